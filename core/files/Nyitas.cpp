@@ -1,0 +1,36 @@
+#include "core/files/Nyitas.h"
+
+#include <chrono>
+#include <thread>
+
+namespace lbx {
+
+int nyitasKiserletek = 10;
+int nyitasSzunetMs = 100;
+
+void nyitasProtokoll(RecordFile& f, int& result, const std::function<void(RecordFile&)>& onCreate) {
+    int failures = 0;
+    for (;;) {
+        result = f.tryOpen();
+        if (result == 0) return;
+        if (result == 2) {
+            f.create();
+            if (onCreate) onCreate(f);
+            f.close();
+            result = f.tryOpen();
+            if (result == 0) return;
+        }
+        if (++failures >= nyitasKiserletek) throw IOError(result, f.path());
+        if (nyitasSzunetMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(nyitasSzunetMs));
+    }
+}
+
+void nyitasAlapRekorddal(RecordFile& f, int& result, const std::function<void()>& alap,
+                         const void* buffer) {
+    nyitasProtokoll(f, result, [&](RecordFile& uj) {
+        alap();
+        uj.write(buffer);
+    });
+}
+
+}  // namespace lbx

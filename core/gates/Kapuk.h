@@ -1,0 +1,28 @@
+// Program-wide switches and questions: the developer environment, the day's
+// permission code, the plain confirmation, the master-password test, the
+// automatic-update switches and the time-of-day text.
+//
+// The developer environment is the installation setting FejlesztoiKornyezet
+// (off by default). The day's codes are derived from the date and the
+// installation's secret KodTitok, so they cannot be worked out from the date.
+#pragma once
+
+#include <string>
+
+bool FejlesztoiKornyezet();
+bool EngedelykodKeres();
+bool BiztosanKerdes();
+bool MesterJelszoTeszt(const std::string& jelszo);
+bool EgyediXLSugyfel();
+bool AutomataFrissites();
+bool InternetHibaRendben();
+std::string IdoSzoveg();
+
+namespace lbx {
+// The codes of the given day (the operator's service line hands them out).
+int napiEngedelykod(int ev, int ho, int nap);
+int napiJelszoKod(int ev, int ho, int nap);
+// Which identity MesterJelszoTeszt matched.
+enum class MesterTalalat { Nincs, ElfelejtettJelszo, MesterJelszo };
+MesterTalalat mesterJelszoTalalat(const std::string& jelszo);
+}  // namespace lbx

@@ -1,0 +1,50 @@
+// Installation settings: one "key=value" text file in the program folder
+// (TELEPITES.TXT), read at start-up. Secrets kept here are never logged or
+// shown: the master password only as a salted hash, the scramble key of the
+// stored mail settings and the secret of the day codes as random texts made
+// at the first start. Workstations that share a data folder share this file's
+// JelszoKulcs, or they cannot read each other's mail settings.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace lbx {
+
+namespace setting {
+inline constexpr const char* KonyveloCegNev = "KonyveloCegNev";
+inline constexpr const char* KonyveloCegCim = "KonyveloCegCim";
+inline constexpr const char* MesterJelszo = "MesterJelszo";          // salted hash; empty = off
+inline constexpr const char* UgyfelKod = "UgyfelKod";
+inline constexpr const char* FejlesztoiKornyezet = "FejlesztoiKornyezet";  // 1 = on
+inline constexpr const char* JelszoKulcs = "JelszoKulcs";            // 49 printable characters
+inline constexpr const char* KodTitok = "KodTitok";                  // secret of the day codes
+inline constexpr const char* EgyediXLSugyfelKodok = "EgyediXLSugyfelKodok";  // comma list
+}  // namespace setting
+
+class InstallSettings {
+public:
+    // Reads the file (a missing file gives the defaults); makes the secrets
+    // that are missing and writes the file back when it had to add any.
+    bool load(const std::string& file);
+    bool save() const;
+    // Forgets everything and the file (tests start from here).
+    void reset();
+
+    std::string get(const std::string& key, const std::string& fallback = "") const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    bool getBool(const std::string& key) const { return getInt(key, 0) != 0; }
+    void set(const std::string& key, const std::string& value);
+    const std::string& file() const { return file_; }
+
+    // Makes JelszoKulcs and KodTitok when missing; true when it added one.
+    bool ensureSecrets();
+
+private:
+    std::map<std::string, std::string> values_;
+    std::string file_;
+};
+
+InstallSettings& installSettings();
+
+}  // namespace lbx

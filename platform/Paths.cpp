@@ -1,0 +1,117 @@
+#include "platform/Paths.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+namespace lbx {
+
+std::string normalizePath(std::string_view p) {
+    std::string out;
+    out.reserve(p.size());
+    for (char c : p) {
+        char d = c == '\\' ? '/' : c;
+        if (d == '/' && !out.empty() && out.back() == '/') continue;
+        out += d;
+    }
+    return out;
+}
+
+std::string pathJoin(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts) {
+        if (part.empty()) continue;
+        if (!out.empty() && out.back() != '/' && out.back() != '\\') out += '/';
+        out += part;
+    }
+    return normalizePath(out);
+}
+
+bool fileExists(std::string_view p) {
+    struct stat st{};
+    return ::stat(std::string(p).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool folderExists(std::string_view p) {
+    struct stat st{};
+    return ::stat(std::string(p).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+namespace {
+
+bool exists(const std::string& p) {
+    struct stat st{};
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+// The entry of folder dir whose name equals name without regard to case.
+bool matchEntry(const std::string& dir, const std::string& name, std::string& found) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return false;
+    bool ok = false;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = e->d_name;
+            ok = true;
+            break;
+        }
+    }
+    ::closedir(d);
+    return ok;
+}
+
+}  // namespace
+
+std::string findPath(std::string_view p) {
+    std::string path = normalizePath(p);
+    if (path.empty() || exists(path)) return path;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    bool absolute = path[0] == '/';
+    if (absolute) start = 1;
+    while (start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        if (slash > start) parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    std::string cur = absolute ? "/" : "";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::string candidate = cur + (cur.empty() || cur.back() == '/' ? "" : "/") + parts[i];
+        if (!exists(candidate)) {
+            std::string found;
+            if (matchEntry(cur, parts[i], found)) {
+                candidate = cur + (cur.empty() || cur.back() == '/' ? "" : "/") + found;
+            } else {
+                // Nothing matches: keep the rest as given.
+                for (std::size_t k = i + 1; k < parts.size(); ++k) candidate += "/" + parts[k];
+                return candidate;
+            }
+        }
+        cur = candidate;
+    }
+    return cur;
+}
+
+std::string fileNameOf(std::string_view p) {
+    std::string n = normalizePath(p);
+    auto pos = n.rfind('/');
+    return pos == std::string::npos ? n : n.substr(pos + 1);
+}
+
+std::string folderOf(std::string_view p) {
+    std::string n = normalizePath(p);
+    auto pos = n.rfind('/');
+    return pos == std::string::npos ? std::string() : n.substr(0, pos == 0 ? 1 : pos);
+}
+
+bool isPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+    return true;
+}
+
+}  // namespace lbx

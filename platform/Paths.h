@@ -1,0 +1,29 @@
+// Paths. Names written with Windows separators ("\") are accepted and turned
+// into "/". Existing names are looked up without regard to letter case (data
+// folders copied from Windows keep their own spelling); new files are created
+// in the spelling given. The process's current folder is never changed.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace lbx {
+
+// Joins path parts with "/", converting "\" to "/" and dropping doubled separators.
+std::string pathJoin(std::initializer_list<std::string_view> parts);
+// "\" -> "/".
+std::string normalizePath(std::string_view p);
+// The existing path whose components match p without regard to case; p itself
+// (normalised) when the exact spelling exists or nothing matches. When only the
+// last component is missing, the folder part is still resolved.
+std::string findPath(std::string_view p);
+bool fileExists(std::string_view p);
+bool folderExists(std::string_view p);
+// Last component / everything before it.
+std::string fileNameOf(std::string_view p);
+std::string folderOf(std::string_view p);
+// A plain folder or file name: not empty, no separator, not "." or "..", no drive.
+bool isPlainName(std::string_view name);
+
+}  // namespace lbx

@@ -1,0 +1,73 @@
+// A Ui for tests: a queue of expected prompts with their answers. A prompt
+// that is not the next expected one is recorded as a failure and throws
+// UnexpectedPrompt, so a test can never pass by accident past a dialog.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Ui.h"
+
+namespace lbx {
+
+struct UnexpectedPrompt : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+class ScriptedUi final : public Ui {
+public:
+    enum class Kind { Message, Ask, Input, Secret, Folder, File };
+
+    ScriptedUi();   // installs itself as the port
+    ~ScriptedUi();  // restores the previous port
+
+    // Expectations; `text` must occur in the prompt (empty matches anything).
+    ScriptedUi& expectMessage(std::string text);
+    ScriptedUi& expectAsk(std::string text, bool answer);
+    // answer nullopt = cancel
+    ScriptedUi& expectInput(std::string prompt, std::optional<std::string> answer);
+    ScriptedUi& expectSecret(std::string prompt, std::optional<std::string> answer);
+    ScriptedUi& expectFolder(std::optional<std::string> answer);
+    ScriptedUi& expectFile(std::optional<std::string> answer);
+
+    // Every expectation met and nothing unexpected asked.
+    bool done() const { return expected_.empty() && failures_.empty(); }
+    const std::vector<std::string>& failures() const { return failures_; }
+    std::string report() const;
+    // Texts of every prompt shown, in order (messages, questions, input prompts).
+    const std::vector<std::string>& shown() const { return shown_; }
+    int progressSteps() const { return progressSteps_; }
+
+    void message(const std::string& text) override;
+    bool ask(const std::string& text) override;
+    std::optional<std::string> input(const std::string& caption, const std::string& prompt,
+                                     const std::string& defaultValue) override;
+    std::optional<std::string> secret(const std::string& caption,
+                                      const std::string& prompt) override;
+    std::optional<std::string> chooseFolder(const std::string& caption,
+                                            const std::string& start) override;
+    std::optional<std::string> chooseFile(const std::string& caption, const std::string& start,
+                                          const std::string& filter, bool save) override;
+    void progressStart(const std::string& text, int maximum) override;
+    void progressStep(int position) override;
+    void progressFinish() override;
+
+private:
+    struct Step {
+        Kind kind;
+        std::string text;
+        bool yes = false;
+        std::optional<std::string> answer;
+    };
+    Step take(Kind kind, const std::string& text);
+
+    std::deque<Step> expected_;
+    std::vector<std::string> failures_;
+    std::vector<std::string> shown_;
+    int progressSteps_ = 0;
+    Ui* previous_;
+};
+
+}  // namespace lbx

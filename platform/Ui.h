@@ -1,0 +1,43 @@
+// The one port through which the logic talks to the operator: messages,
+// Yes/No questions, input boxes, folder/file choice and progress.
+// The Qt implementation lives in platform/ui; tests use ScriptedUi.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lbx {
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // Plain message box with an OK button (caption: the program title).
+    virtual void message(const std::string& text) = 0;
+    // Yes/No question; true on Yes.
+    virtual bool ask(const std::string& text) = 0;
+    // One-line input box; nullopt when cancelled.
+    virtual std::optional<std::string> input(const std::string& caption, const std::string& prompt,
+                                             const std::string& defaultValue) = 0;
+    // Masked entry for a code or password; nullopt when cancelled.
+    virtual std::optional<std::string> secret(const std::string& caption,
+                                              const std::string& prompt) = 0;
+    virtual std::optional<std::string> chooseFolder(const std::string& caption,
+                                                    const std::string& start) = 0;
+    // filter as Qt writes it ("PDF (*.pdf)"); save=true asks for a file to write.
+    virtual std::optional<std::string> chooseFile(const std::string& caption,
+                                                  const std::string& start,
+                                                  const std::string& filter, bool save) = 0;
+
+    virtual void progressStart(const std::string& text, int maximum) = 0;
+    virtual void progressStep(int position) = 0;
+    virtual void progressFinish() = 0;
+};
+
+// The port in use. Until one is installed, a port that refuses every prompt
+// (throws) is answering, so that no prompt goes unnoticed.
+Ui& ui();
+// Installs a port (not owned); nullptr restores the refusing default.
+void setUi(Ui* port);
+
+}  // namespace lbx

@@ -1,0 +1,78 @@
+#include "platform/ui/QtUi.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+namespace lbx {
+
+QtUi::QtUi(QString title) : title_(std::move(title)) {}
+QtUi::~QtUi() = default;
+
+QWidget* QtUi::parent() const {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    return QApplication::activeWindow();
+}
+
+void QtUi::message(const std::string& text) {
+    QMessageBox::information(parent(), title_, qs(text), QMessageBox::Ok);
+}
+
+bool QtUi::ask(const std::string& text) {
+    return QMessageBox::question(parent(), title_, qs(text), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtUi::input(const std::string& caption, const std::string& prompt,
+                                       const std::string& defaultValue) {
+    bool ok = false;
+    QString v = QInputDialog::getText(parent(), caption.empty() ? title_ : qs(caption), qs(prompt),
+                                      QLineEdit::Normal, qs(defaultValue), &ok);
+    if (!ok) return std::nullopt;
+    return ss(v);
+}
+
+std::optional<std::string> QtUi::secret(const std::string& caption, const std::string& prompt) {
+    bool ok = false;
+    QString v = QInputDialog::getText(parent(), caption.empty() ? title_ : qs(caption), qs(prompt),
+                                      QLineEdit::Password, QString(), &ok);
+    if (!ok) return std::nullopt;
+    return ss(v);
+}
+
+std::optional<std::string> QtUi::chooseFolder(const std::string& caption,
+                                              const std::string& start) {
+    QString d = QFileDialog::getExistingDirectory(parent(), qs(caption), qs(start));
+    if (d.isEmpty()) return std::nullopt;
+    return ss(d);
+}
+
+std::optional<std::string> QtUi::chooseFile(const std::string& caption, const std::string& start,
+                                            const std::string& filter, bool save) {
+    QString f = save ? QFileDialog::getSaveFileName(parent(), qs(caption), qs(start), qs(filter))
+                     : QFileDialog::getOpenFileName(parent(), qs(caption), qs(start), qs(filter));
+    if (f.isEmpty()) return std::nullopt;
+    return ss(f);
+}
+
+void QtUi::progressStart(const std::string& text, int maximum) {
+    progress_ = std::make_unique<QProgressDialog>(qs(text), QString(), 0, maximum, parent());
+    progress_->setWindowTitle(title_);
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setMinimumDuration(300);
+    progress_->setValue(0);
+}
+
+void QtUi::progressStep(int position) {
+    if (progress_) {
+        progress_->setValue(position);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void QtUi::progressFinish() { progress_.reset(); }
+
+}  // namespace lbx

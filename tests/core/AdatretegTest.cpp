@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/JelszoKodolas.h"
+#include "core/files/Katalogus.h"
+#include "core/files/Nyitas.h"
+#include "core/records/Beallitasrekordok.h"
+#include "core/records/Mezok.h"
+#include "platform/InstallSettings.h"
+#include "platform/Paths.h"
+#include "tests/support/TestKornyezet.h"
+
+using namespace lbx;
+using lbx::test::readFile;
+using lbx::test::writeFile;
+
+namespace {
+
+class Adatreteg : public test::AdatTeszt {
+protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        cegEv();
+    }
+    std::string y(const std::string& n) { return szintUtvonal(Szint::Y, n); }
+    std::string c(const std::string& n) { return szintUtvonal(Szint::C, n); }
+};
+
+#pragma pack(push, 1)
+struct Rek {
+    Integer a;
+    Szoveg<5> t;
+    Byte pad[3];
+};
+#pragma pack(pop)
+static_assert(sizeof(Rek) == 13);
+
+}  // namespace
+
+TEST(Szoveg, CutsToCapacityAndRoundTripsHungarianLetters) {
+    Szoveg<5> t{};
+    t.set("Győző Ödön");
+    EXPECT_EQ(t.hossz, 5);
+    EXPECT_EQ(t.get(), "Győző");
+    EXPECT_EQ(static_cast<unsigned char>(t.karakterek[2]), 0xF5);  // ő in code page 1250
+    t.set("ab");
+    EXPECT_EQ(t.get(), "ab");
+    EXPECT_EQ(t.karakterek[2], static_cast<char>(0xF5));  // beyond the length: left over
+}
+
+TEST_F(Adatreteg, MissingFileIsCreatedEmptyAndOpen) {
+    DOLGADATfile.assign(y("DOLGADAT.DTA"));
+    DOLGADATnyitas();
+    EXPECT_EQ(IOHiba, 0);
+    EXPECT_TRUE(DOLGADATfile.isOpen());
+    EXPECT_EQ(DOLGADATfile.count(), 0);
+    DOLGADATfile.close();
+    EXPECT_TRUE(fileExists(y("DOLGADAT.DTA")));
+}
+
+TEST_F(Adatreteg, OneRecordSettingsFilesGetOneRecordOnlyWhenMissing) {
+    for (const auto& e : katalogus()) {
+        if (!e.egyRekordos) continue;
+        std::string p = szintUtvonal(e.szint, katalogusNev(e));
+        e.fajl->assign(p);
+        e.nyito();
+        EXPECT_EQ(e.fajl->count(), 1) << e.minta;
+        e.fajl->close();
+        EXPECT_EQ(readFile(p).size(), e.meret) << e.minta;
+        // An existing empty file stays empty (EMC2.DTA excepted).
+        writeFile(p, "");
+        e.fajl->assign(p);
+        e.nyito();
+        EXPECT_EQ(e.fajl->count(), e.nyito == &EMCnyitas ? 1 : 0) << e.minta;
+        e.fajl->close();
+    }
+}
+
+TEST_F(Adatreteg, EmptyEmc2GetsDefaultRecordWithPort587) {
+    writeFile(c("EMC2.DTA"), "");
+    EMC2file.assign(c("EMC2.DTA"));
+    EMCnyitas();
+    SMTPtype r{};
+    EMC2file.seek(0);
+    EMC2file.read(&r);
+    EMC2file.close();
+    EXPECT_EQ(r.SMTPhostport, 587);
+    EXPECT_EQ(r.titkosit, 0);
+    EXPECT_TRUE(r.SMTPhostNev.empty());
+}
+
+TEST_F(Adatreteg, Emc2TakesOverOldEmcByteForByte) {
+    std::string regi(258, '\0');
+    for (int i = 0; i < 258; ++i) regi[i] = static_cast<char>(i * 7 + 1);
+    regi[0] = 5;  // a text length
+    writeFile(c("EMC.DTA"), regi);
+    EMC2file.assign(c("EMC2.DTA"));
+    EMCnyitas();
+    EMC2file.close();
+    std::string uj = readFile(c("EMC2.DTA"));
+    ASSERT_EQ(uj.size(), 276u);
+    EXPECT_EQ(uj.substr(0, 258), regi);
+    EXPECT_EQ(uj.substr(260, 12), std::string(12, '\0'));  // the three Integers
+    EXPECT_EQ(readFile(c("EMC.DTA")), regi);               // the old file stays
+}
+
+TEST_F(Adatreteg, EmptyCompanyPostingListIsFilledFromTheCentralOne) {
+    std::vector<KONTtype> central(3);
+    for (int i = 0; i < 3; ++i) {
+        std::memset(&central[i], 0, sizeof(KONTtype));
+        central[i].Jogcim.set(std::to_string(100 + i));
+        central[i].Nev.set("Alapbér ő");
+    }
+    writeFile(pathJoin({MunkaKonyvtar, "KONT2025.DTA"}),
+              std::string(reinterpret_cast<char*>(central.data()), 3 * sizeof(KONTtype)));
+    KONTfile.assign(y("KONT2025.DTA"));
+    int ioElotte = IOHiba = 77;
+    KONTnyitas();
+    EXPECT_EQ(IOHiba, ioElotte);  // KONTnyitas keeps its result to itself
+    EXPECT_EQ(KONTfile.count(), 3);
+    EXPECT_EQ(KONTfile.position(), 0);
+    KONTfile.close();
+    EXPECT_EQ(readFile(y("KONT2025.DTA")), readFile(pathJoin({MunkaKonyvtar, "KONT2025.DTA"})));
+}
+
+TEST_F(Adatreteg, CompanyPostingListStaysEmptyWithoutCentralList) {
+    KONTfile.assign(y("KONT2025.DTA"));
+    KONTnyitas();
+    EXPECT_EQ(KONTfile.count(), 0);
+    KONTfile.close();
+}
+
+TEST_F(Adatreteg, UsageLogFileFollowsTheWorkingDate) {
+    MaiDatum = "2025.03.14";
+    HNnyitas();
+    HNfile.close();
+    EXPECT_EQ(HNfile.path(), pathJoin({MunkaKonyvtar, "HN202503.dta"}));
+    EXPECT_TRUE(fileExists(HNfile.path()));
+}
+
+TEST_F(Adatreteg, LockedFileEndsInAnIOErrorAfterTheRetries) {
+    std::string p = y("DOLGADAT.DTA");
+    writeFile(p, "");
+    int fd = ::open(p.c_str(), O_RDWR);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    DOLGADATfile.assign(p);
+    try {
+        DOLGADATnyitas();
+        FAIL() << "no error";
+    } catch (const IOError& e) {
+        EXPECT_EQ(e.code(), 32);
+        EXPECT_NE(std::string(e.what()).find("DOLGADAT.DTA"), std::string::npos);
+    }
+    EXPECT_EQ(IOHiba, 32);
+    ::close(fd);
+}
+
+TEST_F(Adatreteg, MissingFolderIsAnIOErrorNamingTheFile) {
+    DOLGADATfile.assign(pathJoin({MunkaKonyvtar, "nincs", "DOLGADAT.DTA"}));
+    EXPECT_THROW(DOLGADATnyitas(), IOError);
+}
+
+TEST_F(Adatreteg, PartialTrailingRecordIsNotCounted) {
+    std::string p = y("x.dta");
+    writeFile(p, std::string(13 * 2 + 5, 'a'));
+    RecordFile f(13);
+    f.assign(p);
+    ASSERT_EQ(f.tryOpen(), 0);
+    EXPECT_EQ(f.count(), 2);
+    EXPECT_EQ(f.readAll<Rek>().size(), 2u);
+    f.seek(2);
+    Rek r{};
+    EXPECT_THROW(f.read(&r), IOError);
+}
+
+TEST_F(Adatreteg, RecordsReadWriteAppendTruncateAndReplace) {
+    RecordFile f(sizeof(Rek));
+    f.assign(y("Rek.dta"));
+    int res = 0;
+    nyitasProtokoll(f, res);
+    std::vector<Rek> recs(4);
+    for (int i = 0; i < 4; ++i) {
+        recs[i] = Rek{};
+        recs[i].a = i;
+        recs[i].t.set("é" + std::to_string(i));
+        f.append(&recs[i]);
+    }
+    EXPECT_EQ(f.count(), 4);
+    Rek r{};
+    f.seek(2);
+    f.read(&r);
+    EXPECT_EQ(r.a, 2);
+    EXPECT_EQ(r.t.get(), "é2");
+    f.seek(3);
+    f.truncate();
+    EXPECT_EQ(f.count(), 3);
+    std::vector<Rek> two(recs.begin(), recs.begin() + 2);
+    f.replaceAll(two);
+    EXPECT_EQ(f.count(), 2);
+    EXPECT_FALSE(fileExists(y("Rek.dta.uj")));
+    f.close();
+    // The name found case-insensitively is opened.
+    RecordFile g(sizeof(Rek));
+    g.assign(y("REK.DTA"));
+    ASSERT_EQ(g.tryOpen(), 0);
+    EXPECT_EQ(g.count(), 2);
+}
+
+TEST_F(Adatreteg, CatalogueOpensEveryFileOfTheYear) {
+    katalogusMegnyitas(3);
+    for (const auto& e : katalogus()) {
+        std::string p = szintUtvonal(e.szint, katalogusNev(e, 3));
+        EXPECT_TRUE(fileExists(p)) << p;
+        EXPECT_FALSE(e.fajl->isOpen()) << e.minta;
+    }
+    EXPECT_TRUE(fileExists(y("BERJ03.DTA")));
+    EXPECT_TRUE(fileExists(y("KONT2025.DTA")));
+}
+
+TEST(JelszoKodolas, ScramblesReversiblyAndCutsTo50) {
+    lbx::installSettings().reset();
+    lbx::installSettings().ensureSecrets();
+    EXPECT_EQ(JelszoKodolas(""), "");
+    std::string s(60, 'x');
+    for (int i = 0; i < 60; ++i) s[i] = static_cast<char>('A' + i % 26);
+    std::string k = JelszoKodolas(s);
+    ASSERT_EQ(k.size(), 50u);
+    EXPECT_EQ(k[49], s[49]);
+    EXPECT_NE(k.substr(0, 49), s.substr(0, 49));
+    EXPECT_EQ(JelszoKodolas(k), s.substr(0, 50));
+    for (char ch : JelszoKodolas("smtp.example.org")) EXPECT_LT(static_cast<unsigned char>(ch), 128);
+    lbx::installSettings().reset();
+}

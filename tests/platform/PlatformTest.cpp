@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Codepage.h"
+#include "platform/Paths.h"
+#include "platform/ScriptedUi.h"
+#include "platform/Secrets.h"
+#include "tests/support/TestKornyezet.h"
+
+using namespace lbx;
+
+TEST(Codepage, HungarianLettersRoundTripThroughCp1250) {
+    const std::string s = "árvíztűrő tükörfúrógép ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP";
+    std::string b = fromUtf8(s);
+    EXPECT_EQ(b.size(), utf8Length(s));
+    EXPECT_EQ(static_cast<unsigned char>(fromUtf8("ő")[0]), 0xF5);
+    EXPECT_EQ(static_cast<unsigned char>(fromUtf8("Ű")[0]), 0xDB);
+    EXPECT_EQ(toUtf8(b), s);
+    EXPECT_EQ(fromUtf8("€"), "\x80");
+    EXPECT_EQ(fromUtf8("中"), "?");
+}
+
+TEST(Codepage, Cp852AndCp437) {
+    EXPECT_EQ(static_cast<unsigned char>(fromUtf8("ő", Codepage::Cp852)[0]), 0x8B);
+    EXPECT_EQ(toUtf8("\x8B", Codepage::Cp852), "ő");
+    EXPECT_EQ(fromUtf8("ő", Codepage::Cp437), "?");  // 437 has no ő
+    EXPECT_EQ(static_cast<unsigned char>(fromUtf8("é", Codepage::Cp437)[0]), 0x82);
+}
+
+TEST(Codepage, CharacterCountingHelpers) {
+    EXPECT_EQ(utf8Length("Kőbánya"), 7u);
+    EXPECT_EQ(utf8Substr("Kőbánya", 1, 3), "őbá");
+    EXPECT_EQ(utf8Substr("ab", 5), "");
+}
+
+TEST(Paths, JoinAndCaseInsensitiveLookup) {
+    EXPECT_EQ(pathJoin({"/a/b", "C\\D", "e.dta"}), "/a/b/C/D/e.dta");
+    test::TempDir d;
+    test::writeFile(d / "Ceg1/2025/DolgAdat.dta", "x");
+    EXPECT_EQ(findPath(d / "CEG1\\2025\\DOLGADAT.DTA"), d / "Ceg1/2025/DolgAdat.dta");
+    // A missing last component keeps its spelling, with the folders resolved.
+    EXPECT_EQ(findPath(d / "ceg1/2025/UJ.DTA"), d / "Ceg1/2025/UJ.DTA");
+    EXPECT_TRUE(isPlainName("CEG00001"));
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "C:", "../x"})
+        EXPECT_FALSE(isPlainName(bad)) << bad;
+}
+
+TEST(ScriptedUi, AnswersInOrderAndFailsOnAnythingUnexpected) {
+    ScriptedUi s;
+    s.expectAsk("Biztosan", true).expectInput("kód", std::string("12")).expectMessage("Kész");
+    EXPECT_TRUE(ui().ask("Biztosan ezt szeretné?"));
+    EXPECT_EQ(ui().input("", "Add meg a kódot", ""), "12");
+    ui().message("Kész.");
+    EXPECT_TRUE(s.done());
+    EXPECT_THROW(ui().message("Váratlan"), UnexpectedPrompt);
+    EXPECT_FALSE(s.done());
+    EXPECT_NE(s.report().find("Váratlan"), std::string::npos);
+}
+
+TEST(ScriptedUi, WrongKindIsAFailureToo) {
+    ScriptedUi s;
+    s.expectMessage("x");
+    EXPECT_THROW(ui().ask("x"), UnexpectedPrompt);
+    EXPECT_FALSE(s.done());
+}
+
+TEST(Secrets, HashVerifiesOnlyTheRightPassword) {
+    std::string h = hashPassword("Titok123", 1000);
+    EXPECT_EQ(h.find("Titok123"), std::string::npos);
+    EXPECT_TRUE(verifyPassword("Titok123", h));
+    EXPECT_FALSE(verifyPassword("titok123", h));
+    EXPECT_FALSE(verifyPassword("", h));
+    EXPECT_FALSE(verifyPassword("", ""));
+    EXPECT_NE(hashPassword("a", 1000), hashPassword("a", 1000));  // salted
+}
+
+TEST(Secrets, DayCodeDependsOnSecretAndDate) {
+    int a = dayCode("s1", "x", 2025, 3, 14);
+    EXPECT_EQ(a, dayCode("s1", "x", 2025, 3, 14));
+    EXPECT_NE(a, dayCode("s2", "x", 2025, 3, 14));
+    EXPECT_NE(a, dayCode("s1", "x", 2025, 3, 15));
+    EXPECT_NE(a, dayCode("s1", "y", 2025, 3, 14));
+    EXPECT_GE(a, 100000);
+    EXPECT_LE(a, 999999);
+}

@@ -1,0 +1,78 @@
+#include "tests/support/TestKornyezet.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/files/Globalis.h"
+#include "core/files/Nyitas.h"
+#include "platform/Clock.h"
+#include "platform/InstallSettings.h"
+#include "platform/Paths.h"
+
+namespace lbx::test {
+
+TempDir::TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "lbxtest-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = tmpl;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string TempDir::operator/(const std::string& name) const { return pathJoin({path_, name}); }
+
+void makeFolders(const std::string& path) { std::filesystem::create_directories(path); }
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::string folder = folderOf(path);
+    if (!folder.empty()) makeFolders(folder);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void AdatTeszt::SetUp() {
+    globalisAlaphelyzet();
+    dir = std::make_unique<TempDir>();
+    ProgramKonyvtar = *dir / "prog";
+    MunkaKonyvtar = *dir / "adat";
+    makeFolders(ProgramKonyvtar);
+    makeFolders(MunkaKonyvtar);
+    MaiDatum = "2025.03.14";
+    setFixedNow(DateTime{2025, 3, 14, 9, 5, 7});
+    installSettings().reset();
+    installSettings().ensureSecrets();
+    nyitasSzunetMs = 0;
+    ui = std::make_unique<ScriptedUi>();
+}
+
+void AdatTeszt::TearDown() {
+    EXPECT_TRUE(ui->done()) << ui->report();
+    ui.reset();
+    setFixedNow(std::nullopt);
+    installSettings().reset();
+    nyitasSzunetMs = 100;
+    dir.reset();
+}
+
+void AdatTeszt::cegEv(const std::string& ceg, const std::string& ev) {
+    CegKonyvtar = ceg;
+    EvSzam = ev;
+    makeFolders(szintKonyvtar(Szint::Y));
+}
+
+}  // namespace lbx::test

@@ -1,0 +1,43 @@
+// Test fixture: a fresh temporary program folder and data folder, the globals
+// reset, a fixed clock and working date, installation settings in memory, and
+// a scripted Ui that fails the test on any prompt it was not told to expect.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/ScriptedUi.h"
+
+namespace lbx::test {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const;
+
+private:
+    std::string path_;
+};
+
+// Writes bytes to a file (creating folders on the way); reads a whole file.
+void writeFile(const std::string& path, const std::string& bytes);
+std::string readFile(const std::string& path);
+void makeFolders(const std::string& path);
+
+class AdatTeszt : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Sets CegKonyvtar and EvSzam and creates the company and year folders.
+    void cegEv(const std::string& ceg = "CEG00001", const std::string& ev = "2025");
+
+    std::unique_ptr<TempDir> dir;
+    std::unique_ptr<ScriptedUi> ui;
+};
+
+}  // namespace lbx::test
