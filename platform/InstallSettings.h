@@ -20,6 +20,9 @@ inline constexpr const char* FejlesztoiKornyezet = "FejlesztoiKornyezet";  // 1 
 inline constexpr const char* JelszoKulcs = "JelszoKulcs";            // 49 printable characters
 inline constexpr const char* KodTitok = "KodTitok";                  // secret of the day codes
 inline constexpr const char* EgyediXLSugyfelKodok = "EgyediXLSugyfelKodok";  // comma list
+// 1 = the usage log writes no entries and its browser lists every company's
+// entries; off by default.
+inline constexpr const char* NaploKikapcsolva = "NaploKikapcsolva";
 }  // namespace setting
 
 class InstallSettings {
