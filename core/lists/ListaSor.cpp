@@ -11,4 +11,14 @@ int KijelolendoSor(int listaPoz, int darab) {
     return listaPoz >= 0 && listaPoz < darab ? listaPoz : -1;
 }
 
+std::int64_t RekordTarolas(RecordFile& f, std::int64_t pozicio, const void* rekord) {
+    if (pozicio < 0) {
+        f.append(rekord);
+        return f.position() - 1;
+    }
+    f.seek(pozicio);
+    f.write(rekord);
+    return pozicio;
+}
+
 }  // namespace lbx

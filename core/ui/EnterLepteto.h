@@ -1,0 +1,42 @@
+// Keyboard convention of the forms: Enter moves the focus to the next
+// control, Shift+Enter to the previous one, Esc cancels; the form sees these
+// keys before its controls and swallows them. Memos keep their Enter, and so
+// do controls that handle Enter and Esc themselves (lists with type-ahead);
+// an open drop-down list is a window of its own and keeps its keys.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace lbx {
+
+// Marks a control that handles Enter and Esc itself.
+void SajatEnterJelzes(QWidget* w);
+// Moves the focus from `honnan` to the next (elore) or previous control of its window.
+void FokuszLepes(QWidget* honnan, bool elore);
+
+// The controls inside `tarolo` that take the focus by Tab, in focus order.
+std::vector<QWidget*> FokuszalhatoElemek(QWidget* tarolo);
+// Puts the controls one after the other in the focus order.
+void FokuszSorrend(const std::vector<QWidget*>& elemek);
+
+// Installed on a form; active while the form is shown.
+class EnterLepteto : public QObject {
+public:
+    // esc: what Esc does (empty: Esc is left to the form).
+    EnterLepteto(QWidget* form, std::function<void()> esc);
+    ~EnterLepteto() override;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override;
+
+private:
+    QWidget* form_;
+    std::function<void()> esc_;
+    bool figyel_ = false;
+};
+
+}  // namespace lbx

@@ -1,0 +1,155 @@
+#include "core/ui/ListaForm.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "core/lists/ListaSor.h"
+#include "core/text/IdeiglenesSzovegek.h"
+#include "core/ui/EnterLepteto.h"
+#include "core/ui/ExtListBox.h"
+#include "core/ui/LapForm.h"
+#include "platform/Ui.h"
+
+namespace {
+QPushButton* gomb(const char* felirat, QWidget* szulo) {
+    auto* g = new QPushButton(QString::fromUtf8(felirat), szulo);
+    g->setAutoDefault(false);
+    return g;
+}
+}  // namespace
+
+TListaForm::TListaForm(QWidget* parent) : QDialog(parent) {
+    QFont fix = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    Szurok = new QWidget(this);
+    Fejsor = new QLabel(this);
+    Fejsor->setFont(fix);
+    Lista = new TExtListBox(this);
+    Lista->setFont(fix);
+    Lista->setFontItem(fix);
+    KeresoLabel = new QLabel(this);
+    TajekLabel = new QLabel(QStringLiteral(" A keresésből az ESC lenyomásával tud kilépni "), this);
+    TetelLabel = new QLabel(this);
+    HozzaadGomb = gomb("&Hozzáad", this);
+    ModositGomb = gomb("&Módosít", this);
+    TorlesGomb = gomb("&Töröl", this);
+    KivalasztGomb = gomb("&Kiválaszt", this);
+    BezarasGomb = gomb("&Bezárás", this);
+    KivalasztGomb->hide();
+
+    auto* cimkek = new QHBoxLayout;
+    cimkek->setSpacing(32);
+    cimkek->addWidget(KeresoLabel);
+    cimkek->addWidget(TajekLabel);
+    cimkek->addStretch();
+    cimkek->addWidget(TetelLabel);
+    Gombsor = new QHBoxLayout;
+    for (QPushButton* g : {HozzaadGomb, ModositGomb, TorlesGomb, KivalasztGomb}) Gombsor->addWidget(g);
+    Gombsor->addStretch();
+    Gombsor->addWidget(BezarasGomb);
+    auto* fo = new QVBoxLayout(this);
+    fo->addWidget(Szurok);
+    fo->addWidget(Fejsor);
+    fo->addWidget(Lista, 1);
+    fo->addLayout(cimkek);
+    fo->addLayout(Gombsor);
+
+    Lista->setPozicioLabel(TetelLabel);
+    Lista->setKereses(KeresoLabel, TajekLabel);
+    connect(Lista, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!toltes_ && Lista->Kijelolt() >= 0) ListaPoz = Lista->Kijelolt();
+    });
+    connect(Lista, &QListWidget::itemDoubleClicked, this, [this] { ListaDblClick(); });
+    connect(Lista, &TExtListBox::EnterUres, this, [this] { ListaDblClick(); });
+    connect(Lista, &TExtListBox::EscUres, this, [this] { BezarasGombClick(); });
+    connect(HozzaadGomb, &QPushButton::clicked, this, [this] { HozzaadGombClick(); });
+    connect(ModositGomb, &QPushButton::clicked, this, [this] { ModositGombClick(); });
+    connect(TorlesGomb, &QPushButton::clicked, this, [this] { TorlesGombClick(); });
+    connect(KivalasztGomb, &QPushButton::clicked, this, [this] { KivalasztGombClick(); });
+    connect(BezarasGomb, &QPushButton::clicked, this, [this] { BezarasGombClick(); });
+    new lbx::EnterLepteto(this, [this] { BezarasGombClick(); });
+}
+
+void TListaForm::setValasztoMod(bool valaszto) {
+    valaszto_ = valaszto;
+    HozzaadGomb->setVisible(!valaszto);
+    ModositGomb->setVisible(!valaszto);
+    TorlesGomb->setVisible(!valaszto);
+    KivalasztGomb->setVisible(valaszto);
+}
+
+void TListaForm::ListaFrissites() {
+    int poz = ListaPoz;
+    toltes_ = true;
+    Lista->clear();
+    ListaBetoltes();
+    ListaPoz = lbx::KijelolendoSor(poz, Lista->count());
+    Lista->setCurrentRow(ListaPoz);
+    toltes_ = false;
+    Lista->PozicioFrissites();
+}
+
+int TListaForm::KijeloltRekord() const {
+    int sor = Lista->Kijelolt();
+    return sor < 0 ? -1 : lbx::ideiglenes::ListaAzonosito(Lista->Sor(sor));
+}
+
+int TListaForm::kijeloltVagyKeres() {
+    int rek = KijeloltRekord();
+    if (rek < 0) lbx::ui().message(KijelolesKerese);
+    return rek;
+}
+
+bool TListaForm::LapMutatas(TLapForm& lap, int pozicio) {
+    lap.pozicio = pozicio;
+    lap.valtozott = false;
+    lap.exec();
+    if (lap.valtozott) ListaFrissites();
+    Lista->setFocus(Qt::OtherFocusReason);
+    return lap.valtozott;
+}
+
+void TListaForm::HozzaadGombClick() { Hozzaad(); }
+
+void TListaForm::ModositGombClick() {
+    int rek = kijeloltVagyKeres();
+    if (rek >= 0) Modositas(rek);
+}
+
+void TListaForm::TorlesGombClick() {
+    int rek = kijeloltVagyKeres();
+    if (rek >= 0) Torles(rek);
+}
+
+void TListaForm::KivalasztGombClick() {
+    int rek = kijeloltVagyKeres();
+    if (rek < 0 || !Kivalasztas(rek)) return;
+    ok = true;
+    accept();
+}
+
+void TListaForm::BezarasGombClick() { reject(); }
+
+void TListaForm::ListaDblClick() {
+    if (valaszto_)
+        KivalasztGombClick();
+    else
+        ModositGombClick();
+}
+
+void TListaForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    std::vector<QWidget*> sor = lbx::FokuszalhatoElemek(Szurok);
+    for (QWidget* w : {static_cast<QWidget*>(Lista), static_cast<QWidget*>(HozzaadGomb),
+                       static_cast<QWidget*>(ModositGomb), static_cast<QWidget*>(TorlesGomb),
+                       static_cast<QWidget*>(KivalasztGomb)})
+        sor.push_back(w);
+    lbx::FokuszSorrend(sor);
+    if (valaszto_) ok = false;
+    ListaFrissites();
+    Lista->setFocus(Qt::OtherFocusReason);
+}

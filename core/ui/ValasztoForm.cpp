@@ -1,0 +1,83 @@
+#include "core/ui/ValasztoForm.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "core/text/IdeiglenesSzovegek.h"
+#include "core/ui/ExtListBox.h"
+
+TValasztoForm::TValasztoForm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Választás"));
+    QFont fix = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    Fejsor = new QLabel(this);
+    Fejsor->setFont(fix);
+    Lista = new TExtListBox(this);
+    Lista->setFont(fix);
+    Lista->setFontItem(fix);
+    KeresoLabel = new QLabel(this);
+    TajekLabel = new QLabel(QStringLiteral(" A keresésből az ESC lenyomásával tud kilépni "), this);
+    RendbenGomb = new QPushButton(QStringLiteral("Rendben"), this);
+    MegseGomb = new QPushButton(QStringLiteral("Mégse"), this);
+    RendbenGomb->setAutoDefault(false);
+    MegseGomb->setAutoDefault(false);
+
+    auto* cimkek = new QHBoxLayout;
+    cimkek->setSpacing(32);
+    cimkek->addWidget(KeresoLabel);
+    cimkek->addWidget(TajekLabel);
+    cimkek->addStretch();
+    auto* gombok = new QHBoxLayout;
+    gombok->addStretch();
+    gombok->addWidget(RendbenGomb);
+    gombok->addWidget(MegseGomb);
+    auto* fo = new QVBoxLayout(this);
+    fo->addWidget(Fejsor);
+    fo->addWidget(Lista, 1);
+    fo->addLayout(cimkek);
+    fo->addLayout(gombok);
+
+    Lista->setKereses(KeresoLabel, TajekLabel);
+    connect(Lista, &QListWidget::itemClicked, this, [this] { ListaPoz = Lista->currentRow(); });
+    connect(Lista, &TExtListBox::KeresesValasztott, this, [this](int i) { ListaPoz = i; });
+    connect(Lista, &QListWidget::itemDoubleClicked, this, [this] { RendbenGombClick(); });
+    connect(Lista, &TExtListBox::EnterUres, this, [this] { RendbenGombClick(); });
+    connect(Lista, &TExtListBox::EscUres, this, [this] { MegseGombClick(); });
+    connect(RendbenGomb, &QPushButton::clicked, this, [this] { RendbenGombClick(); });
+    connect(MegseGomb, &QPushButton::clicked, this, [this] { MegseGombClick(); });
+}
+
+void TValasztoForm::RendbenGombClick() {
+    int sor = Lista->Kijelolt();
+    if (sor >= 0) {
+        valasz = lbx::ideiglenes::JobbLevag(Lista->Sor(sor));
+        ok = true;
+    }
+    accept();
+}
+
+void TValasztoForm::MegseGombClick() {
+    valasz.clear();
+    reject();
+}
+
+void TValasztoForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    ok = false;
+    valasz.clear();
+    int n = Lista->count();
+    if (n > 0 && n > ListaPoz)
+        Lista->setCurrentRow(ListaPoz);
+    else
+        Lista->setCurrentRow(n > 0 ? 0 : -1);
+    Lista->setFocus(Qt::OtherFocusReason);
+}
+
+void TValasztoForm::hideEvent(QHideEvent* e) {
+    Lista->KeresoCimkekTorles();
+    QDialog::hideEvent(e);
+}

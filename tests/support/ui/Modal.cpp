@@ -1,0 +1,79 @@
+#include "tests/support/ui/Modal.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace lbx::test {
+
+namespace {
+
+void bezarMindent() {
+    for (int i = 0; i < 20; ++i) {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        w->close();
+    }
+}
+
+}  // namespace
+
+int modalFuttatas(const std::function<int()>& megnyitas, const std::function<void()>& lepesek,
+                  int idokorlatMs) {
+    bool lejart = false;
+    QTimer orszem;
+    orszem.setSingleShot(true);
+    QObject::connect(&orszem, &QTimer::timeout, [&] {
+        lejart = true;
+        bezarMindent();
+    });
+    orszem.start(idokorlatMs);
+    kovetkezoModal(lepesek);
+    int eredmeny = megnyitas();
+    orszem.stop();
+    EXPECT_FALSE(lejart) << "a modal dialog was still open at the time limit";
+    return eredmeny;
+}
+
+void kovetkezoModal(const std::function<void()>& lepesek) {
+    auto probak = std::make_shared<int>(0);
+    auto* idozito = new QTimer;
+    idozito->setInterval(5);
+    QWidget* most = QApplication::activeModalWidget();
+    QObject::connect(idozito, &QTimer::timeout, [idozito, probak, most, lepesek] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w != most && w->isVisible()) {
+            idozito->stop();
+            idozito->deleteLater();
+            lepesek();
+        } else if (++*probak > 400) {
+            idozito->stop();
+            idozito->deleteLater();
+            ADD_FAILURE() << "no modal dialog opened";
+        }
+    });
+    idozito->start();
+}
+
+void gepeles(QWidget* w, const char* utf8) {
+    for (QChar c : QString::fromUtf8(utf8)) {
+        QKeyEvent le(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent fel(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &le);
+        QApplication::sendEvent(w, &fel);
+    }
+}
+
+void billentyu(QWidget* w, int key, bool shift) {
+    Qt::KeyboardModifiers m = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    QKeyEvent le(QEvent::KeyPress, key, m);
+    QKeyEvent fel(QEvent::KeyRelease, key, m);
+    QApplication::sendEvent(w, &le);
+    QApplication::sendEvent(w, &fel);
+}
+
+}  // namespace lbx::test

@@ -1,0 +1,23 @@
+// Modal dialogs in form tests: the steps run from a timer once the dialog's
+// own event loop is running; a guard closes every modal window after a time
+// limit and fails the test, so a test never hangs on a dialog.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace lbx::test {
+
+// Calls `megnyitas` (which shows a dialog modally and returns its result)
+// and plays `lepesek` once the dialog is the active modal window.
+int modalFuttatas(const std::function<int()>& megnyitas, const std::function<void()>& lepesek,
+                  int idokorlatMs = 5000);
+// The next modal dialog that opens while the current step runs gets `lepesek`.
+void kovetkezoModal(const std::function<void()>& lepesek);
+
+// Key presses to a widget, one event per character (non-ASCII letters too).
+void gepeles(QWidget* w, const char* utf8);
+void billentyu(QWidget* w, int key, bool shift = false);
+
+}  // namespace lbx::test
