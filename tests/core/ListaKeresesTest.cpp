@@ -5,6 +5,7 @@
 #include "core/lists/ListaSor.h"
 #include "core/lists/NapParbeszed.h"
 #include "core/text/UpperCase.h"
+#include "tests/support/TestKornyezet.h"
 
 using namespace lbx;
 
@@ -104,4 +105,16 @@ TEST(NapParbeszed, BothDaysMustLieIn1To31) {
                                          "Értelmetlen a záró nap megadása!"}},
     };
     for (const auto& e : esetek) EXPECT_EQ(TPhibak(e.kezd, e.zaro), e.vart) << e.kezd << "|" << e.zaro;
+}
+
+TEST(ListaSor, SheetRecordIsWrittenInPlaceOrAppended) {
+    test::TempDir d;
+    RecordFile f(4);
+    f.assign(d / "PROBA.DTA");
+    f.create();
+    f.appendAll("AAAABBBB", 2);
+    EXPECT_EQ(RekordTarolas(f, 0, "CCCC"), 0);
+    EXPECT_EQ(RekordTarolas(f, -1, "DDDD"), 2);
+    f.close();
+    EXPECT_EQ(test::readFile(d / "PROBA.DTA"), "CCCCBBBBDDDD");
 }
