@@ -110,6 +110,7 @@ TEST(Osszegek, OsszegFormaz) {
         {"padded", OsszegFormaz(10, 0, 999), "       999"},
         {"group left of six digits", OsszegFormaz(8, 0, 123456), " 123'456"},
         {"single digit keeps one blank", OsszegFormaz(1, 0, 7), " 7"},
+        {"negative single digit keeps it after the sign", OsszegFormaz(6, 0, -5), "   - 5"},
         {"small decimals", OsszegFormaz(6, 2, 0.5), "  0,50"},
         {"half up", OsszegFormaz(6, 0, 2.5), "     3"},
         {"exact binary half", OsszegFormaz(6, 2, 0.125), "  0,13"},

@@ -1,0 +1,87 @@
+// The built-in calendar of 2025 (public holidays, moved rest and working days,
+// working-day counts) and the yearly constants.
+#include <vector>
+
+#include "core/dates/Datumok.h"
+#include "core/files/Globalis.h"
+#include "core/text/Szovegek.h"
+
+Double BetegszabSzazalek = 0;
+Double TappenzSzazalek = 0;
+Double EUSzolgJarulekNapi = 0;
+
+namespace {
+
+struct Honap2025 {
+    int elsoCella;  // the cell of day 1 (0 = Monday)
+    int napok;
+    int munkanap;
+    int unnepnap;  // paid public holidays on weekdays
+    std::vector<int> fizetettUnnep;
+    std::vector<int> hetkoziPihenonap;
+    std::vector<int> szombatiMunkanap;
+    std::vector<int> vizsgaltUnnep;  // days whose cells the inspectors look at
+};
+
+const Honap2025 kHonapok[12] = {
+    {2, 31, 22, 1, {1}, {}, {}, {1}},
+    {5, 28, 20, 0, {}, {}, {}, {}},
+    {5, 31, 21, 0, {}, {}, {}, {15}},
+    {1, 30, 20, 2, {18, 21}, {}, {}, {18, 20, 21}},
+    {3, 31, 21, 1, {1}, {2}, {17}, {1}},
+    {6, 30, 20, 1, {9}, {}, {}, {8, 9}},
+    {1, 31, 23, 0, {}, {}, {}, {}},
+    {4, 31, 20, 1, {20}, {}, {}, {20}},
+    {0, 30, 22, 0, {}, {}, {}, {}},
+    {2, 31, 22, 1, {23}, {24}, {18}, {23}},
+    {5, 30, 20, 0, {}, {}, {}, {1}},
+    {0, 31, 21, 2, {25, 26}, {24}, {13}, {25, 26}},
+};
+
+const Honap2025* honap2025(int honap) {
+    return honap >= 1 && honap <= 12 ? &kHonapok[honap - 1] : nullptr;
+}
+
+}  // namespace
+
+AlapHonap AlapNaptar2025(int honap) {
+    AlapHonap h;
+    const Honap2025* m = honap2025(honap);
+    if (!m) return h;
+    h.munkanap = m->munkanap;
+    for (int k = 1; k <= m->napok; ++k) h.cellak[m->elsoCella + k - 1] = {k, NAP_LEDOLGOZOTT};
+    for (int het = 0; het < 6; ++het) {
+        NaptarCella& szombat = h.cellak[7 * het + 5];
+        NaptarCella& vasarnap = h.cellak[7 * het + 6];
+        bool mindig = het >= 1 && het <= 3;
+        if (mindig || szombat.nap != 0) szombat.fajta = NAP_MUNKASZUNETI;
+        if (mindig || het == 0 || vasarnap.nap != 0) vasarnap.fajta = NAP_MUNKASZUNETI;
+    }
+    auto jelol = [&](const std::vector<int>& napok, Integer fajta) {
+        for (int nap : napok) h.cellak[m->elsoCella + nap - 1].fajta = fajta;
+    };
+    jelol(m->fizetettUnnep, NAP_FIZETETT_UNNEP);
+    jelol(m->hetkoziPihenonap, NAP_MUNKASZUNETI);
+    jelol(m->szombatiMunkanap, NAP_LEDOLGOZOTT);
+    return h;
+}
+
+int UnnepnapokSzama2025(int honap) {
+    const Honap2025* m = honap2025(honap);
+    return m ? m->unnepnap : 0;
+}
+
+std::vector<int> UnnepCellak2025(int honap) {
+    std::vector<int> cellak;
+    if (const Honap2025* m = honap2025(honap))
+        for (int nap : m->vizsgaltUnnep) cellak.push_back(m->elsoCella + nap - 1);
+    return cellak;
+}
+
+void EvesAllandokBeallitasa() {
+    long long ev = 0;
+    if (!EgeszSzam(SzamBeolvas(EvSzam), ev) || ev != 2025) return;
+    BetegszabSzazalek = 70.0;
+    TappenzSzazalek = 60.0;
+    EUSzolgJarulekNapi = 390.0;
+}
