@@ -60,25 +60,24 @@ void BJnullazas(BJtype& r) {
     r.ervkezd.setRaw(URES_DATUM);
     r.ervvege.setRaw(URES_DATUM);
 
-    // The Doubles from brutto to LevSzocho, with the Integer SzocKedvKod and
-    // the Bytes at 712-719 among them: every byte of 184-831 except padding.
-    Double* tol184[] = {&r.brutto,   &r.rendszjov, &r.erdekkep, &r.kifizj,   &r.betegsz,
-                        &r.tappenz,  &r.csaltam,   &r.ledolgoz, &r.tavoldij, &r.atlagker,
-                        &r.ingatlan, &r.ingo,      &r.felszolg, &r.tanszerz, &r.SzocAlap,
-                        &r.SzocAdo};
+    // Every number from brutto to LevSzocho.
+    Double* tol184[] = {&r.brutto,   &r.rendszjov, &r.erdekkep, &r.kifizj,
+                        &r.betegsz,  &r.tappenz,   &r.csaltam,  &r.ledolgoz,
+                        &r.tavoldij, &r.atlagker,  &r.ingatlan, &r.ingo,
+                        &r.felszolg, &r.tanszerz,  &r.SzocAlap, &r.SzocAdo};
     for (Double* d : tol184) *d = 0;
     r.SzocKedvKod = 0;
     Double* tol320[] = {
-        &r.SzocAlapKedv, &r.SzocKedv,     &r.EKHOalap,     &r.EKHOdolg,        &r.EKHOmunk,
-        &r.EKHOtavol,    &r.EKHOures1,    &r.EKHOures2,    &r.anyugdd,         &r.aegbiztd,
-        &r.nyugdd,       &r.egbiztd,      &r.MEPJD,        &r.MNYP,            &r.TBalapUj,
-        &r.TBjarUj,      &r.JarkiegA,     &r.JarKieg,      &r.euszolgd,        &r.euszolgm,
-        &r.TBJures1,     &r.TBJures2,     &r.TBJures3,     &r.TBJures4,        &r.eredeti_adoalap,
-        &r.adoalap,      &r.ktsg_ft,      &r.anya4a,       &r.SZJA25,          &r.SZJA25k,
-        &r.SZJA30a,      &r.SZJA30k,      &r.szemkedva,    &r.EHkedv,          &r.CSKbeirt,
-        &r.csalkedvjar_a, &r.csalkedvjar_o, &r.csalkedvjar_t, &r.cskj_TBJ,     &r.cskj_tegb,
-        &r.cskj_pegb,    &r.cskj_nyj,     &r.csalkedv,     &r.szjam,           &r.szjakem,
-        &r.SZJAKt25,     &r.SZJAKt30,     &r.SZJAKtSZEM,   &r.SZJAKtEH};
+        &r.SzocAlapKedv,  &r.SzocKedv,      &r.EKHOalap,      &r.EKHOdolg, &r.EKHOmunk,
+        &r.EKHOtavol,     &r.EKHOures1,     &r.EKHOures2,     &r.anyugdd,  &r.aegbiztd,
+        &r.nyugdd,        &r.egbiztd,       &r.MEPJD,         &r.MNYP,     &r.TBalapUj,
+        &r.TBjarUj,       &r.JarkiegA,      &r.JarKieg,       &r.euszolgd, &r.euszolgm,
+        &r.TBJures1,      &r.TBJures2,      &r.TBJures3,      &r.TBJures4, &r.eredeti_adoalap,
+        &r.adoalap,       &r.ktsg_ft,       &r.anya4a,        &r.SZJA25,   &r.SZJA25k,
+        &r.SZJA30a,       &r.SZJA30k,       &r.szemkedva,     &r.EHkedv,   &r.CSKbeirt,
+        &r.csalkedvjar_a, &r.csalkedvjar_o, &r.csalkedvjar_t, &r.cskj_TBJ, &r.cskj_tegb,
+        &r.cskj_pegb,     &r.cskj_nyj,      &r.csalkedv,      &r.szjam,    &r.szjakem,
+        &r.SZJAKt25,      &r.SZJAKt30,      &r.SZJAKtSZEM,    &r.SZJAKtEH};
     for (Double* d : tol320) *d = 0;
     Byte* bajtok712[] = {&r.SZJAKtA4A,   &r.SZJAKCSKmod, &r.SZJAKures53, &r.SZJAKures54,
                          &r.SZJAKures55, &r.SZJAKures56, &r.SZJAKures57, &r.SZJAKures58};
@@ -93,14 +92,15 @@ void BJnullazas(BJtype& r) {
     r.efjell = 0;
     r.efkezd.setRaw("00");
     r.efvege.setRaw("00");
-    Double* tol848[] = {&r.EFOora,          &r.EFOnapidij,     &r.EFOejsz,         &r.EFOtulm,
-                        &r.EFOvas,          &r.EFOfizun,       &r.EFOdu,           &r.EFOpotl2,
-                        &r.EFOpotl3,        &r.EFOpotl4,       &r.EFOpotl5,        &r.EFOpotl6,
-                        &r.EFOment,         &r.kozteher,       &r.COVSzocKedvAlap, &r.COVSzocKedv,
-                        &r.COVTBJalapKedv,  &r.COVTBJkedv,     &r.COVDegbAlapKedv, &r.COVDEGBtKedv,
-                        &r.COVDEGBpKedv,    &r.COVDnyAlapKedv, &r.COVDnyKedv,      &r.COVMPJkedv,
-                        &r.COVcafetKedvSzocho, &r.COVcafetKedvSZJA};
-    for (Double* d : tol848) *d = 0;
+    Double* efo[] = {&r.EFOora,   &r.EFOnapidij, &r.EFOejsz,  &r.EFOtulm,  &r.EFOvas,
+                     &r.EFOfizun, &r.EFOdu,      &r.EFOpotl2, &r.EFOpotl3, &r.EFOpotl4,
+                     &r.EFOpotl5, &r.EFOpotl6,   &r.EFOment,  &r.kozteher};
+    for (Double* d : efo) *d = 0;
+    Double* cov[] = {&r.COVSzocKedvAlap, &r.COVSzocKedv,        &r.COVTBJalapKedv,
+                     &r.COVTBJkedv,      &r.COVDegbAlapKedv,    &r.COVDEGBtKedv,
+                     &r.COVDEGBpKedv,    &r.COVDnyAlapKedv,     &r.COVDnyKedv,
+                     &r.COVMPJkedv,      &r.COVcafetKedvSzocho, &r.COVcafetKedvSZJA};
+    for (Double* d : cov) *d = 0;
     r.devtip.setRaw("");
     r.devarf = r.KIVAa = r.KIVAk = r.KIVAcB = r.KIVAcE = 0;
     r.KIVAkk = 0;
@@ -116,14 +116,11 @@ void JRnullazas() { JRnullazas(JRrek); }
 void BJnullazas() { BJnullazas(BJrek); }
 void BJnullazas2() { BJnullazas(BJrek2); }
 
-bool BJlezart(const BJtype& r) {
-    return !r.zdatum.empty() && r.zdatum.raw() != URES_DATUM;
-}
+bool BJlezart(const BJtype& r) { return !r.zdatum.empty() && r.zdatum.raw() != URES_DATUM; }
 
 int UjHanyadik(const std::vector<BJtype>& berj, Integer ssz, Integer jvssz) {
     return lbx::kovetkezoSorszam(
-        berj, [&](const BJtype& r) { return r.ssz == ssz && r.jvssz == jvssz; },
-        &BJtype::hanyadik);
+        berj, [&](const BJtype& r) { return r.ssz == ssz && r.jvssz == jvssz; }, &BJtype::hanyadik);
 }
 
 int UjHanyadik(Integer ssz, Integer jvssz) {
@@ -193,11 +190,8 @@ const std::array<const char*, 2> ktsgAlapokbolLista = {
 };
 
 const std::array<const char*, 5> efjellLista = {
-    "Válasszon!",
-    "03 Mezőgazdasági idénymunka",
-    "05 Turisztikai idénymunka",
-    "06 Alkalmi munka",
-    "07 Filmipari statiszta",
+    "Válasszon!",       "03 Mezőgazdasági idénymunka", "05 Turisztikai idénymunka",
+    "06 Alkalmi munka", "07 Filmipari statiszta",
 };
 
 const char* noveliSzoveg(Boolean noveli) { return noveliLista[noveli ? 0 : 1]; }

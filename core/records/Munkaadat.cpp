@@ -95,7 +95,8 @@ void MSZnullazas() { MSZnullazas(MSZrek); }
 void MHSZnullazas() { MHSZnullazas(MHSZrek); }
 
 void UjJVMkulcsok(const std::vector<JVMtype>& jogvmunk, JVMtype& r) {
-    r.azon = lbx::kovetkezoSorszam(jogvmunk, [](const JVMtype&) { return true; }, &JVMtype::azon);
+    r.azon = lbx::kovetkezoSorszam(
+        jogvmunk, [](const JVMtype&) { return true; }, &JVMtype::azon);
     Integer ssz = r.ssz, jvssz = r.jvssz;
     r.JVMssz = lbx::kovetkezoSorszam(
         jogvmunk, [&](const JVMtype& m) { return m.ssz == ssz && m.jvssz == jvssz; },

@@ -16,134 +16,134 @@
 // Work data (448 bytes). Default: numbers and flags 0, texts empty, every
 // date but TamKezd the empty date mask (TamKezd an empty text), mkkezd 1.
 struct JVMtype {
-    Integer ssz;              // 0
-    Integer jvssz;            // 4
-    Integer JVMssz;           // 8 work-data number within the relationship
-    Integer azon;             // 12 unique within the file
-    Datum ErvKezd;            // 16
-    Datum ErvVege;            // 27
+    Integer ssz;     // 0
+    Integer jvssz;   // 4
+    Integer JVMssz;  // 8 work-data number within the relationship
+    Integer azon;    // 12 unique within the file
+    Datum ErvKezd;   // 16
+    Datum ErvVege;   // 27
     Byte pad38[2];
-    Integer fmod;             // 40 fmodLista
-    Szoveg<8> FEOR;           // 44 occupation code, blank-padded to 8
-    Szoveg<80> MKor;          // 53 job title
-    Boolean ures1;            // 134 reserved
+    Integer fmod;     // 40 fmodLista
+    Szoveg<8> FEOR;   // 44 occupation code, blank-padded to 8
+    Szoveg<80> MKor;  // 53 job title
+    Boolean ures1;    // 134 reserved
     Byte pad135;
-    Double korkedv;           // 136 index of the early-retirement job list
-    Integer vegzIgeny;        // 144 vegzIgenyLista
-    Szoveg<4> mhirsz;         // 148 postal code of the workplace
-    Szoveg<30> mhnev;         // 153 name of the workplace
-    Integer mido;             // 184 midoLista
-    Integer mkeret;           // 188 working-time frame: hours
-    Integer mkido;            // 192 working-time frame: months
-    Integer mkszam;           // 196 mkszamLista
-    Integer mkkezd;           // 200 month the frame starts, default 1
+    Double korkedv;     // 136 index of the early-retirement job list
+    Integer vegzIgeny;  // 144 vegzIgenyLista
+    Szoveg<4> mhirsz;   // 148 postal code of the workplace
+    Szoveg<30> mhnev;   // 153 name of the workplace
+    Integer mido;       // 184 midoLista
+    Integer mkeret;     // 188 working-time frame: hours
+    Integer mkido;      // 192 working-time frame: months
+    Integer mkszam;     // 196 mkszamLista
+    Integer mkkezd;     // 200 month the frame starts, default 1
     Byte pad204[4];
-    Double NapiOra;           // 208 daily hours
-    Double Hora;              // 216 weekly hours
-    Integer bermod;           // 224 bermodLista
-    Szoveg<10> ktsghely;      // 228 cost centre
-    Boolean TamNFA;           // 239
-    Boolean nemBizt08;        // 240
-    Boolean NincsMido08;      // 241
-    Boolean NemBiztJelzes;    // 242
-    Datum TamKezd;            // 243 empty text by default
-    Datum GYEDkezd;           // 254
-    Datum GYEDvege;           // 265
-    Datum GYESkezd;           // 276
-    Datum GYESvege;           // 287
-    Datum ures2;              // 298
-    Datum ures3;              // 309
-    Datum FixKezd;            // 320
-    Datum FixVege;            // 331
-    Byte ures4[4];            // 342
+    Double NapiOra;         // 208 daily hours
+    Double Hora;            // 216 weekly hours
+    Integer bermod;         // 224 bermodLista
+    Szoveg<10> ktsghely;    // 228 cost centre
+    Boolean TamNFA;         // 239
+    Boolean nemBizt08;      // 240
+    Boolean NincsMido08;    // 241
+    Boolean NemBiztJelzes;  // 242
+    Datum TamKezd;          // 243 empty text by default
+    Datum GYEDkezd;         // 254
+    Datum GYEDvege;         // 265
+    Datum GYESkezd;         // 276
+    Datum GYESvege;         // 287
+    Datum ures2;            // 298
+    Datum ures3;            // 309
+    Datum FixKezd;          // 320
+    Datum FixVege;          // 331
+    Byte ures4[4];          // 342
     Byte pad346[2];
-    Integer ures5[4];         // 348
+    Integer ures5[4];  // 348
     Byte pad364[4];
-    Double AEVszaz;           // 368 sole trader: percentage of the income that counts
-    Double ures6[3];          // 376
-    Szoveg<10> ures7;         // 400
-    Szoveg<10> ures8;         // 411
-    Szoveg<10> rogzdat;       // 422 date of the last saving
-    Szoveg<10> rogzido;       // 433 time of the last saving
+    Double AEVszaz;      // 368 sole trader: percentage of the income that counts
+    Double ures6[3];     // 376
+    Szoveg<10> ures7;    // 400
+    Szoveg<10> ures8;    // 411
+    Szoveg<10> rogzdat;  // 422 date of the last saving
+    Szoveg<10> rogzido;  // 433 time of the last saving
     Byte pad444[4];
 };
 
 // Qualification (396 bytes). Default: numbers 0, texts empty.
 struct DKtype {
-    Integer ssz;              // 0
-    Szoveg<100> Vegz;         // 4 qualification
-    Szoveg<100> Kiad;         // 105 issuing institution
-    Szoveg<24> Irat;          // 206 document number
+    Integer ssz;       // 0
+    Szoveg<100> Vegz;  // 4 qualification
+    Szoveg<100> Kiad;  // 105 issuing institution
+    Szoveg<24> Irat;   // 206 document number
     Byte pad231;
-    Integer ures1[4];         // 232
-    Byte ures2;               // 248
-    Szoveg<60> ures3;         // 249
-    Szoveg<60> ures4;         // 310
-    Szoveg<10> ures5;         // 371
-    Szoveg<13> ures6;         // 382
+    Integer ures1[4];  // 232
+    Byte ures2;        // 248
+    Szoveg<60> ures3;  // 249
+    Szoveg<60> ures4;  // 310
+    Szoveg<10> ures5;  // 371
+    Szoveg<13> ures6;  // 382
 };
 
 // Other employer (292 bytes). Default: numbers 0, texts empty, the four
 // dates the empty mask, ures3 (bytes 258-288) zero.
 struct TFtype {
-    Integer sorszam;          // 0 serial per dolgozo / jogviszony (UjTFsorszam)
-    Szoveg<20> adoszam;       // 4
-    Szoveg<10> adoazon;       // 25
-    Szoveg<40> nev;           // 36
-    Szoveg<8> IRSZ;           // 77
-    Szoveg<40> varos;         // 86
-    Szoveg<25> utca;          // 127
+    Integer sorszam;     // 0 serial per dolgozo / jogviszony (UjTFsorszam)
+    Szoveg<20> adoszam;  // 4
+    Szoveg<10> adoazon;  // 25
+    Szoveg<40> nev;      // 36
+    Szoveg<8> IRSZ;      // 77
+    Szoveg<40> varos;    // 86
+    Szoveg<25> utca;     // 127
     Byte pad153[3];
-    Integer jell;             // 156 type of the public place (list index)
-    Szoveg<8> hazsz;          // 160
-    Szoveg<8> epul;           // 169
-    Szoveg<8> LH;             // 178
-    Szoveg<8> em;             // 187
-    Szoveg<8> ajto;           // 196
-    Datum Kezd;               // 205
-    Datum Vege;               // 216
-    Boolean lakohely;         // 227 residence rather than registered office
-    Integer dolgozo;          // 228 employee number (0 in the register)
-    Integer jogviszony;       // 232 relationship number (0 in the register)
-    Datum ures1;              // 236
-    Datum ures2;              // 247
-    Szoveg<30> ures3;         // 258 zero bytes
+    Integer jell;        // 156 type of the public place (list index)
+    Szoveg<8> hazsz;     // 160
+    Szoveg<8> epul;      // 169
+    Szoveg<8> LH;        // 178
+    Szoveg<8> em;        // 187
+    Szoveg<8> ajto;      // 196
+    Datum Kezd;          // 205
+    Datum Vege;          // 216
+    Boolean lakohely;    // 227 residence rather than registered office
+    Integer dolgozo;     // 228 employee number (0 in the register)
+    Integer jogviszony;  // 232 relationship number (0 in the register)
+    Datum ures1;         // 236
+    Datum ures2;         // 247
+    Szoveg<30> ures3;    // 258 zero bytes
     Byte pad289[3];
 };
 
 // Occupation code (140 bytes, no gaps). No reset routine.
 struct FEORtype {
-    Szoveg<8> kod1;           // 0 reserved, eight blanks
-    Szoveg<60> nev1;          // 9 reserved, sixty blanks
-    Szoveg<8> kod;            // 70 occupation code, blank-padded to 8
-    Szoveg<60> nev;           // 79
+    Szoveg<8> kod1;   // 0 reserved, eight blanks
+    Szoveg<60> nev1;  // 9 reserved, sixty blanks
+    Szoveg<8> kod;    // 70 occupation code, blank-padded to 8
+    Szoveg<60> nev;   // 79
 };
 
 // Work number (192 bytes). Default: numbers 0, texts empty, ures3 zero.
 struct MSZtype {
-    Integer ures1;            // 0
-    Szoveg<8> kod;            // 4 work number
+    Integer ures1;  // 0
+    Szoveg<8> kod;  // 4 work number
     Byte pad13[3];
-    Integer ures2;            // 16
-    Szoveg<40> Nev;           // 20 name, blank-padded to 40
-    Szoveg<26> Bank;          // 61 bank account number
-    Byte ures3[100];          // 88 zero
+    Integer ures2;    // 16
+    Szoveg<40> Nev;   // 20 name, blank-padded to 40
+    Szoveg<26> Bank;  // 61 bank account number
+    Byte ures3[100];  // 88 zero
     Byte pad188[4];
 };
 
 // A person's share of a work number in a month (32 bytes).
 struct MHSZtype {
-    Integer ssz;              // 0
-    Integer jvssz;            // 4
-    Szoveg<8> kod;            // 8 work number
+    Integer ssz;    // 0
+    Integer jvssz;  // 4
+    Szoveg<8> kod;  // 8 work number
     Byte pad17[7];
-    Double Arany;             // 24 share in percent
+    Double Arany;  // 24 share in percent
 };
 
 // Postal code (50 bytes, no gaps). Only read; no reset routine.
 struct IRSZtype {
-    Szoveg<8> irsz;           // 0
-    Szoveg<40> varos;         // 9
+    Szoveg<8> irsz;    // 0
+    Szoveg<40> varos;  // 9
 };
 
 #pragma pack(pop)

@@ -29,46 +29,46 @@ struct HMIora {
 // cell 1 is the Monday of the week holding the 1st of the month. The reset
 // clears the header, the grid and the counts and leaves the hours as they are.
 struct HMItype {
-    Integer ssz;            // 0
-    Integer jvssz;          // 4
-    Integer JVMssz;         // 8
-    Integer hanyadik;       // 12 payroll serial
-    Integer munkanap;       // 16 working days by the calendar
-    Integer ures;           // 20 reserved
-    HMInap nap[42];         // 24
-    HMIora ora[42];         // 360
-    Integer szamlalo[30];   // 1704 day counts (index: hmiSzamlalo)
+    Integer ssz;           // 0
+    Integer jvssz;         // 4
+    Integer JVMssz;        // 8
+    Integer hanyadik;      // 12 payroll serial
+    Integer munkanap;      // 16 working days by the calendar
+    Integer ures;          // 20 reserved
+    HMInap nap[42];        // 24
+    HMIora ora[42];        // 360
+    Integer szamlalo[30];  // 1704 day counts (index: hmiSzamlalo)
 };
 
 // Weekly wage payment or advance (152 bytes). Default: numbers 0, the two
 // dates the empty mask, texts empty.
 struct HBtype {
-    Integer ssz;            // 0
-    Integer jvssz;          // 4
-    Integer sorszam;        // 8 serial within the relationship (UjHBsorszam); 0 not stored yet
-    Datum datum;            // 12 date of the payment
+    Integer ssz;      // 0
+    Integer jvssz;    // 4
+    Integer sorszam;  // 8 serial within the relationship (UjHBsorszam); 0 not stored yet
+    Datum datum;      // 12 date of the payment
     Byte pad23;
-    Double elszam;          // 24 amount accounted
-    Double levonas;         // 32 deduction from this payment
-    Double visszavonva;     // 40 taken back in the monthly payroll
-    Datum vvdatum;          // 48 date of that taking back
+    Double elszam;       // 24 amount accounted
+    Double levonas;      // 32 deduction from this payment
+    Double visszavonva;  // 40 taken back in the monthly payroll
+    Datum vvdatum;       // 48 date of that taking back
     Byte pad59[5];
-    Double utalva;          // 64 transferred to the bank account
-    Szoveg<30> megjegyz;    // 72 remark
-    Szoveg<16> ures1;       // 103 reserved
-    Double levonasok;       // 120 withheld by a full weekly payroll
-    Double ures2;           // 128
-    Double ures3;           // 136
-    Boolean teljes;         // 144 full weekly payroll (else a wage advance)
+    Double utalva;        // 64 transferred to the bank account
+    Szoveg<30> megjegyz;  // 72 remark
+    Szoveg<16> ures1;     // 103 reserved
+    Double levonasok;     // 120 withheld by a full weekly payroll
+    Double ures2;         // 128
+    Double ures3;         // 136
+    Boolean teljes;       // 144 full weekly payroll (else a wage advance)
     Byte pad145[7];
 };
 
 // Absence period (28 bytes): a run of days of one kind. No reset routine.
 struct KIESOtype {
-    Datum tol;              // 0
-    Datum ig;               // 11
+    Datum tol;  // 0
+    Datum ig;   // 11
     Byte pad22[2];
-    Integer kod;            // 24 day kind
+    Integer kod;  // 24 day kind
 };
 
 #pragma pack(pop)
@@ -102,20 +102,20 @@ static_assert(offsetof(KIESOtype, kod) == 24);
 
 // Indexes of HMItype::szamlalo (byte offset 1704 + 4 * index).
 namespace hmiSzamlalo {
-inline constexpr int naptari = 0;        // calendar days of the month
-inline constexpr int ledolgozott = 1;    // kind 1
-inline constexpr int fizSzabadsag = 2;   // kind 2
-inline constexpr int fnSzabadsag = 4;    // kind 3
-inline constexpr int fizTavollet = 5;    // kind 4
-inline constexpr int fnTavollet = 6;     // kind 5
-inline constexpr int betegszab = 7;      // kind 6
-inline constexpr int tappenz = 8;        // kind 7
-inline constexpr int fizUnnep = 9;       // kind 8
-inline constexpr int munkaszunet = 10;   // kind 9
-inline constexpr int kieso = 11;         // kinds 10 + 3 + 7 + egyeb
-inline constexpr int egyeb = 12;         // kinds 11 and above except 32
-inline constexpr int nemJogviszony = 13; // kind 10
-inline constexpr int apaSzab = 14;       // kind 32
+inline constexpr int naptari = 0;         // calendar days of the month
+inline constexpr int ledolgozott = 1;     // kind 1
+inline constexpr int fizSzabadsag = 2;    // kind 2
+inline constexpr int fnSzabadsag = 4;     // kind 3
+inline constexpr int fizTavollet = 5;     // kind 4
+inline constexpr int fnTavollet = 6;      // kind 5
+inline constexpr int betegszab = 7;       // kind 6
+inline constexpr int tappenz = 8;         // kind 7
+inline constexpr int fizUnnep = 9;        // kind 8
+inline constexpr int munkaszunet = 10;    // kind 9
+inline constexpr int kieso = 11;          // kinds 10 + 3 + 7 + egyeb
+inline constexpr int egyeb = 12;          // kinds 11 and above except 32
+inline constexpr int nemJogviszony = 13;  // kind 10
+inline constexpr int apaSzab = 14;        // kind 32
 }  // namespace hmiSzamlalo
 
 extern HMItype HMIrek;

@@ -48,7 +48,7 @@ struct Elrendezes {
     // returns what reading the file back as records of the layout gives.
     std::function<std::string(const std::string& bajtok, const std::string& fajl)> korut;
     bool vanReset;
-    std::vector<SzovegMezo> szovegek;  // every text field, with its default
+    std::vector<SzovegMezo> szovegek;   // every text field, with its default
     std::vector<Bajtok> egyebek;        // non-zero defaults other than texts
     std::vector<Tartomany> erintetlen;  // bytes the reset leaves alone
 };
@@ -107,21 +107,19 @@ IRSZtype irszBuf{};
 
 std::vector<Elrendezes> elrendezesek() {
     using V = std::vector<SzovegMezo>;
-    V jrSz = V{{17, 8, ""},   {26, 50, ""},  {97, 8, ""},   {256, 10, ""}, {267, 10, ""},
+    V jrSz = V{{17, 8, ""},   {26, 50, ""},  {97, 8, ""},   {256, 10, ""},   {267, 10, ""},
                {278, 64, ""}, {343, 64, ""}, {408, 64, ""}, {496, 3, "HUF"}, {502, 10, ""},
                {513, 10, ""}, {524, 11, ""}, {540, 10, ""}, {551, 16, ""}} +
              sorozat(612, 6, 10, "");
-    V bjSz = V{{20, 10, "25.00.0000"}, {31, 10, D},  {42, 20, T},  {63, 20, T},
-               {88, 30, ""},           {119, 10, D}, {131, 20, T}, {156, 10, D},
+    V bjSz = V{{20, 10, "25.00.0000"}, {31, 10, D},    {42, 20, T},    {63, 20, T},
+               {88, 30, ""},           {119, 10, D},   {131, 20, T},   {156, 10, D},
                {167, 10, D},           {836, 2, "00"}, {839, 2, "00"}, {1056, 7, ""}} +
              sorozat(1105, 6, 10, D);
-    std::vector<Tartomany> bjPad = {{178, 183}, {316, 319}, {842, 847}, {1171, 1175},
-                                    {1253, 1255}};
-    V jvmSz = V{{16, 10, D},  {27, 10, D},  {44, 8, ""},  {53, 80, ""}, {148, 4, ""},
-                {153, 30, ""}, {228, 10, ""}, {243, 10, ""}} +
+    std::vector<Tartomany> bjPad = {{178, 183}, {316, 319}, {842, 847}, {1171, 1175}, {1253, 1255}};
+    V jvmSz = V{{16, 10, D},  {27, 10, D},   {44, 8, ""},   {53, 80, ""},
+                {148, 4, ""}, {153, 30, ""}, {228, 10, ""}, {243, 10, ""}} +
               sorozat(254, 6, 10, D) + sorozat(320, 2, 10, D) + sorozat(400, 4, 10, "");
-    V tfSz = V{{4, 20, ""}, {25, 10, ""}, {36, 40, ""}, {77, 8, ""}, {86, 40, ""},
-               {127, 25, ""}} +
+    V tfSz = V{{4, 20, ""}, {25, 10, ""}, {36, 40, ""}, {77, 8, ""}, {86, 40, ""}, {127, 25, ""}} +
              sorozat(160, 5, 8, "") + sorozat(205, 2, 10, D) + sorozat(236, 2, 10, D);
     return {
         sor("JRtype", JRrek, &JRnullazas, BERDfile, &BERDnyitas, jrSz, {},
@@ -137,8 +135,13 @@ std::vector<Elrendezes> elrendezesek() {
             {{200, std::string("\x01\0\0\0", 4)}},
             {{38, 39}, {135, 135}, {204, 207}, {346, 347}, {364, 367}, {444, 447}}),
         sor("DKtype", DKrek, &DKnullazas, DOLGKEPZfile, &DOLGKEPZnyitas,
-            {{4, 100, ""}, {105, 100, ""}, {206, 24, ""}, {249, 60, ""}, {310, 60, ""},
-             {371, 10, ""}, {382, 13, ""}},
+            {{4, 100, ""},
+             {105, 100, ""},
+             {206, 24, ""},
+             {249, 60, ""},
+             {310, 60, ""},
+             {371, 10, ""},
+             {382, 13, ""}},
             {}, {{231, 231}}),
         sor("TFtype", TFrek, &TFnullazas, TFfile, &TOBBESFOGLnyitas, tfSz, {},
             {{153, 155}, {289, 291}}),
@@ -164,7 +167,7 @@ std::string vartKep(const Elrendezes& e) {
 }
 
 class RekordAlap : public test::AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
