@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/records/Mezok.h"
+#include "core/records/Munkaido.h"
 
 // --- Date texts -------------------------------------------------------------
 
@@ -51,28 +52,27 @@ inline constexpr Integer NAP_LEDOLGOZOTT = 1;     // working day
 inline constexpr Integer NAP_FIZETETT_UNNEP = 8;  // paid public holiday
 inline constexpr Integer NAP_MUNKASZUNETI = 9;    // rest day
 
-// One cell of the six-week month grid: the day of month (0 outside the
-// month) and its day kind.
-struct NaptarCella {
-    Integer nap = 0;
-    Integer fajta = 0;
-};
+// The default working-time month m of 2025 into a record: the record reset
+// (HMInullazas, hours untouched), the working-day count, day k of the month in
+// cell (weekday of the 1st + k - 1) of nap[] (cell 0 is the Monday of the
+// week that holds the 1st), the weekends as rest days and the year's holidays,
+// moved rest days and Saturday working days. Then, when the company year holds
+// ALAPHM<mm>.DTA and it opens, its first record replaces the whole record; a
+// file that does not open is ignored, one shorter than a record throws
+// lbx::IOError. A month outside 1-12 leaves the reset record without days.
+void HaviAlapNaptar(int honap, HMItype& rek);
+void HaviAlapNaptar(int honap);  // into HMIrek
+// HaviAlapNaptar into HMIrek when EvSzam is "2025"; otherwise nothing.
+void HaviAlapNaptarBetoltes(int honap);
 
-// The default working-time month: the working-day count and 42 cells, seven
-// per week, cell 0 being the Monday of the week that holds the 1st.
-struct AlapHonap {
-    Integer munkanap = 0;
-    NaptarCella cellak[42];
-};
-
-// The built-in default month m of 2025; no day cells outside 1-12.
-AlapHonap AlapNaptar2025(int honap);
-// Paid public holidays on weekdays in month m (0 outside 1-12), before the
-// base setting that switches them off.
-int UnnepnapokSzama2025(int honap);
-// The cells (0-41) of month m whose stored kind the public-holiday
-// inspectors look at: the public holidays of 2025 in its layout.
+// The cells (0-41) of month m whose stored kind the public-holiday inspectors
+// look at: the public holidays of 2025 in its layout.
 std::vector<int> UnnepCellak2025(int honap);
+// Over those cells of a stored working-time month: the hours of the cells
+// marked worked (kind 1), a worked cell without hours counting the daily hours
+// of JVMrek; and the number of such cells.
+double UnnepnapiOrak(int honap, const HMItype& rek);
+double UnnepnapiNapok(int honap, const HMItype& rek);
 
 // --- Yearly constants -------------------------------------------------------
 

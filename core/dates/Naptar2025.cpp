@@ -1,9 +1,12 @@
 // The built-in calendar of 2025 (public holidays, moved rest and working days,
 // working-day counts) and the yearly constants.
+#include <cstdio>
 #include <vector>
 
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
+#include "core/files/RecordFile.h"
+#include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 
 Double BetegszabSzazalek = 0;
@@ -42,33 +45,52 @@ const Honap2025* honap2025(int honap) {
     return honap >= 1 && honap <= 12 ? &kHonapok[honap - 1] : nullptr;
 }
 
-}  // namespace
-
-AlapHonap AlapNaptar2025(int honap) {
-    AlapHonap h;
+// The built-in default month into a reset record.
+void beepitettHonap(int honap, HMItype& r) {
     const Honap2025* m = honap2025(honap);
-    if (!m) return h;
-    h.munkanap = m->munkanap;
-    for (int k = 1; k <= m->napok; ++k) h.cellak[m->elsoCella + k - 1] = {k, NAP_LEDOLGOZOTT};
+    if (!m) return;
+    r.munkanap = m->munkanap;
+    for (int k = 1; k <= m->napok; ++k) r.nap[m->elsoCella + k - 1] = {k, NAP_LEDOLGOZOTT};
     for (int het = 0; het < 6; ++het) {
-        NaptarCella& szombat = h.cellak[7 * het + 5];
-        NaptarCella& vasarnap = h.cellak[7 * het + 6];
+        HMInap& szombat = r.nap[7 * het + 5];
+        HMInap& vasarnap = r.nap[7 * het + 6];
         bool mindig = het >= 1 && het <= 3;
-        if (mindig || szombat.nap != 0) szombat.fajta = NAP_MUNKASZUNETI;
-        if (mindig || het == 0 || vasarnap.nap != 0) vasarnap.fajta = NAP_MUNKASZUNETI;
+        if (mindig || szombat.nap != 0) szombat.kod = NAP_MUNKASZUNETI;
+        if (mindig || het == 0 || vasarnap.nap != 0) vasarnap.kod = NAP_MUNKASZUNETI;
     }
-    auto jelol = [&](const std::vector<int>& napok, Integer fajta) {
-        for (int nap : napok) h.cellak[m->elsoCella + nap - 1].fajta = fajta;
+    auto jelol = [&](const std::vector<int>& napok, Integer kod) {
+        for (int nap : napok) r.nap[m->elsoCella + nap - 1].kod = kod;
     };
     jelol(m->fizetettUnnep, NAP_FIZETETT_UNNEP);
     jelol(m->hetkoziPihenonap, NAP_MUNKASZUNETI);
     jelol(m->szombatiMunkanap, NAP_LEDOLGOZOTT);
-    return h;
 }
 
-int UnnepnapokSzama2025(int honap) {
-    const Honap2025* m = honap2025(honap);
-    return m ? m->unnepnap : 0;
+// The company's own default month: the first record of ALAPHM<mm>.DTA of the
+// company year, when the file opens.
+void cegesHonap(int honap, HMItype& r) {
+    char nev[16];
+    std::snprintf(nev, sizeof nev, "ALAPHM%02d.DTA", honap);
+    lbx::RecordFile f(sizeof(HMItype));
+    f.assign(lbx::szintUtvonal(lbx::Szint::Y, nev));
+    if (f.tryOpen() != 0) return;
+    HMItype beolvasott;
+    f.read(&beolvasott);
+    r = beolvasott;
+}
+
+}  // namespace
+
+void HaviAlapNaptar(int honap, HMItype& rek) {
+    HMInullazas(rek);
+    beepitettHonap(honap, rek);
+    if (honap >= 1 && honap <= 12) cegesHonap(honap, rek);
+}
+
+void HaviAlapNaptar(int honap) { HaviAlapNaptar(honap, HMIrek); }
+
+void HaviAlapNaptarBetoltes(int honap) {
+    if (EvSzam == "2025") HaviAlapNaptar(honap);
 }
 
 std::vector<int> UnnepCellak2025(int honap) {
@@ -84,4 +106,19 @@ void EvesAllandokBeallitasa() {
     BetegszabSzazalek = 70.0;
     TappenzSzazalek = 60.0;
     EUSzolgJarulekNapi = 390.0;
+}
+
+double UnnepnapiOrak(int honap, const HMItype& rek) {
+    double orak = 0;
+    for (int c : UnnepCellak2025(honap)) {
+        if (rek.nap[c].kod != NAP_LEDOLGOZOTT) continue;
+        orak += rek.ora[c].ora == 0 ? JVMrek.NapiOra : rek.ora[c].ora;
+    }
+    return orak;
+}
+
+double UnnepnapiNapok(int honap, const HMItype& rek) {
+    int db = 0;
+    for (int c : UnnepCellak2025(honap)) db += rek.nap[c].kod == NAP_LEDOLGOZOTT;
+    return db;
 }

@@ -5,6 +5,8 @@
 
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
+#include "core/files/RecordFile.h"
+#include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 #include "tests/support/TestKornyezet.h"
 
@@ -150,31 +152,39 @@ TEST_F(DatumTeszt, HonapNev) {
     EXPECT_EQ(HonapNev(13), "");
 }
 
+HMItype alapHonap(int m) {
+    HMItype h{};
+    HaviAlapNaptar(m, h);
+    return h;
+}
+
 // The working-day count, the paid holidays on weekdays and the exceptions of
 // each month of 2025 must agree with the grid the calendar builds.
 TEST_F(DatumTeszt, Calendar2025AgreesWithItsCounts) {
     const int munkanapok[12] = {22, 20, 21, 20, 21, 20, 23, 20, 22, 22, 20, 21};
-    const int unnepek[12] = {1, 0, 0, 2, 1, 1, 0, 1, 0, 1, 0, 2};
+    const int hetkoziUnnepek[12] = {1, 0, 0, 2, 1, 1, 0, 1, 0, 1, 0, 2};
     int evesMunkanap = 0;
     for (int m = 1; m <= 12; ++m) {
-        AlapHonap h = AlapNaptar2025(m);
+        HMItype h = alapHonap(m);
         EXPECT_EQ(h.munkanap, munkanapok[m - 1]) << m;
         int ledolgozott = 0, hetkoziUnnep = 0, napok = 0, vart = 1;
         for (int c = 0; c < 42; ++c) {
-            const NaptarCella& cella = h.cellak[c];
+            const HMInap& cella = h.nap[c];
             if (cella.nap == 0) {
-                EXPECT_EQ(cella.fajta, 0) << m << " cell " << c;
+                EXPECT_EQ(cella.kod, 0) << m << " cell " << c;
                 continue;
             }
             EXPECT_EQ(cella.nap, vart++) << m << " cell " << c;  // consecutive days
             ++napok;
-            ledolgozott += cella.fajta == NAP_LEDOLGOZOTT;
-            hetkoziUnnep += cella.fajta == NAP_FIZETETT_UNNEP && c % 7 < 5;
+            ledolgozott += cella.kod == NAP_LEDOLGOZOTT;
+            hetkoziUnnep += cella.kod == NAP_FIZETETT_UNNEP && c % 7 < 5;
+            if (c % 7 >= 5 && cella.kod != NAP_LEDOLGOZOTT) {
+                EXPECT_EQ(cella.kod, NAP_MUNKASZUNETI) << m << " cell " << c;
+            }
         }
         EXPECT_EQ(napok, HonapHossza(m)) << m;
         EXPECT_EQ(ledolgozott, h.munkanap) << m;
-        EXPECT_EQ(hetkoziUnnep, UnnepnapokSzama2025(m)) << m;
-        EXPECT_EQ(UnnepnapokSzama2025(m), unnepek[m - 1]) << m;
+        EXPECT_EQ(hetkoziUnnep, hetkoziUnnepek[m - 1]) << m;
         evesMunkanap += h.munkanap;
     }
     EXPECT_EQ(evesMunkanap, 252);
@@ -183,7 +193,7 @@ TEST_F(DatumTeszt, Calendar2025AgreesWithItsCounts) {
 TEST_F(DatumTeszt, Calendar2025Holidays) {
     // month, day, kind: the public holidays, moved rest days and Saturday working days.
     struct {
-        int m, nap, fajta;
+        int m, nap, kod;
     } esetek[] = {
         {1, 1, 8},   {3, 15, 9},  {4, 18, 8},  {4, 20, 9},  {4, 21, 8},  {5, 1, 8},
         {5, 2, 9},   {5, 17, 1},  {6, 8, 9},   {6, 9, 8},   {8, 20, 8},  {10, 18, 1},
@@ -191,11 +201,11 @@ TEST_F(DatumTeszt, Calendar2025Holidays) {
         {12, 26, 8}, {12, 27, 9}, {1, 2, 1},   {7, 1, 1},
     };
     for (const auto& e : esetek) {
-        AlapHonap h = AlapNaptar2025(e.m);
+        HMItype h = alapHonap(e.m);
         bool talalt = false;
-        for (const NaptarCella& c : h.cellak)
+        for (const HMInap& c : h.nap)
             if (c.nap == e.nap) {
-                EXPECT_EQ(c.fajta, e.fajta) << e.m << "." << e.nap;
+                EXPECT_EQ(c.kod, e.kod) << e.m << "." << e.nap;
                 talalt = true;
             }
         EXPECT_TRUE(talalt) << e.m << "." << e.nap;
@@ -203,25 +213,67 @@ TEST_F(DatumTeszt, Calendar2025Holidays) {
 }
 
 TEST_F(DatumTeszt, May2025) {
-    AlapHonap h = AlapNaptar2025(5);
-    EXPECT_EQ(h.munkanap, 21);
-    for (int c = 0; c < 42; ++c) EXPECT_EQ(h.cellak[c].nap, c >= 3 && c <= 33 ? c - 2 : 0) << c;
-    EXPECT_EQ(h.cellak[3].fajta, NAP_FIZETETT_UNNEP);  // May 1
-    EXPECT_EQ(h.cellak[4].fajta, NAP_MUNKASZUNETI);    // May 2, moved rest day
-    EXPECT_EQ(h.cellak[19].fajta, NAP_LEDOLGOZOTT);    // May 17, a working Saturday
-    EXPECT_EQ(h.cellak[5].fajta, NAP_MUNKASZUNETI);    // May 3, Saturday
-    EXPECT_EQ(h.cellak[33].fajta, NAP_MUNKASZUNETI);   // May 31, Saturday of week 5
-    EXPECT_EQ(h.cellak[34].fajta, 0);                  // Sunday of week 5, outside the month
+    cegEv();
+    HMIrek.ssz = 7;
+    HMIrek.ora[0].ora = 8;
+    HaviAlapNaptarBetoltes(5);
+    EXPECT_EQ(HMIrek.ssz, 0);  // reset first
+    EXPECT_EQ(HMIrek.ora[0].ora, 8);  // the reset leaves the hours
+    EXPECT_EQ(HMIrek.munkanap, 21);
+    for (int c = 0; c < 42; ++c)
+        EXPECT_EQ(HMIrek.nap[c].nap, c >= 3 && c <= 33 ? c - 2 : 0) << c;
+    EXPECT_EQ(HMIrek.nap[3].kod, NAP_FIZETETT_UNNEP);  // May 1
+    EXPECT_EQ(HMIrek.nap[4].kod, NAP_MUNKASZUNETI);    // May 2, moved rest day
+    EXPECT_EQ(HMIrek.nap[19].kod, NAP_LEDOLGOZOTT);    // May 17, a working Saturday
+    EXPECT_EQ(HMIrek.nap[5].kod, NAP_MUNKASZUNETI);    // May 3, Saturday
+    EXPECT_EQ(HMIrek.nap[33].kod, NAP_MUNKASZUNETI);   // May 31, Saturday of week 5
+    EXPECT_EQ(HMIrek.nap[34].kod, 0);                  // Sunday of week 5, outside the month
+}
+
+TEST_F(DatumTeszt, OtherYearsLeaveTheBufferAlone) {
+    cegEv("CEG00001", "2024");
+    HMInullazas();
+    HMIrek.ssz = 7;
+    HMIrek.nap[0] = {31, 2};
+    HaviAlapNaptarBetoltes(5);
+    EXPECT_EQ(HMIrek.ssz, 7);
+    EXPECT_EQ(HMIrek.nap[0].nap, 31);
+    EXPECT_EQ(HMIrek.munkanap, 0);
 }
 
 TEST_F(DatumTeszt, MonthsOutsideTheYearHaveNoCalendar) {
     for (int m : {0, 13}) {
-        AlapHonap h = AlapNaptar2025(m);
+        HMItype h = alapHonap(m);
         EXPECT_EQ(h.munkanap, 0);
-        for (const NaptarCella& c : h.cellak) EXPECT_EQ(c.nap, 0);
-        EXPECT_EQ(UnnepnapokSzama2025(m), 0);
+        for (const HMInap& c : h.nap) EXPECT_EQ(c.nap, 0);
         EXPECT_TRUE(UnnepCellak2025(m).empty());
     }
+}
+
+// The company's own default month replaces the whole record, keys included.
+TEST_F(DatumTeszt, CompanyDefaultMonthFile) {
+    cegEv();
+    HMItype sajat{};
+    sajat.ssz = 99;
+    sajat.munkanap = 19;
+    sajat.nap[0] = {1, 2};
+    sajat.ora[0].ora = 6.5;
+    lbx::test::writeFile(lbx::szintUtvonal(lbx::Szint::Y, "ALAPHM03.DTA"),
+                         std::string(reinterpret_cast<const char*>(&sajat), sizeof sajat) +
+                             std::string(100, 'x'));  // only the first record is read
+    HaviAlapNaptar(3);
+    EXPECT_EQ(HMIrek.ssz, 99);
+    EXPECT_EQ(HMIrek.munkanap, 19);
+    EXPECT_EQ(HMIrek.nap[0].kod, 2);
+    EXPECT_EQ(HMIrek.ora[0].ora, 6.5);
+
+    HaviAlapNaptar(4);  // no file for April: the built-in month
+    EXPECT_EQ(HMIrek.ssz, 0);
+    EXPECT_EQ(HMIrek.munkanap, 20);
+
+    // A file that opens but holds less than one record fails the read.
+    lbx::test::writeFile(lbx::szintUtvonal(lbx::Szint::Y, "alaphm06.dta"), "rovid");
+    EXPECT_THROW(HaviAlapNaptar(6), lbx::IOError);
 }
 
 TEST_F(DatumTeszt, InspectedHolidayCells) {
@@ -232,6 +284,24 @@ TEST_F(DatumTeszt, InspectedHolidayCells) {
     EXPECT_EQ(UnnepCellak2025(6), (std::vector<int>{13, 14}));
     EXPECT_EQ(UnnepCellak2025(11), (std::vector<int>{5}));
     EXPECT_EQ(UnnepCellak2025(12), (std::vector<int>{24, 25}));
+}
+
+TEST_F(DatumTeszt, HoursAndDaysWorkedOnPublicHolidays) {
+    JVMrek.NapiOra = 8;
+    HMItype h = alapHonap(4);  // Easter: cells 18 (Good Friday), 20 and 21
+    h.nap[18].kod = NAP_LEDOLGOZOTT;
+    h.ora[18].ora = 6;
+    h.nap[21].kod = NAP_LEDOLGOZOTT;
+    h.ora[21].ora = 0;               // worked, no hours: the daily hours count
+    h.nap[10].kod = NAP_LEDOLGOZOTT;  // not a holiday cell
+    h.ora[10].ora = 5;
+    EXPECT_DOUBLE_EQ(UnnepnapiOrak(4, h), 14);
+    EXPECT_DOUBLE_EQ(UnnepnapiNapok(4, h), 2);
+    HMItype feb = alapHonap(2);
+    for (HMInap& c : feb.nap) c.kod = NAP_LEDOLGOZOTT;
+    EXPECT_DOUBLE_EQ(UnnepnapiNapok(2, feb), 0);  // February has no holiday cells
+    EXPECT_DOUBLE_EQ(UnnepnapiOrak(2, feb), 0);
+    JVMnullazas();
 }
 
 TEST_F(DatumTeszt, YearlyConstantsOnlyFor2025) {
