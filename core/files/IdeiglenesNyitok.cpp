@@ -10,7 +10,8 @@
 namespace {
 void nullRekorddal(lbx::RecordFile& f, int& result) {
     std::vector<char> zero(f.recordSize(), 0);
-    lbx::nyitasAlapRekorddal(f, result, [] {}, zero.data());
+    lbx::nyitasAlapRekorddal(
+        f, result, [] {}, zero.data());
 }
 }  // namespace
 

@@ -13,8 +13,8 @@ using namespace lbx;
 void CONFIGnullazas() {
     CONFIGtype& r = CONFIGrek;
     nullak(r.adomod, r.kifizetohely, r.kifmod, r.lap0901, r.besor, r.netto, r.eves, r.megb_ido,
-           r.helynyomt, r.fizunmod, r.kif_nev, r.tartalek64, r.mkautomataelsz,
-           r.keretfizuntiltas, r.mkkieso, r.bontastiltasa, r.specbeall, r.bsz44, r.midomod);
+           r.helynyomt, r.fizunmod, r.kif_nev, r.tartalek64, r.mkautomataelsz, r.keretfizuntiltas,
+           r.mkkieso, r.bontastiltasa, r.specbeall, r.bsz44, r.midomod);
     nullak(r.tenylegesszocho, r.mktaj, r.kulszolgegyben, r.unnepkiiras, r.csalkedvftra,
            r.pdfvarakozik, r.alairtilt, r.covidkutaskedv, r.nemalap126, r.tartalek232,
            r.szabkorrkiir, r.betutipus, r.bszemeltnap, r.tankiva, r.nettohoz8505, r.tartalek264,

@@ -100,9 +100,9 @@ std::int64_t szabTarolas() {
 
 const char* const NEME_LISTA[3] = {"Neme", "Férfi", "Nő"};
 const char* const SZIGFAJTA_LISTA[2] = {"Személyi igazolvány", "Útlevél"};
-const char* const ISK_VEGZ_LISTA[9] = {"Válasszon!",     "6 általános",     "8 általános",
-                                       "Szakiskola",     "Érettségi",       "Szakközépiskola",
-                                       "Emelt szintű",   "Főiskola",        "Egyetem"};
+const char* const ISK_VEGZ_LISTA[9] = {"Válasszon!",   "6 általános", "8 általános",
+                                       "Szakiskola",   "Érettségi",   "Szakközépiskola",
+                                       "Emelt szintű", "Főiskola",    "Egyetem"};
 const char* const NY_FAJTA_LISTA[12] = {
     "00 - Nem részesül nyugellátásban",
     "01 - Korhatár előtti ellátásban részesül",
@@ -131,13 +131,12 @@ const char* const JOGOSULT_LISTA[5] = {
     "hozzátartozó",
     "d - Rokkantsági járadékban részesül, vagy ilyen személlyel közös háztartásban élő "
     "hozzátartozó"};
-const char* const ANYA30ALATT_LISTA[4] = {"Nincs kiválasztva",
-                                          "2022. december 31. után született gyermek",
-                                          "Magzatra tekintettel",
-                                          "2022. december 31. után örökbefogadott gyermek"};
+const char* const ANYA30ALATT_LISTA[4] = {
+    "Nincs kiválasztva", "2022. december 31. után született gyermek", "Magzatra tekintettel",
+    "2022. december 31. után örökbefogadott gyermek"};
 const char* const MEGOSZT_LISTA[3] = {"Válasszon!", "Nincs megosztva", "Megosztott"};
 const char* const ANYA4KEDV_LISTA[2] = {"Nem", "Igénybe veszi"};
-const char* const TITULUS_LISTA[11] = {"DR.",    "DR.DR.", "ID.",   "ID.DR.",  "IFJ.",  "IFJ.DR",
-                                       "ÖZV.",   "ÖZV.DR", "PROF.", "DR.PR.", "PR.DR."};
+const char* const TITULUS_LISTA[11] = {"DR.",  "DR.DR.", "ID.",   "ID.DR.", "IFJ.",  "IFJ.DR",
+                                       "ÖZV.", "ÖZV.DR", "PROF.", "DR.PR.", "PR.DR."};
 
 }  // namespace lbx

@@ -13,101 +13,101 @@
 
 // Employee master record, 1512 bytes.
 struct DRtype {
-    Integer ssz;                // 0
-    Szoveg<10> adoazon;         // 4
+    Integer ssz;         // 0
+    Szoveg<10> adoazon;  // 4
     Byte pad15;
-    Integer neme;               // 16
-    Szoveg<3> allamp;           // 20
-    Szoveg<13> adoszam;         // 24
-    Szoveg<11> tartalek38;      // 38
-    Szoveg<11> torzs_sz;        // 50
+    Integer neme;           // 16
+    Szoveg<3> allamp;       // 20
+    Szoveg<13> adoszam;     // 24
+    Szoveg<11> tartalek38;  // 38
+    Szoveg<11> torzs_sz;    // 50
     Byte pad62[2];
-    Integer ny_fajta;           // 64
-    Boolean kulfoldi;           // 68
-    Szoveg<3> kulf_all;         // 69
-    Szoveg<13> tul_adosz;       // 73
-    Szoveg<20> ostermsz;        // 87
-    Szoveg<20> csalgazd;        // 108
-    Szoveg<20> reg_szam;        // 129
-    Szoveg<20> ostokmssz;       // 150
-    Datum ostokmkezd;           // 171
-    Datum ostokmvege;           // 182
-    Szoveg<13> tartalek193;     // 193
-    Szoveg<40> tartalek207;     // 207
-    Szoveg<7> titulus1;         // 248
-    Szoveg<40> vez_nev1;        // 256
-    Szoveg<40> ker_nev1;        // 297
-    Szoveg<7> titulus2;         // 338
-    Szoveg<40> vez_nev2;        // 346
-    Szoveg<40> ker_nev2;        // 387
-    Szoveg<40> vez_nev3;        // 428
-    Szoveg<40> ker_nev3;        // 469
-    Szoveg<40> avez_nev;        // 510
-    Szoveg<40> aker_nev;        // 551
-    Szoveg<40> Szulorszag;      // 592
-    Szoveg<40> szulhely;        // 633
-    Datum szulido;              // 674
-    Szoveg<11> tajszam;         // 685
-    Szoveg<47> tartalek697;     // 697
-    Szoveg<5> Eazon;            // 745
-    Szoveg<10> Vagyonigsz;      // 751
-    Szoveg<64> okt_azon;        // 762
-    Szoveg<4> all_irsz;         // 827
-    Szoveg<25> all_varos;       // 832
-    Szoveg<25> all_utca;        // 858
-    Integer all_jell;           // 884
-    Szoveg<8> all_hazsz;        // 888
-    Szoveg<8> all_epul;         // 897
-    Szoveg<8> all_lh;           // 906
-    Szoveg<8> all_em;           // 915
-    Szoveg<8> all_ajto;         // 924
-    Szoveg<4> lev_irsz;         // 933
-    Szoveg<25> lev_varos;       // 938
-    Szoveg<25> lev_utca;        // 964
+    Integer ny_fajta;        // 64
+    Boolean kulfoldi;        // 68
+    Szoveg<3> kulf_all;      // 69
+    Szoveg<13> tul_adosz;    // 73
+    Szoveg<20> ostermsz;     // 87
+    Szoveg<20> csalgazd;     // 108
+    Szoveg<20> reg_szam;     // 129
+    Szoveg<20> ostokmssz;    // 150
+    Datum ostokmkezd;        // 171
+    Datum ostokmvege;        // 182
+    Szoveg<13> tartalek193;  // 193
+    Szoveg<40> tartalek207;  // 207
+    Szoveg<7> titulus1;      // 248
+    Szoveg<40> vez_nev1;     // 256
+    Szoveg<40> ker_nev1;     // 297
+    Szoveg<7> titulus2;      // 338
+    Szoveg<40> vez_nev2;     // 346
+    Szoveg<40> ker_nev2;     // 387
+    Szoveg<40> vez_nev3;     // 428
+    Szoveg<40> ker_nev3;     // 469
+    Szoveg<40> avez_nev;     // 510
+    Szoveg<40> aker_nev;     // 551
+    Szoveg<40> Szulorszag;   // 592
+    Szoveg<40> szulhely;     // 633
+    Datum szulido;           // 674
+    Szoveg<11> tajszam;      // 685
+    Szoveg<47> tartalek697;  // 697
+    Szoveg<5> Eazon;         // 745
+    Szoveg<10> Vagyonigsz;   // 751
+    Szoveg<64> okt_azon;     // 762
+    Szoveg<4> all_irsz;      // 827
+    Szoveg<25> all_varos;    // 832
+    Szoveg<25> all_utca;     // 858
+    Integer all_jell;        // 884
+    Szoveg<8> all_hazsz;     // 888
+    Szoveg<8> all_epul;      // 897
+    Szoveg<8> all_lh;        // 906
+    Szoveg<8> all_em;        // 915
+    Szoveg<8> all_ajto;      // 924
+    Szoveg<4> lev_irsz;      // 933
+    Szoveg<25> lev_varos;    // 938
+    Szoveg<25> lev_utca;     // 964
     Byte pad990[2];
-    Integer lev_jell;           // 992
-    Szoveg<8> lev_hazsz;        // 996
-    Szoveg<8> lev_epul;         // 1005
-    Szoveg<8> lev_lh;           // 1014
-    Szoveg<8> lev_em;           // 1023
-    Szoveg<8> lev_ajto;         // 1032
-    Szoveg<4> th_irsz;          // 1041
-    Szoveg<25> th_varos;        // 1046
-    Szoveg<25> th_utca;         // 1072
+    Integer lev_jell;     // 992
+    Szoveg<8> lev_hazsz;  // 996
+    Szoveg<8> lev_epul;   // 1005
+    Szoveg<8> lev_lh;     // 1014
+    Szoveg<8> lev_em;     // 1023
+    Szoveg<8> lev_ajto;   // 1032
+    Szoveg<4> th_irsz;    // 1041
+    Szoveg<25> th_varos;  // 1046
+    Szoveg<25> th_utca;   // 1072
     Byte pad1098[2];
-    Integer th_jell;            // 1100
-    Szoveg<8> th_hazsz;         // 1104
-    Szoveg<8> th_epul;          // 1113
-    Szoveg<8> th_lh;            // 1122
-    Szoveg<8> th_em;            // 1131
-    Szoveg<8> th_ajto;          // 1140
-    Szoveg<15> telefon;         // 1149
-    Szoveg<15> mobil;           // 1165
-    Szoveg<20> szigszam;        // 1181
+    Integer th_jell;      // 1100
+    Szoveg<8> th_hazsz;   // 1104
+    Szoveg<8> th_epul;    // 1113
+    Szoveg<8> th_lh;      // 1122
+    Szoveg<8> th_em;      // 1131
+    Szoveg<8> th_ajto;    // 1140
+    Szoveg<15> telefon;   // 1149
+    Szoveg<15> mobil;     // 1165
+    Szoveg<20> szigszam;  // 1181
     Byte pad1202[2];
-    Integer szigfajta;          // 1204
-    Szoveg<7> tartalek1208;     // 1208
-    Double betegszaz;           // 1216
-    Double tappenzszaz;         // 1224
-    Datum orvFelulv;            // 1232
+    Integer szigfajta;       // 1204
+    Szoveg<7> tartalek1208;  // 1208
+    Double betegszaz;        // 1216
+    Double tappenzszaz;      // 1224
+    Datum orvFelulv;         // 1232
     Byte pad1243[5];
-    Double csokkszaz;           // 1248
-    Integer isk_vegz;           // 1256
-    Szoveg<20> EUadoazon;       // 1260
-    Szoveg<20> tartalek1281;    // 1281
-    Szoveg<20> tartalek1302;    // 1302
-    Szoveg<20> tartalek1323;    // 1323
-    Szoveg<20> tartalek1344;    // 1344
-    Szoveg<40> tartalek1365;    // 1365
-    Szoveg<40> tartalek1406;    // 1406
-    Szoveg<10> tartalek1447;    // 1447
-    Szoveg<10> tartalek1458;    // 1458
-    Szoveg<10> tartalek1469;    // 1469
-    Szoveg<11> tartalek1480;    // 1480
-    Integer tartalek1492;       // 1492
-    Integer tartalek1496;       // 1496
-    Integer tartalek1500;       // 1500
-    Szoveg<7> tartalek1504;     // 1504
+    Double csokkszaz;         // 1248
+    Integer isk_vegz;         // 1256
+    Szoveg<20> EUadoazon;     // 1260
+    Szoveg<20> tartalek1281;  // 1281
+    Szoveg<20> tartalek1302;  // 1302
+    Szoveg<20> tartalek1323;  // 1323
+    Szoveg<20> tartalek1344;  // 1344
+    Szoveg<40> tartalek1365;  // 1365
+    Szoveg<40> tartalek1406;  // 1406
+    Szoveg<10> tartalek1447;  // 1447
+    Szoveg<10> tartalek1458;  // 1458
+    Szoveg<10> tartalek1469;  // 1469
+    Szoveg<11> tartalek1480;  // 1480
+    Integer tartalek1492;     // 1492
+    Integer tartalek1496;     // 1496
+    Integer tartalek1500;     // 1500
+    Szoveg<7> tartalek1504;   // 1504
 };
 static_assert(sizeof(DRtype) == 1512);
 static_assert(offsetof(DRtype, adoazon) == 4 && offsetof(DRtype, neme) == 16);
@@ -150,51 +150,51 @@ static_assert(offsetof(DRtype, tartalek1504) == 1504);
 // Leave and family record, 5048 bytes. Ten family-member rows (index 0-9 for
 // rows 1-10); the five address parts of row i are Hazszam[k][i].
 struct SZABtype {
-    Integer ssz;                    // 0
-    Integer tartalek4;              // 4, always written 0
-    Szoveg<30> GYnv[10];            // 8; an empty name marks a row not in use
-    Datum GYns[10];                 // 318
-    Integer eltart[10];             // 428
-    Integer jogosult[10];           // 468
+    Integer ssz;           // 0
+    Integer tartalek4;     // 4, always written 0
+    Szoveg<30> GYnv[10];   // 8; an empty name marks a row not in use
+    Datum GYns[10];        // 318
+    Integer eltart[10];    // 428
+    Integer jogosult[10];  // 468
     Byte pad508[4];
-    Double mert[10];                // 512
-    Datum kezd[10];                 // 592
-    Datum vege[10];                 // 702
-    Szoveg<10> GYadoazon[10];       // 812
-    Szoveg<10> tarsado[10];         // 922
-    Szoveg<50> TarsNeve[10];        // 1032
-    Szoveg<50> SzHely[10];          // 1542
-    Szoveg<50> anyjaNeve[10];       // 2052
-    Byte kulfoldi[10];              // 2562
-    Szoveg<30> Orszag[10];          // 2572
-    Szoveg<10> Irszam[10];          // 2882
-    Szoveg<50> Varos[10];           // 2992
-    Szoveg<50> utcanev[10];         // 3502
-    Szoveg<20> Kozjel[10];          // 4012
-    Szoveg<10> Hazszam[5][10];      // 4222: house number, building, staircase, floor, door
-    Integer anya30alatt[10];        // 4772
-    Integer nyito;                  // 4812
-    Integer alapszab;               // 4816
-    Integer kieg;                   // 4820
-    Integer GYkieg;                 // 4824
-    Integer megoszt;                // 4828
-    Integer tartalek4832;           // 4832
-    Integer megvaltott;             // 4836
-    Integer kivettszab;             // 4840
-    Integer alapOra;                // 4844
-    Integer KiegOra;                // 4848
-    Integer kivettOra;              // 4852
-    Szoveg<30> tartalek4856;        // 4856
-    Szoveg<30> tartalek4887;        // 4887
-    Szoveg<10> tartalek4918;        // 4918
-    Byte anya4kedv;                 // 4929
-    Byte tartalek4930;              // 4930
-    Byte tartalek4931;              // 4931
-    Szoveg<3> tartalek4932;         // 4932
-    Integer ApasKieg;               // 4936
-    Integer KivettApas;             // 4940
-    Integer tartalek4944[12];       // 4944
-    Szoveg<50> Emailcim;            // 4992
+    Double mert[10];            // 512
+    Datum kezd[10];             // 592
+    Datum vege[10];             // 702
+    Szoveg<10> GYadoazon[10];   // 812
+    Szoveg<10> tarsado[10];     // 922
+    Szoveg<50> TarsNeve[10];    // 1032
+    Szoveg<50> SzHely[10];      // 1542
+    Szoveg<50> anyjaNeve[10];   // 2052
+    Byte kulfoldi[10];          // 2562
+    Szoveg<30> Orszag[10];      // 2572
+    Szoveg<10> Irszam[10];      // 2882
+    Szoveg<50> Varos[10];       // 2992
+    Szoveg<50> utcanev[10];     // 3502
+    Szoveg<20> Kozjel[10];      // 4012
+    Szoveg<10> Hazszam[5][10];  // 4222: house number, building, staircase, floor, door
+    Integer anya30alatt[10];    // 4772
+    Integer nyito;              // 4812
+    Integer alapszab;           // 4816
+    Integer kieg;               // 4820
+    Integer GYkieg;             // 4824
+    Integer megoszt;            // 4828
+    Integer tartalek4832;       // 4832
+    Integer megvaltott;         // 4836
+    Integer kivettszab;         // 4840
+    Integer alapOra;            // 4844
+    Integer KiegOra;            // 4848
+    Integer kivettOra;          // 4852
+    Szoveg<30> tartalek4856;    // 4856
+    Szoveg<30> tartalek4887;    // 4887
+    Szoveg<10> tartalek4918;    // 4918
+    Byte anya4kedv;             // 4929
+    Byte tartalek4930;          // 4930
+    Byte tartalek4931;          // 4931
+    Szoveg<3> tartalek4932;     // 4932
+    Integer ApasKieg;           // 4936
+    Integer KivettApas;         // 4940
+    Integer tartalek4944[12];   // 4944
+    Szoveg<50> Emailcim;        // 4992
     Byte pad5043[5];
 };
 static_assert(sizeof(SZABtype) == 5048);
@@ -219,8 +219,8 @@ static_assert(offsetof(SZABtype, Emailcim) == 4992);
 
 // Counter of new employee numbers, SSZCONF.DTA, 76 bytes.
 struct SSZCONFtype {
-    Integer kovetkezoSsz;    // 0: the next employee number to hand out
-    Integer tartalek[18];    // 4
+    Integer kovetkezoSsz;  // 0: the next employee number to hand out
+    Integer tartalek[18];  // 4
 };
 static_assert(sizeof(SSZCONFtype) == 76);
 

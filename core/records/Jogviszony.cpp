@@ -18,11 +18,11 @@ void JVnullazas() {
     JVtype& r = JVrek;
     using namespace lbx;
     nullak(r.ssz, r.jvssz, r.jelleg, r.kulf_biz, r.EvesSzoc, r.banktilt, r.RegiTanSzerzFajta,
-           r.tobbesJV, r.COVIDkutasKedv, r.NincsMinTBJalap, r.EKHOs, r.EKHOnemSportolo,
-           r.EKHOhatar, r.Hivsportolo, r.SZJA25kedv, r.SZJA25osszeg, r.SZJA30kedv,
-           r.SZJA30osszeg, r.EHfajta, r.EHosszeg, r.SzemKedvTip, r.SzemKedvOssz,
-           r.COVIDkedvKezd, r.COVIDkedvVege, r.nemkedvnyugd, r.atalanyadozo, r.JVtipus,
-           r.TVhataly, r.ures4, r.ures5, r.ures6, r.ures7, r.ures8, r.ures9, r.ures10);
+           r.tobbesJV, r.COVIDkutasKedv, r.NincsMinTBJalap, r.EKHOs, r.EKHOnemSportolo, r.EKHOhatar,
+           r.Hivsportolo, r.SZJA25kedv, r.SZJA25osszeg, r.SZJA30kedv, r.SZJA30osszeg, r.EHfajta,
+           r.EHosszeg, r.SzemKedvTip, r.SzemKedvOssz, r.COVIDkedvKezd, r.COVIDkedvVege,
+           r.nemkedvnyugd, r.atalanyadozo, r.JVtipus, r.TVhataly, r.ures4, r.ures5, r.ures6,
+           r.ures7, r.ures8, r.ures9, r.ures10);
     uresek(r.mszmod, r.JarFizASZ, r.JarFizNev, r.EHtarsazon, r.EHtarsNev);
     maszkok(r.belep, r.kilep, r.JVkezd, r.JVvege, r.SZJA25kezd, r.SZJA25vege, r.SZJA30kezd,
             r.SZJA30vege, r.EHkezd, r.EHvege, r.ures11, r.ures12, r.ures13, r.ures14, r.moddat,
@@ -54,8 +54,8 @@ std::string darab(const std::string& s, std::size_t from, std::size_t n) {
 }
 
 void paddingNullazas(JVtype& r) {
-    nullaBajtok(r.pad35, r.pad84, r.pad157, r.pad165, r.pad177, r.pad289, r.pad297, r.pad306, r.pad343,
-                r.pad375, r.pad469, r.pad483, r.pad508, r.pad610);
+    nullaBajtok(r.pad35, r.pad84, r.pad157, r.pad165, r.pad177, r.pad289, r.pad297, r.pad306,
+                r.pad343, r.pad375, r.pad469, r.pad483, r.pad508, r.pad610);
 }
 
 bool kodIsmetelhet(Integer jelleg) {
@@ -182,11 +182,10 @@ const JogviszonyJelleg JOGVISZONY_JELLEGEK[JOGVISZONY_JELLEG_DB] = {
 
 const char* const CSALKEDV_LISTA[3] = {"Igénybe veszi csak SZJA-ra", "Igénybe veszi SZJA+JÁRULÉK",
                                        "Letiltva, nem veszi igénybe"};
-const char* const COVIDKUTASKEDV_LISTA[3] = {"A jogviszony nem jogosult", "Jogosult teljes időszakban",
-                                             "Jogosult tól-ig hónapban"};
+const char* const COVIDKUTASKEDV_LISTA[3] = {
+    "A jogviszony nem jogosult", "Jogosult teljes időszakban", "Jogosult tól-ig hónapban"};
 const char* const NINCSMINTBJALAP_LISTA[4] = {
-    "alkalmazni kell",
-    "NINCS BEÁLLÍTVA! HIBA!",
+    "alkalmazni kell", "NINCS BEÁLLÍTVA! HIBA!",
     "nem kell alkalmazni (a munkaviszonyban álló és CSED-ben, GYED-ben, GYOD-ban, örökbefogadói "
     "díjban, GYES-ben, GYET-ben, ápolási díjban részesülő természetes személy esetében)",
     "nem kell alkalmazni (a munkaviszonyban álló és köznevelési intézményben nappali rendszerű "

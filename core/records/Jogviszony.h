@@ -14,79 +14,79 @@
 
 // Legal-relationship record, 616 bytes, aligned.
 struct JVtype {
-    Integer ssz;                 // 0: employee number
-    Integer jvssz;               // 4: 1, 2, ... within the employee; 0 until first saved
-    Boolean aktiv;               // 8
-    Szoveg<25> fkod;             // 9: employment code NN-TTT-yymmdd-SSS
+    Integer ssz;      // 0: employee number
+    Integer jvssz;    // 4: 1, 2, ... within the employee; 0 until first saved
+    Boolean aktiv;    // 8
+    Szoveg<25> fkod;  // 9: employment code NN-TTT-yymmdd-SSS
     Byte pad35;
-    Integer jelleg;              // 36: kind, 0-63
-    Datum belep;                 // 40
-    Datum kilep;                 // 51
-    Datum JVkezd;                // 62
-    Datum JVvege;                // 73
+    Integer jelleg;  // 36: kind, 0-63
+    Datum belep;     // 40
+    Datum kilep;     // 51
+    Datum JVkezd;    // 62
+    Datum JVvege;    // 73
     Byte pad84[4];
-    Double tavdij;               // 88: absence-fee percentage
-    Szoveg<60> mszmod;           // 96: way of ending
+    Double tavdij;      // 88: absence-fee percentage
+    Szoveg<60> mszmod;  // 96: way of ending
     Byte pad157[3];
-    Integer kulf_biz;            // 160
-    Byte csalkedv;               // 164
+    Integer kulf_biz;  // 160
+    Byte csalkedv;     // 164
     Byte pad165[3];
-    Double EvesSzoc;             // 168: 0 automatic, -1 disabled, else the yearly maximum
-    Boolean banktilt;            // 176
+    Double EvesSzoc;   // 168: 0 automatic, -1 disabled, else the yearly maximum
+    Boolean banktilt;  // 176
     Byte pad177[3];
-    Integer RegiTanSzerzFajta;   // 180: carried unchanged
-    Szoveg<20> JarFizASZ;        // 184
-    Szoveg<80> JarFizNev;        // 205
-    Byte tobbesJV;               // 286
-    Byte COVIDkutasKedv;         // 287
-    Byte NincsMinTBJalap;        // 288
+    Integer RegiTanSzerzFajta;  // 180: carried unchanged
+    Szoveg<20> JarFizASZ;       // 184
+    Szoveg<80> JarFizNev;       // 205
+    Byte tobbesJV;              // 286
+    Byte COVIDkutasKedv;        // 287
+    Byte NincsMinTBJalap;       // 288
     Byte pad289[3];
-    Integer EKHOs;               // 292
-    Byte EKHOnemSportolo;        // 296
+    Integer EKHOs;         // 292
+    Byte EKHOnemSportolo;  // 296
     Byte pad297[3];
-    Integer EKHOhatar;           // 300
-    Byte Hivsportolo;            // 304
-    Byte SZJA25kedv;             // 305
+    Integer EKHOhatar;  // 300
+    Byte Hivsportolo;   // 304
+    Byte SZJA25kedv;    // 305
     Byte pad306[6];
-    Double SZJA25osszeg;         // 312
-    Datum SZJA25kezd;            // 320
-    Datum SZJA25vege;            // 331
-    Byte SZJA30kedv;             // 342
+    Double SZJA25osszeg;  // 312
+    Datum SZJA25kezd;     // 320
+    Datum SZJA25vege;     // 331
+    Byte SZJA30kedv;      // 342
     Byte pad343;
-    Double SZJA30osszeg;         // 344
-    Datum SZJA30kezd;            // 352
-    Datum SZJA30vege;            // 363
-    Byte EHfajta;                // 374
+    Double SZJA30osszeg;  // 344
+    Datum SZJA30kezd;     // 352
+    Datum SZJA30vege;     // 363
+    Byte EHfajta;         // 374
     Byte pad375;
-    Double EHosszeg;             // 376
-    Szoveg<10> EHtarsazon;       // 384
-    Datum EHkezd;                // 395
-    Datum EHvege;                // 406
-    Szoveg<50> EHtarsNev;        // 417
-    Byte SzemKedvTip;            // 468
+    Double EHosszeg;        // 376
+    Szoveg<10> EHtarsazon;  // 384
+    Datum EHkezd;           // 395
+    Datum EHvege;           // 406
+    Szoveg<50> EHtarsNev;   // 417
+    Byte SzemKedvTip;       // 468
     Byte pad469[3];
-    Double SzemKedvOssz;         // 472: carried unchanged
-    Byte COVIDkedvKezd;          // 480
-    Byte COVIDkedvVege;          // 481
-    Boolean nemkedvnyugd;        // 482
+    Double SzemKedvOssz;   // 472: carried unchanged
+    Byte COVIDkedvKezd;    // 480
+    Byte COVIDkedvVege;    // 481
+    Boolean nemkedvnyugd;  // 482
     Byte pad483;
-    Integer atalanyadozo;        // 484
-    Integer JVtipus;             // 488
-    Integer TVhataly;            // 492
-    Integer ures4;               // 496
-    Integer ures5;               // 500
-    Integer ures6;               // 504
+    Integer atalanyadozo;  // 484
+    Integer JVtipus;       // 488
+    Integer TVhataly;      // 492
+    Integer ures4;         // 496
+    Integer ures5;         // 500
+    Integer ures6;         // 504
     Byte pad508[4];
-    Double ures7;                // 512
-    Double ures8;                // 520
-    Double ures9;                // 528
-    Double ures10;               // 536
-    Szoveg<10> ures11;           // 544
-    Szoveg<10> ures12;           // 555
-    Szoveg<10> ures13;           // 566
-    Szoveg<10> ures14;           // 577
-    Szoveg<10> moddat;           // 588: date of the last save
-    Szoveg<10> modido;           // 599: hhmm.yy.mm of the last save and program date
+    Double ures7;       // 512
+    Double ures8;       // 520
+    Double ures9;       // 528
+    Double ures10;      // 536
+    Szoveg<10> ures11;  // 544
+    Szoveg<10> ures12;  // 555
+    Szoveg<10> ures13;  // 566
+    Szoveg<10> ures14;  // 577
+    Szoveg<10> moddat;  // 588: date of the last save
+    Szoveg<10> modido;  // 599: hhmm.yy.mm of the last save and program date
     Byte pad610[6];
 };
 static_assert(sizeof(JVtype) == 616);

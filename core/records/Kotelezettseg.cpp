@@ -28,8 +28,7 @@ void TKBnullazas() {
     nullak(r.ssz, r.sorsz, r.jvssz, r.hanyadik, r.nemcs, r.tartalek89, r.ev, r.honap, r.szaz,
            r.fixft, r.levont, r.teljes_osszeg, r.hatra_van, r.tartalek376, r.tartalek392,
            r.tartalek408);
-    uresek(r.hatsz, r.megnev, r.kedvn, r.kirsz, r.kcim, r.banksz, r.iban, r.bankn, r.birsz,
-           r.bcim);
+    uresek(r.hatsz, r.megnev, r.kedvn, r.kirsz, r.kcim, r.banksz, r.iban, r.bankn, r.birsz, r.bcim);
 }
 
 void DBnullazas() {

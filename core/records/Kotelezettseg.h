@@ -13,34 +13,34 @@
 
 // Maintenance obligation or garnishment, TARTASIKOT.DTA of the company folder, 472 bytes.
 struct TKtype {
-    Integer ssz;                 // 0
-    Szoveg<20> hatsz;            // 4: decision number
-    Szoveg<10> kelte;            // 25
+    Integer ssz;       // 0
+    Szoveg<20> hatsz;  // 4: decision number
+    Szoveg<10> kelte;  // 25
     Byte pad36[4];
-    Double ossz;                 // 40
-    Double hmin;                 // 48
-    Double hszaz;                // 56
-    Integer fajta;               // 64
+    Double ossz;    // 40
+    Double hmin;    // 48
+    Double hszaz;   // 56
+    Integer fajta;  // 64
     Byte pad68[4];
-    Double hatra;                // 72
-    Szoveg<40> kedvn;            // 80
-    Szoveg<4> kirsz;             // 121
-    Szoveg<40> kcim;             // 126
-    Szoveg<26> banksz;           // 167
-    Szoveg<34> iban;             // 194
-    Szoveg<40> bankn;            // 229
-    Szoveg<4> birsz;             // 270
-    Szoveg<40> bcim;             // 275
-    Szoveg<50> megj;             // 316
-    Boolean aktiv;               // 367, default 1
-    Double tartalek368[4];       // 368
-    Integer vht63;               // 400
-    Integer elrend;              // 404
-    Integer tartalek408[2];      // 408
-    Byte tartalek416;            // 416
+    Double hatra;            // 72
+    Szoveg<40> kedvn;        // 80
+    Szoveg<4> kirsz;         // 121
+    Szoveg<40> kcim;         // 126
+    Szoveg<26> banksz;       // 167
+    Szoveg<34> iban;         // 194
+    Szoveg<40> bankn;        // 229
+    Szoveg<4> birsz;         // 270
+    Szoveg<40> bcim;         // 275
+    Szoveg<50> megj;         // 316
+    Boolean aktiv;           // 367, default 1
+    Double tartalek368[4];   // 368
+    Integer vht63;           // 400
+    Integer elrend;          // 404
+    Integer tartalek408[2];  // 408
+    Byte tartalek416;        // 416
     Byte pad417[3];
-    Integer tartalek420;         // 420
-    Szoveg<40> vhugysz;          // 424
+    Integer tartalek420;  // 420
+    Szoveg<40> vhugysz;   // 424
     Byte pad465[7];
 };
 static_assert(sizeof(TKtype) == 472);
@@ -60,14 +60,14 @@ static_assert(offsetof(TKtype, tartalek420) == 420 && offsetof(TKtype, vhugysz) 
 // One deduction for an obligation in one payroll, TARTKOTMOZG.DTA, 56 bytes.
 // The 2011 history file holds only the first TKM_2011_MERET bytes.
 struct TKMtype {
-    Integer ssz;                 // 0
-    Integer ev;                  // 4
-    Integer honap;               // 8
-    Szoveg<20> hatsz;            // 12
+    Integer ssz;       // 0
+    Integer ev;        // 4
+    Integer honap;     // 8
+    Szoveg<20> hatsz;  // 12
     Byte pad33[7];
-    Double osszeg;               // 40
-    Integer jvssz;               // 48
-    Integer hanyadik;            // 52
+    Double osszeg;     // 40
+    Integer jvssz;     // 48
+    Integer hanyadik;  // 52
 };
 static_assert(sizeof(TKMtype) == 56);
 static_assert(offsetof(TKMtype, ev) == 4 && offsetof(TKMtype, honap) == 8);
@@ -77,33 +77,33 @@ inline constexpr std::size_t TKM_2011_MERET = 48;
 
 // Split of an obligation among beneficiaries, TARTKOTBONTAS2.DTA and TKBA<yyyy>.DTA, 416 bytes.
 struct TKBtype {
-    Integer ssz;                 // 0
-    Integer sorsz;               // 4
-    Integer jvssz;               // 8
-    Integer hanyadik;            // 12
-    Szoveg<20> hatsz;            // 16
-    Boolean nemcs;               // 37
-    Szoveg<50> megnev;           // 38
-    Byte tartalek89;             // 89
-    Szoveg<40> kedvn;            // 90
-    Szoveg<4> kirsz;             // 131
-    Szoveg<40> kcim;             // 136
-    Szoveg<26> banksz;           // 177
-    Szoveg<34> iban;             // 204
-    Szoveg<40> bankn;            // 239
-    Szoveg<4> birsz;             // 280
-    Szoveg<40> bcim;             // 285
+    Integer ssz;        // 0
+    Integer sorsz;      // 4
+    Integer jvssz;      // 8
+    Integer hanyadik;   // 12
+    Szoveg<20> hatsz;   // 16
+    Boolean nemcs;      // 37
+    Szoveg<50> megnev;  // 38
+    Byte tartalek89;    // 89
+    Szoveg<40> kedvn;   // 90
+    Szoveg<4> kirsz;    // 131
+    Szoveg<40> kcim;    // 136
+    Szoveg<26> banksz;  // 177
+    Szoveg<34> iban;    // 204
+    Szoveg<40> bankn;   // 239
+    Szoveg<4> birsz;    // 280
+    Szoveg<40> bcim;    // 285
     Byte pad326[2];
-    Integer ev;                  // 328
-    Integer honap;               // 332
-    Double szaz;                 // 336
-    Double fixft;                // 344
-    Double levont;               // 352
-    Double teljes_osszeg;        // 360
-    Double hatra_van;            // 368
-    Double tartalek376[2];       // 376
-    Integer tartalek392[4];      // 392
-    Byte tartalek408;            // 408
+    Integer ev;              // 328
+    Integer honap;           // 332
+    Double szaz;             // 336
+    Double fixft;            // 344
+    Double levont;           // 352
+    Double teljes_osszeg;    // 360
+    Double hatra_van;        // 368
+    Double tartalek376[2];   // 376
+    Integer tartalek392[4];  // 392
+    Byte tartalek408;        // 408
     Byte pad409[7];
 };
 static_assert(sizeof(TKBtype) == 416);
@@ -123,19 +123,19 @@ static_assert(offsetof(TKBtype, tartalek408) == 408);
 
 // Bank account of an employee, DOLGBANK.DTA, 248 bytes.
 struct DBtype {
-    Integer ssz;                 // 0
-    Szamlaszam szla;             // 4
-    Szoveg<36> bnev;             // 31
-    Szoveg<36> bcim;             // 68
-    Szoveg<34> iban;             // 105
-    Szoveg<3> dev;               // 140
-    Datum kezd;                  // 144
-    Datum vege;                  // 155
+    Integer ssz;      // 0
+    Szamlaszam szla;  // 4
+    Szoveg<36> bnev;  // 31
+    Szoveg<36> bcim;  // 68
+    Szoveg<34> iban;  // 105
+    Szoveg<3> dev;    // 140
+    Datum kezd;       // 144
+    Datum vege;       // 155
     Byte pad166[2];
-    Single fixft;                // 168
-    Single szaz;                 // 172
-    Integer tartalek176;         // 176, default 1
-    Szoveg<64> tartalek180;      // 180, content zeroed by the reset
+    Single fixft;            // 168
+    Single szaz;             // 172
+    Integer tartalek176;     // 176, default 1
+    Szoveg<64> tartalek180;  // 180, content zeroed by the reset
     Byte pad245[3];
 };
 static_assert(sizeof(DBtype) == 248);
@@ -149,22 +149,22 @@ static_assert(offsetof(DBtype, tartalek180) == 180);
 
 // Cafeteria bank account of an employee, CAFBANK.DTA, 304 bytes.
 struct CAFBtype {
-    Integer ssz;                 // 0
-    Szoveg<8> kod;               // 4
-    Szamlaszam szla;             // 13
-    Szoveg<50> bnev;             // 40
-    Szoveg<50> tartalek91;       // 91
-    Szoveg<34> iban;             // 142
+    Integer ssz;            // 0
+    Szoveg<8> kod;          // 4
+    Szamlaszam szla;        // 13
+    Szoveg<50> bnev;        // 40
+    Szoveg<50> tartalek91;  // 91
+    Szoveg<34> iban;        // 142
     Byte pad177[3];
-    Integer tipus;               // 180
-    Datum kezd;                  // 184
-    Datum vege;                  // 195
+    Integer tipus;  // 180
+    Datum kezd;     // 184
+    Datum vege;     // 195
     Byte pad206[2];
-    Integer tartalek208[3];      // 208
+    Integer tartalek208[3];  // 208
     Byte pad220[4];
-    Double tartalek224[3];       // 224
-    Byte tartalek248[2];         // 248
-    Szoveg<50> tartalek250;      // 250, content zeroed by the reset
+    Double tartalek224[3];   // 224
+    Byte tartalek248[2];     // 248
+    Szoveg<50> tartalek250;  // 250, content zeroed by the reset
     Byte pad301[3];
 };
 static_assert(sizeof(CAFBtype) == 304);
@@ -177,20 +177,20 @@ static_assert(offsetof(CAFBtype, tartalek248) == 248 && offsetof(CAFBtype, tarta
 
 // Pension-fund (DOLGNYP.DTA) or health-fund (DOLGEGP.DTA) membership, 184 bytes.
 struct NYPtype {
-    Integer ssz;                 // 0
-    Integer jelleg;              // 4: pension fund only, 0 mandatory, 1 voluntary
-    Szoveg<4> kod;               // 8
-    Szoveg<60> nev;              // 13
-    Szoveg<30> nysz;             // 74
-    Datum kezd;                  // 105
-    Datum vege;                  // 116
+    Integer ssz;      // 0
+    Integer jelleg;   // 4: pension fund only, 0 mandatory, 1 voluntary
+    Szoveg<4> kod;    // 8
+    Szoveg<60> nev;   // 13
+    Szoveg<30> nysz;  // 74
+    Datum kezd;       // 105
+    Datum vege;       // 116
     Byte pad127;
-    Double jarsz;                // 128: pension fund only
-    Double djarsz;               // 136
-    Double djarft;               // 144
-    Double mjarsz;               // 152
-    Double mjarft;               // 160
-    Integer tartalek168[4];      // 168
+    Double jarsz;            // 128: pension fund only
+    Double djarsz;           // 136
+    Double djarft;           // 144
+    Double mjarsz;           // 152
+    Double mjarft;           // 160
+    Integer tartalek168[4];  // 168
 };
 static_assert(sizeof(NYPtype) == 184);
 static_assert(offsetof(NYPtype, jelleg) == 4 && offsetof(NYPtype, kod) == 8);
@@ -207,14 +207,14 @@ inline constexpr int HTU_HONAPOK = 12;
 
 // One line of the monthly table of actual transfers, UTAL<mm>.DTA, 2232 bytes.
 struct HTUtype {
-    Szoveg<8> kod;                             // 0
-    Szoveg<60> nev;                            // 9
-    Szamlaszam bankszla;                       // 70
+    Szoveg<8> kod;        // 0
+    Szoveg<60> nev;       // 9
+    Szamlaszam bankszla;  // 70
     Byte pad97[7];
-    Double ertek[HTU_HONAPOK][HTU_ERTEKEK];    // 104: month m (1-12) is ertek[m - 1]
-    Integer adonem;                            // 2024: 999 keeps the line out of the table
-    Byte tartalek2028;                         // 2028, cleared by the reset
-    Byte tartalek2029[203];                    // 2029, not touched by the reset
+    Double ertek[HTU_HONAPOK][HTU_ERTEKEK];  // 104: month m (1-12) is ertek[m - 1]
+    Integer adonem;                          // 2024: 999 keeps the line out of the table
+    Byte tartalek2028;                       // 2028, cleared by the reset
+    Byte tartalek2029[203];                  // 2029, not touched by the reset
 };
 static_assert(sizeof(HTUtype) == 2232);
 static_assert(offsetof(HTUtype, nev) == 9 && offsetof(HTUtype, bankszla) == 70);

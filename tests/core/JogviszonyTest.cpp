@@ -16,40 +16,94 @@
 #include "tests/core/RekordTabla.h"
 
 using namespace lbx;
+using lbx::test::nullazasEllenorzes;
 using lbx::test::readFile;
 using lbx::test::rekordEllenorzes;
-using lbx::test::szemettel;
 
 namespace {
 
 std::vector<test::Mezo> jvTabla() {
     using R = JVtype;
     return {
-        MI(ssz, 0, 0), MI(jvssz, 4, 0), MB(aktiv, 8, 1), MT(fkod, 9, "00-000-000000-000"),
-        MP(pad35, 35), MI(jelleg, 36, 0), MM(belep, 40), MM(kilep, 51), MM(JVkezd, 62),
-        MM(JVvege, 73), MP(pad84, 84), MD(tavdij, 88, 100.0), MT(mszmod, 96, ""),
-        MP(pad157, 157), MI(kulf_biz, 160, 0), MB(csalkedv, 164, 1), MP(pad165, 165),
-        MD(EvesSzoc, 168, 0), MB(banktilt, 176, 0), MP(pad177, 177),
-        MI(RegiTanSzerzFajta, 180, 0), MT(JarFizASZ, 184, ""), MT(JarFizNev, 205, ""),
-        MB(tobbesJV, 286, 0), MB(COVIDkutasKedv, 287, 0), MB(NincsMinTBJalap, 288, 0),
-        MP(pad289, 289), MI(EKHOs, 292, 0), MB(EKHOnemSportolo, 296, 0), MP(pad297, 297),
-        MI(EKHOhatar, 300, 0), MB(Hivsportolo, 304, 0), MB(SZJA25kedv, 305, 0),
-        MP(pad306, 306), MD(SZJA25osszeg, 312, 0), MM(SZJA25kezd, 320), MM(SZJA25vege, 331),
-        MB(SZJA30kedv, 342, 0), MP(pad343, 343), MD(SZJA30osszeg, 344, 0),
-        MM(SZJA30kezd, 352), MM(SZJA30vege, 363), MB(EHfajta, 374, 0), MP(pad375, 375),
-        MD(EHosszeg, 376, 0), MT(EHtarsazon, 384, ""), MM(EHkezd, 395), MM(EHvege, 406),
-        MT(EHtarsNev, 417, ""), MB(SzemKedvTip, 468, 0), MP(pad469, 469),
-        MD(SzemKedvOssz, 472, 0), MB(COVIDkedvKezd, 480, 0), MB(COVIDkedvVege, 481, 0),
-        MB(nemkedvnyugd, 482, 0), MP(pad483, 483), MI(atalanyadozo, 484, 0),
-        MI(JVtipus, 488, 0), MI(TVhataly, 492, 0), MI(ures4, 496, 0), MI(ures5, 500, 0),
-        MI(ures6, 504, 0), MP(pad508, 508), MD(ures7, 512, 0), MD(ures8, 520, 0),
-        MD(ures9, 528, 0), MD(ures10, 536, 0), MM(ures11, 544), MM(ures12, 555),
-        MM(ures13, 566), MM(ures14, 577), MM(moddat, 588), MM(modido, 599), MP(pad610, 610),
+        MI(ssz, 0, 0),
+        MI(jvssz, 4, 0),
+        MB(aktiv, 8, 1),
+        MT(fkod, 9, "00-000-000000-000"),
+        MP(pad35, 35),
+        MI(jelleg, 36, 0),
+        MM(belep, 40),
+        MM(kilep, 51),
+        MM(JVkezd, 62),
+        MM(JVvege, 73),
+        MP(pad84, 84),
+        MD(tavdij, 88, 100.0),
+        MT(mszmod, 96, ""),
+        MP(pad157, 157),
+        MI(kulf_biz, 160, 0),
+        MB(csalkedv, 164, 1),
+        MP(pad165, 165),
+        MD(EvesSzoc, 168, 0),
+        MB(banktilt, 176, 0),
+        MP(pad177, 177),
+        MI(RegiTanSzerzFajta, 180, 0),
+        MT(JarFizASZ, 184, ""),
+        MT(JarFizNev, 205, ""),
+        MB(tobbesJV, 286, 0),
+        MB(COVIDkutasKedv, 287, 0),
+        MB(NincsMinTBJalap, 288, 0),
+        MP(pad289, 289),
+        MI(EKHOs, 292, 0),
+        MB(EKHOnemSportolo, 296, 0),
+        MP(pad297, 297),
+        MI(EKHOhatar, 300, 0),
+        MB(Hivsportolo, 304, 0),
+        MB(SZJA25kedv, 305, 0),
+        MP(pad306, 306),
+        MD(SZJA25osszeg, 312, 0),
+        MM(SZJA25kezd, 320),
+        MM(SZJA25vege, 331),
+        MB(SZJA30kedv, 342, 0),
+        MP(pad343, 343),
+        MD(SZJA30osszeg, 344, 0),
+        MM(SZJA30kezd, 352),
+        MM(SZJA30vege, 363),
+        MB(EHfajta, 374, 0),
+        MP(pad375, 375),
+        MD(EHosszeg, 376, 0),
+        MT(EHtarsazon, 384, ""),
+        MM(EHkezd, 395),
+        MM(EHvege, 406),
+        MT(EHtarsNev, 417, ""),
+        MB(SzemKedvTip, 468, 0),
+        MP(pad469, 469),
+        MD(SzemKedvOssz, 472, 0),
+        MB(COVIDkedvKezd, 480, 0),
+        MB(COVIDkedvVege, 481, 0),
+        MB(nemkedvnyugd, 482, 0),
+        MP(pad483, 483),
+        MI(atalanyadozo, 484, 0),
+        MI(JVtipus, 488, 0),
+        MI(TVhataly, 492, 0),
+        MI(ures4, 496, 0),
+        MI(ures5, 500, 0),
+        MI(ures6, 504, 0),
+        MP(pad508, 508),
+        MD(ures7, 512, 0),
+        MD(ures8, 520, 0),
+        MD(ures9, 528, 0),
+        MD(ures10, 536, 0),
+        MM(ures11, 544),
+        MM(ures12, 555),
+        MM(ures13, 566),
+        MM(ures14, 577),
+        MM(moddat, 588),
+        MM(modido, 599),
+        MP(pad610, 610),
     };
 }
 
 class Jogviszony : public test::AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
@@ -86,11 +140,7 @@ protected:
 
 }  // namespace
 
-TEST(JogviszonyRekord, LayoutAndResetDefaults) {
-    szemettel(JVrek);
-    JVnullazas();
-    rekordEllenorzes(jvTabla(), &JVrek);
-}
+TEST(JogviszonyRekord, LayoutAndResetDefaults) { nullazasEllenorzes(JVrek, JVnullazas, jvTabla()); }
 
 TEST(JogviszonyRekord, InsuranceCodeOfEachKind) {
     struct Eset {
@@ -180,7 +230,7 @@ TEST_F(Jogviszony, SameActiveCodeOfTheEmployeeIsRefused) {
         Integer jelleg;
     };
     // An inactive record, another employee's record, and the kinds that may repeat a code.
-    const Eset szabad[] = {{5, "00-20 -250201-002", 0}, {5, "00-20 -250301-001", 0},
+    const Eset szabad[] = {{5, "00-20 -250201-002", 0},  {5, "00-20 -250301-001", 0},
                            {5, "00-20 -250101-001", 47}, {5, "00-20 -250101-001", 48},
                            {5, "00-20 -250101-001", 50}, {5, "00-20 -250101-001", 51}};
     for (const Eset& e : szabad)

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/records/Mezok.h"
@@ -34,8 +35,8 @@ struct Mezo {
     std::size_t meret;      // bytes of the member (all elements)
     std::size_t elem;       // bytes of one element
     Fajta fajta;
-    double szam;            // numeric default
-    const char* szoveg;     // text default, UTF-8
+    double szam;         // numeric default
+    const char* szoveg;  // text default, UTF-8
 };
 
 // Fills a record with garbage, so that a reset has to set every field.
@@ -62,7 +63,9 @@ inline void mezoEllenorzes(const unsigned char* p, const Mezo& m) {
                 EXPECT_EQ(v, static_cast<std::uint16_t>(m.szam));
                 break;
             }
-            case Fajta::Bajt: EXPECT_EQ(e[0], static_cast<unsigned char>(m.szam)); break;
+            case Fajta::Bajt:
+                EXPECT_EQ(e[0], static_cast<unsigned char>(m.szam));
+                break;
             case Fajta::Egyszeres: {
                 float v;
                 std::memcpy(&v, e, 4);
@@ -108,12 +111,20 @@ void rekordEllenorzes(std::vector<Mezo> tabla, const T* rek = nullptr) {
     for (const Mezo& m : tabla) mezoEllenorzes(p, m);
 }
 
+// Resets `rek` over garbage with `nullazas` and checks it against the table.
+template <class T>
+void nullazasEllenorzes(T& rek, void (*nullazas)(), std::vector<Mezo> tabla) {
+    szemettel(rek);
+    nullazas();
+    rekordEllenorzes(std::move(tabla), &rek);
+}
+
 }  // namespace lbx::test
 
-#define LBX_MEZO(m, off, fajta, szam, szov)                                                  \
-    ::lbx::test::Mezo {                                                                      \
-        #m, offsetof(R, m), off, sizeof(R::m), sizeof(std::remove_all_extents_t<decltype(R::m)>), \
-            ::lbx::test::Fajta::fajta, static_cast<double>(szam), szov                        \
+#define LBX_MEZO(m, off, fajta, szam, szov)                                                        \
+    ::lbx::test::Mezo {                                                                            \
+#m, offsetof(R, m), off, sizeof(R::m), sizeof(std::remove_all_extents_t <decltype(R::m)>), \
+            ::lbx::test::Fajta::fajta, static_cast < double>(szam), szov                           \
     }
 #define MI(m, off, v) LBX_MEZO(m, off, Egesz, v, "")
 #define MW(m, off, v) LBX_MEZO(m, off, Szo, v, "")
