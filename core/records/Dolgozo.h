@@ -246,7 +246,8 @@ namespace lbx {
 // The leave and family record of an employee: the first record of
 // CSALSZAB.DTA (CSALSZABfile, name assigned) whose ssz is the given number is
 // read into SZABrek and its record number returned; without one SZABrek gets
-// the default record with that ssz and the result is -1.
+// the default record with that ssz and the result is -1 (the caller works out
+// the base leave of such an employee).
 std::int64_t szabKereses(Integer ssz);
 
 // Stores SZABrek so that the employee keeps a single record: it overwrites the
