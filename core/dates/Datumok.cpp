@@ -47,10 +47,23 @@ std::string kiiras(const Nap& d) {
 // month outside 1-12, which never rolls over.
 int hosszEvben(int ev, int ho) {
     switch (ho) {
-        case 2: return ev % 4 == 0 ? 29 : 28;
-        case 4: case 6: case 9: case 11: return 30;
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-        default: return 0;
+        case 2:
+            return ev % 4 == 0 ? 29 : 28;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        default:
+            return 0;
     }
 }
 
@@ -65,7 +78,8 @@ int egeszMezo(std::string_view s) {
     while (i < s.size() && s[i] == ' ') ++i;
     bool negativ = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) negativ = s[i++] == '-';
-    if (i == s.size()) throw lbx::ConversionError("'" + std::string(s) + "' is not a valid integer value");
+    if (i == s.size())
+        throw lbx::ConversionError("'" + std::string(s) + "' is not a valid integer value");
     int v = 0;
     for (; i < s.size(); ++i) {
         if (!szamjegy(s[i]))
@@ -82,7 +96,8 @@ std::string_view resz(std::string_view s, std::size_t tol, std::size_t db) {
 std::string datumPluszEv(std::string_view datum, int evek) {
     long long ev = 0;
     std::string szam = SzamBeolvas(resz(datum, 0, 4));
-    if (!EgeszSzam(szam, ev)) throw lbx::ConversionError("'" + szam + "' is not a valid integer value");
+    if (!EgeszSzam(szam, ev))
+        throw lbx::ConversionError("'" + szam + "' is not a valid integer value");
     return std::to_string(ev + evek) + std::string(resz(datum, 4, 6));
 }
 
@@ -182,8 +197,8 @@ std::string DatumPlusz25Ev(std::string_view datum) { return datumPluszEv(datum, 
 std::string DatumPlusz30Ev(std::string_view datum) { return datumPluszEv(datum, 30); }
 
 std::string HonapNev(int honap) {
-    static const char* const nevek[12] = {"január",  "február", "március",   "április",
-                                          "május",   "június",  "július",    "augusztus",
+    static const char* const nevek[12] = {"január",     "február", "március",  "április",
+                                          "május",      "június",  "július",   "augusztus",
                                           "szeptember", "október", "november", "december"};
     return honap >= 1 && honap <= 12 ? nevek[honap - 1] : "";
 }

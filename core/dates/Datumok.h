@@ -65,12 +65,23 @@ void HaviAlapNaptar(int honap);  // into HMIrek
 // HaviAlapNaptar into HMIrek when EvSzam is "2025"; otherwise nothing.
 void HaviAlapNaptarBetoltes(int honap);
 
+// Paid public holidays on weekdays in month m of 2025 (0 outside 1-12); 0 for
+// every month when the base setting "Munkaidőkeretnél fizetett ünnep tiltása"
+// (CONFIGrek.keretfizuntiltas = 1) is on.
+int UnnepnapokSzama(int honap);
+// The working-day count of HMIrek plus UnnepnapokSzama.
+int MunkanapUnnepnapokkal(int honap);
+
 // The cells (0-41) of month m whose stored kind the public-holiday inspectors
 // look at: the public holidays of 2025 in its layout.
 std::vector<int> UnnepCellak2025(int honap);
-// Over those cells of a stored working-time month: the hours of the cells
-// marked worked (kind 1), a worked cell without hours counting the daily hours
-// of JVMrek; and the number of such cells.
+// Inspectors of a stored working-time month, over those cells:
+// True when one is marked worked (kind 1); always False when the base setting
+// "Ünnepnapon végzett munkáért járó bér kiírás tiltása" (CONFIGrek.unnepkiiras)
+// is on.
+bool UnnepnaponDolgozott(int honap, const HMItype& rek);
+// The hours of the cells marked worked, a worked cell without hours counting
+// the daily hours of JVMrek; and the number of such cells.
 double UnnepnapiOrak(int honap, const HMItype& rek);
 double UnnepnapiNapok(int honap, const HMItype& rek);
 

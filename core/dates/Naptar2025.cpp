@@ -6,6 +6,7 @@
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
 #include "core/files/RecordFile.h"
+#include "core/records/Config.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 
@@ -27,18 +28,12 @@ struct Honap2025 {
 };
 
 const Honap2025 kHonapok[12] = {
-    {2, 31, 22, 1, {1}, {}, {}, {1}},
-    {5, 28, 20, 0, {}, {}, {}, {}},
-    {5, 31, 21, 0, {}, {}, {}, {15}},
-    {1, 30, 20, 2, {18, 21}, {}, {}, {18, 20, 21}},
-    {3, 31, 21, 1, {1}, {2}, {17}, {1}},
-    {6, 30, 20, 1, {9}, {}, {}, {8, 9}},
-    {1, 31, 23, 0, {}, {}, {}, {}},
-    {4, 31, 20, 1, {20}, {}, {}, {20}},
-    {0, 30, 22, 0, {}, {}, {}, {}},
-    {2, 31, 22, 1, {23}, {24}, {18}, {23}},
-    {5, 30, 20, 0, {}, {}, {}, {1}},
-    {0, 31, 21, 2, {25, 26}, {24}, {13}, {25, 26}},
+    {2, 31, 22, 1, {1}, {}, {}, {1}},    {5, 28, 20, 0, {}, {}, {}, {}},
+    {5, 31, 21, 0, {}, {}, {}, {15}},    {1, 30, 20, 2, {18, 21}, {}, {}, {18, 20, 21}},
+    {3, 31, 21, 1, {1}, {2}, {17}, {1}}, {6, 30, 20, 1, {9}, {}, {}, {8, 9}},
+    {1, 31, 23, 0, {}, {}, {}, {}},      {4, 31, 20, 1, {20}, {}, {}, {20}},
+    {0, 30, 22, 0, {}, {}, {}, {}},      {2, 31, 22, 1, {23}, {24}, {18}, {23}},
+    {5, 30, 20, 0, {}, {}, {}, {1}},     {0, 31, 21, 2, {25, 26}, {24}, {13}, {25, 26}},
 };
 
 const Honap2025* honap2025(int honap) {
@@ -106,6 +101,21 @@ void EvesAllandokBeallitasa() {
     BetegszabSzazalek = 70.0;
     TappenzSzazalek = 60.0;
     EUSzolgJarulekNapi = 390.0;
+}
+
+int UnnepnapokSzama(int honap) {
+    if (CONFIGrek.keretfizuntiltas == 1) return 0;
+    const Honap2025* m = honap2025(honap);
+    return m ? m->unnepnap : 0;
+}
+
+int MunkanapUnnepnapokkal(int honap) { return HMIrek.munkanap + UnnepnapokSzama(honap); }
+
+bool UnnepnaponDolgozott(int honap, const HMItype& rek) {
+    if (CONFIGrek.unnepkiiras != 0) return false;
+    for (int c : UnnepCellak2025(honap))
+        if (rek.nap[c].kod == NAP_LEDOLGOZOTT) return true;
+    return false;
 }
 
 double UnnepnapiOrak(int honap, const HMItype& rek) {

@@ -26,7 +26,7 @@ const Betu kBetuk[18] = {
 using Bajttabla = std::array<unsigned char, 256>;
 
 // A byte-to-byte table that maps `honnan` codes to `hova` codes, the rest to itself.
-Bajttabla tabla(unsigned char Betu::* honnan, unsigned char Betu::* hova) {
+Bajttabla tabla(unsigned char Betu::*honnan, unsigned char Betu::*hova) {
     Bajttabla t{};
     for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
     for (const Betu& b : kBetuk) t[b.*honnan] = b.*hova;

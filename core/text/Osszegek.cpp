@@ -31,8 +31,10 @@ std::string fixPontos(double a, int tizedes) {
         if (tart < static_cast<int>(jegyek.size()) && jegyek[tart] >= '5') {
             int i = tart - 1;
             while (i >= 0 && egesz[i] == '9') egesz[i--] = '0';
-            if (i >= 0) ++egesz[i];
-            else egesz.insert(egesz.begin(), '1');
+            if (i >= 0)
+                ++egesz[i];
+            else
+                egesz.insert(egesz.begin(), '1');
         }
     } else if (tart == 0 && !jegyek.empty() && jegyek[0] >= '5') {
         egesz = "1";
@@ -65,13 +67,12 @@ void formazas(int tizedes, std::string_view elvalaszto, double x, std::string& c
             if (c == '.') c = ',';
 }
 
-const char* const kEgyes[10] = {"",    "egy", "kettő", "három",  "négy",
-                                "öt",  "hat", "hét",   "nyolc", "kilenc"};
-const char* const kTizes[10] = {"",       "tiz",    "husz",   "harminc",  "negyven",
-                                "ötven",  "hatvan", "hetven", "nyolcvan", "kilencven"};
-const char* const kSzazas[10] = {"",        "egyszáz",  "kettőszáz", "háromszáz",
-                                 "négyszáz", "ötszáz",   "hatszáz",   "hétszáz",
-                                 "nyolcszáz", "kilencszáz"};
+const char* const kEgyes[10] = {"",   "egy", "kettő", "három", "négy",
+                                "öt", "hat", "hét",   "nyolc", "kilenc"};
+const char* const kTizes[10] = {"",      "tiz",    "husz",   "harminc",  "negyven",
+                                "ötven", "hatvan", "hetven", "nyolcvan", "kilencven"};
+const char* const kSzazas[10] = {"",       "egyszáz", "kettőszáz", "háromszáz", "négyszáz",
+                                 "ötszáz", "hatszáz", "hétszáz",   "nyolcszáz", "kilencszáz"};
 
 std::string nev(const char* const* tabla, int jegy) {
     return jegy >= 1 && jegy <= 9 ? tabla[jegy] : "";

@@ -19,8 +19,10 @@ std::string SzamBeolvas(std::string_view szoveg) {
     if (pont > 1 || vesszo > 1 || minusz > 1) return "0";
     std::string out;
     for (char c : s) {
-        if ((c >= '0' && c <= '9') || c == '-' || c == ',') out += c;
-        else if (c == '.') out += ',';
+        if ((c >= '0' && c <= '9') || c == '-' || c == ',')
+            out += c;
+        else if (c == '.')
+            out += ',';
     }
     if (out.empty() || out == "-" || out == ",") return "0";
     return out;
@@ -44,9 +46,12 @@ double SzamErtek(std::string_view szoveg) {
     std::size_t i = s[0] == '-' ? 1 : 0;
     bool szamjegy = false;
     for (std::size_t k = i; k < s.size(); ++k) {
-        if (s[k] == '-') throw lbx::ConversionError("'" + s + "' is not a valid floating point value");
-        if (s[k] == ',') s[k] = '.';
-        else szamjegy = true;
+        if (s[k] == '-')
+            throw lbx::ConversionError("'" + s + "' is not a valid floating point value");
+        if (s[k] == ',')
+            s[k] = '.';
+        else
+            szamjegy = true;
     }
     if (!szamjegy) throw lbx::ConversionError("'" + s + "' is not a valid floating point value");
     double v = 0;

@@ -22,7 +22,7 @@ namespace lbx {
 // identifier that is no whole number ("[1,5]"): a fault of the caller's data
 // that should never reach a running report.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

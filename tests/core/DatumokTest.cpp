@@ -6,6 +6,7 @@
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
 #include "core/files/RecordFile.h"
+#include "core/records/Config.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 #include "tests/support/TestKornyezet.h"
@@ -19,10 +20,9 @@ TEST_F(DatumTeszt, DatumEllenorzes) {
         const char* datum;
         bool vart;
     } esetek[] = {
-        {"2025.03.14", true},  {"2025.13.05", true},  {"2025.02.00", true},
-        {"2025.00.10", true},  {"2025.02.31", true},  {"    .  .  ", true},
-        {"2025.14.01", false}, {"2025.01.32", false}, {"2024.12.31", false},
-        {"2026.01.01", false}, {"2025.1.14", false},  {"2025.01.144", false},
+        {"2025.03.14", true},  {"2025.13.05", true},  {"2025.02.00", true},  {"2025.00.10", true},
+        {"2025.02.31", true},  {"    .  .  ", true},  {"2025.14.01", false}, {"2025.01.32", false},
+        {"2024.12.31", false}, {"2026.01.01", false}, {"2025.1.14", false},  {"2025.01.144", false},
         {"2025-01-14", false}, {"2025.0a.14", false}, {"", false},
     };
     for (const auto& e : esetek) EXPECT_EQ(DatumEllenorzes(e.datum), e.vart) << e.datum;
@@ -65,15 +65,11 @@ TEST_F(DatumTeszt, DatumCsokkentesFollowsTheOpenYearInFebruary) {
         int n;
         const char* vart;
     } esetek[] = {
-        {"2025.01.01", 1, "2024.12.31"},
-        {"2025.03.01", 1, "2025.02.28"},
+        {"2025.01.01", 1, "2024.12.31"}, {"2025.03.01", 1, "2025.02.28"},
         {"2024.03.01", 1, "2024.02.28"},  // February follows EvSzam (2025)
-        {"2025.05.01", 1, "2025.04.30"},
-        {"2025.03.10", 40, "2025.01.29"},
-        {"2025.13.01", 1, "2025.12.31"},
-        {"1899.05.05", 1, "1979.12.31"},
-        {"2025.03.14", 0, "2025.03.14"},
-        {"    .  .  ", 3, "    .  .  "},
+        {"2025.05.01", 1, "2025.04.30"}, {"2025.03.10", 40, "2025.01.29"},
+        {"2025.13.01", 1, "2025.12.31"}, {"1899.05.05", 1, "1979.12.31"},
+        {"2025.03.14", 0, "2025.03.14"}, {"    .  .  ", 3, "    .  .  "},
     };
     for (const auto& e : esetek)
         EXPECT_EQ(DatumCsokkentes(e.datum, e.n), e.vart) << e.datum << " - " << e.n;
@@ -195,10 +191,10 @@ TEST_F(DatumTeszt, Calendar2025Holidays) {
     struct {
         int m, nap, kod;
     } esetek[] = {
-        {1, 1, 8},   {3, 15, 9},  {4, 18, 8},  {4, 20, 9},  {4, 21, 8},  {5, 1, 8},
-        {5, 2, 9},   {5, 17, 1},  {6, 8, 9},   {6, 9, 8},   {8, 20, 8},  {10, 18, 1},
-        {10, 23, 8}, {10, 24, 9}, {11, 1, 9},  {12, 13, 1}, {12, 24, 9}, {12, 25, 8},
-        {12, 26, 8}, {12, 27, 9}, {1, 2, 1},   {7, 1, 1},
+        {1, 1, 8},   {3, 15, 9},  {4, 18, 8}, {4, 20, 9},  {4, 21, 8},  {5, 1, 8},
+        {5, 2, 9},   {5, 17, 1},  {6, 8, 9},  {6, 9, 8},   {8, 20, 8},  {10, 18, 1},
+        {10, 23, 8}, {10, 24, 9}, {11, 1, 9}, {12, 13, 1}, {12, 24, 9}, {12, 25, 8},
+        {12, 26, 8}, {12, 27, 9}, {1, 2, 1},  {7, 1, 1},
     };
     for (const auto& e : esetek) {
         HMItype h = alapHonap(e.m);
@@ -217,11 +213,10 @@ TEST_F(DatumTeszt, May2025) {
     HMIrek.ssz = 7;
     HMIrek.ora[0].ora = 8;
     HaviAlapNaptarBetoltes(5);
-    EXPECT_EQ(HMIrek.ssz, 0);  // reset first
+    EXPECT_EQ(HMIrek.ssz, 0);         // reset first
     EXPECT_EQ(HMIrek.ora[0].ora, 8);  // the reset leaves the hours
     EXPECT_EQ(HMIrek.munkanap, 21);
-    for (int c = 0; c < 42; ++c)
-        EXPECT_EQ(HMIrek.nap[c].nap, c >= 3 && c <= 33 ? c - 2 : 0) << c;
+    for (int c = 0; c < 42; ++c) EXPECT_EQ(HMIrek.nap[c].nap, c >= 3 && c <= 33 ? c - 2 : 0) << c;
     EXPECT_EQ(HMIrek.nap[3].kod, NAP_FIZETETT_UNNEP);  // May 1
     EXPECT_EQ(HMIrek.nap[4].kod, NAP_MUNKASZUNETI);    // May 2, moved rest day
     EXPECT_EQ(HMIrek.nap[19].kod, NAP_LEDOLGOZOTT);    // May 17, a working Saturday
@@ -292,7 +287,7 @@ TEST_F(DatumTeszt, HoursAndDaysWorkedOnPublicHolidays) {
     h.nap[18].kod = NAP_LEDOLGOZOTT;
     h.ora[18].ora = 6;
     h.nap[21].kod = NAP_LEDOLGOZOTT;
-    h.ora[21].ora = 0;               // worked, no hours: the daily hours count
+    h.ora[21].ora = 0;                // worked, no hours: the daily hours count
     h.nap[10].kod = NAP_LEDOLGOZOTT;  // not a holiday cell
     h.ora[10].ora = 5;
     EXPECT_DOUBLE_EQ(UnnepnapiOrak(4, h), 14);
@@ -302,6 +297,45 @@ TEST_F(DatumTeszt, HoursAndDaysWorkedOnPublicHolidays) {
     EXPECT_DOUBLE_EQ(UnnepnapiNapok(2, feb), 0);  // February has no holiday cells
     EXPECT_DOUBLE_EQ(UnnepnapiOrak(2, feb), 0);
     JVMnullazas();
+}
+
+TEST_F(DatumTeszt, HolidayCountsAndTheFrameSwitch) {
+    const int hetkoziUnnepek[12] = {1, 0, 0, 2, 1, 1, 0, 1, 0, 1, 0, 2};
+    CONFIGnullazas();
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(UnnepnapokSzama(m), hetkoziUnnepek[m - 1]) << m;
+        // Every paid holiday of the calendar lies on a weekday.
+        HMItype h = alapHonap(m);
+        int fizetett = 0;
+        for (const HMInap& c : h.nap) fizetett += c.kod == NAP_FIZETETT_UNNEP;
+        EXPECT_EQ(fizetett, UnnepnapokSzama(m)) << m;
+    }
+    EXPECT_EQ(UnnepnapokSzama(0), 0);
+    HaviAlapNaptar(12);
+    EXPECT_EQ(MunkanapUnnepnapokkal(12), 23);
+
+    CONFIGrek.keretfizuntiltas = 1;
+    EXPECT_EQ(UnnepnapokSzama(4), 0);
+    EXPECT_EQ(MunkanapUnnepnapokkal(12), 21);
+    CONFIGnullazas();
+}
+
+TEST_F(DatumTeszt, UnnepnaponDolgozott) {
+    CONFIGnullazas();
+    HMItype h = alapHonap(6);  // Whitsun: cells 13 and 14
+    EXPECT_FALSE(UnnepnaponDolgozott(6, h));
+    h.nap[13].kod = NAP_LEDOLGOZOTT;  // Whit Sunday worked
+    EXPECT_TRUE(UnnepnaponDolgozott(6, h));
+    EXPECT_FALSE(UnnepnaponDolgozott(5, h));  // May looks at cell 3 only
+
+    HMItype feb = alapHonap(2);
+    for (HMInap& c : feb.nap) c.kod = NAP_LEDOLGOZOTT;
+    EXPECT_FALSE(UnnepnaponDolgozott(2, feb));
+
+    CONFIGrek.unnepkiiras = 1;  // the switch silences the payslip line only
+    EXPECT_FALSE(UnnepnaponDolgozott(6, h));
+    EXPECT_DOUBLE_EQ(UnnepnapiNapok(6, h), 1);
+    CONFIGnullazas();
 }
 
 TEST_F(DatumTeszt, YearlyConstantsOnlyFor2025) {

@@ -78,9 +78,9 @@ TEST(Szamok, SzamErtek) {
         const char* szoveg;
         double vart;
     } esetek[] = {
-        {"1234,5", 1234.5}, {"1.5", 1.5},  {"-2,25", -2.25}, {"1'000", 1000},
-        {",5", 0.5},        {"12a", 0},    {"", 0},          {"1.234.567", 0},
-        {"1.234,5", 0},  // the dot becomes a second comma
+        {"1234,5", 1234.5}, {"1.5", 1.5}, {"-2,25", -2.25}, {"1'000", 1000}, {",5", 0.5},
+        {"12a", 0},         {"", 0},      {"1.234.567", 0}, {"1.234,5", 0},  // the dot becomes a
+                                                                             // second comma
     };
     for (const auto& e : esetek) EXPECT_DOUBLE_EQ(SzamErtek(e.szoveg), e.vart) << e.szoveg;
     EXPECT_THROW(SzamErtek("1-2"), lbx::ConversionError);
@@ -92,12 +92,10 @@ TEST(Szamok, KerekitRoundsHalfAwayFromZero) {
         int n;
         double x, vart;
     } esetek[] = {
-        {0, 2.5, 3},       {0, -2.5, -3},     {2, 2.675, 2.68}, {2, -2.675, -2.68},
-        {2, 0, 0},         {0, 2.4999, 2},    {0, 1234.5, 1235}, {2, 1.005, 1.01},
-        {2, 12.344, 12.34}, {0, -0.4, 0},
+        {0, 2.5, 3},    {0, -2.5, -3},     {2, 2.675, 2.68}, {2, -2.675, -2.68}, {2, 0, 0},
+        {0, 2.4999, 2}, {0, 1234.5, 1235}, {2, 1.005, 1.01}, {2, 12.344, 12.34}, {0, -0.4, 0},
     };
-    for (const auto& e : esetek)
-        EXPECT_DOUBLE_EQ(Kerekit(e.n, e.x), e.vart) << e.n << " " << e.x;
+    for (const auto& e : esetek) EXPECT_DOUBLE_EQ(Kerekit(e.n, e.x), e.vart) << e.n << " " << e.x;
 }
 
 TEST(Osszegek, OsszegFormaz) {
