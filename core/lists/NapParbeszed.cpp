@@ -1,6 +1,6 @@
 #include "core/lists/NapParbeszed.h"
 
-#include "core/text/SzamBeolvas.h"
+#include "core/text/Szovegek.h"
 
 namespace lbx {
 

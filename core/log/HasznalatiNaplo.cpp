@@ -10,7 +10,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/records/Naplo.h"
-#include "core/text/IdeiglenesSzovegek.h"
+#include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
@@ -75,7 +75,6 @@ std::string HNnap(const DateTime& t) {
 }  // namespace lbx
 
 void HNiras(std::string_view mit) {
-    using namespace lbx::ideiglenes;
     lbx::DateTime t = lbx::now();
     std::string ido = lbx::HNido(t);
     lbx::OpenCompany ceg = lbx::openCompany();

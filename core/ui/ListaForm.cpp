@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/lists/ListaSor.h"
-#include "core/text/IdeiglenesSzovegek.h"
+#include "core/text/Szovegek.h"
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/LapForm.h"
@@ -94,7 +94,7 @@ void TListaForm::ListaFrissites() {
 
 int TListaForm::KijeloltRekord() const {
     int sor = Lista->Kijelolt();
-    return sor < 0 ? -1 : lbx::ideiglenes::ListaAzonosito(Lista->Sor(sor));
+    return sor < 0 ? -1 : ListaAzonosito(Lista->Sor(sor));
 }
 
 int TListaForm::kijeloltVagyKeres() {

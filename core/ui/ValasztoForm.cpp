@@ -7,7 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "core/text/IdeiglenesSzovegek.h"
+#include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
 
 TValasztoForm::TValasztoForm(QWidget* parent) : QDialog(parent) {
@@ -53,7 +53,7 @@ TValasztoForm::TValasztoForm(QWidget* parent) : QDialog(parent) {
 void TValasztoForm::RendbenGombClick() {
     int sor = Lista->Kijelolt();
     if (sor >= 0) {
-        valasz = lbx::ideiglenes::JobbLevag(Lista->Sor(sor));
+        valasz = JobbLevag(Lista->Sor(sor));
         ok = true;
     }
     accept();

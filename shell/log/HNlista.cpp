@@ -6,15 +6,13 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/log/HasznalatiNaplo.h"
-#include "core/text/IdeiglenesSzovegek.h"
-#include "core/text/SzamBeolvas.h"
+#include "core/text/Szovegek.h"
 #include "core/text/UpperCase.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 
 namespace lbx {
 
-using namespace ideiglenes;
 
 namespace {
 
