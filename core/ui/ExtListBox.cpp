@@ -1,5 +1,7 @@
 #include "core/ui/ExtListBox.h"
 
+#include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaMethod>
@@ -182,4 +184,24 @@ void TExtListBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QListWidget::keyPressEvent(e);
+}
+
+KeresoLista KeresoListaKeszites(QWidget* szulo) {
+    QFont fix = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    KeresoLista k{};
+    k.Fejsor = new QLabel(szulo);
+    k.Fejsor->setFont(fix);
+    k.Lista = new TExtListBox(szulo);
+    k.Lista->setFont(fix);
+    k.Lista->setFontItem(fix);
+    k.KeresoLabel = new QLabel(szulo);
+    k.TajekLabel =
+        new QLabel(QStringLiteral(" A keresésből az ESC lenyomásával tud kilépni "), szulo);
+    k.cimkeSor = new QHBoxLayout;
+    k.cimkeSor->setSpacing(32);
+    k.cimkeSor->addWidget(k.KeresoLabel);
+    k.cimkeSor->addWidget(k.TajekLabel);
+    k.cimkeSor->addStretch();
+    k.Lista->setKereses(k.KeresoLabel, k.TajekLabel);
+    return k;
 }

@@ -17,6 +17,7 @@
 
 #include "core/lists/ListaKereses.h"
 
+class QHBoxLayout;
 class QLabel;
 
 class TExtListBox : public QListWidget {
@@ -75,3 +76,15 @@ private:
     bool keresesBe_ = false;
     lbx::TipusKereses kereses_;
 };
+
+// What a searching list window shows: the fixed-pitch column heads, the list
+// (type-ahead on), and the row of the search labels, the hint 32 pixels right
+// of the search text. The window lays them out.
+struct KeresoLista {
+    QLabel* Fejsor;
+    TExtListBox* Lista;
+    QLabel* KeresoLabel;
+    QLabel* TajekLabel;
+    QHBoxLayout* cimkeSor;
+};
+KeresoLista KeresoListaKeszites(QWidget* szulo);

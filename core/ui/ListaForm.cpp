@@ -1,6 +1,5 @@
 #include "core/ui/ListaForm.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,15 +22,12 @@ QPushButton* gomb(const char* felirat, QWidget* szulo) {
 }  // namespace
 
 TListaForm::TListaForm(QWidget* parent) : QDialog(parent) {
-    QFont fix = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     Szurok = new QWidget(this);
-    Fejsor = new QLabel(this);
-    Fejsor->setFont(fix);
-    Lista = new TExtListBox(this);
-    Lista->setFont(fix);
-    Lista->setFontItem(fix);
-    KeresoLabel = new QLabel(this);
-    TajekLabel = new QLabel(QStringLiteral(" A keresésből az ESC lenyomásával tud kilépni "), this);
+    KeresoLista k = KeresoListaKeszites(this);
+    Fejsor = k.Fejsor;
+    Lista = k.Lista;
+    KeresoLabel = k.KeresoLabel;
+    TajekLabel = k.TajekLabel;
     TetelLabel = new QLabel(this);
     HozzaadGomb = gomb("&Hozzáad", this);
     ModositGomb = gomb("&Módosít", this);
@@ -40,12 +36,7 @@ TListaForm::TListaForm(QWidget* parent) : QDialog(parent) {
     BezarasGomb = gomb("&Bezárás", this);
     KivalasztGomb->hide();
 
-    auto* cimkek = new QHBoxLayout;
-    cimkek->setSpacing(32);
-    cimkek->addWidget(KeresoLabel);
-    cimkek->addWidget(TajekLabel);
-    cimkek->addStretch();
-    cimkek->addWidget(TetelLabel);
+    k.cimkeSor->addWidget(TetelLabel);
     Gombsor = new QHBoxLayout;
     for (QPushButton* g : {HozzaadGomb, ModositGomb, TorlesGomb, KivalasztGomb}) Gombsor->addWidget(g);
     Gombsor->addStretch();
@@ -54,11 +45,10 @@ TListaForm::TListaForm(QWidget* parent) : QDialog(parent) {
     fo->addWidget(Szurok);
     fo->addWidget(Fejsor);
     fo->addWidget(Lista, 1);
-    fo->addLayout(cimkek);
+    fo->addLayout(k.cimkeSor);
     fo->addLayout(Gombsor);
 
     Lista->setPozicioLabel(TetelLabel);
-    Lista->setKereses(KeresoLabel, TajekLabel);
     connect(Lista, &QListWidget::itemSelectionChanged, this, [this] {
         if (!toltes_ && Lista->Kijelolt() >= 0) ListaPoz = Lista->Kijelolt();
     });

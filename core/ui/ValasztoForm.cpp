@@ -1,6 +1,5 @@
 #include "core/ui/ValasztoForm.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,24 +11,16 @@
 
 TValasztoForm::TValasztoForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Választás"));
-    QFont fix = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    Fejsor = new QLabel(this);
-    Fejsor->setFont(fix);
-    Lista = new TExtListBox(this);
-    Lista->setFont(fix);
-    Lista->setFontItem(fix);
-    KeresoLabel = new QLabel(this);
-    TajekLabel = new QLabel(QStringLiteral(" A keresésből az ESC lenyomásával tud kilépni "), this);
+    KeresoLista k = KeresoListaKeszites(this);
+    Fejsor = k.Fejsor;
+    Lista = k.Lista;
+    KeresoLabel = k.KeresoLabel;
+    TajekLabel = k.TajekLabel;
     RendbenGomb = new QPushButton(QStringLiteral("Rendben"), this);
     MegseGomb = new QPushButton(QStringLiteral("Mégse"), this);
     RendbenGomb->setAutoDefault(false);
     MegseGomb->setAutoDefault(false);
 
-    auto* cimkek = new QHBoxLayout;
-    cimkek->setSpacing(32);
-    cimkek->addWidget(KeresoLabel);
-    cimkek->addWidget(TajekLabel);
-    cimkek->addStretch();
     auto* gombok = new QHBoxLayout;
     gombok->addStretch();
     gombok->addWidget(RendbenGomb);
@@ -37,10 +28,9 @@ TValasztoForm::TValasztoForm(QWidget* parent) : QDialog(parent) {
     auto* fo = new QVBoxLayout(this);
     fo->addWidget(Fejsor);
     fo->addWidget(Lista, 1);
-    fo->addLayout(cimkek);
+    fo->addLayout(k.cimkeSor);
     fo->addLayout(gombok);
 
-    Lista->setKereses(KeresoLabel, TajekLabel);
     connect(Lista, &QListWidget::itemClicked, this, [this] { ListaPoz = Lista->currentRow(); });
     connect(Lista, &TExtListBox::KeresesValasztott, this, [this](int i) { ListaPoz = i; });
     connect(Lista, &QListWidget::itemDoubleClicked, this, [this] { RendbenGombClick(); });

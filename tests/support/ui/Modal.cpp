@@ -46,7 +46,12 @@ void kovetkezoModal(const std::function<void()>& lepesek) {
     QWidget* most = QApplication::activeModalWidget();
     QObject::connect(idozito, &QTimer::timeout, [idozito, probak, most, lepesek] {
         QWidget* w = QApplication::activeModalWidget();
-        if (w && w != most && w->isVisible()) {
+        // Wait until the dialog is also the active window (focus lives there).
+        if (w && w != most && w->isVisible() && QApplication::activeWindow() != w &&
+            *probak < 200) {
+            w->activateWindow();
+            ++*probak;
+        } else if (w && w != most && w->isVisible()) {
             idozito->stop();
             idozito->deleteLater();
             lepesek();
