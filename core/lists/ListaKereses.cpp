@@ -7,7 +7,8 @@
 namespace lbx {
 
 bool CsakSzamjegy(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool SorIlleszkedik(std::string_view sor, std::string_view keresett, Illeszkedes mod) {

@@ -32,7 +32,7 @@ void egyIrassalHozzafuz(RecordFile& f, const void* rek) {
     std::string p = findPath(f.path());
     int fd = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) throw IOError(ioResultFromErrno(errno), f.path());
-    struct stat st{};
+    struct stat st {};
     ssize_t n = -1;
     auto meret = static_cast<off_t>(f.recordSize());
     if (::fstat(fd, &st) == 0) {

@@ -8,15 +8,15 @@
 #pragma pack(push, 1)
 
 struct HNtype {
-    Integer kezelo;         // 0: KezeloKod; 0 before a login
-    Szoveg<30> kezelonev;   // 4: KezeloNev, padded to 20
+    Integer kezelo;        // 0: KezeloKod; 0 before a login
+    Szoveg<30> kezelonev;  // 4: KezeloNev, padded to 20
     Byte pad35;
-    Integer cegkod;         // 36: the open company's code; 0 with none open
-    Szoveg<20> cegnev;      // 40: first 20 characters of its name, padded to 20
-    Szoveg<20> konyvt;      // 61: its folder, padded to 20
-    Szoveg<19> datum;       // 82: working date, a blank, the time "hh:mm:ss"
-    Szoveg<19> idopont;     // 102: the computer's date, a blank, the same time
-    Szoveg<50> szoveg;      // 122: the action, padded to 50
+    Integer cegkod;      // 36: the open company's code; 0 with none open
+    Szoveg<20> cegnev;   // 40: first 20 characters of its name, padded to 20
+    Szoveg<20> konyvt;   // 61: its folder, padded to 20
+    Szoveg<19> datum;    // 82: working date, a blank, the time "hh:mm:ss"
+    Szoveg<19> idopont;  // 102: the computer's date, a blank, the same time
+    Szoveg<50> szoveg;   // 122: the action, padded to 50
     Byte pad173[3];
 };
 static_assert(sizeof(HNtype) == 176);

@@ -11,8 +11,8 @@ char32_t upperCase(char32_t c) {
     if (c == 0xFF) return 0x178;
     // Latin Extended-A: pairs of capital and small letter; the parity flips
     // around the ranges that start with a small letter.
-    bool kisParatlan = (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) ||
-                       (c >= 0x14A && c <= 0x177);
+    bool kisParatlan =
+        (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
     bool kisParos = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
     if (kisParatlan && (c & 1)) return c - 1;
     if (kisParos && !(c & 1)) return c - 1;

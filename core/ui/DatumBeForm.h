@@ -14,7 +14,7 @@ class QPushButton;
 
 class TDatumBeForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDatumBeForm(QWidget* parent = nullptr);
 
     QLineEdit* EDatum;  // mask "yyyy.mm.dd", empty "    .  .  "
@@ -26,6 +26,6 @@ public:
     // What the mask holds, blanks included.
     std::string Datum() const;
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 };

@@ -25,15 +25,15 @@ void FokuszSorrend(const std::vector<QWidget*>& elemek);
 
 // Installed on a form; active while the form is shown.
 class EnterLepteto : public QObject {
-public:
+  public:
     // esc: what Esc does (empty: Esc is left to the form).
     EnterLepteto(QWidget* form, std::function<void()> esc);
     ~EnterLepteto() override;
 
-protected:
+  protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
 
-private:
+  private:
     QWidget* form_;
     std::function<void()> esc_;
     bool figyel_ = false;

@@ -17,22 +17,25 @@ namespace {
 constexpr int JELOLES = Qt::UserRole + 77;  // the mark: 0 or 1
 
 class SorRajzolo final : public QStyledItemDelegate {
-public:
+  public:
     explicit SorRajzolo(TExtListBox* lista) : QStyledItemDelegate(lista), lista_(lista) {}
 
-    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override {
+    void paint(QPainter* p, const QStyleOptionViewItem& opt,
+               const QModelIndex& idx) const override {
         QPalette::ColorGroup cg = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                   : (opt.state & QStyle::State_Active) ? QPalette::Active
                                                                        : QPalette::Inactive;
         bool kijelolt = opt.state & QStyle::State_Selected;
         bool jelolt = idx.data(JELOLES).toInt() == 1;
         p->save();
-        p->fillRect(opt.rect, opt.palette.brush(cg, kijelolt ? QPalette::Highlight : QPalette::Base));
+        p->fillRect(opt.rect,
+                    opt.palette.brush(cg, kijelolt ? QPalette::Highlight : QPalette::Base));
         p->setFont(jelolt ? lista_->FontItem() : opt.font);
         p->setPen(kijelolt ? opt.palette.color(cg, QPalette::HighlightedText)
                   : jelolt ? lista_->FontItemColor()
                            : opt.palette.color(cg, QPalette::Text));
-        p->drawText(opt.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+        p->drawText(opt.rect.adjusted(2, 0, 0, 0),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     idx.data(Qt::DisplayRole).toString());
         p->restore();
     }
@@ -44,7 +47,7 @@ public:
         return {w, std::max(alap.height(), jelolt.height())};
     }
 
-private:
+  private:
     TExtListBox* lista_;
 };
 
@@ -176,7 +179,8 @@ void TExtListBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     std::string t = lbx::ss(e->text());
-    if (keresesBe_ && lbx::Nyomtathato(t) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (keresesBe_ && lbx::Nyomtathato(t) &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         e->accept();
         int i = lbx::ListaKarakter(kereses_, Sorok(), Kijelolt(), t);
         if (i >= 0) kivalaszt(i);

@@ -22,7 +22,7 @@ class QLabel;
 
 class TExtListBox : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit TExtListBox(QWidget* parent = nullptr);
     ~TExtListBox() override;
 
@@ -52,19 +52,19 @@ public:
     // hint shown while a search is going on.
     void setKereses(QLabel* keresoLabel, QLabel* tajekLabel);
     const lbx::TipusKereses& Kereses() const { return kereses_; }
-    void KeresesTorles();      // the search text and its labels
+    void KeresesTorles();       // the search text and its labels
     void KeresoCimkekTorles();  // the labels only; the text stays
 
-signals:
+  signals:
     void EnterUres();
     void EscUres();
     // A search selected this line (forms remember it as their position).
     void KeresesValasztott(int index);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void cimkek();
     void kivalaszt(int index);
 

@@ -17,8 +17,7 @@ namespace {
 const char* const KERESES_TIPP = "Kereséshez kezdje gépelni a szót";
 }
 
-TFelbukkano::TFelbukkano(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+TFelbukkano::TFelbukkano(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Kérem válasszon az alábbi lehetőségek közül"));
     Fejsor = new QLabel(this);
     ListBox1 = new QListWidget(this);
@@ -50,7 +49,8 @@ TFelbukkano::TFelbukkano(QWidget* parent)
 
     lbx::SajatEnterJelzes(ListBox1);
     ListBox1->installEventFilter(this);
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { fpozicio = ListBox1->currentRow(); });
+    connect(ListBox1, &QListWidget::itemClicked, this,
+            [this] { fpozicio = ListBox1->currentRow(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { KivalasztGombClick(); });
     connect(KivalasztGomb, &QPushButton::clicked, this, [this] { KivalasztGombClick(); });
     connect(MegseGomb, &QPushButton::clicked, this, [this] { MegseGombClick(); });

@@ -17,7 +17,7 @@ class QPushButton;
 
 class TFelbukkano : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFelbukkano(QWidget* parent = nullptr);
 
     QLabel* Fejsor;
@@ -34,15 +34,15 @@ public:
     int fpozicio = -1;  // the line chosen last
     int mit = 0;
 
-public slots:
+  public slots:
     void KivalasztGombClick();
     void MegseGombClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* event) override;
 
-private:
+  private:
     std::vector<std::string> sorok() const;
     void keresesTorles();
     lbx::TipusKereses kereses_;

@@ -14,7 +14,7 @@ class QPushButton;
 
 class TLapForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TLapForm(QWidget* parent = nullptr);
 
     int pozicio = -1;        // record number in its file; -1: a new record
@@ -24,11 +24,11 @@ public:
     QPushButton* RogzitesGomb;
     QPushButton* MegseGomb;
 
-public slots:
+  public slots:
     virtual void RogzitesGombClick();
     virtual void MegseGombClick();
 
-protected:
+  protected:
     virtual void Betoltes() {}
     virtual void Mentes() {}
     virtual bool Ellenorzes() { return true; }

@@ -38,7 +38,8 @@ TListaForm::TListaForm(QWidget* parent) : QDialog(parent) {
 
     k.cimkeSor->addWidget(TetelLabel);
     Gombsor = new QHBoxLayout;
-    for (QPushButton* g : {HozzaadGomb, ModositGomb, TorlesGomb, KivalasztGomb}) Gombsor->addWidget(g);
+    for (QPushButton* g : {HozzaadGomb, ModositGomb, TorlesGomb, KivalasztGomb})
+        Gombsor->addWidget(g);
     Gombsor->addStretch();
     Gombsor->addWidget(BezarasGomb);
     auto* fo = new QVBoxLayout(this);

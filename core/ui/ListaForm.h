@@ -23,7 +23,7 @@ class TLapForm;
 
 class TListaForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TListaForm(QWidget* parent = nullptr);
 
     bool ok = false;  // chooser mode: a record was chosen (it stands in its buffer)
@@ -43,7 +43,7 @@ public:
     QPushButton* BezarasGomb;
     QHBoxLayout* Gombsor;  // further buttons of a form go here
 
-public slots:
+  public slots:
     virtual void HozzaadGombClick();
     virtual void ModositGombClick();
     virtual void TorlesGombClick();
@@ -51,7 +51,7 @@ public slots:
     virtual void BezarasGombClick();
     void ListaDblClick();
 
-protected:
+  protected:
     // Adds the lines (Lista is empty when it is called).
     virtual void ListaBetoltes() = 0;
     virtual void Hozzaad() {}
@@ -75,7 +75,7 @@ protected:
 
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     int kijeloltVagyKeres();
     bool valaszto_ = false;
     bool toltes_ = false;

@@ -9,7 +9,7 @@ class QPushButton;
 
 class TTPform : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TTPform(QWidget* parent = nullptr);
 
     QLineEdit* EKnap;  // first day
@@ -19,10 +19,10 @@ public:
 
     bool ok = false;
 
-public slots:
+  public slots:
     void RendbenGombClick();
     void MegseGombClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 };

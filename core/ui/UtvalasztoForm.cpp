@@ -15,9 +15,8 @@ constexpr int UTVONAL = Qt::UserRole + 1;
 }
 
 KonyvtarLista::KonyvtarLista(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* elem) {
-        setDirectory(elem->data(UTVONAL).toString());
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* elem) { setDirectory(elem->data(UTVONAL).toString()); });
 }
 
 void KonyvtarLista::setDirectory(const QString& konyvtar) {
@@ -26,7 +25,7 @@ void KonyvtarLista::setDirectory(const QString& konyvtar) {
     konyvtar_ = QDir::cleanPath(d.absolutePath());
     clear();
     QStringList ut;
-    for (QDir f(konyvtar_);; ) {
+    for (QDir f(konyvtar_);;) {
         ut.prepend(f.absolutePath());
         if (f.isRoot() || !f.cdUp()) break;
     }
@@ -38,8 +37,8 @@ void KonyvtarLista::setDirectory(const QString& konyvtar) {
         ++mely;
     }
     setCurrentRow(count() - 1);
-    const auto alk = d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                     QDir::Name | QDir::IgnoreCase);
+    const auto alk =
+        d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& fi : alk) {
         auto* elem = new QListWidgetItem(QString(mely * 2, ' ') + fi.fileName(), this);
         elem->setData(UTVONAL, fi.absoluteFilePath());

@@ -16,21 +16,21 @@ class QPushButton;
 // subfolders; a double click opens a folder.
 class KonyvtarLista : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit KonyvtarLista(QWidget* parent = nullptr);
     QString Directory() const { return konyvtar_; }
     void setDirectory(const QString& konyvtar);
 
-signals:
+  signals:
     void DirectoryChanged(const QString& konyvtar);
 
-private:
+  private:
     QString konyvtar_;
 };
 
 class TUtvalasztoForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TUtvalasztoForm(QWidget* parent = nullptr);
 
     QComboBox* DriveComboBox1;
@@ -44,10 +44,10 @@ public:
     void KonyvtarBeallitas(const std::string& konyvtar);
     std::string Konyvtar() const;
 
-public slots:
+  public slots:
     void RogzitesGombClick();
     void MegseGombClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 };

@@ -14,7 +14,7 @@ class TExtListBox;
 
 class TValasztoForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TValasztoForm(QWidget* parent = nullptr);
 
     QLabel* Fejsor;
@@ -27,14 +27,14 @@ public:
     bool ok = false;
     std::string valasz;
 
-public slots:
+  public slots:
     void RendbenGombClick();
     void MegseGombClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
-private:
+  private:
     int ListaPoz = -1;
 };

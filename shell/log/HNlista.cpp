@@ -13,7 +13,6 @@
 
 namespace lbx {
 
-
 namespace {
 
 bool szamjegyek(std::string_view s) {
@@ -64,7 +63,9 @@ std::string HNlistaSor(const HNtype& r, std::int64_t rekordszam) {
     return sorEleje(r) + r.szoveg.get() + " [" + std::to_string(rekordszam) + "]";
 }
 
-std::string HNnyomtatottSor(const HNtype& r) { return sorEleje(r) + utf8Substr(r.szoveg.get(), 0, 40); }
+std::string HNnyomtatottSor(const HNtype& r) {
+    return sorEleje(r) + utf8Substr(r.szoveg.get(), 0, 40);
+}
 
 std::string HNlekerdezes(const HNszuro& sz) {
     std::string s = sz.kezd + "-" + sz.vege;
@@ -91,8 +92,9 @@ std::vector<HNtype> HNhonapBeolvasas(std::string_view aktivHo) {
 }
 
 int HNszazalek(std::size_t i, std::size_t darab) {
-    return darab == 0 ? 0 : static_cast<int>(std::lround(100.0 * static_cast<double>(i + 1) /
-                                                         static_cast<double>(darab)));
+    return darab == 0 ? 0
+                      : static_cast<int>(std::lround(100.0 * static_cast<double>(i + 1) /
+                                                     static_cast<double>(darab)));
 }
 
 std::vector<std::string> HNlistaBetoltes(std::string_view aktivHo, const HNszuro& sz,

@@ -13,12 +13,12 @@
 namespace lbx {
 
 struct HNszuro {
-    std::string kezd;       // from, "yyyy.mm.dd hh:mm" (compared as text)
-    std::string vege;       // to
-    std::string userSsz;    // operator number; empty = every operator
-    std::string szoveg;     // text the action must contain; empty = any
-    Integer cegkod = 0;     // the open company
-    bool mindenCeg = false; // every company's entries (installation setting)
+    std::string kezd;        // from, "yyyy.mm.dd hh:mm" (compared as text)
+    std::string vege;        // to
+    std::string userSsz;     // operator number; empty = every operator
+    std::string szoveg;      // text the action must contain; empty = any
+    Integer cegkod = 0;      // the open company
+    bool mindenCeg = false;  // every company's entries (installation setting)
 };
 
 // What a showing of the browser starts with: the month and the bounds of the

@@ -107,8 +107,8 @@ void THNform::csik(int szazalek) {
 void THNform::ListaBetoltes() {
     Lista->clear();
     Csik->setValue(0);
-    auto sorok = lbx::HNlistaBetoltes(ss(EAktivHo->displayText()), Szuro(),
-                                      [this](int p) { csik(p); });
+    auto sorok =
+        lbx::HNlistaBetoltes(ss(EAktivHo->displayText()), Szuro(), [this](int p) { csik(p); });
     QStringList elemek;
     elemek.reserve(static_cast<int>(sorok.size()));
     for (const auto& s : sorok) elemek << qs(s);

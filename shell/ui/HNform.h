@@ -15,7 +15,7 @@ class TExtListBox;
 
 class THNform : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit THNform(QWidget* parent = nullptr);
 
     QLabel* Fejsor;
@@ -25,7 +25,7 @@ public:
     QLineEdit* EuserSsz;  // operator number
     QLineEdit* EKezd;     // "yyyy.mm.dd hh:mm"
     QLineEdit* EVege;
-    QLineEdit* Eszoveg;   // typed in upper case
+    QLineEdit* Eszoveg;  // typed in upper case
     QProgressBar* Csik;
     QPushButton* NyomtatGomb;
     QPushButton* BezarasGomb;
@@ -33,15 +33,15 @@ public:
     // The filters as the controls hold them.
     lbx::HNszuro Szuro() const;
 
-public slots:
+  public slots:
     void ListaBetoltes();
     void NyomtatGombClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* event) override;
 
-private:
+  private:
     void csik(int szazalek);
     lbx::HNszuro alap_;
 };

@@ -18,7 +18,7 @@ using namespace lbx;
 namespace {
 
 class Naplo : public test::AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         KezeloKod = 7;
@@ -31,7 +31,9 @@ protected:
         setOpenCompanySource({});
         AdatTeszt::TearDown();
     }
-    std::string fajl(const std::string& nev) { return test::readFile(pathJoin({MunkaKonyvtar, nev})); }
+    std::string fajl(const std::string& nev) {
+        return test::readFile(pathJoin({MunkaKonyvtar, nev}));
+    }
     static HNtype rekord(const std::string& bajtok, std::size_t n) {
         HNtype r{};
         std::memcpy(&r, bajtok.data() + n * sizeof r, sizeof r);
@@ -52,7 +54,9 @@ TEST_F(Naplo, EntryGoesToTheWorkingMonthWithBothDates) {
     HNtype r = rekord(b, 0);
     EXPECT_EQ(r.kezelo, 7);
     EXPECT_EQ(r.kezelonev.get(), "Kovács Éva          ");
-    EXPECT_EQ(b.substr(4, 11), std::string("\x14Kov\xE1" "cs \xC9va", 11));  // CP1250 on disk
+    EXPECT_EQ(b.substr(4, 11), std::string("\x14Kov\xE1"
+                                           "cs \xC9va",
+                                           11));  // CP1250 on disk
     EXPECT_EQ(r.cegkod, 12);
     EXPECT_EQ(r.cegnev.get(), "Nagyon hosszú nevű c");
     EXPECT_EQ(r.konyvt.get(), "CEG00012            ");

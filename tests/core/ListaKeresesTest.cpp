@@ -29,7 +29,8 @@ void lejatszas(const Eset& e) {
     for (const auto& b : e.billentyuk) {
         int i;
         if (e.szabaly == Szabaly::Lista)
-            i = b == "\n" ? ListaEnter(k, e.sorok, kijelolt) : ListaKarakter(k, e.sorok, kijelolt, b);
+            i = b == "\n" ? ListaEnter(k, e.sorok, kijelolt)
+                          : ListaKarakter(k, e.sorok, kijelolt, b);
         else
             i = b == "\n" ? FelbukkanoEnter(k, e.sorok) : FelbukkanoKarakter(k, e.sorok, b);
         if (i >= 0) kijelolt = i;
@@ -46,7 +47,11 @@ TEST(TipusKereses, ListConventionAndPopUpChooser) {
     const Eset esetek[] = {
         {"a, b: the first line holding AB in any case", Szabaly::Lista, ab, {"a", "b"}, 0, "ab"},
         {"Enter moves to the next match", Szabaly::Lista, ab, {"a", "b", "\n"}, 1, "ab"},
-        {"Enter past the last match changes nothing", Szabaly::Lista, ab, {"a", "b", "\n", "\n"}, 1,
+        {"Enter past the last match changes nothing",
+         Szabaly::Lista,
+         ab,
+         {"a", "b", "\n", "\n"},
+         1,
          "ab"},
         {"text only in the last line", Szabaly::Lista, ab, {"t", "ó", "t"}, 2, "tót"},
         {"accents compare in both cases", Szabaly::Lista, ab, {"K", "o", "v", "á"}, 0, "Ková"},
@@ -54,11 +59,23 @@ TEST(TipusKereses, ListConventionAndPopUpChooser) {
         {"digits may stand anywhere in a list", Szabaly::Lista, szamok, {"1", "2"}, 0, "12"},
         {"control characters are not typed", Szabaly::Lista, ab, {"\x1b", "\t"}, -1, ""},
         {"digits must begin the line", Szabaly::Felbukkano, szamok, {"1", "2"}, 1, "12"},
-        {"a letter and a digit: anywhere, any case", Szabaly::Felbukkano, szamok, {"a", "1"}, 3,
+        {"a letter and a digit: anywhere, any case",
+         Szabaly::Felbukkano,
+         szamok,
+         {"a", "1"},
+         3,
          "a1"},
-        {"Enter: the next line holding the text", Szabaly::Felbukkano, szamok, {"1", "2", "\n"}, 2,
+        {"Enter: the next line holding the text",
+         Szabaly::Felbukkano,
+         szamok,
+         {"1", "2", "\n"},
+         2,
          "12"},
-        {"Enter holds the text anywhere", Szabaly::Felbukkano, szamok, {"1", "2", "\n", "\n"}, 2,
+        {"Enter holds the text anywhere",
+         Szabaly::Felbukkano,
+         szamok,
+         {"1", "2", "\n", "\n"},
+         2,
          "12"},
         {"no digit-led line: nothing", Szabaly::Felbukkano, szamok, {"9"}, -1, ""},
     };
@@ -101,10 +118,12 @@ TEST(NapParbeszed, BothDaysMustLieIn1To31) {
         {"1", "32", {"Értelmetlen a záró nap megadása!"}},
         {"", "x", {"Értelmetlen a kezdő nap megadása!", "Értelmetlen a záró nap megadása!"}},
         {" 5 ", "2,5", {"Értelmetlen a záró nap megadása!"}},
-        {"-3", "99999999999999999999", {"Értelmetlen a kezdő nap megadása!",
-                                         "Értelmetlen a záró nap megadása!"}},
+        {"-3",
+         "99999999999999999999",
+         {"Értelmetlen a kezdő nap megadása!", "Értelmetlen a záró nap megadása!"}},
     };
-    for (const auto& e : esetek) EXPECT_EQ(TPhibak(e.kezd, e.zaro), e.vart) << e.kezd << "|" << e.zaro;
+    for (const auto& e : esetek)
+        EXPECT_EQ(TPhibak(e.kezd, e.zaro), e.vart) << e.kezd << "|" << e.zaro;
 }
 
 TEST(ListaSor, SheetRecordIsWrittenInPlaceOrAppended) {

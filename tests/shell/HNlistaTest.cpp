@@ -29,7 +29,7 @@ HNtype bejegyzes(Integer kezelo, const std::string& nev, Integer cegkod, const s
 }
 
 class HNlista : public test::AdatTeszt {
-protected:
+  protected:
     void irni(const std::string& fajl, const std::vector<HNtype>& r) {
         RecordFile f(sizeof(HNtype));
         f.assign(pathJoin({MunkaKonyvtar, fajl}));
@@ -55,21 +55,24 @@ TEST_F(HNlista, SelectionByCompanyTimeOperatorAndText) {
         {"other company", bejegyzes(7, "A", 13, "2025.03.14 09:05:07", "x"), "", "", false, false},
         {"other company, every company", bejegyzes(7, "A", 13, "2025.03.14 09:05:07", "x"), "", "",
          true, true},
-        {"first second of the year", bejegyzes(7, "A", 12, "2025.01.01 00:00:00", "x"), "", "", false,
-         true},
+        {"first second of the year", bejegyzes(7, "A", 12, "2025.01.01 00:00:00", "x"), "", "",
+         false, true},
         {"last minute of the year falls outside", bejegyzes(7, "A", 12, "2025.12.31 23:59:00", "x"),
          "", "", false, false},
         {"another year", bejegyzes(7, "A", 12, "2024.12.31 10:00:00", "x"), "", "", false, false},
-        {"operator number", bejegyzes(7, "A", 12, "2025.03.14 09:05:07", "x"), " 7 ", "", false, true},
-        {"other operator", bejegyzes(8, "A", 12, "2025.03.14 09:05:07", "x"), "7", "", false, false},
+        {"operator number", bejegyzes(7, "A", 12, "2025.03.14 09:05:07", "x"), " 7 ", "", false,
+         true},
+        {"other operator", bejegyzes(8, "A", 12, "2025.03.14 09:05:07", "x"), "7", "", false,
+         false},
         {"operator text that is no number", bejegyzes(7, "A", 12, "2025.03.14 09:05:07", "x"), "7a",
          "", false, false},
-        {"KFT finds Kft", bejegyzes(7, "A", 12, "2025.03.14 09:05:07", "Cég kiválasztva: Próba Kft."),
-         "", "KFT", false, true},
-        {"accented letters in upper case", bejegyzes(7, "A", 12, "2025.03.14 09:05:07", "Új cég"), "",
-         "ÚJ CÉG", false, true},
-        {"text missing", bejegyzes(7, "A", 12, "2025.03.14 09:05:07", "Új cég"), "", "TÖRLÉS", false,
-         false},
+        {"KFT finds Kft",
+         bejegyzes(7, "A", 12, "2025.03.14 09:05:07", "Cég kiválasztva: Próba Kft."), "", "KFT",
+         false, true},
+        {"accented letters in upper case", bejegyzes(7, "A", 12, "2025.03.14 09:05:07", "Új cég"),
+         "", "ÚJ CÉG", false, true},
+        {"text missing", bejegyzes(7, "A", 12, "2025.03.14 09:05:07", "Új cég"), "", "TÖRLÉS",
+         false, false},
     };
     for (const auto& e : esetek) {
         HNszuro sz = alap;

@@ -26,7 +26,7 @@ namespace {
 OpenCompany ceg;
 
 class HNformTeszt : public test::AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         setOpenCompanySource([] { return ceg; });
@@ -59,57 +59,61 @@ bool tiltva(int, int, int jog) { return jog != JOG_HASZNALATI_NAPLO; }
 
 TEST_F(HNformTeszt, ListsTheOpenCompanysMonthAndFilters) {
     THNform f;
-    modalFuttatas([&] { return f.exec(); }, [&] {
-        EXPECT_EQ(f.EAktivHo->displayText(), QStringLiteral("2025.03"));
-        EXPECT_EQ(f.EKezd->displayText(), QStringLiteral("2025.01.01 00:00"));
-        EXPECT_EQ(f.EVege->displayText(), QStringLiteral("2025.12.31 23:59"));
-        EXPECT_EQ(QApplication::focusWidget(), f.Lista);
-        // Company 0 and the open company; the other company's entry is left out.
-        ASSERT_EQ(f.Lista->count(), 3);
-        EXPECT_EQ(f.TetelLabel->text(), QStringLiteral("3 bejegyzés"));
-        EXPECT_TRUE(sor(f, 1).startsWith(QStringLiteral("007 Kovács Éva           Próba Kft.")));
-        EXPECT_TRUE(sor(f, 1).endsWith(QStringLiteral(" [1]")));
-        EXPECT_TRUE(sor(f, 2).startsWith(QStringLiteral("    Rendszergazda")));
+    modalFuttatas(
+        [&] { return f.exec(); },
+        [&] {
+            EXPECT_EQ(f.EAktivHo->displayText(), QStringLiteral("2025.03"));
+            EXPECT_EQ(f.EKezd->displayText(), QStringLiteral("2025.01.01 00:00"));
+            EXPECT_EQ(f.EVege->displayText(), QStringLiteral("2025.12.31 23:59"));
+            EXPECT_EQ(QApplication::focusWidget(), f.Lista);
+            // Company 0 and the open company; the other company's entry is left out.
+            ASSERT_EQ(f.Lista->count(), 3);
+            EXPECT_EQ(f.TetelLabel->text(), QStringLiteral("3 bejegyzés"));
+            EXPECT_TRUE(
+                sor(f, 1).startsWith(QStringLiteral("007 Kovács Éva           Próba Kft.")));
+            EXPECT_TRUE(sor(f, 1).endsWith(QStringLiteral(" [1]")));
+            EXPECT_TRUE(sor(f, 2).startsWith(QStringLiteral("    Rendszergazda")));
 
-        f.Eszoveg->setFocus();
-        gepeles(f.Eszoveg, "kft");
-        EXPECT_EQ(f.Eszoveg->text(), QStringLiteral("KFT"));
-        billentyu(f.Eszoveg, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), f.Lista);
-        ASSERT_EQ(f.Lista->count(), 1);
-        EXPECT_TRUE(sor(f, 0).contains(QStringLiteral("Cég kiválasztva: Próba Kft.")));
+            f.Eszoveg->setFocus();
+            gepeles(f.Eszoveg, "kft");
+            EXPECT_EQ(f.Eszoveg->text(), QStringLiteral("KFT"));
+            billentyu(f.Eszoveg, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), f.Lista);
+            ASSERT_EQ(f.Lista->count(), 1);
+            EXPECT_TRUE(sor(f, 0).contains(QStringLiteral("Cég kiválasztva: Próba Kft.")));
 
-        f.Eszoveg->clear();
-        f.EuserSsz->setText("101");
-        billentyu(f.EuserSsz, Qt::Key_Return);
-        ASSERT_EQ(f.Lista->count(), 1);
-        EXPECT_TRUE(sor(f, 0).endsWith(QStringLiteral(" [3]")));
+            f.Eszoveg->clear();
+            f.EuserSsz->setText("101");
+            billentyu(f.EuserSsz, Qt::Key_Return);
+            ASSERT_EQ(f.Lista->count(), 1);
+            EXPECT_TRUE(sor(f, 0).endsWith(QStringLiteral(" [3]")));
 
-        f.EuserSsz->clear();
-        f.EAktivHo->setFocus();
-        f.EAktivHo->setText("2025.02");
-        billentyu(f.EAktivHo, Qt::Key_Return);  // to the list, which leaving the month rebuilds
-        EXPECT_EQ(QApplication::focusWidget(), f.Lista);
-        ASSERT_EQ(f.Lista->count(), 1);
-        EXPECT_TRUE(sor(f, 0).contains(QStringLiteral("Februári bejegyzés")));
+            f.EuserSsz->clear();
+            f.EAktivHo->setFocus();
+            f.EAktivHo->setText("2025.02");
+            billentyu(f.EAktivHo, Qt::Key_Return);  // to the list, which leaving the month rebuilds
+            EXPECT_EQ(QApplication::focusWidget(), f.Lista);
+            ASSERT_EQ(f.Lista->count(), 1);
+            EXPECT_TRUE(sor(f, 0).contains(QStringLiteral("Februári bejegyzés")));
 
-        f.EAktivHo->setFocus();
-        f.EAktivHo->setText("2025.05");
-        billentyu(f.EAktivHo, Qt::Key_Escape);  // the working month again
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(f.EAktivHo->displayText(), QStringLiteral("2025.03"));
-        EXPECT_EQ(f.Lista->count(), 3);
-        f.reject();
-    });
+            f.EAktivHo->setFocus();
+            f.EAktivHo->setText("2025.05");
+            billentyu(f.EAktivHo, Qt::Key_Escape);  // the working month again
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.EAktivHo->displayText(), QStringLiteral("2025.03"));
+            EXPECT_EQ(f.Lista->count(), 3);
+            f.reject();
+        });
 }
 
 TEST_F(HNformTeszt, SettingShowsEveryCompany) {
     installSettings().set(setting::NaploKikapcsolva, "1");
     THNform f;
-    modalFuttatas([&] { return f.exec(); }, [&] {
-        EXPECT_EQ(f.Lista->count(), 4);
-        f.reject();
-    });
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      EXPECT_EQ(f.Lista->count(), 4);
+                      f.reject();
+                  });
 }
 
 TEST_F(HNformTeszt, OperatorWithoutTheRightIsRefused) {
@@ -119,9 +123,14 @@ TEST_F(HNformTeszt, OperatorWithoutTheRightIsRefused) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     setJogEllenorzo(nullptr);
-    modalFuttatas([] { HasznalatiNaploMegnyitas(); return 0; }, [] {
-        auto* f = qobject_cast<THNform*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
-        billentyu(f->Lista, Qt::Key_Escape);
-    });
+    modalFuttatas(
+        [] {
+            HasznalatiNaploMegnyitas();
+            return 0;
+        },
+        [] {
+            auto* f = qobject_cast<THNform*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            billentyu(f->Lista, Qt::Key_Escape);
+        });
 }
