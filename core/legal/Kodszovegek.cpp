@@ -1,3 +1,4 @@
+// The code-text tables and their look-ups.
 #include "core/legal/Kodszovegek.h"
 
 #include "core/records/Munkaido.h"
