@@ -296,7 +296,7 @@ void AutomentMasolat(const std::string& nev, const std::string& kiterjesztes) {
     if (!lbx::folderExists(mappa) && ::mkdir(mappa.c_str(), 0777) != 0)
         throw lbx::IOError(lbx::ioResultFromErrno(errno), mappa);
     auto masolat = [&](int n) {
-        char sorszam[8];
+        char sorszam[16];
         std::snprintf(sorszam, sizeof sorszam, "%03d", n);
         return lbx::pathJoin({mappa, nev + "." + sorszam});
     };
