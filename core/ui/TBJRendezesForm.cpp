@@ -1,6 +1,5 @@
 #include "core/ui/TBJRendezesForm.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
