@@ -162,6 +162,30 @@ TEST_F(Rendezes, EmployeesByNumberWithTheDocumentedOddity) {
     EXPECT_FALSE(DOLGADATfile.isOpen());
 }
 
+TEST_F(Rendezes, LargeFileKeepsEveryRecordWhole) {
+    std::mt19937 gen(3);
+    std::vector<JVtype> jvk;
+    for (int i = 0; i < 3000; ++i) {
+        JVtype j = jogviszony(static_cast<Integer>(gen() % 900), static_cast<Integer>(i));
+        j.mszmod.set("tetel " + std::to_string(i));  // ties the record's bytes to its numbers
+        jvk.push_back(j);
+    }
+    irRekordok(y("JOGVISZ.DTA"), jvk);
+    JOGVISZfile.assign(y("JOGVISZ.DTA"));
+    JOGVISZrendezes();
+    auto uj = olvasRekordok<JVtype>(y("JOGVISZ.DTA"));
+    ASSERT_EQ(uj.size(), jvk.size());
+    std::vector<bool> latott(jvk.size());
+    for (std::size_t k = 0; k < uj.size(); ++k) {
+        if (k > 0) {
+            ASSERT_LE(JOGVISZkulcs(uj[k - 1]), JOGVISZkulcs(uj[k]));
+        }
+        ASSERT_EQ(uj[k].mszmod.get(), "tetel " + std::to_string(uj[k].jvssz));
+        ASSERT_FALSE(latott[static_cast<std::size_t>(uj[k].jvssz)]);
+        latott[static_cast<std::size_t>(uj[k].jvssz)] = true;
+    }
+}
+
 TEST_F(Rendezes, PivotBufferKeepsTheLastPivotAndEqualKeysSwap) {
     irRekordok(y("DOLGADAT.DTA"),
                std::vector<DRtype>{dolgozo(2, "Elso"), dolgozo(1, "x"), dolgozo(2, "Masodik")});
