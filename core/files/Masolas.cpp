@@ -31,7 +31,7 @@ using lbx::ui;
 
 // An open file descriptor, closed when it goes.
 class Fd {
-public:
+  public:
     Fd() = default;
     explicit Fd(int fd) : fd_(fd) {}
     Fd(const Fd&) = delete;
@@ -49,7 +49,7 @@ public:
     }
     explicit operator bool() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 
@@ -67,7 +67,7 @@ int olvasasraNyit(const std::string& utvonal, Fd& fd) {
     std::string p = lbx::findPath(utvonal);
     int f = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (f < 0) return lbx::ioResultFromErrno(errno);
-    struct stat st{};
+    struct stat st {};
     if (::fstat(f, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(f);
         return 5;
@@ -93,7 +93,8 @@ std::string celUtvonal(const std::string& utvonal) { return lbx::findPath(utvona
 
 // Both names lead to one existing file (or folder).
 bool ugyanaz(const std::string& a, const std::string& b) {
-    struct stat sa{}, sb{};
+    struct stat sa {
+    }, sb{};
     if (::stat(lbx::findPath(a).c_str(), &sa) != 0) return false;
     if (::stat(lbx::findPath(b).c_str(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
@@ -106,15 +107,15 @@ std::string vegjelNelkul(std::string p) {
 }
 
 std::int64_t meret(int fd) {
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0) return 0;
     return static_cast<std::int64_t>(st.st_size);
 }
 
 void haladas(std::int64_t masolt, std::int64_t meret) {
     if (meret > 0)
-        ui().progressStep(static_cast<int>(std::lround(100.0 * static_cast<double>(masolt) /
-                                                       static_cast<double>(meret))));
+        ui().progressStep(static_cast<int>(
+            std::lround(100.0 * static_cast<double>(masolt) / static_cast<double>(meret))));
 }
 
 // Block copy with continuation: when a destination takes no more, the operator

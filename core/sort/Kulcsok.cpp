@@ -52,9 +52,13 @@ std::string JOGVMUNKkulcs(const JVMtype& r) {
     return kulcs;
 }
 
-std::string BERDkulcs(const JRtype& r) { return fizetesKulcs(r.ssz, r.jvssz, r.JVMssz, r.hanyadik); }
+std::string BERDkulcs(const JRtype& r) {
+    return fizetesKulcs(r.ssz, r.jvssz, r.JVMssz, r.hanyadik);
+}
 
-std::string BERJkulcs(const BJtype& r) { return fizetesKulcs(r.ssz, r.jvssz, r.JVMssz, r.hanyadik); }
+std::string BERJkulcs(const BJtype& r) {
+    return fizetesKulcs(r.ssz, r.jvssz, r.JVMssz, r.hanyadik);
+}
 
 std::string HMIDkulcs(const HMItype& r) {
     return fizetesKulcs(r.ssz, r.jvssz, r.JVMssz, r.hanyadik);

@@ -31,8 +31,10 @@ std::vector<std::size_t> quicksortSorrend(std::vector<std::string> kulcsok,
             while (i < R && kulcsok[static_cast<std::size_t>(i)] < pivot) ++i;
             while (j > L && kulcsok[static_cast<std::size_t>(j)] > pivot) --j;
             if (i <= j) {
-                std::swap(kulcsok[static_cast<std::size_t>(i)], kulcsok[static_cast<std::size_t>(j)]);
-                std::swap(sorrend[static_cast<std::size_t>(i)], sorrend[static_cast<std::size_t>(j)]);
+                std::swap(kulcsok[static_cast<std::size_t>(i)],
+                          kulcsok[static_cast<std::size_t>(j)]);
+                std::swap(sorrend[static_cast<std::size_t>(i)],
+                          sorrend[static_cast<std::size_t>(j)]);
                 ++i;
                 --j;
             }

@@ -49,9 +49,7 @@ void berjRendezes(std::int64_t legalabb) {
 
 void JOGVISZrendezes() { rendezFajl(JOGVISZfile, &JOGVISZnyitas, JVrek, 1, &JOGVISZkulcs); }
 
-void JOGVMUNKrendezes() {
-    rendezFajl(JOGVMUNKfile, &JOGVMUNKnyitas, JVMrek, 1, &JOGVMUNKkulcs);
-}
+void JOGVMUNKrendezes() { rendezFajl(JOGVMUNKfile, &JOGVMUNKnyitas, JVMrek, 1, &JOGVMUNKkulcs); }
 
 void BERDrendezes() { rendezFajl(BERDfile, &BERDnyitas, JRrek, 1, &BERDkulcs); }
 
@@ -88,7 +86,8 @@ void BERJsorszamRendezes() { berjRendezes(2); }
 void BERJnevsorRendezes() {
     struct Visszaallito {
         ~Visszaallito() {
-            DOLGADATfile.assign(lbx::pathJoin({MunkaKonyvtar, CegKonyvtar, EvSzam, "DOLGADAT.DTA"}));
+            DOLGADATfile.assign(
+                lbx::pathJoin({MunkaKonyvtar, CegKonyvtar, EvSzam, "DOLGADAT.DTA"}));
         }
     } visszaallito;
     std::unordered_map<Integer, std::string> nevek;
@@ -114,8 +113,11 @@ void BJRendezes(int honap, BJsorrend sorrend) {
             FileHelyire(lbx::szintUtvonal(lbx::Szint::Y, "DOLGADAT.DTA"), false);
             BERJnevsorRendezes();
             break;
-        case BJsorrend::Sorszam: BERJsorszamRendezes(); break;
-        case BJsorrend::NemRendez: break;
+        case BJsorrend::Sorszam:
+            BERJsorszamRendezes();
+            break;
+        case BJsorrend::NemRendez:
+            break;
     }
 }
 

@@ -29,7 +29,7 @@ std::string minta(std::size_t n) {
 }
 
 class Masolas : public test::AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
@@ -43,7 +43,7 @@ protected:
 
 // Files may grow only to `bajt` bytes while it lives (the "disk" of a copy).
 class Lemezmeret {
-public:
+  public:
     explicit Lemezmeret(rlim_t bajt) {
         regi_ = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &eredeti_);
@@ -56,7 +56,7 @@ public:
         std::signal(SIGXFSZ, regi_);
     }
 
-private:
+  private:
     rlimit eredeti_{};
     void (*regi_)(int);
 };
@@ -149,9 +149,9 @@ TEST_F(Masolas, CopyWithSameNameInOtherCaseCopiesNothing) {
     writeFile(adat("CONFIG.DTA"), "abc");
     EXPECT_FALSE(FileMasolas(adat("CONFIG.DTA"), true, adat("config.dta")));
     // One file under two spellings of its path (a copy onto itself would empty it).
-    EXPECT_FALSE(FileMasolas(adat("CONFIG.DTA"), true,
-                             pathJoin({MunkaKonyvtar, CegKonyvtar, "..", CegKonyvtar, EvSzam,
-                                       "CONFIG.DTA"})));
+    EXPECT_FALSE(FileMasolas(
+        adat("CONFIG.DTA"), true,
+        pathJoin({MunkaKonyvtar, CegKonyvtar, "..", CegKonyvtar, EvSzam, "CONFIG.DTA"})));
     EXPECT_EQ(readFile(adat("CONFIG.DTA")), "abc");
 }
 

@@ -89,7 +89,7 @@ std::vector<Integer> sszek(const std::vector<T>& recs) {
 }
 
 class Rendezes : public test::AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
@@ -115,7 +115,7 @@ TEST(RendezesKulcs, NameKeys) {
     } esetek[] = {
         {dolgozo(1, " Őrült ", " Ügyvéd ", " dr. "), "DR. ORULT UGYVED"},
         {dolgozo(1, "Kovács", "Anna"), "KOVACS ANNA"},
-        {dolgozo(1, "KOVACS", "anna"), "KOVACS ANNA"},  // accents and case only: a tie
+        {dolgozo(1, "KOVACS", "anna"), "KOVACS ANNA"},         // accents and case only: a tie
         {dolgozo(1, "Nagy", "Éva", "özv."), "ÖZV. NAGY EVA"},  // the title keeps its accents
         {dolgozo(1, "", "Anna", "Dr."), "DR.  ANNA"},
     };
@@ -245,7 +245,8 @@ TEST_F(Rendezes, PayrollByNameUsesTheProgramFolderCopy) {
                                                     eredmeny(9, 1), eredmeny(3, 1)});
     auto sorrend = [&] {
         std::vector<std::pair<Integer, Integer>> v;
-        for (const BJtype& b : olvasRekordok<BJtype>(y("BERJ02.DTA"))) v.emplace_back(b.ssz, b.jvssz);
+        for (const BJtype& b : olvasRekordok<BJtype>(y("BERJ02.DTA")))
+            v.emplace_back(b.ssz, b.jvssz);
         return v;
     };
     using Parok = std::vector<std::pair<Integer, Integer>>;
@@ -264,8 +265,9 @@ TEST_F(Rendezes, PayrollByNameUsesTheProgramFolderCopy) {
 }
 
 TEST_F(Rendezes, PayItemCodes) {
-    irRekordok(y("JOGC2025.DTA"), std::vector<JRtype>{tetel(0, 0, "2000    "), tetel(0, 0, "1100    "),
-                                                      tetel(0, 0, "11      "), tetel(0, 0, "1000    ")});
+    irRekordok(y("JOGC2025.DTA"),
+               std::vector<JRtype>{tetel(0, 0, "2000    "), tetel(0, 0, "1100    "),
+                                   tetel(0, 0, "11      "), tetel(0, 0, "1000    ")});
     BERDfile.assign(y("JOGC2025.DTA"));
     JogcimRendezes();
     std::vector<std::string> kodok;
@@ -295,13 +297,14 @@ TEST_F(Rendezes, FailedWriteLeavesTheOldFile) {
 TEST_F(Rendezes, RelationshipsFollowTheEmployeeFile) {
     irRekordok(y("DOLGADAT.DTA"), std::vector<DRtype>{dolgozo(3, "c"), dolgozo(1, "a"),
                                                       dolgozo(2, "b"), dolgozo(4, "nincs jv")});
-    irRekordok(y("JOGVISZ.DTA"), std::vector<JVtype>{jogviszony(1, 1), jogviszony(2, 1),
-                                                     jogviszony(3, 2), jogviszony(1, 2),
-                                                     jogviszony(3, 1)});
+    irRekordok(y("JOGVISZ.DTA"),
+               std::vector<JVtype>{jogviszony(1, 1), jogviszony(2, 1), jogviszony(3, 2),
+                                   jogviszony(1, 2), jogviszony(3, 1)});
     EXPECT_TRUE(Jogviszonyrendezes());
     std::vector<std::pair<Integer, Integer>> v;
     for (const JVtype& j : olvasRekordok<JVtype>(y("JOGVISZ.DTA"))) v.emplace_back(j.ssz, j.jvssz);
-    EXPECT_EQ(v, (std::vector<std::pair<Integer, Integer>>{{3, 2}, {3, 1}, {1, 1}, {1, 2}, {2, 1}}));
+    EXPECT_EQ(v,
+              (std::vector<std::pair<Integer, Integer>>{{3, 2}, {3, 1}, {1, 1}, {1, 2}, {2, 1}}));
     EXPECT_FALSE(JOGVISZfile.isOpen());
     EXPECT_FALSE(DOLGADATfile.isOpen());
 }

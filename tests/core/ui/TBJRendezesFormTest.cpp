@@ -18,7 +18,7 @@ using namespace lbx;
 namespace {
 
 class BJRendezesDialog : public test::AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
