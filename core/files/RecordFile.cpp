@@ -211,20 +211,23 @@ void RecordFile::replaceAllFrom(const void* const* records, std::size_t n) {
             iov.clear();
             for (; k < n && iov.size() < batch; ++k)
                 iov.push_back({const_cast<void*>(records[k]), size_});
-            std::size_t first = 0, skip = 0;
+            std::size_t first = 0;
             while (first < iov.size()) {
-                iov[first].iov_base = static_cast<char*>(iov[first].iov_base) + skip;
-                iov[first].iov_len -= skip;
-                ssize_t w = ::pwritev(fd, iov.data() + first, static_cast<int>(iov.size() - first), at);
-                if (w < 0) {
-                    if (errno == EINTR) continue;
+                ssize_t w =
+                    ::pwritev(fd, iov.data() + first, static_cast<int>(iov.size() - first), at);
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) {
+                    if (w == 0) errno = ENOSPC;
                     return false;
                 }
                 at += w;
                 std::size_t left = static_cast<std::size_t>(w);
-                skip = 0;
-                while (first < iov.size() && left >= iov[first].iov_len) left -= iov[first++].iov_len;
-                skip = left;
+                while (first < iov.size() && left >= iov[first].iov_len)
+                    left -= iov[first++].iov_len;
+                if (left > 0) {
+                    iov[first].iov_base = static_cast<char*>(iov[first].iov_base) + left;
+                    iov[first].iov_len -= left;
+                }
             }
         }
         return true;
