@@ -27,6 +27,8 @@ struct ShellHorgok {
     std::function<std::string()> ablakFelirat;
     std::function<void(const std::string&)> konyveltCegNev;
     std::function<void(const std::string&)> kezeloNevKiiras;
+    // The help text window showing a help file.
+    std::function<void(const std::string&)> sugo;
 };
 
 ShellHorgok& horgok();

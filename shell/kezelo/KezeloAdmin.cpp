@@ -33,6 +33,17 @@ void KListaClick(int sor, bool bejelolt) {
     ULSTfile.close();
 }
 
+bool KezeloKivalasztas(int sor) {
+    ULSTnyitas();
+    bool van = sor >= 0 && sor < ULSTfile.count();
+    if (van) {
+        ULSTfile.seek(sor);
+        ULSTfile.read(&ULSTrek);
+    }
+    ULSTfile.close();
+    return van;
+}
+
 std::vector<JeloltSor> CListaBetoltes(int kezelo) {
     std::vector<JeloltSor> sorok;
     bool minden = KezeloHozzaferes(kezelo, 0);

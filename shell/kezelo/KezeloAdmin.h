@@ -19,6 +19,9 @@ std::vector<JeloltSor> KListaBetoltes();
 // KListaClick: the record of line `sor` into ULSTrek, its aktiv from the check mark, written back.
 void KListaClick(int sor, bool bejelolt);
 
+// The record of line `sor` into ULSTrek (for the edit of an operator); false when there is none.
+bool KezeloKivalasztas(int sor);
+
 // CListaBetoltes: the all-companies line (code 0), then one line per register record.
 std::vector<JeloltSor> CListaBetoltes(int kezelo);
 // CListaClick: stores access (right 0) for the company of the line.
