@@ -43,8 +43,10 @@ NyomtatoAllapot NyomtatoKiiras(const std::vector<std::string>& nyomtatok, int ki
         f.close();
         a.index = i;
     }
-    if (!ervenyes(nyomtatok, a.index)) a.index = -1;
-    else kivalasztott() = nyomtatok[a.index];
+    if (!ervenyes(nyomtatok, a.index))
+        a.index = -1;
+    else
+        kivalasztott() = nyomtatok[a.index];
     a.felirat = nyomtatoFelirat(nyomtatok, a.index);
     return a;
 }

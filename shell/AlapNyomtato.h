@@ -15,8 +15,8 @@ inline constexpr const char* NINCS_ALAPNYOMTATO = "Állítson be alapnyomtatót!
 inline constexpr const char* NINCS_NYOMTATO = "Nincs telepített nyomtató.";
 
 struct NyomtatoAllapot {
-    int index = -1;        // the program's printer; -1 when no valid one is stored
-    std::string felirat;   // the button's caption
+    int index = -1;       // the program's printer; -1 when no valid one is stored
+    std::string felirat;  // the button's caption
 };
 
 // The button's caption for a printer index.

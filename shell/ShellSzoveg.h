@@ -8,10 +8,10 @@
 
 namespace lbx::shell {
 
-std::string trim(std::string_view s);      // blanks removed at both ends
-std::string trimLeft(std::string_view s);  // leading blanks removed
-std::string padRight(std::string_view s, std::size_t n);  // longer texts unchanged
-std::string padLeft(std::string_view s, std::size_t n);   // longer texts unchanged
+std::string trim(std::string_view s);                        // blanks removed at both ends
+std::string trimLeft(std::string_view s);                    // leading blanks removed
+std::string padRight(std::string_view s, std::size_t n);     // longer texts unchanged
+std::string padLeft(std::string_view s, std::size_t n);      // longer texts unchanged
 std::string cutPadRight(std::string_view s, std::size_t n);  // exactly n characters
 std::string firstChars(std::string_view s, std::size_t n);
 std::string upper(std::string_view s);  // ASCII, Latin-1 and ő/ű

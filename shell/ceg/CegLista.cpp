@@ -14,7 +14,7 @@ const char* const CEG_STATUSZOK[4] = {"Előtársaság", "Működő társaság", 
                                       "Felszámolás alatt"};
 
 CegAdatok cegAdatok(const ZorqYtype& r) {
-    return {r.nev.get(), r.irsz.get(), r.varos.get(), r.cim.get(),
+    return {r.nev.get(),   r.irsz.get(),   r.varos.get(), r.cim.get(),
             r.adosz.get(), r.konyvt.get(), r.status};
 }
 
@@ -34,10 +34,9 @@ CegLista CegListaBeolvasas() {
             r.cegkod = ujCegkod();
             CEGEKiras(static_cast<int>(i), r);
         }
-        lista.sorok.push_back(padLeft(std::to_string(i + 1), 3) + " " +
-                              cutPadRight(r.nev.get(), 36) + " " +
-                              cutPadRight(trimLeft(r.adosz.get()), 13) + " " +
-                              padLeft(std::to_string(r.cegkod), 7));
+        lista.sorok.push_back(
+            padLeft(std::to_string(i + 1), 3) + " " + cutPadRight(r.nev.get(), 36) + " " +
+            cutPadRight(trimLeft(r.adosz.get()), 13) + " " + padLeft(std::to_string(r.cegkod), 7));
     }
     lista.cegszam = std::to_string(lista.sorok.size()) + " cég a listában.";
     return lista;
@@ -66,10 +65,14 @@ std::optional<ZorqYtype> ZorqYinput(int index) {
 std::optional<std::string> konyvtarJavaslat(const std::string& adosz, int status) {
     std::string t = cutPadRight(adosz, 13);
     switch (status) {
-        case 0: return "E" + utf8Substr(t, 1, 7);
-        case 1: return utf8Substr(t, 0, 8);
-        case 2: return "V" + utf8Substr(t, 1, 7);
-        case 3: return "F" + utf8Substr(t, 1, 7);
+        case 0:
+            return "E" + utf8Substr(t, 1, 7);
+        case 1:
+            return utf8Substr(t, 0, 8);
+        case 2:
+            return "V" + utf8Substr(t, 1, 7);
+        case 3:
+            return "F" + utf8Substr(t, 1, 7);
     }
     return std::nullopt;
 }
@@ -113,8 +116,7 @@ int keres(const std::vector<std::string>& sorok, int tol, const std::string& min
 }
 }  // namespace
 
-int CegKereso::karakter(const std::vector<std::string>& sorok, int kijelolt,
-                        const std::string& c) {
+int CegKereso::karakter(const std::vector<std::string>& sorok, int kijelolt, const std::string& c) {
     int tol = fut() && kijelolt >= 0 ? kijelolt : 0;
     int talalat = keres(sorok, tol, kereso + c);
     if (talalat >= 0) kereso += c;

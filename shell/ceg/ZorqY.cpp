@@ -66,9 +66,9 @@ void cegFajlhozFuzes(const std::string& fajlnev, const ZorqYtype& rek) {
 }
 
 Integer ujCegkod() {
-    Integer legnagyobb = std::max({legnagyobbKod(cegekOlvasasa()),
-                                   legnagyobbKod(olvasas(ARCHIV_CEGEK_FAJL, false)),
-                                   legnagyobbKod(olvasas(TOROLT_CEGEK_FAJL, false))});
+    Integer legnagyobb =
+        std::max({legnagyobbKod(cegekOlvasasa()), legnagyobbKod(olvasas(ARCHIV_CEGEK_FAJL, false)),
+                  legnagyobbKod(olvasas(TOROLT_CEGEK_FAJL, false))});
     RecordFile f(sizeof(Integer));
     f.assign(adatUtvonal(CSSZ_FAJL));
     nyitasProtokoll(f, IOHiba, [](RecordFile& uj) {

@@ -44,7 +44,7 @@ static_assert(LBX_OFFSET(ZorqYtype, konyvt) == 179);
 static_assert(LBX_OFFSET(ZorqYtype, status) == 200);
 static_assert(LBX_OFFSET(ZorqYtype, ures) == 204);
 
-extern ZorqYtype ZorqYrek;        // the open company; all zero until one is entered
+extern ZorqYtype ZorqYrek;         // the open company; all zero until one is entered
 extern lbx::RecordFile CEGEKfile;  // LBX25_CEGEK.DTA
 
 void ZorqYnullazas(ZorqYtype& rek);

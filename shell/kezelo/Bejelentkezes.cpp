@@ -15,10 +15,14 @@ using namespace shell;
 
 std::string kezeloValFelirat(int mit) {
     switch (mit) {
-        case 1: return "Bejelentkezés a rendszerbe";
-        case 2: return "Felvétel a kezelő listába";
-        case 3: return "Kérem az aktuális jelszót!";
-        case 4: return "Kezelő módosítása";
+        case 1:
+            return "Bejelentkezés a rendszerbe";
+        case 2:
+            return "Felvétel a kezelő listába";
+        case 3:
+            return "Kérem az aktuális jelszót!";
+        case 4:
+            return "Kezelő módosítása";
     }
     return {};
 }

@@ -50,8 +50,8 @@ std::vector<JeloltSor> CListaBetoltes(int kezelo) {
     sorok.push_back({MINDEN_CEG_SOR, minden, true, 0});
     for (const auto& r : cegekOlvasasa()) {
         bool be = minden || KezeloHozzaferes(kezelo, r.cegkod);
-        sorok.push_back({padLeft(std::to_string(r.cegkod), 4) + " " +
-                             cutPadRight(r.nev.get(), 20) + " " + r.adosz.get(),
+        sorok.push_back({padLeft(std::to_string(r.cegkod), 4) + " " + cutPadRight(r.nev.get(), 20) +
+                             " " + r.adosz.get(),
                          be, !minden, r.cegkod});
     }
     return sorok;

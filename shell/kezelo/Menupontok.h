@@ -11,8 +11,8 @@
 namespace lbx {
 
 struct MenuEngedely {
-    std::string komponens;              // the menu item's component name
-    std::vector<std::string> utvonal;   // captions from the top menu down to the item
+    std::string komponens;             // the menu item's component name
+    std::vector<std::string> utvonal;  // captions from the top menu down to the item
     bool engedelyezve = false;
 };
 

@@ -19,8 +19,8 @@ std::vector<std::string> rendszerNyomtatok() {
 }
 
 int rendszerAlapNyomtato() {
-    int i = static_cast<int>(QPrinterInfo::availablePrinterNames().indexOf(
-        QPrinterInfo::defaultPrinterName()));
+    int i = static_cast<int>(
+        QPrinterInfo::availablePrinterNames().indexOf(QPrinterInfo::defaultPrinterName()));
     return i < 0 && !QPrinterInfo::availablePrinterNames().isEmpty() ? 0 : i;
 }
 
@@ -40,8 +40,8 @@ void NyomtatoKiiras(QPushButton* NyomtGomb) {
 
 void Nyomtatbelltsa1Click(QPushButton* NyomtGomb, QWidget* Label11) {
     auto nyomtatok = lbx::rendszerNyomtatok();
-    int jelenlegi = static_cast<int>(QPrinterInfo::availablePrinterNames().indexOf(
-        lbx::qs(lbx::programNyomtato())));
+    int jelenlegi = static_cast<int>(
+        QPrinterInfo::availablePrinterNames().indexOf(lbx::qs(lbx::programNyomtato())));
     if (jelenlegi < 0) jelenlegi = lbx::rendszerAlapNyomtato();
     std::optional<int> valasztott;
     if (nyomtatok.empty()) {

@@ -83,8 +83,7 @@ void TKezeloForm::showEvent(QShowEvent* e) {
 
 void TKezeloForm::FormActivate() { KListaBetoltes(); }
 
-void TKezeloForm::kitoltes(QListWidget* l, const std::vector<lbx::JeloltSor>& sorok,
-                           int kijelolt) {
+void TKezeloForm::kitoltes(QListWidget* l, const std::vector<lbx::JeloltSor>& sorok, int kijelolt) {
     l->clear();
     for (const auto& s : sorok) {
         auto* i = new QListWidgetItem(qs(s.szoveg), l);
@@ -145,8 +144,10 @@ void TKezeloForm::CListaClick() {
         }
     };
     // The company list is rebuilt after the click has been handled.
-    if (clpoz == 0) QTimer::singleShot(0, this, folytatas);
-    else folytatas();
+    if (clpoz == 0)
+        QTimer::singleShot(0, this, folytatas);
+    else
+        folytatas();
 }
 
 void TKezeloForm::FListaBetoltes() {

@@ -15,7 +15,7 @@ class TKezeloValForm;
 
 class TKezeloForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     // The dialog of new and edited operators is the program's one login dialog.
     explicit TKezeloForm(TKezeloValForm* kezeloVal, QWidget* parent = nullptr);
 
@@ -39,15 +39,15 @@ public:
 
     int klpoz = -1, clpoz = -1, flpoz = -1;
 
-public slots:
+  public slots:
     void reject() override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
-    int kezelo() const;     // the operator of the selected line
-    int cegkod() const;     // the company of the selected company line
+  private:
+    int kezelo() const;  // the operator of the selected line
+    int cegkod() const;  // the company of the selected company line
     static void kitoltes(QListWidget* l, const std::vector<lbx::JeloltSor>& sorok, int kijelolt);
 
     TKezeloValForm* kezeloVal_;

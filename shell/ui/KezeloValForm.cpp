@@ -71,8 +71,10 @@ void TKezeloValForm::FormActivate() {
         Edit1->setText(qs(lbx::kezeloNeve(ULSTrek)));
         Edit2->setPlaceholderText(QString::fromUtf8("új jelszó (üresen a régi marad)"));
     }
-    if (nevSzerkesztheto) Edit1->setFocus();
-    else Edit2->setFocus();
+    if (nevSzerkesztheto)
+        Edit1->setFocus();
+    else
+        Edit2->setFocus();
 }
 
 void TKezeloValForm::CBkiirClick() {
@@ -82,8 +84,12 @@ void TKezeloValForm::CBkiirClick() {
 void TKezeloValForm::RendbenGombClick() {
     std::string nev = ss(Edit1->text()), jelszo = ss(Edit2->text());
     switch (mit) {
-        case 1: lbx::KezeloBelepes(nev, jelszo); break;
-        case 2: lbx::UjKezelo(nev, jelszo); break;
+        case 1:
+            lbx::KezeloBelepes(nev, jelszo);
+            break;
+        case 2:
+            lbx::UjKezelo(nev, jelszo);
+            break;
         case 3:
             if (!valtas_.lepes(jelszo)) {
                 setWindowTitle(qs(valtas_.felirat()));
@@ -92,7 +98,9 @@ void TKezeloValForm::RendbenGombClick() {
                 return;
             }
             break;
-        case 4: lbx::KezeloModositas(nev, jelszo); break;
+        case 4:
+            lbx::KezeloModositas(nev, jelszo);
+            break;
     }
     accept();
 }

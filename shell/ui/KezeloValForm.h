@@ -14,7 +14,7 @@ class QPushButton;
 
 class TKezeloValForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TKezeloValForm(QWidget* parent = nullptr);
 
     int mit = 1;
@@ -32,10 +32,10 @@ public:
     void CBkiirClick();
     int hanyadik() const { return valtas_.hanyadik; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     lbx::SajatJelszoValtas valtas_;
 };

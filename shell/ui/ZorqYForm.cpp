@@ -40,8 +40,8 @@ QFont fixFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
 
 TArchivZorqYform::TArchivZorqYform(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Archivált cégek"));
-    auto* fej = new QLabel(QString::fromUtf8(
-        "Cég neve                             Adószám       Cím"), this);
+    auto* fej = new QLabel(
+        QString::fromUtf8("Cég neve                             Adószám       Cím"), this);
     fej->setFont(fixFont());
     Lista = new QListWidget(this);
     Lista->setFont(fixFont());
@@ -88,8 +88,8 @@ TZorqY::TZorqY(QWidget* parent) : QDialog(parent) {
     Ealkonyvtar = mezo(20, this);
     Lista = new QListWidget(this);
     Lista->setFont(fixFont());
-    Label1 = new QLabel(QString::fromUtf8(
-        "SSz Cég neve                             Adószám       Cég kód"), this);
+    Label1 = new QLabel(
+        QString::fromUtf8("SSz Cég neve                             Adószám       Cég kód"), this);
     Label1->setFont(fixFont());
     Cegszam = new QLabel(this);
     KeresoLabel = new QLabel(this);
@@ -159,7 +159,8 @@ TZorqY::TZorqY(QWidget* parent) : QDialog(parent) {
     connect(ArchivalasGomb, &QPushButton::clicked, this, [this] { ArchivalasGombClick(); });
     connect(ArchivListaGomb, &QPushButton::clicked, this, [this] { ArchivListaGombClick(); });
     connect(SegitsegGomb, &QPushButton::clicked, this, [this] { SegitsegGombClick(); });
-    connect(CBstatus, QOverload<int>::of(&QComboBox::activated), this, [this] { CBstatusChange(); });
+    connect(CBstatus, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { CBstatusChange(); });
     connect(Ealkonyvtar, &QLineEdit::textEdited, this, [this](const QString& t) {
         int poz = Ealkonyvtar->cursorPosition();
         Ealkonyvtar->setText(t.toUpper());
@@ -174,6 +175,12 @@ TZorqY::TZorqY(QWidget* parent) : QDialog(parent) {
 }
 
 int TZorqY::kijelolt() const { return Lista->currentRow(); }
+
+std::vector<std::string> TZorqY::listaSorok() const {
+    std::vector<std::string> sorok;
+    for (int i = 0; i < Lista->count(); ++i) sorok.push_back(ss(Lista->item(i)->text()));
+    return sorok;
+}
 
 void TZorqY::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -221,8 +228,8 @@ void TZorqY::kontrollok(const lbx::CegAdatok& a) {
 }
 
 lbx::CegAdatok TZorqY::adatok() const {
-    return {ss(ECegnev->text()), ss(EIrsz->text()), ss(EVaros->text()), ss(Ecim->text()),
-            ss(EADOSZ->text()), ss(Ealkonyvtar->text()), CBstatus->currentIndex()};
+    return {ss(ECegnev->text()), ss(EIrsz->text()),       ss(EVaros->text()),      ss(Ecim->text()),
+            ss(EADOSZ->text()),  ss(Ealkonyvtar->text()), CBstatus->currentIndex()};
 }
 
 void TZorqY::ListaClick() {
@@ -247,9 +254,12 @@ void TZorqY::HozzaadasGombClick() {
             kontrollok(lbx::uresCegAdatok());
             ECegnev->setFocus();
             break;
-        case lbx::Hozzaadas::Elutasitva: break;
+        case lbx::Hozzaadas::Elutasitva:
+            break;
         case lbx::Hozzaadas::Ismetelt:
-        case lbx::Hozzaadas::Tarolva: CegListaBeolvasas(kijelolt()); break;
+        case lbx::Hozzaadas::Tarolva:
+            CegListaBeolvasas(kijelolt());
+            break;
     }
 }
 
@@ -259,8 +269,10 @@ void TZorqY::ModositGombClick() {
 
 void TZorqY::TorlesGombClick() {
     auto uj = lbx::CegTorles(kijelolt());
-    if (uj) kijeloles(*uj);
-    else Lista->setFocus();
+    if (uj)
+        kijeloles(*uj);
+    else
+        Lista->setFocus();
 }
 
 void TZorqY::FelGombClick() { kijeloles(lbx::CegMozgatas(kijelolt(), -1)); }
@@ -272,8 +284,10 @@ void TZorqY::RendezesGombClick() {
 
 void TZorqY::ArchivalasGombClick() {
     auto uj = lbx::CegArchivalas(kijelolt());
-    if (uj) kijeloles(*uj);
-    else Lista->setFocus();
+    if (uj)
+        kijeloles(*uj);
+    else
+        Lista->setFocus();
 }
 
 void TZorqY::ArchivListaGombClick() {
@@ -303,11 +317,7 @@ void TZorqY::keresoFeliratok() {
 }
 
 void TZorqY::ListaKeyPress(const QString& c) {
-    int sor = kereso_.karakter([this] {
-        std::vector<std::string> sorok;
-        for (int i = 0; i < Lista->count(); ++i) sorok.push_back(ss(Lista->item(i)->text()));
-        return sorok;
-    }(), kijelolt(), ss(c));
+    int sor = kereso_.karakter(listaSorok(), kijelolt(), ss(c));
     if (sor >= 0) Lista->setCurrentRow(sor);
     keresoFeliratok();
 }
@@ -353,10 +363,7 @@ bool TZorqY::eventFilter(QObject* o, QEvent* e) {
         if (o == Lista) {
             if (enter) {
                 if (kereso_.fut()) {
-                    std::vector<std::string> sorok;
-                    for (int i = 0; i < Lista->count(); ++i)
-                        sorok.push_back(ss(Lista->item(i)->text()));
-                    int sor = kereso_.kovetkezo(sorok, kijelolt());
+                    int sor = kereso_.kovetkezo(listaSorok(), kijelolt());
                     if (sor >= 0) Lista->setCurrentRow(sor);
                 } else {
                     BelepoGombClick();

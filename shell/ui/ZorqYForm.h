@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <string>
+#include <vector>
 
 #include "shell/ceg/CegLista.h"
 
@@ -16,7 +17,7 @@ class QPushButton;
 
 class TArchivZorqYform : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TArchivZorqYform(QWidget* parent = nullptr);
 
     QListWidget* Lista;
@@ -26,13 +27,13 @@ public:
     void FormActivate();
     void VisszaallitasGombClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 };
 
 class TZorqY : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TZorqY(QWidget* parent = nullptr);
 
     bool ok = false;
@@ -79,15 +80,15 @@ public:
 
     const std::string& kereso() const { return kereso_.kereso; }
 
-public slots:
+  public slots:
     void reject() override;  // FormCloseQuery
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;  // FormClose
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     void CegListaBeolvasas(int kijelolt);
     void kijeloles(int sor);
     void kontrollok(const lbx::CegAdatok& a);
@@ -95,6 +96,7 @@ private:
     void javaslat();
     void keresoFeliratok();
     int kijelolt() const;
+    std::vector<std::string> listaSorok() const;
 
     lbx::CegKereso kereso_;
     QString adoszBelepeskor_;

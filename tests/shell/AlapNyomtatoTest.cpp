@@ -10,7 +10,7 @@ using namespace lbx;
 namespace {
 
 class AlapNyomtato : public test::ShellTeszt {
-protected:
+  protected:
     std::string fajl() { return pathJoin({ProgramKonyvtar, ALAPNYOMTATO_FAJL}); }
     Integer tarolt() {
         std::string b = test::readFile(fajl());

@@ -14,7 +14,7 @@ using namespace lbx;
 namespace {
 
 class Bejelentkezes : public test::ShellTeszt {
-protected:
+  protected:
     void SetUp() override {
         ShellTeszt::SetUp();
         kezelo("Kovács Éva", "Alma1");

@@ -22,7 +22,7 @@ const char* FELIRAT = "Lonbrix 25.04.0414 verzió";
 // The main window around the commands: the register and the login dialog
 // answer from queues, the rest is counted.
 class Valtas : public test::ShellTeszt {
-protected:
+  protected:
     void SetUp() override {
         ShellTeszt::SetUp();
         cegFajl(CEGEK_FAJL, {ceg(1, "Egy Kft", "EGY"), ceg(2, "Kettő Bt", "KETTO"),

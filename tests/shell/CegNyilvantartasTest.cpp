@@ -13,7 +13,7 @@ using namespace lbx;
 namespace {
 
 class CegNyilvantartas : public test::ShellTeszt {
-protected:
+  protected:
     static CegAdatok adatok(const std::string& nev, const std::string& konyvt,
                             const std::string& adosz = "12345678-2-07") {
         CegAdatok a = uresCegAdatok();
@@ -41,14 +41,12 @@ protected:
 }  // namespace
 
 TEST_F(CegNyilvantartas, ListLinesAndCodesForCodelessRecords) {
-    cegFajl(CEGEK_FAJL, {ceg(3, "Alfa Kereskedelmi Korlátolt Felelősségű Társaság", "ALFA",
-                             " 1234567-2-07"),
-                         ceg(0, "Béta Bt", "BETA"), ceg(5, "Gamma", "GAMMA"),
-                         ceg(0, "Delta", "DELTA")});
+    cegFajl(CEGEK_FAJL,
+            {ceg(3, "Alfa Kereskedelmi Korlátolt Felelősségű Társaság", "ALFA", " 1234567-2-07"),
+             ceg(0, "Béta Bt", "BETA"), ceg(5, "Gamma", "GAMMA"), ceg(0, "Delta", "DELTA")});
     CegLista l = CegListaBeolvasas();
     ASSERT_EQ(l.sorok.size(), 4u);
-    EXPECT_EQ(l.sorok[0],
-              "  1 Alfa Kereskedelmi Korlátolt Felelőss 1234567-2-07        3");
+    EXPECT_EQ(l.sorok[0], "  1 Alfa Kereskedelmi Korlátolt Felelőss 1234567-2-07        3");
     EXPECT_EQ(l.sorok[1].substr(0, 13), "  2 Béta Bt ");
     EXPECT_EQ(l.cegszam, "4 cég a listában.");
     EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{3, 6, 5, 7}));
@@ -69,8 +67,8 @@ TEST_F(CegNyilvantartas, TakeOverOfThePreviousRegister) {
 }
 
 TEST_F(CegNyilvantartas, AddingChecksAndCounter) {
-    cegFajl(CEGEK_FAJL, {ceg(1, "A", "A1"), ceg(2, "B", "B1"), ceg(3, "C", "C1"),
-                         ceg(4, "D", "D1"), ceg(5, "E", "CEG01")});
+    cegFajl(CEGEK_FAJL, {ceg(1, "A", "A1"), ceg(2, "B", "B1"), ceg(3, "C", "C1"), ceg(4, "D", "D1"),
+                         ceg(5, "E", "CEG01")});
     szamlalo(5);
     struct Eset {
         CegAdatok a;
@@ -79,9 +77,11 @@ TEST_F(CegNyilvantartas, AddingChecksAndCounter) {
     };
     const Eset esetek[] = {
         {adatok("Új", "CEG01"), nullptr, Hozzaadas::UjBevitel},  // controls show a company
-        {adatok("Új", "X", "1234567-2-07"), "Kérem, hogy adjon meg egy adószámot \"12345678-2-07\" formában.", Hozzaadas::Elutasitva},
+        {adatok("Új", "X", "1234567-2-07"),
+         "Kérem, hogy adjon meg egy adószámot \"12345678-2-07\" formában.", Hozzaadas::Elutasitva},
         {adatok("", "X"), "A cégnevet és a könyvtárnevet ki kell tölteni!", Hozzaadas::Elutasitva},
-        {adatok("Új", "   "), "A cégnevet és a könyvtárnevet ki kell tölteni!", Hozzaadas::Elutasitva},
+        {adatok("Új", "   "), "A cégnevet és a könyvtárnevet ki kell tölteni!",
+         Hozzaadas::Elutasitva},
         {adatok("Új", ".."), NEM_EGYSZERU_KONYVTAR, Hozzaadas::Elutasitva},
         {adatok("Új", "A\\B"), NEM_EGYSZERU_KONYVTAR, Hozzaadas::Elutasitva},
         {adatok("Új", "C:CEG"), NEM_EGYSZERU_KONYVTAR, Hozzaadas::Elutasitva},
@@ -196,8 +196,8 @@ TEST_F(CegNyilvantartas, ArchiveAndRestoreKeepTheCode) {
     EXPECT_EQ(nevek(cegekOlvasasa()), (std::vector<std::string>{"Egy", "Három"}));
     auto lista = ArchivLista();
     ASSERT_EQ(lista.size(), 1u);
-    EXPECT_EQ(lista[0], shell::padRight("Kettő", 36) + " 12345678-2-07 " +
-                            std::string(36, ' ') + "     [0]");
+    EXPECT_EQ(lista[0],
+              shell::padRight("Kettő", 36) + " 12345678-2-07 " + std::string(36, ' ') + "     [0]");
     EXPECT_TRUE(naplo.empty());
 
     // Codes archived away are not issued again.

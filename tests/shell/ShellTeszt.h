@@ -20,7 +20,7 @@
 namespace lbx::test {
 
 class ShellTeszt : public AdatTeszt {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -36,7 +36,6 @@ protected:
 
     std::vector<std::string> naplo;
 };
-
 
 inline void ShellTeszt::SetUp() {
     AdatTeszt::SetUp();
@@ -57,7 +56,7 @@ inline void ShellTeszt::TearDown() {
 }
 
 inline ZorqYtype ShellTeszt::ceg(Integer kod, const std::string& nev, const std::string& konyvt,
-                          const std::string& adosz) {
+                                 const std::string& adosz) {
     ZorqYtype r;
     ZorqYnullazas(r);
     r.cegkod = kod;
@@ -69,9 +68,9 @@ inline ZorqYtype ShellTeszt::ceg(Integer kod, const std::string& nev, const std:
 }
 
 inline void ShellTeszt::cegFajl(const std::string& fajl, const std::vector<ZorqYtype>& cegek) {
-    writeFile(pathJoin({MunkaKonyvtar, fajl}),
-              std::string(reinterpret_cast<const char*>(cegek.data()),
-                          cegek.size() * sizeof(ZorqYtype)));
+    writeFile(
+        pathJoin({MunkaKonyvtar, fajl}),
+        std::string(reinterpret_cast<const char*>(cegek.data()), cegek.size() * sizeof(ZorqYtype)));
 }
 
 inline void ShellTeszt::jog(int kezelo, int c, int j, bool engedely) {
@@ -97,6 +96,5 @@ inline void ShellTeszt::kezelo(const std::string& nev, const std::string& jelszo
     ULSTfile.write(&r);
     ULSTfile.close();
 }
-
 
 }  // namespace lbx::test

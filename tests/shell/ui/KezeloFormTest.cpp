@@ -24,7 +24,7 @@ using namespace lbx;
 namespace {
 
 class KezeloFormok : public test::ShellTeszt {
-protected:
+  protected:
     void SetUp() override {
         ShellTeszt::SetUp();
         kezelo("Kovács Éva", "Alma1");

@@ -19,7 +19,7 @@ using namespace lbx;
 namespace {
 
 class ZorqYForm : public test::ShellTeszt {
-protected:
+  protected:
     void SetUp() override {
         ShellTeszt::SetUp();
         cegFajl(CEGEK_FAJL, {ceg(1, "Alfa Bt", "ALFA", "11111111-1-01"),
