@@ -5,6 +5,7 @@
 #include "platform/Ui.h"
 #include "shell/HasznalatiNaplo.h"
 #include "shell/ShellHorgok.h"
+#include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/kezelo/Kezelok.h"
@@ -32,7 +33,7 @@ void Knyveltcgmveletek1Click() {
         lbx::ui().message("Sajnos Ön nem fér hozzá ehhez a céghez.");
     }
     if (!hozzafer) ZorqYrek = elozo;
-    CegKonyvtar = lbx::shell::trim(ZorqYrek.konyvt.get());
+    CegKonyvtar = Levag(ZorqYrek.konyvt.get());
     if (horgok().konyveltCegNev) horgok().konyveltCegNev(ZorqYrek.nev.get());
     if (!hozzafer) return;
     if (!horgok().megnyitas || !horgok().megnyitas()) return;
@@ -60,8 +61,7 @@ void Msikkezelbejelentlezse1Click() {
     if (!KezeloJogEllenorzes(KezeloKod, ZorqYrek.cegkod, 0)) {
         lbx::ui().message(
             "Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!");
-        lbx::naploBejegyzes("Sikertelen hozzáférési kísérlet: " +
-                            lbx::shell::trim(ZorqYrek.nev.get()));
+        lbx::naploBejegyzes("Sikertelen hozzáférési kísérlet: " + Levag(ZorqYrek.nev.get()));
         lbx::programBefejezes();
     }
 }

@@ -1,36 +1,19 @@
 #include "shell/ShellSzoveg.h"
 
+#include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 
 namespace lbx::shell {
 
-std::string trim(std::string_view s) {
+std::string cutPadRight(std::string_view s, std::size_t n) {
+    return JobbraTolt(utf8Substr(s, 0, n), static_cast<int>(n));
+}
+
+std::string jelszoLevag(std::string_view s) {
     std::size_t a = s.find_first_not_of(' ');
     if (a == std::string_view::npos) return {};
-    std::size_t b = s.find_last_not_of(' ');
-    return std::string(s.substr(a, b - a + 1));
+    return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
 }
-
-std::string trimLeft(std::string_view s) {
-    std::size_t a = s.find_first_not_of(' ');
-    return a == std::string_view::npos ? std::string() : std::string(s.substr(a));
-}
-
-std::string padRight(std::string_view s, std::size_t n) {
-    std::string out(s);
-    std::size_t len = utf8Length(s);
-    if (len < n) out.append(n - len, ' ');
-    return out;
-}
-
-std::string padLeft(std::string_view s, std::size_t n) {
-    std::size_t len = utf8Length(s);
-    return len < n ? std::string(n - len, ' ') + std::string(s) : std::string(s);
-}
-
-std::string firstChars(std::string_view s, std::size_t n) { return utf8Substr(s, 0, n); }
-
-std::string cutPadRight(std::string_view s, std::size_t n) { return padRight(firstChars(s, n), n); }
 
 std::string upper(std::string_view s) {
     std::u32string u = utf8Decode(s);
@@ -46,7 +29,7 @@ std::string upper(std::string_view s) {
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
-    return upper(trim(a)) == upper(trim(b));
+    return upper(Levag(a)) == upper(Levag(b));
 }
 
 }  // namespace lbx::shell

@@ -4,6 +4,7 @@
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
 #include "shell/ShellHorgok.h"
+#include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 
 namespace lbx {
@@ -35,8 +36,8 @@ CegLista CegListaBeolvasas() {
             CEGEKiras(static_cast<int>(i), r);
         }
         lista.sorok.push_back(
-            padLeft(std::to_string(i + 1), 3) + " " + cutPadRight(r.nev.get(), 36) + " " +
-            cutPadRight(trimLeft(r.adosz.get()), 13) + " " + padLeft(std::to_string(r.cegkod), 7));
+            BalraTolt(std::to_string(i + 1), 3) + " " + cutPadRight(r.nev.get(), 36) + " " +
+            BalLevagJobbraTolt(r.adosz.get(), 13) + " " + BalraTolt(std::to_string(r.cegkod), 7));
     }
     lista.cegszam = std::to_string(lista.sorok.size()) + " cég a listában.";
     return lista;
@@ -95,7 +96,7 @@ bool CegBelepes(int index) {
     }
     listaPozicioIras(index);
     ZorqYrek = *rek;
-    CegKonyvtar = trim(rek->konyvt.get());
+    CegKonyvtar = Levag(rek->konyvt.get());
     if (horgok().konyveltCegNev) horgok().konyveltCegNev(ZorqYrek.nev.get());
     return true;
 }

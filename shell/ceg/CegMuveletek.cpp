@@ -6,6 +6,7 @@
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
 #include "shell/HasznalatiNaplo.h"
+#include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 
 namespace lbx {
@@ -15,7 +16,7 @@ using namespace shell;
 namespace {
 
 bool kitoltve(const std::string& nev, const std::string& konyvt) {
-    if (!trim(nev).empty() && !konyvt.empty()) return true;
+    if (!Levag(nev).empty() && !konyvt.empty()) return true;
     ui().message("A cégnevet és a könyvtárnevet ki kell tölteni!");
     return false;
 }
@@ -69,7 +70,7 @@ Hozzaadas CegHozzaadas(CegAdatok a, bool listaUres) {
     r.cim.set(a.cim);
     r.adosz.set(a.adosz);
     r.status = a.status;
-    r.konyvt.set(trim(a.konyvt));
+    r.konyvt.set(Levag(a.konyvt));
     if (!kitoltve(r.nev.get(), r.konyvt.get())) return Hozzaadas::Elutasitva;
     if (!konyvtarEllenorzes(r.konyvt.get())) return Hozzaadas::Elutasitva;
     if (CEGEKkereses(r.konyvt.get()) >= 0) {
@@ -77,13 +78,13 @@ Hozzaadas CegHozzaadas(CegAdatok a, bool listaUres) {
         return Hozzaadas::Ismetelt;
     }
     CEGEKiras(-1, r);
-    naploBejegyzes("Új cég felvitele: " + trim(r.nev.get()));
+    naploBejegyzes("Új cég felvitele: " + Levag(r.nev.get()));
     return Hozzaadas::Tarolva;
 }
 
 bool CegModositas(const CegAdatok& a) {
     if (!ui().ask("Biztosan módosítunk?")) return false;
-    std::string konyvt = trim(a.konyvt);
+    std::string konyvt = Levag(a.konyvt);
     if (!kitoltve(a.nev, konyvt)) return false;
     if (!konyvtarEllenorzes(konyvt)) return false;
     int pos = CEGEKkereses(konyvt);
@@ -92,15 +93,15 @@ bool CegModositas(const CegAdatok& a) {
         return true;
     }
     ZorqYtype r = *ZorqYinput(pos);
-    r.nev.set(padRight(a.nev, 60));
-    r.irsz.set(padRight(a.irsz, 6));
-    r.varos.set(padRight(a.varos, 30));
-    r.cim.set(padRight(a.cim, 30));
-    r.adosz.set(padRight(a.adosz, 13));
+    r.nev.set(JobbraTolt(a.nev, 60));
+    r.irsz.set(JobbraTolt(a.irsz, 6));
+    r.varos.set(JobbraTolt(a.varos, 30));
+    r.cim.set(JobbraTolt(a.cim, 30));
+    r.adosz.set(JobbraTolt(a.adosz, 13));
     r.status = a.status;
     r.konyvt.set(konyvt);
     CEGEKiras(pos, r);
-    naploBejegyzes("Cég adatainak módosítása: " + trim(r.nev.get()));
+    naploBejegyzes("Cég adatainak módosítása: " + Levag(r.nev.get()));
     return true;
 }
 
@@ -114,7 +115,7 @@ std::optional<int> CegTorles(int index) {
                   "ebben a listában nem fog megjelenni. A cég adatai is mentésre kerülnek."))
         return std::nullopt;
     cegFajlhozFuzes(TOROLT_CEGEK_FAJL, *rek);
-    naploBejegyzes("Cég törlése a listából: " + trim(rek->nev.get()));
+    naploBejegyzes("Cég törlése a listából: " + Levag(rek->nev.get()));
     kivetel(*rek, nullptr);
     return kijelolesUtan(index, static_cast<int>(cegekOlvasasa().size()));
 }
@@ -177,7 +178,7 @@ std::optional<int> CegArchivalas(int index) {
         return std::nullopt;
     }
     listaPozicioIras(index);
-    if (!ui().ask("Biztosan archiválni szeretné a(z) \"" + trim(rek->nev.get()) + "\" céget?"))
+    if (!ui().ask("Biztosan archiválni szeretné a(z) \"" + Levag(rek->nev.get()) + "\" céget?"))
         return std::nullopt;
     kivetel(*rek, ARCHIV_CEGEK_FAJL);
     return kijelolesUtan(index, static_cast<int>(cegekOlvasasa().size()));
@@ -188,9 +189,8 @@ std::vector<std::string> ArchivLista() {
     auto archiv = cegFajlOlvasasa(ARCHIV_CEGEK_FAJL);
     for (std::size_t i = 0; i < archiv.size(); ++i) {
         const ZorqYtype& r = archiv[i];
-        sorok.push_back(cutPadRight(trimLeft(r.nev.get()), 36) + " " +
-                        cutPadRight(r.adosz.get(), 13) + " " + cutPadRight(r.cim.get(), 36) +
-                        "     [" + std::to_string(i) + "]");
+        sorok.push_back(BalLevagJobbraTolt(r.nev.get(), 36) + " " + cutPadRight(r.adosz.get(), 13) +
+                        " " + cutPadRight(r.cim.get(), 36) + "     [" + std::to_string(i) + "]");
     }
     return sorok;
 }

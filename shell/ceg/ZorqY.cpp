@@ -7,6 +7,7 @@
 #include "core/files/Nyitas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 
 ZorqYtype ZorqYrek{};
@@ -38,7 +39,7 @@ Integer legnagyobbKod(const std::vector<ZorqYtype>& recs) {
 
 }  // namespace
 
-bool cegKonyvtarRendben(const std::string& konyvt) { return isPlainName(shell::trim(konyvt)); }
+bool cegKonyvtarRendben(const std::string& konyvt) { return isPlainName(Levag(konyvt)); }
 
 std::vector<ZorqYtype> cegekOlvasasa() {
     CEGEKnyitas();
@@ -127,7 +128,7 @@ void CEGEKatvetel() {
         if (lbx::cegKonyvtarRendben(r.konyvt.get()))
             atvett.push_back(r);
         else
-            elutasitott += "\n" + lbx::shell::trim(r.nev.get()) + " (" + r.konyvt.get() + ")";
+            elutasitott += "\n" + Levag(r.nev.get()) + " (" + r.konyvt.get() + ")";
     }
     CEGEKfile.replaceAll(atvett);
     // Once per data folder and run: an empty register is offered the take-over

@@ -5,6 +5,7 @@
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
 #include "shell/HasznalatiNaplo.h"
+#include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 #include "shell/kezelo/Kezelok.h"
 #include "shell/kezelo/Menupontok.h"
@@ -64,13 +65,13 @@ void KezeloBelepes(const std::string& nev, const std::string& jelszo) {
         KezeloNev = kezeloNeve(r);
         break;
     }
-    MesterTalalat talalat = mesterJelszoTalalat(trim(jelszo));
+    MesterTalalat talalat = mesterJelszoTalalat(jelszoLevag(jelszo));
     if (KezeloKod == 0) {
         if (talalat == MesterTalalat::ElfelejtettJelszo) {
             KezeloKod = ELFELEJTETT_JELSZO_KEZELO;
             KezeloNev = "Elfelejtett jelszó";
         } else {
-            KezeloNev = firstChars(trim(nev), 30);
+            KezeloNev = utf8Substr(Levag(nev), 0, 30);
         }
     }
     if (talalat == MesterTalalat::MesterJelszo) KezeloKod = RENDSZER_KEZELO;
@@ -78,7 +79,7 @@ void KezeloBelepes(const std::string& nev, const std::string& jelszo) {
 }
 
 bool UjKezelo(const std::string& nev, const std::string& jelszo) {
-    if (trim(nev).empty()) return false;
+    if (Levag(nev).empty()) return false;
     ULSTnyitas();
     std::int64_t db = ULSTfile.count();
     if (db >= MAX_KEZELO) {
@@ -97,7 +98,7 @@ bool UjKezelo(const std::string& nev, const std::string& jelszo) {
 }
 
 bool KezeloModositas(const std::string& nev, const std::string& ujJelszo) {
-    if (trim(nev).empty()) {
+    if (Levag(nev).empty()) {
         ui().message(URES_NEV_UZENET);
         return false;
     }
@@ -110,7 +111,7 @@ bool KezeloModositas(const std::string& nev, const std::string& ujJelszo) {
         return false;
     }
     kezeloNevBeallitas(r, nev);
-    if (!trim(ujJelszo).empty()) kezeloJelszoBeallitas(r, ujJelszo);
+    if (!Levag(ujJelszo).empty()) kezeloJelszoBeallitas(r, ujJelszo);
     visszairas(r);
     ULSTrek = r;
     ui().message("Módosítás tárolva.");
@@ -122,7 +123,7 @@ std::string SajatJelszoValtas::felirat() const {
 }
 
 bool SajatJelszoValtas::lepes(const std::string& jelszo) {
-    std::string j = trim(jelszo);
+    std::string j = jelszoLevag(jelszo);
     // The logged-in operator's own record, whatever record the forms showed last.
     ULSTtype sajat{};
     bool van = false;

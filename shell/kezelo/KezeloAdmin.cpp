@@ -1,5 +1,6 @@
 #include "shell/kezelo/KezeloAdmin.h"
 
+#include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/kezelo/Kezelok.h"
@@ -14,7 +15,7 @@ std::vector<JeloltSor> KListaBetoltes() {
     ULSTfile.close();
     std::vector<JeloltSor> sorok;
     for (const auto& r : recs)
-        sorok.push_back({padLeft(std::to_string(r.kod), 3) + " " + padRight(kezeloNeve(r), 30),
+        sorok.push_back({BalraTolt(std::to_string(r.kod), 3) + " " + JobbraTolt(kezeloNeve(r), 30),
                          r.aktiv != 0, true, r.kod});
     return sorok;
 }
@@ -50,8 +51,8 @@ std::vector<JeloltSor> CListaBetoltes(int kezelo) {
     sorok.push_back({MINDEN_CEG_SOR, minden, true, 0});
     for (const auto& r : cegekOlvasasa()) {
         bool be = minden || KezeloHozzaferes(kezelo, r.cegkod);
-        sorok.push_back({padLeft(std::to_string(r.cegkod), 4) + " " + cutPadRight(r.nev.get(), 20) +
-                             " " + r.adosz.get(),
+        sorok.push_back({BalraTolt(std::to_string(r.cegkod), 4) + " " +
+                             cutPadRight(r.nev.get(), 20) + " " + r.adosz.get(),
                          be, !minden, r.cegkod});
     }
     return sorok;

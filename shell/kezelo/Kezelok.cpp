@@ -7,6 +7,7 @@
 #include "core/files/Nyitas.h"
 #include "platform/Codepage.h"
 #include "platform/Secrets.h"
+#include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 
 ULSTtype ULSTrek{};
@@ -233,7 +234,7 @@ bool kezeloJelszoEgyezik(const std::string& jelszo, const std::string& tarolt) {
 }
 
 std::string kezeloNeve(const ULSTtype& rek) {
-    return shell::trim(toUtf8(KezeloDekodolas(rek.nev.raw())));
+    return Levag(toUtf8(KezeloDekodolas(rek.nev.raw())));
 }
 
 namespace {
@@ -245,15 +246,15 @@ std::string harmincra(const std::string& cp1250) {
 }  // namespace
 
 void kezeloNevBeallitas(ULSTtype& rek, const std::string& nev) {
-    rek.nev.setRaw(KezeloKodolas(harmincra(fromUtf8(shell::trim(nev)))));
+    rek.nev.setRaw(KezeloKodolas(harmincra(fromUtf8(Levag(nev)))));
 }
 
 void kezeloJelszoBeallitas(ULSTtype& rek, const std::string& jelszo) {
-    rek.jelszo.setRaw(KezeloKodolas(harmincra(kezeloJelszoHash(shell::trim(jelszo)))));
+    rek.jelszo.setRaw(KezeloKodolas(harmincra(kezeloJelszoHash(shell::jelszoLevag(jelszo)))));
 }
 
 bool kezeloJelszoHelyes(const ULSTtype& rek, const std::string& jelszo) {
-    return kezeloJelszoEgyezik(shell::trim(jelszo), KezeloDekodolas(rek.jelszo.raw()));
+    return kezeloJelszoEgyezik(shell::jelszoLevag(jelszo), KezeloDekodolas(rek.jelszo.raw()));
 }
 
 }  // namespace lbx

@@ -14,6 +14,7 @@
 #include "core/files/Globalis.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
+#include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 #include "shell/kezelo/Kezelok.h"
 
@@ -114,7 +115,7 @@ bool TKezeloValForm::eventFilter(QObject* o, QEvent* e) {
         if (ok == Qt::ActiveWindowFocusReason || ok == Qt::PopupFocusReason)
             return QDialog::eventFilter(o, e);
         auto* m = static_cast<QLineEdit*>(o);
-        m->setText(qs(lbx::shell::trim(ss(m->text()))));
+        m->setText(qs(Levag(ss(m->text()))));
         // Leaving towards the buttons runs their own check; no second message.
         QWidget* cel = QApplication::focusWidget();
         bool gombra = cel == RendbenGomb || cel == MegseGomb;

@@ -14,6 +14,7 @@
 
 #include "platform/ui/QtUi.h"
 #include "shell/ShellHorgok.h"
+#include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 #include "shell/ceg/CegMuveletek.h"
 
@@ -341,19 +342,19 @@ bool TZorqY::eventFilter(QObject* o, QEvent* e) {
             javaslat();
         if (o == ECegnev || o == Ecim || o == EVaros) {
             auto* m = static_cast<QLineEdit*>(o);
-            m->setText(qs(lbx::shell::trim(ss(m->text()))));
+            m->setText(qs(Levag(ss(m->text()))));
         }
     } else if (e->type() == QEvent::FocusOut) {
         if (o == Ealkonyvtar || o == ECegnev || o == Ecim || o == EVaros) {
             auto* m = static_cast<QLineEdit*>(o);
-            m->setText(qs(lbx::shell::trim(ss(m->text()))));
+            m->setText(qs(Levag(ss(m->text()))));
         }
         if (o == EADOSZ) {
             if (!lbx::AdoszamEllenorzes(ss(EADOSZ->text()))) {
                 EADOSZ->clear();
                 EADOSZ->setFocus();
             } else if (EADOSZ->text() != adoszBelepeskor_ &&
-                       lbx::shell::trim(ss(Ealkonyvtar->text())).empty()) {
+                       Levag(ss(Ealkonyvtar->text())).empty()) {
                 javaslat();
             }
         }

@@ -3,6 +3,7 @@
 #include "core/files/Globalis.h"
 #include "platform/Paths.h"
 #include "shell/ShellHorgok.h"
+#include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 #include "shell/ceg/CegLista.h"
 #include "shell/ceg/CegMuveletek.h"
@@ -24,7 +25,7 @@ class CegNyilvantartas : public test::ShellTeszt {
     }
     static std::vector<std::string> nevek(const std::vector<ZorqYtype>& cegek) {
         std::vector<std::string> out;
-        for (const auto& r : cegek) out.push_back(shell::trim(r.nev.get()));
+        for (const auto& r : cegek) out.push_back(Levag(r.nev.get()));
         return out;
     }
     static std::vector<Integer> kodok(const std::vector<ZorqYtype>& cegek) {
@@ -149,9 +150,9 @@ TEST_F(CegNyilvantartas, ModifyKeepsCodeAndFolder) {
     EXPECT_EQ(m.ssz, 12);
     EXPECT_EQ(m.orszag.get(), "HU");
     EXPECT_EQ(m.ures.get(), "tartalek");
-    EXPECT_EQ(m.nev.get(), shell::padRight("Új név", 60));
+    EXPECT_EQ(m.nev.get(), JobbraTolt("Új név", 60));
     EXPECT_EQ(m.irsz.get(), "1111  ");
-    EXPECT_EQ(m.varos.get(), shell::padRight("Pécs", 30));
+    EXPECT_EQ(m.varos.get(), JobbraTolt("Pécs", 30));
     EXPECT_EQ(m.konyvt.get(), "ceg7");
     EXPECT_EQ(naplo, std::vector<std::string>{"Cég adatainak módosítása: Új név"});
 }
@@ -197,7 +198,7 @@ TEST_F(CegNyilvantartas, ArchiveAndRestoreKeepTheCode) {
     auto lista = ArchivLista();
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(lista[0],
-              shell::padRight("Kettő", 36) + " 12345678-2-07 " + std::string(36, ' ') + "     [0]");
+              JobbraTolt("Kettő", 36) + " 12345678-2-07 " + std::string(36, ' ') + "     [0]");
     EXPECT_TRUE(naplo.empty());
 
     // Codes archived away are not issued again.

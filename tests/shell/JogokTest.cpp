@@ -2,6 +2,7 @@
 
 #include "core/files/Globalis.h"
 #include "platform/Paths.h"
+#include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 #include "shell/kezelo/KezeloAdmin.h"
 #include "shell/kezelo/Kezelok.h"
@@ -110,6 +111,12 @@ TEST_F(Jogok, StoredPasswordIsASaltedHashOfThirtyCharacters) {
     for (std::string t : {std::string("Titok1"), std::string(30, ' '), std::string(),
                           "#0" + a.substr(2), a.substr(0, 29) + "!"})
         EXPECT_FALSE(kezeloJelszoEgyezik(t, t)) << t;
+    // Outer blanks aside, the password is taken exactly as typed.
+    ULSTtype r{};
+    kezeloJelszoBeallitas(r, " jelszó\u263A ");
+    EXPECT_TRUE(kezeloJelszoHelyes(r, "jelszó\u263A"));
+    EXPECT_FALSE(kezeloJelszoHelyes(r, "jelszó\u263B"));
+    EXPECT_FALSE(kezeloJelszoHelyes(r, "jelszó?"));
     kezeloJelszoKoltseg = 3;
     EXPECT_EQ(kezeloJelszoHash("x")[1], '3');
 }
@@ -140,7 +147,7 @@ TEST_F(Jogok, AdministrationListsShowTheShownOperatorsRights) {
 
     auto k = KListaBetoltes();
     ASSERT_EQ(k.size(), 2u);
-    EXPECT_EQ(k[0].szoveg, "  1 " + shell::padRight("Első", 30));
+    EXPECT_EQ(k[0].szoveg, "  1 " + JobbraTolt("Első", 30));
     EXPECT_TRUE(k[0].bejelolt);
     EXPECT_FALSE(k[1].bejelolt);
     KListaClick(1, true);
