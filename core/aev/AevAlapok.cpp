@@ -86,7 +86,7 @@ void negyedevNyitas(Alapsorok& s, int k) {
 }  // namespace
 
 void szocAlapok(T& t, int k, int jelleg, const AEVtype& ny) {
-    Alapsorok s{t.ElviSzocAlap,   t.TenySzocAlap,     t.GongySzocAlap,      t.MinSzocAlap,
+    Alapsorok s{t.ElviSzocAlap,     t.TenySzocAlap,      t.GongySzocAlap,    t.MinSzocAlap,
                 t.GongyMinSzocAlap, t.BevallottSzocAlap, AEVcella(ny, 3, 34)};
     if (!(k == 0 && jelleg == 52)) {
         s.E[1] = t.SZJAalap[1];
@@ -103,7 +103,7 @@ void szocAlapok(T& t, int k, int jelleg, const AEVtype& ny) {
 }
 
 void TBalapok(T& t, int k, int jelleg, const AEVtype& ny) {
-    Alapsorok s{t.ElviTBalap, t.TenyTBalap,     t.GongyTBalap,      t.MinTBalap,
+    Alapsorok s{t.ElviTBalap,     t.TenyTBalap,      t.GongyTBalap,      t.MinTBalap,
                 t.GongyMinTBalap, t.BevallottTBalap, AEVcella(ny, 3, 22)};
     if (!(k == 0 && jelleg == 52)) {
         if (k == 0) {

@@ -40,8 +40,8 @@ struct HaviMinimum {
 HaviMinimum haviMinimum(int m, const JVMtype& W, Integer C, Integer L, Integer N, int aktho);
 // Phases 10-11: minimum bases of the stored months and of the month being
 // computed, then their cumulative rows. Returns kezdohonap.
-int minimumAlapok(AEVevesTablaTipus& t, Integer ssz, Integer jvssz, int honapig, int aktho,
-                  int k, const AEVtype& nyito);
+int minimumAlapok(AEVevesTablaTipus& t, Integer ssz, Integer jvssz, int honapig, int aktho, int k,
+                  const AEVtype& nyito);
 // Phase 11 alone (cumulative minimum bases).
 void gongyMinimumok(AEVevesTablaTipus& t, int kezdohonap, int k, const AEVtype& nyito);
 

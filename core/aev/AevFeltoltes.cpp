@@ -88,9 +88,9 @@ void nyitoOszlop(T& t, const AEVtype& ny, int c, int honap, bool csakGongy) {
         bool gongy;
     };
     static constexpr Betoltes sorok[] = {
-        {&T::GongyJovedelem, 3, true},   {&T::GongySZJAalap, 6, true},
-        {&T::TenySZJAalap, 16, false},   {&T::GongyMinTBalap, 20, true},
-        {&T::TenyTBalap, 22, false},     {&T::GongyTBalap, 23, true},
+        {&T::GongyJovedelem, 3, true},    {&T::GongySZJAalap, 6, true},
+        {&T::TenySZJAalap, 16, false},    {&T::GongyMinTBalap, 20, true},
+        {&T::TenyTBalap, 22, false},      {&T::GongyTBalap, 23, true},
         {&T::GongyMinSzocAlap, 32, true}, {&T::TenySzocAlap, 34, false},
         {&T::GongySzocAlap, 35, true},
     };
@@ -213,7 +213,7 @@ void SZJAalapok(T& t, int k, bool csaladi, const AEVtype& ny) {
         t.SZJAalap[m] = t.Jovedelem[m] - t.Adomentes[m];
         if (csaladi) t.Anya4Kedv[m] = t.Jovedelem[m] - t.Adomentes[m];
         t.MaradekSZJAalap[m] = std::max(0.0, t.SZJAalap[m] - t.Anya4Kedv[m] - t.SZJA25Kedv[m] -
-                                                  t.SZJA30Kedv[m] - t.SzemKedv[m] - t.EHKedv[m]);
+                                                 t.SZJA30Kedv[m] - t.SzemKedv[m] - t.EHKedv[m]);
         t.CsaladiKedvSZJA[m] = std::min(t.MaradekSZJAalap[m], t.CsaladiKedvMax[m]);
         if (t.CSKmod[m] == 0 || t.CSKmod[m] == 100) {
             t.MaradekCsaladiKedv[m] = t.CsaladiKedvBeirt[m] - t.CsaladiKedvSZJA[m];
@@ -240,14 +240,13 @@ void SZJAalapok(T& t, int k, bool csaladi, const AEVtype& ny) {
         csokkent(t.SzemKedv[m], havi);
         csokkent(t.EHKedv[m], havi);
     }
-    for (AEVsor* s : {&t.Anya4Kedv, &t.SZJA25Kedv, &t.SZJA30Kedv, &t.SzemKedv, &t.EHKedv,
-                      &t.MaradekSZJAalap, &t.CsaladiKedvBeirt, &t.CsaladiKedvMax,
-                      &t.CsaladiKedvSZJA})
+    for (AEVsor* s :
+         {&t.Anya4Kedv, &t.SZJA25Kedv, &t.SZJA30Kedv, &t.SzemKedv, &t.EHKedv, &t.MaradekSZJAalap,
+          &t.CsaladiKedvBeirt, &t.CsaladiKedvMax, &t.CsaladiKedvSZJA})
         negyedevOsszeg(*s);
 
     // 9. Actual income-tax base, on top of the opening values.
-    for (int m = 1; m <= 12; ++m)
-        t.TenySZJAalap[m] += t.MaradekSZJAalap[m] - t.CsaladiKedvSZJA[m];
+    for (int m = 1; m <= 12; ++m) t.TenySZJAalap[m] += t.MaradekSZJAalap[m] - t.CsaladiKedvSZJA[m];
     negyedevOsszeg(t.TenySZJAalap);
 }
 

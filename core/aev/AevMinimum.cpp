@@ -67,9 +67,8 @@ HaviMinimum haviMinimum(int m, const JVMtype& W, Integer C, Integer L, Integer N
     const std::string belep = JVrek.belep.raw(), kilep = JVrek.kilep.raw();
     if (L == C) {
         // No day of the month counts.
-    } else if (belep > EvSzam + ".01.01" &&
-               ((belep == W.ErvKezd.raw() && evHonap(belep) == ym) ||
-                (kilep == W.ErvVege.raw() && evHonap(kilep) == ym))) {
+    } else if (belep > EvSzam + ".01.01" && ((belep == W.ErvKezd.raw() && evHonap(belep) == ym) ||
+                                             (kilep == W.ErvVege.raw() && evHonap(kilep) == ym))) {
         if (L == 0)
             teljes();
         else
@@ -122,8 +121,8 @@ void gongyMinimumok(AEVevesTablaTipus& t, int kezdohonap, int k, const AEVtype& 
     negyedevVeg(t.GongyMinSzocAlap);
 }
 
-int minimumAlapok(AEVevesTablaTipus& t, Integer ssz, Integer jvssz, int honapig, int aktho,
-                  int k, const AEVtype& ny) {
+int minimumAlapok(AEVevesTablaTipus& t, Integer ssz, Integer jvssz, int honapig, int aktho, int k,
+                  const AEVtype& ny) {
     const std::string belep = JVrek.belep.raw();
     int kezdohonap = resz(belep, 0, 4) < EvSzam ? 1 : szamResz(belep, 5, 2);
 
@@ -164,8 +163,8 @@ int minimumAlapok(AEVevesTablaTipus& t, Integer ssz, Integer jvssz, int honapig,
 
     if (aktho > 0 && aktho <= 12) {
         const Integer* sz = HMIrek.szamlalo;
-        HaviMinimum e = haviMinimum(aktho, JVMrek, sz[hmiSzamlalo::naptari],
-                                    sz[hmiSzamlalo::kieso], sz[hmiSzamlalo::nemJogviszony], aktho);
+        HaviMinimum e = haviMinimum(aktho, JVMrek, sz[hmiSzamlalo::naptari], sz[hmiSzamlalo::kieso],
+                                    sz[hmiSzamlalo::nemJogviszony], aktho);
         if (EgyeniVallalkozoVagyHeti36()) {
             t.MinTBalap[aktho] += e.T;
             t.MinSzocAlap[aktho] += e.S;

@@ -20,43 +20,43 @@ using AEVsor = std::array<Double, 17>;
 struct AEVevesTablaTipus {
     std::array<bool, 13> VanAdat;     // [1..12] the month has data
     std::array<bool, 13> NyitoHonap;  // [1..12] the opening record's month (honap3)
-    AEVsor Jovedelem;         // 2 monthly income
-    AEVsor GongyJovedelem;    // 3 cumulative income
-    AEVsor Adomentes;         // 4 tax-free part of the income
-    AEVsor SZJAalap;          // 5 income-tax base
-    AEVsor GongySZJAalap;     // 6 cumulative income-tax base
-    AEVsor Anya4Kedv;         // 7 mothers of four or more children
-    AEVsor SZJA25Kedv;        // 8 under-25 relief
-    AEVsor SZJA30Kedv;        // 9 under-30 mothers' relief
-    AEVsor SzemKedv;          // 10 personal allowance
-    AEVsor EHKedv;            // 11 first-marriage relief
-    AEVsor MaradekSZJAalap;   // 12 tax base left after those reliefs
-    AEVsor CsaladiKedvBeirt;  // 13 family relief base as recorded
-    std::array<Byte, 17> CSKmod;  // [1..12] family-relief mode of the month
-    AEVsor CsaladiKedvMax;      // 14 family relief that can be claimed
-    AEVsor CsaladiKedvSZJA;     // 15 family relief used against the tax base
-    AEVsor MaradekCsaladiKedv;  // 26 family relief left for the contribution
-    AEVsor MaxJarKedv;          // 27 largest contribution relief
-    AEVsor TenySZJAalap;        // 16 actual income-tax base
-    AEVsor SzamSZJA;            // 17 computed income tax
-    AEVsor MinTBalap;           // 19 minimum TB base of the month
-    AEVsor GongyMinTBalap;      // 20 cumulative minimum TB base
-    AEVsor ElviTBalap;          // 21 theoretical TB base
-    AEVsor TenyTBalap;          // 22 actual TB base
-    AEVsor GongyTBalap;         // 23 cumulative TB base
-    AEVsor BevallottTBalap;     // 24 TB base declared for the month
-    AEVsor TBjarulek;           // 25 TB contribution of the month
-    AEVsor TenyJarKedv;         // 28 contribution relief applied
-    AEVsor TBfizetendo;         // 29 TB contribution payable
-    AEVsor MinSzocAlap;         // 31 minimum social-contribution-tax base
-    AEVsor GongyMinSzocAlap;    // 32 cumulative minimum social-contribution-tax base
-    AEVsor ElviSzocAlap;        // 33 theoretical social-contribution-tax base
-    AEVsor TenySzocAlap;        // 34 actual social-contribution-tax base
-    AEVsor GongySzocAlap;       // 35 cumulative social-contribution-tax base
-    AEVsor BevallottSzocAlap;   // 36 social-contribution-tax base declared
-    AEVsor SzamSzocAdo;         // 37 computed social contribution tax
-    AEVsor SzocAdoKedv;         // 38 social-contribution-tax relief
-    AEVsor SzocFizetendo;       // 39 social contribution tax payable
+    AEVsor Jovedelem;                 // 2 monthly income
+    AEVsor GongyJovedelem;            // 3 cumulative income
+    AEVsor Adomentes;                 // 4 tax-free part of the income
+    AEVsor SZJAalap;                  // 5 income-tax base
+    AEVsor GongySZJAalap;             // 6 cumulative income-tax base
+    AEVsor Anya4Kedv;                 // 7 mothers of four or more children
+    AEVsor SZJA25Kedv;                // 8 under-25 relief
+    AEVsor SZJA30Kedv;                // 9 under-30 mothers' relief
+    AEVsor SzemKedv;                  // 10 personal allowance
+    AEVsor EHKedv;                    // 11 first-marriage relief
+    AEVsor MaradekSZJAalap;           // 12 tax base left after those reliefs
+    AEVsor CsaladiKedvBeirt;          // 13 family relief base as recorded
+    std::array<Byte, 17> CSKmod;      // [1..12] family-relief mode of the month
+    AEVsor CsaladiKedvMax;            // 14 family relief that can be claimed
+    AEVsor CsaladiKedvSZJA;           // 15 family relief used against the tax base
+    AEVsor MaradekCsaladiKedv;        // 26 family relief left for the contribution
+    AEVsor MaxJarKedv;                // 27 largest contribution relief
+    AEVsor TenySZJAalap;              // 16 actual income-tax base
+    AEVsor SzamSZJA;                  // 17 computed income tax
+    AEVsor MinTBalap;                 // 19 minimum TB base of the month
+    AEVsor GongyMinTBalap;            // 20 cumulative minimum TB base
+    AEVsor ElviTBalap;                // 21 theoretical TB base
+    AEVsor TenyTBalap;                // 22 actual TB base
+    AEVsor GongyTBalap;               // 23 cumulative TB base
+    AEVsor BevallottTBalap;           // 24 TB base declared for the month
+    AEVsor TBjarulek;                 // 25 TB contribution of the month
+    AEVsor TenyJarKedv;               // 28 contribution relief applied
+    AEVsor TBfizetendo;               // 29 TB contribution payable
+    AEVsor MinSzocAlap;               // 31 minimum social-contribution-tax base
+    AEVsor GongyMinSzocAlap;          // 32 cumulative minimum social-contribution-tax base
+    AEVsor ElviSzocAlap;              // 33 theoretical social-contribution-tax base
+    AEVsor TenySzocAlap;              // 34 actual social-contribution-tax base
+    AEVsor GongySzocAlap;             // 35 cumulative social-contribution-tax base
+    AEVsor BevallottSzocAlap;         // 36 social-contribution-tax base declared
+    AEVsor SzamSzocAdo;               // 37 computed social contribution tax
+    AEVsor SzocAdoKedv;               // 38 social-contribution-tax relief
+    AEVsor SzocFizetendo;             // 39 social contribution tax payable
 };
 
 extern AEVevesTablaTipus AEVevesTabla;

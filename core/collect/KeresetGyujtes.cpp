@@ -22,9 +22,7 @@ std::vector<T> letezoFajl(const std::string& utvonal) {
     return f.readAll<T>();
 }
 
-bool kezdodik(const JRtype& p, const char* elotag) {
-    return p.kod.raw().rfind(elotag, 0) == 0;
-}
+bool kezdodik(const JRtype& p, const char* elotag) { return p.kod.raw().rfind(elotag, 0) == 0; }
 
 }  // namespace
 
@@ -39,8 +37,8 @@ Double KeresetGyujtes(int ev, int honap, bool egyedi, bool egyebLevonas, bool ho
     for (const BJtype& r : berj) {
         if (r.ssz != JVrek.ssz || r.jvssz != JVrek.jvssz) continue;
         if (r.modszer != 0 && !egyedi) continue;
-        Double levonas = r.TBjarUj + r.szjam + r.szjak - r.szjakem - r.szjakek + r.LevSzocho -
-                         r.csalkedvjar_t;
+        Double levonas =
+            r.TBjarUj + r.szjam + r.szjak - r.szjakem - r.szjakek + r.LevSzocho - r.csalkedvjar_t;
         if (elozoEv) levonas += r.nyugdd + r.egbiztd + r.MEPJD;
         netto += r.brutto + r.kifizj - levonas;
         if (egyebLevonas) netto -= r.egyeble;

@@ -17,8 +17,8 @@ namespace {
 
 // Where a collector reads and what it keeps.
 struct Forras {
-    std::string mappa;  // the year folder of the HMID files
-    std::string ev;     // the year written into the dates
+    std::string mappa;   // the year folder of the HMID files
+    std::string ev;      // the year written into the dates
     bool hianyzoKihagy;  // a missing month is skipped (else an error)
     bool egybe;          // relationship 0 means the gathered relationships
 };
@@ -101,9 +101,7 @@ void gyujtes(const Forras& fo, Integer ssz, Integer jvssz, bool urites) {
     if (!futasok.empty()) KIESOMUNfile.appendAll(futasok.data(), futasok.size());
 }
 
-Forras masolatForras(bool egybe) {
-    return {lbx::masolatEvKonyvtar(EvSzam), EvSzam, false, egybe};
-}
+Forras masolatForras(bool egybe) { return {lbx::masolatEvKonyvtar(EvSzam), EvSzam, false, egybe}; }
 
 }  // namespace
 

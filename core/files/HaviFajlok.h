@@ -33,13 +33,13 @@ bool uresDatum(std::string_view datum);
 
 // Closes the file when the scope ends (an error on the way included).
 class ZarasVegen {
-public:
+  public:
     explicit ZarasVegen(RecordFile& f) : f_(f) {}
     ZarasVegen(const ZarasVegen&) = delete;
     ZarasVegen& operator=(const ZarasVegen&) = delete;
     ~ZarasVegen() { f_.close(); }
 
-private:
+  private:
     RecordFile& f_;
 };
 

@@ -11,14 +11,14 @@
 // Opening record, 1656 bytes, aligned. Cell (c, r), column 0-3 and row 1-50,
 // is tabla[c][r - 1]; stored column by column.
 struct AEVtype {
-    Integer ssz;       // 0
-    Integer jvssz;     // 4
-    Integer ures1;     // 8
-    Integer ures2;     // 12
-    Integer negyedev;  // 16 last month (3, 6, 9) of the quarter before honap3's; 0 none
-    Integer honap1;    // 20 two months before honap3 within its quarter; 0 none
-    Integer honap2;    // 24 the month before honap3 within its quarter; 0 none
-    Integer honap3;    // 28 the month of the day before the entry
+    Integer ssz;          // 0
+    Integer jvssz;        // 4
+    Integer ures1;        // 8
+    Integer ures2;        // 12
+    Integer negyedev;     // 16 last month (3, 6, 9) of the quarter before honap3's; 0 none
+    Integer honap1;       // 20 two months before honap3 within its quarter; 0 none
+    Integer honap2;       // 24 the month before honap3 within its quarter; 0 none
+    Integer honap3;       // 28 the month of the day before the entry
     Double tabla[4][50];  // 32
     Idobelyeg rogzido;    // 1632 "yyyy.mm.dd hh:mm:ss" of the last save
     Byte pad1653[3];
