@@ -98,6 +98,18 @@ void nyitoOszlop(T& t, const AEVtype& ny, int c, int honap, bool csakGongy) {
         if (b.gongy || !csakGongy) (t.*b.sor)[honap] = AEVcella(ny, c, b.lapSor);
 }
 
+// Cumulates the monthly row: up to the opening month k each month's own
+// value on top of what the opening placed there, after it the running sum.
+void gongyolites(AEVsor& gongy, const AEVsor& havi, int k) {
+    gongy[1] += havi[1];
+    for (int m = 2; m <= 12; ++m) {
+        if (m <= k)
+            gongy[m] += havi[m];
+        else
+            gongy[m] = gongy[m - 1] + havi[m];
+    }
+}
+
 // True when the period kezd-vege covers the month text "yyyy.mm".
 bool lefedi(const Datum& kezd, const Datum& vege, const std::string& ym) {
     return evHonap(kezd.raw()) <= ym && evHonap(vege.raw()) >= ym;
@@ -183,14 +195,8 @@ void jovedelmek(T& t, Integer ssz, Integer jvssz, int honapig, int aktho, Double
 }
 
 void SZJAalapok(T& t, int k, bool csaladi, const AEVtype& ny) {
-    // 5. Cumulative income; up to the opening month on top of its opening value.
-    t.GongyJovedelem[1] += t.Jovedelem[1];
-    for (int m = 2; m <= 12; ++m) {
-        if (m <= k)
-            t.GongyJovedelem[m] += t.Jovedelem[m];
-        else
-            t.GongyJovedelem[m] = t.GongyJovedelem[m - 1] + t.Jovedelem[m];
-    }
+    // 5. Cumulative income.
+    gongyolites(t.GongyJovedelem, t.Jovedelem, k);
     negyedevOsszeg(t.Jovedelem);
     negyedevVeg(t.GongyJovedelem);
 
@@ -224,13 +230,7 @@ void SZJAalapok(T& t, int k, bool csaladi, const AEVtype& ny) {
     negyedevOsszeg(t.SZJAalap);
 
     // 8. Cumulative tax base and the caps of the reliefs.
-    t.GongySZJAalap[1] += t.SZJAalap[1];
-    for (int m = 2; m <= 12; ++m) {
-        if (m <= k)
-            t.GongySZJAalap[m] += t.SZJAalap[m];
-        else
-            t.GongySZJAalap[m] = t.GongySZJAalap[m - 1] + t.SZJAalap[m];
-    }
+    gongyolites(t.GongySZJAalap, t.SZJAalap, k);
     negyedevVeg(t.GongySZJAalap);
     auto csokkent = [](Double& v, Double felso) { v = std::min(v, felso); };
     for (int m = 1; m <= 12; ++m) {
