@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "core/aev/AevFazisok.h"
-#include "core/aev/AevJogszabaly.h"
 #include "core/aev/AevNyito.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
+#include "core/legal/EvesOsszegek.h"
+#include "core/legal/Jogviszonyok.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "core/aev/AevFazisok.h"
-#include "core/aev/AevJogszabaly.h"
 #include "core/dates/Datumok.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "core/gates/Kapuk.h"
+#include "core/legal/EvesOsszegek.h"
+#include "core/legal/Jogviszonyok.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
