@@ -19,4 +19,3 @@ void SSZCONFnyitas() { nullRekorddal(SSZCONFfile, IOHiba); }
 void ABEVCONFnyitas() { nullRekorddal(ABEVCONFfile, IOHiba); }
 void CONFIGnyitas() { nullRekorddal(CONFIGfile, IOHiba); }
 void SERVCONFnyitas() { nullRekorddal(SERVCONFfile, sajat); }
-void NYCONFnyitas() { nullRekorddal(NYCONFfile, IOHiba); }
