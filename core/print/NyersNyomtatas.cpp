@@ -14,6 +14,8 @@
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/text/Szovegek.h"
+#include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -31,18 +33,6 @@ const std::array<std::string, 10> kEpson = {
 const std::array<std::string, 10> kHp = {
     "",           ESC + "(s4B",  ESC + "(s0B", ESC + "(s18H", ESC + "&k0S",
     "",           ESC + "&k4S",  ESC + "&k0S", ESC + "(s5H",  ESC + "(s10H"};
-
-// Code page 1250 byte -> code page 852 / 437 byte of the eighteen letters.
-struct Betu {
-    unsigned char w, d852, d437;
-};
-constexpr Betu kBetuk[] = {
-    {0xC1, 0xB5, 'A'},  {0xC9, 0x90, 0x90}, {0xCD, 0xD6, 'I'},  {0xD3, 0xE0, 'O'},
-    {0xD6, 0x99, 0x99}, {0xD5, 0x8A, 0x99}, {0xDA, 0xE9, 'U'},  {0xDC, 0x9A, 0x9A},
-    {0xDB, 0xEB, 0x9A}, {0xE1, 0xA0, 0xA0}, {0xE9, 0x82, 0x82}, {0xED, 0xA1, 'i'},
-    {0xF3, 0xA2, 0xA2}, {0xF6, 0x94, 0x94}, {0xF5, 0x8B, 0x94}, {0xFA, 0xA3, 0xA3},
-    {0xFC, 0x81, 0x81}, {0xFB, 0xFB, 0x81},
-};
 
 // Where the raw output goes: one send at a time, then the end of the job.
 class Cel {
@@ -169,15 +159,6 @@ const std::string& NyomtatoKod(bool hp, unsigned char jelzo) {
     return hp ? kHp[jelzo] : kEpson[jelzo];
 }
 
-std::string DOSkodolas(std::string_view cp1250, bool cp437) {
-    std::array<unsigned char, 256> t;
-    for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
-    for (const Betu& b : kBetuk) t[b.w] = cp437 ? b.d437 : b.d852;
-    std::string out(cp1250);
-    for (char& c : out) c = static_cast<char>(t[static_cast<unsigned char>(c)]);
-    return out;
-}
-
 std::vector<std::string> NyersDarabok(std::string_view fajl, const NyersBeallitas& b) {
     std::vector<std::string> out;
     std::size_t pos = b.egyOldal ? OldalKezdete(fajl, b.oldal) : 0;
@@ -185,7 +166,8 @@ std::vector<std::string> NyersDarabok(std::string_view fajl, const NyersBeallita
     while (pos < fajl.size() && !vege) {
         std::size_t lf = fajl.find('\n', pos);
         std::size_t sorVege = lf == std::string_view::npos ? fajl.size() : lf + 1;
-        std::string sor = DOSkodolas(fajl.substr(pos, sorVege - pos), b.cp437);
+        const std::string szoveg = toUtf8(fajl.substr(pos, sorVege - pos));
+        std::string sor = b.cp437 ? WindowsbolDOS437(szoveg) : WindowsbolDOS(szoveg);
         pos = sorVege;
         std::string futam;
         for (char c : sor) {

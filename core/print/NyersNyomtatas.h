@@ -28,11 +28,6 @@ struct NyersBeallitas {
 // The escape sequence of marker byte 1-9 (empty for 5 and for the others).
 const std::string& NyomtatoKod(bool hp, unsigned char jelzo);
 
-// The Hungarian letters of a code page 1250 text re-coded to 852 (or 437,
-// where the letters it lacks become plain or umlaut letters); every other
-// byte unchanged.
-std::string DOSkodolas(std::string_view cp1250, bool cp437);
-
 // The pieces sent for the print file, in order: escape sequences, runs of
 // text and line ends, each a separate send.
 std::vector<std::string> NyersDarabok(std::string_view fajl, const NyersBeallitas& b);

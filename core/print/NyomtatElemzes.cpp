@@ -4,11 +4,10 @@
 #include <chrono>
 #include <thread>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/files/Nyitas.h"
 #include "core/files/RecordFile.h"
-#include "core/text/SzamBeolvas.h"
+#include "core/text/Szovegek.h"
 #include "platform/Paths.h"
 
 namespace lbx {
@@ -51,11 +50,13 @@ NyomtatElem::Tipus jelzoTipus(unsigned char b, bool& jelzo) {
     return NyomtatElem::Szoveg;
 }
 
+// The size of a font-size escape; a body that is no number gives 0 (ignored).
 double meretErtek(std::string_view szam) {
-    std::string s = SzamBeolvas(szam);
-    for (char& c : s)
-        if (c == ',') c = '.';
-    return std::strtod(s.c_str(), nullptr);
+    try {
+        return SzamErtek(szam);
+    } catch (const ConversionError&) {
+        return 0;
+    }
 }
 
 }  // namespace

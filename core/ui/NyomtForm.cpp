@@ -16,13 +16,12 @@
 #include <QStyle>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/files/Globalis.h"
 #include "core/print/FilebaNyomtatas.h"
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/NyomtatFajl.h"
-#include "core/text/SzamBeolvas.h"
+#include "core/text/Szovegek.h"
 #include "core/ui/DOSnyForm.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -188,10 +187,12 @@ void TNyomt::FormClose() {
 void TNyomt::EszazalekExit() { zoomAlkalmaz(); }
 
 void TNyomt::zoomAlkalmaz() {
-    std::string s = SzamBeolvas(Eszazalek->text().toStdString());
-    for (char& c : s)
-        if (c == ',') c = '.';
-    double v = std::strtod(s.c_str(), nullptr);
+    double v = 0;
+    try {
+        v = SzamErtek(Eszazalek->text().toStdString());
+    } catch (const lbx::ConversionError&) {
+        v = 0;  // unreadable: taken as the lower limit
+    }
     if (v > 200) v = 200;
     if (v < 100) v = 100;
     szazalek_ = v;

@@ -83,21 +83,14 @@ TEST(NyersDarabok, LinesPagesBoxesAndEscapes) {
     EXPECT_EQ(osszes("", b), "");
 }
 
-TEST(DOSkodolas, HungarianLettersTo852And437OthersUnchanged) {
-    const std::string betuk = fromUtf8("ÁÉÍÓÖŐÚÜŰáéíóöőúüű");
-    EXPECT_EQ(DOSkodolas(betuk, false),
-              "\xB5\x90\xD6\xE0\x99\x8A\xE9\x9A\xEB\xA0\x82\xA1\xA2\x94\x8B\xA3\x81\xFB");
-    EXPECT_EQ(DOSkodolas(betuk, true),
-              "A\x90IO\x99\x99U\x9A\x9A\xA0\x82i\xA2\x94\x94\xA3\x81\x81");
-    std::string tobbi;
-    for (int c = 0; c < 256; ++c)
-        if (betuk.find(char(c)) == std::string::npos) tobbi += char(c);
-    EXPECT_EQ(DOSkodolas(tobbi, false), tobbi);
-    EXPECT_EQ(DOSkodolas(tobbi, true), tobbi);
-    // letters pass through the whole line handling re-coded
+TEST(NyersDarabok, HungarianLettersAre852Or437OtherBytesStay) {
+    const std::string sor = fromUtf8("ÁÉÍÓÖŐÚÜŰáéíóöőúüű ä§×Ł\r\n");
     NyersBeallitas b;
+    EXPECT_EQ(osszes(sor, b), "\xB5\x90\xD6\xE0\x99\x8A\xE9\x9A\xEB\xA0\x82\xA1\xA2\x94\x8B\xA3\x81\xFB"
+                              " \xE4\xA7\xD7\xA3\r\n");
     b.cp437 = true;
-    EXPECT_EQ(osszes(fromUtf8("Őr Ádám\r\n"), b), "\x99r Ad\xA0m\r\n");
+    EXPECT_EQ(osszes(sor, b), "A\x90IO\x99\x99U\x9A\x9A\xA0\x82i\xA2\x94\x94\xA3\x81\x81"
+                              " \xE4\xA7\xD7\xA3\r\n");
 }
 
 TEST_F(NyersNyomtatasTeszt, PortDevicePathIsWrittenAndNoWindowsPrintingFollows) {
