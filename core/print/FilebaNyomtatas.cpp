@@ -32,7 +32,9 @@ std::string FilebaSzoveg(std::string_view fajl, bool egyOldal, int oldal) {
     std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
     std::string out;
     std::string sor;
-    for (const NyomtatElem& e : NyomtatElemzes(fajl, kezdet)) {
+    NyomtatOlvaso olvaso(fajl, kezdet);
+    NyomtatElem e;
+    while (olvaso.kovetkezo(e)) {
         if (e.tipus == NyomtatElem::Szoveg) {
             for (char c : e.szoveg)
                 if (megtartott(static_cast<unsigned char>(c))) sor += c;

@@ -61,63 +61,63 @@ double meretErtek(std::string_view szam) {
 
 }  // namespace
 
-std::vector<NyomtatElem> NyomtatElemzes(std::string_view fajl, std::size_t kezdet) {
-    std::vector<NyomtatElem> out;
-    const std::size_t n = fajl.size();
-    std::string szoveg;
-    auto szovegVege = [&](std::size_t pos) {
-        if (szoveg.empty()) return;
-        NyomtatElem e;
-        e.tipus = NyomtatElem::Szoveg;
-        e.szoveg = std::move(szoveg);
-        e.vege = pos;
-        out.push_back(std::move(e));
-        szoveg.clear();
-    };
-    std::size_t i = kezdet;
-    while (i < n) {
-        unsigned char b = static_cast<unsigned char>(fajl[i]);
-        if (b == '\\' && i + 1 < n && fajl[i + 1] == '\\') {
-            std::size_t zaro = fajl.find('\\', i + 2);
+bool NyomtatOlvaso::kovetkezo(NyomtatElem& e) {
+    const std::size_t n = fajl_.size();
+    e = NyomtatElem{};
+    while (i_ < n) {
+        const std::size_t kezdet = i_;
+        unsigned char b = static_cast<unsigned char>(fajl_[i_]);
+        if (b == '\\' && i_ + 1 < n && fajl_[i_ + 1] == '\\') {
+            std::size_t zaro = fajl_.find('\\', i_ + 2);
             std::string_view torzs =
-                fajl.substr(i + 2, zaro == std::string_view::npos ? std::string_view::npos
-                                                                  : zaro - (i + 2));
-            if (torzs.substr(0, 9) == "FONTSIZE=") {
-                szovegVege(i);
-                i = zaro == std::string_view::npos ? n : zaro + 1;
-                NyomtatElem e;
-                e.tipus = NyomtatElem::Betumeret;
-                e.meret = meretErtek(torzs.substr(9));
-                e.vege = i;
-                out.push_back(e);
-            } else {
-                ++i;  // the first backslash is dropped; the second is read again
+                fajl_.substr(i_ + 2, zaro == std::string_view::npos ? std::string_view::npos
+                                                                    : zaro - (i_ + 2));
+            if (torzs.substr(0, 9) != "FONTSIZE=") {
+                ++i_;  // the first backslash is dropped; the second is read again
+                continue;
             }
-            continue;
+            i_ = zaro == std::string_view::npos ? n : zaro + 1;
+            e.tipus = NyomtatElem::Betumeret;
+            e.meret = meretErtek(torzs.substr(9));
+            e.vege = i_;
+            return true;
         }
         if (b >= 32) {
-            szoveg += static_cast<char>(b);
-            ++i;
-            continue;
+            // A text run: up to the next control byte or escape.
+            ++i_;
+            while (i_ < n) {
+                unsigned char c = static_cast<unsigned char>(fajl_[i_]);
+                if (c < 32 || (c == '\\' && i_ + 1 < n && fajl_[i_ + 1] == '\\')) break;
+                ++i_;
+            }
+            e.tipus = NyomtatElem::Szoveg;
+            e.szoveg = fajl_.substr(kezdet, i_ - kezdet);
+            e.vege = i_;
+            return true;
         }
-        szovegVege(i);
-        ++i;
+        ++i_;
         bool jelzo = false;
         NyomtatElem::Tipus t = jelzoTipus(b, jelzo);
         if (jelzo) {
-            NyomtatElem e;
             e.tipus = t;
-            e.vege = i;
-            out.push_back(e);
-        } else if (b >= 20 && b <= 30) {
-            NyomtatElem e;
+            e.vege = i_;
+            return true;
+        }
+        if (b >= 20 && b <= 30) {
             e.tipus = NyomtatElem::Keret;
             e.kod = b;
-            e.vege = i;
-            out.push_back(e);
+            e.vege = i_;
+            return true;
         }
     }
-    szovegVege(n);
+    return false;
+}
+
+std::vector<NyomtatElem> NyomtatElemzes(std::string_view fajl, std::size_t kezdet) {
+    std::vector<NyomtatElem> out;
+    NyomtatOlvaso olvaso(fajl, kezdet);
+    NyomtatElem e;
+    while (olvaso.kovetkezo(e)) out.push_back(e);
     return out;
 }
 

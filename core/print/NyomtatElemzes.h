@@ -31,8 +31,8 @@ struct NyomtatElem {
     Tipus tipus = Szoveg;
     unsigned char kod = 0;
     double meret = 0;
-    std::string szoveg;
-    std::size_t vege = 0;  // file position after the element
+    std::string_view szoveg;  // Szoveg: the bytes, inside the parsed file
+    std::size_t vege = 0;     // file position after the element
 };
 
 // Where page `oldal` (1 = first) begins: after (oldal - 1) bytes 12, or at
@@ -41,7 +41,21 @@ std::size_t OldalKezdete(std::string_view fajl, int oldal);
 // Number of bytes 12: the page count of a report.
 int LapdobasokSzama(std::string_view fajl);
 
-// The elements from `kezdet` to the end of the file.
+// Reads the elements one at a time from `kezdet` on; their texts point into
+// `fajl`, which must outlive them.
+class NyomtatOlvaso {
+public:
+    explicit NyomtatOlvaso(std::string_view fajl, std::size_t kezdet = 0)
+        : fajl_(fajl), i_(kezdet) {}
+    // The next element; false at the end of the file.
+    bool kovetkezo(NyomtatElem& e);
+
+private:
+    std::string_view fajl_;
+    std::size_t i_;
+};
+
+// Every element from `kezdet` to the end of the file.
 std::vector<NyomtatElem> NyomtatElemzes(std::string_view fajl, std::size_t kezdet = 0);
 
 // The whole print file as bytes; when it is missing and `letrehoz` is set it

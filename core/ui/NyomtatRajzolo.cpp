@@ -1,12 +1,12 @@
 #include "core/ui/NyomtatRajzolo.h"
 
 #include <QFile>
-#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPdfWriter>
 #include <array>
 #include <cmath>
 #include <map>
-#include <optional>
 
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/Nyconf.h"
@@ -54,12 +54,16 @@ const std::array<QChar, 256>& karakterTabla() {
     return t;
 }
 
+// A font on one device: its glyphs and advances by code page 1250 byte, so
+// that a line is drawn as one glyph run, without shaping (the font has a
+// fixed pitch) and without glyphs for blanks.
 struct Betu {
-    QFont font;
-    std::optional<QFontMetricsF> fm;
-    qreal emelkedes;  // ascent: text is drawn with its top at y
-    qreal w;          // width of W
-    qreal h;          // height of W
+    QRawFont raw;
+    std::array<quint32, 256> glyf{};
+    std::array<qreal, 256> elore{};
+    qreal emelkedes = 0;  // ascent: text is drawn with its top at y
+    qreal w = 0;          // width of W
+    qreal h = 0;          // height of W
 };
 
 class BetuTar {
@@ -70,12 +74,23 @@ public:
         auto it = tar_.find(kulcs);
         if (it != tar_.end()) return it->second;
         Betu b;
-        b.font = nyomtatBetu(meret, felkover);
-        b.fm.emplace(b.font, eszkoz_);
-        b.emelkedes = b.fm->ascent();
-        b.w = b.fm->horizontalAdvance(QChar('W'));
-        b.h = b.fm->height();
-        return tar_.emplace(kulcs, b).first->second;
+        b.raw = QRawFont::fromFont(nyomtatBetu(meret, felkover));
+        b.raw.setPixelSize(nyomtatBetu(meret).pointSizeF() * eszkoz_->logicalDpiY() / 72.0);
+        const auto& tabla = karakterTabla();
+        QString mind(256, QChar(' '));
+        for (int i = 0; i < 256; ++i) mind[i] = tabla[i];
+        QList<quint32> g = b.raw.glyphIndexesForString(mind);
+        if (g.size() == 256) {
+            QList<QPointF> e = b.raw.advancesForGlyphIndexes(g);
+            for (int i = 0; i < 256; ++i) {
+                b.glyf[i] = g[i];
+                b.elore[i] = e.size() == 256 ? e[i].x() : 0;
+            }
+        }
+        b.emelkedes = b.raw.ascent();
+        b.w = b.elore['W'];
+        b.h = b.raw.ascent() + b.raw.descent();
+        return tar_.emplace(kulcs, std::move(b)).first->second;
     }
 
 private:
@@ -107,7 +122,6 @@ void keret(QPainter& p, unsigned char kod, qreal x, qreal y, qreal w, qreal h) {
 std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezdet,
                             const RajzMod& mod, const std::function<bool()>& ujOldal,
                             const std::function<void(std::size_t)>& halad) {
-    const auto& tabla = karakterTabla();
     BetuTar tar(p.device());
     const Betumeretek& m = mod.meretek;
     int meret = m.pica, emlekezett = 11;
@@ -117,25 +131,43 @@ std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezd
     toll.setWidthF(std::max<qreal>(1.0, p.device()->logicalDpiX() / 144.0));
     p.setPen(toll);
     const Betu* b = &tar.betu(meret, felkover);
-    p.setFont(b->font);
     auto valt = [&](int uj, bool kov) {
         meret = uj;
         felkover = kov;
         b = &tar.betu(meret, felkover);
-        p.setFont(b->font);
     };
 
-    std::vector<NyomtatElem> elemek = NyomtatElemzes(fajl, kezdet);
+    // The glyphs of one font on one line are drawn in one go.
+    QList<quint32> glyfek;
+    QList<QPointF> helyek;
+    auto kiir = [&] {
+        if (glyfek.isEmpty()) return;
+        QGlyphRun futam;
+        futam.setRawFont(b->raw);
+        futam.setGlyphIndexes(glyfek);
+        futam.setPositions(helyek);
+        p.drawGlyphRun(QPointF(0, 0), futam);
+        glyfek.clear();
+        helyek.clear();
+    };
+
+    NyomtatOlvaso olvaso(fajl, kezdet);
+    NyomtatElem e;
     std::size_t db = 0;
-    for (const NyomtatElem& e : elemek) {
+    while (olvaso.kovetkezo(e)) {
         if (halad && (++db & 1023) == 0) halad(e.vege);
+        if (e.tipus != NyomtatElem::Szoveg && e.tipus != NyomtatElem::Keret) kiir();
         switch (e.tipus) {
             case NyomtatElem::Szoveg: {
-                QString s(static_cast<qsizetype>(e.szoveg.size()), Qt::Uninitialized);
-                for (std::size_t i = 0; i < e.szoveg.size(); ++i)
-                    s[static_cast<qsizetype>(i)] = tabla[static_cast<unsigned char>(e.szoveg[i])];
-                p.drawText(QPointF(x, y + b->emelkedes), s);
-                x += b->fm->horizontalAdvance(s);
+                const qreal alap = y + b->emelkedes;
+                for (char c : e.szoveg) {
+                    const unsigned char u = static_cast<unsigned char>(c);
+                    if (u != ' ') {
+                        glyfek.append(b->glyf[u]);
+                        helyek.append(QPointF(x, alap));
+                    }
+                    x += b->elore[u];
+                }
                 break;
             }
             case NyomtatElem::KiemelBe: valt(meret, true); break;
@@ -162,13 +194,14 @@ std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezd
                 x = mod.bal;
                 break;
             case NyomtatElem::Lapdobas:
-                if (mod.egyOldal || e.vege >= fajl.size()) return e.vege;
-                if (!ujOldal || !ujOldal()) return e.vege;
+                if (mod.egyOldal || e.vege >= fajl.size() || !ujOldal || !ujOldal())
+                    return e.vege;
                 x = mod.bal;
                 y = mod.fent;
                 break;
         }
     }
+    kiir();
     return fajl.size();
 }
 

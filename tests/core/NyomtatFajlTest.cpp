@@ -176,7 +176,7 @@ TEST(NyomtatElemzes, EscapesMarkersAndIgnoredBytes) {
     const std::vector<Eset> esetek = {
         {"\\\\FONTSIZE=08\\abc", {{T::Betumeret, "8"}, {T::Szoveg, "abc"}}},
         {"\\\\FONTSIZE=09", {{T::Betumeret, "9"}}},
-        {"a\\\\xyz\\b", {{T::Szoveg, "a\\xyz\\b"}}},  // no escape: first backslash dropped
+        {"a\\\\xyz\\b", {{T::Szoveg, "a"}, {T::Szoveg, "\\xyz\\b"}}},  // first backslash dropped
         {"C:\\dir", {{T::Szoveg, "C:\\dir"}}},
         {std::string("\x01" "A\x02\x03\x04\x06\x07\x08\x09", 10),
          {{T::KiemelBe, ""}, {T::Szoveg, "A"}, {T::KiemelKi, ""}, {T::SuritBe, ""},
@@ -189,7 +189,7 @@ TEST(NyomtatElemzes, EscapesMarkersAndIgnoredBytes) {
     for (const Eset& e : esetek) {
         std::vector<std::pair<T, std::string>> ki;
         for (const NyomtatElem& el : NyomtatElemzes(e.be)) {
-            std::string ertek = el.szoveg;
+            std::string ertek(el.szoveg);
             if (el.tipus == T::Betumeret) ertek = std::to_string(int(el.meret));
             if (el.tipus == T::Keret) ertek = std::to_string(el.kod);
             ki.emplace_back(el.tipus, ertek);
