@@ -17,9 +17,24 @@ namespace {
 bool megtartott(unsigned char b) {
     if (b >= 32 && b <= 127) return true;
     switch (b) {
-        case 0xC1: case 0xC9: case 0xCD: case 0xD3: case 0xD6: case 0xD5: case 0xDA:
-        case 0xDC: case 0xDB: case 0xE1: case 0xE9: case 0xED: case 0xF3: case 0xF6:
-        case 0xF5: case 0xFA: case 0xFC: case 0xFB:
+        case 0xC1:
+        case 0xC9:
+        case 0xCD:
+        case 0xD3:
+        case 0xD6:
+        case 0xD5:
+        case 0xDA:
+        case 0xDC:
+        case 0xDB:
+        case 0xE1:
+        case 0xE9:
+        case 0xED:
+        case 0xF3:
+        case 0xF6:
+        case 0xF5:
+        case 0xFA:
+        case 0xFC:
+        case 0xFB:
             return true;
         default:
             return false;
@@ -52,12 +67,12 @@ std::string FilebaSzoveg(std::string_view fajl, bool egyOldal, int oldal) {
 }
 
 void FilebaNyomtatas(bool egyOldal, int oldal, const std::function<void(int)>& szazalek) {
-    std::optional<std::string> cel = ui().input(
-        "Nyomtatás mentése file-ba", "Hova:", pathJoin({MunkaKonyvtar, CegKonyvtar, "eredmeny.txt"}));
+    std::optional<std::string> cel =
+        ui().input("Nyomtatás mentése file-ba",
+                   "Hova:", pathJoin({MunkaKonyvtar, CegKonyvtar, "eredmeny.txt"}));
     if (!cel) return;
     std::string utvonal = findPath(*cel);
-    if (fileExists(utvonal) &&
-        !ui().ask("A megadott fájl már létezik: " + *cel + "\nFelülírjam?"))
+    if (fileExists(utvonal) && !ui().ask("A megadott fájl már létezik: " + *cel + "\nFelülírjam?"))
         return;
     std::string fajl = NyomtatBeolvasas(NyomtatFile.path(), true);
     if (szazalek) szazalek(0);

@@ -8,16 +8,16 @@
 #pragma pack(push, 1)
 
 struct NYCONFtype {
-    Integer balmargo;   // 0: left margin, mm
-    Integer fentmargo;  // 4: top margin, mm
-    Integer tartalek8;  // 8: reserved (130)
-    Byte pica;          // 12: normal size
-    Byte elite;         // 13: elite size
-    Byte surit;         // 14: condensed size
-    Byte szeles;        // 15: double-width size
-    Integer tartalek16; // 16: reserved
-    Integer maxsor;     // 20: printable lines per page at the normal size
-    Byte tartalek24;    // 24: reserved
+    Integer balmargo;    // 0: left margin, mm
+    Integer fentmargo;   // 4: top margin, mm
+    Integer tartalek8;   // 8: reserved (130)
+    Byte pica;           // 12: normal size
+    Byte elite;          // 13: elite size
+    Byte surit;          // 14: condensed size
+    Byte szeles;         // 15: double-width size
+    Integer tartalek16;  // 16: reserved
+    Integer maxsor;      // 20: printable lines per page at the normal size
+    Byte tartalek24;     // 24: reserved
     Byte pad25[3];
 };
 static_assert(sizeof(NYCONFtype) == 28);

@@ -28,22 +28,22 @@ namespace {
 const std::string ESC = "\x1b";
 
 // Escape sequences by marker byte (index 0-9).
-const std::array<std::string, 10> kEpson = {
-    "", ESC + "E", ESC + "F", "\x0f", "\x12", "", ESC + "M", ESC + "P", ESC + "W1", ESC + "W0"};
-const std::array<std::string, 10> kHp = {
-    "",           ESC + "(s4B",  ESC + "(s0B", ESC + "(s18H", ESC + "&k0S",
-    "",           ESC + "&k4S",  ESC + "&k0S", ESC + "(s5H",  ESC + "(s10H"};
+const std::array<std::string, 10> kEpson = {"", ESC + "E", ESC + "F", "\x0f",     "\x12",
+                                            "", ESC + "M", ESC + "P", ESC + "W1", ESC + "W0"};
+const std::array<std::string, 10> kHp = {"",           ESC + "(s4B", ESC + "(s0B", ESC + "(s18H",
+                                         ESC + "&k0S", "",           ESC + "&k4S", ESC + "&k0S",
+                                         ESC + "(s5H", ESC + "(s10H"};
 
 // Where the raw output goes: one send at a time, then the end of the job.
 class Cel {
-public:
+  public:
     virtual ~Cel() = default;
     virtual bool kuld(std::string_view darab) = 0;
     virtual bool vege() { return true; }
 };
 
 class FajlCel final : public Cel {
-public:
+  public:
     explicit FajlCel(int fd) : fd_(fd) {}
     ~FajlCel() override {
         if (fd_ >= 0) ::close(fd_);
@@ -63,13 +63,13 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
 // A print queue: the job is collected and handed to `lp -o raw` at the end.
 class SorCel final : public Cel {
-public:
+  public:
     explicit SorCel(std::string sor) : sor_(std::move(sor)) {}
     bool kuld(std::string_view d) override {
         adat_ += d;
@@ -86,7 +86,7 @@ public:
         return jo;
     }
 
-private:
+  private:
     bool lp(const std::string& fajl) {
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);

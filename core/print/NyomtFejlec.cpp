@@ -26,9 +26,8 @@ std::string FejlecCimsor(const std::string& konyveloNev, const std::string& kony
 
 std::string FejlecCegsor(const FejlecCegadat& ceg, bool fekvo) {
     std::string nev = utf8Substr(ceg.nev + std::string(36, ' '), 0, 36);
-    std::string cim =
-        utf8Substr(JobbraTolt(Levag(ceg.irsz) + " " + Levag(ceg.varos) + " " + Levag(ceg.cim), 36),
-                   0, 36);
+    std::string cim = utf8Substr(
+        JobbraTolt(Levag(ceg.irsz) + " " + Levag(ceg.varos) + " " + Levag(ceg.cim), 36), 0, 36);
     std::string szoveg = nev + " " + cim + "            Adószám: " + ceg.adosz;
     if (fekvo) return NyKiemelBe + NySuritBe + Kozepre(szoveg, 180) + NySuritKi + NyKiemelKi;
     return "         " + NyKiemelBe + NySuritBe + szoveg + NySuritKi + NyKiemelKi;

@@ -33,18 +33,30 @@ namespace {
 NyomtatElem::Tipus jelzoTipus(unsigned char b, bool& jelzo) {
     jelzo = true;
     switch (b) {
-        case 1: return NyomtatElem::KiemelBe;
-        case 2: return NyomtatElem::KiemelKi;
-        case 3: return NyomtatElem::SuritBe;
-        case 4: return NyomtatElem::SuritKi;
-        case 6: return NyomtatElem::Elite;
-        case 7: return NyomtatElem::Pica;
-        case 8: return NyomtatElem::SzelesBe;
-        case 9: return NyomtatElem::SzelesKi;
-        case 10: return NyomtatElem::Soremeles;
-        case 12: return NyomtatElem::Lapdobas;
-        case 13: return NyomtatElem::KocsiVissza;
-        default: break;
+        case 1:
+            return NyomtatElem::KiemelBe;
+        case 2:
+            return NyomtatElem::KiemelKi;
+        case 3:
+            return NyomtatElem::SuritBe;
+        case 4:
+            return NyomtatElem::SuritKi;
+        case 6:
+            return NyomtatElem::Elite;
+        case 7:
+            return NyomtatElem::Pica;
+        case 8:
+            return NyomtatElem::SzelesBe;
+        case 9:
+            return NyomtatElem::SzelesKi;
+        case 10:
+            return NyomtatElem::Soremeles;
+        case 12:
+            return NyomtatElem::Lapdobas;
+        case 13:
+            return NyomtatElem::KocsiVissza;
+        default:
+            break;
     }
     jelzo = false;
     return NyomtatElem::Szoveg;
@@ -69,9 +81,8 @@ bool NyomtatOlvaso::kovetkezo(NyomtatElem& e) {
         unsigned char b = static_cast<unsigned char>(fajl_[i_]);
         if (b == '\\' && i_ + 1 < n && fajl_[i_ + 1] == '\\') {
             std::size_t zaro = fajl_.find('\\', i_ + 2);
-            std::string_view torzs =
-                fajl_.substr(i_ + 2, zaro == std::string_view::npos ? std::string_view::npos
-                                                                    : zaro - (i_ + 2));
+            std::string_view torzs = fajl_.substr(
+                i_ + 2, zaro == std::string_view::npos ? std::string_view::npos : zaro - (i_ + 2));
             if (torzs.substr(0, 9) != "FONTSIZE=") {
                 ++i_;  // the first backslash is dropped; the second is read again
                 continue;

@@ -44,13 +44,13 @@ int LapdobasokSzama(std::string_view fajl);
 // Reads the elements one at a time from `kezdet` on; their texts point into
 // `fajl`, which must outlive them.
 class NyomtatOlvaso {
-public:
+  public:
     explicit NyomtatOlvaso(std::string_view fajl, std::size_t kezdet = 0)
         : fajl_(fajl), i_(kezdet) {}
     // The next element; false at the end of the file.
     bool kovetkezo(NyomtatElem& e);
 
-private:
+  private:
     std::string_view fajl_;
     std::size_t i_;
 };

@@ -13,7 +13,7 @@ namespace lbx {
 
 // The text-file variable of the print file.
 class NyomtatoFajl {
-public:
+  public:
     NyomtatoFajl() = default;
     NyomtatoFajl(const NyomtatoFajl&) = delete;
     NyomtatoFajl& operator=(const NyomtatoFajl&) = delete;
@@ -29,7 +29,7 @@ public:
     void close();
     bool isOpen() const { return f_ != nullptr; }
 
-private:
+  private:
     void put(const std::string& bytes);
     std::FILE* f_ = nullptr;
     std::string path_;
@@ -76,7 +76,6 @@ void setPdfKeszito(std::function<bool(const std::string& utvonal)> keszito);
 // KikuldesPDFbe tried up to `kiserletek` times; when every try failed the
 // operator is told which file could not be made. For callers that make PDFs
 // one after the other (payslips by e-mail, PDF export).
-bool PdfKeszitesJelentve(const std::string& mappa, const std::string& fajlnev,
-                         int kiserletek = 3);
+bool PdfKeszitesJelentve(const std::string& mappa, const std::string& fajlnev, int kiserletek = 3);
 
 }  // namespace lbx

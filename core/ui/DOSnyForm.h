@@ -16,7 +16,7 @@ class TNyomt;
 
 class TDOSnyForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDOSnyForm(TNyomt* elonezet);
     ~TDOSnyForm() override;
 
@@ -34,10 +34,10 @@ public:
     // What the controls and the preview hand to raw printing.
     lbx::NyersBeallitas beallitas() const;
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     TNyomt* elonezet_;
 };
 

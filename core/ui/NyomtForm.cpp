@@ -169,11 +169,10 @@ void TNyomt::haladas(std::size_t pos) {
 
 void TNyomt::FormActivate() {
     Eszazalek->setText(QStringLiteral("100 %"));
-    zoomAlkalmaz();
     oldal_ = 1;
+    zoomAlkalmaz();
     oldalszam_ = 1;
-    oldalCimke(false);
-    TextMegnez();
+    oldalra(1, false);
     NyomtatGomb->setFocus();
 }
 
@@ -245,36 +244,24 @@ void TNyomt::TextMegnez() {
     if (isActiveWindow()) NyomtatGomb->setFocus();
 }
 
-void TNyomt::oldalCimke(bool ezA) {
+void TNyomt::oldalra(int oldal, bool ezA) {
+    oldal_ = oldal;
     QString n = QString::number(oldal_) + QStringLiteral(". oldal");
     Label2->setText(ezA ? QStringLiteral("Ez a ") + n : n);
-}
-
-void TNyomt::ElsoOldalClick() {
-    oldal_ = 1;
-    oldalCimke(true);
     TextMegnez();
 }
 
-void TNyomt::ElozoOldalClick() {
-    if (oldal_ > 1) --oldal_;
-    oldalCimke(true);
-    TextMegnez();
-}
+void TNyomt::ElsoOldalClick() { oldalra(1, true); }
 
-void TNyomt::KovetkezoOldalClick() {
-    ++oldal_;
-    oldalCimke(true);
-    TextMegnez();
-}
+void TNyomt::ElozoOldalClick() { oldalra(oldal_ > 1 ? oldal_ - 1 : oldal_, true); }
+
+void TNyomt::KovetkezoOldalClick() { oldalra(oldal_ + 1, true); }
 
 void TNyomt::UtolsoOldalClick() {
     const int db = lbx::LapdobasokSzama(nyomtatFajl());
     if (db < 1) return;
     oldalszam_ = db;
-    oldal_ = db;
-    oldalCimke(true);
-    TextMegnez();
+    oldalra(db, true);
 }
 
 void TNyomt::UgrasGombClick() {
@@ -289,9 +276,7 @@ void TNyomt::UgrasGombClick() {
         lbx::ui().message("'" + szam + "' nem érvényes egész szám.");
         return;
     }
-    oldal_ = static_cast<int>(n);
-    oldalCimke(false);
-    TextMegnez();
+    oldalra(static_cast<int>(n), false);
 }
 
 bool TNyomt::Kikuldes(QPagedPaintDevice& eszkoz) {
@@ -299,9 +284,9 @@ bool TNyomt::Kikuldes(QPagedPaintDevice& eszkoz) {
     ProgressBar1->setRange(0, static_cast<int>(std::min<std::size_t>(fajl.size(), INT32_MAX)));
     if (auto* nyomtato = dynamic_cast<QPrinter*>(&eszkoz))
         nyomtato->setDocName(QStringLiteral("Lonbrix - nyomtatási eredmény"));
-    const bool ok = lbx::NyomtatasEszkozre(eszkoz, fajl, meretek_, elforgatas,
-                                           EgyOldal->isChecked(), oldal_,
-                                           [this](std::size_t pos) { haladas(pos); });
+    const bool ok =
+        lbx::NyomtatasEszkozre(eszkoz, fajl, meretek_, elforgatas, EgyOldal->isChecked(), oldal_,
+                               [this](std::size_t pos) { haladas(pos); });
     ProgressBar1->setValue(ProgressBar1->maximum());
     return ok;
 }
@@ -317,10 +302,9 @@ void TNyomt::NyomtatasBeallitassal() {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         if (!lbx::ui().ask("Nincs telepített nyomtató. Elkészítsem a nyomtatást PDF fájlba?"))
             return;
-        std::optional<std::string> cel =
-            lbx::ui().chooseFile("Nyomtatás PDF fájlba",
-                                 lbx::pathJoin({MunkaKonyvtar, CegKonyvtar, "eredmeny.pdf"}),
-                                 "PDF (*.pdf)", true);
+        std::optional<std::string> cel = lbx::ui().chooseFile(
+            "Nyomtatás PDF fájlba", lbx::pathJoin({MunkaKonyvtar, CegKonyvtar, "eredmeny.pdf"}),
+            "PDF (*.pdf)", true);
         if (!cel) return;
         const std::string fajl = nyomtatFajl();
         const bool ok = lbx::PdfIras(*cel, fajl, meretek_, elforgatas, EgyOldal->isChecked(),

@@ -23,7 +23,7 @@ class TDOSnyForm;
 
 class TNyomt : public QDialog {
     Q_OBJECT
-public:
+  public:
     // FormCreate: builds the controls, sizes the form to its page, and
     // installs itself as the program's preview and PDF renderer.
     explicit TNyomt(QWidget* parent = nullptr);
@@ -80,16 +80,17 @@ public:
     const lbx::Betumeretek& meretek() const { return meretek_; }
     TDOSnyForm* dosNyomtatas() const { return dos_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     void zoomAlkalmaz();
     void kepMeretezes();
-    void oldalCimke(bool ezA);
+    // The current page, its label ("Ez a N. oldal" or "N. oldal") and its image.
+    void oldalra(int oldal, bool ezA);
     void elrendezes();
     std::string nyomtatFajl() const;
     void haladas(std::size_t pos);

@@ -31,8 +31,7 @@ QFont nyomtatBetu(int pontmeret, bool felkover) {
 }
 
 QImage elonezetKep(int szelesseg, int magassag) {
-    QImage kep(szelesseg > 0 ? szelesseg : 1, magassag > 0 ? magassag : 1,
-               QImage::Format_RGB32);
+    QImage kep(szelesseg > 0 ? szelesseg : 1, magassag > 0 ? magassag : 1, QImage::Format_RGB32);
     kep.setDotsPerMeterX(3780);  // 96 dpi
     kep.setDotsPerMeterY(3780);
     return kep;
@@ -67,7 +66,7 @@ struct Betu {
 };
 
 class BetuTar {
-public:
+  public:
     explicit BetuTar(QPaintDevice* eszkoz) : eszkoz_(eszkoz) {}
     const Betu& betu(int meret, bool felkover) {
         auto kulcs = std::make_pair(meret, felkover);
@@ -93,7 +92,7 @@ public:
         return tar_.emplace(kulcs, std::move(b)).first->second;
     }
 
-private:
+  private:
     QPaintDevice* eszkoz_;
     std::map<std::pair<int, bool>, Betu> tar_;
 };
@@ -102,18 +101,41 @@ void keret(QPainter& p, unsigned char kod, qreal x, qreal y, qreal w, qreal h) {
     const qreal cx = x + std::trunc(w / 2), cy = y + std::trunc(h / 2);
     const QPointF fent(cx, y), lent(cx, y + h), bal(x, cy), jobb(x + w, cy), kozep(cx, cy);
     switch (kod) {
-        case 20: p.drawLine(fent, lent); break;
-        case 21: p.drawLine(fent, lent), p.drawLine(bal, kozep); break;
-        case 22: p.drawLine(bal, kozep), p.drawLine(kozep, lent); break;
-        case 23: p.drawLine(fent, kozep), p.drawLine(kozep, jobb); break;
-        case 24: p.drawLine(fent, kozep), p.drawLine(bal, jobb); break;
-        case 25: p.drawLine(kozep, lent), p.drawLine(bal, jobb); break;
-        case 26: p.drawLine(fent, lent), p.drawLine(kozep, jobb); break;
-        case 27: p.drawLine(bal, jobb); break;
-        case 28: p.drawLine(fent, lent), p.drawLine(bal, jobb); break;
-        case 29: p.drawLine(bal, kozep), p.drawLine(kozep, fent); break;
-        case 30: p.drawLine(lent, kozep), p.drawLine(kozep, jobb); break;
-        default: break;
+        case 20:
+            p.drawLine(fent, lent);
+            break;
+        case 21:
+            p.drawLine(fent, lent), p.drawLine(bal, kozep);
+            break;
+        case 22:
+            p.drawLine(bal, kozep), p.drawLine(kozep, lent);
+            break;
+        case 23:
+            p.drawLine(fent, kozep), p.drawLine(kozep, jobb);
+            break;
+        case 24:
+            p.drawLine(fent, kozep), p.drawLine(bal, jobb);
+            break;
+        case 25:
+            p.drawLine(kozep, lent), p.drawLine(bal, jobb);
+            break;
+        case 26:
+            p.drawLine(fent, lent), p.drawLine(kozep, jobb);
+            break;
+        case 27:
+            p.drawLine(bal, jobb);
+            break;
+        case 28:
+            p.drawLine(fent, lent), p.drawLine(bal, jobb);
+            break;
+        case 29:
+            p.drawLine(bal, kozep), p.drawLine(kozep, fent);
+            break;
+        case 30:
+            p.drawLine(lent, kozep), p.drawLine(kozep, jobb);
+            break;
+        default:
+            break;
     }
 }
 
@@ -170,17 +192,29 @@ std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezd
                 }
                 break;
             }
-            case NyomtatElem::KiemelBe: valt(meret, true); break;
-            case NyomtatElem::KiemelKi: valt(meret, false); break;
+            case NyomtatElem::KiemelBe:
+                valt(meret, true);
+                break;
+            case NyomtatElem::KiemelKi:
+                valt(meret, false);
+                break;
             case NyomtatElem::SuritBe:
                 emlekezett = meret;
                 valt(m.surit, felkover);
                 break;
-            case NyomtatElem::SuritKi: valt(emlekezett, felkover); break;
-            case NyomtatElem::Elite: valt(m.elite, felkover); break;
+            case NyomtatElem::SuritKi:
+                valt(emlekezett, felkover);
+                break;
+            case NyomtatElem::Elite:
+                valt(m.elite, felkover);
+                break;
             case NyomtatElem::Pica:
-            case NyomtatElem::SzelesKi: valt(m.pica, felkover); break;
-            case NyomtatElem::SzelesBe: valt(m.szeles, felkover); break;
+            case NyomtatElem::SzelesKi:
+                valt(m.pica, felkover);
+                break;
+            case NyomtatElem::SzelesBe:
+                valt(m.szeles, felkover);
+                break;
             case NyomtatElem::Betumeret:
                 if (e.meret > 0) valt(kerekitParos(e.meret * mod.betumeretSzorzo), felkover);
                 break;
@@ -188,14 +222,15 @@ std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezd
                 keret(p, e.kod, x, y, b->w, mod.keretSorKozzel ? b->h + mod.sorKoz : b->h);
                 x += b->w;
                 break;
-            case NyomtatElem::KocsiVissza: x = mod.bal; break;
+            case NyomtatElem::KocsiVissza:
+                x = mod.bal;
+                break;
             case NyomtatElem::Soremeles:
                 y += b->h + mod.sorKoz;
                 x = mod.bal;
                 break;
             case NyomtatElem::Lapdobas:
-                if (mod.egyOldal || e.vege >= fajl.size() || !ujOldal || !ujOldal())
-                    return e.vege;
+                if (mod.egyOldal || e.vege >= fajl.size() || !ujOldal || !ujOldal()) return e.vege;
                 x = mod.bal;
                 y = mod.fent;
                 break;
@@ -222,7 +257,8 @@ bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const B
     mod.keretSorKozzel = false;
     mod.egyOldal = egyOldal;
     std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
-    NyomtatRajzolas(p, fajl, kezdet, mod, [&] { return eszkoz.newPage(); }, halad);
+    NyomtatRajzolas(
+        p, fajl, kezdet, mod, [&] { return eszkoz.newPage(); }, halad);
     return p.end();
 }
 

@@ -34,7 +34,7 @@ NyersBeallitas epson() {
 }
 
 class NyersNyomtatasTeszt : public test::AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         writeFile(NyomtatFile.path(), kFajl);
@@ -51,11 +51,9 @@ TEST(NyersDarabok, EscapeSequencesOfBothPrinterFamilies) {
         std::string epson, hp;
     };
     const Eset esetek[] = {
-        {1, ESC + "E", ESC + "(s4B"},  {2, ESC + "F", ESC + "(s0B"},
-        {3, "\x0f", ESC + "(s18H"},    {4, "\x12", ESC + "&k0S"},
-        {6, ESC + "M", ESC + "&k4S"},  {7, ESC + "P", ESC + "&k0S"},
-        {8, ESC + "W1", ESC + "(s5H"}, {9, ESC + "W0", ESC + "(s10H"},
-        {5, "", ""},
+        {1, ESC + "E", ESC + "(s4B"},  {2, ESC + "F", ESC + "(s0B"},   {3, "\x0f", ESC + "(s18H"},
+        {4, "\x12", ESC + "&k0S"},     {6, ESC + "M", ESC + "&k4S"},   {7, ESC + "P", ESC + "&k0S"},
+        {8, ESC + "W1", ESC + "(s5H"}, {9, ESC + "W0", ESC + "(s10H"}, {5, "", ""},
     };
     for (const Eset& e : esetek) {
         std::string sor = std::string(1, char(e.jelzo)) + "x";
@@ -71,11 +69,17 @@ TEST(NyersDarabok, LinesPagesBoxesAndEscapes) {
               (std::vector<std::string>{ESC + "E", "Total", ESC + "F", "\r\n"}));
     // page break followed by the next page's first line; box bytes dropped;
     // the font-size escape is plain text here
-    const std::string f = "a\x14\x1b" "b\r\n\x07\x0c" "\x07 Fej\r\n\\\\FONTSIZE=08\\x\r\n\x07\x0c";
+    const std::string f =
+        "a\x14\x1b"
+        "b\r\n\x07\x0c"
+        "\x07 Fej\r\n\\\\FONTSIZE=08\\x\r\n\x07\x0c";
     EXPECT_EQ(osszes(f, epson()), "ab\r\n" + ESC + "P\x0c" + ESC + "P Fej\r\n" +
                                       "\\\\FONTSIZE=08\\x\r\n" + ESC + "P\x0c\r\n");
     // only page 2 of three, ending with its form feed
-    const std::string harom = "egy\r\n\x07\x0c" "ketto\r\n\x07\x0c" "harom\r\n\x07\x0c";
+    const std::string harom =
+        "egy\r\n\x07\x0c"
+        "ketto\r\n\x07\x0c"
+        "harom\r\n\x07\x0c";
     NyersBeallitas b = epson();
     b.egyOldal = true;
     b.oldal = 2;
@@ -86,11 +90,13 @@ TEST(NyersDarabok, LinesPagesBoxesAndEscapes) {
 TEST(NyersDarabok, HungarianLettersAre852Or437OtherBytesStay) {
     const std::string sor = fromUtf8("ÁÉÍÓÖŐÚÜŰáéíóöőúüű ä§×Ł\r\n");
     NyersBeallitas b;
-    EXPECT_EQ(osszes(sor, b), "\xB5\x90\xD6\xE0\x99\x8A\xE9\x9A\xEB\xA0\x82\xA1\xA2\x94\x8B\xA3\x81\xFB"
-                              " \xE4\xA7\xD7\xA3\r\n");
+    EXPECT_EQ(osszes(sor, b),
+              "\xB5\x90\xD6\xE0\x99\x8A\xE9\x9A\xEB\xA0\x82\xA1\xA2\x94\x8B\xA3\x81\xFB"
+              " \xE4\xA7\xD7\xA3\r\n");
     b.cp437 = true;
-    EXPECT_EQ(osszes(sor, b), "A\x90IO\x99\x99U\x9A\x9A\xA0\x82i\xA2\x94\x94\xA3\x81\x81"
-                              " \xE4\xA7\xD7\xA3\r\n");
+    EXPECT_EQ(osszes(sor, b),
+              "A\x90IO\x99\x99U\x9A\x9A\xA0\x82i\xA2\x94\x94\xA3\x81\x81"
+              " \xE4\xA7\xD7\xA3\r\n");
 }
 
 TEST_F(NyersNyomtatasTeszt, PortDevicePathIsWrittenAndNoWindowsPrintingFollows) {
@@ -110,10 +116,10 @@ TEST_F(NyersNyomtatasTeszt, UnreachablePortFallsBackSilentlyToTheFileAndWindows)
         int port;
     };
     const Eset esetek[] = {
-        {nullptr, 0},                 // not set
-        {"/nincs/ilyen/lp0", 0},      // device missing: not created
-        {"nincs-ilyen-sor", 0},       // a queue, but no lp on this machine
-        {nullptr, 2},                 // the file target itself
+        {nullptr, 0},             // not set
+        {"/nincs/ilyen/lp0", 0},  // device missing: not created
+        {"nincs-ilyen-sor", 0},   // a queue, but no lp on this machine
+        {nullptr, 2},             // the file target itself
     };
     std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", dir->path().c_str(), 1);
@@ -131,7 +137,8 @@ TEST_F(NyersNyomtatasTeszt, UnreachablePortFallsBackSilentlyToTheFileAndWindows)
 
 TEST_F(NyersNyomtatasTeszt, WriteErrorAsksToGoOnAndNoStops) {
     installSettings().set(setting::LPT1, "/dev/full");
-    ui->expectAsk("Nyomtató hiba! Folytassam?", true).expectAsk("Nyomtató hiba! Folytassam?", false);
+    ui->expectAsk("Nyomtató hiba! Folytassam?", true)
+        .expectAsk("Nyomtató hiba! Folytassam?", false);
     EXPECT_FALSE(NyersNyomtatas(NyersBeallitas{}));
     EXPECT_TRUE(ui->done());
 }

@@ -23,7 +23,7 @@ using lbx::test::writeFile;
 namespace {
 
 class NyomtatFajlTeszt : public test::AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
@@ -73,7 +73,8 @@ void probaJelentes(int tetelek) {
     int oldal = 1, sor = 0;
     auto fej = [&] {
         NyomtFejlec();
-        NyomtatFile.writeln("  Próba lista Oldal: " + std::to_string(oldal) + " Dátum: " + MaiDatum);
+        NyomtatFile.writeln("  Próba lista Oldal: " + std::to_string(oldal) +
+                            " Dátum: " + MaiDatum);
         NyomtatFile.writeln(NyElite);
     };
     fej();
@@ -97,8 +98,15 @@ TEST_F(NyomtatFajlTeszt, MissingPrintSettingsAreCreatedWithTheDefaultRecord) {
     NyomtatasKezdes();
     NyomtatasVege();
     std::string b = readFile(szintUtvonal(Szint::C, "NYCONF.DTA"));
-    const std::string vart("\0\0\0\0" "\0\0\0\0" "\x82\0\0\0" "\x0b\x09\x07\x16" "\0\0\0\0"
-                           "\x38\0\0\0" "\0\0\0\0", 28);
+    const std::string vart(
+        "\0\0\0\0"
+        "\0\0\0\0"
+        "\x82\0\0\0"
+        "\x0b\x09\x07\x16"
+        "\0\0\0\0"
+        "\x38\0\0\0"
+        "\0\0\0\0",
+        28);
     EXPECT_EQ(b, vart);
     EXPECT_EQ(nyomtat(), "");  // nothing written: an empty print file
 }
@@ -136,20 +144,21 @@ TEST_F(NyomtatFajlTeszt, HeaderOfCompanyWithoutDataAndWithLongTexts) {
     NyomtatasKezdes();
     NyomtFejlec();
     NyomtatasVege();
-    EXPECT_EQ(sorok(), (std::vector<std::string>{
-                           NyPica + " " + NySuritBe + NySuritKi,
-                           sp(9) + NyKiemelBe + NySuritBe + sp(36) + " " + sp(36) +
-                               "            Adószám: " + NySuritKi + NyKiemelKi,
-                           "", ""}));
+    EXPECT_EQ(sorok(),
+              (std::vector<std::string>{NyPica + " " + NySuritBe + NySuritKi,
+                                        sp(9) + NyKiemelBe + NySuritBe + sp(36) + " " + sp(36) +
+                                            "            Adószám: " + NySuritKi + NyKiemelKi,
+                                        "", ""}));
 
     FejlecCegadat hosszu{"Nagyon Hosszú Nevű Kereskedelmi és Szolgáltató Kft.", "  9999 ",
                          "Hódmezővásárhely", "Andrássy út 123. III. emelet 12.", "87654321-1-06"};
     EXPECT_EQ(FejlecCegsor(hosszu, false),
               sp(9) + NyKiemelBe + NySuritBe + "Nagyon Hosszú Nevű Kereskedelmi és S" + " " +
-                  "9999 Hódmezővásárhely Andrássy út 12" +
-                  "            Adószám: 87654321-1-06" + NySuritKi + NyKiemelKi);
+                  "9999 Hódmezővásárhely Andrássy út 12" + "            Adószám: 87654321-1-06" +
+                  NySuritKi + NyKiemelKi);
     const std::string cim132(140, 'x');
-    EXPECT_EQ(FejlecCimsor(cim132 + "   ", "", false), NyPica + " " + NySuritBe + cim132 + NySuritKi);
+    EXPECT_EQ(FejlecCimsor(cim132 + "   ", "", false),
+              NyPica + " " + NySuritBe + cim132 + NySuritKi);
 }
 
 TEST_F(NyomtatFajlTeszt, LandscapeHeaderIsCentredIn180Columns) {
@@ -159,7 +168,8 @@ TEST_F(NyomtatFajlTeszt, LandscapeHeaderIsCentredIn180Columns) {
               NyKiemelBe + NySuritBe + sp(37) + szoveg + sp(37) + NySuritKi + NyKiemelKi);
     EXPECT_EQ(FejlecCimsor(kKonyveloNev, kKonyveloCim, true),
               NyPica + " " + NySuritBe + sp(64) + kCim + NySuritKi);
-    EXPECT_EQ(FejlecCimsor("Iroda", "", true), NyPica + " " + NySuritBe + sp(88) + "Iroda" + NySuritKi);
+    EXPECT_EQ(FejlecCimsor("Iroda", "", true),
+              NyPica + " " + NySuritBe + sp(88) + "Iroda" + NySuritKi);
 }
 
 TEST_F(NyomtatFajlTeszt, PrintFileThatCannotBeWrittenRaisesTheIOError) {
@@ -178,11 +188,23 @@ TEST(NyomtatElemzes, EscapesMarkersAndIgnoredBytes) {
         {"\\\\FONTSIZE=09", {{T::Betumeret, "9"}}},
         {"a\\\\xyz\\b", {{T::Szoveg, "a"}, {T::Szoveg, "\\xyz\\b"}}},  // first backslash dropped
         {"C:\\dir", {{T::Szoveg, "C:\\dir"}}},
-        {std::string("\x01" "A\x02\x03\x04\x06\x07\x08\x09", 10),
-         {{T::KiemelBe, ""}, {T::Szoveg, "A"}, {T::KiemelKi, ""}, {T::SuritBe, ""},
-          {T::SuritKi, ""}, {T::Elite, ""}, {T::Pica, ""}, {T::SzelesBe, ""}, {T::SzelesKi, ""}}},
+        {std::string("\x01"
+                     "A\x02\x03\x04\x06\x07\x08\x09",
+                     10),
+         {{T::KiemelBe, ""},
+          {T::Szoveg, "A"},
+          {T::KiemelKi, ""},
+          {T::SuritBe, ""},
+          {T::SuritKi, ""},
+          {T::Elite, ""},
+          {T::Pica, ""},
+          {T::SzelesBe, ""},
+          {T::SzelesKi, ""}}},
         {std::string("x\0\x05\x0b\x0e\x13\x1f y\r\n\x0c", 12),
-         {{T::Szoveg, "x"}, {T::Szoveg, " y"}, {T::KocsiVissza, ""}, {T::Soremeles, ""},
+         {{T::Szoveg, "x"},
+          {T::Szoveg, " y"},
+          {T::KocsiVissza, ""},
+          {T::Soremeles, ""},
           {T::Lapdobas, ""}}},
         {"\x14\x1b\x1e", {{T::Keret, "20"}, {T::Keret, "27"}, {T::Keret, "30"}}},
     };
@@ -199,7 +221,10 @@ TEST(NyomtatElemzes, EscapesMarkersAndIgnoredBytes) {
 }
 
 TEST(NyomtatElemzes, PagesStartAfterTheirPageBreaks) {
-    const std::string f = "egy\x07\x0c" "ketto\x07\x0c" "harom\x07\x0c";
+    const std::string f =
+        "egy\x07\x0c"
+        "ketto\x07\x0c"
+        "harom\x07\x0c";
     EXPECT_EQ(LapdobasokSzama(f), 3);
     EXPECT_EQ(OldalKezdete(f, 0), 0u);
     EXPECT_EQ(OldalKezdete(f, 1), 0u);
@@ -213,9 +238,13 @@ namespace {
 // Two pages: Hungarian letters, markers, box-drawing bytes, a font-size
 // escape, a letter outside the kept set (ä) and a page break.
 const std::string kKetOldal = fromUtf8(
-    "\x07 \x03" "Árvíztűrő tükörfúrógép ŐÚŰ\x04\r\n"
-    "\\\\FONTSIZE=08\\\x14" "ä\x1b\x1b" "Összesen\r\n"
-    "\x07\x0c" "\x01Második oldal\x02\r\n"
+    "\x07 \x03"
+    "Árvíztűrő tükörfúrógép ŐÚŰ\x04\r\n"
+    "\\\\FONTSIZE=08\\\x14"
+    "ä\x1b\x1b"
+    "Összesen\r\n"
+    "\x07\x0c"
+    "\x01Második oldal\x02\r\n"
     "\x07\x0c");
 }  // namespace
 
@@ -225,7 +254,8 @@ TEST(FilebaSzoveg, KeepsLettersDropsMarkersAndKeepsPageBreaks) {
               "Összesen\r\n"
               "\x0cMásodik oldal\r\n");
     EXPECT_EQ(toUtf8(FilebaSzoveg(kKetOldal, true, 2)), "Második oldal\r\n");
-    EXPECT_EQ(toUtf8(FilebaSzoveg(kKetOldal, true, 1)), " Árvíztűrő tükörfúrógép ŐÚŰ\r\nÖsszesen\r\n");
+    EXPECT_EQ(toUtf8(FilebaSzoveg(kKetOldal, true, 1)),
+              " Árvíztűrő tükörfúrógép ŐÚŰ\r\nÖsszesen\r\n");
 }
 
 TEST_F(NyomtatFajlTeszt, SavingAsksForTheTargetAndBeforeOverwriting) {
@@ -246,7 +276,9 @@ TEST_F(NyomtatFajlTeszt, SavingAsksForTheTargetAndBeforeOverwriting) {
     FilebaNyomtatas(false, 1);
     EXPECT_EQ(readFile(cel), "adat");
 
-    ui->expectInput("Hova:", cel).expectAsk("már létezik", true).expectMessage("A mentés megtörtént.");
+    ui->expectInput("Hova:", cel)
+        .expectAsk("már létezik", true)
+        .expectMessage("A mentés megtörtént.");
     FilebaNyomtatas(true, 2);
     EXPECT_EQ(toUtf8(readFile(cel)), "Második oldal\r\n");
 

@@ -55,7 +55,8 @@ std::string pdfSzoveg(const std::string& pdf) {
 // Width in points of the first word of the PDF.
 double szoSzelesseg(const std::string& pdf) {
     QString html = QString::fromStdString(parancs("pdftotext -bbox '" + pdf + "' - 2>/dev/null"));
-    QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\""));
+    QRegularExpression re(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\""));
     auto m = re.match(html);
     return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : -1;
 }
@@ -74,16 +75,19 @@ int tintaSzelesseg(const QImage& kep) {
 std::string haromOldal() {
     std::string f;
     for (int o = 1; o <= 3; ++o) {
-        f += "\x07 \x03" "Bérszámfejtő Iroda\x04\r\n";
+        f += "\x07 \x03"
+             "Bérszámfejtő Iroda\x04\r\n";
         f += "\x01Lista " + std::to_string(o) + ". oldal\x02\r\n";
-        f += "\x1e\x1b\x1b\x16\r\n\x14" "Árvíztűrő tükörfúrógép " + std::to_string(o) + "\x14\r\n";
+        f += "\x1e\x1b\x1b\x16\r\n\x14"
+             "Árvíztűrő tükörfúrógép " +
+             std::to_string(o) + "\x14\r\n";
         f += "\x07\x0c";
     }
     return fromUtf8(f);
 }
 
 class NyomtFormTeszt : public test::AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
@@ -168,9 +172,9 @@ TEST_F(NyomtFormTeszt, ZoomIsKeptBetween100And200Percent) {
         form->EszazalekExit();
         EXPECT_EQ(form->Eszazalek->text(), QString::fromUtf8(e.ki)) << e.be;
         const Betumeretek& m = form->meretek();
-        EXPECT_EQ(std::vector<int>({m.surit, m.elite, m.pica, m.szeles}),
-                  std::vector<int>({e.meretek.surit, e.meretek.elite, e.meretek.pica,
-                                    e.meretek.szeles}))
+        EXPECT_EQ(
+            std::vector<int>({m.surit, m.elite, m.pica, m.szeles}),
+            std::vector<int>({e.meretek.surit, e.meretek.elite, e.meretek.pica, e.meretek.szeles}))
             << e.be;
     }
     // the page grows by the larger letter and by the factor as well
@@ -234,7 +238,7 @@ TEST_F(NyomtFormTeszt, PdfHoldsEveryPageInTheReportsOrientation) {
         EXPECT_NE(szoveg.find(s), std::string::npos) << s;
     EXPECT_EQ(std::count(szoveg.begin(), szoveg.end(), '\f'), 3);
 
-    NyomtElforgatas = true;  // a landscape report
+    NyomtElforgatas = true;                                // a landscape report
     ASSERT_TRUE(KikuldesPDFbe(dir->path(), "fekvo.pdf"));  // through the installed renderer
     EXPECT_EQ(pdfInfo(*dir / "fekvo.pdf", "Pages"), "3");
     EXPECT_EQ(pdfInfo(*dir / "fekvo.pdf", "Page size"), "842 x 595 pts (A4)");
@@ -248,7 +252,9 @@ TEST_F(NyomtFormTeszt, PrintingWithoutPrinterOffersThePdfAndKeepsTheTick) {
     form->EgyOldal->setChecked(true);
     form->UtolsoOldalClick();
     const std::string pdf = *dir / "nyomtatas.pdf";
-    ui->expectAsk("Nincs telepített nyomtató", true).expectFile(pdf).expectMessage("Nyomtatás kész");
+    ui->expectAsk("Nincs telepített nyomtató", true)
+        .expectFile(pdf)
+        .expectMessage("Nyomtatás kész");
     form->NyomtatGombClick();
     EXPECT_EQ(pdfInfo(pdf, "Pages"), "1");
     const std::string szoveg = pdfSzoveg(pdf);
@@ -265,8 +271,9 @@ TEST_F(NyomtFormTeszt, SavingToFileFromThePreview) {
     const std::string cel = *dir / "eredmeny.txt";
     ui->expectInput("Hova:", cel).expectMessage("A mentés megtörtént.");
     form->FilebaNyomtatGombClick();
-    EXPECT_EQ(toUtf8(readFile(cel)), " Bérszámfejtő Iroda\r\nLista 2. oldal\r\n\r\n"
-                                     "Árvíztűrő tükörfúrógép 2\r\n");
+    EXPECT_EQ(toUtf8(readFile(cel)),
+              " Bérszámfejtő Iroda\r\nLista 2. oldal\r\n\r\n"
+              "Árvíztűrő tükörfúrógép 2\r\n");
 }
 
 TEST_F(NyomtFormTeszt, RawPrintingTakesThePreviewsPageAndThenPrints) {
