@@ -8,6 +8,7 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/sort/Rendezesek.h"
@@ -16,12 +17,8 @@
 bool Jogviszonyrendezes() {
     JOGVISZfile.assign(lbx::szintUtvonal(lbx::Szint::Y, "JOGVISZ.DTA"));
     DOLGADATfile.assign(lbx::szintUtvonal(lbx::Szint::Y, "DOLGADAT.DTA"));
-    struct Zaro {
-        ~Zaro() {
-            JOGVISZfile.close();
-            DOLGADATfile.close();
-        }
-    } zaro;
+    lbx::ZarasVegen jogviszonyZaras(JOGVISZfile);
+    lbx::ZarasVegen dolgozoZaras(DOLGADATfile);
     JOGVISZnyitas();
     DOLGADATnyitas();
     std::vector<JVtype> jogviszonyok = JOGVISZfile.readAll<JVtype>();

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/HaviFajlok.h"
 #include "core/files/RecordFile.h"
 
 // The pivot key of the partition under way, in code page 1250, at most 255
@@ -62,10 +63,7 @@ void sorrendbeRak(T* rekordok, std::vector<std::size_t>& sorrend) {
 template <class T, class KulcsFn>
 bool rendezFajl(RecordFile& f, void (*nyito)(), T& pivotPuffer, std::int64_t legalabb,
                 KulcsFn&& kulcs) {
-    struct Zaro {
-        RecordFile& f;
-        ~Zaro() { f.close(); }
-    } zaro{f};
+    ZarasVegen zaro(f);
     nyito();
     RecordView rekordok = f.view();
     const std::size_t n = rekordok.count();

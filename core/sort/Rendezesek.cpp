@@ -1,15 +1,15 @@
 #include "core/sort/Rendezesek.h"
 
-#include <cstdio>
 #include <string>
 #include <unordered_map>
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "core/sort/Kulcsok.h"
 #include "core/sort/Quicksort.h"
-#include "core/text/Szovegek.h"
+#include "core/people/Nevek.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
@@ -17,27 +17,22 @@ namespace {
 
 using lbx::rendezFajl;
 
-std::string honapFajl(const char* elotag, int honap) {
-    char nev[32];
-    std::snprintf(nev, sizeof nev, "%s%02d.DTA", elotag, honap);
-    return lbx::szintUtvonal(lbx::Szint::Y, nev);
+std::string honapFajl(const char* tove, int honap) {
+    return lbx::haviFajl(lbx::szintKonyvtar(lbx::Szint::Y), tove, honap);
 }
 
-// The full name of an employee as the name routines build it: title,
-// surname and given name each trimmed, joined by blanks, the whole trimmed.
-std::string dolgozoNeve(const DRtype& r) {
-    return Levag(Levag(r.titulus1.get()) + " " + Levag(r.vez_nev1.get()) + " " +
-                 Levag(r.ker_nev1.get()));
-}
-
-// Names by employee number from the file DOLGADATfile names; the first
-// record of a number counts.
+// Names (DolgozoNeve) by employee number from the file DOLGADATfile names;
+// the first record of a number counts. DRrek is left with the last record.
 std::unordered_map<Integer, std::string> dolgozoNevek() {
     std::unordered_map<Integer, std::string> nevek;
     DOLGADATnyitas();
     std::vector<DRtype> dolgozok = DOLGADATfile.readAll<DRtype>();
     DOLGADATfile.close();
-    for (const DRtype& d : dolgozok) nevek.try_emplace(d.ssz, dolgozoNeve(d));
+    for (const DRtype& d : dolgozok) {
+        if (nevek.count(d.ssz)) continue;
+        DRrek = d;
+        nevek.emplace(d.ssz, DolgozoNeve());
+    }
     return nevek;
 }
 
@@ -86,16 +81,14 @@ void BERJsorszamRendezes() { berjRendezes(2); }
 void BERJnevsorRendezes() {
     struct Visszaallito {
         ~Visszaallito() {
-            DOLGADATfile.assign(
-                lbx::pathJoin({MunkaKonyvtar, CegKonyvtar, EvSzam, "DOLGADAT.DTA"}));
+            DOLGADATfile.assign(lbx::szintUtvonal(lbx::Szint::Y, "DOLGADAT.DTA"));
         }
     } visszaallito;
     std::unordered_map<Integer, std::string> nevek;
     bool beolvasva = false;
     rendezFajl(BERJfile, &BERJnyitas, BJrek, 2, [&](const BJtype& r) {
         if (!beolvasva) {
-            DOLGADATfile.assign(
-                lbx::pathJoin({ProgramKonyvtar, CegKonyvtar, EvSzam, "DOLGADAT.DTA"}));
+            DOLGADATfile.assign(lbx::pathJoin({lbx::masolatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}));
             nevek = dolgozoNevek();
             beolvasva = true;
         }
