@@ -93,12 +93,17 @@ void diskQuicksort(lbx::RecordFile& f, std::int64_t L, std::int64_t R) {
     if (i < R) diskQuicksort(f, i, R);
 }
 
+// The unsorted file again, outside the timing.
+void freshFile(benchmark::State& st) {
+    st.PauseTiming();
+    fixture().reset();
+    BERJfile.assign(fixture().file);
+    st.ResumeTiming();
+}
+
 void BM_SortInMemory_100k_Goal500ms(benchmark::State& st) {
     for (auto _ : st) {
-        st.PauseTiming();
-        fixture().reset();
-        BERJfile.assign(fixture().file);
-        st.ResumeTiming();
+        freshFile(st);
         BERJsorszamRendezes();
     }
 }
@@ -106,10 +111,7 @@ BENCHMARK(BM_SortInMemory_100k_Goal500ms)->Unit(benchmark::kMillisecond)->Iterat
 
 void BM_SortOnDiskBaseline_100k(benchmark::State& st) {
     for (auto _ : st) {
-        st.PauseTiming();
-        fixture().reset();
-        BERJfile.assign(fixture().file);
-        st.ResumeTiming();
+        freshFile(st);
         BERJnyitas();
         diskQuicksort(BERJfile, 0, BERJfile.count() - 1);
         BERJfile.close();
