@@ -22,7 +22,7 @@ std::string honapFajl(const char* tove, int honap) {
 }
 
 // Names (DolgozoNeve) by employee number from the file DOLGADATfile names;
-// the first record of a number counts. DRrek is left with the last record.
+// the first record of a number counts. DRrek keeps the last record named.
 std::unordered_map<Integer, std::string> dolgozoNevek() {
     std::unordered_map<Integer, std::string> nevek;
     DOLGADATnyitas();
