@@ -22,6 +22,9 @@ inline constexpr const char* KodTitok = "KodTitok";                  // secret o
 inline constexpr const char* EgyediXLSugyfelKodok = "EgyediXLSugyfelKodok";  // comma list
 // Customer codes whose payslips pay the 1803/1804 items with the wage (comma list).
 inline constexpr const char* Kulszolg1803UgyfelKodok = "Kulszolg1803UgyfelKodok";
+// The two printer ports of raw printing: a device path or a print queue name.
+inline constexpr const char* LPT1 = "LPT1";
+inline constexpr const char* LPT2 = "LPT2";
 // 1 = the usage log writes no entries and its browser lists every company's
 // entries; off by default.
 inline constexpr const char* NaploKikapcsolva = "NaploKikapcsolva";

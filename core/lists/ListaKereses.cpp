@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/text/UpperCase.h"
+#include "platform/UpperCase.h"
 
 namespace lbx {
 

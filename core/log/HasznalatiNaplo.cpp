@@ -9,6 +9,7 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/records/Naplo.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
@@ -91,11 +92,6 @@ void HNiras(std::string_view mit) {
     if (lbx::naploKikapcsolva()) return;
 
     HNnyitas();
-    try {
-        lbx::egyIrassalHozzafuz(HNfile, &HNrek);
-    } catch (...) {
-        HNfile.close();
-        throw;
-    }
-    HNfile.close();
+    lbx::ZarasVegen zaras(HNfile);
+    lbx::egyIrassalHozzafuz(HNfile, &HNrek);
 }

@@ -4,10 +4,11 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "core/log/HasznalatiNaplo.h"
 #include "core/text/Szovegek.h"
-#include "core/text/UpperCase.h"
+#include "platform/UpperCase.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 
@@ -86,9 +87,8 @@ std::vector<HNtype> HNhonapBeolvasas(std::string_view aktivHo) {
     if (utvonal.empty()) return {};
     HNfile.assign(utvonal);
     nyitasProtokoll(HNfile, IOHiba);
-    std::vector<HNtype> rekordok = HNfile.readAll<HNtype>();
-    HNfile.close();
-    return rekordok;
+    ZarasVegen zaras(HNfile);
+    return HNfile.readAll<HNtype>();
 }
 
 int HNszazalek(std::size_t i, std::size_t darab) {

@@ -2,6 +2,9 @@
 
 #include "core/files/Globalis.h"
 #include "core/log/HasznalatiNaplo.h"
+#include "core/print/NyomtFejlec.h"
+#include "core/print/NyomtatFajl.h"
+#include "core/print/Nyconf.h"
 #include "core/text/Szovegek.h"
 
 namespace lbx {
@@ -50,6 +53,33 @@ void HNnyomtatasIras(const std::vector<HNtype>& rekordok, const HNszuro& sz, con
             sorok = 0;
         }
     }
+}
+
+void HNnyomtatas(std::string_view aktivHo, const HNszuro& sz,
+                 const std::function<void(int)>& csik) {
+    NyomtatasKezdes();
+    std::vector<HNtype> rekordok = HNhonapBeolvasas(aktivHo);
+    HNnyomtato ny;
+    ny.fejlec = [] { NyomtFejlec(); };
+    ny.sor = [](const std::string& s) { NyomtatFile.writeln(s); };
+    ny.szoveg = [](const std::string& s) { NyomtatFile.write(s); };
+    // Elite body: the lines per page scaled by the two font sizes.
+    ny.lapHossz = NYCONFrek.elite > 0
+                      ? static_cast<double>(NYCONFrek.maxsor) * NYCONFrek.pica / NYCONFrek.elite
+                      : NYCONFrek.maxsor;
+    ny.kiemelBe = NyKiemelBe;
+    ny.kiemelKi = NyKiemelKi;
+    ny.elite = NyElite;
+    ny.pica = NyPica;
+    ny.lapdobas = NyLapdobas;
+    try {
+        HNnyomtatasIras(rekordok, sz, ny, csik);
+    } catch (...) {
+        NyomtatasVege();
+        throw;
+    }
+    NyomtatasVege();
+    NyomtMegmutatas();
 }
 
 }  // namespace lbx

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/records/Naplo.h"
@@ -24,5 +25,10 @@ struct HNnyomtato {
 // gets the position in percent at each entry. No entries: nothing is written.
 void HNnyomtatasIras(const std::vector<HNtype>& rekordok, const HNszuro& sz, const HNnyomtato& ny,
                      const std::function<void(int)>& csik = {});
+
+// The print button's work: the month's entries selected by the filters into
+// the print file, then the preview.
+void HNnyomtatas(std::string_view aktivHo, const HNszuro& sz,
+                 const std::function<void(int)>& csik = {});
 
 }  // namespace lbx

@@ -14,11 +14,12 @@
 #include <QVBoxLayout>
 
 #include "core/files/Globalis.h"
-#include "core/text/UpperCase.h"
+#include "platform/UpperCase.h"
 #include "core/ui/ExtListBox.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
+#include "shell/log/HNnyomtatas.h"
 #include "shell/rights/JogHorog.h"
 
 using lbx::qs;
@@ -117,7 +118,11 @@ void THNform::ListaBetoltes() {
     TetelLabel->setText(QStringLiteral("%1 bejegyzés").arg(Lista->count()));
 }
 
-void THNform::NyomtatGombClick() {}
+void THNform::NyomtatGombClick() {
+    Csik->setValue(0);
+    lbx::HNnyomtatas(ss(EAktivHo->displayText()), Szuro(), [this](int p) { csik(p); });
+    Csik->setValue(0);
+}
 
 void THNform::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

@@ -4,7 +4,6 @@
 #include "core/lists/ListaKereses.h"
 #include "core/lists/ListaSor.h"
 #include "core/lists/NapParbeszed.h"
-#include "core/text/UpperCase.h"
 #include "tests/support/TestKornyezet.h"
 
 using namespace lbx;
@@ -92,11 +91,6 @@ TEST(TipusKereses, SearchesGoOnFromTheSelectedLineInAList) {
     k.torles();
     EXPECT_FALSE(k.aktiv());
     EXPECT_EQ(ListaEnter(k, sorok, 0), -1);  // Enter without a text searches nothing
-}
-
-TEST(TipusKereses, UpperCaseOfHungarianLetters) {
-    EXPECT_EQ(upperCase("árvíztűrő tükörfúrógép ß ÷"), "ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP ß ÷");
-    EXPECT_EQ(upperCase("łźčň"), "ŁŹČŇ");
 }
 
 TEST(ListaSor, PositionLabelAndReselection) {

@@ -5,6 +5,9 @@
 
 #include "core/files/Globalis.h"
 #include "core/log/HasznalatiNaplo.h"
+#include "core/files/RecordFile.h"
+#include "core/print/NyomtatFajl.h"
+#include "platform/Paths.h"
 #include "shell/log/HNnyomtatas.h"
 #include "tests/support/TestKornyezet.h"
 
@@ -23,7 +26,7 @@ HNtype bejegyzes(Integer kezelo, Integer cegkod, const std::string& szoveg) {
     return r;
 }
 
-class HNnyomtatas : public test::AdatTeszt {
+class HNnyomtatasTeszt : public test::AdatTeszt {
   protected:
     void SetUp() override {
         AdatTeszt::SetUp();
@@ -50,7 +53,7 @@ class HNnyomtatas : public test::AdatTeszt {
 
 }  // namespace
 
-TEST_F(HNnyomtatas, OnePageWithItsHeadAndFoot) {
+TEST_F(HNnyomtatasTeszt, OnePageWithItsHeadAndFoot) {
     sz.szoveg = "KFT";
     HNnyomtatasIras({bejegyzes(7, 12, "Cég kiválasztva: Próba Kft. és a nagyon hosszú szöveg"),
                      bejegyzes(7, 13, "Cég kiválasztva: Másik Kft."),
@@ -82,7 +85,7 @@ TEST_F(HNnyomtatas, OnePageWithItsHeadAndFoot) {
     EXPECT_EQ(ki, vart);
 }
 
-TEST_F(HNnyomtatas, PagesBreakAfterThePageLength) {
+TEST_F(HNnyomtatasTeszt, PagesBreakAfterThePageLength) {
     ny.lapHossz = 8.5;  // the head counts 6: three entries fit on a page
     std::vector<HNtype> r(6, bejegyzes(7, 12, "x"));
     r[5].cegkod = 13;  // not listed, but as the last entry it ends the last page
@@ -99,7 +102,7 @@ TEST_F(HNnyomtatas, PagesBreakAfterThePageLength) {
     EXPECT_EQ(lapok(), 3);
 }
 
-TEST_F(HNnyomtatas, AllFilteredOutGivesOneEmptyPageNoEntriesNothing) {
+TEST_F(HNnyomtatasTeszt, AllFilteredOutGivesOneEmptyPageNoEntriesNothing) {
     sz.userSsz = "99";
     HNnyomtatasIras({bejegyzes(7, 12, "x"), bejegyzes(8, 12, "y")}, sz, ny);
     EXPECT_EQ(lapok(), 1);
@@ -108,4 +111,24 @@ TEST_F(HNnyomtatas, AllFilteredOutGivesOneEmptyPageNoEntriesNothing) {
     ki.clear();
     HNnyomtatasIras({}, sz, ny);
     EXPECT_EQ(ki, "");
+}
+
+TEST_F(HNnyomtatasTeszt, PrintFileWithTheStandardHeaderAndDefaultPageLength) {
+    cegEv();
+    // 56 lines x 11 / 9 points: 68.4 lines, the head counts 6: 63 entries a page.
+    std::vector<HNtype> r(64, bejegyzes(7, 12, "Belépés a rendszerbe"));
+    RecordFile f(sizeof(HNtype));
+    f.assign(pathJoin({MunkaKonyvtar, "HN202503.dta"}));
+    f.create();
+    f.appendAll(r.data(), r.size());
+    f.close();
+
+    HNnyomtatas("2025.03", sz);
+    std::string b = test::readFile(NyomtatFile.path());
+    EXPECT_EQ(std::count(b.begin(), b.end(), '\x0c'), 2);
+    std::string lap1 = b.substr(0, b.find('\x0c'));
+    EXPECT_EQ(std::count(lap1.begin(), lap1.end(), '\n'), 3 + 7 + 63 + 1);
+    EXPECT_EQ(b.compare(0, 2, "\x07 "), 0);  // the standard header opens the page
+    EXPECT_NE(b.find("007 Kov\xE1" "cs \xC9va"), std::string::npos);  // code page 1250
+    EXPECT_NE(b.find("\r\n"), std::string::npos);
 }
