@@ -1,5 +1,7 @@
 #include "shell/HasznalatiNaplo.h"
 
+#include "core/log/HasznalatiNaplo.h"
+
 namespace lbx {
 namespace {
 std::function<void(const std::string&)>& figyelo() {
@@ -10,6 +12,7 @@ std::function<void(const std::string&)>& figyelo() {
 
 void naploBejegyzes(const std::string& szoveg) {
     if (figyelo()) figyelo()(szoveg);
+    HNiras(szoveg);
 }
 
 void setNaploFigyelo(std::function<void(const std::string&)> f) { figyelo() = std::move(f); }

@@ -6,7 +6,7 @@
 
 namespace lbx {
 
-// Appends one usage-log entry with the action text.
+// Appends one usage-log entry with the action text (HNiras).
 void naploBejegyzes(const std::string& szoveg);
 
 // Sees every entry as it is written (tests watch the entries through it).

@@ -5,6 +5,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
+#include "core/log/HasznalatiNaplo.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "core/text/Szovegek.h"
@@ -12,6 +13,15 @@
 
 ZorqYtype ZorqYrek{};
 lbx::RecordFile CEGEKfile(sizeof(ZorqYtype));
+
+namespace {
+// The usage log records the open company from here.
+const bool naploCegForras = (lbx::setOpenCompanySource([] {
+                                 return lbx::OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(),
+                                                         Levag(ZorqYrek.konyvt.get())};
+                             }),
+                             true);
+}  // namespace
 
 void ZorqYnullazas(ZorqYtype& rek) { std::memset(&rek, 0, sizeof rek); }
 

@@ -20,15 +20,17 @@
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
 #include "shell/log/HNnyomtatas.h"
-#include "shell/rights/JogHorog.h"
+#include "shell/ceg/ZorqY.h"
+#include "shell/kezelo/Kezelok.h"
 
 using lbx::qs;
 using lbx::ss;
 
 namespace {
+constexpr int HASZNALATI_NAPLO_JOG = 2;  // right 2: the usage log
 const char* const OSZLOPFEJ =
     "Kezelő kódja és neve    Kiválasztott cég neve Dátum   és  időpont Leírás";
-}
+}  // namespace
 
 THNform::THNform(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Használati napló"));
@@ -160,7 +162,7 @@ bool THNform::eventFilter(QObject* obj, QEvent* event) {
 }
 
 void HasznalatiNaploMegnyitas(QWidget* parent) {
-    if (!lbx::KezeloJoga(lbx::JOG_HASZNALATI_NAPLO)) {
+    if (!KezeloJogEllenorzes(KezeloKod, ZorqYrek.cegkod, HASZNALATI_NAPLO_JOG)) {
         lbx::ui().message("Nincs jogosultsága a használati napló megtekintéséhez!");
         return;
     }

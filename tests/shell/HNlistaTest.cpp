@@ -7,6 +7,7 @@
 #include "core/records/Naplo.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "shell/ceg/ZorqY.h"
 #include "shell/log/HNlista.h"
 #include "tests/support/TestKornyezet.h"
 
@@ -85,7 +86,7 @@ TEST_F(HNlista, SelectionByCompanyTimeOperatorAndText) {
 
 TEST_F(HNlista, DefaultsFollowTheWorkingDateAndTheSetting) {
     MaiDatum = "2025.11.03";
-    setOpenCompanySource([] { return OpenCompany{12, "Próba Kft.", "CEG00012"}; });
+    ZorqYrek.cegkod = 12;
     HNszuro sz = HNalapSzuro();
     EXPECT_EQ(HNaktivHo(), "2025.11");
     EXPECT_EQ(sz.kezd, "2025.01.01 00:00");
@@ -94,7 +95,7 @@ TEST_F(HNlista, DefaultsFollowTheWorkingDateAndTheSetting) {
     EXPECT_FALSE(sz.mindenCeg);
     installSettings().set(setting::NaploKikapcsolva, "1");
     EXPECT_TRUE(HNalapSzuro().mindenCeg);
-    setOpenCompanySource({});
+    ZorqYnullazas(ZorqYrek);
 }
 
 TEST_F(HNlista, ListLinesOfTheMonth) {

@@ -8,6 +8,7 @@
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtatFajl.h"
 #include "platform/Paths.h"
+#include "shell/ceg/ZorqY.h"
 #include "shell/log/HNnyomtatas.h"
 #include "tests/support/TestKornyezet.h"
 
@@ -30,7 +31,8 @@ class HNnyomtatasTeszt : public test::AdatTeszt {
   protected:
     void SetUp() override {
         AdatTeszt::SetUp();
-        setOpenCompanySource([] { return OpenCompany{12, " Próba Kft. ", "CEG00012"}; });
+        ZorqYrek.cegkod = 12;
+        ZorqYrek.nev.set(" Próba Kft. ");
         ny.fejlec = [this] { ki += "[fejléc]\n"; };
         ny.sor = [this](const std::string& s) { ki += s + "\n"; };
         ny.szoveg = [this](const std::string& s) { ki += s; };
@@ -42,7 +44,7 @@ class HNnyomtatasTeszt : public test::AdatTeszt {
         sz = HNalapSzuro();
     }
     void TearDown() override {
-        setOpenCompanySource({});
+        ZorqYnullazas(ZorqYrek);
         AdatTeszt::TearDown();
     }
     int lapok() const { return static_cast<int>(std::count(ki.begin(), ki.end(), '\x0c')); }
@@ -129,6 +131,8 @@ TEST_F(HNnyomtatasTeszt, PrintFileWithTheStandardHeaderAndDefaultPageLength) {
     std::string lap1 = b.substr(0, b.find('\x0c'));
     EXPECT_EQ(std::count(lap1.begin(), lap1.end(), '\n'), 3 + 7 + 63 + 1);
     EXPECT_EQ(b.compare(0, 2, "\x07 "), 0);  // the standard header opens the page
-    EXPECT_NE(b.find("007 Kov\xE1" "cs \xC9va"), std::string::npos);  // code page 1250
+    EXPECT_NE(b.find("007 Kov\xE1"
+                     "cs \xC9va"),
+              std::string::npos);  // code page 1250
     EXPECT_NE(b.find("\r\n"), std::string::npos);
 }

@@ -1,9 +1,12 @@
 // The usage-log browser, shown modally offscreen over entries written by HNiras.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "core/files/Globalis.h"
 #include "core/log/HasznalatiNaplo.h"
@@ -11,7 +14,10 @@
 #include "platform/Clock.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
-#include "shell/rights/JogHorog.h"
+#include "core/print/NyomtatFajl.h"
+#include "platform/Codepage.h"
+#include "shell/ceg/ZorqY.h"
+#include "shell/kezelo/Kezelok.h"
 #include "shell/ui/HNform.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/support/ui/Modal.h"
@@ -23,13 +29,10 @@ using test::modalFuttatas;
 
 namespace {
 
-OpenCompany ceg;
-
 class HNformTeszt : public test::AdatTeszt {
   protected:
     void SetUp() override {
         AdatTeszt::SetUp();
-        setOpenCompanySource([] { return ceg; });
         iras(0, "", {0, "", ""}, "Belépés a rendszerbe - Lonbrix");
         iras(7, "Kovács Éva", {12, "Próba Kft.", "CEG00012"}, "Cég kiválasztva: Próba Kft.");
         iras(101, "Rendszergazda", {13, "Másik Bt.", "CEG00013"}, "Cég kiválasztva: Másik Bt.");
@@ -37,23 +40,29 @@ class HNformTeszt : public test::AdatTeszt {
         MaiDatum = "2025.02.20";
         iras(7, "Kovács Éva", {12, "Próba Kft.", "CEG00012"}, "Februári bejegyzés");
         MaiDatum = "2025.03.14";
-        ceg = {12, "Próba Kft.", "CEG00012"};
+        ceg(12, "Próba Kft.", "CEG00012");
     }
     void TearDown() override {
-        setOpenCompanySource({});
-        setJogEllenorzo(nullptr);
+        ZorqYnullazas(ZorqYrek);
         AdatTeszt::TearDown();
     }
-    static void iras(int kezelo, const char* nev, OpenCompany c, const char* mit) {
+    static void ceg(Integer kod, const char* nev, const char* konyvt) {
+        ZorqYrek.cegkod = kod;
+        ZorqYrek.nev.set(nev);
+        ZorqYrek.konyvt.set(konyvt);
+    }
+    struct Ceg {
+        Integer kod;
+        const char *nev, *konyvt;
+    };
+    static void iras(int kezelo, const char* nev, Ceg c, const char* mit) {
         KezeloKod = kezelo;
         KezeloNev = nev;
-        ceg = c;
+        ceg(c.kod, c.nev, c.konyvt);
         HNiras(mit);
     }
     static QString sor(THNform& f, int i) { return f.Lista->item(i)->text(); }
 };
-
-bool tiltva(int, int, int jog) { return jog != JOG_HASZNALATI_NAPLO; }
 
 }  // namespace
 
@@ -117,12 +126,13 @@ TEST_F(HNformTeszt, SettingShowsEveryCompany) {
 }
 
 TEST_F(HNformTeszt, OperatorWithoutTheRightIsRefused) {
-    setJogEllenorzo(&tiltva);
+    KezeloKod = 7;
+    KezeloJogBeallitas(7, 12, 2, false);  // right 2: the usage log
     ui->expectMessage("Nincs jogosultsága a használati napló megtekintéséhez!");
     HasznalatiNaploMegnyitas();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    setJogEllenorzo(nullptr);
+    KezeloJogBeallitas(7, 12, 2, true);
     modalFuttatas(
         [] {
             HasznalatiNaploMegnyitas();
@@ -133,4 +143,21 @@ TEST_F(HNformTeszt, OperatorWithoutTheRightIsRefused) {
             ASSERT_NE(f, nullptr);
             billentyu(f->Lista, Qt::Key_Escape);
         });
+}
+
+TEST_F(HNformTeszt, PrintButtonPrintsWhatTheFiltersSelect) {
+    cegEv("CEG00012");
+    THNform f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      f.Eszoveg->setText("KFT");
+                      f.NyomtatGomb->click();
+                      f.reject();
+                  });
+    std::string b = toUtf8(test::readFile(NyomtatFile.path()));
+    EXPECT_NE(b.find("Lekérdezés: 2025.01.01 00:00-2025.12.31 23:59 Szöveg: KFT"),
+              std::string::npos);
+    EXPECT_NE(b.find("007 Kovács Éva"), std::string::npos);
+    EXPECT_EQ(b.find("Jogcím módosítása"), std::string::npos);
+    EXPECT_EQ(std::count(b.begin(), b.end(), '\x0c'), 1);
 }
