@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/EnterLepteto.h"
+#include "core/ui/Gomb.h"
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
@@ -24,10 +25,8 @@ TFelbukkano::TFelbukkano(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Win
     Label1 = new QLabel(this);
     Label2 = new QLabel(this);
     Label3 = new QLabel(this);
-    KivalasztGomb = new QPushButton(QStringLiteral("&Kiválaszt"), this);
-    MegseGomb = new QPushButton(QStringLiteral("&Mégse"), this);
-    KivalasztGomb->setAutoDefault(false);
-    MegseGomb->setAutoDefault(false);
+    KivalasztGomb = lbx::Gomb("&Kiválaszt", this);
+    MegseGomb = lbx::Gomb("&Mégse", this);
     Label2->hide();
 
     auto* cimkek = new QHBoxLayout;

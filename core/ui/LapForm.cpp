@@ -6,14 +6,13 @@
 #include <QVBoxLayout>
 
 #include "core/ui/EnterLepteto.h"
+#include "core/ui/Gomb.h"
 #include "platform/Ui.h"
 
 TLapForm::TLapForm(QWidget* parent) : QDialog(parent) {
     Mezok = new QWidget(this);
-    RogzitesGomb = new QPushButton(QStringLiteral("&Rögzítés"), this);
-    MegseGomb = new QPushButton(QStringLiteral("&Mégse"), this);
-    RogzitesGomb->setAutoDefault(false);
-    MegseGomb->setAutoDefault(false);
+    RogzitesGomb = lbx::Gomb("&Rögzítés", this);
+    MegseGomb = lbx::Gomb("&Mégse", this);
 
     auto* gombok = new QHBoxLayout;
     gombok->addStretch();

@@ -10,16 +10,9 @@
 #include "core/text/Szovegek.h"
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/ExtListBox.h"
+#include "core/ui/Gomb.h"
 #include "core/ui/LapForm.h"
 #include "platform/Ui.h"
-
-namespace {
-QPushButton* gomb(const char* felirat, QWidget* szulo) {
-    auto* g = new QPushButton(QString::fromUtf8(felirat), szulo);
-    g->setAutoDefault(false);
-    return g;
-}
-}  // namespace
 
 TListaForm::TListaForm(QWidget* parent) : QDialog(parent) {
     Szurok = new QWidget(this);
@@ -29,11 +22,11 @@ TListaForm::TListaForm(QWidget* parent) : QDialog(parent) {
     KeresoLabel = k.KeresoLabel;
     TajekLabel = k.TajekLabel;
     TetelLabel = new QLabel(this);
-    HozzaadGomb = gomb("&Hozzáad", this);
-    ModositGomb = gomb("&Módosít", this);
-    TorlesGomb = gomb("&Töröl", this);
-    KivalasztGomb = gomb("&Kiválaszt", this);
-    BezarasGomb = gomb("&Bezárás", this);
+    HozzaadGomb = lbx::Gomb("&Hozzáad", this);
+    ModositGomb = lbx::Gomb("&Módosít", this);
+    TorlesGomb = lbx::Gomb("&Töröl", this);
+    KivalasztGomb = lbx::Gomb("&Kiválaszt", this);
+    BezarasGomb = lbx::Gomb("&Bezárás", this);
     KivalasztGomb->hide();
 
     k.cimkeSor->addWidget(TetelLabel);

@@ -8,6 +8,7 @@
 
 #include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
+#include "core/ui/Gomb.h"
 
 TValasztoForm::TValasztoForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Választás"));
@@ -16,10 +17,8 @@ TValasztoForm::TValasztoForm(QWidget* parent) : QDialog(parent) {
     Lista = k.Lista;
     KeresoLabel = k.KeresoLabel;
     TajekLabel = k.TajekLabel;
-    RendbenGomb = new QPushButton(QStringLiteral("Rendben"), this);
-    MegseGomb = new QPushButton(QStringLiteral("Mégse"), this);
-    RendbenGomb->setAutoDefault(false);
-    MegseGomb->setAutoDefault(false);
+    RendbenGomb = lbx::Gomb("Rendben", this);
+    MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* gombok = new QHBoxLayout;
     gombok->addStretch();

@@ -15,6 +15,7 @@
 
 #include "core/files/Globalis.h"
 #include "platform/UpperCase.h"
+#include "core/ui/Gomb.h"
 #include "core/ui/ExtListBox.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -52,10 +53,8 @@ THNform::THNform(QWidget* parent) : QDialog(parent) {
     Eszoveg = new QLineEdit(this);
     Csik = new QProgressBar(this);
     Csik->setRange(0, 100);
-    NyomtatGomb = new QPushButton(QStringLiteral("Nyomtatás"), this);
-    BezarasGomb = new QPushButton(QStringLiteral("Bezárás"), this);
-    NyomtatGomb->setAutoDefault(false);
-    BezarasGomb->setAutoDefault(false);
+    NyomtatGomb = lbx::Gomb("Nyomtatás", this);
+    BezarasGomb = lbx::Gomb("Bezárás", this);
 
     auto* szurok = new QGridLayout;
     szurok->addWidget(new QLabel(QStringLiteral("Hónap"), this), 0, 0);

@@ -8,20 +8,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/ui/Gomb.h"
 #include "platform/ui/QtUi.h"
 #include "shell/kezelo/Kezelok.h"
 #include "shell/kezelo/Menupontok.h"
 #include "shell/ui/KezeloValForm.h"
 
 using lbx::qs;
-
-namespace {
-QPushButton* gomb(const char* felirat, QWidget* szulo) {
-    auto* g = new QPushButton(QString::fromUtf8(felirat), szulo);
-    g->setAutoDefault(false);
-    return g;
-}
-}  // namespace
 
 TKezeloForm::TKezeloForm(TKezeloValForm* kezeloVal, QWidget* parent)
     : QDialog(parent), kezeloVal_(kezeloVal) {
@@ -31,9 +24,9 @@ TKezeloForm::TKezeloForm(TKezeloValForm* kezeloVal, QWidget* parent)
     CLista = new QListWidget(this);
     FLista = new QListWidget(this);
     for (QListWidget* l : {KLista, CLista, FLista}) l->setFont(fix);
-    UjKezeloGomb = gomb("Új kezelő", this);
-    ModositGomb = gomb("Kiválasztott kezelő adatainak módosítása", this);
-    BezarasGomb = gomb("Bezárás", this);
+    UjKezeloGomb = lbx::Gomb("Új kezelő", this);
+    ModositGomb = lbx::Gomb("Kiválasztott kezelő adatainak módosítása", this);
+    BezarasGomb = lbx::Gomb("Bezárás", this);
 
     auto* l = new QGridLayout(this);
     auto fej = [&](const char* s) {
