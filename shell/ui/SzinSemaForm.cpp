@@ -31,46 +31,39 @@ QString& rendszerStilus() {
     return s;
 }
 
-QPalette carbon() {
+struct Szinek {
+    QColor ablak, alap, szoveg, gomb, kiemeles, tiltott;
+};
+
+QPalette paletta(const Szinek& sz) {
     QPalette p;
-    const QColor ablak(45, 45, 48), alap(30, 30, 30), szoveg(220, 220, 220),
-        kiemeles(0, 122, 204);
-    p.setColor(QPalette::Window, ablak);
-    p.setColor(QPalette::WindowText, szoveg);
-    p.setColor(QPalette::Base, alap);
-    p.setColor(QPalette::AlternateBase, ablak);
-    p.setColor(QPalette::ToolTipBase, ablak);
-    p.setColor(QPalette::ToolTipText, szoveg);
-    p.setColor(QPalette::Text, szoveg);
-    p.setColor(QPalette::Button, ablak);
-    p.setColor(QPalette::ButtonText, szoveg);
+    p.setColor(QPalette::Window, sz.ablak);
+    p.setColor(QPalette::WindowText, sz.szoveg);
+    p.setColor(QPalette::Base, sz.alap);
+    p.setColor(QPalette::AlternateBase, sz.ablak);
+    p.setColor(QPalette::ToolTipBase, sz.ablak);
+    p.setColor(QPalette::ToolTipText, sz.szoveg);
+    p.setColor(QPalette::Text, sz.szoveg);
+    p.setColor(QPalette::Button, sz.gomb);
+    p.setColor(QPalette::ButtonText, sz.szoveg);
     p.setColor(QPalette::BrightText, Qt::red);
-    p.setColor(QPalette::Highlight, kiemeles);
+    p.setColor(QPalette::Highlight, sz.kiemeles);
     p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::PlaceholderText, QColor(140, 140, 140));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+    p.setColor(QPalette::PlaceholderText, sz.tiltott);
+    for (QPalette::ColorRole r : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, r, sz.tiltott);
     return p;
 }
 
+// The dark look and the calm blue look.
+QPalette carbon() {
+    return paletta({QColor(45, 45, 48), QColor(30, 30, 30), QColor(220, 220, 220),
+                    QColor(45, 45, 48), QColor(0, 122, 204), QColor(120, 120, 120)});
+}
+
 QPalette zafir() {
-    QPalette p;
-    const QColor ablak(214, 228, 240), alap(240, 246, 252), szoveg(20, 40, 70),
-        gomb(190, 210, 232);
-    p.setColor(QPalette::Window, ablak);
-    p.setColor(QPalette::WindowText, szoveg);
-    p.setColor(QPalette::Base, alap);
-    p.setColor(QPalette::AlternateBase, ablak);
-    p.setColor(QPalette::Text, szoveg);
-    p.setColor(QPalette::Button, gomb);
-    p.setColor(QPalette::ButtonText, szoveg);
-    p.setColor(QPalette::Highlight, QColor(60, 110, 170));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(130, 140, 155));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(130, 140, 155));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(130, 140, 155));
-    return p;
+    return paletta({QColor(214, 228, 240), QColor(240, 246, 252), QColor(20, 40, 70),
+                    QColor(190, 210, 232), QColor(60, 110, 170), QColor(130, 140, 155)});
 }
 
 }  // namespace

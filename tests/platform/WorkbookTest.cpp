@@ -65,7 +65,6 @@ TEST(NumberFormat, TextsAsAHungarianSpreadsheetShowsThem) {
         {12345, "0.00E+00", "1,23E+04"},
         {2500000, "#,##0,", "2 500"},
         {45730, "yyyy.mm.dd", "2025.03.14"},
-        {45730, builtinNumberFormat(14).c_str(), "2025.03.14"},
         {45730.75, "yyyy.mm.dd hh:mm", "2025.03.14 18:00"},
         {0.5, "h:mm", "12:00"},
         {1.25, "[h]:mm", "30:00"},
@@ -75,6 +74,7 @@ TEST(NumberFormat, TextsAsAHungarianSpreadsheetShowsThem) {
         {1, "yyyy.mm.dd", "1900.01.01"},
     };
     for (const Case& c : cases) EXPECT_EQ(formatNumber(c.v, c.code), c.shown) << c.code;
+    EXPECT_EQ(formatNumber(45730, builtinNumberFormat(14)), "2025.03.14");
     EXPECT_EQ(formatNumber(0, "yyyy.mm.dd", true), "1904.01.01");
 }
 
@@ -122,19 +122,25 @@ TEST(XlsxSheet, ReadsTheFirstSheetAsItIsShown) {
     XlsxSheet s;
     std::string err;
     ASSERT_TRUE(s.open(d / "a.xlsx", &err)) << err;
-    EXPECT_EQ(s.text(1, 1), "Név");
-    EXPECT_EQ(s.text(2, 1), "  Kovács Ödön  ");  // trimming is the caller's
-    EXPECT_EQ(s.text(2, 2), "42");
-    EXPECT_EQ(s.text(2, 3), "1 234,50");
-    EXPECT_EQ(s.text(2, 4), "2025.03.14");
-    EXPECT_EQ(s.text(2, 5), "2025.03.14");
-    EXPECT_EQ(s.text(2, 6), "IGAZ");
-    EXPECT_EQ(s.text(2, 7), "HAMIS");
-    EXPECT_EQ(s.text(2, 8), "AB");
-    EXPECT_EQ(s.text(2, 9), "84");
-    EXPECT_EQ(s.text(2, 10), "Félkövér");
-    EXPECT_EQ(s.text(3, 28), "AB oszlop");
-    EXPECT_EQ(s.text(3, 1), "");
+    struct Shown {
+        int row, col;
+        const char* text;
+    } expected[] = {
+        {1, 1, "Név"},
+        {2, 1, "  Kovács Ödön  "},  // trimming is the caller's
+        {2, 2, "42"},
+        {2, 3, "1 234,50"},
+        {2, 4, "2025.03.14"},
+        {2, 5, "2025.03.14"},
+        {2, 6, "IGAZ"},
+        {2, 7, "HAMIS"},
+        {2, 8, "AB"},
+        {2, 9, "84"},
+        {2, 10, "Félkövér"},
+        {3, 28, "AB oszlop"},
+        {3, 1, ""},
+    };
+    for (const Shown& e : expected) EXPECT_EQ(s.text(e.row, e.col), e.text) << e.row << "," << e.col;
     EXPECT_EQ(s.text(99, 99), "");
 }
 
