@@ -26,6 +26,8 @@ inline constexpr const char* ForgalmazoNev = "ForgalmazoNev";
 inline constexpr const char* ForgalmazoTelefon = "ForgalmazoTelefon";
 inline constexpr const char* ForgalmazoEmail = "ForgalmazoEmail";
 inline constexpr const char* OnlineSegitsegCim = "OnlineSegitsegCim";
+// Customer codes whose payslips pay the 1803/1804 items with the wage (comma list).
+inline constexpr const char* Kulszolg1803UgyfelKodok = "Kulszolg1803UgyfelKodok";
 }  // namespace setting
 
 class InstallSettings {
