@@ -28,6 +28,9 @@ inline constexpr const char* ForgalmazoEmail = "ForgalmazoEmail";
 inline constexpr const char* OnlineSegitsegCim = "OnlineSegitsegCim";
 // Customer codes whose payslips pay the 1803/1804 items with the wage (comma list).
 inline constexpr const char* Kulszolg1803UgyfelKodok = "Kulszolg1803UgyfelKodok";
+// The two printer ports of raw printing: a device path or a print queue name.
+inline constexpr const char* LPT1 = "LPT1";
+inline constexpr const char* LPT2 = "LPT2";
 }  // namespace setting
 
 class InstallSettings {

@@ -1,10 +1,10 @@
 #include "core/legal/EvesOsszegek.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Config.h"
 #include "core/text/Szovegek.h"
@@ -13,12 +13,6 @@
 namespace {
 
 bool honapban(int honap) { return honap >= 1 && honap <= 12; }
-
-std::string ketJegy(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
 
 bool beallitott(const std::string& datum) { return !datum.empty() && datum != URES_DATUM; }
 
@@ -52,7 +46,7 @@ Double EFOnapiKozteher(int jelleg, int honap) {
 
 bool KIVAhonap(int honap) {
     if (CONFIGrek.adomod != 1) return false;
-    std::string ho = EvSzam + "." + ketJegy(honap);
+    std::string ho = EvSzam + "." + lbx::ketJegy(honap);
     std::string kezd = CONFIGrek.kivakezd.get();
     std::string vege = CONFIGrek.kivavege.get();
     bool vanKezd = beallitott(kezd), vanVege = beallitott(vege);
@@ -61,7 +55,7 @@ bool KIVAhonap(int honap) {
     long long ev = 0;
     EgeszSzam(SzamBeolvas(EvSzam), ev);
     std::string elsoNap = ho + ".01";
-    std::string utolsoNap = ho + "." + ketJegy(HonapNapjai(static_cast<int>(ev), honap));
+    std::string utolsoNap = ho + "." + lbx::ketJegy(HonapNapjai(static_cast<int>(ev), honap));
     if ((!vanKezd || kezd <= elsoNap) && (!vanVege || vege >= utolsoNap)) return true;
     return lbx::ui().ask("Ebben a hónapban vált a KIVA(" + kezd + "-" + vege +
                          "). KIVÁ-sként kezeljem?");
