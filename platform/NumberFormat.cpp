@@ -125,13 +125,13 @@ std::vector<Token> tokenize(const std::string& sec, bool& isDate) {
     return out;
 }
 
-const char* const kHonapRovid[12] = {"jan.", "febr.", "márc.", "ápr.", "máj.", "jún.",
-                                     "júl.", "aug.", "szept.", "okt.", "nov.", "dec."};
-const char* const kHonap[12] = {"január", "február", "március", "április",
-                                "május",  "június",  "július", "augusztus",
+const char* const kHonapRovid[12] = {"jan.", "febr.", "márc.",  "ápr.", "máj.", "jún.",
+                                     "júl.", "aug.",  "szept.", "okt.", "nov.", "dec."};
+const char* const kHonap[12] = {"január",     "február", "március",  "április",
+                                "május",      "június",  "július",   "augusztus",
                                 "szeptember", "október", "november", "december"};
 const char* const kNapRovid[7] = {"V", "H", "K", "Sze", "Cs", "P", "Szo"};
-const char* const kNap[7] = {"vasárnap", "hétfő", "kedd", "szerda",
+const char* const kNap[7] = {"vasárnap",  "hétfő",  "kedd",   "szerda",
                              "csütörtök", "péntek", "szombat"};
 
 struct Moment {
@@ -197,9 +197,12 @@ std::string renderDate(const std::vector<Token>& toks, double v, bool date1904) 
             out += t.hour < 12 ? "de." : "du.";
         } else if (s[0] == '[') {
             double h = std::floor(t.totalHours);
-            if (s[1] == 'h') out += std::to_string(static_cast<long long>(h));
-            else if (s[1] == 'm') out += std::to_string(static_cast<long long>(t.totalHours * 60));
-            else out += std::to_string(static_cast<long long>(t.totalHours * 3600));
+            if (s[1] == 'h')
+                out += std::to_string(static_cast<long long>(h));
+            else if (s[1] == 'm')
+                out += std::to_string(static_cast<long long>(t.totalHours * 60));
+            else
+                out += std::to_string(static_cast<long long>(t.totalHours * 3600));
         } else if (s[0] == 'y') {
             out += s.size() <= 2 ? two(t.year % 100) : std::to_string(t.year);
         } else if (s[0] == 'm') {
@@ -215,16 +218,25 @@ std::string renderDate(const std::vector<Token>& toks, double v, bool date1904) 
                     minute = toks[j].text[0] == 's';
                     break;
                 }
-            if (minute) out += s.size() == 1 ? std::to_string(t.minute) : two(t.minute);
-            else if (s.size() == 1) out += std::to_string(t.month);
-            else if (s.size() == 2) out += two(t.month);
-            else if (s.size() == 3) out += kHonapRovid[t.month - 1];
-            else out += kHonap[t.month - 1];
+            if (minute)
+                out += s.size() == 1 ? std::to_string(t.minute) : two(t.minute);
+            else if (s.size() == 1)
+                out += std::to_string(t.month);
+            else if (s.size() == 2)
+                out += two(t.month);
+            else if (s.size() == 3)
+                out += kHonapRovid[t.month - 1];
+            else
+                out += kHonap[t.month - 1];
         } else if (s[0] == 'd') {
-            if (s.size() == 1) out += std::to_string(t.day);
-            else if (s.size() == 2) out += two(t.day);
-            else if (s.size() == 3) out += kNapRovid[t.weekday];
-            else out += kNap[t.weekday];
+            if (s.size() == 1)
+                out += std::to_string(t.day);
+            else if (s.size() == 2)
+                out += two(t.day);
+            else if (s.size() == 3)
+                out += kNapRovid[t.weekday];
+            else
+                out += kNap[t.weekday];
         } else if (s[0] == 'h') {
             int h = twelve ? (t.hour % 12 == 0 ? 12 : t.hour % 12) : t.hour;
             out += s.size() == 1 ? std::to_string(h) : two(h);
@@ -252,9 +264,12 @@ std::string renderNumber(const std::vector<Token>& toks, double v, bool withSign
     for (std::size_t i = 0; i < toks.size(); ++i) {
         const Token& k = toks[i];
         if (k.kind == Token::Placeholder) {
-            if (expSeen) ++expCount;
-            else if (pointSeen) ++decCount, decKinds += k.text;
-            else ++intCount, lastInt = static_cast<int>(i);
+            if (expSeen)
+                ++expCount;
+            else if (pointSeen)
+                ++decCount, decKinds += k.text;
+            else
+                ++intCount, lastInt = static_cast<int>(i);
         } else if (k.kind == Token::Point && !expSeen) {
             pointSeen = true;
         } else if (k.kind == Token::Exponent) {
@@ -272,8 +287,10 @@ std::string renderNumber(const std::vector<Token>& toks, double v, bool withSign
         bool before = false;
         for (std::size_t j = 0; j < i; ++j) before |= toks[j].kind == Token::Placeholder;
         if (!before) continue;
-        if (static_cast<int>(i) < lastInt) grouping = true;
-        else if (!pointSeen) ++scale;
+        if (static_cast<int>(i) < lastInt)
+            grouping = true;
+        else if (!pointSeen)
+            ++scale;
     }
     double a = std::fabs(v);
     for (int i = 0; i < percents; ++i) a *= 100;
@@ -351,10 +368,17 @@ std::string renderNumber(const std::vector<Token>& toks, double v, bool withSign
                 out += "E";
                 out += exponent < 0 ? "-" : (k.text == "+" ? "+" : "");
                 break;
-            case Token::Comma: break;
-            case Token::Percent: out += '%'; break;
-            case Token::GeneralWord: out += general(a); break;
-            default: out += k.text; break;
+            case Token::Comma:
+                break;
+            case Token::Percent:
+                out += '%';
+                break;
+            case Token::GeneralWord:
+                out += general(a);
+                break;
+            default:
+                out += k.text;
+                break;
         }
     }
     if (withSign && v < 0 && !zero) out = "-" + out;
@@ -367,9 +391,12 @@ std::vector<std::string> sections(const std::string& code) {
     bool quoted = false, bracket = false;
     for (std::size_t i = 0; i < code.size(); ++i) {
         char c = code[i];
-        if (c == '"' && !bracket) quoted = !quoted;
-        else if (c == '[' && !quoted) bracket = true;
-        else if (c == ']' && !quoted) bracket = false;
+        if (c == '"' && !bracket)
+            quoted = !quoted;
+        else if (c == '[' && !quoted)
+            bracket = true;
+        else if (c == ']' && !quoted)
+            bracket = false;
         else if (c == '\\' && !quoted && i + 1 < code.size()) {
             out.back() += c;
             c = code[++i];
@@ -386,33 +413,60 @@ std::vector<std::string> sections(const std::string& code) {
 
 std::string builtinNumberFormat(int id) {
     switch (id) {
-        case 0: return "General";
-        case 1: return "0";
-        case 2: return "0.00";
-        case 3: return "#,##0";
-        case 4: return "#,##0.00";
-        case 9: return "0%";
-        case 10: return "0.00%";
-        case 11: return "0.00E+00";
-        case 14: return "yyyy.mm.dd";
-        case 15: return "d-mmm-yy";
-        case 16: return "d-mmm";
-        case 17: return "mmm-yy";
-        case 18: return "h:mm AM/PM";
-        case 19: return "h:mm:ss AM/PM";
-        case 20: return "h:mm";
-        case 21: return "h:mm:ss";
-        case 22: return "yyyy.mm.dd h:mm";
-        case 37: return "#,##0 ;-#,##0 ";
-        case 38: return "#,##0 ;-#,##0 ";
-        case 39: return "#,##0.00;-#,##0.00";
-        case 40: return "#,##0.00;-#,##0.00";
-        case 45: return "mm:ss";
-        case 46: return "[h]:mm:ss";
-        case 47: return "mm:ss";
-        case 48: return "##0.0E+0";
-        case 49: return "@";
-        default: return "";
+        case 0:
+            return "General";
+        case 1:
+            return "0";
+        case 2:
+            return "0.00";
+        case 3:
+            return "#,##0";
+        case 4:
+            return "#,##0.00";
+        case 9:
+            return "0%";
+        case 10:
+            return "0.00%";
+        case 11:
+            return "0.00E+00";
+        case 14:
+            return "yyyy.mm.dd";
+        case 15:
+            return "d-mmm-yy";
+        case 16:
+            return "d-mmm";
+        case 17:
+            return "mmm-yy";
+        case 18:
+            return "h:mm AM/PM";
+        case 19:
+            return "h:mm:ss AM/PM";
+        case 20:
+            return "h:mm";
+        case 21:
+            return "h:mm:ss";
+        case 22:
+            return "yyyy.mm.dd h:mm";
+        case 37:
+            return "#,##0 ;-#,##0 ";
+        case 38:
+            return "#,##0 ;-#,##0 ";
+        case 39:
+            return "#,##0.00;-#,##0.00";
+        case 40:
+            return "#,##0.00;-#,##0.00";
+        case 45:
+            return "mm:ss";
+        case 46:
+            return "[h]:mm:ss";
+        case 47:
+            return "mm:ss";
+        case 48:
+            return "##0.0E+0";
+        case 49:
+            return "@";
+        default:
+            return "";
     }
 }
 
@@ -423,8 +477,10 @@ std::string formatNumber(double v, const std::string& formatCode, bool date1904)
     std::vector<std::string> secs = sections(code);
     std::string sec = secs[0];
     bool withSign = true;
-    if (v < 0 && secs.size() >= 2 && !secs[1].empty()) sec = secs[1], withSign = false;
-    else if (v == 0 && secs.size() >= 3 && !secs[2].empty()) sec = secs[2];
+    if (v < 0 && secs.size() >= 2 && !secs[1].empty())
+        sec = secs[1], withSign = false;
+    else if (v == 0 && secs.size() >= 3 && !secs[2].empty())
+        sec = secs[2];
     bool isDate = false;
     std::vector<Token> toks = tokenize(sec, isDate);
     if (isDate) {

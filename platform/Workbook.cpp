@@ -122,7 +122,9 @@ bool Workbook::save(const std::string& path, std::string* error) const {
                     worksheet_write_string(ws, row, col, c.text.c_str(), f);
                 }
                 break;
-            case Kind::Number: worksheet_write_number(ws, row, col, c.number, f); break;
+            case Kind::Number:
+                worksheet_write_number(ws, row, col, c.number, f);
+                break;
             case Kind::Formula:
                 worksheet_write_formula_num(ws, row, col, c.text.c_str(), f, c.number);
                 break;

@@ -12,7 +12,7 @@
 namespace lbx {
 
 class Workbook {
-public:
+  public:
     void setText(int row, int col, std::string text);
     void setNumber(int row, int col, double value);
     // The formula is stored with its computed value (readers that do not
@@ -43,7 +43,7 @@ public:
     };
     const Cell* cell(int row, int col) const;
 
-private:
+  private:
     Cell& at(int row, int col);
     std::map<std::pair<int, int>, Cell> cells_;
     std::map<int, double> widths_;

@@ -47,7 +47,7 @@ bool readPart(zip_t* z, const std::string& name, std::string& out) {
 
 bool parse(pugi::xml_document& doc, const std::string& text) {
     return doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata)
-        .status == pugi::status_ok;
+               .status == pugi::status_ok;
 }
 
 // Local name of an element, without its namespace prefix.
@@ -96,8 +96,10 @@ std::string itemText(const pugi::xml_node& si) {
     std::string out;
     for (pugi::xml_node c : si.children()) {
         std::string_view n = localName(c);
-        if (n == "t") out += c.text().get();
-        else if (n == "r") out += child(c, "t").text().get();
+        if (n == "t")
+            out += c.text().get();
+        else if (n == "r")
+            out += child(c, "t").text().get();
     }
     return unescape(out);
 }
@@ -220,8 +222,10 @@ bool XlsxSheet::open(const std::string& path, std::string* error) {
         for (pugi::xml_node c : r.children()) {
             if (localName(c) != "c") continue;
             int cr = 0, cc = 0;
-            if (cellRef(c.attribute("r").value(), cr, cc)) col = cc;
-            else ++col;
+            if (cellRef(c.attribute("r").value(), cr, cc))
+                col = cc;
+            else
+                ++col;
             std::string_view t = c.attribute("t").value();
             const char* v = child(c, "v").text().get();
             std::string text;
@@ -237,9 +241,9 @@ bool XlsxSheet::open(const std::string& path, std::string* error) {
             } else if (t == "d") {
                 // an ISO date-time kept as text: shown as the program writes dates
                 std::string iso = v;
-                text = iso.size() >= 10 ? iso.substr(0, 4) + "." + iso.substr(5, 2) + "." +
-                                              iso.substr(8, 2)
-                                        : iso;
+                text = iso.size() >= 10
+                           ? iso.substr(0, 4) + "." + iso.substr(5, 2) + "." + iso.substr(8, 2)
+                           : iso;
             } else if (*v) {
                 bool ok = false;
                 double num = toNumber(v, ok);
@@ -247,10 +251,9 @@ bool XlsxSheet::open(const std::string& path, std::string* error) {
                     text = v;
                 } else {
                     int s = c.attribute("s").as_int(0);
-                    std::string code =
-                        s >= 0 && static_cast<std::size_t>(s) < styleFormat.size()
-                            ? styleFormat[s]
-                            : "General";
+                    std::string code = s >= 0 && static_cast<std::size_t>(s) < styleFormat.size()
+                                           ? styleFormat[s]
+                                           : "General";
                     text = formatNumber(num, code, date1904);
                 }
             }

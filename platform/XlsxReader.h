@@ -12,7 +12,7 @@
 namespace lbx {
 
 class XlsxSheet {
-public:
+  public:
     // Opens path and loads its first sheet; false with a reason when the file
     // is no readable workbook.
     bool open(const std::string& path, std::string* error = nullptr);
@@ -20,7 +20,7 @@ public:
     // Text of the cell at row, col (both from 1); empty for a cell not there.
     std::string text(int row, int col) const;
 
-private:
+  private:
     std::map<std::pair<int, int>, std::string> texts_;
 };
 

@@ -80,8 +80,8 @@ void ExcelbeMentes(const std::string& szovegFajl, const std::string& munkafuzet)
         std::size_t b = 0;
         while (true) {
             std::size_t e = sor.find('\t', b);
-            std::string_view cella = std::string_view(sor).substr(
-                b, e == std::string::npos ? std::string::npos : e - b);
+            std::string_view cella =
+                std::string_view(sor).substr(b, e == std::string::npos ? std::string::npos : e - b);
             wb.setTyped(static_cast<int>(r - 1), n, cella);
             ++n;
             if (e == std::string::npos) break;

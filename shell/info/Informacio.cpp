@@ -22,8 +22,11 @@ namespace {
 bool validUtf8(const std::string& s) {
     for (std::size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2
-                                : (c & 0xF8) == 0xF0 ? 3 : -1;
+        int n = c < 0x80             ? 0
+                : (c & 0xE0) == 0xC0 ? 1
+                : (c & 0xF0) == 0xE0 ? 2
+                : (c & 0xF8) == 0xF0 ? 3
+                                     : -1;
         if (n < 0 || c == 0xC0 || c == 0xC1) return false;
         for (int k = 1; k <= n; ++k)
             if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
@@ -135,7 +138,7 @@ std::string ProgramVerzioSzoveg(const std::string& programDatum) {
 }
 
 std::string ProgramFajlDatuma() {
-    struct stat st{};
+    struct stat st {};
     if (::stat("/proc/self/exe", &st) != 0) return "0000.00.00";
     std::tm tm{};
     time_t t = st.st_mtime;
@@ -168,9 +171,13 @@ void SzinSemaMentes(int valasztas) {
 
 std::string SzinSemaStilusNev(int valasztas) {
     switch (valasztas) {
-        case 0: return "Windows";
-        case 1: return "Carbon";
-        case 2: return "Sapphire Kamri";
-        default: return "";
+        case 0:
+            return "Windows";
+        case 1:
+            return "Carbon";
+        case 2:
+            return "Sapphire Kamri";
+        default:
+            return "";
     }
 }

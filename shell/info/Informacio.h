@@ -18,8 +18,8 @@ std::vector<std::string> HelpSzovegSorai(const std::string& helpfilenev);
 
 // System message of this program version.
 inline constexpr int RendszerUzenetSzam = 2501;
-std::string RendszerUzenetFajl(int szam);   // P\uzenet<nnnn>.dta, the text
-std::string RendszerUzenetJelzo(int szam);  // P\uzi<nnnn>.dta, "do not show again"
+std::string RendszerUzenetFajl(int szam);                // P\uzenet<nnnn>.dta, the text
+std::string RendszerUzenetJelzo(int szam);               // P\uzi<nnnn>.dta, "do not show again"
 std::vector<std::string> RendszerUzenetSorai(int szam);  // empty when the text is missing
 void RendszerUzenetElrejtes(int szam);                   // writes the marker
 // Opens the distributor's online help page unless szam is 1; false when

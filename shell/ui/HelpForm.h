@@ -12,7 +12,7 @@ class QPushButton;
 
 class THelpForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit THelpForm(QWidget* parent = nullptr);
 
     // Name of the text file, relative to the program folder.
@@ -25,10 +25,10 @@ public:
 
     void FormActivate();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     void elrendezes();
 };

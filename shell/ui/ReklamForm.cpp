@@ -39,5 +39,5 @@ void TReklamForm::FormActivate() {
     std::vector<std::string> sorok = ForgalmazoElerhetosegek();
     for (int i = 0; i < elerhetosegek_.size(); ++i)
         elerhetosegek_[i]->setText(i < static_cast<int>(sorok.size()) ? lbx::qs(sorok[i])
-                                                                       : QString());
+                                                                      : QString());
 }

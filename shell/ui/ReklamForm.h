@@ -8,7 +8,7 @@ class QPushButton;
 
 class TReklamForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TReklamForm(QWidget* parent = nullptr);
 
     QLabel* ProgVerLabel;
@@ -16,9 +16,9 @@ public:
 
     void FormActivate();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     QList<QLabel*> elerhetosegek_;
 };

@@ -13,8 +13,8 @@ TRendszerUzenetForm::TRendszerUzenetForm(int uzenetSzam, QWidget* parent)
     : QDialog(parent), szam_(uzenetSzam) {
     setWindowTitle(QStringLiteral("Rendszer üzenet"));
     resize(640, 420);
-    Label1 = new QLabel(
-        QStringLiteral("FONTOS Rendszer üzenet - Kérjük, olvassa el figyelmesen!"), this);
+    Label1 = new QLabel(QStringLiteral("FONTOS Rendszer üzenet - Kérjük, olvassa el figyelmesen!"),
+                        this);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
     BitBtn1 = new QPushButton(QStringLiteral("Ne jelenjen meg többet ez az üzenet."), this);

@@ -12,7 +12,7 @@ class QPushButton;
 
 class TRendszerUzenetForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TRendszerUzenetForm(int uzenetSzam = RendszerUzenetSzam, QWidget* parent = nullptr);
 
     QLabel* Label1;
@@ -25,9 +25,9 @@ public:
     void BitBtn1Click();
     void OnlineTartalomGombClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     int szam_;
 };

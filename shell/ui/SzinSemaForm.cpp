@@ -105,9 +105,12 @@ void TSzinSemaForm::showEvent(QShowEvent* e) {
 void TSzinSemaForm::FormActivate() {
     int tarolt = SzinSemaOlvasas();
     if (!aktivalva_) {
-        if (tarolt == 0) RadioButton1->setChecked(true);
-        else if (tarolt == 1) RadioButton2->setChecked(true);
-        else if (tarolt == 2) RadioButton3->setChecked(true);
+        if (tarolt == 0)
+            RadioButton1->setChecked(true);
+        else if (tarolt == 1)
+            RadioButton2->setChecked(true);
+        else if (tarolt == 2)
+            RadioButton3->setChecked(true);
         Beallitas(tarolt);
     }
     aktivalva_ = true;
@@ -144,11 +147,11 @@ void TSzinSemaForm::Beallitas(int v) {
     const QString nev = lbx::qs(SzinSemaStilusNev(v));
     if (nev.isEmpty()) return;
     if (rendszerStilus().isEmpty()) rendszerStilus() = QApplication::style()->name();
-    QStyle* stilus =
-        QStyleFactory::create(v == 0 ? rendszerStilus() : QStringLiteral("Fusion"));
+    QStyle* stilus = QStyleFactory::create(v == 0 ? rendszerStilus() : QStringLiteral("Fusion"));
     if (stilus) QApplication::setStyle(stilus);
-    QApplication::setPalette(v == 0 ? QApplication::style()->standardPalette()
-                                    : v == 1 ? carbon() : zafir());
+    QApplication::setPalette(v == 0   ? QApplication::style()->standardPalette()
+                             : v == 1 ? carbon()
+                                      : zafir());
     alkalmazott() = nev;
     if (logo()) logo()->setVisible(v != 1);
 }

@@ -12,7 +12,7 @@ class QRadioButton;
 
 class TSzinSemaForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TSzinSemaForm(QWidget* parent = nullptr);
 
     QLabel* Label1;
@@ -36,10 +36,10 @@ public:
 
     void reject() override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     void radioClick(int valasztas);
     int valasztas() const;
     bool aktivalva_ = false;

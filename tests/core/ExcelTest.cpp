@@ -24,26 +24,28 @@ namespace {
 struct Readback {
     std::map<std::string, std::string> value;  // "A1" -> "n:12" / "s:text"
     std::map<std::string, bool> bold;
-    std::map<std::string, double> width;       // column letter -> width (0 = default)
+    std::map<std::string, double> width;  // column letter -> width (0 = default)
 };
 
 // Reads a workbook with openpyxl (the system's Python).
 Readback readBack(const std::string& xlsx, const std::string& dir) {
     std::string script = dir + "/readback.py";
-    test::writeFile(script,
-                    "import sys, openpyxl\n"
-                    "from openpyxl.utils import get_column_letter\n"
-                    "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
-                    "for row in ws.iter_rows():\n"
-                    "    for c in row:\n"
-                    "        v = c.value\n"
-                    "        k = 'e' if v is None else ('n' if isinstance(v, (int, float)) else 's')\n"
-                    "        if isinstance(v, float) and v.is_integer(): v = int(v)\n"
-                    "        print('C', c.coordinate, int(bool(c.font.b)), k + ':' + ('' if v is None else str(v)))\n"
-                    "for i in range(1, 60):\n"
-                    "    l = get_column_letter(i)\n"
-                    "    d = ws.column_dimensions.get(l)\n"
-                    "    print('W', l, d.width if d is not None and d.customWidth else 0)\n");
+    test::writeFile(
+        script,
+        "import sys, openpyxl\n"
+        "from openpyxl.utils import get_column_letter\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+        "for row in ws.iter_rows():\n"
+        "    for c in row:\n"
+        "        v = c.value\n"
+        "        k = 'e' if v is None else ('n' if isinstance(v, (int, float)) else 's')\n"
+        "        if isinstance(v, float) and v.is_integer(): v = int(v)\n"
+        "        print('C', c.coordinate, int(bool(c.font.b)), k + ':' + ('' if v is None else "
+        "str(v)))\n"
+        "for i in range(1, 60):\n"
+        "    l = get_column_letter(i)\n"
+        "    d = ws.column_dimensions.get(l)\n"
+        "    print('W', l, d.width if d is not None and d.customWidth else 0)\n");
     std::string cmd = "/usr/bin/python3 '" + script + "' '" + xlsx + "'";
     Readback rb;
     FILE* p = ::popen(cmd.c_str(), "r");
@@ -73,7 +75,7 @@ Readback readBack(const std::string& xlsx, const std::string& dir) {
 }
 
 class ExcelTest : public test::AdatTeszt {
-protected:
+  protected:
     void TearDown() override {
         setDesktopOpener(nullptr);
         AdatTeszt::TearDown();

@@ -16,11 +16,10 @@ TEST(Workbook, TypedInputBecomesNumberOnlyWhenItReadsAsOne) {
         bool number;
         double value;
     } cases[] = {
-        {"12", true, 12},       {"-3,5", true, -3.5},   {"0.25", true, 0.25},
-        {" 7 ", true, 7},       {"1e3", true, 1000},    {"+4", true, 4},
-        {"0123", true, 123},    {"1,2,3", false, 0},    {"2025.03.14", false, 0},
-        {"12 Ft", false, 0},    {"1'234", false, 0},    {"-", false, 0},
-        {",", false, 0},        {"1e", false, 0},       {"abc", false, 0},
+        {"12", true, 12},         {"-3,5", true, -3.5}, {"0.25", true, 0.25}, {" 7 ", true, 7},
+        {"1e3", true, 1000},      {"+4", true, 4},      {"0123", true, 123},  {"1,2,3", false, 0},
+        {"2025.03.14", false, 0}, {"12 Ft", false, 0},  {"1'234", false, 0},  {"-", false, 0},
+        {",", false, 0},          {"1e", false, 0},     {"abc", false, 0},
     };
     for (const Case& c : cases) {
         double v = -99;
@@ -126,21 +125,13 @@ TEST(XlsxSheet, ReadsTheFirstSheetAsItIsShown) {
         int row, col;
         const char* text;
     } expected[] = {
-        {1, 1, "Név"},
-        {2, 1, "  Kovács Ödön  "},  // trimming is the caller's
-        {2, 2, "42"},
-        {2, 3, "1 234,50"},
-        {2, 4, "2025.03.14"},
-        {2, 5, "2025.03.14"},
-        {2, 6, "IGAZ"},
-        {2, 7, "HAMIS"},
-        {2, 8, "AB"},
-        {2, 9, "84"},
-        {2, 10, "Félkövér"},
-        {3, 28, "AB oszlop"},
-        {3, 1, ""},
+        {1, 1, "Név"},       {2, 1, "  Kovács Ödön  "},  // trimming is the caller's
+        {2, 2, "42"},        {2, 3, "1 234,50"},        {2, 4, "2025.03.14"}, {2, 5, "2025.03.14"},
+        {2, 6, "IGAZ"},      {2, 7, "HAMIS"},           {2, 8, "AB"},         {2, 9, "84"},
+        {2, 10, "Félkövér"}, {3, 28, "AB oszlop"},      {3, 1, ""},
     };
-    for (const Shown& e : expected) EXPECT_EQ(s.text(e.row, e.col), e.text) << e.row << "," << e.col;
+    for (const Shown& e : expected)
+        EXPECT_EQ(s.text(e.row, e.col), e.text) << e.row << "," << e.col;
     EXPECT_EQ(s.text(99, 99), "");
 }
 

@@ -13,7 +13,7 @@
 using namespace lbx;
 
 class Informacio : public test::AdatTeszt {
-protected:
+  protected:
     void TearDown() override {
         setDesktopOpener(nullptr);
         AdatTeszt::TearDown();
@@ -21,7 +21,8 @@ protected:
 };
 
 TEST_F(Informacio, HelpFileLinesOrTheFallbackText) {
-    test::writeFile(*dir / "prog/fennor_chlp.txt", fromUtf8("Cégek kezelése\r\n\r\nÚj cég: F2\r\n"));
+    test::writeFile(*dir / "prog/fennor_chlp.txt",
+                    fromUtf8("Cégek kezelése\r\n\r\nÚj cég: F2\r\n"));
     EXPECT_EQ(HelpSzovegSorai("FENNOR_CHLP.TXT"),
               (std::vector<std::string>{"Cégek kezelése", "", "Új cég: F2"}));
     test::writeFile(*dir / "prog/utf.txt", "árvíztűrő\n");
