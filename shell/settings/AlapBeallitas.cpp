@@ -26,6 +26,16 @@ std::string intbeallUtvonal() { return lbx::szintUtvonal(Szint::P, "intbeall.dta
 // Whole number of a field as the number reader reads it.
 bool egesz(const std::string& szoveg, long long& v) { return EgeszSzam(SzamBeolvas(szoveg), v); }
 
+// The percentage as a number; false for a text such as "1-2".
+bool szazalek(const std::string& szoveg, double& v) {
+    try {
+        v = SzamErtek(szoveg);
+        return true;
+    } catch (const lbx::ConversionError&) {
+        return false;
+    }
+}
+
 std::string valosSzoveg(double v) {
     if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
     char b[64];
@@ -211,8 +221,8 @@ bool BSZemeltNapKilepes(AlapBeallAdatok& a) {
 bool BSZemeltSzazKilepes(AlapBeallAdatok& a) {
     long long nap = 0;
     if (!egesz(a.EBSZemeltNap, nap) || nap <= 0) return true;
-    double v = SzamErtek(a.EBSZemeltSzaz);
-    if (v >= 70 && v <= 100) return true;
+    double v = 0;
+    if (szazalek(a.EBSZemeltSzaz, v) && v >= 70 && v <= 100) return true;
     lbx::ui().message(
         "Amennyiben van beállítva emelt összegű kifizetés nap, az értéknek 70 és 100 közöttinek "
         "kell lennie!");
@@ -283,7 +293,7 @@ struct SzamMezo {
     long long* ertek;
 };
 
-void Mentes(const AlapBeallAdatok& a, const long long (&szamok)[5]) {
+void Mentes(const AlapBeallAdatok& a, const long long (&szamok)[5], double szaz) {
     CONFIGtype& r = CONFIGrek;
     r.adomod = a.CBadomod;
     r.kivakezd.set(a.EKIVAkezd);
@@ -326,7 +336,7 @@ void Mentes(const AlapBeallAdatok& a, const long long (&szamok)[5]) {
     r.pdfnyomt.set(Levag(a.EPDFnyomt));
     r.pdfvarakozik = static_cast<Integer>(szamok[0] > 5 ? 5 : szamok[0]);
     r.bszemeltnap = static_cast<Integer>(szamok[1]);
-    r.bszemeltszaz = SzamErtek(a.EBSZemeltSzaz);
+    r.bszemeltszaz = szaz;
 
     CONFIGfile.assign(lbx::szintUtvonal(Szint::Y, "CONFIG.DTA"));
     CONFIGnyitas();
@@ -373,6 +383,11 @@ bool Rogzites(const AlapBeallAdatok& a) {
             return false;
         }
     }
+    double szaz = 0;
+    if (!szazalek(a.EBSZemeltSzaz, szaz)) {
+        lbx::ui().message("Hibás érték: \"Százaléka\". Számot adjon meg!");
+        return false;
+    }
     if (a.CBfizunmod == 1 &&
         !lbx::ui().ask("Biztosan meg akarja bontani a nyomtatásban a bruttó bért és szeretne "
                        "feltüntetni kifizetést \"fizetett ünnepre\"?"))
@@ -385,6 +400,6 @@ bool Rogzites(const AlapBeallAdatok& a) {
     } else {
         throw lbx::IOError(lbx::ioResultFromErrno(errno), intbeallUtvonal());
     }
-    Mentes(a, szamok);
+    Mentes(a, szamok, szaz);
     return true;
 }

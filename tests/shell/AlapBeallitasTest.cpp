@@ -229,6 +229,11 @@ TEST_F(AlapBeallitas, NothingIsStoredWhenTheOperatorSaysNoOrTheCopyCannotBeMade)
     ui->expectMessage("Nem lehet menteni a beállításokat.");
     EXPECT_FALSE(Rogzites(a));
 
+    a.EBSZemeltSzaz = "1-2";
+    ui->expectMessage("Hibás érték: \"Százaléka\"");
+    EXPECT_FALSE(Rogzites(a));
+    a.EBSZemeltSzaz = "70";
+
     a.EMaxsor = "sok";  // read as a number it would be 0 lines a page
     ui->expectMessage("Hibás érték: \"Nyomtatható sorok\"");
     EXPECT_FALSE(Rogzites(a));
