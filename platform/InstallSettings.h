@@ -20,6 +20,12 @@ inline constexpr const char* FejlesztoiKornyezet = "FejlesztoiKornyezet";  // 1 
 inline constexpr const char* JelszoKulcs = "JelszoKulcs";            // 49 printable characters
 inline constexpr const char* KodTitok = "KodTitok";                  // secret of the day codes
 inline constexpr const char* EgyediXLSugyfelKodok = "EgyediXLSugyfelKodok";  // comma list
+// The distributor's contact texts of the information windows, and the
+// address of its online help page (http or https only).
+inline constexpr const char* ForgalmazoNev = "ForgalmazoNev";
+inline constexpr const char* ForgalmazoTelefon = "ForgalmazoTelefon";
+inline constexpr const char* ForgalmazoEmail = "ForgalmazoEmail";
+inline constexpr const char* OnlineSegitsegCim = "OnlineSegitsegCim";
 // Customer codes whose payslips pay the 1803/1804 items with the wage (comma list).
 inline constexpr const char* Kulszolg1803UgyfelKodok = "Kulszolg1803UgyfelKodok";
 // The two printer ports of raw printing: a device path or a print queue name.

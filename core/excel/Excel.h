@@ -1,0 +1,28 @@
+// The two spreadsheet routines of the reports and imports, over the workbook
+// stand-in of the platform layer (platform/Workbook.h, platform/XlsxReader.h).
+//
+// ExcelbeMentes turns a TAB-separated report text (code page 1250; first
+// line: the number of header rows) into an XLSX workbook: every further line
+// is a sheet row, a cell text that reads as a number becomes a number cell
+// and a leading "'" keeps a text as text; the header rows are bold and the
+// columns 15 wide. In the developer environment the saved workbook is shown
+// with the desktop's default program.
+//
+// ExcelbolBeolvasas writes the first sheet of a workbook, from row 2 on, into
+// the work file munka.txt of the program folder (code page 1250, CRLF line
+// ends): one line per row, each cell's text trimmed, at most 255 characters,
+// followed by a TAB. A workbook that cannot be read raises WorkbookError for
+// the program-wide handler, as a failing spreadsheet application would.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace lbx {
+struct WorkbookError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+}  // namespace lbx
+
+void ExcelbeMentes(const std::string& szovegFajl, const std::string& munkafuzet);
+void ExcelbolBeolvasas(const std::string& munkafuzet, bool& ok, int limit, int oszlopok);

@@ -1,0 +1,139 @@
+#include "shell/settings/Masolas.h"
+
+#include <cstdio>
+
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/Masolas.h"
+#include "core/files/Nyitas.h"
+#include "core/records/Beallitasrekordok.h"
+#include "core/text/Szovegek.h"
+#include "platform/Codepage.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "shell/ShellSzoveg.h"
+#include "shell/kezelo/Kezelok.h"
+
+namespace {
+
+struct Cel {
+    std::string konyvtar;  // trimmed folder name
+    const ZorqYtype* ceg;
+};
+
+// The checked companies other than the open one, in register order.
+std::vector<Cel> celok(const std::vector<ZorqYtype>& cegek, const std::vector<bool>& kijelolt) {
+    std::vector<Cel> out;
+    for (std::size_t i = 0; i < cegek.size() && i < kijelolt.size(); ++i) {
+        if (!kijelolt[i]) continue;
+        std::string f = Levag(cegek[i].konyvt.get());
+        if (lbx::shell::equalsNoCase(f, CegKonyvtar)) continue;
+        out.push_back({f, &cegek[i]});
+    }
+    return out;
+}
+
+std::string felsorolas(const std::vector<std::string>& nevek) {
+    std::string s;
+    for (const std::string& n : nevek) s += (s.empty() ? "" : ", ") + n;
+    return s;
+}
+
+}  // namespace
+
+std::string MasolasListaSor(const ZorqYtype& ceg) {
+    return lbx::shell::cutPadRight(ceg.konyvt.get(), 8) + " " + ceg.nev.get();
+}
+
+void MasolasCegekbe(const std::vector<ZorqYtype>& cegek, const std::vector<bool>& kijelolt) {
+    const std::string nev = "KONT" + EvSzam + ".DTA";
+    std::vector<std::string> kimaradt;
+    for (const Cel& c : celok(cegek, kijelolt)) {
+        KONTfile.assign(lbx::szintUtvonal(lbx::Szint::Y, nev));
+        KONTnyitas();
+        std::vector<KONTtype> forras = KONTfile.readAll<KONTtype>();
+        KONTfile.close();
+
+        std::string cel = lbx::pathJoin({MunkaKonyvtar, c.konyvtar, EvSzam, nev});
+        if (!lbx::isPlainName(c.konyvtar) || !KonyvtarEllenorzes(cel, true)) {
+            kimaradt.push_back(c.konyvtar);
+            continue;
+        }
+        lbx::RecordFile f(sizeof(KONTtype));
+        f.assign(cel);
+        int eredmeny = 0;
+        lbx::nyitasProtokoll(f, eredmeny);
+        f.replaceAll(forras);
+        f.close();
+    }
+    if (kimaradt.empty())
+        lbx::ui().message("A másolás megtörtént.");
+    else
+        lbx::ui().message("A másolás megtörtént, kivéve ezeket a cégeket: " + felsorolas(kimaradt) +
+                          ".");
+}
+
+void UtvonalMasolas(const std::vector<ZorqYtype>& cegek, const std::vector<bool>& kijelolt,
+                    const std::string& Eutvonal) {
+    std::string utvonal = Eutvonal;
+    if (utvonal.empty() || utvonal.back() != '\\') utvonal += '\\';
+    const std::string sor = lbx::fromUtf8(utvonal) + "\r\n";
+    int db = 0;
+    for (const Cel& c : celok(cegek, kijelolt)) {
+        if (!lbx::isPlainName(c.konyvtar)) continue;
+        std::string cel =
+            lbx::findPath(lbx::pathJoin({ProgramKonyvtar, c.konyvtar, "ABEVUTV.TXT"}));
+        std::FILE* f = std::fopen(cel.c_str(), "wb");
+        if (!f) continue;
+        bool ok = std::fwrite(sor.data(), 1, sor.size(), f) == sor.size();
+        if (std::fclose(f) != 0) ok = false;
+        if (ok) ++db;
+    }
+    lbx::ui().message("A másolás " + std::to_string(db) + " cégbe megtörtént.");
+}
+
+void MailBeallitasMasolas(const std::vector<ZorqYtype>& cegek, const std::vector<bool>& kijelolt) {
+    std::vector<Cel> cel = celok(cegek, kijelolt);
+    // The mail password goes only where the operator may go.
+    std::vector<std::string> tiltott;
+    for (const Cel& c : cel)
+        if (!KezeloHozzaferes(KezeloKod, c.ceg->cegkod)) tiltott.push_back(c.konyvtar);
+    if (!tiltott.empty()) {
+        lbx::ui().message(
+            "A levelezési beállításokat csak olyan cégbe másolhatja, amelyhez joga van. Nincs "
+            "joga ezekhez: " +
+            felsorolas(tiltott) + ". A másolás nem történt meg.");
+        return;
+    }
+    const std::string forras = lbx::szintUtvonal(lbx::Szint::C, "EMC2.DTA");
+    for (const Cel& c : cel) {
+        std::string mappa = lbx::pathJoin({MunkaKonyvtar, c.konyvtar});
+        std::string celFajl = lbx::pathJoin({mappa, "EMC2.DTA"});
+        bool kesz = lbx::isPlainName(c.konyvtar) && KonyvtarEllenorzes(celFajl, true) &&
+                    FileMasolas(forras, false, lbx::findPath(celFajl));
+        if (!kesz) {
+            lbx::ui().message("A másolás \"" + mappa + "\" könyvtárba meghiúsult!");
+            lbx::ui().message("A másolás nem történt meg minden kijelölt cégbe!");
+            return;
+        }
+    }
+    lbx::ui().message("A másolás megtörtént.");
+}
+
+void MasolasRendben(int mit, const std::vector<ZorqYtype>& cegek, const std::vector<bool>& kijelolt,
+                    const std::string& Eutvonal) {
+    if (!lbx::ui().ask("Egészen biztosan másolhatom?")) return;
+    switch (mit) {
+        case 1:
+            MasolasCegekbe(cegek, kijelolt);
+            break;
+        case 2:
+            UtvonalMasolas(cegek, kijelolt, Eutvonal);
+            break;
+        case 3:
+            MailBeallitasMasolas(cegek, kijelolt);
+            break;
+        default:
+            break;
+    }
+}
