@@ -20,6 +20,16 @@ inline constexpr const char* FejlesztoiKornyezet = "FejlesztoiKornyezet";  // 1 
 inline constexpr const char* JelszoKulcs = "JelszoKulcs";            // 49 printable characters
 inline constexpr const char* KodTitok = "KodTitok";                  // secret of the day codes
 inline constexpr const char* EgyediXLSugyfelKodok = "EgyediXLSugyfelKodok";  // comma list
+// Base addresses (http:// or https://) of the three update servers; the
+// version list and the file list are fetched from there.
+inline constexpr const char* FrissitoSzerver1 = "FrissitoSzerver1";
+inline constexpr const char* FrissitoSzerver2 = "FrissitoSzerver2";
+inline constexpr const char* FrissitoSzerver3 = "FrissitoSzerver3";
+// Comma lists of the customer codes with the customer-specific payslip export
+// and with the working-date prompt at start-up.
+inline constexpr const char* EgyediPDFugyfelKodok = "EgyediPDFugyfelKodok";
+inline constexpr const char* DatumBekeresUgyfelKodok = "DatumBekeresUgyfelKodok";
+inline constexpr const char* KezikonyvCim = "KezikonyvCim";  // web address of the manual (PDF)
 }  // namespace setting
 
 class InstallSettings {

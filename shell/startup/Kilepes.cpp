@@ -1,0 +1,19 @@
+#include "shell/startup/Kilepes.h"
+
+#include "platform/Ui.h"
+#include "shell/registry/Fuggoben.h"
+#include "shell/startup/Foablak.h"
+#include "shell/startup/FutasJelzo.h"
+
+bool FormCloseQuery() {
+    if (!lbx::ui().ask("Biztosan ki akar lépni?")) return false;
+    lbx::fuggo::HNiras("Kilépés a programból - " + lbx::foablak().felirat);
+    FutasJelzoTorles();
+    return true;
+}
+
+void Vge1Click() {
+    if (!lbx::ui().ask("Biztosan ki akar lépni?")) return;
+    FutasJelzoTorles();
+    lbx::foablak().programVege();
+}
