@@ -21,11 +21,11 @@ ScriptedUi::ScriptedUi() : previous_(&ui()) { setUi(this); }
 ScriptedUi::~ScriptedUi() { setUi(previous_); }
 
 ScriptedUi& ScriptedUi::expectMessage(std::string text) {
-    expected_.push_back({Kind::Message, std::move(text)});
+    expected_.push_back({Kind::Message, std::move(text), false, std::nullopt});
     return *this;
 }
 ScriptedUi& ScriptedUi::expectAsk(std::string text, bool answer) {
-    expected_.push_back({Kind::Ask, std::move(text), answer});
+    expected_.push_back({Kind::Ask, std::move(text), answer, std::nullopt});
     return *this;
 }
 ScriptedUi& ScriptedUi::expectInput(std::string prompt, std::optional<std::string> answer) {
