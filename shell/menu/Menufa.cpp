@@ -186,7 +186,7 @@ const std::vector<MenuPont> fa = {
     {1, "Kézikönyv megnyitása Internetről", "KziknyvmegnyitsaInternetrl1",
      "KziknyvmegnyitsaInternetrl1Click"},
     {1, "Karbantartó feladatok", "Karbantartfeladatok1", nullptr, 8},
-    {2, "Adatok importálása", "Adatokimportlsa2", nullptr, 23},
+    {2, "Adatok importálása", "Adatokimportlsa", nullptr, 23},
     {3, "Adatok importálása előző éves adatokból", "Adatokimportlsa1", "Adatokimportlsa1Click"},
     {3, "Családi és szab. adatok újratöltése előző évről", "Elzvicsaldisszabadatokjratltse1",
      "Elzvicsaldisszabadatokjratltse1Click"},
