@@ -8,15 +8,11 @@
 #include "core/files/Nyitas.h"
 
 namespace {
-int sajat = 0;
 void nullRekorddal(lbx::RecordFile& f, int& result) {
     std::vector<char> zero(f.recordSize(), 0);
-    lbx::nyitasAlapRekorddal(f, result, [] {}, zero.data());
+    lbx::nyitasAlapRekorddal(
+        f, result, [] {}, zero.data());
 }
 }  // namespace
 
-void SSZCONFnyitas() { nullRekorddal(SSZCONFfile, IOHiba); }
-void ABEVCONFnyitas() { nullRekorddal(ABEVCONFfile, IOHiba); }
-void CONFIGnyitas() { nullRekorddal(CONFIGfile, IOHiba); }
-void SERVCONFnyitas() { nullRekorddal(SERVCONFfile, sajat); }
 void NYCONFnyitas() { nullRekorddal(NYCONFfile, IOHiba); }

@@ -6,11 +6,15 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/gates/Kapuk.h"
+#include "core/records/Nullazas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
 SMTPtype SMTPrek{};
 KONTtype KONTrek{};
+ABEVCONFtype ABEVCONFrek{};
+TABLADEFtype TABLADEFrek{};
+ADATBEtype ADATBErek{};
 
 void SMTPnullazas() {
     SMTPrek.SMTPhostNev.setRaw("");
@@ -34,6 +38,44 @@ void KONTnullazas() {
     KONTrek.tovabb.setRaw("");
     KONTrek.ures2.setRaw("");
     std::memset(KONTrek.ures3, 0, sizeof KONTrek.ures3);
+}
+
+void ABEVCONFnullazas() {
+    ABEVCONFtype& r = ABEVCONFrek;
+    using namespace lbx;
+    uresek(r.adoazon, r.allamp, r.torzs_sz, r.adoszam, r.jogeado, r.ures1, r.kulf_all, r.ures2,
+           r.ostermsz, r.csalgazd, r.reg_szam, r.ures3);
+    maszkok(r.ures4, r.ures5);
+    uresek(r.titulus1, r.vez_nev1, r.ker_nev1, r.titulus2, r.vez_nev2, r.ker_nev2, r.cegnev,
+           r.azonosito);
+    uresek(r.all_irsz, r.all_varos, r.all_utca, r.all_hazsz, r.all_epul, r.all_lh, r.all_em,
+           r.all_ajto);
+    uresek(r.lev_irsz, r.lev_varos, r.lev_utca, r.lev_hazsz, r.lev_epul, r.lev_lh, r.lev_em,
+           r.lev_ajto);
+    uresek(r.th_irsz, r.th_varos, r.th_utca, r.th_hazsz, r.th_epul, r.th_lh, r.th_em, r.th_ajto);
+    uresek(r.telefon, r.email, r.uinev, r.szlaszam, r.banknev, r.asz_nev, r.asz_tel, r.asz_asz,
+           r.MNYPaszN);
+    uresek(r.ures6, r.ures7, r.ures8, r.ures9, r.ures10, r.ures11, r.ures12, r.ures13, r.ures14,
+           r.ures15, r.ures16, r.ures17);
+    nullak(r.kulfoldi, r.all_jell, r.lev_jell, r.th_jell, r.ures18, r.ures19, r.ures20, r.ures21);
+}
+
+void TABLADEFnullazas() {
+    TABLADEFtype& r = TABLADEFrek;
+    using namespace lbx;
+    uresek(r.kod, r.nev, r.keplet, r.atsor, r.szures, r.ures, r.XLSsor, r.XLSosz);
+    nullak(r.engedelyezve);
+    for (auto& lap : r.XLSlap) lap = 1;
+}
+
+void ABEVCONFnyitas() {
+    lbx::nyitasAlapRekorddal(
+        ABEVCONFfile, IOHiba,
+        [] {
+            ABEVCONFrek = ABEVCONFtype{};
+            ABEVCONFnullazas();
+        },
+        &ABEVCONFrek);
 }
 
 namespace {
