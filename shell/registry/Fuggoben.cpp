@@ -4,12 +4,26 @@ namespace lbx::fuggo {
 
 std::function<bool(int, int, int)> KezeloJogEllenorzes;
 std::function<int()> NyitottCegKod;
+std::function<std::string()> NyitottCegNev;
+std::function<int()> AktivKezelok;
+std::function<void()> NyomtatoKiiras;
+std::function<bool()> MentesEsedekes;
 std::function<void(const std::string&)> HNiras;
+std::function<void()> JogcimRendezes;
+std::function<void(JRtype&)> JogcimRekKonvertalas;
+std::function<void(const std::string&)> FileHelyire;
 
 void alaphelyzet() {
     KezeloJogEllenorzes = [](int, int, int) { return true; };
     NyitottCegKod = [] { return 0; };
+    NyitottCegNev = [] { return std::string(); };
+    AktivKezelok = [] { return 0; };
+    NyomtatoKiiras = [] {};
+    MentesEsedekes = [] { return false; };
     HNiras = [](const std::string&) {};
+    JogcimRendezes = [] {};
+    JogcimRekKonvertalas = nullptr;
+    FileHelyire = [](const std::string&) {};
 }
 
 namespace {

@@ -20,8 +20,9 @@ UrlapFelvevo::UrlapFelvevo() {
         }
         auto& q = valaszok_[k.urlap];
         if (!q.empty()) {
-            v = q.front();
+            auto t = q.front();
             q.pop_front();
+            v = t();
         }
         v.megnyilt = true;
         return v;
@@ -32,7 +33,14 @@ UrlapFelvevo::~UrlapFelvevo() { urlapNyitokTorlese(); }
 
 UrlapFelvevo& UrlapFelvevo::valasz(const std::string& urlap, bool ok,
                                    std::map<std::string, std::string> mezok) {
-    valaszok_[urlap].push_back(UrlapValasz{true, ok, std::move(mezok)});
+    UrlapValasz v{true, ok, std::move(mezok)};
+    valaszok_[urlap].push_back([v] { return v; });
+    return *this;
+}
+
+UrlapFelvevo& UrlapFelvevo::amikor(const std::string& urlap,
+                                   std::function<UrlapValasz()> tennivalo) {
+    valaszok_[urlap].push_back(std::move(tennivalo));
     return *this;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     // The next request of this form gets this answer (megnyilt is set).
     UrlapFelvevo& valasz(const std::string& urlap, bool ok,
                          std::map<std::string, std::string> mezok = {});
+    // The next request of this form runs `tennivalo` (it may set globals) first.
+    UrlapFelvevo& amikor(const std::string& urlap, std::function<UrlapValasz()> tennivalo);
     // Forms that behave as not available (nobody registered them).
     UrlapFelvevo& hianyzik(const std::string& urlap);
 
@@ -31,7 +34,7 @@ public:
 
 private:
     std::vector<UrlapKeres> keresek_;
-    std::map<std::string, std::deque<UrlapValasz>> valaszok_;
+    std::map<std::string, std::deque<std::function<UrlapValasz()>>> valaszok_;
     std::vector<std::string> hianyzok_;
 };
 
