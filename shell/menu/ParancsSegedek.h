@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "core/files/RecordFile.h"
 #include "shell/menu/Parancsok.h"
 #include "shell/registry/UrlapNyitok.h"
 
@@ -26,6 +27,10 @@ bool jelentes(const std::string& dialogus, const std::string& jelentes, Mezok el
 // Maintenance job k of TVegyesForm.
 void karbantartas(int mit);
 
+// The month files of the open year (tag + mm + ".DTA") opened once each,
+// created when missing, and their read copies refreshed.
+void haviFajlok(std::initializer_list<std::pair<RecordFile*, const char*>> fajlok);
+
 std::string yy();                  // last two digits of EvSzam
 std::string elozoEv();             // EvSzam - 1
 std::string szam(long long n);     // a number as a field value
@@ -39,5 +44,6 @@ void haviParancsok(Tabla& t);
 void lekerdezesParancsok(Tabla& t);
 void kiegeszitoBeallitasParancsok(Tabla& t);
 void segitsegParancsok(Tabla& t);
+void jogviszonyParancsok(Tabla& t);
 
 }  // namespace lbx::parancs

@@ -1,9 +1,11 @@
 #include "shell/menu/Parancsok.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "core/files/Globalis.h"
+#include "core/files/Nyitas.h"
 #include "platform/InstallSettings.h"
 #include "shell/menu/Menufa.h"
 #include "shell/menu/ParancsSegedek.h"
@@ -20,6 +22,7 @@ const std::map<std::string, Parancs>& Parancsok() {
         parancs::lekerdezesParancsok(t);
         parancs::kiegeszitoBeallitasParancsok(t);
         parancs::segitsegParancsok(t);
+        parancs::jogviszonyParancsok(t);
         return t;
     }();
     return t;
@@ -48,6 +51,20 @@ bool jelentes(const std::string& dialogus, const std::string& jelentes, Mezok el
     Mezok m;
     for (const char* n : atadott) m[n] = d.mezok[n];
     return mutat("TNyomtatasok." + jelentes, std::move(m)).megnyilt;
+}
+
+void haviFajlok(std::initializer_list<std::pair<RecordFile*, const char*>> fajlok) {
+    for (int ho = 1; ho <= 12; ++ho) {
+        char mm[4];
+        std::snprintf(mm, sizeof mm, "%02d", ho);
+        for (auto [f, tag] : fajlok) {
+            f->assign(szintUtvonal(Szint::Y, std::string(tag) + mm + ".DTA"));
+            int r = 0;
+            nyitasProtokoll(*f, r);
+            f->close();
+            fuggo::FileHelyire(f->path());
+        }
+    }
 }
 
 void karbantartas(int mit) { mutat("TVegyesForm", {{"mit", szam(mit)}}); }

@@ -3,6 +3,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
+#include "core/records/Jogviszony.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -55,7 +56,7 @@ void kiegeszitoBeallitasParancsok(Tabla& t) {
         t[k] = [k] { valtas(k); };
     t["Hasznlatinapl1Click"] = [] { mutat("THNform"); };
     t["Cgheztartozalapjogcmek1Click"] = [] {
-        RutinFuttatas("JVnullazas");
+        JVnullazas();
         mutat("TJRform", {{"ok", "1"}, {"melyiket", "1"}});
     };
     t["Alaprtelmezsekbelltsa1Click"] = [] { mutat("TAlapBeallForm"); };

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/menu/ParancsSegedek.h"
+#include "shell/registry/Fuggoben.h"
 
 namespace lbx::parancs {
 namespace {
@@ -73,7 +74,8 @@ void Arnyosszolglatiidlista1Click() {
 void Havinegyedvessvesltszmkeresetszmfejts1Click() {
     UrlapValasz d = mutat("TEvesStatForm");
     if (!d.ok) return;
-    RutinFuttatas("NyomtatoFajlUrites");
+    fuggo::NyomtatasKezdes();
+    fuggo::NyomtatasVege();
     mutat("TNyomtatasok.NegyedevesStat", {{"CBidoszak", d.mezok["CBidoszak"]}});
 }
 

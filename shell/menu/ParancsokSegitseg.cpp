@@ -5,6 +5,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
+#include "core/records/Jogviszony.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -134,7 +135,7 @@ void segitsegParancsok(Tabla& t) {
     t["Dolgozktemelsemsikcgbl1Click"] = Dolgozktemelsemsikcgbl1Click;
     t["DolgozkimportlsaXLStblbl1Click"] = [] { mutat("TXLSimportForm"); };
     t["Brjogcmekbelltsa1Click"] = [] {
-        RutinFuttatas("JVnullazas");
+        JVnullazas();
         mutat("TJRform", {{"ok", "1"}, {"melyiket", "0"}});
     };
     t["Cgeslistajratlts1Click"] = [] {

@@ -4,9 +4,11 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
+#include "core/records/Config.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/menu/ParancsSegedek.h"
+#include "shell/registry/Fuggoben.h"
 #include "shell/startup/Programadatok.h"
 
 namespace lbx::parancs {
@@ -108,21 +110,19 @@ void hetiJelentes(const std::string& jelentesNev) {
 }
 
 void Brszmfejts1Click() {
-    for (int ho = 1; ho <= 12; ++ho) {
-        std::string mm = (ho < 10 ? "0" : "") + std::to_string(ho);
-        HMIDfile.assign(szintUtvonal(Szint::Y, "HMID" + mm + ".DTA"));
-        HMIDnyitas();
-        HMIDfile.close();
-        RutinFuttatas("FileHelyire", {{"fajl", HMIDfile.path()}});
-    }
-    RutinFuttatas("CONFIGbeolvasas");
+    haviFajlok({{&HMIDfile, "HMID"}});
+    CONFIGfile.assign(szintUtvonal(Szint::Y, "CONFIG.DTA"));
+    CONFIGnyitas();
+    if (CONFIGfile.count() > 0) CONFIGfile.read(&CONFIGrek);
+    CONFIGfile.close();
     mutat("TBSZform");
 }
 
 void Nyilvntartnyomtatsa1Click() {
     UrlapValasz d = mutat("TTolIgDatumForm");
     if (!d.ok) return;
-    RutinFuttatas("NyomtatoFajlUrites");
+    fuggo::NyomtatasKezdes();
+    fuggo::NyomtatasVege();
     mutat("THBform.ElszamoloTabla", {{"EKezd", d.mezok["EKezd"]}, {"EVege", d.mezok["EVege"]}});
 }
 

@@ -12,6 +12,8 @@ std::function<void(const std::string&)> HNiras;
 std::function<void()> JogcimRendezes;
 std::function<void(JRtype&)> JogcimRekKonvertalas;
 std::function<void(const std::string&)> FileHelyire;
+std::function<void()> NyomtatasKezdes;
+std::function<void()> NyomtatasVege;
 
 void alaphelyzet() {
     KezeloJogEllenorzes = [](int, int, int) { return true; };
@@ -24,6 +26,8 @@ void alaphelyzet() {
     JogcimRendezes = [] {};
     JogcimRekKonvertalas = nullptr;
     FileHelyire = [](const std::string&) {};
+    NyomtatasKezdes = [] {};
+    NyomtatasVege = [] {};
 }
 
 namespace {

@@ -32,6 +32,9 @@ extern std::function<void()> JogcimRendezes;
 extern std::function<void(JRtype&)> JogcimRekKonvertalas;
 // Refreshes the read copy of a data file under the program folder; default: nothing.
 extern std::function<void(const std::string& fajl)> FileHelyire;
+// Begins / ends a print job (the print file emptied / closed); default: nothing.
+extern std::function<void()> NyomtatasKezdes;
+extern std::function<void()> NyomtatasVege;
 
 void alaphelyzet();  // back to the defaults
 

@@ -126,7 +126,7 @@ bool FormCreate(const lbx::IndulasiKornyezet& k) {
 bool FormActivate() {
     if (KezeloKod != 0) return true;
     lbx::foablak().nyomtato = "Nyomtató";
-    FutasJelzoLetrehozas();
+    lbx::FutasJelzoLetrehozas();
     if (!bejelentkezes()) return false;
     lbx::fuggo::NyomtatoKiiras();
     bool vegzett = false, voltLetoltes = false;

@@ -59,6 +59,11 @@ protected:
     }
     std::string C(const std::string& n) const { return MunkaKonyvtar + "/CEG00001/" + n; }
     std::string Y(const std::string& n) const { return C("2025/" + n); }
+    // A year folder whose data are as new as the program.
+    void evMappa() {
+        makeFolders(Y(""));
+        writeFile(Y("DVER2025.DTA"), "25.04.0414\n");
+    }
     void kozponti(const std::vector<JRtype>& v) {
         writeFile(MunkaKonyvtar + "/JOGC2025.DTA", bajtok(v));
     }
@@ -123,7 +128,7 @@ TEST_F(MegnyitasTeszt, BrandNewCompanyGetsItsFoldersFilesAndPayItemList) {
 }
 
 TEST_F(MegnyitasTeszt, ShorterCompanyListTakesTheCentralItemsKeepingItsForeignNames) {
-    makeFolders(Y(""));
+    evMappa();
     writeFile(Y("JOGC2025.DTA"), bajtok(std::vector<JRtype>{jogcim("10000", "régi", "Grundlohn"),
                                                            jogcim("30000", "régi 3")}));
     kozponti({jogcim("10000", "Alapbér"), jogcim("20000", "Új"), jogcim("30000", "Harmadik")});
@@ -142,7 +147,7 @@ TEST_F(MegnyitasTeszt, ShorterCompanyListTakesTheCentralItemsKeepingItsForeignNa
 }
 
 TEST_F(MegnyitasTeszt, LongerOrEqualCompanyListIsLeftAlone) {
-    makeFolders(Y(""));
+    evMappa();
     std::vector<JRtype> sajat{jogcim("10000", "saját"), jogcim("20000", "saját 2")};
     writeFile(Y("JOGC2025.DTA"), bajtok(sajat));
     kozponti({jogcim("10000", "Alapbér"), jogcim("20000", "Prémium")});
@@ -151,7 +156,7 @@ TEST_F(MegnyitasTeszt, LongerOrEqualCompanyListIsLeftAlone) {
 }
 
 TEST_F(MegnyitasTeszt, FamilyAllowanceEndingLastYearRunsOverThisYear) {
-    makeFolders(Y(""));
+    evMappa();
     SZABnullazas();
     SZABtype sz = SZABrek;
     sz.kezd[0].set("2024.01.01");
@@ -170,7 +175,7 @@ TEST_F(MegnyitasTeszt, FamilyAllowanceEndingLastYearRunsOverThisYear) {
 }
 
 TEST_F(MegnyitasTeszt, HistoryFilesAreSeededOnlyWhileEmpty) {
-    makeFolders(Y(""));
+    evMappa();
     JVnullazas();
     JVtype a = JVrek, b = JVrek;
     a.ssz = 1;
@@ -186,7 +191,7 @@ TEST_F(MegnyitasTeszt, HistoryFilesAreSeededOnlyWhileEmpty) {
 }
 
 TEST_F(MegnyitasTeszt, EKHORelationshipShowsTheNoticeAndLeavesTheMarkerToIt) {
-    makeFolders(Y(""));
+    evMappa();
     JVnullazas();
     JVtype a = JVrek;
     a.EKHOs = 1;
@@ -200,7 +205,7 @@ TEST_F(MegnyitasTeszt, EKHORelationshipShowsTheNoticeAndLeavesTheMarkerToIt) {
 
 TEST_F(MegnyitasTeszt, LeaveFileMaintenanceOfferedAboveThreeRecordsPerEmployee) {
     for (int szab : {30, 31}) {
-        makeFolders(Y(""));
+        evMappa();
         writeFile(Y("DOLGADAT.DTA"), std::string(10 * 1512, '\0'));
         writeFile(Y("CSALSZAB.DTA"), std::string(szab * sizeof(SZABtype), '\0'));
         writeFile(Y("JOGC2025.DTA"), bajtok(std::vector<JRtype>{jogcim("1", "x")}));
@@ -223,7 +228,7 @@ TEST_F(MegnyitasTeszt, EmptyYearOffersTheTakeoverOfLastYear) {
 }
 
 TEST_F(MegnyitasTeszt, DataVersionStampDecidesTheRefresh) {
-    makeFolders(Y(""));
+    evMappa();
     kozponti({jogcim("10000", "Alapbér")});
     writeFile(Y("JOGC2025.DTA"), bajtok(std::vector<JRtype>{jogcim("10000", "Alapbér")}));
     writeFile(Y("DVER2025.DTA"), "25.04.0301\r\n");

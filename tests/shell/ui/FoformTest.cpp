@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "core/files/Globalis.h"
+#include "platform/Paths.h"
 #include "shell/menu/Parancsok.h"
 #include "shell/registry/Fuggoben.h"
 #include "shell/startup/FutasJelzo.h"
