@@ -42,10 +42,6 @@ std::string taviVerzio() {
     return v;
 }
 
-void sugo(const std::string& felirat, const std::string& fajl) {
-    lbx::UrlapMegnyitas("THelpForm", {{"Caption", felirat}, {"helpfilenev", fajl}});
-}
-
 }  // namespace
 
 void UzenoFal(bool& vegzett, bool& volt_letoltes) {
@@ -78,21 +74,21 @@ void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes) {
     bool esedekes = MaiDatum >= lbx::KOV_FRISS_DATUM || (!tavoli.empty() && tavoli > helyi);
     if (esedekes) {
         if (letoltve) {
-            std::map<std::string, std::string> m{{"LabelNet", tavoli + " verzió"}};
-            if (!AutomataFrissites()) {
-                volt_letoltes = lbx::UrlapMegnyitas("TSajatFTPform", m).mezok["volt_letoltes"] == "1";
-            } else if (InternetHibaRendben()) {
-                m["automatikus"] = "1";
-                auto v = lbx::UrlapMegnyitas("TSajatFTPform", m);
-                if (v.mezok["sikeres_letoltes"] != "1")
-                    lbx::ui().message(
-                        "Nem tudom letölteni a frissítéseket. ÉRTESÍTSE A RENDSZERGAZDÁT!");
-                volt_letoltes = v.mezok["volt_letoltes"] == "1";
+            const std::string hiba =
+                "Nem tudom letölteni a frissítéseket. ÉRTESÍTSE A RENDSZERGAZDÁT!";
+            const bool automata = AutomataFrissites();
+            if (automata && !InternetHibaRendben()) {
+                lbx::ui().message(hiba);
             } else {
-                lbx::ui().message("Nem tudom letölteni a frissítéseket. ÉRTESÍTSE A RENDSZERGAZDÁT!");
+                std::map<std::string, std::string> m{{"LabelNet", tavoli + " verzió"}};
+                if (automata) m.emplace("automatikus", "1");
+                auto v = lbx::UrlapMegnyitas("TSajatFTPform", m);
+                if (automata && v.mezok["sikeres_letoltes"] != "1") lbx::ui().message(hiba);
+                volt_letoltes = v.mezok["volt_letoltes"] == "1";
             }
         } else {
-            sugo("Frissítés érhető el!", "frishelp.txt");
+            lbx::UrlapMegnyitas("THelpForm",
+                                {{"Caption", "Frissítés érhető el!"}, {"helpfilenev", "frishelp.txt"}});
         }
     }
 

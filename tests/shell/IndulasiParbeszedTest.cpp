@@ -1,0 +1,160 @@
+// The start-up dialogue: the login outcomes, the company choice and the
+// opening of its year, and every path that ends the program.
+#include <gtest/gtest.h>
+
+#include "core/files/Globalis.h"
+#include "platform/InstallSettings.h"
+#include "platform/Paths.h"
+#include "shell/registry/Fuggoben.h"
+#include "shell/startup/Foablak.h"
+#include "shell/startup/FutasJelzo.h"
+#include "shell/startup/Indulas.h"
+#include "shell/startup/Programadatok.h"
+#include "tests/shell/UrlapFelvevo.h"
+#include "tests/support/TestKornyezet.h"
+
+namespace lbx::test {
+namespace {
+
+const char* FELIRAT = "Lonbrix 25.04.0000 verzió";
+
+class IndulasTeszt : public AdatTeszt {
+protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        foablakBeallitas(nullptr);
+        fuggo::alaphelyzet();
+        fuggo::HNiras = [this](const std::string& s) { naplo.push_back(s); };
+        fuggo::NyitottCegNev = [] { return std::string("  Minta Kft  "); };
+        fuggo::NyitottCegKod = [] { return 7; };
+        // The program folder is also the data folder, as at a first start.
+        P = ProgramKonyvtar;
+        ASSERT_TRUE(FormCreate({P, P, P + "/nincs_ilyen_program"}));
+        ASSERT_EQ(foablak().felirat, FELIRAT);
+    }
+    void TearDown() override {
+        FutasJelzoTorles();
+        fuggo::alaphelyzet();
+        KezeloKod = 0;
+        AdatTeszt::TearDown();
+    }
+    // The register chooses company CEG00001 and closes with OK.
+    void cegValasztas() {
+        urlapok.amikor("TZorqY", [] {
+            CegKonyvtar = "CEG00001";
+            return UrlapValasz{true, true, {}};
+        });
+    }
+    bool jelzoVan() const { return fileExists(P + "/prfutlbx25.dta"); }
+
+    std::string P;
+    std::vector<std::string> naplo;
+    UrlapFelvevo urlapok;
+};
+
+TEST_F(IndulasTeszt, CreateSetsTheWorkingDateAndTheFolders) {
+    EXPECT_EQ(MaiDatum, "2025.03.14");
+    EXPECT_EQ(foablak().datum, "2025.03.14");
+    EXPECT_EQ(MunkaKonyvtar, P);
+    EXPECT_EQ(ProgramDatum, "0000.00.00");
+    EXPECT_EQ(foablak().forraskod, "2025.4");
+    EXPECT_EQ(readFile(P + "/MUNKADIR.TXT"), P + "\n");
+}
+
+TEST_F(IndulasTeszt, FirstStartEntersOperatorOneAndOpensTheChosenCompany) {
+    cegValasztas();
+    EXPECT_TRUE(FormActivate());
+    EXPECT_EQ(KezeloKod, 1);
+    EXPECT_EQ(foablak().kezeloNev, "Kezelő 1.");
+    EXPECT_TRUE(foablak().bejelentkezve);
+    EXPECT_TRUE(jelzoVan());
+    EXPECT_EQ(naplo, (std::vector<std::string>{std::string("Belépés (jelszó nélkül) - ") + FELIRAT,
+                                               std::string("Belépés a rendszerbe - ") + FELIRAT,
+                                               "Cég kiválasztva: Minta Kft"}));
+    EXPECT_EQ(urlapok.mutatott(), std::vector<std::string>{"TZorqY"});
+    EXPECT_TRUE(fileExists(P + "/CEG00001/2025/DOLGADAT.DTA"));
+    EXPECT_TRUE(fileExists(P + "/CEG00001/2025/CONFIG.DTA"));
+    EXPECT_EQ(urlapok.utolso("THMIform").mezok.at("ImageLedolg"), P + "/gombledo.bmp");
+    EXPECT_FALSE(foablak().menu.empty());
+    // Later activations do nothing.
+    EXPECT_TRUE(FormActivate());
+    EXPECT_EQ(urlapok.mutatott().size(), 1u);
+}
+
+TEST_F(IndulasTeszt, EveryEndingPathLogsRemovesTheLockAndStopsAtOnce) {
+    struct Eset {
+        const char* nev;
+        int aktiv;        // active operators
+        int kezelo;       // what the login dialog leaves behind
+        bool cegOk;       // the register closed with a company
+        bool hozzaferes;  // right 0 for it
+        std::vector<std::string> naplo;
+        std::vector<std::string> urlapok;
+        const char* uzenet;
+    };
+    const std::string f = FELIRAT;
+    const Eset esetek[] = {
+        {"failed login", 1, 0, true, true, {"Sikertelen belépési kísérlet - " + f},
+         {"TKezeloValForm"}, nullptr},
+        {"forgotten password", 1, 100, true, true, {"Biztonsági jelszóval belépés - " + f},
+         {"TKezeloValForm", "TKezeloForm"}, nullptr},
+        {"refused access", 1, 5, true, false,
+         {"Belépés a rendszerbe - " + f, "Sikertelen hozzáférési kísérlet: Minta Kft"},
+         {"TKezeloValForm", "TZorqY"}, "Sajnos Ön nem fér hozzá ehhez a céghez."},
+        {"register closed", 1, 5, false, true, {"Belépés a rendszerbe - " + f},
+         {"TKezeloValForm", "TZorqY"}, nullptr},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        naplo.clear();
+        UrlapFelvevo felvevo;
+        KezeloKod = 0;
+        fuggo::AktivKezelok = [&] { return e.aktiv; };
+        fuggo::KezeloJogEllenorzes = [&](int, int ceg, int jog) {
+            return !(jog == 0 && ceg == 7) || e.hozzaferes;
+        };
+        felvevo.amikor("TKezeloValForm", [&] {
+            KezeloKod = e.kezelo;
+            KezeloNev = "Teszt Elek";
+            return UrlapValasz{true, true, {}};
+        });
+        felvevo.valasz("TZorqY", e.cegOk);
+        if (e.uzenet) ui->expectMessage(e.uzenet);
+        EXPECT_FALSE(FormActivate());
+        EXPECT_FALSE(jelzoVan());
+        EXPECT_EQ(naplo, e.naplo);
+        EXPECT_EQ(felvevo.mutatott(), e.urlapok);
+    }
+}
+
+TEST_F(IndulasTeszt, StaleLockAsksBeforeTheLogin) {
+    writeFile(P + "/prfutlbx25.dta", "");
+    ui->expectMessage("A program már fut").expectMessage("A program már fut");
+    ui->expectInput("Egészen biztosan nem fut a program", std::string("igen"));
+    urlapok.valasz("TZorqY", false);
+    EXPECT_FALSE(FormActivate());
+    EXPECT_FALSE(jelzoVan());
+}
+
+TEST_F(IndulasTeszt, DeveloperEnvironmentOffersTheSystemOperatorAndTheWorkingDate) {
+    installSettings().set(setting::FejlesztoiKornyezet, "1");
+    ui->expectAsk("Belépés rendszer operátorként?", true);
+    cegValasztas();
+    urlapok.valasz("TDatumBeForm", true, {{"EDatum", "2025.06.30"}});
+    EXPECT_TRUE(FormActivate());
+    EXPECT_EQ(KezeloKod, 101);
+    EXPECT_EQ(KezeloNev, "Sys Op");
+    EXPECT_EQ(urlapok.utolso("TDatumBeForm").mezok.at("Kiindulas"), "2025.03.14");
+    EXPECT_EQ(MaiDatum, "2025.06.30");
+    EXPECT_EQ(foablak().datum, "2025.06.30");
+}
+
+TEST_F(IndulasTeszt, OverdueBackupIsShownAfterTheOpening) {
+    cegValasztas();
+    fuggo::MentesEsedekes = [] { return true; };
+    EXPECT_TRUE(FormActivate());
+    EXPECT_EQ(urlapok.mutatott().back(), "TMentFigyForm");
+}
+
+}  // namespace
+}  // namespace lbx::test
