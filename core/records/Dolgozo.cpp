@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/dates/Datumok.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"

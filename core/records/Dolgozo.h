@@ -230,11 +230,6 @@ extern DRtype DRrek;
 extern SZABtype SZABrek;
 extern SSZCONFtype SSZCONFrek;
 
-// The year's sick-pay and sickness-benefit percentages (0 until the yearly
-// constants of the open year are set); the reset employee record carries them.
-extern Double BetegszabSzazalek;
-extern Double TappenzSzazalek;
-
 void DRnullazas();
 void SZABnullazas();
 void SSZCONFnullazas();

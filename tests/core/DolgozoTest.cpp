@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/dates/Datumok.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/records/Dolgozo.h"

@@ -1,0 +1,134 @@
+// The built-in calendar of 2025 (public holidays, moved rest and working days,
+// working-day counts) and the yearly constants.
+#include <cstdio>
+#include <vector>
+
+#include "core/dates/Datumok.h"
+#include "core/files/Globalis.h"
+#include "core/files/RecordFile.h"
+#include "core/records/Config.h"
+#include "core/records/Munkaadat.h"
+#include "core/text/Szovegek.h"
+
+Double BetegszabSzazalek = 0;
+Double TappenzSzazalek = 0;
+Double EUSzolgJarulekNapi = 0;
+
+namespace {
+
+struct Honap2025 {
+    int elsoCella;  // the cell of day 1 (0 = Monday)
+    int napok;
+    int munkanap;
+    int unnepnap;  // paid public holidays on weekdays
+    std::vector<int> fizetettUnnep;
+    std::vector<int> hetkoziPihenonap;
+    std::vector<int> szombatiMunkanap;
+    std::vector<int> vizsgaltUnnep;  // days whose cells the inspectors look at
+};
+
+const Honap2025 kHonapok[12] = {
+    {2, 31, 22, 1, {1}, {}, {}, {1}},    {5, 28, 20, 0, {}, {}, {}, {}},
+    {5, 31, 21, 0, {}, {}, {}, {15}},    {1, 30, 20, 2, {18, 21}, {}, {}, {18, 20, 21}},
+    {3, 31, 21, 1, {1}, {2}, {17}, {1}}, {6, 30, 20, 1, {9}, {}, {}, {8, 9}},
+    {1, 31, 23, 0, {}, {}, {}, {}},      {4, 31, 20, 1, {20}, {}, {}, {20}},
+    {0, 30, 22, 0, {}, {}, {}, {}},      {2, 31, 22, 1, {23}, {24}, {18}, {23}},
+    {5, 30, 20, 0, {}, {}, {}, {1}},     {0, 31, 21, 2, {25, 26}, {24}, {13}, {25, 26}},
+};
+
+const Honap2025* honap2025(int honap) {
+    return honap >= 1 && honap <= 12 ? &kHonapok[honap - 1] : nullptr;
+}
+
+// The built-in default month into a reset record.
+void beepitettHonap(int honap, HMItype& r) {
+    const Honap2025* m = honap2025(honap);
+    if (!m) return;
+    r.munkanap = m->munkanap;
+    for (int k = 1; k <= m->napok; ++k) r.nap[m->elsoCella + k - 1] = {k, NAP_LEDOLGOZOTT};
+    for (int het = 0; het < 6; ++het) {
+        HMInap& szombat = r.nap[7 * het + 5];
+        HMInap& vasarnap = r.nap[7 * het + 6];
+        bool mindig = het >= 1 && het <= 3;
+        if (mindig || szombat.nap != 0) szombat.kod = NAP_MUNKASZUNETI;
+        if (mindig || het == 0 || vasarnap.nap != 0) vasarnap.kod = NAP_MUNKASZUNETI;
+    }
+    auto jelol = [&](const std::vector<int>& napok, Integer kod) {
+        for (int nap : napok) r.nap[m->elsoCella + nap - 1].kod = kod;
+    };
+    jelol(m->fizetettUnnep, NAP_FIZETETT_UNNEP);
+    jelol(m->hetkoziPihenonap, NAP_MUNKASZUNETI);
+    jelol(m->szombatiMunkanap, NAP_LEDOLGOZOTT);
+}
+
+// The company's own default month: the first record of ALAPHM<mm>.DTA of the
+// company year, when the file opens.
+void cegesHonap(int honap, HMItype& r) {
+    char nev[16];
+    std::snprintf(nev, sizeof nev, "ALAPHM%02d.DTA", honap);
+    lbx::RecordFile f(sizeof(HMItype));
+    f.assign(lbx::szintUtvonal(lbx::Szint::Y, nev));
+    if (f.tryOpen() != 0) return;
+    HMItype beolvasott;
+    f.read(&beolvasott);
+    r = beolvasott;
+}
+
+}  // namespace
+
+void HaviAlapNaptar(int honap, HMItype& rek) {
+    HMInullazas(rek);
+    beepitettHonap(honap, rek);
+    if (honap >= 1 && honap <= 12) cegesHonap(honap, rek);
+}
+
+void HaviAlapNaptar(int honap) { HaviAlapNaptar(honap, HMIrek); }
+
+void HaviAlapNaptarBetoltes(int honap) {
+    if (EvSzam == "2025") HaviAlapNaptar(honap);
+}
+
+std::vector<int> UnnepCellak2025(int honap) {
+    std::vector<int> cellak;
+    if (const Honap2025* m = honap2025(honap))
+        for (int nap : m->vizsgaltUnnep) cellak.push_back(m->elsoCella + nap - 1);
+    return cellak;
+}
+
+void EvesAllandokBeallitasa() {
+    long long ev = 0;
+    if (!EgeszSzam(SzamBeolvas(EvSzam), ev) || ev != 2025) return;
+    BetegszabSzazalek = 70.0;
+    TappenzSzazalek = 60.0;
+    EUSzolgJarulekNapi = 390.0;
+}
+
+int UnnepnapokSzama(int honap) {
+    if (CONFIGrek.keretfizuntiltas == 1) return 0;
+    const Honap2025* m = honap2025(honap);
+    return m ? m->unnepnap : 0;
+}
+
+int MunkanapUnnepnapokkal(int honap) { return HMIrek.munkanap + UnnepnapokSzama(honap); }
+
+bool UnnepnaponDolgozott(int honap, const HMItype& rek) {
+    if (CONFIGrek.unnepkiiras != 0) return false;
+    for (int c : UnnepCellak2025(honap))
+        if (rek.nap[c].kod == NAP_LEDOLGOZOTT) return true;
+    return false;
+}
+
+double UnnepnapiOrak(int honap, const HMItype& rek) {
+    double orak = 0;
+    for (int c : UnnepCellak2025(honap)) {
+        if (rek.nap[c].kod != NAP_LEDOLGOZOTT) continue;
+        orak += rek.ora[c].ora == 0 ? JVMrek.NapiOra : rek.ora[c].ora;
+    }
+    return orak;
+}
+
+double UnnepnapiNapok(int honap, const HMItype& rek) {
+    int db = 0;
+    for (int c : UnnepCellak2025(honap)) db += rek.nap[c].kod == NAP_LEDOLGOZOTT;
+    return db;
+}

@@ -1,0 +1,67 @@
+// Reading number texts and the rounding rule of every money computation.
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/text/Szovegek.h"
+
+std::string SzamBeolvas(std::string_view szoveg) {
+    std::string s = lbx::ansiSzoveg(szoveg);
+    int pont = 0, vesszo = 0, minusz = 0;
+    for (char c : s) {
+        bool ok = (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ',' || c == ' ' ||
+                  c == '\'' || c == '%';
+        if (!ok) return "0";
+        pont += c == '.';
+        vesszo += c == ',';
+        minusz += c == '-';
+    }
+    if (pont > 1 || vesszo > 1 || minusz > 1) return "0";
+    std::string out;
+    for (char c : s) {
+        if ((c >= '0' && c <= '9') || c == '-' || c == ',')
+            out += c;
+        else if (c == '.')
+            out += ',';
+    }
+    if (out.empty() || out == "-" || out == ",") return "0";
+    return out;
+}
+
+bool EgeszSzam(std::string_view normalizalt, long long& ertek) {
+    std::string s(normalizalt);
+    if (s.empty()) return false;
+    char* end = nullptr;
+    ertek = std::strtoll(s.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+double SzamErtek(std::string_view szoveg) {
+    std::string s(szoveg);
+    for (char& c : s)
+        if (c == '.') c = ',';
+    s = SzamBeolvas(s);
+    // What is left: digits, at most one "," and at most one "-". A number has
+    // the "-" only in front and at least one digit.
+    std::size_t i = s[0] == '-' ? 1 : 0;
+    bool szamjegy = false;
+    for (std::size_t k = i; k < s.size(); ++k) {
+        if (s[k] == '-')
+            throw lbx::ConversionError("'" + s + "' is not a valid floating point value");
+        if (s[k] == ',')
+            s[k] = '.';
+        else
+            szamjegy = true;
+    }
+    if (!szamjegy) throw lbx::ConversionError("'" + s + "' is not a valid floating point value");
+    double v = 0;
+    std::from_chars(s.data() + i, s.data() + s.size(), v);
+    return i ? -v : v;
+}
+
+double Kerekit(int n, double x) {
+    double elojel = x < 0 ? -1.0 : 1.0;
+    double a = std::fabs(x) + 0.000001;
+    double szorzo = std::pow(10.0, n);
+    return elojel * (std::round(a * szorzo) / szorzo);
+}
