@@ -3,6 +3,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
+#include "core/text/Szovegek.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -47,9 +48,7 @@ void Dolgozkszabadsgsszesttblja1Click() {
 void Jvedelemsjrulktbla1Click() {
     UrlapValasz d = mutat("TJovJarForm");
     if (!d.ok) return;
-    std::string msz = d.mezok["Emunkaszam"];
-    auto eleje = msz.find_first_not_of(' ');
-    msz = eleje == std::string::npos ? "" : msz.substr(eleje, msz.find_last_not_of(' ') - eleje + 1);
+    const std::string msz = Levag(d.mezok["Emunkaszam"]);
     bool excelbe = d.mezok["excelbe"] == "1";
     mutat("TNyomtatasok.JovedelemEsJarulekTabla",
           {{"munkaszam", msz},

@@ -15,7 +15,9 @@
 #include "core/files/Globalis.h"
 #include "platform/Paths.h"
 #include "shell/menu/Parancsok.h"
+#include "core/files/RecordFile.h"
 #include "shell/registry/Fuggoben.h"
+#include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/FutasJelzo.h"
 #include "shell/ui/Foform.h"
 #include "tests/support/TestKornyezet.h"
@@ -111,6 +113,36 @@ TEST_F(FoformTeszt, ClosingAsksAndNoKeepsTheProgramRunning) {
     EXPECT_TRUE(ablak->close());
     EXPECT_FALSE(fileExists(FutasJelzoFajl()));
     EXPECT_EQ(naplo, std::vector<std::string>{"Kilépés a programból - Lonbrix 25.04.0414 verzió"});
+}
+
+TEST_F(FoformTeszt, ErrorOfACommandIsShownAndTheProgramGoesOn) {
+    urlapNyitoRegisztralas("TDRform", [](const UrlapKeres&) -> UrlapValasz {
+        throw IOError(32, "/halozat/DOLGADAT.DTA");
+    });
+    ui->expectMessage("Hálózati hozzáférési hiba (I/O error 32).");
+    ablak->menuPont("Dolgozkadatai1")->trigger();
+    urlapNyitoRegisztralas("TDRform", [](const UrlapKeres&) -> UrlapValasz {
+        throw std::runtime_error("List index out of bounds (3)");
+    });
+    ui->expectMessage("Hiba történt. Kérem, írja fel pontosan");
+    ablak->menuPont("Dolgozkadatai1")->trigger();
+    urlapNyitokTorlese();
+    EXPECT_TRUE(ablak->isVisible());
+}
+
+TEST_F(FoformTeszt, EndCommandRemovesTheLockWithoutALogEntry) {
+    FutasJelzoLetrehozas();
+    std::vector<std::string> naplo;
+    fuggo::HNiras = [&](const std::string& s) { naplo.push_back(s); };
+    ui->expectAsk("Biztosan ki akar lépni?", false);
+    ablak->menuPont("Vge1")->trigger();
+    EXPECT_TRUE(ablak->isVisible());
+    ui->expectAsk("Biztosan ki akar lépni?", true);
+    ablak->menuPont("Vge1")->trigger();
+    EXPECT_FALSE(ablak->isVisible());
+    EXPECT_FALSE(fileExists(FutasJelzoFajl()));
+    EXPECT_TRUE(naplo.empty());
+    QApplication::processEvents();  // the posted exit is harmless outside exec()
 }
 
 TEST_F(FoformTeszt, ScreenshotIsSaved) {
