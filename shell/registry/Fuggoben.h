@@ -19,10 +19,8 @@ extern std::function<int()> NyitottCegKod;
 extern std::function<std::string()> NyitottCegNev;
 // Number of active operators in the operator file; default 0.
 extern std::function<int()> AktivKezelok;
-// Shows the default printer on the main window; default: nothing.
-extern std::function<void()> NyomtatoKiiras;
-// Is the company's backup overdue (the backup reminder's test); default: no.
-extern std::function<bool()> MentesEsedekes;
+// The open company's tax number; default empty.
+extern std::function<std::string()> NyitottCegAdoszam;
 // One usage-log entry; default: nothing is written.
 extern std::function<void(const std::string& szoveg)> HNiras;
 // Sorts the pay-item list assigned to BERDfile by code; default: left as it is.

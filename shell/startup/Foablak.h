@@ -32,6 +32,8 @@ public:
 
     // The fields changed: redraw.
     virtual void frissites() {}
+    // Show the default printer on the printer button.
+    virtual void nyomtatoKiiras() {}
     // End the program at once (no further question).
     virtual void programVege() { vege = true; }
 };

@@ -12,6 +12,7 @@
 #include "shell/menu/ParancsSegedek.h"
 #include "shell/menu/Parancsok.h"
 #include "shell/open/Megnyitas.h"
+#include "shell/open/MentesFigyelo.h"
 #include "shell/registry/Fuggoben.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/Foablak.h"
@@ -92,7 +93,7 @@ bool cegValasztas() {
 
     bool vegzett = false;
     Megnyitas(vegzett);
-    if (vegzett && !FejlesztoiKornyezet() && lbx::fuggo::MentesEsedekes())
+    if (vegzett && !FejlesztoiKornyezet() && lbx::MentesNemOK(lbx::fuggo::NyitottCegAdoszam()))
         lbx::UrlapMegnyitas("TMentFigyForm");
     return true;
 }
@@ -128,7 +129,7 @@ bool FormActivate() {
     lbx::foablak().nyomtato = "Nyomtató";
     lbx::FutasJelzoLetrehozas();
     if (!bejelentkezes()) return false;
-    lbx::fuggo::NyomtatoKiiras();
+    lbx::foablak().nyomtatoKiiras();
     bool vegzett = false, voltLetoltes = false;
     UzenoFal(vegzett, voltLetoltes);
     if (!vegzett) return true;

@@ -151,7 +151,7 @@ TEST_F(IndulasTeszt, DeveloperEnvironmentOffersTheSystemOperatorAndTheWorkingDat
 
 TEST_F(IndulasTeszt, OverdueBackupIsShownAfterTheOpening) {
     cegValasztas();
-    fuggo::MentesEsedekes = [] { return true; };
+    writeFile(P + "/CEG00001/2025/DOLGADAT.DTA", std::string(1512, '\0'));  // no backup yet
     EXPECT_TRUE(FormActivate());
     EXPECT_EQ(urlapok.mutatott().back(), "TMentFigyForm");
 }
