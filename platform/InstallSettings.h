@@ -30,6 +30,11 @@ inline constexpr const char* FrissitoSzerver3 = "FrissitoSzerver3";
 inline constexpr const char* EgyediPDFugyfelKodok = "EgyediPDFugyfelKodok";
 inline constexpr const char* DatumBekeresUgyfelKodok = "DatumBekeresUgyfelKodok";
 inline constexpr const char* KezikonyvCim = "KezikonyvCim";  // web address of the manual (PDF)
+// Customer codes whose payslips pay the 1803/1804 items with the wage (comma list).
+inline constexpr const char* Kulszolg1803UgyfelKodok = "Kulszolg1803UgyfelKodok";
+// The two printer ports of raw printing: a device path or a print queue name.
+inline constexpr const char* LPT1 = "LPT1";
+inline constexpr const char* LPT2 = "LPT2";
 }  // namespace setting
 
 class InstallSettings {

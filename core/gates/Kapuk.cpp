@@ -71,13 +71,15 @@ bool MesterJelszoTeszt(const std::string& jelszo) {
     return lbx::mesterJelszoTalalat(jelszo) != lbx::MesterTalalat::Nincs;
 }
 
-bool EgyediXLSugyfel() {
-    std::stringstream kodok(lbx::installSettings().get(lbx::setting::EgyediXLSugyfelKodok));
+bool lbx::ugyfelKodBeallitasban(const char* kulcs) {
+    std::stringstream kodok(installSettings().get(kulcs));
     std::string k;
     while (std::getline(kodok, k, ','))
         if (!k.empty() && std::atoi(k.c_str()) == UgyfelKod) return true;
     return false;
 }
+
+bool EgyediXLSugyfel() { return lbx::ugyfelKodBeallitasban(lbx::setting::EgyediXLSugyfelKodok); }
 
 bool AutomataFrissites() {
     return lbx::fileExists(lbx::findPath(lbx::pathJoin({MunkaKonyvtar, "automatafrissites.dta"})));

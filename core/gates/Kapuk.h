@@ -25,4 +25,7 @@ int napiJelszoKod(int ev, int ho, int nap);
 // Which identity MesterJelszoTeszt matched.
 enum class MesterTalalat { Nincs, ElfelejtettJelszo, MesterJelszo };
 MesterTalalat mesterJelszoTalalat(const std::string& jelszo);
+// True when the installation's customer code UgyfelKod is one of the codes of
+// the comma list kept in the installation setting `kulcs`.
+bool ugyfelKodBeallitasban(const char* kulcs);
 }  // namespace lbx

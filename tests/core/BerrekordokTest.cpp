@@ -7,6 +7,7 @@
 #include "core/files/Globalis.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/RekordSegito.h"
+#include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 
 using namespace lbx;
@@ -27,14 +28,7 @@ class Berrekordok : public test::AdatTeszt {
     }
 };
 
-BJtype bj(Integer ssz, Integer jvssz, Integer JVMssz, Integer hanyadik) {
-    BJtype r = ujRekord<BJtype>(&BJnullazas);
-    r.ssz = ssz;
-    r.jvssz = jvssz;
-    r.JVMssz = JVMssz;
-    r.hanyadik = hanyadik;
-    return r;
-}
+using lbx::test::berjRekord;
 
 }  // namespace
 
@@ -61,7 +55,8 @@ TEST_F(Berrekordok, NewSerialCountsPerEmployeeAndRelationshipInTheMonthsFile) {
     EXPECT_EQ(UjHanyadik(1, 1), 1);  // no file yet: created empty
     // Serials out of order, other work data of the same relationship, and
     // other relationships and employees with higher serials.
-    berj({bj(1, 1, 1, 2), bj(1, 1, 2, 1), bj(1, 2, 1, 5), bj(2, 1, 1, 7), bj(1, 1, 1, 1)});
+    berj({berjRekord(1, 1, 1, 2), berjRekord(1, 1, 2, 1), berjRekord(1, 2, 1, 5),
+          berjRekord(2, 1, 1, 7), berjRekord(1, 1, 1, 1)});
     struct Eset {
         Integer ssz, jvssz;
         int vart;
@@ -72,7 +67,7 @@ TEST_F(Berrekordok, NewSerialCountsPerEmployeeAndRelationshipInTheMonthsFile) {
 }
 
 TEST_F(Berrekordok, NewSerialOfAnOpenFileKeepsItOpenAtItsPosition) {
-    berj({bj(1, 1, 1, 1), bj(1, 1, 1, 2)});
+    berj({berjRekord(1, 1, 1, 1), berjRekord(1, 1, 1, 2)});
     BERJnyitas();
     BERJfile.seek(1);
     EXPECT_EQ(UjHanyadik(1, 1), 3);

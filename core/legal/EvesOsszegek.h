@@ -1,0 +1,34 @@
+// The legal amounts of the year (minimum wage, guaranteed wage minimum, their
+// hourly forms, the personal allowance, the garnishment threshold, the daily
+// public burden of simplified employment), the KIVA test of a month and the
+// switches that are off in this edition. Amounts are forints; months 1-12.
+#pragma once
+
+#include "core/records/Mezok.h"
+
+Double Minimalber(int honap);           // the same for every month, also outside 1-12
+Double AktualisMinimalber();            // Minimalber(0)
+Double MinimalOraber(int honap);        // 0 outside 1-12
+Double GarantaltBerminimum(int honap);  // the same for every month
+Double GarantaltOraber(int honap);      // 0 outside 1-12
+Double SzemelyiKedvezmeny();            // monthly personal tax allowance
+
+// Net pay a garnishment is measured against: raised from July 2025.
+Double LetiltasiHatar(int ev, int honap);
+
+// Daily public burden of simplified employment of kind 1-4 (BJtype.efjell) in
+// a month: the lower rates of January, and of a February whose employment in
+// BJrek starts on day "01" (EvSzam 2025), else the current rates; 0 for a
+// kind or month out of range.
+Double EFOnapiKozteher(int jelleg, int honap);
+
+// True when month m of EvSzam counts as a KIVA month by the base settings
+// (CONFIGrek: adomod, kivakezd, kivavege). When the KIVA status begins after
+// the first or ends before the last day of the month, the operator is asked.
+bool KIVAhonap(int honap);
+
+// Switches that are off in this edition: always false.
+bool ABEV25017Jeloles();
+bool COVIDkedvezmenyJar(Byte kedvVege, Byte kedvKezd);
+bool CafeteriaSzochoMentes();
+bool KIVAtablaJelzo();

@@ -1,0 +1,336 @@
+#include "core/ui/NyomtForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <charconv>
+#include <cmath>
+
+#include "core/files/Globalis.h"
+#include "core/print/FilebaNyomtatas.h"
+#include "core/print/NyomtatElemzes.h"
+#include "core/print/NyomtatFajl.h"
+#include "core/text/Szovegek.h"
+#include "core/ui/DOSnyForm.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+
+TNyomt* Nyomt = nullptr;
+
+namespace {
+
+QPushButton* gomb(const char* felirat, QWidget* szulo) {
+    auto* g = new QPushButton(QString::fromUtf8(felirat), szulo);
+    g->setAutoDefault(false);
+    return g;
+}
+
+std::string roviditett(double v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+}  // namespace
+
+TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(NyomtElforgatas) {
+    setWindowTitle(QStringLiteral("Nyomtatási eredmény"));
+    Label1 = new QLabel(QStringLiteral("Nyomtatási eredmény"), this);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setTextVisible(false);
+    ScrollBox1 = new QScrollArea(this);
+    NyomtLista = new QLabel;
+    NyomtLista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    NyomtLista->setContentsMargins(8, 8, 0, 0);
+    ScrollBox1->setWidget(NyomtLista);
+    ElsoOldal = gomb("Első &oldal", this);
+    ElozoOldal = gomb("&Előző oldal", this);
+    KovetkezoOldal = gomb("&Köv. oldal", this);
+    UtolsoOldal = gomb("&Utolsó oldal", this);
+    UgrasGomb = gomb("U&grás oldalra", this);
+    Label2 = new QLabel(this);
+    EgyOldal = new QCheckBox(QStringLiteral("aktuális oldal"), this);
+    StaticText1 = new QLabel(QStringLiteral("Méret"), this);
+    Eszazalek = new QLineEdit(QStringLiteral("100 %"), this);
+    Eszazalek->installEventFilter(this);
+    NyomtatGomb = gomb("&Nyomtatás", this);
+    NyomtatGomb->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    FilebaNyomtatGomb = gomb("&Fájlba nyomtat", this);
+    DOSnyomtGomb = gomb("&DOS nyomtatás", this);
+    BezarasGomb = gomb("Bezárás", this);
+
+    connect(ElsoOldal, &QPushButton::clicked, this, [this] { ElsoOldalClick(); });
+    connect(ElozoOldal, &QPushButton::clicked, this, [this] { ElozoOldalClick(); });
+    connect(KovetkezoOldal, &QPushButton::clicked, this, [this] { KovetkezoOldalClick(); });
+    connect(UtolsoOldal, &QPushButton::clicked, this, [this] { UtolsoOldalClick(); });
+    connect(UgrasGomb, &QPushButton::clicked, this, [this] { UgrasGombClick(); });
+    connect(NyomtatGomb, &QPushButton::clicked, this, [this] { NyomtatGombClick(); });
+    connect(FilebaNyomtatGomb, &QPushButton::clicked, this, [this] { FilebaNyomtatGombClick(); });
+    connect(DOSnyomtGomb, &QPushButton::clicked, this, [this] { DOSnyomtGombClick(); });
+    connect(BezarasGomb, &QPushButton::clicked, this, [this] { BezarasGombClick(); });
+    connect(Eszazalek, &QLineEdit::returnPressed, this, [this] { NyomtatGomb->setFocus(); });
+
+    dos_ = new TDOSnyForm(this);
+
+    meretek_ = lbx::nyconfMeretek();
+    kepMeretezes();
+    QSize kepernyo(1024, 768);
+    if (QScreen* s = QApplication::primaryScreen()) kepernyo = s->availableSize();
+    resize(std::min(kepernyo.width() - 20, 2 * 8 + 2 * 8 + kep_.width() + 32),
+           std::min(kepernyo.height() - 100, kep_.height() + 50));
+    elrendezes();
+
+    if (!Nyomt) Nyomt = this;
+    lbx::setNyomtMegmutato([this] { exec(); });
+    lbx::setPdfKeszito([this](const std::string& utvonal) {
+        bool ok = false;
+        KikuldesPDFbe(nullptr, lbx::folderOf(utvonal), lbx::fileNameOf(utvonal), ok);
+        return ok;
+    });
+}
+
+TNyomt::~TNyomt() {
+    if (Nyomt == this) {
+        Nyomt = nullptr;
+        lbx::setNyomtMegmutato({});
+        lbx::setPdfKeszito({});
+    }
+}
+
+void TNyomt::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormActivate();
+}
+
+void TNyomt::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    elrendezes();
+}
+
+void TNyomt::done(int r) {
+    FormClose();
+    QDialog::done(r);
+}
+
+bool TNyomt::eventFilter(QObject* o, QEvent* e) {
+    if (o == Eszazalek && e->type() == QEvent::FocusOut) EszazalekExit();
+    return QDialog::eventFilter(o, e);
+}
+
+void TNyomt::elrendezes() {
+    const int w = width(), h = height();
+    const int bh = NyomtatGomb->sizeHint().height();
+    ScrollBox1->setGeometry(8, 8, std::max(0, w - 16), std::max(0, h - 100));
+    auto hely = [&](QWidget* c, int x, int y, int cw = -1) {
+        c->setGeometry(x, y, cw < 0 ? c->sizeHint().width() : cw, bh);
+    };
+    const int alsoSor = h - 10 - bh, felsoSor = alsoSor - bh - 6, cimkeSor = felsoSor - bh - 4;
+    const int gw = std::max(BezarasGomb->sizeHint().width(), 90);
+    hely(BezarasGomb, w - 8 - gw, alsoSor, gw);
+    const int nyw = NyomtatGomb->sizeHint().width();
+    hely(NyomtatGomb, BezarasGomb->x() - 8 - nyw, alsoSor, nyw);
+    const int fw = FilebaNyomtatGomb->sizeHint().width();
+    hely(FilebaNyomtatGomb, NyomtatGomb->x(), felsoSor, fw);
+    const int ew = EgyOldal->sizeHint().width();
+    hely(EgyOldal, FilebaNyomtatGomb->x() - 8 - ew, felsoSor, ew);
+    const int dw = DOSnyomtGomb->sizeHint().width();
+    hely(DOSnyomtGomb, EgyOldal->x() - 8 - dw, felsoSor, dw);
+    hely(StaticText1, EgyOldal->x(), alsoSor);
+    hely(Eszazalek, StaticText1->x() + StaticText1->sizeHint().width() + 6, alsoSor, 70);
+    int x = 8;
+    for (QPushButton* g : {ElsoOldal, ElozoOldal, KovetkezoOldal, UtolsoOldal, UgrasGomb}) {
+        hely(g, x, felsoSor);
+        x += g->width() + 8;
+    }
+    hely(Label2, x + 8, felsoSor, 120);
+    hely(Label1, 8, cimkeSor, 200);
+    hely(ProgressBar1, w - 8 - 200, cimkeSor, 200);
+}
+
+std::string TNyomt::nyomtatFajl() const { return lbx::NyomtatBeolvasas(NyomtatFile.path(), true); }
+
+void TNyomt::haladas(std::size_t pos) {
+    ProgressBar1->setValue(static_cast<int>(std::min<std::size_t>(pos, ProgressBar1->maximum())));
+}
+
+void TNyomt::FormActivate() {
+    Eszazalek->setText(QStringLiteral("100 %"));
+    oldal_ = 1;
+    zoomAlkalmaz();
+    oldalszam_ = 1;
+    oldalra(1, false);
+    NyomtatGomb->setFocus();
+}
+
+void TNyomt::FormClose() {
+    kep_.fill(palette().window().color());
+    NyomtLista->setPixmap(QPixmap::fromImage(kep_));
+    meretek_ = lbx::nyconfMeretek();
+    szazalek_ = 100;
+}
+
+void TNyomt::EszazalekExit() { zoomAlkalmaz(); }
+
+void TNyomt::zoomAlkalmaz() {
+    double v = 0;
+    try {
+        v = SzamErtek(Eszazalek->text().toStdString());
+    } catch (const lbx::ConversionError&) {
+        v = 0;  // unreadable: taken as the lower limit
+    }
+    if (v > 200) v = 200;
+    if (v < 100) v = 100;
+    szazalek_ = v;
+    const QString szoveg = QString::fromStdString(roviditett(v) + " %");
+    Eszazalek->setText(szoveg);
+    const lbx::Betumeretek alap = lbx::nyconfMeretek();
+    if (szoveg == QStringLiteral("100 %")) {
+        meretek_ = alap;
+    } else {
+        auto z = [v](int m) { return lbx::kerekitParos(m * v / 100); };
+        meretek_ = {z(alap.surit), z(alap.elite), z(alap.pica), z(alap.szeles)};
+    }
+    kepMeretezes();
+    TextMegnez();
+}
+
+void TNyomt::kepMeretezes() {
+    QImage minta = lbx::elonezetKep(1, 1);
+    QFontMetrics fm(lbx::nyomtatBetu(meretek_.pica), &minta);
+    const int w = fm.horizontalAdvance(QChar('W')), h = fm.height();
+    double kw, kh;
+    if (elforgatas) {
+        kw = lbx::kerekitParos(w * 128.7);
+        kh = lbx::kerekitParos((h + 4) * 72 / 1.43);
+    } else {
+        kw = w * 90;
+        kh = (h + 4) * 72;
+    }
+    kep_ = lbx::elonezetKep(lbx::kerekitParos(kw * szazalek_ / 100),
+                            lbx::kerekitParos(kh * szazalek_ / 100));
+    kep_.fill(palette().window().color());
+}
+
+void TNyomt::TextMegnez() {
+    const std::string fajl = nyomtatFajl();
+    ProgressBar1->setRange(0, static_cast<int>(std::min<std::size_t>(fajl.size(), INT32_MAX)));
+    kep_.fill(palette().window().color());
+    {
+        QPainter p(&kep_);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        lbx::RajzMod mod;
+        mod.meretek = meretek_;
+        mod.betumeretSzorzo = szazalek_ / 100;
+        lbx::NyomtatRajzolas(p, fajl, lbx::OldalKezdete(fajl, oldal_), mod, {},
+                             [this](std::size_t pos) { haladas(pos); });
+    }
+    NyomtLista->setPixmap(QPixmap::fromImage(kep_));
+    NyomtLista->resize(kep_.width() + 8, kep_.height() + 8);
+    ProgressBar1->setValue(0);
+    if (isActiveWindow()) NyomtatGomb->setFocus();
+}
+
+void TNyomt::oldalra(int oldal, bool ezA) {
+    oldal_ = oldal;
+    QString n = QString::number(oldal_) + QStringLiteral(". oldal");
+    Label2->setText(ezA ? QStringLiteral("Ez a ") + n : n);
+    TextMegnez();
+}
+
+void TNyomt::ElsoOldalClick() { oldalra(1, true); }
+
+void TNyomt::ElozoOldalClick() { oldalra(oldal_ > 1 ? oldal_ - 1 : oldal_, true); }
+
+void TNyomt::KovetkezoOldalClick() { oldalra(oldal_ + 1, true); }
+
+void TNyomt::UtolsoOldalClick() {
+    const int db = lbx::LapdobasokSzama(nyomtatFajl());
+    if (db < 1) return;
+    oldalszam_ = db;
+    oldalra(db, true);
+}
+
+void TNyomt::UgrasGombClick() {
+    const int db = lbx::LapdobasokSzama(nyomtatFajl());
+    if (db < 1) return;
+    oldalszam_ = db;
+    std::optional<std::string> valasz = lbx::ui().input("Oldalszám", "", std::to_string(db));
+    if (!valasz) return;
+    const std::string szam = SzamBeolvas(*valasz);
+    long long n = 0;
+    if (!EgeszSzam(szam, n) || n < INT32_MIN || n > INT32_MAX) {
+        lbx::ui().message("'" + szam + "' nem érvényes egész szám.");
+        return;
+    }
+    oldalra(static_cast<int>(n), false);
+}
+
+bool TNyomt::Kikuldes(QPagedPaintDevice& eszkoz) {
+    const std::string fajl = nyomtatFajl();
+    ProgressBar1->setRange(0, static_cast<int>(std::min<std::size_t>(fajl.size(), INT32_MAX)));
+    if (auto* nyomtato = dynamic_cast<QPrinter*>(&eszkoz))
+        nyomtato->setDocName(QStringLiteral("Lonbrix - nyomtatási eredmény"));
+    const bool ok =
+        lbx::NyomtatasEszkozre(eszkoz, fajl, meretek_, elforgatas, EgyOldal->isChecked(), oldal_,
+                               [this](std::size_t pos) { haladas(pos); });
+    ProgressBar1->setValue(ProgressBar1->maximum());
+    return ok;
+}
+
+void TNyomt::KikuldesPDFbe(QObject*, const std::string& mappa, const std::string& fajlnev,
+                           bool& Ok) {
+    Ok = false;
+    const std::string fajl = nyomtatFajl();
+    Ok = lbx::PdfIras(lbx::pathJoin({mappa, fajlnev}), fajl, lbx::nyconfMeretek(), elforgatas);
+}
+
+void TNyomt::NyomtatasBeallitassal() {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        if (!lbx::ui().ask("Nincs telepített nyomtató. Elkészítsem a nyomtatást PDF fájlba?"))
+            return;
+        std::optional<std::string> cel = lbx::ui().chooseFile(
+            "Nyomtatás PDF fájlba", lbx::pathJoin({MunkaKonyvtar, CegKonyvtar, "eredmeny.pdf"}),
+            "PDF (*.pdf)", true);
+        if (!cel) return;
+        const std::string fajl = nyomtatFajl();
+        const bool ok = lbx::PdfIras(*cel, fajl, meretek_, elforgatas, EgyOldal->isChecked(),
+                                     oldal_, [this](std::size_t pos) { haladas(pos); });
+        lbx::ui().message(ok ? "Nyomtatás kész" : "A PDF fájl nem készült el: " + *cel);
+        return;
+    }
+    if (!nyomtato_) nyomtato_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    nyomtato_->setPageOrientation(elforgatas ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrintDialog PrinterSetupDialog1(nyomtato_.get(), this);
+    if (PrinterSetupDialog1.exec() != QDialog::Accepted) return;
+    if (Kikuldes(*nyomtato_))
+        lbx::ui().message("Nyomtatás kész");
+    else
+        lbx::ui().message("A nyomtató nem érhető el.");
+}
+
+void TNyomt::NyomtatGombClick() { NyomtatasBeallitassal(); }
+
+void TNyomt::FilebaNyomtatGombClick() {
+    lbx::FilebaNyomtatas(EgyOldal->isChecked(), oldal_, [this](int szazalek) {
+        ProgressBar1->setRange(0, 100);
+        ProgressBar1->setValue(szazalek);
+    });
+}
+
+void TNyomt::DOSnyomtGombClick() { dos_->exec(); }
+
+void TNyomt::BezarasGombClick() { reject(); }

@@ -1,0 +1,288 @@
+#include "core/ui/NyomtatRajzolo.h"
+
+#include <QFile>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QPdfWriter>
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "core/print/NyomtatElemzes.h"
+#include "core/print/Nyconf.h"
+#include "platform/Codepage.h"
+
+namespace lbx {
+
+Betumeretek nyconfMeretek() {
+    return {NYCONFrek.surit, NYCONFrek.elite, NYCONFrek.pica, NYCONFrek.szeles};
+}
+
+int kerekitParos(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+QFont nyomtatBetu(int pontmeret, bool felkover) {
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setKerning(false);
+    f.setPointSize(pontmeret > 0 ? pontmeret : 1);
+    f.setBold(felkover);
+    return f;
+}
+
+QImage elonezetKep(int szelesseg, int magassag) {
+    QImage kep(szelesseg > 0 ? szelesseg : 1, magassag > 0 ? magassag : 1, QImage::Format_RGB32);
+    kep.setDotsPerMeterX(3780);  // 96 dpi
+    kep.setDotsPerMeterY(3780);
+    return kep;
+}
+
+namespace {
+
+// Code page 1250 byte -> character.
+const std::array<QChar, 256>& karakterTabla() {
+    static const std::array<QChar, 256> t = [] {
+        std::array<QChar, 256> r{};
+        for (int i = 0; i < 256; ++i) {
+            std::string b(1, static_cast<char>(i));
+            QString s = QString::fromStdString(toUtf8(b));
+            r[i] = s.isEmpty() ? QChar('?') : s.at(0);
+        }
+        return r;
+    }();
+    return t;
+}
+
+// A font on one device: its glyphs and advances by code page 1250 byte, so
+// that a line is drawn as one glyph run, without shaping (the font has a
+// fixed pitch) and without glyphs for blanks.
+struct Betu {
+    QRawFont raw;
+    std::array<quint32, 256> glyf{};
+    std::array<qreal, 256> elore{};
+    qreal emelkedes = 0;  // ascent: text is drawn with its top at y
+    qreal w = 0;          // width of W
+    qreal h = 0;          // height of W
+};
+
+class BetuTar {
+  public:
+    explicit BetuTar(QPaintDevice* eszkoz) : eszkoz_(eszkoz) {}
+    const Betu& betu(int meret, bool felkover) {
+        auto kulcs = std::make_pair(meret, felkover);
+        auto it = tar_.find(kulcs);
+        if (it != tar_.end()) return it->second;
+        Betu b;
+        b.raw = QRawFont::fromFont(nyomtatBetu(meret, felkover));
+        b.raw.setPixelSize(nyomtatBetu(meret).pointSizeF() * eszkoz_->logicalDpiY() / 72.0);
+        const auto& tabla = karakterTabla();
+        QString mind(256, QChar(' '));
+        for (int i = 0; i < 256; ++i) mind[i] = tabla[i];
+        QList<quint32> g = b.raw.glyphIndexesForString(mind);
+        if (g.size() == 256) {
+            QList<QPointF> e = b.raw.advancesForGlyphIndexes(g);
+            for (int i = 0; i < 256; ++i) {
+                b.glyf[i] = g[i];
+                b.elore[i] = e.size() == 256 ? e[i].x() : 0;
+            }
+        }
+        b.emelkedes = b.raw.ascent();
+        b.w = b.elore['W'];
+        b.h = b.raw.ascent() + b.raw.descent();
+        return tar_.emplace(kulcs, std::move(b)).first->second;
+    }
+
+  private:
+    QPaintDevice* eszkoz_;
+    std::map<std::pair<int, bool>, Betu> tar_;
+};
+
+void keret(QPainter& p, unsigned char kod, qreal x, qreal y, qreal w, qreal h) {
+    const qreal cx = x + std::trunc(w / 2), cy = y + std::trunc(h / 2);
+    const QPointF fent(cx, y), lent(cx, y + h), bal(x, cy), jobb(x + w, cy), kozep(cx, cy);
+    switch (kod) {
+        case 20:
+            p.drawLine(fent, lent);
+            break;
+        case 21:
+            p.drawLine(fent, lent), p.drawLine(bal, kozep);
+            break;
+        case 22:
+            p.drawLine(bal, kozep), p.drawLine(kozep, lent);
+            break;
+        case 23:
+            p.drawLine(fent, kozep), p.drawLine(kozep, jobb);
+            break;
+        case 24:
+            p.drawLine(fent, kozep), p.drawLine(bal, jobb);
+            break;
+        case 25:
+            p.drawLine(kozep, lent), p.drawLine(bal, jobb);
+            break;
+        case 26:
+            p.drawLine(fent, lent), p.drawLine(kozep, jobb);
+            break;
+        case 27:
+            p.drawLine(bal, jobb);
+            break;
+        case 28:
+            p.drawLine(fent, lent), p.drawLine(bal, jobb);
+            break;
+        case 29:
+            p.drawLine(bal, kozep), p.drawLine(kozep, fent);
+            break;
+        case 30:
+            p.drawLine(lent, kozep), p.drawLine(kozep, jobb);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezdet,
+                            const RajzMod& mod, const std::function<bool()>& ujOldal,
+                            const std::function<void(std::size_t)>& halad) {
+    BetuTar tar(p.device());
+    const Betumeretek& m = mod.meretek;
+    int meret = m.pica, emlekezett = 11;
+    bool felkover = false;
+    qreal x = mod.bal, y = mod.fent;
+    QPen toll(Qt::black);
+    toll.setWidthF(std::max<qreal>(1.0, p.device()->logicalDpiX() / 144.0));
+    p.setPen(toll);
+    const Betu* b = &tar.betu(meret, felkover);
+    auto valt = [&](int uj, bool kov) {
+        meret = uj;
+        felkover = kov;
+        b = &tar.betu(meret, felkover);
+    };
+
+    // The glyphs of one font on one line are drawn in one go.
+    QList<quint32> glyfek;
+    QList<QPointF> helyek;
+    auto kiir = [&] {
+        if (glyfek.isEmpty()) return;
+        QGlyphRun futam;
+        futam.setRawFont(b->raw);
+        futam.setGlyphIndexes(glyfek);
+        futam.setPositions(helyek);
+        p.drawGlyphRun(QPointF(0, 0), futam);
+        glyfek.clear();
+        helyek.clear();
+    };
+
+    NyomtatOlvaso olvaso(fajl, kezdet);
+    NyomtatElem e;
+    std::size_t db = 0;
+    while (olvaso.kovetkezo(e)) {
+        if (halad && (++db & 1023) == 0) halad(e.vege);
+        if (e.tipus != NyomtatElem::Szoveg && e.tipus != NyomtatElem::Keret) kiir();
+        switch (e.tipus) {
+            case NyomtatElem::Szoveg: {
+                const qreal alap = y + b->emelkedes;
+                for (char c : e.szoveg) {
+                    const unsigned char u = static_cast<unsigned char>(c);
+                    if (u != ' ') {
+                        glyfek.append(b->glyf[u]);
+                        helyek.append(QPointF(x, alap));
+                    }
+                    x += b->elore[u];
+                }
+                break;
+            }
+            case NyomtatElem::KiemelBe:
+                valt(meret, true);
+                break;
+            case NyomtatElem::KiemelKi:
+                valt(meret, false);
+                break;
+            case NyomtatElem::SuritBe:
+                emlekezett = meret;
+                valt(m.surit, felkover);
+                break;
+            case NyomtatElem::SuritKi:
+                valt(emlekezett, felkover);
+                break;
+            case NyomtatElem::Elite:
+                valt(m.elite, felkover);
+                break;
+            case NyomtatElem::Pica:
+            case NyomtatElem::SzelesKi:
+                valt(m.pica, felkover);
+                break;
+            case NyomtatElem::SzelesBe:
+                valt(m.szeles, felkover);
+                break;
+            case NyomtatElem::Betumeret:
+                if (e.meret > 0) valt(kerekitParos(e.meret * mod.betumeretSzorzo), felkover);
+                break;
+            case NyomtatElem::Keret:
+                keret(p, e.kod, x, y, b->w, mod.keretSorKozzel ? b->h + mod.sorKoz : b->h);
+                x += b->w;
+                break;
+            case NyomtatElem::KocsiVissza:
+                x = mod.bal;
+                break;
+            case NyomtatElem::Soremeles:
+                y += b->h + mod.sorKoz;
+                x = mod.bal;
+                break;
+            case NyomtatElem::Lapdobas:
+                if (mod.egyOldal || e.vege >= fajl.size() || !ujOldal || !ujOldal()) return e.vege;
+                x = mod.bal;
+                y = mod.fent;
+                break;
+        }
+    }
+    kiir();
+    return fajl.size();
+}
+
+bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const Betumeretek& m,
+                       bool fekvo, bool egyOldal, int oldal,
+                       const std::function<void(std::size_t)>& halad) {
+    eszkoz.setPageOrientation(fekvo ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPainter p;
+    if (!p.begin(&eszkoz)) return false;
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const int mmX = eszkoz.widthMM(), mmY = eszkoz.heightMM();
+    const int ppmX = mmX > 0 ? eszkoz.width() / mmX : 0;
+    const int ppmY = mmY > 0 ? eszkoz.height() / mmY : 0;
+    RajzMod mod;
+    mod.meretek = m;
+    mod.bal = NYCONFrek.balmargo * ppmX;
+    mod.fent = NYCONFrek.fentmargo * ppmY;
+    mod.keretSorKozzel = false;
+    mod.egyOldal = egyOldal;
+    std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
+    NyomtatRajzolas(
+        p, fajl, kezdet, mod, [&] { return eszkoz.newPage(); }, halad);
+    return p.end();
+}
+
+bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumeretek& m, bool fekvo,
+             bool egyOldal, int oldal, const std::function<void(std::size_t)>& halad) {
+    const QString cel = QString::fromStdString(utvonal);
+    const QString resz = cel + QStringLiteral(".part");
+    bool jo = false;
+    {
+        QPdfWriter iro(resz);
+        iro.setCreator(QStringLiteral("Lonbrix"));
+        iro.setPageSize(QPageSize(QPageSize::A4));
+        // The printable area of the page: 5 mm left free at each edge, as on
+        // a laser printer.
+        iro.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        jo = NyomtatasEszkozre(iro, fajl, m, fekvo, egyOldal, oldal, halad);
+    }
+    if (jo) {
+        jo = QFile(resz).size() > 0;
+        if (jo && QFile::exists(cel)) jo = QFile::remove(cel);
+        if (jo) jo = QFile::rename(resz, cel);
+    }
+    if (!jo) QFile::remove(resz);
+    return jo;
+}
+
+}  // namespace lbx

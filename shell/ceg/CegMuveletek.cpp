@@ -1,0 +1,225 @@
+#include "shell/ceg/CegMuveletek.h"
+
+#include <utility>
+
+#include "core/files/Globalis.h"
+#include "platform/Codepage.h"
+#include "platform/Ui.h"
+#include "shell/HasznalatiNaplo.h"
+#include "core/text/Szovegek.h"
+#include "shell/ShellSzoveg.h"
+
+namespace lbx {
+
+using namespace shell;
+
+namespace {
+
+bool kitoltve(const std::string& nev, const std::string& konyvt) {
+    if (!Levag(nev).empty() && !konyvt.empty()) return true;
+    ui().message("A cégnevet és a könyvtárnevet ki kell tölteni!");
+    return false;
+}
+
+bool konyvtarEllenorzes(const std::string& konyvt) {
+    if (cegKonyvtarRendben(konyvt)) return true;
+    ui().message(NEM_EGYSZERU_KONYVTAR);
+    return false;
+}
+
+// Records equal in name, address and folder, byte for byte.
+bool azonos(const ZorqYtype& a, const ZorqYtype& b) {
+    return a.nev.raw() == b.nev.raw() && a.cim.raw() == b.cim.raw() &&
+           a.konyvt.raw() == b.konyvt.raw();
+}
+
+// Takes the records equal to `kivett` out of the register; appends them to `celFajl`.
+void kivetel(const ZorqYtype& kivett, const char* celFajl) {
+    std::vector<ZorqYtype> marad;
+    for (const auto& r : cegekOlvasasa()) {
+        if (!azonos(r, kivett))
+            marad.push_back(r);
+        else if (celFajl)
+            cegFajlhozFuzes(celFajl, r);
+    }
+    cegekIrasa(marad);
+}
+
+}  // namespace
+
+int kijelolesUtan(int regi, int sorokSzama) {
+    if (sorokSzama <= 0) return -1;
+    return regi >= 0 && regi < sorokSzama ? regi : sorokSzama - 1;
+}
+
+Hozzaadas CegHozzaadas(CegAdatok a, bool listaUres) {
+    if (!listaUres && CEGEKkereses(a.konyvt) >= 0) return Hozzaadas::UjBevitel;
+    if (a.status < 0) a.status = 1;
+    std::string szamjegyek;
+    for (char c : a.adosz)
+        if (c != ' ' && c != '-') szamjegyek += c;
+    if (utf8Length(szamjegyek) != 11) {
+        ui().message("Kérem, hogy adjon meg egy adószámot \"12345678-2-07\" formában.");
+        return Hozzaadas::Elutasitva;
+    }
+    ZorqYtype r;
+    ZorqYnullazas(r);
+    r.nev.set(a.nev);
+    r.irsz.set(a.irsz);
+    r.varos.set(a.varos);
+    r.cim.set(a.cim);
+    r.adosz.set(a.adosz);
+    r.status = a.status;
+    r.konyvt.set(Levag(a.konyvt));
+    if (!kitoltve(r.nev.get(), r.konyvt.get())) return Hozzaadas::Elutasitva;
+    if (!konyvtarEllenorzes(r.konyvt.get())) return Hozzaadas::Elutasitva;
+    if (CEGEKkereses(r.konyvt.get()) >= 0) {
+        ui().message("Ez a könyvtárnév már létezik!\nKérem változtassa meg!");
+        return Hozzaadas::Ismetelt;
+    }
+    CEGEKiras(-1, r);
+    naploBejegyzes("Új cég felvitele: " + Levag(r.nev.get()));
+    return Hozzaadas::Tarolva;
+}
+
+bool CegModositas(const CegAdatok& a) {
+    if (!ui().ask("Biztosan módosítunk?")) return false;
+    std::string konyvt = Levag(a.konyvt);
+    if (!kitoltve(a.nev, konyvt)) return false;
+    if (!konyvtarEllenorzes(konyvt)) return false;
+    int pos = CEGEKkereses(konyvt);
+    if (pos < 0) {
+        ui().message("Az alkönyvtár nem módosítható!");
+        return true;
+    }
+    ZorqYtype r = *ZorqYinput(pos);
+    r.nev.set(JobbraTolt(a.nev, 60));
+    r.irsz.set(JobbraTolt(a.irsz, 6));
+    r.varos.set(JobbraTolt(a.varos, 30));
+    r.cim.set(JobbraTolt(a.cim, 30));
+    r.adosz.set(JobbraTolt(a.adosz, 13));
+    r.status = a.status;
+    r.konyvt.set(konyvt);
+    CEGEKiras(pos, r);
+    naploBejegyzes("Cég adatainak módosítása: " + Levag(r.nev.get()));
+    return true;
+}
+
+std::optional<int> CegTorles(int index) {
+    auto rek = ZorqYinput(index);
+    if (!rek) {
+        ui().message("Először jelölje ki a listában, melyiket töröljük!");
+        return std::nullopt;
+    }
+    if (!ui().ask("Biztosan törölni szeretné a céget? Ezzel a cég mappája nem törlődik, csak "
+                  "ebben a listában nem fog megjelenni. A cég adatai is mentésre kerülnek."))
+        return std::nullopt;
+    cegFajlhozFuzes(TOROLT_CEGEK_FAJL, *rek);
+    naploBejegyzes("Cég törlése a listából: " + Levag(rek->nev.get()));
+    kivetel(*rek, nullptr);
+    return kijelolesUtan(index, static_cast<int>(cegekOlvasasa().size()));
+}
+
+int CegMozgatas(int index, int irany) {
+    auto cegek = cegekOlvasasa();
+    int masik = index + irany;
+    if (index < 0 || index >= static_cast<int>(cegek.size()) || masik < 0 ||
+        masik >= static_cast<int>(cegek.size()))
+        return index;
+    std::swap(cegek[index], cegek[masik]);
+    CEGEKiras(index, cegek[index]);
+    CEGEKiras(masik, cegek[masik]);
+    return masik;
+}
+
+namespace {
+
+std::string kulcs(const ZorqYtype& r) { return (r.nev.raw() + r.adosz.raw()).substr(0, 73); }
+
+void gyorsrendezes(std::vector<ZorqYtype>& c, std::vector<std::string>& k, int bal, int jobb) {
+    int i = bal, j = jobb;
+    const std::string pivot = k[(bal + jobb) / 2];
+    do {
+        while (k[i] < pivot) ++i;
+        while (k[j] > pivot) --j;
+        if (i <= j) {
+            std::swap(c[i], c[j]);
+            std::swap(k[i], k[j]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (bal < j) gyorsrendezes(c, k, bal, j);
+    if (i < jobb) gyorsrendezes(c, k, i, jobb);
+}
+
+}  // namespace
+
+void CEGEKrendezes(std::vector<ZorqYtype>& cegek) {
+    if (cegek.size() < 2) return;
+    std::vector<std::string> kulcsok;
+    for (const auto& r : cegek) kulcsok.push_back(kulcs(r));
+    gyorsrendezes(cegek, kulcsok, 0, static_cast<int>(cegek.size()) - 1);
+}
+
+bool CegRendezes() {
+    if (!ui().ask("A művelet nem visszavonható. Biztosan szeretné?")) return false;
+    auto cegek = cegekOlvasasa();
+    CEGEKrendezes(cegek);
+    cegekIrasa(cegek);
+    naploBejegyzes("Cégek rendezése névsorba");
+    return true;
+}
+
+std::optional<int> CegArchivalas(int index) {
+    auto rek = ZorqYinput(index);
+    if (!rek) {
+        ui().message("Először ki kell jelölni a listában, melyiket szeretné archiválnii!");
+        return std::nullopt;
+    }
+    listaPozicioIras(index);
+    if (!ui().ask("Biztosan archiválni szeretné a(z) \"" + Levag(rek->nev.get()) + "\" céget?"))
+        return std::nullopt;
+    kivetel(*rek, ARCHIV_CEGEK_FAJL);
+    return kijelolesUtan(index, static_cast<int>(cegekOlvasasa().size()));
+}
+
+std::vector<std::string> ArchivLista() {
+    std::vector<std::string> sorok;
+    auto archiv = cegFajlOlvasasa(ARCHIV_CEGEK_FAJL);
+    for (std::size_t i = 0; i < archiv.size(); ++i) {
+        const ZorqYtype& r = archiv[i];
+        sorok.push_back(BalLevagJobbraTolt(r.nev.get(), 36) + " " + cutPadRight(r.adosz.get(), 13) +
+                        " " + cutPadRight(r.cim.get(), 36) + "     [" + std::to_string(i) + "]");
+    }
+    return sorok;
+}
+
+bool CegVisszaallitas(int archivIndex) {
+    auto archiv = cegFajlOlvasasa(ARCHIV_CEGEK_FAJL);
+    if (archivIndex < 0 || archivIndex >= static_cast<int>(archiv.size())) {
+        ui().message("Először jelölje ki a listában, melyiket állítsuk vissza!");
+        return false;
+    }
+    ZorqYtype rek = archiv[archivIndex];
+    if (!konyvtarEllenorzes(rek.konyvt.get())) return false;
+    auto cegek = cegekOlvasasa();
+    bool megvan = false, kodFoglalt = rek.cegkod <= 0;
+    for (const auto& r : cegek) {
+        if (equalsNoCase(r.konyvt.get(), rek.konyvt.get())) megvan = true;
+        if (r.cegkod == rek.cegkod) kodFoglalt = true;
+    }
+    if (!megvan) {
+        if (kodFoglalt) rek.cegkod = ujCegkod();
+        cegek.push_back(rek);
+        cegekIrasa(cegek);
+    }
+    archiv.erase(archiv.begin() + archivIndex);
+    RecordFile f(sizeof(ZorqYtype));
+    f.assign(szintUtvonal(Szint::D, ARCHIV_CEGEK_FAJL));
+    f.replaceAll(archiv);
+    f.close();
+    return true;
+}
+
+}  // namespace lbx

@@ -1,0 +1,50 @@
+// Changing the register: add, modify, delete, move, sort, archive and
+// restore. Each asks its questions and shows its messages through the Ui
+// port and tells the form what to show next.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/ceg/CegLista.h"
+
+namespace lbx {
+
+enum class Hozzaadas {
+    UjBevitel,   // the controls showed a registered company: empty them for a new one
+    Elutasitva,  // a check failed (message shown), nothing stored
+    Ismetelt,    // the folder is taken (message shown): rebuild the list, nothing stored
+    Tarolva,     // stored: rebuild the list
+};
+// HozzaadasGombClick; listaUres: the register list has no lines.
+Hozzaadas CegHozzaadas(CegAdatok adatok, bool listaUres);
+
+// ModositGombClick; true when the list is to be rebuilt.
+bool CegModositas(const CegAdatok& adatok);
+
+// TorlesGombClick: the line to select afterwards (-1 for none), or nullopt
+// when nothing changed.
+std::optional<int> CegTorles(int index);
+
+// FelGombClick (irany -1) / LegombClick (irany +1): the line to select afterwards.
+int CegMozgatas(int index, int irany);
+
+// RendezesGombClick; true when the register was sorted.
+bool CegRendezes();
+// The sort itself, on records in memory (key: name and tax number as stored,
+// character codes, the first 73 characters).
+void CEGEKrendezes(std::vector<ZorqYtype>& cegek);
+
+// ArchivalasGombClick: the line to select afterwards, or nullopt when nothing changed.
+std::optional<int> CegArchivalas(int index);
+
+// The archive form's lines (line i shows archive record i).
+std::vector<std::string> ArchivLista();
+// VisszaallitasGombClick; true when the archive changed.
+bool CegVisszaallitas(int archivIndex);
+
+// The line to select after the list shrank: the old one, else the last (-1 when empty).
+int kijelolesUtan(int regi, int sorokSzama);
+
+}  // namespace lbx

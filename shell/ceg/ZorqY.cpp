@@ -1,0 +1,163 @@
+#include "shell/ceg/ZorqY.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/files/Globalis.h"
+#include "core/files/Nyitas.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "core/text/Szovegek.h"
+#include "shell/ShellSzoveg.h"
+
+ZorqYtype ZorqYrek{};
+lbx::RecordFile CEGEKfile(sizeof(ZorqYtype));
+
+void ZorqYnullazas(ZorqYtype& rek) { std::memset(&rek, 0, sizeof rek); }
+
+namespace lbx {
+namespace {
+
+std::string adatUtvonal(const std::string& fajlnev) { return szintUtvonal(Szint::D, fajlnev); }
+
+std::vector<ZorqYtype> olvasas(const std::string& fajlnev, bool letrehoz) {
+    std::string p = adatUtvonal(fajlnev);
+    if (!letrehoz && !fileExists(findPath(p))) return {};
+    RecordFile f(sizeof(ZorqYtype));
+    f.assign(p);
+    nyitasProtokoll(f, IOHiba);
+    auto recs = f.readAll<ZorqYtype>();
+    f.close();
+    return recs;
+}
+
+Integer legnagyobbKod(const std::vector<ZorqYtype>& recs) {
+    Integer m = 0;
+    for (const auto& r : recs) m = std::max(m, r.cegkod);
+    return m;
+}
+
+}  // namespace
+
+bool cegKonyvtarRendben(const std::string& konyvt) { return isPlainName(Levag(konyvt)); }
+
+std::vector<ZorqYtype> cegekOlvasasa() {
+    CEGEKnyitas();
+    auto recs = CEGEKfile.readAll<ZorqYtype>();
+    CEGEKfile.close();
+    return recs;
+}
+
+std::vector<ZorqYtype> cegFajlOlvasasa(const std::string& fajlnev) {
+    return olvasas(fajlnev, true);
+}
+
+void cegekIrasa(const std::vector<ZorqYtype>& cegek) {
+    CEGEKnyitas();
+    CEGEKfile.replaceAll(cegek);
+    CEGEKfile.close();
+}
+
+void cegFajlhozFuzes(const std::string& fajlnev, const ZorqYtype& rek) {
+    RecordFile f(sizeof(ZorqYtype));
+    f.assign(adatUtvonal(fajlnev));
+    nyitasProtokoll(f, IOHiba);
+    f.append(&rek);
+    f.close();
+}
+
+Integer ujCegkod() {
+    Integer legnagyobb =
+        std::max({legnagyobbKod(cegekOlvasasa()), legnagyobbKod(olvasas(ARCHIV_CEGEK_FAJL, false)),
+                  legnagyobbKod(olvasas(TOROLT_CEGEK_FAJL, false))});
+    RecordFile f(sizeof(Integer));
+    f.assign(adatUtvonal(CSSZ_FAJL));
+    nyitasProtokoll(f, IOHiba, [](RecordFile& uj) {
+        Integer nulla = 0;
+        uj.write(&nulla);
+    });
+    Integer szamlalo = 0;
+    if (f.count() > 0) f.read(&szamlalo);
+    Integer kod = std::max(szamlalo, legnagyobb) + 1;
+    f.seek(0);
+    f.write(&kod);
+    f.close();
+    return kod;
+}
+
+namespace {
+std::string pozicioFajl() { return szintUtvonal(Szint::P, "ZorqYPOZ" + EvSzam + ".DTA"); }
+}  // namespace
+
+int listaPozicioOlvasas() {
+    std::string p = findPath(pozicioFajl());
+    if (!fileExists(p)) return -1;
+    RecordFile f(sizeof(Integer));
+    f.assign(p);
+    if (f.tryOpen() != 0) return -1;
+    Integer poz = -1;
+    if (f.count() > 0) f.read(&poz);
+    f.close();
+    return poz;
+}
+
+void listaPozicioIras(int pozicio) {
+    RecordFile f(sizeof(Integer));
+    f.assign(findPath(pozicioFajl()));
+    f.create();
+    Integer poz = pozicio;
+    f.write(&poz);
+    f.close();
+}
+
+}  // namespace lbx
+
+void CEGEKnyitas() {
+    CEGEKfile.assign(lbx::szintUtvonal(lbx::Szint::D, lbx::CEGEK_FAJL));
+    lbx::nyitasProtokoll(CEGEKfile, IOHiba);
+    if (CEGEKfile.count() == 0 &&
+        lbx::fileExists(lbx::findPath(lbx::szintUtvonal(lbx::Szint::D, lbx::CEGEK_ELOZO_FAJL))))
+        CEGEKatvetel();
+    CEGEKfile.seek(0);
+}
+
+void CEGEKatvetel() {
+    std::vector<ZorqYtype> atvett;
+    std::string elutasitott;
+    for (const auto& r : lbx::olvasas(lbx::CEGEK_ELOZO_FAJL, false)) {
+        if (lbx::cegKonyvtarRendben(r.konyvt.get()))
+            atvett.push_back(r);
+        else
+            elutasitott += "\n" + Levag(r.nev.get()) + " (" + r.konyvt.get() + ")";
+    }
+    CEGEKfile.replaceAll(atvett);
+    // Once per data folder and run: an empty register is offered the take-over
+    // at every opening, and the refusal need not be repeated each time.
+    static std::string jelzettKonyvtar;
+    if (!elutasitott.empty() && jelzettKonyvtar != MunkaKonyvtar) {
+        jelzettKonyvtar = MunkaKonyvtar;
+        lbx::ui().message(
+            "Az előző évi cégnyilvántartásból ezeket a cégeket nem vettem át, mert a "
+            "könyvtárnevük nem egyszerű mappanév:" +
+            elutasitott);
+    }
+}
+
+void CEGEKiras(int pos, ZorqYtype rec) {
+    if (pos < 0) rec.cegkod = lbx::ujCegkod();
+    CEGEKnyitas();
+    if (pos < 0) {
+        CEGEKfile.append(&rec);
+    } else {
+        CEGEKfile.seek(pos);
+        CEGEKfile.write(&rec);
+    }
+    CEGEKfile.close();
+}
+
+int CEGEKkereses(const std::string& konyvtar) {
+    auto recs = lbx::cegekOlvasasa();
+    for (std::size_t i = 0; i < recs.size(); ++i)
+        if (lbx::shell::equalsNoCase(recs[i].konyvt.get(), konyvtar)) return static_cast<int>(i);
+    return -1;
+}

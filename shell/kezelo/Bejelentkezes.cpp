@@ -1,0 +1,170 @@
+#include "shell/kezelo/Bejelentkezes.h"
+
+#include "core/files/Globalis.h"
+#include "core/gates/Kapuk.h"
+#include "platform/Codepage.h"
+#include "platform/Ui.h"
+#include "shell/HasznalatiNaplo.h"
+#include "core/text/Szovegek.h"
+#include "shell/ShellSzoveg.h"
+#include "shell/kezelo/Kezelok.h"
+#include "shell/kezelo/Menupontok.h"
+
+namespace lbx {
+
+using namespace shell;
+
+std::string kezeloValFelirat(int mit) {
+    switch (mit) {
+        case 1:
+            return "Bejelentkezés a rendszerbe";
+        case 2:
+            return "Felvétel a kezelő listába";
+        case 3:
+            return "Kérem az aktuális jelszót!";
+        case 4:
+            return "Kezelő módosítása";
+    }
+    return {};
+}
+
+namespace {
+
+std::vector<ULSTtype> kezelokOlvasasa() {
+    ULSTnyitas();
+    auto recs = ULSTfile.readAll<ULSTtype>();
+    ULSTfile.close();
+    return recs;
+}
+
+// Writes the record whose number is kod in place; false when there is none.
+bool visszairas(const ULSTtype& rek) {
+    ULSTnyitas();
+    auto recs = ULSTfile.readAll<ULSTtype>();
+    bool megvan = false;
+    for (std::size_t i = 0; i < recs.size() && !megvan; ++i) {
+        if (recs[i].kod != rek.kod) continue;
+        ULSTfile.seek(static_cast<std::int64_t>(i));
+        ULSTfile.write(&rek);
+        megvan = true;
+    }
+    ULSTfile.close();
+    return megvan;
+}
+
+}  // namespace
+
+void KezeloBelepes(const std::string& nev, const std::string& jelszo) {
+    KezeloKod = 0;
+    KezeloNev.clear();
+    for (const ULSTtype& r : kezelokOlvasasa()) {
+        if (!r.aktiv || !equalsNoCase(kezeloNeve(r), nev) || !kezeloJelszoHelyes(r, jelszo))
+            continue;
+        ULSTrek = r;
+        KezeloKod = r.kod;
+        KezeloNev = kezeloNeve(r);
+        break;
+    }
+    MesterTalalat talalat = mesterJelszoTalalat(jelszoLevag(jelszo));
+    if (KezeloKod == 0) {
+        if (talalat == MesterTalalat::ElfelejtettJelszo) {
+            KezeloKod = ELFELEJTETT_JELSZO_KEZELO;
+            KezeloNev = "Elfelejtett jelszó";
+        } else {
+            KezeloNev = utf8Substr(Levag(nev), 0, 30);
+        }
+    }
+    if (talalat == MesterTalalat::MesterJelszo) KezeloKod = RENDSZER_KEZELO;
+    MenupontokBeallitasa();
+}
+
+bool UjKezelo(const std::string& nev, const std::string& jelszo) {
+    if (Levag(nev).empty()) return false;
+    ULSTnyitas();
+    std::int64_t db = ULSTfile.count();
+    if (db >= MAX_KEZELO) {
+        ULSTfile.close();
+        ui().message("Nem lehet több kezelőt felvinni. Lépjen kapcsolatba a forgalmazóval!");
+        return false;
+    }
+    ULSTtype r{};
+    kezeloNevBeallitas(r, nev);
+    kezeloJelszoBeallitas(r, jelszo);
+    r.kod = static_cast<Integer>(db + 1);
+    r.aktiv = 1;
+    ULSTfile.append(&r);
+    ULSTfile.close();
+    return true;
+}
+
+bool KezeloModositas(const std::string& nev, const std::string& ujJelszo) {
+    if (Levag(nev).empty()) {
+        ui().message(URES_NEV_UZENET);
+        return false;
+    }
+    ULSTtype r{};
+    bool megvan = false;
+    for (const ULSTtype& k : kezelokOlvasasa())
+        if (!megvan && k.kod == ULSTrek.kod) r = k, megvan = true;
+    if (!megvan) {
+        ui().message("Nem sikerült a visszaírás!");
+        return false;
+    }
+    kezeloNevBeallitas(r, nev);
+    if (!Levag(ujJelszo).empty()) kezeloJelszoBeallitas(r, ujJelszo);
+    visszairas(r);
+    ULSTrek = r;
+    ui().message("Módosítás tárolva.");
+    return true;
+}
+
+std::string SajatJelszoValtas::felirat() const {
+    return hanyadik == 1 ? "Kérem az aktuális jelszót!" : "Kérem az új jelszót!";
+}
+
+bool SajatJelszoValtas::lepes(const std::string& jelszo) {
+    std::string j = jelszoLevag(jelszo);
+    // The logged-in operator's own record, whatever record the forms showed last.
+    ULSTtype sajat{};
+    bool van = false;
+    for (const ULSTtype& r : kezelokOlvasasa())
+        if (!van && r.kod == KezeloKod && KezeloKod >= 1 && KezeloKod <= MAX_KEZELO)
+            sajat = r, van = true;
+    switch (hanyadik) {
+        case 1:
+            if (!van || !sajat.aktiv || !kezeloJelszoHelyes(sajat, j)) {
+                ui().message("Hibás saját jelszó!");
+                return true;
+            }
+            ui().message("Aktuális jelszó helyes!");
+            mod_pwd.clear();
+            hanyadik = 2;
+            return false;
+        case 2:
+            if (j.empty()) {
+                ui().message(URES_JELSZO_UZENET);
+                return false;
+            }
+            mod_pwd = j;
+            ui().message("Kérem, ismételje meg az új jelszót!");
+            hanyadik = 3;
+            return false;
+        default:
+            if (j.empty()) {
+                ui().message(URES_JELSZO_UZENET);
+                return false;
+            }
+            if (j != mod_pwd || !van) {
+                ui().message("Hibás a jelszó megismétlése. Nem mentettem a változást!");
+                return true;
+            }
+            kezeloJelszoBeallitas(sajat, j);
+            visszairas(sajat);
+            ULSTrek = sajat;
+            ui().message("Az új jelszót mentettem!");
+            naploBejegyzes("Saját jelszó módosítása");
+            return true;
+    }
+}
+
+}  // namespace lbx

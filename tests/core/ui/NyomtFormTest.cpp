@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/files/Globalis.h"
+#include "core/print/Nyconf.h"
+#include "core/print/NyomtatFajl.h"
+#include "core/ui/DOSnyForm.h"
+#include "core/ui/NyomtForm.h"
+#include "platform/Codepage.h"
+#include "platform/Paths.h"
+#include "tests/support/TestKornyezet.h"
+
+using namespace lbx;
+using lbx::test::readFile;
+using lbx::test::writeFile;
+
+namespace {
+
+std::string parancs(const std::string& cmd) {
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+std::string pdfInfo(const std::string& pdf, const std::string& mezo) {
+    std::string info = parancs("pdfinfo '" + pdf + "' 2>/dev/null");
+    std::size_t a = info.find(mezo + ":");
+    if (a == std::string::npos) return {};
+    a = info.find_first_not_of(' ', a + mezo.size() + 1);
+    return info.substr(a, info.find('\n', a) - a);
+}
+
+std::string pdfSzoveg(const std::string& pdf) {
+    return parancs("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+}
+
+// Width in points of the first word of the PDF.
+double szoSzelesseg(const std::string& pdf) {
+    QString html = QString::fromStdString(parancs("pdftotext -bbox '" + pdf + "' - 2>/dev/null"));
+    QRegularExpression re(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\""));
+    auto m = re.match(html);
+    return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : -1;
+}
+
+// Columns holding anything but the background.
+int tintaSzelesseg(const QImage& kep) {
+    const QRgb hatter = kep.pixel(kep.width() - 1, kep.height() - 1);
+    int bal = kep.width(), jobb = -1;
+    for (int y = 0; y < kep.height(); ++y)
+        for (int x = 0; x < kep.width(); ++x)
+            if (kep.pixel(x, y) != hatter) bal = std::min(bal, x), jobb = std::max(jobb, x);
+    return jobb < bal ? 0 : jobb - bal + 1;
+}
+
+// Three pages with Hungarian text, markers and a table frame.
+std::string haromOldal() {
+    std::string f;
+    for (int o = 1; o <= 3; ++o) {
+        f += "\x07 \x03"
+             "Bérszámfejtő Iroda\x04\r\n";
+        f += "\x01Lista " + std::to_string(o) + ". oldal\x02\r\n";
+        f += "\x1e\x1b\x1b\x16\r\n\x14"
+             "Árvíztűrő tükörfúrógép " +
+             std::to_string(o) + "\x14\r\n";
+        f += "\x07\x0c";
+    }
+    return fromUtf8(f);
+}
+
+class NyomtFormTeszt : public test::AdatTeszt {
+  protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        cegEv();
+        NYCONFnullazas();
+        NyomtElforgatas = false;
+        writeFile(NyomtatFile.path(), haromOldal());
+        form = std::make_unique<TNyomt>();
+        form->FormActivate();
+    }
+    void TearDown() override {
+        form.reset();
+        NyomtElforgatas = false;
+        AdatTeszt::TearDown();
+    }
+    QString cimke() const { return form->Label2->text(); }
+    std::unique_ptr<TNyomt> form;
+};
+
+}  // namespace
+
+TEST_F(NyomtFormTeszt, PagingLabelsAndPages) {
+    EXPECT_EQ(cimke(), "1. oldal");
+    const QImage elso = form->oldalKep();
+    form->KovetkezoOldalClick();
+    EXPECT_EQ(cimke(), "Ez a 2. oldal");
+    EXPECT_NE(form->oldalKep(), elso);
+    form->UtolsoOldalClick();
+    EXPECT_EQ(form->oldal(), 3);
+    EXPECT_EQ(cimke(), "Ez a 3. oldal");
+    form->KovetkezoOldalClick();  // past the last: an empty page
+    EXPECT_EQ(cimke(), "Ez a 4. oldal");
+    EXPECT_EQ(tintaSzelesseg(form->oldalKep()), 0);
+    for (int i = 0; i < 5; ++i) form->ElozoOldalClick();
+    EXPECT_EQ(cimke(), "Ez a 1. oldal");
+    EXPECT_EQ(form->oldalKep(), elso);
+    form->KovetkezoOldalClick();
+    form->ElsoOldalClick();
+    EXPECT_EQ(form->oldal(), 1);
+
+    ui->expectInput("", std::string("3"));
+    form->UgrasGombClick();
+    EXPECT_EQ(cimke(), "3. oldal");
+    ui->expectInput("", std::string("2,5")).expectMessage("2,5");
+    form->UgrasGombClick();
+    EXPECT_EQ(form->oldal(), 3);
+    ui->expectInput("", std::nullopt);
+    form->UgrasGombClick();
+    EXPECT_EQ(form->oldal(), 3);
+    ui->expectInput("", std::string("0"));  // page 0 shows the first page's content
+    form->UgrasGombClick();
+    EXPECT_EQ(cimke(), "0. oldal");
+    EXPECT_EQ(form->oldalKep(), elso);
+}
+
+TEST_F(NyomtFormTeszt, WithoutPageBreaksLastAndJumpDoNothing) {
+    writeFile(NyomtatFile.path(), "csak egy sor\r\n");
+    form->KovetkezoOldalClick();
+    form->UtolsoOldalClick();
+    form->UgrasGombClick();  // no input box: the scripted Ui would fail
+    EXPECT_EQ(form->oldal(), 2);
+    std::remove(NyomtatFile.path().c_str());
+    form->ElsoOldalClick();  // a missing print file is created empty
+    EXPECT_TRUE(fileExists(NyomtatFile.path()));
+    EXPECT_EQ(tintaSzelesseg(form->oldalKep()), 0);
+}
+
+TEST_F(NyomtFormTeszt, ZoomIsKeptBetween100And200Percent) {
+    struct Eset {
+        const char* be;
+        const char* ki;
+        Betumeretek meretek;
+    };
+    const Eset esetek[] = {
+        {"50", "100 %", {7, 9, 11, 22}},
+        {"250", "200 %", {14, 18, 22, 44}},
+        {"abc", "100 %", {7, 9, 11, 22}},
+        {"150 %", "150 %", {10, 14, 16, 33}},  // halves to even: 10.5, 13.5, 16.5
+        {"125,5", "125,5 %", {9, 11, 14, 28}},
+    };
+    for (const Eset& e : esetek) {
+        form->Eszazalek->setText(QString::fromUtf8(e.be));
+        form->EszazalekExit();
+        EXPECT_EQ(form->Eszazalek->text(), QString::fromUtf8(e.ki)) << e.be;
+        const Betumeretek& m = form->meretek();
+        EXPECT_EQ(
+            std::vector<int>({m.surit, m.elite, m.pica, m.szeles}),
+            std::vector<int>({e.meretek.surit, e.meretek.elite, e.meretek.pica, e.meretek.szeles}))
+            << e.be;
+    }
+    // the page grows by the larger letter and by the factor as well
+    form->Eszazalek->setText("100");
+    form->EszazalekExit();
+    const QSize szaz = form->oldalKep().size();
+    form->Eszazalek->setText("150");
+    form->EszazalekExit();
+    const QSize masfel = form->oldalKep().size();
+    QImage minta = elonezetKep(1, 1);
+    QFontMetrics fm16(nyomtatBetu(16), &minta);
+    EXPECT_EQ(masfel.width(), qRound(fm16.horizontalAdvance('W') * 90 * 1.5));
+    EXPECT_EQ(masfel.height(), qRound((fm16.height() + 4) * 72 * 1.5));
+    EXPECT_GT(masfel.width(), szaz.width() * 2);
+    // closing returns to the sizes of the print settings; the next showing starts at 100 %
+    form->BezarasGombClick();
+    EXPECT_EQ(form->meretek().pica, 11);
+    form->FormActivate();
+    EXPECT_EQ(form->Eszazalek->text(), "100 %");
+    EXPECT_EQ(form->oldalKep().size(), szaz);
+}
+
+TEST_F(NyomtFormTeszt, LandscapePageIsWiderAndLower) {
+    const QSize allo = form->oldalKep().size();
+    form->elforgatas = true;
+    form->FormActivate();
+    const QSize fekvo = form->oldalKep().size();
+    EXPECT_NEAR(double(fekvo.width()) / allo.width(), 1.43, 0.01);
+    EXPECT_NEAR(double(allo.height()) / fekvo.height(), 1.43, 0.01);
+}
+
+TEST_F(NyomtFormTeszt, FontSizeEscapeDrawsLargerInThePreviewThanOnPaper) {
+    writeFile(NyomtatFile.path(), "\\\\FONTSIZE=08\\WWWWWWWWWW\r\n\x07\x0c");
+    form->FormActivate();
+    const int szaz = tintaSzelesseg(form->oldalKep());
+    form->Eszazalek->setText("150");
+    form->EszazalekExit();
+    EXPECT_NEAR(tintaSzelesseg(form->oldalKep()) / double(szaz), 1.5, 0.08);  // 12 points
+
+    const std::string pdf = *dir / "papir.pdf";
+    {
+        QPdfWriter iro(QString::fromStdString(pdf));
+        ASSERT_TRUE(form->Kikuldes(iro));  // printing, still at 150 %
+    }
+    // 8 points on paper: ten letters of 0.6 em
+    EXPECT_NEAR(szoSzelesseg(pdf), 10 * 8 * 0.602, 2.5);
+}
+
+TEST_F(NyomtFormTeszt, PdfHoldsEveryPageInTheReportsOrientation) {
+    form->EgyOldal->setChecked(true);  // the tick never cuts a PDF short
+    form->UtolsoOldalClick();
+    bool ok = false;
+    form->KikuldesPDFbe(nullptr, dir->path(), "allo.pdf", ok);
+    ASSERT_TRUE(ok);
+    const std::string allo = *dir / "allo.pdf";
+    EXPECT_EQ(pdfInfo(allo, "Pages"), "3");
+    EXPECT_EQ(pdfInfo(allo, "Page size"), "595 x 842 pts (A4)");
+    const std::string szoveg = pdfSzoveg(allo);
+    for (const char* s : {"Bérszámfejtő Iroda", "Lista 1. oldal", "Árvíztűrő tükörfúrógép 1",
+                          "Árvíztűrő tükörfúrógép 3"})
+        EXPECT_NE(szoveg.find(s), std::string::npos) << s;
+    EXPECT_EQ(std::count(szoveg.begin(), szoveg.end(), '\f'), 3);
+
+    NyomtElforgatas = true;                                // a landscape report
+    ASSERT_TRUE(KikuldesPDFbe(dir->path(), "fekvo.pdf"));  // through the installed renderer
+    EXPECT_EQ(pdfInfo(*dir / "fekvo.pdf", "Pages"), "3");
+    EXPECT_EQ(pdfInfo(*dir / "fekvo.pdf", "Page size"), "842 x 595 pts (A4)");
+
+    form->KikuldesPDFbe(nullptr, *dir / "nincs", "x.pdf", ok);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(fileExists(*dir / "nincs/x.pdf"));
+}
+
+TEST_F(NyomtFormTeszt, PrintingWithoutPrinterOffersThePdfAndKeepsTheTick) {
+    form->EgyOldal->setChecked(true);
+    form->UtolsoOldalClick();
+    const std::string pdf = *dir / "nyomtatas.pdf";
+    ui->expectAsk("Nincs telepített nyomtató", true)
+        .expectFile(pdf)
+        .expectMessage("Nyomtatás kész");
+    form->NyomtatGombClick();
+    EXPECT_EQ(pdfInfo(pdf, "Pages"), "1");
+    const std::string szoveg = pdfSzoveg(pdf);
+    EXPECT_NE(szoveg.find("Lista 3. oldal"), std::string::npos);
+    EXPECT_EQ(szoveg.find("Lista 1. oldal"), std::string::npos);
+
+    ui->expectAsk("Nincs telepített nyomtató", false);
+    form->NyomtatGombClick();
+}
+
+TEST_F(NyomtFormTeszt, SavingToFileFromThePreview) {
+    form->KovetkezoOldalClick();
+    form->EgyOldal->setChecked(true);
+    const std::string cel = *dir / "eredmeny.txt";
+    ui->expectInput("Hova:", cel).expectMessage("A mentés megtörtént.");
+    form->FilebaNyomtatGombClick();
+    EXPECT_EQ(toUtf8(readFile(cel)),
+              " Bérszámfejtő Iroda\r\nLista 2. oldal\r\n\r\n"
+              "Árvíztűrő tükörfúrógép 2\r\n");
+}
+
+TEST_F(NyomtFormTeszt, RawPrintingTakesThePreviewsPageAndThenPrints) {
+    form->UtolsoOldalClick();
+    form->EgyOldal->setChecked(true);
+    TDOSnyForm* dos = form->dosNyomtatas();
+    dos->FormActivate();
+    EXPECT_EQ(dos->CBport->currentIndex(), 0);
+    dos->CBport->setCurrentIndex(2);
+    dos->RBepson->setChecked(true);
+    ui->expectAsk("Nincs telepített nyomtató", false);
+    dos->NyomtatGombClick();
+    const std::string ki = readFile(pathJoin({ProgramKonyvtar, "wnyomtat.txt"}));
+    EXPECT_EQ(ki.substr(0, 4), "\x1bP \x0f");
+    EXPECT_NE(ki.find("Lista 3. oldal"), std::string::npos);
+    EXPECT_EQ(ki.find("Lista 2. oldal"), std::string::npos);
+    EXPECT_NE(ki.find("\xB5rv\xA1zt\xFBr\x8B"), std::string::npos);  // code page 852
+}
+
+TEST_F(NyomtFormTeszt, ReportsShowThePreviewModallyFromPageOne) {
+    form->KovetkezoOldalClick();
+    form->EgyOldal->setChecked(true);
+    QString felirat;
+    QTimer::singleShot(50, [&] {
+        if (auto* d = qobject_cast<TNyomt*>(QApplication::activeModalWidget())) {
+            felirat = d->Label2->text();
+            d->BezarasGombClick();
+        }
+    });
+    QTimer::singleShot(3000, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    NyomtMegmutatas();
+    EXPECT_EQ(felirat, "1. oldal");
+    EXPECT_TRUE(form->EgyOldal->isChecked());  // the tick holds into later showings
+}

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include "core/files/Globalis.h"
+#include "platform/Paths.h"
+#include "shell/ShellHorgok.h"
+#include "core/text/Szovegek.h"
+#include "shell/ShellSzoveg.h"
+#include "shell/ceg/CegLista.h"
+#include "shell/ceg/CegMuveletek.h"
+#include "tests/shell/ShellTeszt.h"
+
+using namespace lbx;
+
+namespace {
+
+class CegNyilvantartas : public test::ShellTeszt {
+  protected:
+    static CegAdatok adatok(const std::string& nev, const std::string& konyvt,
+                            const std::string& adosz = "12345678-2-07") {
+        CegAdatok a = uresCegAdatok();
+        a.nev = nev;
+        a.konyvt = konyvt;
+        a.adosz = adosz;
+        return a;
+    }
+    static std::vector<std::string> nevek(const std::vector<ZorqYtype>& cegek) {
+        std::vector<std::string> out;
+        for (const auto& r : cegek) out.push_back(Levag(r.nev.get()));
+        return out;
+    }
+    static std::vector<Integer> kodok(const std::vector<ZorqYtype>& cegek) {
+        std::vector<Integer> out;
+        for (const auto& r : cegek) out.push_back(r.cegkod);
+        return out;
+    }
+    void szamlalo(Integer n) {
+        test::writeFile(pathJoin({MunkaKonyvtar, CSSZ_FAJL}),
+                        std::string(reinterpret_cast<const char*>(&n), 4));
+    }
+};
+
+}  // namespace
+
+TEST_F(CegNyilvantartas, ListLinesAndCodesForCodelessRecords) {
+    cegFajl(CEGEK_FAJL,
+            {ceg(3, "Alfa Kereskedelmi Korlátolt Felelősségű Társaság", "ALFA", " 1234567-2-07"),
+             ceg(0, "Béta Bt", "BETA"), ceg(5, "Gamma", "GAMMA"), ceg(0, "Delta", "DELTA")});
+    CegLista l = CegListaBeolvasas();
+    ASSERT_EQ(l.sorok.size(), 4u);
+    EXPECT_EQ(l.sorok[0], "  1 Alfa Kereskedelmi Korlátolt Felelőss 1234567-2-07        3");
+    EXPECT_EQ(l.sorok[1].substr(0, 13), "  2 Béta Bt ");
+    EXPECT_EQ(l.cegszam, "4 cég a listában.");
+    EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{3, 6, 5, 7}));
+    // A new company is numbered above them, though no counter existed.
+    ASSERT_EQ(CegHozzaadas(adatok("Epszilon", "EPS"), false), Hozzaadas::Tarolva);
+    EXPECT_EQ(cegekOlvasasa().back().cegkod, 8);
+}
+
+TEST_F(CegNyilvantartas, TakeOverOfThePreviousRegister) {
+    cegFajl(CEGEK_ELOZO_FAJL, {ceg(4, "Régi Kft", "REGI"), ceg(0, "Kódnélküli", "NINCS"),
+                               ceg(2, "Rossz", "..\\MASHOVA"), ceg(9, "Abszolút", "/etc")});
+    ui->expectMessage("nem egyszerű mappanév:\nRossz (..\\MASHOVA)\nAbszolút (/etc)");
+    CegLista l = CegListaBeolvasas();
+    EXPECT_EQ(l.sorok.size(), 2u);
+    EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{4, 5}));
+    EXPECT_EQ(test::readFile(pathJoin({MunkaKonyvtar, CEGEK_ELOZO_FAJL})).size(),
+              4 * sizeof(ZorqYtype));
+}
+
+TEST_F(CegNyilvantartas, AddingChecksAndCounter) {
+    cegFajl(CEGEK_FAJL, {ceg(1, "A", "A1"), ceg(2, "B", "B1"), ceg(3, "C", "C1"), ceg(4, "D", "D1"),
+                         ceg(5, "E", "CEG01")});
+    szamlalo(5);
+    struct Eset {
+        CegAdatok a;
+        const char* uzenet;
+        Hozzaadas vart;
+    };
+    const Eset esetek[] = {
+        {adatok("Új", "CEG01"), nullptr, Hozzaadas::UjBevitel},  // controls show a company
+        {adatok("Új", "X", "1234567-2-07"),
+         "Kérem, hogy adjon meg egy adószámot \"12345678-2-07\" formában.", Hozzaadas::Elutasitva},
+        {adatok("", "X"), "A cégnevet és a könyvtárnevet ki kell tölteni!", Hozzaadas::Elutasitva},
+        {adatok("Új", "   "), "A cégnevet és a könyvtárnevet ki kell tölteni!",
+         Hozzaadas::Elutasitva},
+        {adatok("Új", ".."), NEM_EGYSZERU_KONYVTAR, Hozzaadas::Elutasitva},
+        {adatok("Új", "A\\B"), NEM_EGYSZERU_KONYVTAR, Hozzaadas::Elutasitva},
+        {adatok("Új", "C:CEG"), NEM_EGYSZERU_KONYVTAR, Hozzaadas::Elutasitva},
+        {adatok("Új", "x/y"), NEM_EGYSZERU_KONYVTAR, Hozzaadas::Elutasitva},
+    };
+    for (const Eset& e : esetek) {
+        if (e.uzenet) ui->expectMessage(e.uzenet);
+        EXPECT_EQ(CegHozzaadas(e.a, false), e.vart) << e.a.nev << "/" << e.a.konyvt;
+    }
+    EXPECT_EQ(cegekOlvasasa().size(), 5u);
+
+    // CEG01 differs only in case from a registered folder: refused once the
+    // controls were emptied for a new entry (the list is empty here).
+    ui->expectMessage("Ez a könyvtárnév már létezik!\nKérem változtassa meg!");
+    EXPECT_EQ(CegHozzaadas(adatok("Új", " ceg01 "), true), Hozzaadas::Ismetelt);
+
+    CegAdatok jo = adatok("Hatodik Kft", " HATOS ", "12345678207  ");
+    jo.status = -1;
+    EXPECT_EQ(CegHozzaadas(jo, false), Hozzaadas::Tarolva);
+    ZorqYtype r = cegekOlvasasa().back();
+    EXPECT_EQ(r.cegkod, 6);
+    EXPECT_EQ(r.konyvt.get(), "HATOS");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.ssz, 0);
+    EXPECT_TRUE(r.orszag.empty());
+    EXPECT_EQ(naplo, std::vector<std::string>{"Új cég felvitele: Hatodik Kft"});
+    EXPECT_FALSE(folderExists(pathJoin({MunkaKonyvtar, "HATOS"})));
+}
+
+TEST_F(CegNyilvantartas, FolderProposalAndTaxNumberLength) {
+    const std::string t = "12345678-2-07";
+    EXPECT_EQ(konyvtarJavaslat(t, 0), "E2345678");
+    EXPECT_EQ(konyvtarJavaslat(t, 1), "12345678");
+    EXPECT_EQ(konyvtarJavaslat(t, 2), "V2345678");
+    EXPECT_EQ(konyvtarJavaslat(t, 3), "F2345678");
+    EXPECT_EQ(konyvtarJavaslat(t, 4), std::nullopt);
+    EXPECT_TRUE(AdoszamEllenorzes(t));
+    EXPECT_TRUE(AdoszamEllenorzes("12345678207  "));
+    ui->expectMessage("Az adószámot 12345678-9-10 formában kell megadni!");
+    EXPECT_FALSE(AdoszamEllenorzes("1234567-2-07"));
+}
+
+TEST_F(CegNyilvantartas, ModifyKeepsCodeAndFolder) {
+    ZorqYtype r = ceg(7, "Régi név", "CEG7");
+    r.ssz = 12;
+    r.orszag.set("HU");
+    r.ures.set("tartalek");
+    cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), r});
+
+    ui->expectAsk("Biztosan módosítunk?", false);
+    EXPECT_FALSE(CegModositas(adatok("Új név", "CEG7")));
+    ui->expectAsk("Biztosan módosítunk?", true).expectMessage("Az alkönyvtár nem módosítható!");
+    EXPECT_TRUE(CegModositas(adatok("Új név", "CEG8")));
+    ui->expectAsk("Biztosan módosítunk?", true)
+        .expectMessage("A cégnevet és a könyvtárnevet ki kell tölteni!");
+    EXPECT_FALSE(CegModositas(adatok("   ", "CEG7")));
+
+    CegAdatok a = adatok("Új név", "ceg7");
+    a.irsz = "1111";
+    a.varos = "Pécs";
+    ui->expectAsk("Biztosan módosítunk?", true);
+    EXPECT_TRUE(CegModositas(a));
+    ZorqYtype m = cegekOlvasasa()[1];
+    EXPECT_EQ(m.cegkod, 7);
+    EXPECT_EQ(m.ssz, 12);
+    EXPECT_EQ(m.orszag.get(), "HU");
+    EXPECT_EQ(m.ures.get(), "tartalek");
+    EXPECT_EQ(m.nev.get(), JobbraTolt("Új név", 60));
+    EXPECT_EQ(m.irsz.get(), "1111  ");
+    EXPECT_EQ(m.varos.get(), JobbraTolt("Pécs", 30));
+    EXPECT_EQ(m.konyvt.get(), "ceg7");
+    EXPECT_EQ(naplo, std::vector<std::string>{"Cég adatainak módosítása: Új név"});
+}
+
+TEST_F(CegNyilvantartas, DeleteMovesTheRecordToTheDeletionLog) {
+    cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO"), ceg(3, "Három", "HAROM")});
+    test::makeFolders(pathJoin({MunkaKonyvtar, "HAROM", "2025"}));
+    ui->expectMessage("Először jelölje ki a listában, melyiket töröljük!");
+    EXPECT_EQ(CegTorles(-1), std::nullopt);
+    ui->expectAsk("Biztosan törölni szeretné a céget?", false);
+    EXPECT_EQ(CegTorles(2), std::nullopt);
+
+    ui->expectAsk("A cég adatai is mentésre kerülnek.", true);
+    EXPECT_EQ(CegTorles(2), 1);  // the last line went: the new last line
+    EXPECT_EQ(nevek(cegekOlvasasa()), (std::vector<std::string>{"Egy", "Kettő"}));
+    auto torolt = cegFajlOlvasasa(TOROLT_CEGEK_FAJL);
+    ASSERT_EQ(torolt.size(), 1u);
+    EXPECT_EQ(torolt[0].cegkod, 3);
+    EXPECT_TRUE(folderExists(pathJoin({MunkaKonyvtar, "HAROM", "2025"})));
+    EXPECT_EQ(naplo, std::vector<std::string>{"Cég törlése a listából: Három"});
+
+    ui->expectAsk("törölni", true).expectAsk("törölni", true);
+    EXPECT_EQ(CegTorles(0), 0);
+    EXPECT_EQ(CegTorles(0), -1);
+    EXPECT_TRUE(CegListaBeolvasas().sorok.empty());
+    EXPECT_EQ(cegFajlOlvasasa(TOROLT_CEGEK_FAJL).size(), 3u);
+    EXPECT_EQ(uresCegAdatok().irsz, "0000");
+    EXPECT_EQ(uresCegAdatok().status, 1);
+
+    // A deleted company's code is not issued again.
+    EXPECT_EQ(CegHozzaadas(adatok("Negyedik", "NEGY"), true), Hozzaadas::Tarolva);
+    EXPECT_EQ(cegekOlvasasa()[0].cegkod, 4);
+}
+
+TEST_F(CegNyilvantartas, ArchiveAndRestoreKeepTheCode) {
+    cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO"), ceg(3, "Három", "HAROM")});
+    ui->expectMessage("Először ki kell jelölni a listában, melyiket szeretné archiválnii!");
+    EXPECT_EQ(CegArchivalas(-1), std::nullopt);
+    ui->expectAsk("Biztosan archiválni szeretné a(z) \"Kettő\" céget?", true);
+    EXPECT_EQ(CegArchivalas(1), 1);
+    EXPECT_EQ(listaPozicioOlvasas(), 1);
+    EXPECT_EQ(nevek(cegekOlvasasa()), (std::vector<std::string>{"Egy", "Három"}));
+    auto lista = ArchivLista();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0],
+              JobbraTolt("Kettő", 36) + " 12345678-2-07 " + std::string(36, ' ') + "     [0]");
+    EXPECT_TRUE(naplo.empty());
+
+    // Codes archived away are not issued again.
+    EXPECT_EQ(CegHozzaadas(adatok("Négy", "NEGY"), true), Hozzaadas::Tarolva);
+    EXPECT_EQ(cegekOlvasasa().back().cegkod, 4);
+
+    ui->expectMessage("Először jelölje ki a listában, melyiket állítsuk vissza!");
+    EXPECT_FALSE(CegVisszaallitas(-1));
+    EXPECT_TRUE(CegVisszaallitas(0));
+    EXPECT_EQ(cegekOlvasasa().back().cegkod, 2);
+    EXPECT_EQ(cegekOlvasasa().back().konyvt.get(), "KETTO");
+    EXPECT_TRUE(ArchivLista().empty());
+}
+
+TEST_F(CegNyilvantartas, RestoreRefusesWhatCannotBeRestoredSafely) {
+    cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO")});
+    cegFajl(ARCHIV_CEGEK_FAJL, {ceg(5, "Egy másik", "egy"), ceg(2, "Kódütközés", "UJ"),
+                                ceg(8, "Rossz", "../x"), ceg(0, "Kódnélküli", "NULLA")});
+    // Folder already registered (letter case aside): only leaves the archive.
+    EXPECT_TRUE(CegVisszaallitas(0));
+    EXPECT_EQ(cegekOlvasasa().size(), 2u);
+    // Its code is taken meanwhile: a new one, above everything.
+    EXPECT_TRUE(CegVisszaallitas(0));
+    EXPECT_EQ(cegekOlvasasa().back().cegkod, 9);
+    // Not a plain folder name: refused and kept in the archive.
+    ui->expectMessage(NEM_EGYSZERU_KONYVTAR);
+    EXPECT_FALSE(CegVisszaallitas(0));
+    EXPECT_EQ(ArchivLista().size(), 2u);
+    EXPECT_TRUE(CegVisszaallitas(1));
+    EXPECT_EQ(cegekOlvasasa().back().cegkod, 10);
+}
+
+TEST_F(CegNyilvantartas, SortByCharacterCodes) {
+    cegFajl(CEGEK_FAJL, {ceg(1, "alfa", "A"), ceg(2, "Ábel", "B"), ceg(3, "Zeta", "C"),
+                         ceg(4, "Zeta", "D", "11111111-1-01"), ceg(5, "Beta", "E")});
+    ui->expectAsk("A művelet nem visszavonható. Biztosan szeretné?", false);
+    EXPECT_FALSE(CegRendezes());
+    ui->expectAsk("A művelet nem visszavonható. Biztosan szeretné?", true);
+    EXPECT_TRUE(CegRendezes());
+    EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{5, 4, 3, 1, 2}));
+    EXPECT_EQ(naplo, std::vector<std::string>{"Cégek rendezése névsorba"});
+
+    std::vector<ZorqYtype> egy = {ceg(1, "x", "X")};
+    CEGEKrendezes(egy);
+    EXPECT_EQ(egy[0].cegkod, 1);
+}
+
+TEST_F(CegNyilvantartas, MovingUpAndDown) {
+    cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO"), ceg(3, "Három", "HAROM")});
+    EXPECT_EQ(CegMozgatas(0, -1), 0);
+    EXPECT_EQ(CegMozgatas(2, +1), 2);
+    EXPECT_EQ(CegMozgatas(2, -1), 1);
+    EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{1, 3, 2}));
+    EXPECT_EQ(CegMozgatas(0, +1), 1);
+    EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{3, 1, 2}));
+}
+
+TEST_F(CegNyilvantartas, EnteringACompany) {
+    cegFajl(CEGEK_FAJL, {ceg(1, "Egy Kft", "EGY"), ceg(2, "Kettő", "..")});
+    std::string kiirt;
+    horgok().konyveltCegNev = [&](const std::string& s) { kiirt = s; };
+    ui->expectMessage("Először ki kell jelölni, melyikbe szeretne belépni!");
+    EXPECT_FALSE(CegBelepes(-1));
+    // A folder name that is no plain name is never entered, wherever it came from.
+    ui->expectMessage(NEM_EGYSZERU_KONYVTAR);
+    EXPECT_FALSE(CegBelepes(1));
+    EXPECT_EQ(CegKonyvtar, "00000000");
+    EXPECT_TRUE(ZorqYrek.nev.empty());
+
+    EXPECT_TRUE(CegBelepes(0));
+    EXPECT_EQ(ZorqYrek.cegkod, 1);
+    EXPECT_EQ(CegKonyvtar, "EGY");
+    EXPECT_EQ(kiirt, "Egy Kft");
+    EXPECT_EQ(listaPozicioOlvasas(), 0);
+}
+
+TEST_F(CegNyilvantartas, OpeningSelectsTheStoredPositionOfTheYear) {
+    ui->expectMessage("Vigyen be céget!");
+    EXPECT_EQ(CegValasztas().kijelolt, -1);
+    cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO"), ceg(3, "Három", "HAROM")});
+    EXPECT_EQ(CegValasztas().kijelolt, 0);
+    listaPozicioIras(2);
+    EXPECT_EQ(CegValasztas().kijelolt, 2);
+    EXPECT_TRUE(fileExists(pathJoin({ProgramKonyvtar, "ZorqYPOZ2025.DTA"})));
+    EvSzam = "2024";
+    EXPECT_EQ(CegValasztas().kijelolt, 0);
+    EvSzam = "2025";
+    listaPozicioIras(5);  // beyond the list
+    EXPECT_EQ(CegValasztas().kijelolt, 0);
+}
+
+TEST_F(CegNyilvantartas, ClosingWithoutACompany) {
+    int vege = 0, torles = 0;
+    horgok().programVege = [&] { ++vege; };
+    horgok().futasJelzoTorles = [&] { ++torles; };
+    ui->expectAsk("Nem választott ki céget. Kilépünk a programból?", false);
+    EXPECT_FALSE(CegZarasKerdes());
+    EXPECT_EQ(vege, 0);
+    ui->expectAsk("Nem választott ki céget. Kilépünk a programból?", true);
+    EXPECT_TRUE(CegZarasKerdes());
+    EXPECT_EQ(torles, 1);
+    EXPECT_EQ(vege, 1);
+    ZorqYrek.nev.set("Nyitott Kft");
+    EXPECT_TRUE(CegZarasKerdes());  // a company is open: no question
+}
+
+TEST_F(CegNyilvantartas, TypeAhead) {
+    const std::vector<std::string> sorok = {"  1 Alfa Bt", "  2 Béta Kft", "  3 Gamma kft",
+                                            "  4 Delta"};
+    CegKereso k;
+    EXPECT_EQ(k.karakter(sorok, 3, "K"), 1);
+    EXPECT_EQ(k.karakter(sorok, 1, "f"), 1);
+    EXPECT_EQ(k.karakter(sorok, 1, "T"), 1);
+    EXPECT_EQ(k.kereso, "KfT");
+    EXPECT_EQ(k.karakter(sorok, 1, "x"), -1);
+    EXPECT_EQ(k.kereso, "KfT");
+    EXPECT_EQ(k.kovetkezo(sorok, 1), 2);
+    EXPECT_EQ(k.kovetkezo(sorok, 2), -1);
+    EXPECT_EQ(k.felirat(), "Keressük: KfT");
+    EXPECT_EQ(k.karakter(sorok, 2, " "), -1);  // from the selected line on
+    CegKereso uj;
+    EXPECT_EQ(uj.karakter(sorok, 2, "A"), 0);  // a new search starts at the first line
+}

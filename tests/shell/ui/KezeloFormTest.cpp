@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "core/files/Globalis.h"
+#include "shell/AlapNyomtato.h"
+#include "shell/kezelo/Kezelok.h"
+#include "shell/ui/AlapNyomtatoBeallitas.h"
+#include "shell/ui/KezeloForm.h"
+#include "shell/ui/KezeloValForm.h"
+#include "shell/ui/MenuJogok.h"
+#include "tests/shell/ShellTeszt.h"
+
+using namespace lbx;
+
+namespace {
+
+class KezeloFormok : public test::ShellTeszt {
+  protected:
+    void SetUp() override {
+        ShellTeszt::SetUp();
+        kezelo("Kovács Éva", "Alma1");
+        kezelo("Szabó Anna", "Szilva3");
+        cegFajl(CEGEK_FAJL, {ceg(7, "Hetes Kft", "HETES")});
+        KezeloBelepes("Kovács Éva", "Alma1");
+    }
+    void mutat(QDialog* d) {
+        d->show();
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    }
+};
+
+}  // namespace
+
+TEST_F(KezeloFormok, OwnPasswordDialogSteps) {
+    TKezeloValForm d;
+    d.mit = 3;
+    mutat(&d);
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Kérem az aktuális jelszót!"));
+    EXPECT_TRUE(d.Edit1->isReadOnly());
+    EXPECT_EQ(d.Edit1->text(), QString::fromUtf8("Kovács Éva"));
+    EXPECT_EQ(QApplication::focusWidget(), d.Edit2);
+    EXPECT_EQ(d.Edit2->echoMode(), QLineEdit::Password);
+    d.CBkiir->setChecked(true);
+    EXPECT_EQ(d.Edit2->echoMode(), QLineEdit::Normal);
+
+    d.Edit2->setText("Alma1");
+    ui->expectMessage("Aktuális jelszó helyes!");
+    d.RendbenGomb->click();
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Kérem az új jelszót!"));
+    EXPECT_TRUE(d.Edit2->text().isEmpty());
+    EXPECT_EQ(d.hanyadik(), 2);
+    EXPECT_TRUE(d.isVisible());
+    d.Edit2->setText("Uj2");
+    ui->expectMessage("ismételje");
+    d.RendbenGomb->click();
+    d.Edit2->setText("Uj2");
+    ui->expectMessage("Az új jelszót mentettem!");
+    d.RendbenGomb->click();
+    EXPECT_FALSE(d.isVisible());
+
+    // The next showing starts again at step 1.
+    d.mit = 3;
+    mutat(&d);
+    EXPECT_EQ(d.hanyadik(), 1);
+    EXPECT_TRUE(d.Edit2->text().isEmpty());
+}
+
+TEST_F(KezeloFormok, EditDialogNeverShowsThePassword) {
+    TKezeloValForm d;
+    KezeloKivalasztas(1);
+    d.mit = 4;
+    mutat(&d);
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Kezelő módosítása"));
+    EXPECT_EQ(d.Edit1->text(), QString::fromUtf8("Szabó Anna"));
+    EXPECT_TRUE(d.Edit2->text().isEmpty());
+    EXPECT_FALSE(d.Edit1->isReadOnly());
+    // Leaving the name field empty tells so.
+    d.Edit1->setText("   ");
+    ui->expectMessage(URES_NEV_UZENET);
+    d.CBkiir->setFocus();
+    EXPECT_TRUE(d.Edit1->text().isEmpty());
+    d.Edit1->setText("Szabó Anna");
+    ui->expectMessage("Módosítás tárolva.");
+    d.RendbenGomb->click();
+    KezeloBelepes("Szabó Anna", "Szilva3");
+    EXPECT_EQ(KezeloKod, 2);
+}
+
+TEST_F(KezeloFormok, LoginDialog) {
+    TKezeloValForm d;
+    d.mit = 1;
+    mutat(&d);
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Bejelentkezés a rendszerbe"));
+    EXPECT_EQ(QApplication::focusWidget(), d.Edit1);
+    d.Edit1->setText(QString::fromUtf8("szabó anna"));
+    d.Edit2->setText("Szilva3");
+    d.RendbenGomb->click();
+    EXPECT_EQ(KezeloKod, 2);
+    d.mit = 1;
+    mutat(&d);
+    d.MegseGomb->click();  // cancel leaves the operator
+    EXPECT_EQ(KezeloKod, 2);
+}
+
+TEST_F(KezeloFormok, AdministrationLists) {
+    int menu = 0;
+    setMenuAlkalmazo([&](const std::vector<MenuEngedely>&) { ++menu; });
+    TKezeloValForm val;
+    TKezeloForm f(&val);
+    mutat(&f);
+    ASSERT_EQ(f.KLista->count(), 2);
+    EXPECT_EQ(f.CLista->count(), 0);
+    f.KLista->setCurrentRow(1);
+    f.KListaClick();
+    ASSERT_EQ(f.CLista->count(), 2);
+    EXPECT_EQ(f.CLista->item(0)->checkState(), Qt::Checked);
+    EXPECT_FALSE(f.CLista->item(1)->flags() & Qt::ItemIsEnabled);
+
+    f.CLista->item(0)->setCheckState(Qt::Unchecked);  // all-companies access taken away
+    QTest::qWait(20);
+    EXPECT_TRUE(f.CLista->item(1)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(f.CLista->item(1)->checkState(), Qt::Checked);
+    ASSERT_EQ(f.FLista->count(), 1);
+    EXPECT_EQ(f.FLista->item(0)->text(), QString::fromUtf8("Nincs hozzáférési jog"));
+    EXPECT_FALSE(f.FLista->item(0)->flags() & Qt::ItemIsEnabled);
+
+    f.CLista->setCurrentRow(1);
+    f.CListaClick();
+    ASSERT_EQ(f.FLista->count(), 24);
+    EXPECT_FALSE(f.FLista->item(0)->flags() & Qt::ItemIsEnabled);
+    f.FLista->item(19)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(KezeloJogEllenorzes(2, 7, 19));
+    EXPECT_TRUE(KezeloJogEllenorzes(1, 7, 19));
+
+    f.KLista->item(0)->setCheckState(Qt::Unchecked);  // operator 1 switched off
+    KezeloBelepes("Kovács Éva", "Alma1");
+    EXPECT_EQ(KezeloKod, 0);
+    menu = 0;
+    f.BezarasGomb->click();
+    EXPECT_EQ(menu, 1);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(KezeloFormok, MenuItemsFoundByTheirCaptions) {
+    QMenuBar bar;
+    QMenu* be = bar.addMenu(QString::fromUtf8("Beállítások"));
+    QAction* kezelok = be->addAction(QString::fromUtf8("Kezelők &jogosultságainak beállítása"));
+    QAction* naplo = be->addAction(QString::fromUtf8("Használati napló"));
+    QMenu* havi = bar.addMenu(QString::fromUtf8("Havi teendők"));
+    jog(1, 0, 1, false);
+    jog(1, 0, 0, true);
+    jog(1, 0, 12, false);
+    menuEngedelyekAlkalmazasa(&bar, menuEngedelyek(1, 7));
+    EXPECT_FALSE(kezelok->isEnabled());
+    EXPECT_TRUE(naplo->isEnabled());
+    EXPECT_FALSE(havi->menuAction()->isEnabled());
+}
+
+TEST_F(KezeloFormok, PrinterButtonWithoutPrinters) {
+    if (!rendszerNyomtatok().empty()) GTEST_SKIP() << "this computer has printers";
+    QPushButton NyomtGomb("Nyomtató");
+    NyomtatoKiiras(&NyomtGomb);
+    EXPECT_EQ(NyomtGomb.text(), QString::fromUtf8("Állítson be alapnyomtatót!"));
+    EXPECT_GT(NyomtGomb.width(), 16);
+    ui->expectMessage(NINCS_NYOMTATO);
+    Nyomtatbelltsa1Click(&NyomtGomb, nullptr);
+    EXPECT_EQ(NyomtGomb.text(), QString::fromUtf8("Állítson be alapnyomtatót!"));
+    EXPECT_FALSE(fileExists(pathJoin({ProgramKonyvtar, ALAPNYOMTATO_FAJL})));
+    EXPECT_EQ(naplo, std::vector<std::string>{"Nyomtató átállítása: "});
+}

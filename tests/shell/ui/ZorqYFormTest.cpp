@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "core/files/Globalis.h"
+#include "shell/ceg/CegLista.h"
+#include "shell/ui/ZorqYForm.h"
+#include "tests/shell/ShellTeszt.h"
+
+using namespace lbx;
+
+namespace {
+
+class ZorqYForm : public test::ShellTeszt {
+  protected:
+    void SetUp() override {
+        ShellTeszt::SetUp();
+        cegFajl(CEGEK_FAJL, {ceg(1, "Alfa Bt", "ALFA", "11111111-1-01"),
+                             ceg(2, "Béta Kft", "BETA", "22222222-2-02"),
+                             ceg(3, "Gamma kft", "GAMMA", "33333333-3-03")});
+    }
+    void TearDown() override {
+        forma.reset();
+        ShellTeszt::TearDown();
+    }
+    void megnyitas() {
+        forma = std::make_unique<TZorqY>();
+        forma->show();
+        QApplication::setActiveWindow(forma.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
+    }
+    void billentyu(QWidget* w, Qt::Key k, const QString& szoveg = {}) {
+        QKeyEvent le(QEvent::KeyPress, k, Qt::NoModifier, szoveg);
+        QApplication::sendEvent(w, &le);
+    }
+    std::unique_ptr<TZorqY> forma;
+};
+
+}  // namespace
+
+TEST_F(ZorqYForm, OpensOnTheStoredPositionAndFillsTheControls) {
+    listaPozicioIras(1);
+    megnyitas();
+    EXPECT_EQ(forma->Lista->count(), 3);
+    EXPECT_EQ(forma->Lista->currentRow(), 1);
+    EXPECT_EQ(forma->ECegnev->text(), QString::fromUtf8("Béta Kft"));
+    EXPECT_EQ(forma->EADOSZ->text(), "22222222-2-02");
+    EXPECT_EQ(forma->CBstatus->currentIndex(), 1);
+    EXPECT_EQ(forma->Cegszam->text(), QString::fromUtf8("3 cég a listában."));
+    forma->Lista->setCurrentRow(2);
+    EXPECT_EQ(forma->Ealkonyvtar->text(), "GAMMA");
+    EXPECT_FALSE(forma->ok);
+}
+
+TEST_F(ZorqYForm, EmptyRegisterAsksForACompany) {
+    cegFajl(CEGEK_FAJL, {});
+    ui->expectMessage("Vigyen be céget!");
+    megnyitas();
+    EXPECT_EQ(forma->EIrsz->text(), "0000");
+    EXPECT_EQ(forma->CBstatus->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), forma->ECegnev);
+}
+
+TEST_F(ZorqYForm, TypeAheadEnterAndEscape) {
+    megnyitas();
+    QListWidget* l = forma->Lista;
+    l->setFocus();
+    for (const char* c : {"k", "F", "t"}) billentyu(l, Qt::Key_unknown, c);
+    EXPECT_EQ(l->currentRow(), 1);
+    EXPECT_EQ(forma->KeresoLabel->text(), QString::fromUtf8("Keressük: kFt"));
+    EXPECT_FALSE(forma->TajekLabel->isHidden());
+    billentyu(l, Qt::Key_unknown, "x");  // matches nothing: ignored
+    EXPECT_EQ(forma->kereso(), "kFt");
+    billentyu(l, Qt::Key_Return);  // next match
+    EXPECT_EQ(l->currentRow(), 2);
+    EXPECT_EQ(forma->ECegnev->text(), "Gamma kft");
+    billentyu(l, Qt::Key_Escape);  // ends the search
+    EXPECT_TRUE(forma->kereso().empty());
+    EXPECT_TRUE(forma->TajekLabel->isHidden());
+    EXPECT_TRUE(forma->isVisible());
+
+    // Esc without a search closes; with no company open the form asks first.
+    ui->expectAsk("Nem választott ki céget. Kilépünk a programból?", false);
+    billentyu(l, Qt::Key_Escape);
+    EXPECT_TRUE(forma->isVisible());
+
+    billentyu(l, Qt::Key_Return);  // enters the selected company
+    EXPECT_TRUE(forma->ok);
+    EXPECT_FALSE(forma->isVisible());
+    EXPECT_EQ(forma->result(), QDialog::Accepted);
+    EXPECT_EQ(ZorqYrek.cegkod, 3);
+    EXPECT_EQ(CegKonyvtar, "GAMMA");
+}
+
+TEST_F(ZorqYForm, EscapeInAControlDropsTheEdits) {
+    megnyitas();
+    forma->ECegnev->setFocus();
+    forma->ECegnev->setText("Átírt név");
+    billentyu(forma->ECegnev, Qt::Key_Escape);
+    EXPECT_EQ(forma->ECegnev->text(), "Alfa Bt");
+    EXPECT_EQ(QApplication::focusWidget(), forma->Lista);
+    forma->ECegnev->setFocus();
+    billentyu(forma->ECegnev, Qt::Key_Return);  // Enter moves on
+    EXPECT_NE(QApplication::focusWidget(), forma->ECegnev);
+    EXPECT_TRUE(forma->isVisible());
+}
+
+TEST_F(ZorqYForm, FolderProposalAndTaxNumberCheck) {
+    megnyitas();
+    forma->HozzaadasGomb->click();  // the controls showed a company: a blank entry
+    EXPECT_TRUE(forma->ECegnev->text().isEmpty());
+    EXPECT_EQ(forma->EIrsz->text(), "0000");
+
+    forma->EADOSZ->setFocus();
+    forma->EADOSZ->setText("1234567-2-07");
+    ui->expectMessage("Az adószámot 12345678-9-10 formában kell megadni!");
+    forma->ECegnev->setFocus();
+    EXPECT_TRUE(forma->EADOSZ->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), forma->EADOSZ);
+
+    forma->EADOSZ->setText("44444444-4-04");
+    forma->ECegnev->setFocus();
+    EXPECT_EQ(forma->Ealkonyvtar->text(), "44444444");
+    forma->CBstatus->setCurrentIndex(3);
+    emit forma->CBstatus->activated(3);
+    EXPECT_EQ(forma->Ealkonyvtar->text(), "F4444444");
+
+    forma->ECegnev->setText("  Delta Zrt  ");
+    forma->Ealkonyvtar->setFocus();
+    EXPECT_EQ(forma->ECegnev->text(), "Delta Zrt");
+    forma->HozzaadasGomb->click();
+    EXPECT_EQ(forma->Lista->count(), 4);
+    EXPECT_EQ(naplo, std::vector<std::string>{"Új cég felvitele: Delta Zrt"});
+    // A registered folder is not overwritten by the status proposal.
+    forma->Lista->setCurrentRow(0);
+    forma->CBstatus->setCurrentIndex(0);
+    emit forma->CBstatus->activated(0);
+    EXPECT_EQ(forma->Ealkonyvtar->text(), "ALFA");
+}
+
+TEST_F(ZorqYForm, ArchiveListRestoresAndTheRegisterFollows) {
+    megnyitas();
+    forma->Lista->setCurrentRow(2);
+    ui->expectAsk("archiválni", true);
+    forma->ArchivalasGomb->click();
+    EXPECT_EQ(forma->Lista->count(), 2);
+    EXPECT_EQ(forma->Lista->currentRow(), 1);  // the old line is gone: the last one
+
+    QTimer::singleShot(0, [this] {
+        TArchivZorqYform* a = forma->ArchivForm;
+        EXPECT_EQ(a->Lista->count(), 1);
+        a->Lista->setCurrentRow(0);
+        a->VisszaallitasGomb->click();
+        EXPECT_EQ(a->Lista->count(), 0);
+        a->BezarasGomb->click();
+    });
+    QTimer::singleShot(3000, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    forma->ArchivListaGomb->click();
+    EXPECT_EQ(forma->Lista->count(), 3);
+    EXPECT_EQ(forma->Lista->currentRow(), 1);
+}
