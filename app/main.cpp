@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     lbx::installSettings().load(lbx::pathJoin({indulasi, "TELEPITES.TXT"}));
 
     TFoform Foform;
-    lbx::shellUrlapokRegisztralasa();
+    lbx::shellUrlapokRegisztralasa(&Foform);
     if (!Foform.FormCreate({indulasi, lbx::TelepitesiKonyvtar(), lbx::ProgramFajl()})) return 0;
     Foform.show();
     return app.exec();

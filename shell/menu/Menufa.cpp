@@ -3,19 +3,16 @@
 namespace lbx {
 namespace {
 
-constexpr MenuJelzo R = MenuJelzo::CsakRendszer;
-constexpr MenuJelzo T = MenuJelzo::MindigTiltott;
-
 // Sub-menus the menu names no component for carry names made from their
 // captions like the others.
 const std::vector<MenuPont> fa = {
-    {0, "Törzsadatok", "rzsadatok1", nullptr, 11},
+    {0, "Törzsadatok", "rzsadatok1", nullptr},
     {1, "Dolgozók adatai", "Dolgozkadatai1", "Dolgozkadatai1Click"},
-    {1, "Munkaszámok kezelése", "Munkaszmokkezelse1", "Munkaszmokkezelse1Click", 17},
+    {1, "Munkaszámok kezelése", "Munkaszmokkezelse1", "Munkaszmokkezelse1Click"},
     {1, "-", "N3", nullptr},
     {1, "Beléptető papírok, év eleji nyilatkozat", "Belptetpaproknyomtatsa1",
      "Belptetpaproknyomtatsa1Click"},
-    {1, "Dolgozók be/kijelentése", "Dolgozkbejeletse11T10411", nullptr, 18},
+    {1, "Dolgozók be/kijelentése", "Dolgozkbejeletse11T10411", nullptr},
     {2, "T1041", "N11T10411", "N11T10411Click"},
     {2, "T1042E", "N11T10421", "N11T10421Click"},
     {2, "T1011U", "T1011atadas", "T1011atadasClick"},
@@ -32,9 +29,9 @@ const std::vector<MenuPont> fa = {
     {1, "\"Többes foglalkoztatói\" adatbázis", "bbesfoglalkoztatiadatbzis1",
      "bbesfoglalkoztatiadatbzis1Click"},
 
-    {0, "Havi teendők", "Haviteendk1", nullptr, 12},
-    {1, "Havi munkaszám szerinti bontás", "Havimunkaszmbonts1", "Havimunkaszmbonts1Click", 17},
-    {1, "Bérszámfejtés", "Brszmfejts1", nullptr, 19},
+    {0, "Havi teendők", "Haviteendk1", nullptr},
+    {1, "Havi munkaszám szerinti bontás", "Havimunkaszmbonts1", "Havimunkaszmbonts1Click"},
+    {1, "Bérszámfejtés", "Brszmfejts1", nullptr},
     {2, "Havi bérszámfejtés", "Havibrszmfejts1", "Brszmfejts1Click"},
     {2, "Bérszámfejtő lapok küldése E-mailben", "Brszmfejtlapokkldsemailben1",
      "Brszmfejtlapokkldsemailben1Click"},
@@ -44,24 +41,23 @@ const std::vector<MenuPont> fa = {
     {1, "Havi / heti nyomtatások", "Havinyomtatsok1", nullptr},
     {2, "Aláíró ív nyomtatás", "Alrv1", "Alrv1Click"},
     {2, "Címletjegyzék nyomtatás", "Cmletjegyzk1", "Cmletjegyzk1Click"},
-    {2, "Munkaidő nyilvántartó lap", "resjelenltiv1", nullptr, -1, T},
+    {2, "Munkaidő nyilvántartó lap", "resjelenltiv1", nullptr},
     {2, "-", "N7", nullptr},
     {2, "Heti aláíró ív", "Hatialrv1", "Hatialrv1Click"},
     {2, "Heti címletjegyzék", "Heticmletjegyzk1", "Heticmletjegyzk1Click"},
     {2, "Elszámolás nyomtatása", "Elszmolsnyomtatsa1", "Elszmolsnyomtatsa1Click"},
     {1, "Adott havi utalások rögzítése", "Adotthaviutalsokrgztse1",
-     "Adotthaviutalsokrgztse1Click", 20},
+     "Adotthaviutalsokrgztse1Click"},
     {1, "-", "N2", nullptr},
     {1, "Havi rögzített adatok ellenőrzése", "Havirgztettadatokellenrzse1",
      "Havirgztettadatokellenrzse1Click"},
-    {1, "Feladás könyvelő programnak", "Feladsknyvelprogramnak1", "Feladsknyvelprogramnak1Click",
-     21},
-    {1, "Havi adatok (végleges) lezárása", "Havizrs1", "Havizrs1Click", 22},
+    {1, "Feladás könyvelő programnak", "Feladsknyvelprogramnak1", "Feladsknyvelprogramnak1Click"},
+    {1, "Havi adatok (végleges) lezárása", "Havizrs1", "Havizrs1Click"},
     {1, "-", "N4", nullptr},
-    {1, "ÁNYK export 08 havi bevallás", "ABEVexport11081", "ABEVexport11081Click", 18},
-    {1, "ÁNYK export 58 havi bevallás", "ABEVexport11581", "ABEVexport11581Click", 18},
+    {1, "ÁNYK export 08 havi bevallás", "ABEVexport11081", "ABEVexport11081Click"},
+    {1, "ÁNYK export 58 havi bevallás", "ABEVexport11581", "ABEVexport11581Click"},
 
-    {0, "Lekérdezések", "Lekrdezsek1", nullptr, 13},
+    {0, "Lekérdezések", "Lekrdezsek1", nullptr},
     {1, "Dolgozóknak készülő igazolások", "Dolgozknakkszligazolsok1", nullptr},
     {2, "Kereseti igazolás", "Keresetiigazols1", "Keresetiigazols1Click"},
     {2, "Jövedelem igazolás eg.bizt. ellátáshoz", "Jvedelemigazolsegbiztelltoshoz1",
@@ -148,7 +144,7 @@ const std::vector<MenuPont> fa = {
     {1, "Legutóbbi nyomtatás megtekintése", "Legutbbinyomtatsmegtekintse1",
      "Legutbbinyomtatsmegtekintse1Click"},
 
-    {0, "Kiegészítők", "Kiegsztk1", nullptr, 14},
+    {0, "Kiegészítők", "Kiegsztk1", nullptr},
     {1, "Üres jelenléti ív nyomtatás", "resjelenltivnyomtats1", "resjelenltivnyomtats1Click"},
     {1, "Részletes munkaidő nyilvántartás", "Rszletesmunkaidnyilvntarts1", nullptr},
     {1, "Havi bér export bankprogramba", "Exportbankprogramfel1", "Exportbankprogramfel1Click"},
@@ -161,11 +157,11 @@ const std::vector<MenuPont> fa = {
     {0, "Beállítások", "Belltsok1", nullptr},
     {1, "&Másik kezelő bejelentkezése", "Msikkezelbejelentlezse1", "Msikkezelbejelentlezse1Click"},
     {1, "&Saját jelszó módosítása", "Sajtjelszmdostsa1", "Sajtjelszmdostsa1Click"},
-    {1, "Kezelők &jogosultságainak beállítása", "Kezelkbelltsa1", "Kezelkbelltsa1Click", 1},
-    {1, "Használati napló", "Hasznlatinapl1", "Hasznlatinapl1Click", 2},
+    {1, "Kezelők &jogosultságainak beállítása", "Kezelkbelltsa1", "Kezelkbelltsa1Click"},
+    {1, "Használati napló", "Hasznlatinapl1", "Hasznlatinapl1Click"},
     {1, "-", "N1", nullptr},
     {1, "Céghez tartozó alap jogcímek", "Cgheztartozalapjogcmek1", "Cgheztartozalapjogcmek1Click"},
-    {1, "Alapértelmezések &beállítása", "Alaprtelmezsekbelltsa1", nullptr, 9},
+    {1, "Alapértelmezések &beállítása", "Alaprtelmezsekbelltsa1", nullptr},
     {2, "Alap beállítások", "Alapbelltsok1", "Alaprtelmezsekbelltsa1Click"},
     {2, "ÁNYK (ABEVjava) beállítások", "ABEVJAVAbelltsok1", "ABEVJAVAbelltsok1Click"},
     {2, "Kontírozási beállítások", "Kontrozsibelltsok1", "Kontrozsibelltsok1Click"},
@@ -176,17 +172,17 @@ const std::vector<MenuPont> fa = {
      "Emailbenkldszenetszvege1Click"},
     {2, "E-mail küldés beállításai", "Emailkldsbelltsai1", "Emailkldsbelltsai1Click"},
     {2, "Színséma kiválasztása", "Sznsmakivlasztsa1", "Sznsmakivlasztsa1Click"},
-    {1, "Könyvelt &cég műveletek", "Knyveltcgmveletek1", "Knyveltcgmveletek1Click", 3},
-    {1, "&Adatmentési műveletek", "Adatmentes1", "Adatmentes1Click", 4},
-    {1, "&Nyomtató beállítása", "Nyomtatbelltsa1", "Nyomtatbelltsa1Click", 5},
+    {1, "Könyvelt &cég műveletek", "Knyveltcgmveletek1", "Knyveltcgmveletek1Click"},
+    {1, "&Adatmentési műveletek", "Adatmentes1", "Adatmentes1Click"},
+    {1, "&Nyomtató beállítása", "Nyomtatbelltsa1", "Nyomtatbelltsa1Click"},
 
     {0, "Segítség", "Segtsg1", nullptr},
     {1, "Névjegy panel", "Nvjegypanel1", "Nvjegypanel1Click"},
-    {1, "Program frissítés letöltése", "Programfrisstsletltse1", "Programfrisstsletltse1Click", 7},
+    {1, "Program frissítés letöltése", "Programfrisstsletltse1", "Programfrisstsletltse1Click"},
     {1, "Kézikönyv megnyitása Internetről", "KziknyvmegnyitsaInternetrl1",
      "KziknyvmegnyitsaInternetrl1Click"},
-    {1, "Karbantartó feladatok", "Karbantartfeladatok1", nullptr, 8},
-    {2, "Adatok importálása", "Adatokimportlsa", nullptr, 23},
+    {1, "Karbantartó feladatok", "Karbantartfeladatok1", nullptr},
+    {2, "Adatok importálása", "Adatokimportlsa", nullptr},
     {3, "Adatok importálása előző éves adatokból", "Adatokimportlsa1", "Adatokimportlsa1Click"},
     {3, "Családi és szab. adatok újratöltése előző évről", "Elzvicsaldisszabadatokjratltse1",
      "Elzvicsaldisszabadatokjratltse1Click"},
@@ -194,13 +190,13 @@ const std::vector<MenuPont> fa = {
     {3, "Dolgozók importálása XLS/XLSX táblából", "DolgozkimportlsaXLStblbl1",
      "DolgozkimportlsaXLStblbl1Click"},
     {2, "Bér jogcímek, kontír lista beállítása", "Brjogcmekkontrlistabelltsa1", nullptr},
-    {3, "Központi alap jogcímek", "Brjogcmekbelltsa1", "Brjogcmekbelltsa1Click", -1, R},
+    {3, "Központi alap jogcímek", "Brjogcmekbelltsa1", "Brjogcmekbelltsa1Click"},
     {3, "Céges lista újratöltés", "Cgeslistajratlts1", "Cgeslistajratlts1Click"},
-    {3, "Kontírozás alaplista", "Kontrozsalaplista1", "Kontrozsalaplista1Click", -1, R},
+    {3, "Kontírozás alaplista", "Kontrozsalaplista1", "Kontrozsalaplista1Click"},
     {3, "Előző éves idegen nyelvű jogcím beállítások átvétele",
      "Elzvesidegennyelvjogcmbelltsoktvtele1", "Elzvesidegennyelvjogcmbelltsoktvtele1Click"},
-    {2, "Alap bértáblák beállítása", "Alapbrtblkbelltsa1", "Alapbrtblkbelltsa1Click", -1, R},
-    {2, "Adattáblák beállítása", "Adattblkbelltsa1", "Adattblkbelltsa1Click", -1, R},
+    {2, "Alap bértáblák beállítása", "Alapbrtblkbelltsa1", "Alapbrtblkbelltsa1Click"},
+    {2, "Adattáblák beállítása", "Adattblkbelltsa1", "Adattblkbelltsa1Click"},
     {2, "FEOR kereszttábla", "FEORkeresztblabetlts1", "FEORkeresztblabetlts1Click"},
     {2, "Tárolt adatok elérése", "Troltadatokelrse1", nullptr},
     {3, "Havi tárolt összesítők", "Havitroltsszestk1", "Havitroltsszestk1Click"},
@@ -253,22 +249,6 @@ const MenuPont* MenuPontKomponens(const std::string& komponens) {
     for (const auto& p : fa)
         if (komponens == p.komponens) return &p;
     return nullptr;
-}
-
-std::map<std::string, bool> MenuEngedelyek(int kezeloKod, const std::function<bool(int)>& jogos) {
-    const bool rendszer = kezeloKod == 101;
-    std::map<std::string, bool> ki;
-    for (const auto& p : fa) {
-        bool e = true;
-        if (p.jelzo == MenuJelzo::MindigTiltott)
-            e = false;
-        else if (p.jelzo == MenuJelzo::CsakRendszer)
-            e = rendszer;
-        else if (p.jog >= 0)
-            e = rendszer || jogos(p.jog);
-        ki[p.komponens] = e;
-    }
-    return ki;
 }
 
 }  // namespace lbx

@@ -7,6 +7,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "platform/InstallSettings.h"
+#include "shell/kezelo/Menupontok.h"
 #include "shell/menu/Menufa.h"
 #include "shell/menu/ParancsSegedek.h"
 #include "shell/registry/Fuggoben.h"
@@ -35,12 +36,14 @@ bool MenuParancs(const std::string& kezelo) {
     return true;
 }
 
-void MenuAllapotFrissites() {
-    int ceg = fuggo::NyitottCegKod();
-    foablak().menu = MenuEngedelyek(
-        KezeloKod, [ceg](int jog) { return fuggo::KezeloJogEllenorzes(KezeloKod, ceg, jog); });
-    foablak().frissites();
+void MenuAlkalmazoTelepites() {
+    setMenuAlkalmazo([](const std::vector<MenuEngedely>& engedelyek) {
+        for (const MenuEngedely& e : engedelyek) foablak().menu[e.komponens] = e.engedelyezve;
+        foablak().frissites();
+    });
 }
+
+void MenuAllapotFrissites() { MenupontokBeallitasa(); }
 
 namespace parancs {
 

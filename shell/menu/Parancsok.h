@@ -16,8 +16,10 @@ const std::map<std::string, Parancs>& Parancsok();
 bool MenuParancs(const std::string& kezelo);
 
 // Enables the main window's menu for the logged-in operator and the open
-// company (KezeloKod, the company's code); run after every login, every
-// opening of a company and every change of operator.
+// company (MenupontokBeallitasa); run after every login, every opening of a
+// company and every change of operator.
 void MenuAllapotFrissites();
+// Makes the menu enabling reach the main window's menu (once, at start-up).
+void MenuAlkalmazoTelepites();
 
 }  // namespace lbx

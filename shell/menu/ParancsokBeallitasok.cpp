@@ -7,6 +7,7 @@
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "shell/CegKezeloValtas.h"
 #include "shell/menu/ParancsSegedek.h"
 
 namespace lbx::parancs {
@@ -32,8 +33,8 @@ void szovegBeallitas(const std::string& magyarazat, const std::string& felirat,
 
 // Commands of the operator and company change; the menu follows the rights of
 // whoever is logged in afterwards, in whichever company is open.
-void valtas(const std::string& kezelo) {
-    mutat(kezelo);
+void valtas(void (*parancs)()) {
+    parancs();
     MenuAllapotFrissites();
 }
 
@@ -51,9 +52,10 @@ void kiegeszitoBeallitasParancsok(Tabla& t) {
     t["EgyediBovitoModulok"] = EgyediBovitoModulok;
     t["Nettbrkalkultor1Click"] = [] { mutat("TNetKalkForm"); };
 
-    for (const char* k : {"Msikkezelbejelentlezse1Click", "Sajtjelszmdostsa1Click",
-                          "Kezelkbelltsa1Click", "Knyveltcgmveletek1Click"})
-        t[k] = [k] { valtas(k); };
+    t["Msikkezelbejelentlezse1Click"] = [] { valtas(::Msikkezelbejelentlezse1Click); };
+    t["Sajtjelszmdostsa1Click"] = [] { valtas(::Sajtjelszmdostsa1Click); };
+    t["Kezelkbelltsa1Click"] = [] { valtas(::Kezelkbelltsa1Click); };
+    t["Knyveltcgmveletek1Click"] = [] { valtas(::Knyveltcgmveletek1Click); };
     t["Hasznlatinapl1Click"] = [] { mutat("THNform"); };
     t["Cgheztartozalapjogcmek1Click"] = [] {
         JVnullazas();

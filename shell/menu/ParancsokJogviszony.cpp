@@ -13,6 +13,7 @@
 #include "core/records/Config.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
+#include "core/print/NyomtatFajl.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/menu/ParancsSegedek.h"
@@ -85,7 +86,7 @@ void Munkltatiigazolsiskolnak1Click() {
 void Jvedelemigazolsegbiztelltoshoz1Click() {
     if (!jogviszonyValasztas()) return;
     haviFajlok({{&BERJfile, "BERJ"}, {&BERDfile, "BERD"}, {&HMIDfile, "HMID"}});
-    fuggo::NyomtatasKezdes();
+    NyomtatasKezdes();
 
     JOGVISZfile.assign(szintUtvonal(Szint::Y, "JOGVISZ.DTA"));
     JOGVISZnyitas();
@@ -106,7 +107,7 @@ void Jvedelemigazolsegbiztelltoshoz1Click() {
 
     RutinFuttatas("TMNL2010Form.AlapbertKeres");
     RutinFuttatas("TKilepoForm.UjEgbiztIgazolas", {{"mit", "1"}});
-    fuggo::NyomtatasVege();
+    NyomtatasVege();
     mutat("TNyomt");
 }
 

@@ -5,6 +5,7 @@
 #include "core/gates/Kapuk.h"
 #include "core/text/Szovegek.h"
 #include "platform/Clock.h"
+#include "core/print/NyomtatFajl.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/menu/ParancsSegedek.h"
@@ -73,8 +74,8 @@ void Arnyosszolglatiidlista1Click() {
 void Havinegyedvessvesltszmkeresetszmfejts1Click() {
     UrlapValasz d = mutat("TEvesStatForm");
     if (!d.ok) return;
-    fuggo::NyomtatasKezdes();
-    fuggo::NyomtatasVege();
+    NyomtatasKezdes();
+    NyomtatasVege();
     mutat("TNyomtatasok.NegyedevesStat", {{"CBidoszak", d.mezok["CBidoszak"]}});
 }
 

@@ -5,6 +5,7 @@
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
 #include "core/records/Config.h"
+#include "core/print/NyomtatFajl.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/menu/ParancsSegedek.h"
@@ -121,8 +122,8 @@ void Brszmfejts1Click() {
 void Nyilvntartnyomtatsa1Click() {
     UrlapValasz d = mutat("TTolIgDatumForm");
     if (!d.ok) return;
-    fuggo::NyomtatasKezdes();
-    fuggo::NyomtatasVege();
+    NyomtatasKezdes();
+    NyomtatasVege();
     mutat("THBform.ElszamoloTabla", {{"EKezd", d.mezok["EKezd"]}, {"EVege", d.mezok["EVege"]}});
 }
 

@@ -10,6 +10,8 @@
 #include "core/gates/Kapuk.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/records/Config.h"
+#include "core/print/Nyconf.h"
+#include "core/print/NyomtatFajl.h"
 #include "core/records/Jogviszony.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -58,7 +60,7 @@ void mappak() {
 
 std::int64_t fajlokMegnyitasa() {
     nyitZar(IRSZAMfile, P("irszam.dta"), IRSZAMnyitas);
-    nyitZar(NYCONFfile, C("NYCONF.DTA"), NYCONFnyitas);
+    nyitZar(NYCONFfile, C("NYCONF.DTA"), NYCONFnyitas, &NYCONFrek);
     nyitZar(SSZCONFfile, Y("SSZCONF.DTA"), SSZCONFnyitas);
     nyitZar(CONFIGfile, Y("CONFIG.DTA"), CONFIGnyitas, &CONFIGrek);
     EvesAllandokBeallitasa();
@@ -161,6 +163,7 @@ void Megnyitas(bool& vegzett) {
     mappak();
     EvvalasztoBeallitas();
     ertekFajl(P("prverzio.dta"), VERZIO_ERTEK);
+    NyomtatFile.assign(P("nyomtat.txt"));
     KonyvtarBiztositas(pathJoin({ProgramCegKonyvtar(), EvSzam}));
     if (!KonyvtarBelepheto(ProgramCegKonyvtar()))
         ui().message("Nem tudok visszalépni a cégkönyvtárba!");

@@ -23,7 +23,6 @@ public:
     bool bejelentkezve = false;  // UserNeve and LabelBej visible
     std::string kezeloNev;       // UserNeve
     std::string cegNev;          // KonyveltCegNev
-    std::string nyomtato;        // caption of NyomtGomb
     std::vector<std::string> evek{"2025"};  // Evvalaszto items
     int evIndex = -1;                       // selected item, -1 none
     std::map<std::string, bool> menu;       // menu component -> enabled

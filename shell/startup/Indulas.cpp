@@ -13,23 +13,34 @@
 #include "shell/menu/Parancsok.h"
 #include "shell/open/Megnyitas.h"
 #include "shell/open/MentesFigyelo.h"
-#include "shell/registry/Fuggoben.h"
+#include "shell/HasznalatiNaplo.h"
+#include "shell/ceg/ZorqY.h"
+#include "shell/kezelo/Kezelok.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/Foablak.h"
 #include "shell/startup/FutasJelzo.h"
+#include "shell/startup/Horgok.h"
 #include "shell/startup/Munkadir.h"
 #include "shell/startup/Programadatok.h"
 #include "shell/update/Uzenofal.h"
 
 namespace {
 
-void naplo(const std::string& szoveg) { lbx::fuggo::HNiras(szoveg); }
+void naplo(const std::string& szoveg) { lbx::naploBejegyzes(szoveg); }
+
+int aktivKezelok() {
+    ULSTnyitas();
+    int db = 0;
+    for (const ULSTtype& r : ULSTfile.readAll<ULSTtype>()) db += r.aktiv ? 1 : 0;
+    ULSTfile.close();
+    return db;
+}
 
 std::string felirat() { return lbx::foablak().felirat; }
 
 // The login of the start-up; false when the program must end.
 bool bejelentkezes() {
-    const int aktivak = lbx::fuggo::AktivKezelok();
+    const int aktivak = aktivKezelok();
     bool rendszer = FejlesztoiKornyezet() && lbx::ui().ask("Belépés rendszer operátorként?");
     if (rendszer) {
         KezeloKod = 101;
@@ -66,12 +77,12 @@ bool bejelentkezes() {
 // The company of the start-up; false when the program must end.
 bool cegValasztas() {
     const bool ok = lbx::UrlapMegnyitas("TZorqY").ok;
-    const std::string nev = Levag(lbx::fuggo::NyitottCegNev());
+    const std::string nev = Levag(ZorqYrek.nev.get());
     if (!ok) {
         FutasJelzoTorles();
         return false;
     }
-    if (!lbx::fuggo::KezeloJogEllenorzes(KezeloKod, lbx::fuggo::NyitottCegKod(), 0)) {
+    if (!KezeloHozzaferes(KezeloKod, ZorqYrek.cegkod)) {
         naplo("Sikertelen hozzáférési kísérlet: " + nev);
         lbx::ui().message("Sajnos Ön nem fér hozzá ehhez a céghez.");
         FutasJelzoTorles();
@@ -93,7 +104,7 @@ bool cegValasztas() {
 
     bool vegzett = false;
     Megnyitas(vegzett);
-    if (vegzett && !FejlesztoiKornyezet() && lbx::MentesNemOK(lbx::fuggo::NyitottCegAdoszam()))
+    if (vegzett && !FejlesztoiKornyezet() && lbx::MentesNemOK(ZorqYrek.adosz.get()))
         lbx::UrlapMegnyitas("TMentFigyForm");
     return true;
 }
@@ -101,6 +112,9 @@ bool cegValasztas() {
 }  // namespace
 
 bool FormCreate(const lbx::IndulasiKornyezet& k) {
+    ZorqYnullazas(ZorqYrek);
+    lbx::ShellHorgokBeallitasa();
+    lbx::MenuAlkalmazoTelepites();
     lbx::Foablak& f = lbx::foablak();
     f.evek = {"2025"};
     f.evIndex = -1;
@@ -126,7 +140,6 @@ bool FormCreate(const lbx::IndulasiKornyezet& k) {
 
 bool FormActivate() {
     if (KezeloKod != 0) return true;
-    lbx::foablak().nyomtato = "Nyomtató";
     lbx::FutasJelzoLetrehozas();
     if (!bejelentkezes()) return false;
     lbx::foablak().nyomtatoKiiras();

@@ -1,13 +1,13 @@
 #include "shell/startup/Kilepes.h"
 
 #include "platform/Ui.h"
-#include "shell/registry/Fuggoben.h"
+#include "shell/HasznalatiNaplo.h"
 #include "shell/startup/Foablak.h"
 #include "shell/startup/FutasJelzo.h"
 
 bool FormCloseQuery() {
     if (!lbx::ui().ask("Biztosan ki akar lépni?")) return false;
-    lbx::fuggo::HNiras("Kilépés a programból - " + lbx::foablak().felirat);
+    lbx::naploBejegyzes("Kilépés a programból - " + lbx::foablak().felirat);
     FutasJelzoTorles();
     return true;
 }

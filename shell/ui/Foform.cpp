@@ -22,6 +22,7 @@
 #include "shell/menu/Parancsok.h"
 #include "shell/startup/Hibakezelo.h"
 #include "shell/startup/Kilepes.h"
+#include "shell/ui/AlapNyomtatoBeallitas.h"
 
 namespace {
 
@@ -184,7 +185,6 @@ void TFoform::frissites() {
     UserNeve->setVisible(bejelentkezve);
     LabelBej->setVisible(bejelentkezve);
     KonyveltCegNev->setText(lbx::qs(cegNev));
-    if (!nyomtato.empty()) NyomtGomb->setText(lbx::qs(nyomtato));
     Evvalaszto->clear();
     for (const auto& e : evek) Evvalaszto->addItem(lbx::qs(e));
     Evvalaszto->setCurrentIndex(evIndex);
@@ -228,6 +228,11 @@ void TFoform::FormActivate() {
     }
     if (!tovabb) programVege();
     activateWindow();
+}
+
+void TFoform::nyomtatoKiiras() {
+    ::NyomtatoKiiras(NyomtGomb);
+    FormResize();
 }
 
 void TFoform::programVege() {

@@ -52,6 +52,7 @@ public:
     QAction* menuPont(const std::string& komponens) const;
 
     void frissites() override;
+    void nyomtatoKiiras() override;
     void programVege() override;
 
 protected:

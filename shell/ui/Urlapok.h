@@ -1,6 +1,9 @@
-// Registers the shell's own forms in the registry of form openers.
+// Creates the shell's own forms once, with the main window as their parent,
+// and registers them in the registry of form openers.
 #pragma once
 
+class TFoform;
+
 namespace lbx {
-void shellUrlapokRegisztralasa();
+void shellUrlapokRegisztralasa(TFoform* foform);
 }

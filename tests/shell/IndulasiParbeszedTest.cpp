@@ -5,7 +5,10 @@
 #include "core/files/Globalis.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
-#include "shell/registry/Fuggoben.h"
+#include "shell/HasznalatiNaplo.h"
+#include "shell/ceg/ZorqY.h"
+#include "shell/kezelo/Kezelok.h"
+#include "shell/kezelo/Menupontok.h"
 #include "shell/startup/Foablak.h"
 #include "shell/startup/FutasJelzo.h"
 #include "shell/startup/Indulas.h"
@@ -23,10 +26,7 @@ protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         foablakBeallitas(nullptr);
-        fuggo::alaphelyzet();
-        fuggo::HNiras = [this](const std::string& s) { naplo.push_back(s); };
-        fuggo::NyitottCegNev = [] { return std::string("  Minta Kft  "); };
-        fuggo::NyitottCegKod = [] { return 7; };
+        setNaploFigyelo([this](const std::string& s) { naplo.push_back(s); });
         // The program folder is also the data folder, as at a first start.
         P = ProgramKonyvtar;
         ASSERT_TRUE(FormCreate({P, P, P + "/nincs_ilyen_program"}));
@@ -34,16 +34,31 @@ protected:
     }
     void TearDown() override {
         FutasJelzoTorles();
-        fuggo::alaphelyzet();
+        setNaploFigyelo({});
+        setMenuAlkalmazo({});
+        ZorqYnullazas(ZorqYrek);
         KezeloKod = 0;
         AdatTeszt::TearDown();
     }
-    // The register chooses company CEG00001 and closes with OK.
-    void cegValasztas() {
-        urlapok.amikor("TZorqY", [] {
-            CegKonyvtar = "CEG00001";
-            return UrlapValasz{true, true, {}};
-        });
+    // The register enters company 7 ("Minta Kft", folder CEG00001).
+    static UrlapValasz belepes() {
+        ZorqYrek.cegkod = 7;
+        ZorqYrek.nev.set("  Minta Kft  ");
+        ZorqYrek.konyvt.set("CEG00001");
+        CegKonyvtar = "CEG00001";
+        return UrlapValasz{true, true, {}};
+    }
+    void cegValasztas() { urlapok.amikor("TZorqY", belepes); }
+    // The operator file holds n active operators.
+    void kezelok(int n) {
+        std::string b;
+        for (int i = 0; i < n; ++i) {
+            ULSTtype r{};
+            r.kod = i + 1;
+            r.aktiv = 1;
+            b.append(reinterpret_cast<const char*>(&r), sizeof r);
+        }
+        writeFile(P + "/ULST.DTA", b);
     }
     bool jelzoVan() const { return fileExists(P + "/prfutlbx25.dta"); }
 
@@ -109,16 +124,18 @@ TEST_F(IndulasTeszt, EveryEndingPathLogsRemovesTheLockAndStopsAtOnce) {
         naplo.clear();
         UrlapFelvevo felvevo;
         KezeloKod = 0;
-        fuggo::AktivKezelok = [&] { return e.aktiv; };
-        fuggo::KezeloJogEllenorzes = [&](int, int ceg, int jog) {
-            return !(jog == 0 && ceg == 7) || e.hozzaferes;
-        };
+        kezelok(e.aktiv);
+        writeFile(P + "/JLST.DTA", "");
+        if (!e.hozzaferes) KezeloJogBeallitas(5, 7, 0, false);
         felvevo.amikor("TKezeloValForm", [&] {
             KezeloKod = e.kezelo;
             KezeloNev = "Teszt Elek";
             return UrlapValasz{true, true, {}};
         });
-        felvevo.valasz("TZorqY", e.cegOk);
+        if (e.cegOk)
+            felvevo.amikor("TZorqY", belepes);
+        else
+            felvevo.valasz("TZorqY", false);
         if (e.uzenet) ui->expectMessage(e.uzenet);
         EXPECT_FALSE(FormActivate());
         EXPECT_FALSE(jelzoVan());

@@ -8,6 +8,7 @@
 #include "core/files/Globalis.h"
 #include "platform/Clock.h"
 #include "platform/InstallSettings.h"
+#include "shell/kezelo/Menupontok.h"
 #include "shell/menu/Menufa.h"
 #include "shell/menu/Parancsok.h"
 #include "tests/shell/UrlapFelvevo.h"
@@ -31,46 +32,24 @@ TEST(Menufa, EveryCommandIsOnTheMenuAndEveryItemWithAHandlerHasItsCommand) {
     EXPECT_EQ(MenuPontKomponens("Rszletesmunkaidnyilvntarts1")->parancs, nullptr);
 }
 
-TEST(Menufa, EachRightEnablesExactlyItsItems) {
-    const std::map<int, std::set<std::string>> jogok = {
-        {1, {"Kezelkbelltsa1"}},
-        {2, {"Hasznlatinapl1"}},
-        {3, {"Knyveltcgmveletek1"}},
-        {4, {"Adatmentes1"}},
-        {5, {"Nyomtatbelltsa1"}},
-        {7, {"Programfrisstsletltse1"}},
-        {8, {"Karbantartfeladatok1"}},
-        {9, {"Alaprtelmezsekbelltsa1"}},
-        {11, {"rzsadatok1"}},
-        {12, {"Haviteendk1"}},
-        {13, {"Lekrdezsek1"}},
-        {14, {"Kiegsztk1"}},
-        {17, {"Munkaszmokkezelse1", "Havimunkaszmbonts1"}},
-        {18, {"Dolgozkbejeletse11T10411", "ABEVexport11081", "ABEVexport11581"}},
-        {19, {"Brszmfejts1"}},
-        {20, {"Adotthaviutalsokrgztse1"}},
-        {21, {"Feladsknyvelprogramnak1"}},
-        {22, {"Havizrs1"}},
-        {23, {"Adatokimportlsa"}},
-    };
-    const std::set<std::string> rendszernek = {"Brjogcmekbelltsa1", "Kontrozsalaplista1",
-                                               "Alapbrtblkbelltsa1", "Adattblkbelltsa1",
-                                               "resjelenltiv1"};
-    auto mind = MenuEngedelyek(5, [](int) { return true; });
-    for (const auto& [k, be] : mind) EXPECT_EQ(be, !rendszernek.count(k)) << k;
-
-    for (int jog = 0; jog <= 23; ++jog) {
-        auto e = MenuEngedelyek(5, [jog](int j) { return j != jog; });
-        std::set<std::string> tiltott;
-        for (const auto& [k, be] : e)
-            if (!be && !rendszernek.count(k)) tiltott.insert(k);
-        auto it = jogok.find(jog);
-        EXPECT_EQ(tiltott, it == jogok.end() ? std::set<std::string>{} : it->second)
-            << "right " << jog;
+TEST(Menufa, EveryItemTheRightsSwitchIsOnTheMenuUnderTheSameCaptions) {
+    auto engedelyek = menuEngedelyek(101, 0);
+    ASSERT_FALSE(engedelyek.empty());
+    for (const MenuEngedely& e : engedelyek) {
+        const MenuPont* p = MenuPontKomponens(e.komponens);
+        ASSERT_NE(p, nullptr) << e.komponens;
+        // The captions from the top menu down to the item.
+        std::vector<std::string> utvonal{p->felirat};
+        int szint = p->szint;
+        for (const MenuPont* q = p; q != Menufa().data() && szint > 0;) {
+            --q;
+            if (q->szint == szint - 1) {
+                utvonal.insert(utvonal.begin(), q->felirat);
+                --szint;
+            }
+        }
+        EXPECT_EQ(utvonal, e.utvonal) << e.komponens;
     }
-
-    auto sysop = MenuEngedelyek(101, [](int) { return false; });
-    for (const auto& [k, be] : sysop) EXPECT_EQ(be, k != "resjelenltiv1") << k;
 }
 
 class ParancsTeszt : public AdatTeszt {

@@ -16,7 +16,9 @@
 #include "platform/Paths.h"
 #include "shell/menu/Parancsok.h"
 #include "core/files/RecordFile.h"
-#include "shell/registry/Fuggoben.h"
+#include "shell/HasznalatiNaplo.h"
+#include "shell/kezelo/Kezelok.h"
+#include "shell/kezelo/Menupontok.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/FutasJelzo.h"
 #include "shell/ui/Foform.h"
@@ -30,6 +32,7 @@ protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         KezeloKod = 1;  // the start-up has run
+        MenuAlkalmazoTelepites();
         ablak = std::make_unique<TFoform>();
         ablak->felirat = "Lonbrix 25.04.0414 verzió";
         ablak->datum = "2025.03.14";
@@ -47,7 +50,8 @@ protected:
     }
     void TearDown() override {
         ablak.reset();
-        fuggo::alaphelyzet();
+        setNaploFigyelo({});
+        setMenuAlkalmazo({});
         AdatTeszt::TearDown();
     }
     std::unique_ptr<TFoform> ablak;
@@ -94,7 +98,7 @@ TEST_F(FoformTeszt, MenuHasItsSevenTopMenusAndFollowsTheRights) {
                                 QString::fromUtf8("Lekérdezések"), QString::fromUtf8("Kiegészítők"),
                                 QString::fromUtf8("Beállítások"), QString::fromUtf8("Segítség"),
                                 QString::fromUtf8("Vége")}));
-    fuggo::KezeloJogEllenorzes = [](int, int, int jog) { return jog != 19; };
+    KezeloJogBeallitas(1, 0, 19, false);
     MenuAllapotFrissites();
     EXPECT_FALSE(ablak->menuPont("Brszmfejts1")->isEnabled());
     EXPECT_TRUE(ablak->menuPont("Havibrszmfejts1")->isEnabled());
@@ -108,7 +112,7 @@ TEST_F(FoformTeszt, ClosingAsksAndNoKeepsTheProgramRunning) {
     EXPECT_TRUE(ablak->isVisible());
     FutasJelzoLetrehozas();
     std::vector<std::string> naplo;
-    fuggo::HNiras = [&](const std::string& s) { naplo.push_back(s); };
+    setNaploFigyelo([&](const std::string& s) { naplo.push_back(s); });
     ui->expectAsk("Biztosan ki akar lépni?", true);
     EXPECT_TRUE(ablak->close());
     EXPECT_FALSE(fileExists(FutasJelzoFajl()));
@@ -133,7 +137,7 @@ TEST_F(FoformTeszt, ErrorOfACommandIsShownAndTheProgramGoesOn) {
 TEST_F(FoformTeszt, EndCommandRemovesTheLockWithoutALogEntry) {
     FutasJelzoLetrehozas();
     std::vector<std::string> naplo;
-    fuggo::HNiras = [&](const std::string& s) { naplo.push_back(s); };
+    setNaploFigyelo([&](const std::string& s) { naplo.push_back(s); });
     ui->expectAsk("Biztosan ki akar lépni?", false);
     ablak->menuPont("Vge1")->trigger();
     EXPECT_TRUE(ablak->isVisible());
