@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/uio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <utility>
 
 #include "platform/Paths.h"
 
@@ -174,12 +178,13 @@ void RecordFile::appendAll(const void* records, std::size_t n) {
     pos_ = at + static_cast<std::int64_t>(n);
 }
 
-void RecordFile::replaceAll(const void* records, std::size_t n) {
+template <class Write>
+void RecordFile::replaceWith(Write&& write) {
     std::string target = fd_ >= 0 ? openedPath_ : findPath(path_);
     std::string side = target + ".uj";
     int fd = ::open(side.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) fail(errno);
-    bool ok = writeFully(fd, static_cast<const char*>(records), n * size_, 0) && ::fsync(fd) == 0;
+    bool ok = write(fd) && ::fsync(fd) == 0;
     int err = errno;
     ::close(fd);
     if (!ok || ::rename(side.c_str(), target.c_str()) != 0) {
@@ -189,6 +194,74 @@ void RecordFile::replaceAll(const void* records, std::size_t n) {
     }
     path_ = target;
     if (tryOpen() != 0) throw IOError(5, path_);
+}
+
+void RecordFile::replaceAll(const void* records, std::size_t n) {
+    replaceWith(
+        [&](int fd) { return writeFully(fd, static_cast<const char*>(records), n * size_, 0); });
+}
+
+void RecordFile::replaceAllFrom(const void* const* records, std::size_t n) {
+    replaceWith([&](int fd) {
+        constexpr std::size_t batch = IOV_MAX < 1024 ? IOV_MAX : 1024;
+        std::vector<iovec> iov;
+        iov.reserve(batch);
+        off_t at = 0;
+        for (std::size_t k = 0; k < n;) {
+            iov.clear();
+            for (; k < n && iov.size() < batch; ++k)
+                iov.push_back({const_cast<void*>(records[k]), size_});
+            std::size_t first = 0;
+            while (first < iov.size()) {
+                ssize_t w =
+                    ::pwritev(fd, iov.data() + first, static_cast<int>(iov.size() - first), at);
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) {
+                    if (w == 0) errno = ENOSPC;
+                    return false;
+                }
+                at += w;
+                std::size_t left = static_cast<std::size_t>(w);
+                while (first < iov.size() && left >= iov[first].iov_len)
+                    left -= iov[first++].iov_len;
+                if (left > 0) {
+                    iov[first].iov_base = static_cast<char*>(iov[first].iov_base) + left;
+                    iov[first].iov_len -= left;
+                }
+            }
+        }
+        return true;
+    });
+}
+
+RecordView RecordFile::view() {
+    if (fd_ < 0) throw IOError(103, path_);
+    RecordView v;
+    v.size_ = size_;
+    v.count_ = static_cast<std::size_t>(count());
+    v.bytes_ = v.count_ * size_;
+    if (v.bytes_ == 0) return v;
+    void* m = ::mmap(nullptr, v.bytes_, PROT_READ, MAP_SHARED | MAP_POPULATE, fd_, 0);
+    if (m == MAP_FAILED) fail(errno);
+    v.map_ = m;
+    return v;
+}
+
+RecordView::RecordView(RecordView&& other) noexcept { *this = std::move(other); }
+
+RecordView& RecordView::operator=(RecordView&& other) noexcept {
+    if (this != &other) {
+        if (map_) ::munmap(map_, bytes_);
+        map_ = std::exchange(other.map_, nullptr);
+        bytes_ = std::exchange(other.bytes_, 0);
+        count_ = std::exchange(other.count_, 0);
+        size_ = other.size_;
+    }
+    return *this;
+}
+
+RecordView::~RecordView() {
+    if (map_) ::munmap(map_, bytes_);
 }
 
 }  // namespace lbx

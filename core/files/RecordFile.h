@@ -34,6 +34,36 @@ private:
 // Maps an errno value to the I/O result codes above.
 int ioResultFromErrno(int err);
 
+// Every whole record of a file as a read-only mapping of the file (no copy).
+// It stays valid while the view lives, also when the file is closed or
+// replaced meanwhile.
+class RecordView {
+public:
+    RecordView() = default;
+    RecordView(RecordView&& other) noexcept;
+    RecordView& operator=(RecordView&& other) noexcept;
+    RecordView(const RecordView&) = delete;
+    RecordView& operator=(const RecordView&) = delete;
+    ~RecordView();
+
+    std::size_t count() const { return count_; }
+    const void* record(std::size_t i) const {
+        return static_cast<const char*>(map_) + i * size_;
+    }
+    template <class T>
+    const T& as(std::size_t i) const {
+        static_assert(std::is_trivially_copyable_v<T> && alignof(T) == 1);
+        return *static_cast<const T*>(record(i));
+    }
+
+private:
+    friend class RecordFile;
+    void* map_ = nullptr;
+    std::size_t bytes_ = 0;
+    std::size_t count_ = 0;
+    std::size_t size_ = 0;
+};
+
 class RecordFile {
 public:
     explicit RecordFile(std::size_t recordSize) : size_(recordSize) {}
@@ -69,6 +99,8 @@ public:
         if (!out.empty()) std::memcpy(out.data(), b.data(), out.size() * sizeof(T));
         return out;
     }
+    // The whole file as a mapping (see RecordView).
+    RecordView view();
     void appendAll(const void* records, std::size_t n);
     // Replaces the whole file in one step: the new content goes to a
     // side file first, which is then renamed over the old one. The file is
@@ -78,9 +110,15 @@ public:
     void replaceAll(const std::vector<T>& recs) {
         replaceAll(recs.data(), recs.size());
     }
+    // The same, the new content being the records the pointers show, in order.
+    void replaceAllFrom(const void* const* records, std::size_t n);
 
 private:
     [[noreturn]] void fail(int err) const;
+    // Writes the side file with `write` (false on an error, errno set), then
+    // renames it over the file and opens the new file.
+    template <class Write>
+    void replaceWith(Write&& write);
     std::string openedPath_;
     std::string path_;
     std::size_t size_;

@@ -1,0 +1,312 @@
+#include "core/files/Masolas.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "core/files/Globalis.h"
+#include "core/files/Nyitas.h"
+#include "core/files/RecordFile.h"
+#include "core/gates/Kapuk.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "platform/UpperCase.h"
+
+namespace lbx {
+int fileHelyireKiserletek = 10;
+}  // namespace lbx
+
+namespace {
+
+using lbx::ui;
+
+// An open file descriptor, closed when it goes.
+class Fd {
+  public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() { reset(); }
+    void reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int get() const { return fd_; }
+    int release() {
+        int f = fd_;
+        fd_ = -1;
+        return f;
+    }
+    explicit operator bool() const { return fd_ >= 0; }
+
+  private:
+    int fd_ = -1;
+};
+
+// The copy buffer of FileHelyire and FileMasolas (they never run at once).
+std::vector<char>& masoloPuffer() {
+    static std::vector<char> puffer(64000);
+    return puffer;
+}
+
+std::string idezve(const std::string& utvonal) { return "\"" + utvonal + "\""; }
+
+// Opens an existing file for reading as the record files do (no exclusive
+// holder); the I/O result, 0 when it opened.
+int olvasasraNyit(const std::string& utvonal, Fd& fd) {
+    std::string p = lbx::findPath(utvonal);
+    int f = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (f < 0) return lbx::ioResultFromErrno(errno);
+    struct stat st {};
+    if (::fstat(f, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(f);
+        return 5;
+    }
+    if (::flock(f, LOCK_SH | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(f);
+        return lbx::ioResultFromErrno(err);
+    }
+    fd.reset(f);
+    return 0;
+}
+
+bool letrehoz(const std::string& utvonal, Fd& fd) {
+    int f = ::open(utvonal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd.reset(f);
+    return f >= 0;
+}
+
+// The destination as it will be written: an existing file of another letter
+// case is the same file.
+std::string celUtvonal(const std::string& utvonal) { return lbx::findPath(utvonal); }
+
+// Both names lead to one existing file (or folder).
+bool ugyanaz(const std::string& a, const std::string& b) {
+    struct stat sa {
+    }, sb{};
+    if (::stat(lbx::findPath(a).c_str(), &sa) != 0) return false;
+    if (::stat(lbx::findPath(b).c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::string vegjelNelkul(std::string p) {
+    p = lbx::normalizePath(p);
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return p;
+}
+
+std::int64_t meret(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return 0;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+void haladas(std::int64_t masolt, std::int64_t meret) {
+    if (meret > 0)
+        ui().progressStep(static_cast<int>(
+            std::lround(100.0 * static_cast<double>(masolt) / static_cast<double>(meret))));
+}
+
+// Block copy with continuation: when a destination takes no more, the operator
+// is asked for the next disk and the rest goes into a new file of the same
+// name. A destination that takes nothing after that question ends the copy.
+bool folytatoMasolas(int forras, const std::string& forrasNev, const std::string& cel) {
+    std::vector<char>& puffer = masoloPuffer();
+    const std::int64_t teljes = meret(forras);
+    std::int64_t masolt = 0;
+    bool folytatas = false;
+    for (;;) {
+        Fd ki;
+        if (!letrehoz(cel, ki)) {
+            ui().message("Hiba íráskor");
+            return false;
+        }
+        std::int64_t darabKezdete = masolt;
+        bool vege = teljes == 0;
+        while (!vege) {
+            ssize_t olvasott =
+                ::pread(forras, puffer.data(), puffer.size(), static_cast<off_t>(masolt));
+            if (olvasott < 0) {
+                if (errno == EINTR) continue;
+                throw lbx::IOError(lbx::ioResultFromErrno(errno), forrasNev);
+            }
+            if (olvasott == 0) return true;  // the source got shorter meanwhile: all of it is here
+            ssize_t irt = ::write(ki.get(), puffer.data(), static_cast<std::size_t>(olvasott));
+            if (irt > 0) masolt += irt;
+            haladas(masolt, teljes);
+            vege = irt < olvasott || masolt >= teljes;
+        }
+        ki.reset();
+        if (masolt >= teljes) return true;
+        if (folytatas && masolt == darabKezdete) {
+            ui().message("Hiba íráskor");
+            return false;
+        }
+        ui().message("Kérem a következő lemezt");
+        folytatas = true;
+    }
+}
+
+bool adatKonyvtarAlatt(const std::string& fajl, std::string& maradek) {
+    std::string d = vegjelNelkul(MunkaKonyvtar);
+    if (d.empty() || fajl.size() <= d.size() + 1) return false;
+    if (!lbx::equalIgnoringCase(fajl.substr(0, d.size()), d)) return false;
+    if (fajl[d.size()] != '/' && d != "/") return false;
+    maradek = fajl.substr(d.size());
+    for (std::size_t i = 0; i <= maradek.size();) {
+        std::size_t j = maradek.find('/', i);
+        if (j == std::string::npos) j = maradek.size();
+        if (maradek.compare(i, j - i, "..") == 0) return false;
+        i = j + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool KonyvtarEllenorzes(const std::string& utvonal, bool kerdez) {
+    std::string konyvtar = lbx::folderOf(utvonal);
+    if (konyvtar.empty() || lbx::folderExists(lbx::findPath(konyvtar))) return true;
+    if (!kerdez) {
+        ui().message(konyvtar + " könyvtár nem létezik!");
+        return false;
+    }
+    if (!ui().ask(konyvtar + " könyvtár nem létezik! Létrehozzam?")) return false;
+    std::string aktualis = konyvtar[0] == '/' ? "/" : "";
+    std::size_t i = aktualis.size();
+    while (i < konyvtar.size()) {
+        std::size_t j = konyvtar.find('/', i);
+        if (j == std::string::npos) j = konyvtar.size();
+        std::string elem = konyvtar.substr(i, j - i);
+        i = j + 1;
+        if (elem.empty()) continue;
+        std::string kovetkezo = lbx::findPath(lbx::pathJoin({aktualis, elem}));
+        if (!lbx::folderExists(kovetkezo)) {
+            if (lbx::fileExists(kovetkezo) || ::mkdir(kovetkezo.c_str(), 0777) != 0) return false;
+            ui().message(elem + " könyvtár létrehozva");
+        }
+        aktualis = kovetkezo;
+    }
+    return true;
+}
+
+bool FileHelyire(const std::string& adatfajl, bool uzenetekkel) {
+    std::string p = vegjelNelkul(ProgramKonyvtar);
+    std::string d = vegjelNelkul(MunkaKonyvtar);
+    if (lbx::equalIgnoringCase(p, d) || ugyanaz(p, d)) return false;
+
+    std::string fajl = lbx::normalizePath(adatfajl);
+    std::string maradek;
+    if (!adatKonyvtarAlatt(fajl, maradek)) {
+        if (uzenetekkel)
+            ui().message("A fájl nincs a munka könyvtárban, nem másolom: " + idezve(fajl));
+        return false;
+    }
+    if (!lbx::folderExists(lbx::findPath(lbx::folderOf(fajl)))) {
+        KonyvtarEllenorzes(fajl, false);
+        return false;
+    }
+    ui().progressStart(fajl, 100);
+    std::string munka = celUtvonal(p + maradek);
+    if (ugyanaz(fajl, munka)) return false;
+    {
+        Fd ures;
+        letrehoz(munka, ures);
+    }
+
+    if (lbx::fileExists(lbx::findPath(fajl))) {
+        for (int kiserlet = 1;; ++kiserlet) {
+            Fd probe;
+            int eredmeny = olvasasraNyit(fajl, probe);
+            if (eredmeny == 0 || eredmeny == 2) break;
+            if (FejlesztoiKornyezet())
+                ui().message("FileHelyire hiba: " + std::to_string(eredmeny) + " " + fajl);
+            if (kiserlet >= lbx::fileHelyireKiserletek) break;
+            if (lbx::nyitasSzunetMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(lbx::nyitasSzunetMs));
+        }
+    }
+
+    if (!KonyvtarEllenorzes(munka, true)) return false;
+    Fd forras;
+    if (olvasasraNyit(fajl, forras) != 0) {
+        if (uzenetekkel) ui().message("Nem tudom megnyitni a forrás fájlt " + idezve(fajl));
+        return false;
+    }
+    ui().progressStep(0);
+    return folytatoMasolas(forras.get(), fajl, celUtvonal(munka));
+}
+
+bool FileMasolas(const std::string& forras, bool uzenetekkel, const std::string& cel) {
+    std::string be = lbx::normalizePath(forras);
+    std::string ki = lbx::normalizePath(cel);
+    if (lbx::equalIgnoringCase(be, ki) || ugyanaz(be, ki)) return false;
+    Fd fd;
+    if (olvasasraNyit(be, fd) != 0) {
+        if (uzenetekkel) ui().message("Hiba olvasáskor " + idezve(be));
+        ui().progressFinish();
+        return false;
+    }
+    ui().progressStep(0);
+    bool kesz = folytatoMasolas(fd.get(), be, celUtvonal(ki));
+    if (!kesz) ui().progressFinish();
+    return kesz;
+}
+
+bool BinarisFileMasolas(const std::string& forras, const std::string& cel) {
+    std::string be = lbx::normalizePath(forras);
+    std::string ki = celUtvonal(cel);
+    if (ugyanaz(be, ki)) return false;
+    Fd src;
+    if (olvasasraNyit(be, src) != 0) return false;
+    Fd dst;
+    if (!letrehoz(ki, dst)) return false;
+    char puffer[4096];
+    bool mind = true;
+    for (;;) {
+        ssize_t olvasott = ::read(src.get(), puffer, sizeof puffer);
+        if (olvasott < 0) {
+            if (errno == EINTR) continue;
+            throw lbx::IOError(lbx::ioResultFromErrno(errno), be);
+        }
+        if (olvasott == 0) break;
+        ssize_t irt = ::write(dst.get(), puffer, static_cast<std::size_t>(olvasott));
+        if (irt < 0) throw lbx::IOError(lbx::ioResultFromErrno(errno), ki);
+        if (irt < olvasott) {
+            mind = false;
+            break;
+        }
+    }
+    if (::close(dst.release()) != 0) throw lbx::IOError(lbx::ioResultFromErrno(errno), ki);
+    return mind;
+}
+
+void AutomentMasolat(const std::string& nev, const std::string& kiterjesztes) {
+    std::string mappa = lbx::findPath(lbx::szintUtvonal(lbx::Szint::Y, "AUTOMENT"));
+    if (!lbx::folderExists(mappa) && ::mkdir(mappa.c_str(), 0777) != 0)
+        throw lbx::IOError(lbx::ioResultFromErrno(errno), mappa);
+    auto masolat = [&](int n) {
+        char sorszam[16];
+        std::snprintf(sorszam, sizeof sorszam, "%03d", n);
+        return lbx::pathJoin({mappa, nev + "." + sorszam});
+    };
+    int n = 1;
+    while (n <= 998 && lbx::fileExists(lbx::findPath(masolat(n)))) ++n;
+    if (n > 998) n = 1;
+    BinarisFileMasolas(lbx::szintUtvonal(lbx::Szint::Y, nev + "." + kiterjesztes), masolat(n));
+}
+
+void MasolasHelyire() {}
+
+void AutomatikusBiztonsagiMentes() {}

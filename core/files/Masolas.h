@@ -1,0 +1,47 @@
+// File placement and copying: the program-folder working copy of a data file
+// (FileHelyire), a general copy with progress (FileMasolas), the folder check
+// that can create missing folders (KonyvtarEllenorzes), a plain block copy
+// (BinarisFileMasolas) and the numbered safety copies in the year's AUTOMENT
+// folder (AutomentMasolat).
+//
+// Messages go through lbx::ui(); the copies advance the progress bar of the
+// window the caller shows (progressStep, 0-100). Paths may be written with
+// "\" or "/"; existing names are found without regard to letter case.
+// A copy never writes onto its own source: when source and destination turn
+// out to be one file, nothing is copied.
+#pragma once
+
+#include <string>
+
+// The working copy of a data file D + rest at P + rest (P the program folder,
+// D the data folder). True only when a copy was made. Nothing happens when P
+// and D are one folder (readers then use the data file itself) or when the
+// file does not lie under D. uzenetekkel: report a source that cannot be read.
+bool FileHelyire(const std::string& adatfajl, bool uzenetekkel);
+
+// Copies forras to cel; true when the copy is complete. Equal paths (in any
+// letter case) copy nothing. uzenetekkel: report a source that cannot be read.
+bool FileMasolas(const std::string& forras, bool uzenetekkel, const std::string& cel);
+
+// True when the folder of the path exists or has been created. With kerdez
+// false a missing folder is only reported; with kerdez true the operator is
+// asked once and every missing folder on the way is created.
+bool KonyvtarEllenorzes(const std::string& utvonal, bool kerdez);
+
+// Plain copy in blocks of 4096 bytes; true when everything was written.
+// Throws lbx::IOError on a read or write error.
+bool BinarisFileMasolas(const std::string& forras, const std::string& cel);
+
+// Safety copy of D\<company>\<year>\nev.kiterjesztes as AUTOMENT\nev.nnn with
+// the first free serial 001-998 (001 again when all are taken).
+void AutomentMasolat(const std::string& nev, const std::string& kiterjesztes);
+
+// Kept for their callers: they do nothing.
+void MasolasHelyire();
+void AutomatikusBiztonsagiMentes();
+
+namespace lbx {
+// Attempts of FileHelyire's read check before the file counts as unreadable
+// (the pause between them is nyitasSzunetMs of the open-or-create protocol).
+extern int fileHelyireKiserletek;
+}  // namespace lbx

@@ -1,0 +1,44 @@
+#include "core/ui/TBJRendezesForm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/sort/Rendezesek.h"
+
+TBJRendezesForm::TBJRendezesForm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Rendezés"));
+    auto* elrendezes = new QVBoxLayout(this);
+    RBnemRendez = new QRadioButton(QStringLiteral("Ne rendezze az adatokat"), this);
+    RBnevsorba = new QRadioButton(QStringLiteral("Névsorba rendezés"), this);
+    RBsorszam = new QRadioButton(QStringLiteral("Sorszámra rendezés"), this);
+    AllapotLabel = new QLabel(this);
+    AllapotLabel->setAlignment(Qt::AlignHCenter);
+    RendbenGomb = new QPushButton(QStringLiteral("Rendben"), this);
+    RendbenGomb->setDefault(true);
+    elrendezes->addWidget(RBnemRendez);
+    elrendezes->addWidget(RBnevsorba);
+    elrendezes->addWidget(RBsorszam);
+    elrendezes->addWidget(AllapotLabel);
+    elrendezes->addWidget(RendbenGomb, 0, Qt::AlignHCenter);
+    connect(RendbenGomb, &QPushButton::clicked, this, [this] { RendbenGombClick(); });
+}
+
+void TBJRendezesForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    RBnemRendez->setChecked(true);
+    AllapotLabel->setText(QStringLiteral("Válasszon!"));
+    RendbenGomb->setFocus();
+}
+
+void TBJRendezesForm::RendbenGombClick() {
+    AllapotLabel->setText(QStringLiteral("Rendezés..."));
+    AllapotLabel->repaint();
+    BJsorrend sorrend = BJsorrend::NemRendez;
+    if (RBnevsorba->isChecked()) sorrend = BJsorrend::Nevsor;
+    if (RBsorszam->isChecked()) sorrend = BJsorrend::Sorszam;
+    BJRendezes(honap, sorrend);
+    AllapotLabel->setText(QStringLiteral("Válasszon!"));
+    accept();
+}

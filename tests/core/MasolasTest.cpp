@@ -1,0 +1,235 @@
+// Working copies of data files, file copies with continuation, the folder
+// check and the numbered safety copies.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+#include "core/files/Globalis.h"
+#include "core/files/Masolas.h"
+#include "platform/InstallSettings.h"
+#include "platform/Paths.h"
+#include "tests/support/TestKornyezet.h"
+
+using namespace lbx;
+using lbx::test::readFile;
+using lbx::test::writeFile;
+
+namespace {
+
+// Bytes that differ from block to block, so that a misplaced block shows.
+std::string minta(std::size_t n) {
+    std::string s(n, '\0');
+    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 7 + i / 997) & 0xFF);
+    return s;
+}
+
+class Masolas : public test::AdatTeszt {
+  protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        cegEv();
+    }
+    std::string adat(const std::string& n) { return szintUtvonal(Szint::Y, n); }
+    std::string munka(const std::string& n) {
+        return pathJoin({ProgramKonyvtar, CegKonyvtar, EvSzam, n});
+    }
+    std::string munkaMappa() { return pathJoin({ProgramKonyvtar, CegKonyvtar, EvSzam}); }
+};
+
+// Files may grow only to `bajt` bytes while it lives (the "disk" of a copy).
+class Lemezmeret {
+  public:
+    explicit Lemezmeret(rlim_t bajt) {
+        regi_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &eredeti_);
+        rlimit uj = eredeti_;
+        uj.rlim_cur = bajt;
+        setrlimit(RLIMIT_FSIZE, &uj);
+    }
+    ~Lemezmeret() {
+        setrlimit(RLIMIT_FSIZE, &eredeti_);
+        std::signal(SIGXFSZ, regi_);
+    }
+
+  private:
+    rlimit eredeti_{};
+    void (*regi_)(int);
+};
+
+}  // namespace
+
+TEST_F(Masolas, WorkingCopyIsByteIdenticalAndReplacesAStaleCopy) {
+    const std::string tartalom = minta(150001);  // more than two copy blocks
+    writeFile(adat("BERJ03.DTA"), tartalom);
+    writeFile(munka("BERJ03.DTA"), minta(300000));
+    EXPECT_TRUE(FileHelyire(adat("BERJ03.DTA"), true));
+    EXPECT_EQ(readFile(munka("BERJ03.DTA")), tartalom);
+    EXPECT_GT(ui->progressSteps(), 2);
+}
+
+TEST_F(Masolas, MissingWorkingFoldersAreCreatedAfterOneQuestion) {
+    writeFile(adat("DOLGADAT.DTA"), "abc");
+    ui->expectAsk(munkaMappa() + " könyvtár nem létezik! Létrehozzam?", true)
+        .expectMessage("CEG00001 könyvtár létrehozva")
+        .expectMessage("2025 könyvtár létrehozva");
+    EXPECT_TRUE(FileHelyire(adat("DOLGADAT.DTA"), true));
+    EXPECT_EQ(readFile(munka("DOLGADAT.DTA")), "abc");
+}
+
+TEST_F(Masolas, DeclinedFolderMakesNoCopyAndNoFurtherMessage) {
+    writeFile(adat("DOLGADAT.DTA"), "abc");
+    ui->expectAsk("könyvtár nem létezik! Létrehozzam?", false);
+    EXPECT_FALSE(FileHelyire(adat("DOLGADAT.DTA"), true));
+    EXPECT_FALSE(folderExists(munkaMappa()));
+}
+
+TEST_F(Masolas, SameProgramAndDataFolderInAnyCaseCopiesNothing) {
+    writeFile(adat("DOLGADAT.DTA"), "abc");
+    ProgramKonyvtar = pathJoin({folderOf(MunkaKonyvtar), "ADAT"});  // the data folder is "adat"
+    EXPECT_FALSE(FileHelyire(adat("DOLGADAT.DTA"), true));
+    ProgramKonyvtar = MunkaKonyvtar + "/";
+    EXPECT_FALSE(FileHelyire(adat("DOLGADAT.DTA"), true));
+    EXPECT_EQ(readFile(adat("DOLGADAT.DTA")), "abc");
+}
+
+TEST_F(Masolas, MissingDataFileLeavesAnEmptyWorkingCopy) {
+    test::makeFolders(munkaMappa());
+    writeFile(munka("HMID05.DTA"), "old");
+    ui->expectMessage("Nem tudom megnyitni a forrás fájlt \"" + adat("HMID05.DTA") + "\"");
+    EXPECT_FALSE(FileHelyire(adat("HMID05.DTA"), true));
+    EXPECT_TRUE(fileExists(munka("HMID05.DTA")));
+    EXPECT_EQ(readFile(munka("HMID05.DTA")), "");
+    EXPECT_FALSE(FileHelyire(adat("HMID05.DTA"), false));  // silently
+}
+
+TEST_F(Masolas, MissingDataFolderIsReportedEvenWithoutMessages) {
+    std::string fajl = pathJoin({MunkaKonyvtar, "NINCS", "2025", "DOLGADAT.DTA"});
+    ui->expectMessage(pathJoin({MunkaKonyvtar, "NINCS", "2025"}) + " könyvtár nem létezik!");
+    EXPECT_FALSE(FileHelyire(fajl, false));
+}
+
+TEST_F(Masolas, SourceOutsideTheDataFolderIsRefused) {
+    test::makeFolders(munkaMappa());
+    writeFile(pathJoin({dir->path(), "masik", "TITOK.DTA"}), "x");
+    writeFile(pathJoin({dir->path(), "adat2", "TITOK.DTA"}), "x");
+    const std::string esetek[] = {
+        pathJoin({dir->path(), "masik", "TITOK.DTA"}),
+        pathJoin({dir->path(), "adat2", "TITOK.DTA"}),  // shares the data folder's prefix
+        MunkaKonyvtar + "/../masik/TITOK.DTA",
+    };
+    for (const std::string& forras : esetek) {
+        ui->expectMessage("nincs a munka könyvtárban");
+        EXPECT_FALSE(FileHelyire(forras, true)) << forras;
+    }
+    EXPECT_FALSE(fileExists(pathJoin({ProgramKonyvtar, "masik", "TITOK.DTA"})));
+    EXPECT_FALSE(fileExists(pathJoin({ProgramKonyvtar, "TITOK.DTA"})));
+}
+
+TEST_F(Masolas, UnreadableDataFileIsRetriedAndReportedInTheDeveloperEnvironment) {
+    installSettings().set(setting::FejlesztoiKornyezet, "1");
+    fileHelyireKiserletek = 2;
+    writeFile(adat("BERD01.DTA"), "abc");
+    test::makeFolders(munkaMappa());
+    int zar = ::open(adat("BERD01.DTA").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(zar, LOCK_EX), 0);
+    ui->expectMessage("FileHelyire hiba: 32 " + adat("BERD01.DTA"))
+        .expectMessage("FileHelyire hiba: 32 ")
+        .expectMessage("Nem tudom megnyitni a forrás fájlt");
+    EXPECT_FALSE(FileHelyire(adat("BERD01.DTA"), true));
+    ::close(zar);
+    fileHelyireKiserletek = 10;
+}
+
+TEST_F(Masolas, CopyWithSameNameInOtherCaseCopiesNothing) {
+    writeFile(adat("CONFIG.DTA"), "abc");
+    EXPECT_FALSE(FileMasolas(adat("CONFIG.DTA"), true, adat("config.dta")));
+    // One file under two spellings of its path (a copy onto itself would empty it).
+    EXPECT_FALSE(FileMasolas(
+        adat("CONFIG.DTA"), true,
+        pathJoin({MunkaKonyvtar, CegKonyvtar, "..", CegKonyvtar, EvSzam, "CONFIG.DTA"})));
+    EXPECT_EQ(readFile(adat("CONFIG.DTA")), "abc");
+}
+
+TEST_F(Masolas, CopyReportsUnreadableSourceAndUnwritableDestination) {
+    ui->expectMessage("Hiba olvasáskor \"" + adat("NINCS.DTA") + "\"");
+    EXPECT_FALSE(FileMasolas(adat("NINCS.DTA"), true, adat("CEL.DTA")));
+    EXPECT_FALSE(FileMasolas(adat("NINCS.DTA"), false, adat("CEL.DTA")));
+    writeFile(adat("FORRAS.DTA"), "abc");
+    ui->expectMessage("Hiba íráskor");
+    EXPECT_FALSE(FileMasolas(adat("FORRAS.DTA"), false, pathJoin({dir->path(), "nincs", "CEL"})));
+}
+
+TEST_F(Masolas, FullDestinationContinuesOnTheNextDisk) {
+    const std::string tartalom = minta(150000);
+    writeFile(adat("FORRAS.DTA"), tartalom);
+    ui->expectMessage("Kérem a következő lemezt");
+    bool kesz;
+    {
+        Lemezmeret lemez(100000);
+        kesz = FileMasolas(adat("FORRAS.DTA"), true, adat("CEL.DTA"));
+    }
+    EXPECT_TRUE(kesz);
+    EXPECT_EQ(readFile(adat("CEL.DTA")), tartalom.substr(100000));
+}
+
+TEST_F(Masolas, DestinationThatTakesNothingAfterThePromptEndsTheCopy) {
+    writeFile(adat("FORRAS.DTA"), minta(5000));
+    ui->expectMessage("Kérem a következő lemezt").expectMessage("Hiba íráskor");
+    bool kesz;
+    {
+        Lemezmeret lemez(0);
+        kesz = FileMasolas(adat("FORRAS.DTA"), true, adat("CEL.DTA"));
+    }
+    EXPECT_FALSE(kesz);
+}
+
+TEST_F(Masolas, BinaryCopy) {
+    writeFile(adat("URES.DTA"), "");
+    EXPECT_TRUE(BinarisFileMasolas(adat("URES.DTA"), adat("URES2.DTA")));
+    EXPECT_TRUE(fileExists(adat("URES2.DTA")));
+    const std::string tartalom = minta(10000);
+    writeFile(adat("NAGY.DTA"), tartalom);
+    EXPECT_TRUE(BinarisFileMasolas(adat("NAGY.DTA"), adat("NAGY2.DTA")));
+    EXPECT_EQ(readFile(adat("NAGY2.DTA")), tartalom);
+    EXPECT_FALSE(BinarisFileMasolas(adat("NINCS.DTA"), adat("NINCS2.DTA")));
+    EXPECT_FALSE(fileExists(adat("NINCS2.DTA")));
+    EXPECT_FALSE(BinarisFileMasolas(adat("NAGY.DTA"), adat("nagy.dta")));
+    EXPECT_EQ(readFile(adat("NAGY.DTA")), tartalom);
+}
+
+TEST_F(Masolas, SafetyCopyTakesTheFirstFreeSerial) {
+    writeFile(adat("BERD03.DTA"), "tetelek");
+    EXPECT_NO_THROW(AutomentMasolat("BERD03", "DTA"));  // creates AUTOMENT
+    EXPECT_EQ(readFile(adat("AUTOMENT/BERD03.001")), "tetelek");
+    writeFile(adat("AUTOMENT/BERD03.002"), "x");
+    AutomentMasolat("BERD03", "DTA");
+    EXPECT_EQ(readFile(adat("AUTOMENT/BERD03.003")), "tetelek");
+}
+
+TEST_F(Masolas, SafetyCopyReplacesTheFirstWhenAllSerialsAreTaken) {
+    writeFile(adat("CONFIG.DTA"), "uj");
+    for (int n = 1; n <= 998; ++n) {
+        char nev[32];
+        std::snprintf(nev, sizeof nev, "AUTOMENT/CONFIG.%03d", n);
+        writeFile(adat(nev), "regi");
+    }
+    AutomentMasolat("CONFIG", "DTA");
+    EXPECT_EQ(readFile(adat("AUTOMENT/CONFIG.001")), "uj");
+    EXPECT_EQ(readFile(adat("AUTOMENT/CONFIG.998")), "regi");
+    EXPECT_FALSE(fileExists(adat("AUTOMENT/CONFIG.999")));
+}
+
+TEST_F(Masolas, FolderCheck) {
+    EXPECT_TRUE(KonyvtarEllenorzes(adat("X.DTA"), false));
+    EXPECT_TRUE(KonyvtarEllenorzes(pathJoin({MunkaKonyvtar, "ceg00001", "2025", "X.DTA"}), true));
+    ui->expectMessage(pathJoin({MunkaKonyvtar, "UJ"}) + " könyvtár nem létezik!");
+    EXPECT_FALSE(KonyvtarEllenorzes(pathJoin({MunkaKonyvtar, "UJ", "X.DTA"}), false));
+    writeFile(pathJoin({MunkaKonyvtar, "FAJL"}), "x");
+    ui->expectAsk("könyvtár nem létezik! Létrehozzam?", true);
+    EXPECT_FALSE(KonyvtarEllenorzes(pathJoin({MunkaKonyvtar, "FAJL", "ALATTA", "X.DTA"}), true));
+}

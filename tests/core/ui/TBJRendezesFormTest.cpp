@@ -1,0 +1,71 @@
+// The sort-order dialog: what each showing starts from, and that "Rendben"
+// hands the chosen order and month to the sort.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/records/Berrekordok.h"
+#include "core/ui/TBJRendezesForm.h"
+#include "platform/Paths.h"
+#include "tests/support/TestKornyezet.h"
+
+using namespace lbx;
+
+namespace {
+
+class BJRendezesDialog : public test::AdatTeszt {
+  protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        cegEv();
+        RecordFile f(sizeof(BJtype));
+        f.assign(szintUtvonal(Szint::Y, "BERJ06.DTA"));
+        f.create();
+        for (Integer ssz : {3, 1, 2}) {
+            BJtype b{};
+            b.ssz = ssz;
+            f.append(&b);
+        }
+        f.close();
+        elotte = test::readFile(szintUtvonal(Szint::Y, "BERJ06.DTA"));
+    }
+    std::vector<Integer> sszek() {
+        RecordFile f(sizeof(BJtype));
+        f.assign(szintUtvonal(Szint::Y, "BERJ06.DTA"));
+        EXPECT_EQ(f.tryOpen(), 0);
+        std::vector<Integer> v;
+        for (const BJtype& b : f.readAll<BJtype>()) v.push_back(b.ssz);
+        return v;
+    }
+    std::string elotte;
+};
+
+}  // namespace
+
+TEST_F(BJRendezesDialog, EveryShowingStartsFromNoSortAndRendbenSortsTheChosenMonth) {
+    TBJRendezesForm form;
+    form.honap = 6;
+    form.show();
+    EXPECT_TRUE(form.RBnemRendez->isChecked());
+    EXPECT_EQ(form.AllapotLabel->text(), QStringLiteral("Válasszon!"));
+    EXPECT_EQ(form.focusWidget(), form.RendbenGomb);
+
+    form.RendbenGomb->click();  // "Ne rendezze az adatokat"
+    EXPECT_EQ(test::readFile(szintUtvonal(Szint::Y, "BERJ06.DTA")), elotte);
+    EXPECT_EQ(findPath(BERJfile.path()), findPath(szintUtvonal(Szint::Y, "BERJ06.DTA")));
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(form.isVisible());
+
+    form.show();
+    form.RBsorszam->setChecked(true);
+    form.hide();
+    form.show();
+    EXPECT_TRUE(form.RBnemRendez->isChecked());
+    form.RBsorszam->setChecked(true);
+    form.RendbenGomb->click();
+    EXPECT_EQ(sszek(), (std::vector<Integer>{1, 2, 3}));
+}
