@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/files/Globalis.h"
+#include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
 #include "platform/InstallSettings.h"
 #include "shell/kezelo/Menupontok.h"
@@ -65,7 +66,7 @@ void haviFajlok(std::initializer_list<std::pair<RecordFile*, const char*>> fajlo
             int r = 0;
             nyitasProtokoll(*f, r);
             f->close();
-            fuggo::FileHelyire(f->path());
+            FileHelyire(f->path(), true);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "core/records/Config.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
+#include "core/sort/Rendezesek.h"
 #include "core/print/NyomtatFajl.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -125,7 +126,7 @@ void Mithovautaljak1Click() {
         for (int h : {ho - 2, ho - 1})
             mutat("THaviTenyUtalasForm.TablaFeltoltes",
                   {{"honap", szam(h)}, {"alapra", "0"}, {"munkaszam", ""}, {"iranyitoszam", ""}});
-    RutinFuttatas("TBJRendezesForm.RendbenGombClick", {{"honap", szam(ho)}, {"RBnevsorba", "1"}});
+    BJRendezes(ho, BJsorrend::Nevsor);
     mutat("TNyomtatasok.MHVU");
 }
 

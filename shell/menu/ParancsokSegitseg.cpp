@@ -5,6 +5,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
+#include "core/sort/Rendezesek.h"
 #include "core/records/Jogviszony.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
@@ -104,7 +105,10 @@ void rlttartktbontsbellts1Click() {
 
 void Adatokrendezse1Click() {
     if (!ui().ask("Indíthatom a táblák rendezését?")) return;
-    if (mutat("TRendezForm.HaviFileokRendezese").megnyilt) ui().message("A rendezés megtörtént!");
+    showSortWindow();
+    HaviFileokRendezese();
+    closeSortWindow();
+    ui().message("A rendezés megtörtént!");
 }
 
 void Bankszmlaadatoktemelseelzvrl1Click() {

@@ -5,6 +5,7 @@
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
 #include "core/records/Config.h"
+#include "core/sort/Rendezesek.h"
 #include "core/print/NyomtatFajl.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -41,14 +42,16 @@ void T1011atadasClick() {
 }
 
 void Rendezssorszmra1Click() {
-    if (!mutat("TRendezForm.DOLGADATsorszamRendezes").megnyilt) return;
+    showSortWindow();
+    DOLGADATsorszamRendezes();
     ui().message("A dolgozók sorszámra rendezése megtörtént.");
-    mutat("TRendezForm.Jogviszonyrendezes");
+    Jogviszonyrendezes();
 }
 
 void Rendezsnvsorba1Click() {
-    if (!mutat("TRendezForm.DOLGADATnevsorRendezes").megnyilt) return;
-    mutat("TRendezForm.Jogviszonyrendezes");
+    showSortWindow();
+    DOLGADATnevsorRendezes();
+    Jogviszonyrendezes();
 }
 
 // The payroll-result dialog TBJform for the signature sheet, the denomination

@@ -5,6 +5,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/records/Berrekordok.h"
+#include "core/sort/Rendezesek.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/open/Megnyitas.h"
@@ -72,7 +73,7 @@ void CegesJogcimlistaIgazitas() {
         }
         BERDfile.replaceAll(ceges);
         BERDfile.close();
-        fuggo::JogcimRendezes();
+        JogcimRendezes();
         BERDnyitas();
         ui().message("Frissítettem a céges alap jogcímlista beállításait.");
     }

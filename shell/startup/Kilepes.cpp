@@ -1,5 +1,6 @@
 #include "shell/startup/Kilepes.h"
 
+#include "core/files/Masolas.h"
 #include "platform/Ui.h"
 #include "shell/HasznalatiNaplo.h"
 #include "shell/startup/Foablak.h"
@@ -7,6 +8,7 @@
 
 bool FormCloseQuery() {
     if (!lbx::ui().ask("Biztosan ki akar lépni?")) return false;
+    AutomatikusBiztonsagiMentes();
     lbx::naploBejegyzes("Kilépés a programból - " + lbx::foablak().felirat);
     FutasJelzoTorles();
     return true;

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/ui/NyomtForm.h"
+#include "core/ui/TBJRendezesForm.h"
 #include "platform/ui/QtUi.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/AlapNyomtatoBeallitas.h"
@@ -33,6 +34,7 @@ void shellUrlapokRegisztralasa(TFoform* foform) {
     auto* kezeloVal = new TKezeloValForm(foform);
     auto* kezelok = new TKezeloForm(kezeloVal, foform);
     auto* nyomt = new TNyomt(foform);
+    auto* bjRendezes = new TBJRendezesForm(foform);
 
     urlapNyitoRegisztralas("TZorqY", [zorqy](const UrlapKeres& k) {
         UrlapValasz v;
@@ -50,6 +52,10 @@ void shellUrlapokRegisztralasa(TFoform* foform) {
     urlapNyitoRegisztralas("TNyomt", [nyomt](const UrlapKeres& k) {
         if (k.mezok.count("Label1")) nyomt->Label1->setText(qs(mezo(k, "Label1")));
         return modalis(nyomt, k);
+    });
+    urlapNyitoRegisztralas("TBJRendezesForm", [bjRendezes](const UrlapKeres& k) {
+        bjRendezes->honap = std::stoi(mezo(k, "honap", "1"));
+        return modalis(bjRendezes, k);
     });
     urlapNyitoRegisztralas("Nyomtatbelltsa1Click", [foform](const UrlapKeres&) {
         ::Nyomtatbelltsa1Click(foform->NyomtGomb, foform->Label11);

@@ -128,22 +128,38 @@ TEST_F(MegnyitasTeszt, BrandNewCompanyGetsItsFoldersFilesAndPayItemList) {
 }
 
 TEST_F(MegnyitasTeszt, ShorterCompanyListTakesTheCentralItemsKeepingItsForeignNames) {
+    // 120 company items against 125 central ones: 3 new codes, 2 codes twice.
+    auto kod = [](int i) { return "K" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") +
+                                  std::to_string(i); };
+    std::vector<JRtype> ceges, kozp;
+    for (int i = 120; i >= 1; --i) ceges.push_back(jogcim(kod(i), "saját", "DE-" + std::to_string(i)));
+    for (int i = 1; i <= 120; ++i) {
+        kozp.push_back(jogcim(kod(i), "központi"));
+        if (i == 40) kozp.push_back(jogcim("N2", "új 2"));
+    }
+    kozp.insert(kozp.begin(), jogcim("N3", "új 3"));
+    kozp.push_back(jogcim("N1", "új 1"));
+    kozp.push_back(jogcim(kod(5), "másodszor"));
+    kozp.push_back(jogcim(kod(50), "másodszor"));
+    ASSERT_EQ(kozp.size(), 125u);
     evMappa();
-    writeFile(Y("JOGC2025.DTA"), bajtok(std::vector<JRtype>{jogcim("10000", "régi", "Grundlohn"),
-                                                           jogcim("30000", "régi 3")}));
-    kozponti({jogcim("10000", "Alapbér"), jogcim("20000", "Új"), jogcim("30000", "Harmadik")});
-    std::string rendezett;
-    fuggo::JogcimRendezes = [&] { rendezett = BERDfile.path(); };
+    writeFile(Y("JOGC2025.DTA"), bajtok(ceges));
+    kozponti(kozp);
     ui->expectMessage("Frissítettem a céges alap jogcímlista beállításait.");
     ASSERT_TRUE(nyitas());
+
     auto lista = rekordok<JRtype>(Y("JOGC2025.DTA"));
-    ASSERT_EQ(lista.size(), 3u);
-    EXPECT_EQ(lista[0].nev.get(), "Alapbér");
-    EXPECT_EQ(lista[0].idegennev1.get(), "Grundlohn");
-    EXPECT_EQ(lista[1].nev.get(), "Harmadik");
-    EXPECT_EQ(lista[1].idegennev1.get(), "");
-    EXPECT_EQ(lista[2].kod.get(), "20000");
-    EXPECT_EQ(rendezett, Y("JOGC2025.DTA"));
+    ASSERT_EQ(lista.size(), 123u);
+    for (size_t i = 1; i < lista.size(); ++i)
+        EXPECT_LE(lista[i - 1].kod.raw(), lista[i].kod.raw()) << i;
+    EXPECT_EQ(lista[0].kod.get(), "K001");
+    EXPECT_EQ(lista[0].nev.get(), "központi");
+    EXPECT_EQ(lista[0].idegennev1.get(), "DE-1");
+    EXPECT_EQ(lista[4].nev.get(), "másodszor");
+    EXPECT_EQ(lista[4].idegennev1.get(), "DE-5");
+    EXPECT_EQ(lista[120].kod.get(), "N1");
+    EXPECT_EQ(lista[120].idegennev1.get(), "");
+    EXPECT_EQ(lista[122].nev.get(), "új 3");
 }
 
 TEST_F(MegnyitasTeszt, LongerOrEqualCompanyListIsLeftAlone) {

@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
-        makeFolders(ProgramKonyvtar + "/CEG00001");
+        makeFolders(ProgramKonyvtar + "/CEG00001/2025");  // made by the opening of the year
     }
     // The chooser picks `jv` (and leaves it in JVrek).
     void valasztja(const JVtype& jv) {
@@ -137,7 +137,7 @@ TEST_F(JogviszonyParancsTeszt, QuarterEndTransferListRecomputesTheTwoMonthsBefor
     for (const auto& k : urlapok.keresek())
         if (k.urlap == "THaviTenyUtalasForm.TablaFeltoltes") honapok.push_back(k.mezok.at("honap"));
     EXPECT_EQ(honapok, (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(urlapok.utolso("TBJRendezesForm.RendbenGombClick").mezok.at("honap"), "3");
+    EXPECT_EQ(BERJfile.path(), szintUtvonal(Szint::Y, "BERJ03.DTA"));  // sorted for the list
     EXPECT_EQ(urlapok.mutatott().back(), "TNyomtatasok.MHVU");
     EXPECT_EQ(DRrek.ssz, 3);
 }
