@@ -1,6 +1,7 @@
 #include "shell/ui/Urlapok.h"
 
 #include <QLabel>
+#include <cstdlib>
 
 #include "core/ui/NyomtForm.h"
 #include "core/ui/TBJRendezesForm.h"
@@ -44,7 +45,7 @@ void shellUrlapokRegisztralasa(TFoform* foform) {
         return v;
     });
     urlapNyitoRegisztralas("TKezeloValForm", [kezeloVal](const UrlapKeres& k) {
-        kezeloVal->mit = std::stoi(mezo(k, "mit", "1"));
+        kezeloVal->mit = std::atoi(mezo(k, "mit", "1").c_str());
         return modalis(kezeloVal, k);
     });
     urlapNyitoRegisztralas("TKezeloForm",
@@ -54,7 +55,7 @@ void shellUrlapokRegisztralasa(TFoform* foform) {
         return modalis(nyomt, k);
     });
     urlapNyitoRegisztralas("TBJRendezesForm", [bjRendezes](const UrlapKeres& k) {
-        bjRendezes->honap = std::stoi(mezo(k, "honap", "1"));
+        bjRendezes->honap = std::atoi(mezo(k, "honap", "1").c_str());
         return modalis(bjRendezes, k);
     });
     urlapNyitoRegisztralas("Nyomtatbelltsa1Click", [foform](const UrlapKeres&) {
