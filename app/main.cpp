@@ -1,32 +1,26 @@
-// The program: creates the application and hands over to the start-up.
-#include <QApplication>
+// The program: the application, the main window, and the start-up.
 #include <QDir>
-#include <QMainWindow>
-
-#include <fstream>
 
 #include "core/files/Globalis.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/ui/QtUi.h"
+#include "shell/startup/Programadatok.h"
+#include "shell/ui/Alkalmazas.h"
+#include "shell/ui/Foform.h"
+#include "shell/ui/Urlapok.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    lbx::QtUi qtUi;
+    TAlkalmazas app(argc, argv);
+    lbx::QtUi qtUi(QStringLiteral("Lonbrix"));
     lbx::setUi(&qtUi);
 
-    ProgramKonyvtar = QDir::currentPath().toStdString();
-    lbx::installSettings().load(lbx::pathJoin({ProgramKonyvtar, "TELEPITES.TXT"}));
+    const std::string indulasi = QDir::currentPath().toStdString();
+    lbx::installSettings().load(lbx::pathJoin({indulasi, "TELEPITES.TXT"}));
 
-    std::string munkadir = lbx::pathJoin({ProgramKonyvtar, "MUNKADIR.TXT"});
-    if (!lbx::fileExists(lbx::findPath(munkadir))) {
-        std::ofstream out(munkadir);
-        out << ProgramKonyvtar << "\r\n";
-    }
-
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Lonbrix"));
-    w.resize(800, 600);
-    w.show();
+    TFoform Foform;
+    lbx::shellUrlapokRegisztralasa(&Foform);
+    if (!Foform.FormCreate({indulasi, lbx::TelepitesiKonyvtar(), lbx::ProgramFajl()})) return 0;
+    Foform.show();
     return app.exec();
 }

@@ -26,6 +26,16 @@ inline constexpr const char* ForgalmazoNev = "ForgalmazoNev";
 inline constexpr const char* ForgalmazoTelefon = "ForgalmazoTelefon";
 inline constexpr const char* ForgalmazoEmail = "ForgalmazoEmail";
 inline constexpr const char* OnlineSegitsegCim = "OnlineSegitsegCim";
+// Base addresses (http:// or https://) of the three update servers; the
+// version list and the file list are fetched from there.
+inline constexpr const char* FrissitoSzerver1 = "FrissitoSzerver1";
+inline constexpr const char* FrissitoSzerver2 = "FrissitoSzerver2";
+inline constexpr const char* FrissitoSzerver3 = "FrissitoSzerver3";
+// Comma lists of the customer codes with the customer-specific payslip export
+// and with the working-date prompt at start-up.
+inline constexpr const char* EgyediPDFugyfelKodok = "EgyediPDFugyfelKodok";
+inline constexpr const char* DatumBekeresUgyfelKodok = "DatumBekeresUgyfelKodok";
+inline constexpr const char* KezikonyvCim = "KezikonyvCim";  // web address of the manual (PDF)
 // Customer codes whose payslips pay the 1803/1804 items with the wage (comma list).
 inline constexpr const char* Kulszolg1803UgyfelKodok = "Kulszolg1803UgyfelKodok";
 // The two printer ports of raw printing: a device path or a print queue name.

@@ -1,0 +1,59 @@
+// The year to open, kept per company and computer in PC\KMCfile25.dta.
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "core/files/Globalis.h"
+#include "core/files/Nyitas.h"
+#include "core/records/Mezok.h"
+#include "platform/Paths.h"
+#include "shell/open/Megnyitas.h"
+#include "shell/startup/Foablak.h"
+#include "shell/startup/Munkadir.h"
+
+namespace {
+
+lbx::RecordFile KMCfile(sizeof(Szoveg<4>));
+
+void evRekordIras(lbx::RecordFile& f) {
+    Szoveg<4> ev{};
+    ev.set("2025");
+    f.write(&ev);
+}
+
+}  // namespace
+
+namespace lbx {
+
+std::string ProgramCegKonyvtar() { return pathJoin({ProgramKonyvtar, CegKonyvtar}); }
+
+void KonyvtarBiztositas(const std::string& konyvtar) {
+    if (KonyvtarBelepheto(konyvtar)) return;
+    if (::mkdir(normalizePath(konyvtar).c_str(), 0755) != 0 && errno != EEXIST)
+        throw IOError(ioResultFromErrno(errno), konyvtar);
+}
+
+}  // namespace lbx
+
+void KMCfileKezeles() {
+    KMCfile.assign(lbx::pathJoin({lbx::ProgramCegKonyvtar(), lbx::EV_FAJL}));
+    int eredmeny = 0;
+    lbx::nyitasProtokoll(KMCfile, eredmeny, evRekordIras);
+    // A year file left empty is given the edition's year like a missing one.
+    if (KMCfile.count() == 0) evRekordIras(KMCfile);
+}
+
+void EvvalasztoBeallitas() {
+    KMCfileKezeles();
+    Szoveg<4> ev{};
+    KMCfile.seek(0);
+    KMCfile.read(&ev);
+    KMCfile.close();
+    EvSzam = ev.get();
+
+    lbx::Foablak& f = lbx::foablak();
+    int i = f.evIndex < 0 ? 0 : f.evIndex;
+    while (i < static_cast<int>(f.evek.size()) && f.evek[i] != EvSzam) ++i;
+    f.evIndex = i < static_cast<int>(f.evek.size()) ? i : -1;
+    f.frissites();
+}

@@ -1,0 +1,55 @@
+// The registry of form openers. The shell reaches the forms and report
+// methods of later subsystems only through here: a subsystem registers an
+// opener under the form's class name ("TDRform") or under "Form.Method"
+// ("TNyomtatasok.MHVU"); the caller hands over the mode fields the form
+// reads before it is shown and gets back its modal result and the public
+// fields it leaves behind. A form nobody registered shows a plain message
+// that the function is not available yet, and counts as cancelled.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace lbx {
+
+struct UrlapKeres {
+    std::string urlap;                         // form class, or "Form.Method"
+    std::map<std::string, std::string> mezok;  // fields set ("ok" -> "1", "Caption" -> ...)
+    bool mutat = true;                         // false: only set the fields, show nothing
+};
+
+struct UrlapValasz {
+    bool megnyilt = false;                     // a registered opener ran
+    bool ok = false;                           // closed with OK (or its public `ok` set)
+    std::map<std::string, std::string> mezok;  // public fields read back
+};
+
+using UrlapNyito = std::function<UrlapValasz(const UrlapKeres&)>;
+
+// Text shown for a form that is not available yet.
+inline constexpr const char* NEM_ELERHETO = "Ez a funkció még nem érhető el.";
+
+void urlapNyitoRegisztralas(const std::string& urlap, UrlapNyito nyito);
+bool vanUrlapNyito(const std::string& urlap);
+// Forgets every registered opener (tests start from here).
+void urlapNyitokTorlese();
+// Answers for every form without an opener; empty = the "not available" message.
+void urlapPotNyito(UrlapNyito nyito);
+
+// Shows the form modally through its opener.
+UrlapValasz UrlapMegnyitas(const UrlapKeres& keres);
+inline UrlapValasz UrlapMegnyitas(const std::string& urlap,
+                                  std::map<std::string, std::string> mezok = {}) {
+    return UrlapMegnyitas(UrlapKeres{urlap, std::move(mezok), true});
+}
+
+// Sets fields of a form without showing it (captions, enabled options put
+// back after a showing). A form without an opener ignores it.
+void UrlapBeallitas(const std::string& urlap, std::map<std::string, std::string> mezok);
+
+// Runs a registered step of a later subsystem that has no window of its
+// own to show; false (and nothing shown) when none is registered.
+bool RutinFuttatas(const std::string& nev, std::map<std::string, std::string> mezok = {});
+
+}  // namespace lbx

@@ -1,0 +1,151 @@
+#include "shell/startup/Indulas.h"
+
+#include <cstdio>
+
+#include "core/files/Globalis.h"
+#include "core/gates/Kapuk.h"
+#include "core/text/Szovegek.h"
+#include "platform/Clock.h"
+#include "platform/InstallSettings.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "shell/menu/ParancsSegedek.h"
+#include "shell/menu/Parancsok.h"
+#include "shell/open/Megnyitas.h"
+#include "shell/open/MentesFigyelo.h"
+#include "shell/HasznalatiNaplo.h"
+#include "shell/ceg/ZorqY.h"
+#include "shell/kezelo/Kezelok.h"
+#include "shell/registry/UrlapNyitok.h"
+#include "shell/startup/Foablak.h"
+#include "shell/startup/FutasJelzo.h"
+#include "shell/startup/Horgok.h"
+#include "shell/startup/Munkadir.h"
+#include "shell/startup/Programadatok.h"
+#include "shell/update/Uzenofal.h"
+
+namespace {
+
+void naplo(const std::string& szoveg) { lbx::naploBejegyzes(szoveg); }
+
+int aktivKezelok() {
+    ULSTnyitas();
+    int db = 0;
+    for (const ULSTtype& r : ULSTfile.readAll<ULSTtype>()) db += r.aktiv ? 1 : 0;
+    ULSTfile.close();
+    return db;
+}
+
+std::string felirat() { return lbx::foablak().felirat; }
+
+// The login of the start-up; false when the program must end.
+bool bejelentkezes() {
+    const int aktivak = aktivKezelok();
+    bool rendszer = FejlesztoiKornyezet() && lbx::ui().ask("Belépés rendszer operátorként?");
+    if (rendszer) {
+        KezeloKod = 101;
+        KezeloNev = "Sys Op";
+        lbx::MenuAllapotFrissites();
+    } else if (aktivak > 0) {
+        lbx::UrlapMegnyitas("TKezeloValForm", {{"mit", "1"}});
+    } else {
+        KezeloKod = 1;
+        KezeloNev = "Kezelő 1.";
+        naplo("Belépés (jelszó nélkül) - " + felirat());
+        lbx::MenuAllapotFrissites();
+    }
+    lbx::Foablak& f = lbx::foablak();
+    f.kezeloNev = KezeloNev;
+    f.bejelentkezve = true;
+    f.frissites();
+
+    if (KezeloKod == 0) {
+        naplo("Sikertelen belépési kísérlet - " + felirat());
+        FutasJelzoTorles();
+        return false;
+    }
+    if (KezeloKod == 100) {
+        naplo("Biztonsági jelszóval belépés - " + felirat());
+        lbx::UrlapMegnyitas("TKezeloForm");
+        FutasJelzoTorles();
+        return false;
+    }
+    naplo("Belépés a rendszerbe - " + felirat());
+    return true;
+}
+
+// The company of the start-up; false when the program must end.
+bool cegValasztas() {
+    const bool ok = lbx::UrlapMegnyitas("TZorqY").ok;
+    const std::string nev = Levag(ZorqYrek.nev.get());
+    if (!ok) {
+        FutasJelzoTorles();
+        return false;
+    }
+    if (!KezeloHozzaferes(KezeloKod, ZorqYrek.cegkod)) {
+        naplo("Sikertelen hozzáférési kísérlet: " + nev);
+        lbx::ui().message("Sajnos Ön nem fér hozzá ehhez a céghez.");
+        FutasJelzoTorles();
+        return false;
+    }
+    if (FejlesztoiKornyezet() ||
+        lbx::parancs::ugyfelKodListaban(lbx::setting::DatumBekeresUgyfelKodok)) {
+        auto d = lbx::UrlapMegnyitas("TDatumBeForm", {{"Kiindulas", MaiDatum}});
+        if (d.ok) MaiDatum = d.mezok["EDatum"].substr(0, 10);
+    }
+    lbx::foablak().datum = MaiDatum;
+    lbx::foablak().frissites();
+    naplo("Cég kiválasztva: " + nev);
+
+    std::map<std::string, std::string> kepek;
+    for (const auto& j : lbx::JELMAGYARAZAT)
+        kepek[j.kep] = lbx::pathJoin({ProgramKonyvtar, j.fajl});
+    lbx::UrlapBeallitas("THMIform", kepek);
+
+    bool vegzett = false;
+    Megnyitas(vegzett);
+    if (vegzett && !FejlesztoiKornyezet() && lbx::MentesNemOK(ZorqYrek.adosz.get()))
+        lbx::UrlapMegnyitas("TMentFigyForm");
+    return true;
+}
+
+}  // namespace
+
+bool FormCreate(const lbx::IndulasiKornyezet& k) {
+    ZorqYnullazas(ZorqYrek);
+    lbx::ShellHorgokBeallitasa();
+    lbx::MenuAlkalmazoTelepites();
+    lbx::Foablak& f = lbx::foablak();
+    f.evek = {"2025"};
+    f.evIndex = -1;
+    lbx::DateTime most = lbx::now();
+    char d[16];
+    std::snprintf(d, sizeof d, "%04d.%02d.%02d", most.year, most.month, most.day);
+    MaiDatum = d;
+    f.datum = MaiDatum;
+    f.felhasznaloNev = lbx::installSettings().get(lbx::setting::KonyveloCegNev);
+    f.felhasznaloCim = lbx::installSettings().get(lbx::setting::KonyveloCegCim);
+    MunkaKonyvtar.clear();
+    ProgramKonyvtar.clear();
+    lbx::MunkadirEredmeny m = lbx::MunkadirBeolvas(k.indulasiKonyvtar, k.telepitesi);
+    f.lokalis = m.lokalis;
+    f.forraskod = lbx::FORRASKOD_VERZIO;
+    if (m.kilepes) return false;
+    lbx::RendszerdatumBeolvasas(k.programFajl);
+    KezeloKod = 0;
+    UgyfelKod = lbx::installSettings().getInt(lbx::setting::UgyfelKod);
+    f.frissites();
+    return true;
+}
+
+bool FormActivate() {
+    if (KezeloKod != 0) return true;
+    lbx::FutasJelzoLetrehozas();
+    if (!bejelentkezes()) return false;
+    lbx::foablak().nyomtatoKiiras();
+    bool vegzett = false, voltLetoltes = false;
+    UzenoFal(vegzett, voltLetoltes);
+    if (!vegzett) return true;
+    IndulasiErtesitesek();
+    return cegValasztas();
+}

@@ -1,0 +1,67 @@
+#include "shell/startup/Programadatok.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "core/text/Szovegek.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "shell/startup/Foablak.h"
+
+std::string ProgramDatum = "0000.00.00";
+
+namespace lbx {
+
+std::string HelyiVerzio() {
+    std::string d = ProgramDatum;
+    d.resize(10, ' ');
+    return std::string(VERZIOSZAM) + "." + d.substr(5, 2) + d.substr(8, 2);
+}
+
+std::string VerzioSzoveg() { return std::string(TERMEKNEV) + " " + HelyiVerzio() + " verzió"; }
+
+std::string TelepitesiKonyvtar() {
+    if (const char* h = std::getenv("LONBRIX_HOME"); h && *h) return normalizePath(h);
+    const char* home = std::getenv("HOME");
+    return pathJoin({home ? home : "", "Lonbrix"});
+}
+
+std::string ProgramFajl() {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.string();
+}
+
+std::optional<std::string> FajlDatum(const std::string& fajl) {
+    struct stat st{};
+    if (fajl.empty() || ::stat(fajl.c_str(), &st) != 0) return std::nullopt;
+    std::tm t{};
+    ::localtime_r(&st.st_mtime, &t);
+    char s[16];
+    std::strftime(s, sizeof s, "%Y.%m.%d", &t);
+    return std::string(s);
+}
+
+void RendszerdatumBeolvasas(const std::string& programFajl) {
+    auto d = FajlDatum(programFajl);
+    ProgramDatum = d ? d->substr(0, 10) : "0000.00.00";
+    foablak().felirat = VerzioSzoveg();
+    foablak().programDatum = ProgramDatum;
+    foablak().frissites();
+    if (!ProgramDatumRendben(ProgramDatum))
+        ui().message("Vlószínűleg hibás a számítógép dátumformátum beállítása (\"" + ProgramDatum +
+                     "\"), így előfordulhat, hogy nem fog megfelelően működni a program! "
+                     "Ellenőrizze a Windows alapbeállításaiban. Bővebb információt talál WEB "
+                     "oldalunk \"Segítség\" menüjében!");
+}
+
+bool ProgramDatumRendben(const std::string& datum) {
+    if (datum.size() != 10 || datum[4] != '.' || datum[7] != '.') return false;
+    return SzamSzoveg(datum.substr(0, 4) + datum.substr(5, 2) + datum.substr(8, 2));
+}
+
+}  // namespace lbx

@@ -1,0 +1,41 @@
+// The program's own identity: version number, source version, the program
+// date (the file date of the program file) and the texts built from them;
+// the installation folder the program belongs in.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Date of the program file, "yyyy.mm.dd", or "0000.00.00" when unknown.
+extern std::string ProgramDatum;
+
+namespace lbx {
+
+inline constexpr const char* VERZIOSZAM = "25.04";       // version number, two decimals
+inline constexpr const char* FORRASKOD_VERZIO = "2025.4";  // year and release number
+inline constexpr double VERZIO_ERTEK = 25.04;
+inline constexpr const char* TERMEKNEV = "Lonbrix";
+
+// "25.04.mmdd" from ProgramDatum (the local version of the update check and
+// the program's data-version stamp).
+std::string HelyiVerzio();
+// "Lonbrix 25.04.mmdd verzió": the caption of the main window.
+std::string VerzioSzoveg();
+
+// The folder the program is installed in: LONBRIX_HOME, or ~/Lonbrix.
+std::string TelepitesiKonyvtar();
+// The running program file.
+std::string ProgramFajl();
+
+// The program file's date as "yyyy.mm.dd"; nullopt when the file is missing.
+std::optional<std::string> FajlDatum(const std::string& fajl);
+
+// Sets ProgramDatum from the program file's date and shows the version text
+// on the main window; warns when the date does not have the program's form.
+void RendszerdatumBeolvasas(const std::string& programFajl = ProgramFajl());
+
+// The program-date check of the start-up: digits in 1-4, 6-7, 9-10, points at
+// 5 and 8, ten characters.
+bool ProgramDatumRendben(const std::string& datum);
+
+}  // namespace lbx

@@ -1,0 +1,67 @@
+#include "shell/ui/Urlapok.h"
+
+#include <QLabel>
+#include <cstdlib>
+
+#include "core/ui/NyomtForm.h"
+#include "core/ui/TBJRendezesForm.h"
+#include "platform/ui/QtUi.h"
+#include "shell/registry/UrlapNyitok.h"
+#include "shell/ui/AlapNyomtatoBeallitas.h"
+#include "shell/ui/Foform.h"
+#include "shell/ui/KezeloForm.h"
+#include "shell/ui/KezeloValForm.h"
+#include "shell/ui/ZorqYForm.h"
+
+namespace lbx {
+namespace {
+
+std::string mezo(const UrlapKeres& k, const std::string& nev, const std::string& alap = "") {
+    auto it = k.mezok.find(nev);
+    return it == k.mezok.end() ? alap : it->second;
+}
+
+// A modal showing; the answer is the dialog's result.
+UrlapValasz modalis(QDialog* d, const UrlapKeres& k) {
+    UrlapValasz v;
+    if (k.mutat) v.ok = d->exec() == QDialog::Accepted;
+    return v;
+}
+
+}  // namespace
+
+void shellUrlapokRegisztralasa(TFoform* foform) {
+    auto* zorqy = new TZorqY(foform);
+    auto* kezeloVal = new TKezeloValForm(foform);
+    auto* kezelok = new TKezeloForm(kezeloVal, foform);
+    auto* nyomt = new TNyomt(foform);
+    auto* bjRendezes = new TBJRendezesForm(foform);
+
+    urlapNyitoRegisztralas("TZorqY", [zorqy](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (!k.mutat) return v;
+        zorqy->exec();
+        v.ok = zorqy->ok;
+        return v;
+    });
+    urlapNyitoRegisztralas("TKezeloValForm", [kezeloVal](const UrlapKeres& k) {
+        kezeloVal->mit = std::atoi(mezo(k, "mit", "1").c_str());
+        return modalis(kezeloVal, k);
+    });
+    urlapNyitoRegisztralas("TKezeloForm",
+                           [kezelok](const UrlapKeres& k) { return modalis(kezelok, k); });
+    urlapNyitoRegisztralas("TNyomt", [nyomt](const UrlapKeres& k) {
+        if (k.mezok.count("Label1")) nyomt->Label1->setText(qs(mezo(k, "Label1")));
+        return modalis(nyomt, k);
+    });
+    urlapNyitoRegisztralas("TBJRendezesForm", [bjRendezes](const UrlapKeres& k) {
+        bjRendezes->honap = std::atoi(mezo(k, "honap", "1").c_str());
+        return modalis(bjRendezes, k);
+    });
+    urlapNyitoRegisztralas("Nyomtatbelltsa1Click", [foform](const UrlapKeres&) {
+        ::Nyomtatbelltsa1Click(foform->NyomtGomb, foform->Label11);
+        return UrlapValasz{};
+    });
+}
+
+}  // namespace lbx

@@ -1,0 +1,185 @@
+// The message wall, the update check against a loopback HTTP server, and the
+// start-up notices.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "core/files/Globalis.h"
+#include "platform/InstallSettings.h"
+#include "platform/Paths.h"
+#include "shell/startup/Programadatok.h"
+#include "shell/update/Frissitolista.h"
+#include "shell/update/Uzenofal.h"
+#include "tests/shell/HttpSzerver.h"
+#include "tests/shell/UrlapFelvevo.h"
+#include "tests/support/TestKornyezet.h"
+
+namespace lbx::test {
+namespace {
+
+class FrissitesTeszt : public AdatTeszt {
+protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        ProgramDatum = "2025.04.14";
+        offlineTesztBeallitas([this] { return offline; });
+        makeFolders(*dir / "srv");
+    }
+    void TearDown() override {
+        offlineTesztBeallitas({});
+        ProgramDatum = "0000.00.00";
+        AdatTeszt::TearDown();
+    }
+    // The server offers these lists; the automatic check is switched on.
+    void szerver(const std::string& verzio, bool fajllista = true) {
+        writeFile(*dir / "srv/lbx25ver.txt", verzio + "\r\n");
+        if (fajllista) writeFile(*dir / "srv/filelist.txt", "Lonbrix2025\r\n");
+        srv = std::make_unique<HttpSzerver>(*dir / "srv");
+        ASSERT_TRUE(srv->fut());
+        installSettings().set(setting::FrissitoSzerver1, srv->cim() + "/");
+        automatikus();
+    }
+    void automatikus() { writeFile(P("intbeall.dta"), std::string(1, '\1')); }
+    std::string P(const std::string& nev) const { return ProgramKonyvtar + "/" + nev; }
+    bool ellenorzes() {
+        bool vegzett = false, volt = false;
+        VanElerhetoFrissites(vegzett, volt);
+        return vegzett;
+    }
+
+    bool offline = false;
+    std::unique_ptr<HttpSzerver> srv;
+    UrlapFelvevo urlapok;
+};
+
+TEST_F(FrissitesTeszt, EqualVersionBeforeTheNextUpdateDateShowsNothing) {
+    szerver("25.04.0414");
+    EXPECT_TRUE(ellenorzes());
+    EXPECT_TRUE(urlapok.mutatott().empty());
+    EXPECT_FALSE(fileExists(P("lbx25ver.txt")));  // read and erased
+    EXPECT_EQ(readFile(P("filelist.txt")), "Lonbrix2025\r\n");
+}
+
+TEST_F(FrissitesTeszt, NewerVersionLeadsToTheUpdateForm) {
+    szerver("25.04.0520");
+    EXPECT_TRUE(ellenorzes());
+    ASSERT_EQ(urlapok.mutatott(), std::vector<std::string>{"TSajatFTPform"});
+    EXPECT_EQ(urlapok.utolso("TSajatFTPform").mezok.at("LabelNet"), "25.04.0520 verzió");
+    EXPECT_EQ(urlapok.utolso("TSajatFTPform").mezok.count("automatikus"), 0u);
+}
+
+TEST_F(FrissitesTeszt, UpdateFormNotBuiltYetSaysSo) {
+    szerver("25.04.0520");
+    urlapok.hianyzik("TSajatFTPform");
+    ui->expectMessage("Ez a funkció még nem érhető el.");
+    EXPECT_TRUE(ellenorzes());
+}
+
+TEST_F(FrissitesTeszt, NoListFetchedFromTheNextUpdateDateShowsTheHelpWindow) {
+    MaiDatum = "2025.05.19";
+    EXPECT_TRUE(ellenorzes());
+    ASSERT_EQ(urlapok.mutatott(), std::vector<std::string>{"THelpForm"});
+    EXPECT_EQ(urlapok.utolso("THelpForm").mezok,
+              (std::map<std::string, std::string>{{"Caption", "Frissítés érhető el!"},
+                                                  {"helpfilenev", "frishelp.txt"}}));
+    MaiDatum = "2025.05.18";
+    EXPECT_TRUE(ellenorzes());
+    EXPECT_EQ(urlapok.mutatott().size(), 1u);
+}
+
+TEST_F(FrissitesTeszt, UnreachableServerIsReportedAndTheStartUpGoesOn) {
+    std::string cim = "http://127.0.0.1:" + std::to_string(szabadPort());
+    installSettings().set(setting::FrissitoSzerver1, cim);
+    automatikus();
+    ui->expectMessage("HTTP hiba: " + cim + "/lbx25ver.txt " + P("lbx25ver.txt"));
+    EXPECT_TRUE(ellenorzes());
+    EXPECT_TRUE(urlapok.mutatott().empty());
+    EXPECT_FALSE(fileExists(P("lbx25ver.txt")));
+}
+
+TEST_F(FrissitesTeszt, MissingFileListIsAnHTTPErrorAndLeavesNoFileBehind) {
+    szerver("25.04.0414", false);
+    ui->expectMessage("HTTP hiba: " + srv->cim() + "/filelist.txt");
+    EXPECT_TRUE(ellenorzes());
+    EXPECT_FALSE(fileExists(P("filelist.txt")));
+    EXPECT_FALSE(fileExists(P("filelist.txt.part")));
+}
+
+TEST_F(FrissitesTeszt, OfflineComputerIsToldAndTheCheckGoesOn) {
+    automatikus();
+    offline = true;
+    ui->expectMessage("Nem érem el az internetet!");
+    EXPECT_TRUE(ellenorzes());
+}
+
+TEST_F(FrissitesTeszt, AutomaticDownloadBlockedByThreeFailedConnections) {
+    szerver("25.04.0520");
+    writeFile(MunkaKonyvtar + "/automatafrissites.dta", "");
+    std::int32_t harom = 3;
+    writeFile(P("inthiba.dta"), std::string(reinterpret_cast<char*>(&harom), 4));
+    ui->expectMessage("Nem tudom letölteni a frissítéseket. ÉRTESÍTSE A RENDSZERGAZDÁT!");
+    EXPECT_TRUE(ellenorzes());
+    EXPECT_TRUE(urlapok.mutatott().empty());
+    EXPECT_TRUE(fileExists(P("filelist.txt")));  // the lists were still fetched
+}
+
+TEST_F(FrissitesTeszt, AutomaticDownloadRunsTheUpdateFormUnattended) {
+    szerver("25.04.0520");
+    writeFile(MunkaKonyvtar + "/automatafrissites.dta", "");
+    urlapok.valasz("TSajatFTPform", true, {{"sikeres_letoltes", "1"}, {"volt_letoltes", "1"}});
+    bool vegzett = false, volt = false;
+    VanElerhetoFrissites(vegzett, volt);
+    EXPECT_TRUE(volt);
+    EXPECT_EQ(urlapok.utolso("TSajatFTPform").mezok.at("automatikus"), "1");
+}
+
+TEST_F(FrissitesTeszt, SecondServerIsTakenFromTheServerSettings) {
+    szerver("25.04.0520");
+    installSettings().set(setting::FrissitoSzerver2, installSettings().get(setting::FrissitoSzerver1));
+    installSettings().set(setting::FrissitoSzerver1, "http://127.0.0.1:" + std::to_string(szabadPort()));
+    std::string rek(112, '\0');
+    rek[0] = 1;
+    writeFile(P("SERVCONF.DTA"), rek);
+    EXPECT_TRUE(ellenorzes());
+    EXPECT_EQ(urlapok.mutatott(), std::vector<std::string>{"TSajatFTPform"});
+}
+
+TEST_F(FrissitesTeszt, MessageWallShownWhileItHoldsTextAndEmptiedOnRequest) {
+    bool vegzett = false, volt = false;
+    writeFile(P("fennor_ufal25.txt"), "");
+    UzenoFal(vegzett, volt);
+    EXPECT_TRUE(vegzett);
+    EXPECT_TRUE(urlapok.mutatott().empty());
+
+    writeFile(P("fennor_ufal25.txt"), "Új verzió!\r\n");
+    urlapok.valasz("THelpForm", true, {{"CBtorolheto", "0"}});
+    UzenoFal(vegzett, volt);
+    EXPECT_EQ(urlapok.utolso("THelpForm").mezok.at("Caption"), "Üzenőfal");
+    EXPECT_EQ(readFile(P("fennor_ufal25.txt")), "Új verzió!\r\n");
+    urlapok.valasz("THelpForm", true, {{"CBtorolheto", "1"}});
+    UzenoFal(vegzett, volt);
+    EXPECT_EQ(readFile(P("fennor_ufal25.txt")), "");
+    EXPECT_TRUE(fileExists(P("SERVCONF.DTA")));
+}
+
+TEST_F(FrissitesTeszt, SystemMessageUntilTheFifteenthOfJanuary) {
+    writeFile(P("uzenet2501.dta"), "Figyelem\r\n");
+    MaiDatum = "2025.01.15";
+    IndulasiErtesitesek();
+    MaiDatum = "2025.01.16";
+    IndulasiErtesitesek();
+    MaiDatum = "2025.01.10";
+    writeFile(P("uzi2501.dta"), "");
+    IndulasiErtesitesek();
+    EXPECT_EQ(urlapok.mutatott(), std::vector<std::string>{"TRendszerUzenetForm"});
+}
+
+TEST_F(FrissitesTeszt, MenuCommandOfflineStillOpensTheUpdateForm) {
+    offline = true;
+    ui->expectMessage("Nincs internet");
+    Programfrisstsletltse1Click();
+    EXPECT_EQ(urlapok.utolso("TSajatFTPform").mezok.at("LabelNet"), " verzió");
+}
+
+}  // namespace
+}  // namespace lbx::test

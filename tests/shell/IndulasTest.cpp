@@ -1,0 +1,189 @@
+// The start-up's folders, the lock file, the error handler and the registry
+// of form openers.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "core/files/Globalis.h"
+#include "core/files/RecordFile.h"
+#include "platform/InstallSettings.h"
+#include "platform/Paths.h"
+#include "shell/registry/UrlapNyitok.h"
+#include "shell/startup/FutasJelzo.h"
+#include "shell/startup/Hibakezelo.h"
+#include "shell/startup/Munkadir.h"
+#include "tests/support/TestKornyezet.h"
+
+namespace lbx::test {
+namespace {
+
+const char* MAR_FUT = "A program már fut ezen a számítógépen!";
+const char* MEGEROSITES = "Egészen biztosan nem fut a program";
+
+class FutasJelzoTeszt : public AdatTeszt {
+protected:
+    void TearDown() override {
+        FutasJelzoTorles();
+        AdatTeszt::TearDown();
+    }
+    std::string jelzo() const { return ProgramKonyvtar + "/prfutlbx25.dta"; }
+};
+
+TEST_F(FutasJelzoTeszt, MadeEmptyWhenNoneAndRemovedAgain) {
+    FutasJelzoLetrehozas();
+    ASSERT_TRUE(fileExists(jelzo()));
+    EXPECT_EQ(readFile(jelzo()), "");
+    FutasJelzoTorles();
+    EXPECT_FALSE(fileExists(jelzo()));
+    EXPECT_EQ(IOHiba, 0);
+}
+
+TEST_F(FutasJelzoTeszt, StaleLockTwoMessagesThenTypedIgenInAnyCase) {
+    writeFile(jelzo(), "");
+    ui->expectMessage(MAR_FUT).expectMessage(MAR_FUT);
+    ui->expectInput(MEGEROSITES, std::string("Nem"));
+    ui->expectInput(MEGEROSITES, std::nullopt);
+    ui->expectInput(MEGEROSITES, std::string("iGeN"));
+    FutasJelzoLetrehozas();
+    EXPECT_TRUE(fileExists(jelzo()));
+    EXPECT_TRUE(SajatFutasJelzo());
+}
+
+TEST_F(FutasJelzoTeszt, DeveloperEnvironmentSkipsTheTestButStillMakesTheFile) {
+    installSettings().set(setting::FejlesztoiKornyezet, "1");
+    writeFile(jelzo(), "x");
+    FutasJelzoLetrehozas();
+    EXPECT_EQ(readFile(jelzo()), "");
+}
+
+TEST_F(FutasJelzoTeszt, AnotherCopysLockIsNotRemovedBeforeOursExists) {
+    writeFile(jelzo(), "");
+    FutasJelzoTorles();
+    EXPECT_TRUE(fileExists(jelzo()));
+}
+
+TEST_F(FutasJelzoTeszt, UncreatableLockIsAnIOError) {
+    ProgramKonyvtar = *dir / "nincs";
+    EXPECT_THROW(FutasJelzoLetrehozas(), IOError);
+}
+
+class MunkadirTeszt : public AdatTeszt {
+protected:
+    std::string P() const { return *dir / "prog"; }
+};
+
+TEST_F(MunkadirTeszt, FirstStartWritesTheProgramFolderAsDataFolder) {
+    auto e = MunkadirBeolvas(P(), P());
+    EXPECT_TRUE(e.vegzett);
+    EXPECT_FALSE(e.lokalis);
+    EXPECT_EQ(MunkaKonyvtar, P());
+    EXPECT_EQ(ProgramKonyvtar, P());
+    EXPECT_EQ(readFile(P() + "/MUNKADIR.TXT"), P() + "\n");
+    EXPECT_EQ(CegKonyvtar, "00000000");
+    EXPECT_EQ(EvSzam, "2025");
+}
+
+TEST_F(MunkadirTeszt, ReadsTheFirstLineWithWindowsLineEnds) {
+    writeFile(P() + "/munkadir.txt", *dir / "adat" + "\r\nmasodik\r\n");
+    auto e = MunkadirBeolvas(P(), P());
+    EXPECT_TRUE(e.vegzett);
+    EXPECT_EQ(MunkaKonyvtar, *dir / "adat");
+}
+
+TEST_F(MunkadirTeszt, UnreachableFolderFallsBackToTheLocalMode) {
+    makeFolders(*dir / "helyi");
+    writeFile(P() + "/MUNKADIR.TXT", *dir / "halozat\n");
+    writeFile(P() + "/MUNKAD_2.TXT", *dir / "helyi\n");
+    auto e = MunkadirBeolvas(P(), P());
+    EXPECT_TRUE(e.vegzett);
+    EXPECT_TRUE(e.lokalis);
+    EXPECT_EQ(MunkaKonyvtar, *dir / "helyi");
+}
+
+TEST_F(MunkadirTeszt, BothFoldersUnreachableEndsWithoutAMessage) {
+    writeFile(P() + "/MUNKADIR.TXT", *dir / "halozat\n");
+    writeFile(P() + "/MUNKAD_2.TXT", *dir / "szinten_nincs\n");
+    auto e = MunkadirBeolvas(P(), P());
+    EXPECT_TRUE(e.kilepes);
+    EXPECT_FALSE(e.vegzett);
+}
+
+TEST_F(MunkadirTeszt, NoSecondFileSaysSoAndEnds) {
+    writeFile(P() + "/MUNKADIR.TXT", *dir / "halozat\n");
+    ui->expectMessage("Nem találom a munka könyvtárt...");
+    auto e = MunkadirBeolvas(P(), P());
+    EXPECT_TRUE(e.kilepes);
+    EXPECT_EQ(MunkaKonyvtar, "");
+}
+
+TEST_F(MunkadirTeszt, ProgramOutsideItsInstallationFolderIsOnlyWarned) {
+    ui->expectMessage("Figyelem! A program nem a helyéről (" + (*dir / "Lonbrix") +
+                      ") fut! Hívja a forgalmazót!\nSaját útvonal : \"" + P() + "\"");
+    auto e = MunkadirBeolvas(P(), *dir / "Lonbrix");
+    EXPECT_TRUE(e.vegzett);
+}
+
+TEST_F(MunkadirTeszt, DeveloperEnvironmentTakesTheInstallationFolder) {
+    installSettings().set(setting::FejlesztoiKornyezet, "1");
+    makeFolders(*dir / "Lonbrix");
+    auto e = MunkadirBeolvas(P(), *dir / "Lonbrix/");
+    EXPECT_TRUE(e.vegzett);
+    EXPECT_EQ(ProgramKonyvtar, *dir / "Lonbrix/");
+    EXPECT_EQ(MunkaKonyvtar, P());
+}
+
+TEST(Hibakezelo, TextsByTheErrorMessage) {
+    const std::string n21 = "I/O error 21: Nem létező meghajtó, vagy útvonal. Adjon meg másikat!";
+    const std::string n32 = "Hálózati hozzáférési hiba (I/O error 32).";
+    const std::string sock = "Hiba történt az internetes kommunikációban.";
+    const std::string alt = "Hiba történt. Kérem, írja fel pontosan";
+    struct Eset {
+        std::string uzenet;
+        std::vector<std::string> elejuk;
+    };
+    const Eset esetek[] = {
+        {IOError(32, "/adat/DOLGADAT.DTA").what(), {n32}},
+        {IOError(21, "/media/x").what(), {n21}},
+        {"i/o ERROR 3 2", {n32}},
+        {"Socket Error # 10061 Connection refused", {sock}},
+        {"I/O error 21 after Socket Error", {n21, sock}},
+        {"Access violation at address 0", {alt}},
+        {IOError(5, "/adat/JLST.DTA").what(), {alt}},
+    };
+    for (const auto& e : esetek) {
+        auto ki = HibaUzenetek(e.uzenet);
+        ASSERT_EQ(ki.size(), e.elejuk.size()) << e.uzenet;
+        for (size_t i = 0; i < ki.size(); ++i)
+            EXPECT_EQ(ki[i].rfind(e.elejuk[i], 0), 0u) << e.uzenet << " -> " << ki[i];
+    }
+    EXPECT_NE(HibaUzenetek("Access violation")[0].find("\nÜzenet: \"Access violation\""),
+              std::string::npos);
+}
+
+TEST_F(AdatTeszt, HandlerShowsTheTextsAndReturns) {
+    ui->expectMessage("Hálózati hozzáférési hiba (I/O error 32)");
+    AlkalmazasHibakezelo(IOError(32, "x"));
+}
+
+TEST_F(AdatTeszt, RegistryOpensRegisteredFormsAndOffersNothingElse) {
+    urlapNyitokTorlese();
+    std::map<std::string, std::string> kapott;
+    urlapNyitoRegisztralas("TDRform", [&](const UrlapKeres& k) {
+        kapott = k.mezok;
+        return UrlapValasz{false, true, {{"valasz", "x"}}};
+    });
+    auto v = UrlapMegnyitas("TDRform", {{"ok", "1"}});
+    EXPECT_TRUE(v.megnyilt);
+    EXPECT_TRUE(v.ok);
+    EXPECT_EQ(kapott["ok"], "1");
+    EXPECT_EQ(v.mezok["valasz"], "x");
+
+    ui->expectMessage(NEM_ELERHETO);
+    EXPECT_FALSE(UrlapMegnyitas("TKilepoForm").megnyilt);
+    UrlapBeallitas("TKilepoForm", {{"Caption", "x"}});  // silently ignored
+    EXPECT_FALSE(RutinFuttatas("JogcimRendezes"));
+    urlapNyitokTorlese();
+}
+
+}  // namespace
+}  // namespace lbx::test

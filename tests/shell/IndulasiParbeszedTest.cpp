@@ -1,0 +1,177 @@
+// The start-up dialogue: the login outcomes, the company choice and the
+// opening of its year, and every path that ends the program.
+#include <gtest/gtest.h>
+
+#include "core/files/Globalis.h"
+#include "platform/InstallSettings.h"
+#include "platform/Paths.h"
+#include "shell/HasznalatiNaplo.h"
+#include "shell/ceg/ZorqY.h"
+#include "shell/kezelo/Kezelok.h"
+#include "shell/kezelo/Menupontok.h"
+#include "shell/startup/Foablak.h"
+#include "shell/startup/FutasJelzo.h"
+#include "shell/startup/Indulas.h"
+#include "shell/startup/Programadatok.h"
+#include "tests/shell/UrlapFelvevo.h"
+#include "tests/support/TestKornyezet.h"
+
+namespace lbx::test {
+namespace {
+
+const char* FELIRAT = "Lonbrix 25.04.0000 verzió";
+
+class IndulasTeszt : public AdatTeszt {
+protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        foablakBeallitas(nullptr);
+        setNaploFigyelo([this](const std::string& s) { naplo.push_back(s); });
+        // The program folder is also the data folder, as at a first start.
+        P = ProgramKonyvtar;
+        ASSERT_TRUE(FormCreate({P, P, P + "/nincs_ilyen_program"}));
+        ASSERT_EQ(foablak().felirat, FELIRAT);
+    }
+    void TearDown() override {
+        FutasJelzoTorles();
+        setNaploFigyelo({});
+        setMenuAlkalmazo({});
+        ZorqYnullazas(ZorqYrek);
+        KezeloKod = 0;
+        AdatTeszt::TearDown();
+    }
+    // The register enters company 7 ("Minta Kft", folder CEG00001).
+    static UrlapValasz belepes() {
+        ZorqYrek.cegkod = 7;
+        ZorqYrek.nev.set("  Minta Kft  ");
+        ZorqYrek.konyvt.set("CEG00001");
+        CegKonyvtar = "CEG00001";
+        return UrlapValasz{true, true, {}};
+    }
+    void cegValasztas() { urlapok.amikor("TZorqY", belepes); }
+    // The operator file holds n active operators.
+    void kezelok(int n) {
+        std::string b;
+        for (int i = 0; i < n; ++i) {
+            ULSTtype r{};
+            r.kod = i + 1;
+            r.aktiv = 1;
+            b.append(reinterpret_cast<const char*>(&r), sizeof r);
+        }
+        writeFile(P + "/ULST.DTA", b);
+    }
+    bool jelzoVan() const { return fileExists(P + "/prfutlbx25.dta"); }
+
+    std::string P;
+    std::vector<std::string> naplo;
+    UrlapFelvevo urlapok;
+};
+
+TEST_F(IndulasTeszt, CreateSetsTheWorkingDateAndTheFolders) {
+    EXPECT_EQ(MaiDatum, "2025.03.14");
+    EXPECT_EQ(foablak().datum, "2025.03.14");
+    EXPECT_EQ(MunkaKonyvtar, P);
+    EXPECT_EQ(ProgramDatum, "0000.00.00");
+    EXPECT_EQ(foablak().forraskod, "2025.4");
+    EXPECT_EQ(readFile(P + "/MUNKADIR.TXT"), P + "\n");
+}
+
+TEST_F(IndulasTeszt, FirstStartEntersOperatorOneAndOpensTheChosenCompany) {
+    cegValasztas();
+    EXPECT_TRUE(FormActivate());
+    EXPECT_EQ(KezeloKod, 1);
+    EXPECT_EQ(foablak().kezeloNev, "Kezelő 1.");
+    EXPECT_TRUE(foablak().bejelentkezve);
+    EXPECT_TRUE(jelzoVan());
+    EXPECT_EQ(naplo, (std::vector<std::string>{std::string("Belépés (jelszó nélkül) - ") + FELIRAT,
+                                               std::string("Belépés a rendszerbe - ") + FELIRAT,
+                                               "Cég kiválasztva: Minta Kft"}));
+    EXPECT_EQ(urlapok.mutatott(), std::vector<std::string>{"TZorqY"});
+    EXPECT_TRUE(fileExists(P + "/CEG00001/2025/DOLGADAT.DTA"));
+    EXPECT_TRUE(fileExists(P + "/CEG00001/2025/CONFIG.DTA"));
+    EXPECT_EQ(urlapok.utolso("THMIform").mezok.at("ImageLedolg"), P + "/gombledo.bmp");
+    EXPECT_FALSE(foablak().menu.empty());
+    // Later activations do nothing.
+    EXPECT_TRUE(FormActivate());
+    EXPECT_EQ(urlapok.mutatott().size(), 1u);
+}
+
+TEST_F(IndulasTeszt, EveryEndingPathLogsRemovesTheLockAndStopsAtOnce) {
+    struct Eset {
+        const char* nev;
+        int aktiv;        // active operators
+        int kezelo;       // what the login dialog leaves behind
+        bool cegOk;       // the register closed with a company
+        bool hozzaferes;  // right 0 for it
+        std::vector<std::string> naplo;
+        std::vector<std::string> urlapok;
+        const char* uzenet;
+    };
+    const std::string f = FELIRAT;
+    const Eset esetek[] = {
+        {"failed login", 1, 0, true, true, {"Sikertelen belépési kísérlet - " + f},
+         {"TKezeloValForm"}, nullptr},
+        {"forgotten password", 1, 100, true, true, {"Biztonsági jelszóval belépés - " + f},
+         {"TKezeloValForm", "TKezeloForm"}, nullptr},
+        {"refused access", 1, 5, true, false,
+         {"Belépés a rendszerbe - " + f, "Sikertelen hozzáférési kísérlet: Minta Kft"},
+         {"TKezeloValForm", "TZorqY"}, "Sajnos Ön nem fér hozzá ehhez a céghez."},
+        {"register closed", 1, 5, false, true, {"Belépés a rendszerbe - " + f},
+         {"TKezeloValForm", "TZorqY"}, nullptr},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        naplo.clear();
+        UrlapFelvevo felvevo;
+        KezeloKod = 0;
+        kezelok(e.aktiv);
+        writeFile(P + "/JLST.DTA", "");
+        if (!e.hozzaferes) KezeloJogBeallitas(5, 7, 0, false);
+        felvevo.amikor("TKezeloValForm", [&] {
+            KezeloKod = e.kezelo;
+            KezeloNev = "Teszt Elek";
+            return UrlapValasz{true, true, {}};
+        });
+        if (e.cegOk)
+            felvevo.amikor("TZorqY", belepes);
+        else
+            felvevo.valasz("TZorqY", false);
+        if (e.uzenet) ui->expectMessage(e.uzenet);
+        EXPECT_FALSE(FormActivate());
+        EXPECT_FALSE(jelzoVan());
+        EXPECT_EQ(naplo, e.naplo);
+        EXPECT_EQ(felvevo.mutatott(), e.urlapok);
+    }
+}
+
+TEST_F(IndulasTeszt, StaleLockAsksBeforeTheLogin) {
+    writeFile(P + "/prfutlbx25.dta", "");
+    ui->expectMessage("A program már fut").expectMessage("A program már fut");
+    ui->expectInput("Egészen biztosan nem fut a program", std::string("igen"));
+    urlapok.valasz("TZorqY", false);
+    EXPECT_FALSE(FormActivate());
+    EXPECT_FALSE(jelzoVan());
+}
+
+TEST_F(IndulasTeszt, DeveloperEnvironmentOffersTheSystemOperatorAndTheWorkingDate) {
+    installSettings().set(setting::FejlesztoiKornyezet, "1");
+    ui->expectAsk("Belépés rendszer operátorként?", true);
+    cegValasztas();
+    urlapok.valasz("TDatumBeForm", true, {{"EDatum", "2025.06.30"}});
+    EXPECT_TRUE(FormActivate());
+    EXPECT_EQ(KezeloKod, 101);
+    EXPECT_EQ(KezeloNev, "Sys Op");
+    EXPECT_EQ(urlapok.utolso("TDatumBeForm").mezok.at("Kiindulas"), "2025.03.14");
+    EXPECT_EQ(MaiDatum, "2025.06.30");
+    EXPECT_EQ(foablak().datum, "2025.06.30");
+}
+
+TEST_F(IndulasTeszt, OverdueBackupIsShownAfterTheOpening) {
+    cegValasztas();
+    writeFile(P + "/CEG00001/2025/DOLGADAT.DTA", std::string(1512, '\0'));  // no backup yet
+    EXPECT_TRUE(FormActivate());
+    EXPECT_EQ(urlapok.mutatott().back(), "TMentFigyForm");
+}
+
+}  // namespace
+}  // namespace lbx::test
