@@ -22,7 +22,9 @@
 #include "shell/menu/Parancsok.h"
 #include "shell/startup/Hibakezelo.h"
 #include "shell/startup/Kilepes.h"
+#include "shell/info/Informacio.h"
 #include "shell/ui/AlapNyomtatoBeallitas.h"
+#include "shell/ui/SzinSemaForm.h"
 
 namespace {
 
@@ -162,12 +164,15 @@ QAction* TFoform::menuPont(const std::string& komponens) const {
 
 bool TFoform::FormCreate(const lbx::IndulasiKornyezet& k) {
     bool tovabb = ::FormCreate(k);
+    TSzinSemaForm::setSajatLogo(SajatLogo);
+    const int sema = SzinSemaOlvasas();
+    TSzinSemaForm::Beallitas(sema);
     QString logo = lbx::qs(lbx::findPath(lbx::pathJoin({ProgramKonyvtar, "Fennorembl.bmp"})));
     QPixmap kep(logo);
     if (!kep.isNull()) {
         SajatLogo->setPixmap(kep);
         SajatLogo->adjustSize();
-        SajatLogo->show();
+        SajatLogo->setVisible(sema != 1);
     }
     return tovabb;
 }

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QCheckBox>
 #include <QPushButton>
 
 #include "core/files/Globalis.h"
@@ -22,6 +24,10 @@
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/FutasJelzo.h"
 #include "shell/ui/Foform.h"
+#include "shell/ui/HelpForm.h"
+#include "shell/ui/Urlapok.h"
+#include "shell/update/Uzenofal.h"
+#include "tests/support/ui/Modal.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
@@ -147,6 +153,30 @@ TEST_F(FoformTeszt, EndCommandRemovesTheLockWithoutALogEntry) {
     EXPECT_FALSE(fileExists(FutasJelzoFajl()));
     EXPECT_TRUE(naplo.empty());
     QApplication::processEvents();  // the posted exit is harmless outside exec()
+}
+
+TEST_F(FoformTeszt, MessageWallOnTheHelpWindowIsEmptiedWhenTicked) {
+    shellUrlapokRegisztralasa(ablak.get());
+    const std::string fal = ProgramKonyvtar + "/fennor_ufal25.txt";
+    writeFile(fal, "Új verzió érkezett.\r\n");
+    bool vegzett = false, volt = false;
+    modalFuttatas(
+        [&] {
+            UzenoFal(vegzett, volt);
+            return 0;
+        },
+        [] {
+            auto* h = qobject_cast<THelpForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(h, nullptr);
+            EXPECT_EQ(h->windowTitle(), QString::fromUtf8("Üzenőfal"));
+            EXPECT_TRUE(h->Lista->toPlainText().contains(QString::fromUtf8("Új verzió")));
+            ASSERT_TRUE(h->CBtorolheto->isVisible());
+            h->CBtorolheto->setChecked(true);
+            h->BezarasGomb->click();
+        });
+    EXPECT_TRUE(vegzett);
+    EXPECT_EQ(readFile(fal), "");
+    urlapNyitokTorlese();
 }
 
 TEST_F(FoformTeszt, ScreenshotIsSaved) {
