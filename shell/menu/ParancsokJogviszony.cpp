@@ -10,6 +10,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
+#include "core/legal/Jogviszonyok.h"
 #include "core/records/Config.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
@@ -29,13 +30,20 @@ bool jogviszonyValasztas(int szures = 0) {
     return mutat("TJVvalForm", {{"szures", szam(szures)}}).ok;
 }
 
-// A lump-sum-taxed sole trader valid in the open year.
-bool atalanyadozoEV(const JVtype& jv) {
-    static const std::set<int> jellegek = {7, 22, 23, 24, 52, 53};
-    return jellegek.count(jv.jelleg) && jv.atalanyadozo == 1 &&
-           jv.belep.raw() <= EvSzam + ".12.31" &&
+// Lump-sum taxed and valid in the open year.
+bool atalanyadozoAzEvben(const JVtype& jv) {
+    return jv.atalanyadozo == 1 && jv.belep.raw() <= EvSzam + ".12.31" &&
            (uresDatum(jv.kilep) || jv.kilep.raw() >= EvSzam + ".01.01");
 }
+
+// A lump-sum-taxed sole trader of the year among the stored relationships.
+bool atalanyadozoEV(const JVtype& jv) {
+    static const std::set<int> jellegek = {7, 22, 23, 24, 52, 53};
+    return jellegek.count(jv.jelleg) && atalanyadozoAzEvben(jv);
+}
+
+// The relationship chosen into JVrek is such a one.
+bool valasztottAtalanyadozo() { return EgyeniVallalkozo() && atalanyadozoAzEvben(JVrek); }
 
 // Looks for such a relationship whose employee exists; each pair found is
 // loaded into JVrek and DRrek. True when there was one.
@@ -147,7 +155,7 @@ bool atalanyadozoValasztas() {
         ui().message("Nem találtam érvényes átalányadózó EV jogviszonyt!");
         return false;
     }
-    return jogviszonyValasztas(JVrek.ssz) && atalanyadozoEV(JVrek);
+    return jogviszonyValasztas(JVrek.ssz) && valasztottAtalanyadozo();
 }
 
 void talnyadzEVteljestblaXLSXbe1Click() {
@@ -164,7 +172,7 @@ void talnyadzEVteljestblaXLSXbe1Click() {
         ui().message("Nem tudtam törölni a korábbi fájlt, így nem tudok exportálni.");
         return;
     }
-    if (jogviszonyValasztas(JVrek.ssz) && atalanyadozoEV(JVrek))
+    if (jogviszonyValasztas(JVrek.ssz) && valasztottAtalanyadozo())
         mutat("TXLSexportForm.AEVexportXLSX", {{"utvonal", cel}, {"mit", "1"}});
 }
 
