@@ -141,7 +141,9 @@ void Mithovautaljak1Click() {
 void KIVAtblzatkedvezmnyekkel1Click() {
     const std::string kezd = CONFIGrek.kivakezd.raw().substr(0, 4);
     const std::string vege = CONFIGrek.kivavege.raw().substr(0, 4);
-    auto ures = [](const std::string& ev) { return ev.find_first_not_of(' ') == std::string::npos; };
+    auto ures = [](const std::string& ev) {
+        return ev.find_first_not_of(' ') == std::string::npos;
+    };
     if (CONFIGrek.adomod == 1 && (ures(kezd) || kezd <= EvSzam) && (ures(vege) || vege >= EvSzam))
         mutat("TKIVAform");
     else

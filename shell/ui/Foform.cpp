@@ -73,8 +73,9 @@ TFoform::TFoform(QWidget* parent) : QMainWindow(parent) {
     LabelBej->hide();
     SajatLogo = cimke(k, "SajatLogo");
     SajatLogo->hide();
-    LokalisCimke = cimke(k, "LokalisCimke",
-                         QString::fromUtf8("Figyelem! Ne rögzíts adatot, csak betekintő (lokális) mód!"));
+    LokalisCimke =
+        cimke(k, "LokalisCimke",
+              QString::fromUtf8("Figyelem! Ne rögzíts adatot, csak betekintő (lokális) mód!"));
     betu(LokalisCimke, 0, true, false, "red");
     LokalisCimke->hide();
 
@@ -135,8 +136,8 @@ void TFoform::menuEpites() {
             continue;
         }
         const auto kovetkezo = &p + 1;
-        const bool almenu = kovetkezo != lbx::Menufa().data() + lbx::Menufa().size() &&
-                            kovetkezo->szint > p.szint;
+        const bool almenu =
+            kovetkezo != lbx::Menufa().data() + lbx::Menufa().size() && kovetkezo->szint > p.szint;
         QAction* a = nullptr;
         if (almenu) {
             QMenu* m = utvonal.empty() ? MainMenu1->addMenu(lbx::qs(felirat))

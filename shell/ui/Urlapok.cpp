@@ -91,7 +91,8 @@ void shellUrlapokRegisztralasa(TFoform* foform) {
     urlapNyitoRegisztralas("TRendszerUzenetForm", [rendszerUzenet](const UrlapKeres& k) {
         return modalis(rendszerUzenet, k);
     });
-    urlapNyitoRegisztralas("TReklamForm", [reklam](const UrlapKeres& k) { return modalis(reklam, k); });
+    urlapNyitoRegisztralas("TReklamForm",
+                           [reklam](const UrlapKeres& k) { return modalis(reklam, k); });
     urlapNyitoRegisztralas("TSzinSemaForm",
                            [szinSema](const UrlapKeres& k) { return modalis(szinSema, k); });
     urlapNyitoRegisztralas("TAlapBeallForm",

@@ -34,7 +34,7 @@ namespace lbx::test {
 namespace {
 
 class FoformTeszt : public AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         KezeloKod = 1;  // the start-up has run
@@ -193,7 +193,8 @@ TEST_F(FoformTeszt, ScreenshotIsSaved) {
     QRgb elso = vissza.pixel(0, vissza.height() - 1);
     bool tobbSzin = false;
     for (int y = 0; y < vissza.height() && !tobbSzin; y += 7)
-        for (int x = 0; x < vissza.width() && !tobbSzin; x += 7) tobbSzin = vissza.pixel(x, y) != elso;
+        for (int x = 0; x < vissza.width() && !tobbSzin; x += 7)
+            tobbSzin = vissza.pixel(x, y) != elso;
     EXPECT_TRUE(tobbSzin);
 }
 
