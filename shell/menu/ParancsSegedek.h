@@ -36,8 +36,6 @@ std::string elozoEv();             // EvSzam - 1
 std::string szam(long long n);     // a number as a field value
 std::string jelzo(bool b);         // "1" / "0"
 
-// An installation setting holding a comma list of customer codes names UgyfelKod.
-bool ugyfelKodListaban(const char* beallitas);
 
 void torzsadatParancsok(Tabla& t);
 void haviParancsok(Tabla& t);

@@ -81,13 +81,5 @@ std::string szam(long long n) { return std::to_string(n); }
 
 std::string jelzo(bool b) { return b ? "1" : "0"; }
 
-bool ugyfelKodListaban(const char* beallitas) {
-    std::stringstream kodok(installSettings().get(beallitas));
-    std::string k;
-    while (std::getline(kodok, k, ','))
-        if (!k.empty() && std::atoi(k.c_str()) == UgyfelKod) return true;
-    return false;
-}
-
 }  // namespace parancs
 }  // namespace lbx

@@ -14,7 +14,7 @@ namespace lbx::parancs {
 namespace {
 
 void EgyediBovitoModulok() {
-    if (ugyfelKodListaban(setting::EgyediPDFugyfelKodok))
+    if (ugyfelKodBeallitasban(setting::EgyediPDFugyfelKodok))
         mutat("TBerLapokEgyediPDFform");
     else if (!FejlesztoiKornyezet())
         ui().message(

@@ -89,7 +89,7 @@ bool cegValasztas() {
         return false;
     }
     if (FejlesztoiKornyezet() ||
-        lbx::parancs::ugyfelKodListaban(lbx::setting::DatumBekeresUgyfelKodok)) {
+        lbx::ugyfelKodBeallitasban(lbx::setting::DatumBekeresUgyfelKodok)) {
         auto d = lbx::UrlapMegnyitas("TDatumBeForm", {{"Kiindulas", MaiDatum}});
         if (d.ok) MaiDatum = d.mezok["EDatum"].substr(0, 10);
     }
