@@ -1,5 +1,7 @@
 #include "core/records/Munkaadat.h"
 
+#include "core/text/Szovegek.h"
+
 #include <cstring>
 
 #include "core/files/Fajlok.h"
@@ -117,21 +119,10 @@ int UjTFsorszam(Integer dolgozo, Integer jogviszony) {
     return UjTFsorszam(lbx::osszesRekord<TFtype>(TFfile, &TOBBESFOGLnyitas), dolgozo, jogviszony);
 }
 
-namespace {
-
-std::string levag(const std::string& s) {
-    std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    std::size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
-}  // namespace
-
 std::string IrszamVaros(const std::vector<IRSZtype>& lista, const std::string& irsz) {
-    std::string keresett = levag(irsz);
+    std::string keresett = Levag(irsz);
     for (const IRSZtype& r : lista)
-        if (levag(r.irsz.get()) == keresett) return levag(r.varos.get());
+        if (Levag(r.irsz.get()) == keresett) return Levag(r.varos.get());
     return {};
 }
 
