@@ -2,10 +2,13 @@
 # Qt-free logic library plus a "<folder>_ui" library of forms (files under ui/).
 
 add_library(lonbrix_flags INTERFACE)
-target_compile_options(lonbrix_flags INTERFACE -Wall -Wextra)
+target_compile_options(lonbrix_flags INTERFACE -Wall -Wextra -Winvalid-pch)
 target_include_directories(lonbrix_flags INTERFACE ${PROJECT_SOURCE_DIR})
 
+include(${CMAKE_CURRENT_LIST_DIR}/BuildSpeed.cmake)
+
 set_property(GLOBAL PROPERTY LONBRIX_LOGIC_LIBS "")
+set_property(GLOBAL PROPERTY LONBRIX_LOGIC_DIRS "")
 
 # lonbrix_subsystem(<name> [DEPS logic libs...] [LIBS extra non-Qt libs...]
 #                   [UI_DEPS ui libs...] [UI_LIBS extra libs for the forms...])
@@ -31,12 +34,19 @@ function(lonbrix_subsystem name)
 
   add_library(${name} STATIC ${logic_sources} ${stub})
   target_link_libraries(${name} PUBLIC lonbrix_flags ${ARG_DEPS} ${ARG_LIBS})
+  lonbrix_fast_build(${name} logic)
   set_property(GLOBAL APPEND PROPERTY LONBRIX_LOGIC_LIBS ${name})
+  set_property(GLOBAL APPEND PROPERTY LONBRIX_LOGIC_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
 
   add_library(${name}_ui STATIC ${ui_sources} ${stub})
   set_target_properties(${name}_ui PROPERTIES AUTOMOC ON)
   target_link_libraries(${name}_ui PUBLIC ${name} ${ARG_UI_DEPS} ${ARG_UI_LIBS}
                         Qt6::Widgets Qt6::PrintSupport)
+  lonbrix_fast_build(${name}_ui ui)
+  if(NOT LONBRIX_UI_TESTS)
+    # Built only where something needs it (the program is not built then).
+    set_target_properties(${name}_ui PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endfunction()
 
 # A logic library must never reach Qt, directly or through another library.

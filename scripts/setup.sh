@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (only the missing
 # ones), then configures and builds into build/.
+#
+# scripts/setup.sh [packages] [configure] [build]   (no argument: all three)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,20 +15,35 @@ PACKAGES=(
   python3 python3-openpyxl python3-aiosmtpd python3-pyftpdlib
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO=sudo
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
-fi
+packages() {
+  local missing=() p
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO=sudo
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+  fi
+}
 
-BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE"
-fi
-cmake --build build --parallel "$(nproc)"
+configure() {
+  BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+  if [ ! -f build/CMakeCache.txt ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE"
+  fi
+}
+
+build() {
+  cmake --build build --parallel "$(nproc)"
+}
+
+[ $# -eq 0 ] && set -- packages configure build
+for phase in "$@"; do
+  case "$phase" in
+    packages | configure | build) "$phase" ;;
+    *) echo "setup.sh: unknown phase '$phase'" >&2; exit 2 ;;
+  esac
+done

@@ -27,6 +27,9 @@ bool jelentes(const std::string& dialogus, const std::string& jelentes, Mezok el
 // Maintenance job k of TVegyesForm.
 void karbantartas(int mit);
 
+// The relationship chooser (TJVvalForm) with its filter; true when one was chosen.
+bool jogviszonyValasztas(int szures = 0);
+
 // The month files of the open year (tag + mm + ".DTA") opened once each,
 // created when missing, and their read copies refreshed.
 void haviFajlok(std::initializer_list<std::pair<RecordFile*, const char*>> fajlok);

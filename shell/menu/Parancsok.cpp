@@ -73,6 +73,10 @@ void haviFajlok(std::initializer_list<std::pair<RecordFile*, const char*>> fajlo
 
 void karbantartas(int mit) { mutat("TVegyesForm", {{"mit", szam(mit)}}); }
 
+bool jogviszonyValasztas(int szures) {
+    return mutat("TJVvalForm", {{"szures", szam(szures)}}).ok;
+}
+
 std::string yy() { return EvSzam.size() >= 4 ? EvSzam.substr(2, 2) : EvSzam; }
 
 std::string elozoEv() { return std::to_string(std::stoi(EvSzam) - 1); }

@@ -26,10 +26,6 @@ namespace {
 
 bool uresDatum(const Datum& d) { return d.raw().empty() || d.raw() == URES_DATUM; }
 
-bool jogviszonyValasztas(int szures = 0) {
-    return mutat("TJVvalForm", {{"szures", szam(szures)}}).ok;
-}
-
 // Lump-sum taxed and valid in the open year.
 bool atalanyadozoAzEvben(const JVtype& jv) {
     return jv.atalanyadozo == 1 && jv.belep.raw() <= EvSzam + ".12.31" &&

@@ -16,9 +16,6 @@ namespace {
 
 void tobbJV(int mit) { mutat("TTobbJVvalForm", {{"mit", szam(mit)}}); }
 
-// The relationship chooser over every employee; true when one was chosen.
-bool jogviszonyValasztas() { return mutat("TJVvalForm", {{"szures", "0"}}).ok; }
-
 void Brjegyzk1Click() {
     UrlapValasz d = mutat("TBJform", {{"CBosszMSZ.Enabled", "0"},
                                       {"CBosszMSZ", "0"},

@@ -1,0 +1,3 @@
+// A form header: Qt is allowed here.
+#pragma once
+#include <QDialog>

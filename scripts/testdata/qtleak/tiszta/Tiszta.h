@@ -1,0 +1,4 @@
+// A clean logic header.
+#pragma once
+#include <string>
+#include <vector>
