@@ -34,15 +34,27 @@ function(lonbrix_subsystem name)
 
   add_library(${name} STATIC ${logic_sources} ${stub})
   target_link_libraries(${name} PUBLIC lonbrix_flags ${ARG_DEPS} ${ARG_LIBS})
-  lonbrix_fast_build(${name} logic)
+  # A folder with no sources yet compiles only its placeholder: no
+  # precompiled header to load for it.
+  set(logic_kind logic)
+  set(ui_kind ui)
+  if(NOT logic_sources)
+    set(logic_kind "")
+  endif()
+  if(NOT ui_sources)
+    set(ui_kind "")
+  endif()
+  lonbrix_fast_build(${name} "${logic_kind}")
   set_property(GLOBAL APPEND PROPERTY LONBRIX_LOGIC_LIBS ${name})
   set_property(GLOBAL APPEND PROPERTY LONBRIX_LOGIC_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
 
   add_library(${name}_ui STATIC ${ui_sources} ${stub})
-  set_target_properties(${name}_ui PROPERTIES AUTOMOC ON)
+  if(ui_sources)
+    set_target_properties(${name}_ui PROPERTIES AUTOMOC ON)
+  endif()
   target_link_libraries(${name}_ui PUBLIC ${name} ${ARG_UI_DEPS} ${ARG_UI_LIBS}
                         Qt6::Widgets Qt6::PrintSupport)
-  lonbrix_fast_build(${name}_ui ui)
+  lonbrix_fast_build(${name}_ui "${ui_kind}")
   if(NOT LONBRIX_UI_TESTS)
     # Built only where something needs it (the program is not built then).
     set_target_properties(${name}_ui PROPERTIES EXCLUDE_FROM_ALL ON)

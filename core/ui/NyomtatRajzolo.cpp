@@ -1,6 +1,10 @@
 #include "core/ui/NyomtatRajzolo.h"
 
 #include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QPdfWriter>

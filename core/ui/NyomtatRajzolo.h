@@ -4,12 +4,15 @@
 // (or one) on a paged device, a page break starting a new page.
 #pragma once
 
-#include <QImage>
-#include <QPagedPaintDevice>
-#include <QPainter>
+#include <QtGlobal>
 #include <functional>
 #include <string>
 #include <string_view>
+
+class QFont;
+class QImage;
+class QPagedPaintDevice;
+class QPainter;
 
 namespace lbx {
 
