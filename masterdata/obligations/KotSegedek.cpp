@@ -1,6 +1,7 @@
 #include "masterdata/obligations/KotSegedek.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "core/files/Globalis.h"
 #include "core/files/Masolas.h"
@@ -42,6 +43,9 @@ std::string cegMasolat(const std::string& nev) {
 
 std::vector<char> masolatBajtok(const std::string& nev, std::size_t recordSize) {
     if (!fileExists(findPath(cegFajl(nev)))) return {};
+    // The read copies' folders belong to the program: made without asking.
+    std::error_code ec;
+    std::filesystem::create_directories(folderOf(cegMasolat(nev)), ec);
     FileHelyire(cegFajl(nev), false);
     RecordFile f(recordSize);
     f.assign(cegMasolat(nev));

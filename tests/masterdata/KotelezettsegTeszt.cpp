@@ -12,7 +12,6 @@ void KotTeszt::SetUp() {
     AdatTeszt::SetUp();
     cegEv();
     szabvanyosFajlnevek();
-    makeFolders(cegMasolat(""));
     DRrek = dolgozoRekord(7);
     DRrek.vez_nev1.set("Kiss");
     DRrek.ker_nev1.set("Anna");

@@ -35,10 +35,9 @@ TEST_F(TKBontas, SerialIsNeverGivenTwiceToOneObligation) {
     EXPECT_EQ(olvC<TKBtype>(TKB_TOROLT_FAJL).at(0).sorsz, 2);
     EXPECT_EQ(ujBontas(), 3);
     EXPECT_EQ(olvC<TKBtype>("TARTKOTBONTAS2.DTA").back().sorsz, 3);
-    EXPECT_EQ(naplo(), (std::vector<std::string>{"123/2024(1) bont.felvitel",
-                                                 "123/2024(2) bont.felvitel",
-                                                 "123/2024(2) bont.törlés",
-                                                 "123/2024(3) bont.felvitel"}));
+    EXPECT_EQ(naplo(),
+              (std::vector<std::string>{"123/2024(1) bont.felvitel", "123/2024(2) bont.felvitel",
+                                        "123/2024(2) bont.törlés", "123/2024(3) bont.felvitel"}));
 }
 
 TEST_F(TKBontas, FixedAmountAfterAPercentageIsAnOrderError) {
@@ -82,8 +81,9 @@ TEST_F(TKBontas, SummaryCountsTheSplitsThatDoNotReduceTheDebt) {
     EXPECT_EQ(l.osszesito, "Nem csökkenti a tartozás összegét (ktg)   12,50% és    1'200 Ft");
     ASSERT_EQ(l.sorok.size(), 3u);
     EXPECT_TRUE(l.sorok[1].jelolt);
-    EXPECT_EQ(l.sorok[1].sor, "   2 Végrehajtói díj                Dr. Végrehajtó Ödön             2,500    "
-                              "1'200                                   [1]");
+    EXPECT_EQ(l.sorok[1].sor,
+              "   2 Végrehajtói díj                Dr. Végrehajtó Ödön             2,500    "
+              "1'200                                   [1]");
     EXPECT_EQ(l.sorok[2].sor.substr(83, 23), "     50'000      20'000");
 }
 
