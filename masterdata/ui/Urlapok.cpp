@@ -1,10 +1,12 @@
 // One call per family of master-data forms; each family registers its own.
 #include "masterdata/ui/Urlapok.h"
 
+#include "masterdata/ui/employees/DolgozoUrlapok.h"
+
 namespace lbx {
 
 void masterdataUrlapokRegisztralasa(QWidget* szulo) {
-    (void)szulo;
+    dolgozoUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
