@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/log/HasznalatiNaplo.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
@@ -23,6 +24,7 @@ class TorzsadatTeszt : public AdatTeszt {
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
+        makeFolders(masolatEvKonyvtar("2025"));  // the opening of the year makes it
         DRrek = DRtype{};
         DRnullazas();
         JVrek = JVtype{};
