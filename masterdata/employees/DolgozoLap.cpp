@@ -58,24 +58,37 @@ struct CimMezok {
 };
 
 CimMezok allando(const DRtype& r) {
-    return {&r.all_irsz, &r.all_varos, &r.all_utca, r.all_jell,
+    return {&r.all_irsz,
+            &r.all_varos,
+            &r.all_utca,
+            r.all_jell,
             {&r.all_hazsz, &r.all_epul, &r.all_lh, &r.all_em, &r.all_ajto}};
 }
 CimMezok tartozkodasi(const DRtype& r) {
-    return {&r.th_irsz, &r.th_varos, &r.th_utca, r.th_jell,
+    return {&r.th_irsz,
+            &r.th_varos,
+            &r.th_utca,
+            r.th_jell,
             {&r.th_hazsz, &r.th_epul, &r.th_lh, &r.th_em, &r.th_ajto}};
 }
 CimMezok levelezesi(const DRtype& r) {
-    return {&r.lev_irsz, &r.lev_varos, &r.lev_utca, r.lev_jell,
+    return {&r.lev_irsz,
+            &r.lev_varos,
+            &r.lev_utca,
+            r.lev_jell,
             {&r.lev_hazsz, &r.lev_epul, &r.lev_lh, &r.lev_em, &r.lev_ajto}};
 }
 
 bool egyezik(const CimMezok& a, const CimMezok& b, CimResz resz) {
     switch (resz) {
-        case CimResz::irsz: return a.irsz->raw() == b.irsz->raw();
-        case CimResz::varos: return a.varos->raw() == b.varos->raw();
-        case CimResz::utca: return a.utca->raw() == b.utca->raw();
-        case CimResz::jell: return a.jell == b.jell;
+        case CimResz::irsz:
+            return a.irsz->raw() == b.irsz->raw();
+        case CimResz::varos:
+            return a.varos->raw() == b.varos->raw();
+        case CimResz::utca:
+            return a.utca->raw() == b.utca->raw();
+        case CimResz::jell:
+            return a.jell == b.jell;
         default: {
             const int i = static_cast<int>(resz) - static_cast<int>(CimResz::hazsz);
             return a.tobbi[i]->raw() == b.tobbi[i]->raw();

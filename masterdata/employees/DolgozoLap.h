@@ -38,10 +38,10 @@ bool szuletesiVezeteknevKovet(const DRtype& betoltott);
 bool szuletesiKeresztnevKovet(const DRtype& betoltott);
 
 enum class DolgozoMentes {
-    Felveve,        // a new employee appended
-    MarLetezik,     // a new employee with a tax id already listed: nothing written
-    Modositva,      // the record overwritten
-    NemTalalhato,   // the edited record is gone: DOLGADAT.DTA unchanged
+    Felveve,       // a new employee appended
+    MarLetezik,    // a new employee with a tax id already listed: nothing written
+    Modositva,     // the record overwritten
+    NemTalalhato,  // the edited record is gone: DOLGADAT.DTA unchanged
 };
 
 // Stores DRrek as the sheet's save does: pozicio -1 for a new employee

@@ -58,9 +58,10 @@ bool Megfelelo(const DRtype& r, const DolgozoSzuro& sz) {
 }
 
 const char* dolgozoFejsor(int rendezes) {
-    return rendezes == 1
-               ? "Dolgozó neve                              Ssz. Adóazonosító   Adószám   TAJ szám   "
-               : " SSz. Dolgozó neve                             Adóazonosító   Adószám   TAJ szám   ";
+    return rendezes == 1 ? "Dolgozó neve                              Ssz. Adóazonosító   Adószám  "
+                           " TAJ szám   "
+                         : " SSz. Dolgozó neve                             Adóazonosító   Adószám  "
+                           " TAJ szám   ";
 }
 
 std::string dolgozoListaSor(const DRtype& r, int rendezes, int rekordszam) {

@@ -62,7 +62,8 @@ Integer ujSorszamJavaslat() {
 
 SorszamJelolt ujSorszamJelolt(const std::string& adoazon) {
     SorszamJelolt e;
-    for (const DRtype& r : dolgozokFajlbol(elozoEviDolgadat())) e.jelolt = std::max(e.jelolt, r.ssz + 1);
+    for (const DRtype& r : dolgozokFajlbol(elozoEviDolgadat()))
+        e.jelolt = std::max(e.jelolt, r.ssz + 1);
 
     TARTASIKOTfile.assign(szintUtvonal(Szint::C, "TARTASIKOT.DTA"));
     TARTASIKOTnyitas();

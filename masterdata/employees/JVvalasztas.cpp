@@ -49,8 +49,8 @@ std::string jellegNev(Integer jelleg) {
 
 std::string sor(const JVtype& jv, int rekordszam) {
     return BalraTolt(std::to_string(jv.ssz), 4) + " " + BalLevagJobbraTolt(DolgozoNeve(), 30) +
-           " " + JobbraTolt(jv.fkod.get(), 17) + " " + jv.belep.get() + " " + jv.kilep.get() +
-           " " + jv.JVkezd.get() + "-" + jv.JVvege.get() + " " +
+           " " + JobbraTolt(jv.fkod.get(), 17) + " " + jv.belep.get() + " " + jv.kilep.get() + " " +
+           jv.JVkezd.get() + "-" + jv.JVvege.get() + " " +
            BalLevagJobbraTolt(jellegNev(jv.jelleg), 40) + " [" + std::to_string(rekordszam) + "]";
 }
 

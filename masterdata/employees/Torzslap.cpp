@@ -42,10 +42,12 @@ void szemelyesAdatok(const TorzslapSzovegek& sz) {
     const DRtype& d = DRrek;
     adatSor("Dolgozó sorszáma     : ", std::to_string(d.ssz));
     adatSor("Dolgozó neve         : ", DolgozoNeve());
-    adatSor("Előző neve           : ", Levag(d.titulus2.get()) + " " + ket(d.vez_nev2.get(), d.ker_nev2.get()));
+    adatSor("Előző neve           : ",
+            Levag(d.titulus2.get()) + " " + ket(d.vez_nev2.get(), d.ker_nev2.get()));
     adatSor("Születési név        : ", ket(d.vez_nev3.get(), d.ker_nev3.get()));
     adatSor("Anyja leánykori neve : ", ket(d.avez_nev.get(), d.aker_nev.get()));
-    adatSor("Születési idő és hely: ", BalraTolt(d.szulido.get(), 10) + ", " + Levag(d.szulhely.get()));
+    adatSor("Születési idő és hely: ",
+            BalraTolt(d.szulido.get(), 10) + ", " + Levag(d.szulhely.get()));
     adatSor("Adóazonosító         : ", BalLevagJobbraTolt(d.adoazon.get(), 20) + NyKiemelBe +
                                            " Adószám: " + NyKiemelKi + d.adoszam.get());
     adatSor("TAJ szám             : ", d.tajszam.get());
@@ -56,7 +58,8 @@ void szemelyesAdatok(const TorzslapSzovegek& sz) {
     adatSor("Állampolgárság       : ", sz.allampolgarsag);
     adatSor("Állandó lakóhelye    : ", AllandoLakcim());
     adatSor("Tartózkod. helye     : ", TartozkodasiHely());
-    adatSor("Iskolai végzettség   : ", d.isk_vegz >= 0 && d.isk_vegz < 9 ? ISK_VEGZ_LISTA[d.isk_vegz] : "");
+    adatSor("Iskolai végzettség   : ",
+            d.isk_vegz >= 0 && d.isk_vegz < 9 ? ISK_VEGZ_LISTA[d.isk_vegz] : "");
 }
 
 void bankszamlak() {
@@ -74,8 +77,9 @@ std::string jogviszonySor(const JVtype& jv, const JVMtype& m) {
     char ora[32];
     std::snprintf(ora, sizeof ora, "%5.2f", m.Hora);
     const char* mod = jv.EKHOs >= 0 && jv.EKHOs < 2 ? EKHOS_LISTA[jv.EKHOs] : "";
-    const char* jelleg =
-        jv.jelleg >= 0 && jv.jelleg < JOGVISZONY_JELLEG_DB ? JOGVISZONY_JELLEGEK[jv.jelleg].nev : "";
+    const char* jelleg = jv.jelleg >= 0 && jv.jelleg < JOGVISZONY_JELLEG_DB
+                             ? JOGVISZONY_JELLEGEK[jv.jelleg].nev
+                             : "";
     return BalraTolt(std::to_string(jv.ssz), 3) + " " + BalLevagJobbraTolt(m.FEOR.get(), 8) + " " +
            ora + " " + BalLevagJobbraTolt(m.MKor.get(), 30) + " " + BalraTolt(jv.belep.get(), 10) +
            " " + BalraTolt(jv.kilep.get(), 10) + " " + BalLevagJobbraTolt(mod, 20) + " " +

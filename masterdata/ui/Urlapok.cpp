@@ -5,8 +5,6 @@
 
 namespace lbx {
 
-void masterdataUrlapokRegisztralasa(QWidget* szulo) {
-    dolgozoUrlapokRegisztralasa(szulo);
-}
+void masterdataUrlapokRegisztralasa(QWidget* szulo) { dolgozoUrlapokRegisztralasa(szulo); }
 
 }  // namespace lbx

@@ -212,9 +212,9 @@ TEST_F(DolgozoLapEllenorzes, MasterSheetListsAccountsAndRelationshipsOfTheEmploy
                                   "11773016-12345678-00000000 Érvényes: 2025.01.01-    .  .   ";
     EXPECT_NE(std::find(sorok.begin(), sorok.end(), szamlaSor), sorok.end());
     JVrek = jv;
-    const std::string jvSor = "\\\\FONTSIZE=08\\  4 2511     40.00 " + JobbraTolt("Programozó", 30) +
-                              " 2025.02.01 " + URES_DATUM + " " +
-                              "Normál foglalkoztatá " + BalLevagJobbraTolt(JogviszonyJellegNev(), 20);
+    const std::string jvSor =
+        "\\\\FONTSIZE=08\\  4 2511     40.00 " + JobbraTolt("Programozó", 30) + " 2025.02.01 " +
+        URES_DATUM + " " + "Normál foglalkoztatá " + BalLevagJobbraTolt(JogviszonyJellegNev(), 20);
     EXPECT_NE(std::find(sorok.begin(), sorok.end(), jvSor), sorok.end()) << jvSor;
     EXPECT_EQ(std::count_if(sorok.begin(), sorok.end(),
                             [](const std::string& s) { return s.find(" 2025.01.01 ") != s.npos; }),

@@ -42,11 +42,10 @@ TEST_F(JVvalasztoTeszt, EveryEmployeeAndAMissingOneReported) {
     JVrek = ev.jogviszonyok[1];
     DRrek = ev.dolgozok[1];
     const std::string jelleg = JogviszonyJellegNev();
-    EXPECT_EQ(sorok[1].szoveg, "   2 " + JobbraTolt("Nagy Béla", 30) + " 20-000-000000-000 " +
-                                   "2025.01.01 " + URES_DATUM + " " + JVrek.JVkezd.get() + "-" +
-                                   JVrek.JVvege.get() + " " +
-                                   BalLevagJobbraTolt(jelleg.substr(0, jelleg.find('(')), 40) +
-                                   " [1]");
+    EXPECT_EQ(sorok[1].szoveg,
+              "   2 " + JobbraTolt("Nagy Béla", 30) + " 20-000-000000-000 " + "2025.01.01 " +
+                  URES_DATUM + " " + JVrek.JVkezd.get() + "-" + JVrek.JVvege.get() + " " +
+                  BalLevagJobbraTolt(jelleg.substr(0, jelleg.find('(')), 40) + " [1]");
 }
 
 TEST_F(JVvalasztoTeszt, ChoiceLoadsRelationshipEmployeeAndYearEndWorkData) {

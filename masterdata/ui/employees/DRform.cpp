@@ -153,11 +153,10 @@ TDRform::TDRform(TDRlapForm* lap, TDolgKepzForm* kepzettseg, TJVvalForm* jvVal, 
     });
     connect(NyitoGomb, &QPushButton::clicked, this, [this] { NyitoGombClick(); });
     connect(NyomtatGomb, &QPushButton::clicked, this, [] {
-        mutat(nyitott::DLnyomtForm::urlap,
-              {{nyitott::DLnyomtForm::RBreszletes, "1"},
-               {nyitott::DLnyomtForm::CBkilepett, "1"},
-               {nyitott::DLnyomtForm::CBegysz, "1"},
-               {nyitott::DLnyomtForm::EIrsz, ""}});
+        mutat(nyitott::DLnyomtForm::urlap, {{nyitott::DLnyomtForm::RBreszletes, "1"},
+                                            {nyitott::DLnyomtForm::CBkilepett, "1"},
+                                            {nyitott::DLnyomtForm::CBegysz, "1"},
+                                            {nyitott::DLnyomtForm::EIrsz, ""}});
     });
     connect(SegitsegGomb, &QPushButton::clicked, this, [this] {
         mutat(nyitott::HelpForm::urlap, {{nyitott::HelpForm::helpfilenev, "fennor_drfhlp.txt"}});
@@ -165,14 +164,13 @@ TDRform::TDRform(TDRlapForm* lap, TDolgKepzForm* kepzettseg, TJVvalForm* jvVal, 
     });
 }
 
-
 DolgozoSzuro TDRform::szuro() {
     for (QLineEdit* e : {Enev, Eadoazon, ETAJszam}) e->setText(qs(Levag(ss(e->text()))));
     DolgozoSzuro sz;
     sz.nev = ss(Enev->text());
     sz.adoazon = ss(Eadoazon->text());
     sz.taj = ss(ETAJszam->text());
-    sz.allamp = RBmagyar->isChecked()    ? Allampolgarsag::magyar
+    sz.allamp = RBmagyar->isChecked()     ? Allampolgarsag::magyar
                 : RBkulfoldi->isChecked() ? Allampolgarsag::kulfoldi
                                           : Allampolgarsag::mindenki;
     sz.nyugdij = std::max(0, CBnyugdij->currentIndex());
@@ -248,7 +246,6 @@ void TDRform::showEvent(QShowEvent* e) {
     TListaForm::showEvent(e);
     if (!e->spontaneous()) ListaClick();
 }
-
 
 void TDRform::done(int r) {
     Lista->KeresesTorles();

@@ -72,8 +72,8 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
         c->irsz = maszkosMezo(m, "0000");
         c->varos = szovegMezo(m, 25);
         c->utca = szovegMezo(m, 25);
-        c->jell = listaMezo(m, KOZTERULET_JELLEGEK.data(),
-                            static_cast<int>(KOZTERULET_JELLEGEK.size()));
+        c->jell =
+            listaMezo(m, KOZTERULET_JELLEGEK.data(), static_cast<int>(KOZTERULET_JELLEGEK.size()));
         c->hazsz = szovegMezo(m, 8);
         c->epul = szovegMezo(m, 8, true);
         c->lh = szovegMezo(m, 8, true);
@@ -81,7 +81,8 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
         c->ajto = szovegMezo(m, 8);
     }
     Etelefon = szovegMezo(m, 15), Emobil = szovegMezo(m, 15);
-    Ebetegszaz = szovegMezo(m, 20), Etappenzszaz = szovegMezo(m, 20), Ecsokkszaz = szovegMezo(m, 20);
+    Ebetegszaz = szovegMezo(m, 20), Etappenzszaz = szovegMezo(m, 20),
+    Ecsokkszaz = szovegMezo(m, 20);
     EorvFelulv = maszkosMezo(m, "9999.99.99");
     CBisk_vegz = listaMezo(m, ISK_VEGZ_LISTA, 9);
     EEmailcim = szovegMezo(m, 50);
@@ -91,21 +92,42 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
         const char* cimke;
         QWidget* w;
     };
-    const std::vector<Sor> sorok = {
-        {"Nyilvántartási szám", Essz}, {"Egységes azonosító", EEazon},
-        {"Vagyoni ig. szám", EVagyonigsz}, {"Titulus", Etitulus1}, {"Vezetéknév", Evez_nev1},
-        {"Keresztnév", Eker_nev1}, {"Előző titulus", Etitulus2}, {"Előző vezetéknév", Evez_nev2},
-        {"Előző keresztnév", Eker_nev2}, {"Születési vezetéknév", Evez_nev3},
-        {"Születési keresztnév", Eker_nev3}, {"Anyja vezetékneve", Eavez_nev},
-        {"Anyja keresztneve", Eaker_nev}, {"Neme", CBneme}, {"Születési ország", ESzulorszag},
-        {"Születési hely", Eszulhely}, {"Születési idő", Eszulido}, {"Adóazonosító", Eadoazon},
-        {"TAJ szám", Etajszam}, {"EU adóazonosító", EEUadoazon}, {"Adószám", Eadoszam},
-        {"Nyugdíjas státusz", CBny_fajta}, {"Törzsszám", Etorzs_sz},
-        {"Családi gazdaság", Ecsalgazd}, {"Regisztrációs szám", Ereg_szam},
-        {"Őstermelői szám", Eostermsz}, {"Őstermelői okmány", Eostokmssz},
-        {"Okmány kezdete", Eostokmkezd}, {"Okmány vége", Eostokmvege}, {"", CBkulfoldi},
-        {"Külföldi állam", Ekulf_all}, {"Államp.", Eallamp}, {"Tul. adószám", Etul_adosz},
-        {"Igazolvány szám", Eszigszam}, {"Okmány", CBszigfajta}, {"Oktatási azonosító", Eokt_azon}};
+    const std::vector<Sor> sorok = {{"Nyilvántartási szám", Essz},
+                                    {"Egységes azonosító", EEazon},
+                                    {"Vagyoni ig. szám", EVagyonigsz},
+                                    {"Titulus", Etitulus1},
+                                    {"Vezetéknév", Evez_nev1},
+                                    {"Keresztnév", Eker_nev1},
+                                    {"Előző titulus", Etitulus2},
+                                    {"Előző vezetéknév", Evez_nev2},
+                                    {"Előző keresztnév", Eker_nev2},
+                                    {"Születési vezetéknév", Evez_nev3},
+                                    {"Születési keresztnév", Eker_nev3},
+                                    {"Anyja vezetékneve", Eavez_nev},
+                                    {"Anyja keresztneve", Eaker_nev},
+                                    {"Neme", CBneme},
+                                    {"Születési ország", ESzulorszag},
+                                    {"Születési hely", Eszulhely},
+                                    {"Születési idő", Eszulido},
+                                    {"Adóazonosító", Eadoazon},
+                                    {"TAJ szám", Etajszam},
+                                    {"EU adóazonosító", EEUadoazon},
+                                    {"Adószám", Eadoszam},
+                                    {"Nyugdíjas státusz", CBny_fajta},
+                                    {"Törzsszám", Etorzs_sz},
+                                    {"Családi gazdaság", Ecsalgazd},
+                                    {"Regisztrációs szám", Ereg_szam},
+                                    {"Őstermelői szám", Eostermsz},
+                                    {"Őstermelői okmány", Eostokmssz},
+                                    {"Okmány kezdete", Eostokmkezd},
+                                    {"Okmány vége", Eostokmvege},
+                                    {"", CBkulfoldi},
+                                    {"Külföldi állam", Ekulf_all},
+                                    {"Államp.", Eallamp},
+                                    {"Tul. adószám", Etul_adosz},
+                                    {"Igazolvány szám", Eszigszam},
+                                    {"Okmány", CBszigfajta},
+                                    {"Oktatási azonosító", Eokt_azon}};
     auto* racs = new QGridLayout(m);
     int i = 0;
     auto hozzaad = [&](const char* cimke, QWidget* w) {
@@ -198,15 +220,33 @@ void TDRlapForm::cimKovetes(int resz) {
     for (auto [kovet, cel] : {std::pair{k.tartozkodasi, &th}, std::pair{k.levelezesi, &lev}}) {
         if (!kovet) continue;
         switch (static_cast<CimResz>(resz)) {
-            case CimResz::irsz: cel->irsz->setText(all.irsz->text()); break;
-            case CimResz::varos: cel->varos->setText(all.varos->text()); break;
-            case CimResz::utca: cel->utca->setText(all.utca->text()); break;
-            case CimResz::jell: cel->jell->setCurrentIndex(all.jell->currentIndex()); break;
-            case CimResz::hazsz: cel->hazsz->setText(all.hazsz->text()); break;
-            case CimResz::epul: cel->epul->setText(all.epul->text()); break;
-            case CimResz::lh: cel->lh->setText(all.lh->text()); break;
-            case CimResz::em: cel->em->setText(all.em->text()); break;
-            case CimResz::ajto: cel->ajto->setText(all.ajto->text()); break;
+            case CimResz::irsz:
+                cel->irsz->setText(all.irsz->text());
+                break;
+            case CimResz::varos:
+                cel->varos->setText(all.varos->text());
+                break;
+            case CimResz::utca:
+                cel->utca->setText(all.utca->text());
+                break;
+            case CimResz::jell:
+                cel->jell->setCurrentIndex(all.jell->currentIndex());
+                break;
+            case CimResz::hazsz:
+                cel->hazsz->setText(all.hazsz->text());
+                break;
+            case CimResz::epul:
+                cel->epul->setText(all.epul->text());
+                break;
+            case CimResz::lh:
+                cel->lh->setText(all.lh->text());
+                break;
+            case CimResz::em:
+                cel->em->setText(all.em->text());
+                break;
+            case CimResz::ajto:
+                cel->ajto->setText(all.ajto->text());
+                break;
         }
     }
 }
@@ -216,7 +256,8 @@ void TDRlapForm::showEvent(QShowEvent* e) {
         const bool fejleszto = FejlesztoiKornyezet();
         Essz->setReadOnly(!fejleszto);
         Essz->setFocusPolicy(fejleszto ? Qt::StrongFocus : Qt::NoFocus);
-        Essz->setStyleSheet(fejleszto ? QString() : QStringLiteral("background-color: rgb(192,192,192);"));
+        Essz->setStyleSheet(fejleszto ? QString()
+                                      : QStringLiteral("background-color: rgb(192,192,192);"));
         if (pozicio == -1) DRrek.ssz = ujSorszamJavaslat();
     }
     TLapForm::showEvent(e);
