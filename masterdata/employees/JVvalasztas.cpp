@@ -5,6 +5,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
+#include "core/legal/Jogviszonyok.h"
 #include "core/people/Nevek.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
@@ -92,6 +93,15 @@ bool JVvalasztas(int rekordszam) {
     ZarasVegen zaras(JOGVMUNKfile);
     JVMbetoltesDatumra(EvSzam + ".12.31");
     return true;
+}
+
+NyitoAdat nyitoAdatFajta() {
+    const std::string ev = EvSzam;
+    const bool azEvben = JVrek.belep.raw() <= ev + ".12.31" &&
+                         (!kilepett(JVrek) || JVrek.kilep.raw() >= ev + ".01.01");
+    if (!EgyeniVallalkozo() || JVrek.atalanyadozo != 1 || !azEvben) return NyitoAdat::Adattabla;
+    return JVrek.belep.raw() > ev + ".01.01" ? NyitoAdat::AtalanyadozoNyito
+                                             : NyitoAdat::ElsoNapElott;
 }
 
 }  // namespace lbx

@@ -29,4 +29,10 @@ std::vector<JVvalasztoSor> JVlistaBetoltes(int szures);
 // nothing is chosen (false).
 bool JVvalasztas(int rekordszam);
 
+// Which opening data the relationship in JVrek takes: the flat-rate sole
+// trader's form when it is one of the year that started after January 1, a
+// refusal when it started earlier, the data-table entry for every other one.
+enum class NyitoAdat { AtalanyadozoNyito, ElsoNapElott, Adattabla };
+NyitoAdat nyitoAdatFajta();
+
 }  // namespace lbx

@@ -63,5 +63,27 @@ TEST_F(JVvalasztoTeszt, RelationshipWithoutEmployeeGivesNoChoice) {
     EXPECT_EQ(DRrek.ssz, 2);  // not another employee
 }
 
+TEST_F(JVvalasztoTeszt, OpeningDataKindByRelationship) {
+    struct Eset {
+        Integer jelleg, atalany;
+        const char *belep, *kilep;
+        NyitoAdat vart;
+    };
+    const Eset esetek[] = {
+        {7, 1, "2025.03.01", URES_DATUM, NyitoAdat::AtalanyadozoNyito},
+        {22, 1, "2025.01.01", URES_DATUM, NyitoAdat::ElsoNapElott},
+        {7, 1, "2020.05.01", "2025.01.01", NyitoAdat::ElsoNapElott},
+        {7, 1, "2020.05.01", "2024.12.31", NyitoAdat::Adattabla},
+        {7, 1, "2026.01.01", URES_DATUM, NyitoAdat::Adattabla},
+        {7, 0, "2025.03.01", URES_DATUM, NyitoAdat::Adattabla},
+        {0, 1, "2025.03.01", URES_DATUM, NyitoAdat::Adattabla},
+    };
+    for (const Eset& e : esetek) {
+        JVrek = jogviszonyRekord(1, 1, e.jelleg, e.belep, e.kilep);
+        JVrek.atalanyadozo = e.atalany;
+        EXPECT_EQ(nyitoAdatFajta(), e.vart) << e.jelleg << " " << e.belep << " " << e.kilep;
+    }
+}
+
 }  // namespace
 }  // namespace lbx::test

@@ -14,7 +14,6 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
-#include "core/legal/Jogviszonyok.h"
 #include "core/log/HasznalatiNaplo.h"
 #include "core/people/Nevek.h"
 #include "core/records/Config.h"
@@ -23,6 +22,7 @@
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
 #include "masterdata/employees/DolgozoJogok.h"
+#include "masterdata/employees/JVvalasztas.h"
 #include "masterdata/ui/employees/DRlapForm.h"
 #include "masterdata/ui/employees/DolgKepzForm.h"
 #include "masterdata/ui/employees/JVvalForm.h"
@@ -306,20 +306,19 @@ void TDRform::NyitoGombClick() {
     jvVal_->szures = DRrek.ssz;
     jvVal_->exec();
     if (jvVal_->ok) {
-        const std::string ev = EvSzam;
-        const bool idoben = JVrek.belep.raw() <= ev + ".12.31" &&
-                            (Levag(JVrek.kilep.get()).empty() || JVrek.kilep.raw() == URES_DATUM ||
-                             JVrek.kilep.raw() >= ev + ".01.01");
-        if (EgyeniVallalkozo() && JVrek.atalanyadozo == 1 && idoben) {
-            if (JVrek.belep.raw() > ev + ".01.01")
+        switch (nyitoAdatFajta()) {
+            case NyitoAdat::AtalanyadozoNyito:
                 mutat(nyitott::AEVnyitValForm::urlap);
-            else
+                break;
+            case NyitoAdat::ElsoNapElott:
                 ui().message(
                     "Nem vihető fel nyitó adat, mivel az év első napját megelőzően lépett be!");
-        } else {
-            mutat(nyitott::AdatbeForm::urlap,
-                  {{nyitott::AdatbeForm::fnev, "ADATLAP" + ev},
-                   {nyitott::AdatbeForm::Caption, "Dolgozó jogviszonyhoz tartozó nyitó adatai"}});
+                break;
+            case NyitoAdat::Adattabla:
+                mutat(nyitott::AdatbeForm::urlap, {{nyitott::AdatbeForm::fnev, "ADATLAP" + EvSzam},
+                                                   {nyitott::AdatbeForm::Caption,
+                                                    "Dolgozó jogviszonyhoz tartozó nyitó adatai"}});
+                break;
         }
     }
     Lista->setFocus();

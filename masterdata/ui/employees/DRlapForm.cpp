@@ -304,3 +304,8 @@ void TDRlapForm::TorzslapGombClick() {
                      ss(Eallamp->currentText())});
     NyomtMegmutatas();
 }
+
+void TDRlapForm::MegseGombClick() {
+    MegseGomb->setFocus(Qt::OtherFocusReason);  // the check of the field left runs
+    TLapForm::MegseGombClick();
+}

@@ -55,6 +55,7 @@ class TDRlapForm : public TLapForm {
 
   public slots:
     void TorzslapGombClick();
+    void MegseGombClick() override;
     void EadoazonExit();
     void EtajszamExit();
     void CBnemeExit();
