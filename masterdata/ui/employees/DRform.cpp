@@ -50,7 +50,6 @@ TDRform::TDRform(TDRlapForm* lap, TDolgKepzForm* kepzettseg, TJVvalForm* jvVal, 
     : TListaForm(parent), lap_(lap), kepzettseg_(kepzettseg), jvVal_(jvVal) {
     setWindowTitle(QStringLiteral("Dolgozók törzsadatai"));
     BezarasGomb->setText(QStringLiteral("Be&zárás"));
-    Lista->setToolTip(QStringLiteral("Kereséshez kezdje gépelni a nevet a lista felett állva"));
 
     CBrsz = listaMezo(Szurok, RENDEZES_LISTA, 2);
     Enev = szovegMezo(Szurok, 40, true);
@@ -230,7 +229,10 @@ void TDRform::showEvent(QShowEvent* e) {
         Lista->setFont(betu);
         Lista->setFontItem(betu);
         Fejsor->setFont(betu);
-        Lista->setToolTipDuration(CONFIGrek.sugas ? -1 : 0);
+        Lista->setToolTip(CONFIGrek.sugas
+                              ? QStringLiteral("Kereséshez kezdje gépelni a nevet a lista "
+                                               "felett állva")
+                              : QString());
 
         setValasztoMod(valaszto);
         for (QPushButton* g : {HozzaadGomb, ModositGomb, TorlesGomb, KivalasztGomb}) g->show();
