@@ -1,10 +1,14 @@
 // One call per family of master-data forms; each family registers its own.
 #include "masterdata/ui/Urlapok.h"
 
+#include "masterdata/ui/employees/DolgozoUrlapok.h"
 #include "masterdata/ui/obligations/KotelezettsegUrlapok.h"
 
 namespace lbx {
 
-void masterdataUrlapokRegisztralasa(QWidget* szulo) { kotelezettsegUrlapokRegisztralasa(szulo); }
+void masterdataUrlapokRegisztralasa(QWidget* szulo) {
+    dolgozoUrlapokRegisztralasa(szulo);
+    kotelezettsegUrlapokRegisztralasa(szulo);
+}
 
 }  // namespace lbx
