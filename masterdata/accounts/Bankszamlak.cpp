@@ -77,6 +77,12 @@ bool DBbezarhato() {
     return false;
 }
 
+void DBujSzamla() {
+    DBnullazas();
+    DBrek.szaz = 100;
+    DBrek.kezd.set(MaiDatum);
+}
+
 bool DBolvasas(int rekordszam) {
     std::vector<DBtype> recs = fajlRekordjai<DBtype>(DBfajl());
     if (rekordszam < 0 || rekordszam >= static_cast<int>(recs.size())) return false;

@@ -36,6 +36,8 @@ std::vector<std::string> DBlistaBetoltes();
 // The window may close: the percentages valid on the working date (with the
 // work file: of all its records) are at most 100; otherwise it says so.
 bool DBbezarhato();
+// DBrek as a new account: the defaults, 100 % from the working date.
+void DBujSzamla();
 // Reads record n of the file into DBrek; false when there is none.
 bool DBolvasas(int rekordszam);
 // Asks, then logs (not with the work file) and removes the record. True when

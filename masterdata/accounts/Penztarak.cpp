@@ -106,6 +106,11 @@ std::vector<std::string> PenztarListaBetoltes(const PenztarLeiras& p) {
     return sorok;
 }
 
+void PenztarUj(const PenztarLeiras& p, int meglevoSorok) {
+    p.nullazas();
+    p.rek->jelleg = meglevoSorok > 0 ? 1 : 0;
+}
+
 bool PenztarOlvasas(const PenztarLeiras& p, int rekordszam) {
     std::vector<NYPtype> recs = fajlRekordjai<NYPtype>(adatFajl(p));
     if (rekordszam < 0 || rekordszam >= static_cast<int>(recs.size())) return false;

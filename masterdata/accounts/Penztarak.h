@@ -47,8 +47,9 @@ bool PenztarOlvasas(const PenztarLeiras& p, int rekordszam);
 // Reads the record into the buffer, asks, then logs and removes it. True
 // when it was deleted.
 bool PenztarTorles(const PenztarLeiras& p, int rekordszam);
-// Kind of a new membership: mandatory for the first, voluntary after.
-inline Integer PenztarUjJelleg(int meglevoSorok) { return meglevoSorok > 0 ? 1 : 0; }
+// The buffer as a new membership: mandatory when the employee has none
+// listed yet, voluntary otherwise.
+void PenztarUj(const PenztarLeiras& p, int meglevoSorok);
 
 // The sheet's controls as texts; kodSor is the chosen line of the fund box
 // (index 0 is "Válasszon pénztárt!").

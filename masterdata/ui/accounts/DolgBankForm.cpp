@@ -107,9 +107,7 @@ int TDolgBankForm::kijeloltRekord() const {
 }
 
 void TDolgBankForm::HozzaadGombClick() {
-    DBnullazas();
-    DBrek.szaz = 100;
-    DBrek.kezd.set(MaiDatum);
+    DBujSzamla();
     DBlapForm->pozicio = -1;
     DBlapForm->exec();
     ListaBetoltes();

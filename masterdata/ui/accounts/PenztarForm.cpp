@@ -71,8 +71,7 @@ int TPenztarForm::kijeloltRekord() const {
 }
 
 void TPenztarForm::HozzaadGombClick() {
-    p_.nullazas();
-    p_.rek->jelleg = PenztarUjJelleg(Lista->count());
+    PenztarUj(p_, Lista->count());
     Lap->pozicio = -1;
     Lap->exec();
     if (Lap->valtozott) ListaBetoltes();
