@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Kotelezettseg.h"
 #include "masterdata/accounts/SzamlaSegito.h"
@@ -23,6 +24,7 @@ class SzamlaTeszt : public AdatTeszt {
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
+        makeFolders(masolatEvKonyvtar(EvSzam));  // the opening makes the read-copy folder
         DRrek = dolgozoRekord(DOLGOZO);
         DRrek.vez_nev1.set("Kovács");
         DRrek.ker_nev1.set("Anna");
