@@ -188,8 +188,8 @@ TEST_F(Bankszamlak, SwapsWithTheNeighbourInTheFileWhoeverOwnsIt) {
 }
 
 TEST_F(Bankszamlak, SheetOverARecordOfAnotherEmployeeWritesNothing) {
-    evFajlIras("DOLGBANK.DTA",
-               std::vector<DBtype>{bankszamla(MASIK, SZLA_B, 100), bankszamla(DOLGOZO, SZLA_A, 100)});
+    evFajlIras("DOLGBANK.DTA", std::vector<DBtype>{bankszamla(MASIK, SZLA_B, 100),
+                                                   bankszamla(DOLGOZO, SZLA_A, 100)});
     const std::string elotte = evBajtok("DOLGBANK.DTA");
     DBrek = bankszamla(DOLGOZO, SZLA_A, 100);
     DBlapAdatok a = DBlapBetoltes(DBrek);

@@ -53,9 +53,10 @@ TEST_F(Penztarak, StoresTheChosenFundAndListsItsLine) {
     EXPECT_EQ(r.nev.get(), JobbraTolt(NyugdijpenztarNev(1), 60));
     EXPECT_EQ(r.nysz.get(), JobbraTolt("AB-12", 30));
     EXPECT_EQ(r.djarsz, 2.5);
-    EXPECT_EQ(PenztarListaBetoltes(NYP),
-              std::vector<std::string>{"0001 AXA Önkéntes és Magán 2025.02.01     .  .       0,00    "
-                                       "2,50%      0 Ft    0,00%      0 Ft    [0]"});
+    EXPECT_EQ(
+        PenztarListaBetoltes(NYP),
+        std::vector<std::string>{"0001 AXA Önkéntes és Magán 2025.02.01     .  .       0,00    "
+                                 "2,50%      0 Ft    0,00%      0 Ft    [0]"});
 
     // The sheet shows the stored record again.
     PenztarOlvasas(NYP, 0);
@@ -69,9 +70,10 @@ TEST_F(Penztarak, HealthFundLineHasNoContributionColumn) {
     EGPtype r = tagsag(DOLGOZO, 0, "E002", "2025.01.01");
     r.nev.set(JobbraTolt(EgeszsegpenztarNev(2), 60));
     r.mjarft = 3000;
-    EXPECT_EQ(PenztarListaSor(EGP, r, 4),
-              "E002 Dimenzió Egészségpénz 2025.01.01     .  .      0,00%      0 Ft     0,00%  3'000 "
-              "Ft    [4]");
+    EXPECT_EQ(
+        PenztarListaSor(EGP, r, 4),
+        "E002 Dimenzió Egészségpénz 2025.01.01     .  .      0,00%      0 Ft     0,00%  3'000 "
+        "Ft    [4]");
 }
 
 TEST_F(Penztarak, FirstMembershipIsMandatoryLaterOnesVoluntary) {
@@ -100,10 +102,10 @@ TEST_F(Penztarak, NewMandatoryMembershipMayNotOverlapAnother) {
         bool elfogadva;
     };
     const std::vector<Eset> esetek = {
-        {"starts on the day the previous one ends", tagsag(DOLGOZO, 0, "0001", "2024.01.01", "2025.03.31"),
-         "2025.03.31", false},
-        {"starts the day after", tagsag(DOLGOZO, 0, "0001", "2024.01.01", "2025.03.31"), "2025.04.01",
-         true},
+        {"starts on the day the previous one ends",
+         tagsag(DOLGOZO, 0, "0001", "2024.01.01", "2025.03.31"), "2025.03.31", false},
+        {"starts the day after", tagsag(DOLGOZO, 0, "0001", "2024.01.01", "2025.03.31"),
+         "2025.04.01", true},
         {"an open-ended one exists", tagsag(DOLGOZO, 0, "0001", "2026.01.01"), "2020.01.01", false},
         {"the other is voluntary", tagsag(DOLGOZO, 1, "0001", "2024.01.01"), "2025.01.01", true},
         {"the other is another employee's", tagsag(MASIK, 0, "0001", "2024.01.01"), "2025.01.01",
@@ -113,7 +115,9 @@ TEST_F(Penztarak, NewMandatoryMembershipMayNotOverlapAnother) {
         SCOPED_TRACE(e.nev);
         evFajlIras("DOLGNYP.DTA", std::vector<NYPtype>{e.meglevo});
         PenztarLapAdatok a = ujLap(NYP, 0, 1, e.kezd);
-        if (!e.elfogadva) ui->expectMessage("Van már rögzítve MNYP kód a dolgozóhoz. Több nem vihető fel átfedő időszakra!");
+        if (!e.elfogadva)
+            ui->expectMessage(
+                "Van már rögzítve MNYP kód a dolgozóhoz. Több nem vihető fel átfedő időszakra!");
         EXPECT_EQ(PenztarRogzites(NYP, a, PenztarKodSorok(NYP), -1),
                   e.elfogadva ? PenztarEredmeny::Tarolva : PenztarEredmeny::Atfedes);
         EXPECT_EQ(evFajlOlvasas<NYPtype>("DOLGNYP.DTA").size(), e.elfogadva ? 2u : 1u);
