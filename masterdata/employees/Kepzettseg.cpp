@@ -13,7 +13,7 @@
 namespace lbx {
 namespace {
 
-void nyitas() {
+void kepzettsegFajlNyitas() {
     DOLGKEPZfile.assign(szintUtvonal(Szint::C, "dolgkepz.dta"));
     DOLGKEPZnyitas();
 }
@@ -26,7 +26,7 @@ std::string kepzettsegCaption() {
 }
 
 std::vector<std::string> kepzettsegListaSorok() {
-    nyitas();
+    kepzettsegFajlNyitas();
     ZarasVegen zaras(DOLGKEPZfile);
     std::vector<std::string> sorok;
     std::vector<DKtype> mind = DOLGKEPZfile.readAll<DKtype>();
@@ -41,7 +41,7 @@ std::vector<std::string> kepzettsegListaSorok() {
 }
 
 bool kepzettsegBetoltes(int rekordszam) {
-    nyitas();
+    kepzettsegFajlNyitas();
     ZarasVegen zaras(DOLGKEPZfile);
     if (rekordszam < 0 || rekordszam >= DOLGKEPZfile.count()) return false;
     DOLGKEPZfile.seek(rekordszam);
@@ -55,13 +55,13 @@ void kepzettsegTarolas(int pozicio, const std::string& vegz, const std::string& 
     DKrek.Vegz.set(Levag(vegz));
     DKrek.Kiad.set(Levag(kiad));
     DKrek.Irat.set(Levag(upperCase(irat)));
-    nyitas();
+    kepzettsegFajlNyitas();
     ZarasVegen zaras(DOLGKEPZfile);
     RekordTarolas(DOLGKEPZfile, pozicio, &DKrek);
 }
 
 void kepzettsegTorles(int rekordszam) {
-    nyitas();
+    kepzettsegFajlNyitas();
     ZarasVegen zaras(DOLGKEPZfile);
     std::vector<DKtype> mind = DOLGKEPZfile.readAll<DKtype>();
     if (rekordszam < 0 || rekordszam >= static_cast<int>(mind.size())) return;

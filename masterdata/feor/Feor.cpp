@@ -15,7 +15,7 @@
 namespace lbx {
 namespace {
 
-void nyitas() {
+void feorFajlNyitas() {
     FEORTABLfile.assign(szintUtvonal(Szint::D, "FEORTABL.DTA"));
     FEORTABLnyitas();
 }
@@ -29,7 +29,7 @@ std::string feorListaSor(const FEORtype& r) {
 }
 
 std::vector<std::string> feorListaSorok() {
-    nyitas();
+    feorFajlNyitas();
     ZarasVegen zaras(FEORTABLfile);
     std::vector<std::string> sorok;
     for (const FEORtype& r : FEORTABLfile.readAll<FEORtype>()) sorok.push_back(feorListaSor(r));
@@ -42,7 +42,7 @@ int FEORtablaOlvasas() {
     const std::string utvonal = findPath(pathJoin({ProgramKonyvtar, "FEORKONV.TXT"}));
     std::ifstream be(utvonal, std::ios::binary);
     if (!be) throw IOError(2, utvonal);
-    nyitas();
+    feorFajlNyitas();
     ZarasVegen zaras(FEORTABLfile);
     std::set<std::string> kodok;
     for (const FEORtype& r : FEORTABLfile.readAll<FEORtype>()) kodok.insert(nyolc(r.kod.get()));
