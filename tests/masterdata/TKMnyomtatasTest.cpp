@@ -22,6 +22,7 @@ class TKMnyomtatas : public test::KotTeszt {
         NyomtatFile.rewrite();
         TKMnyomtatasIras(TKrek, "", lapHossz);
         NyomtatFile.close();
+        NyomtatFile.assign("");  // the default name again, for the tests after this one
         return test::readFile(*dir / "nyomtat.txt");
     }
     TKBtype alkalmazott(const TKMtype& m, Integer sorsz, double levont, bool nemcs) {
