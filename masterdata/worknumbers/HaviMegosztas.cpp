@@ -92,6 +92,12 @@ std::vector<std::string> HMSZlistaBetoltes(int honap) {
     return sorok;
 }
 
+std::string HMSZsorFrissites(int honap, int rekordszam) {
+    JOGVMUNKfile.assign(evFajl("JOGVMUNK.DTA"));
+    const std::string munkakor = resz(MunkakorDatumra(evHonapSzoveg(honap) + ".00"), 0, 19);
+    return HMSZlistaSor(honap, munkakor, rekordszam);
+}
+
 bool HMSZmegnyitas(int rekordszam) {
     if (rekordszam < 0) {
         ui().message(HMSZ_VALASSZON_DOLGOZOT);

@@ -40,6 +40,9 @@ std::vector<std::string> HMSZlistaBetoltes(int honap);
 // The line of the relationship in JVrek (employee in DRrek, work data in
 // JVMrek) with its record number, counting its records in the month file.
 std::string HMSZlistaSor(int honap, const std::string& munkakor, int rekordszam);
+// The opened line again after the detail form: the job title from
+// MunkakorDatumra for the month (first 19 characters) and the new count.
+std::string HMSZsorFrissites(int honap, int rekordszam);
 // Opening line n: the relationship into JVrek and its employee into DRrek;
 // false (said so) with no line, false when the employee is missing.
 bool HMSZmegnyitas(int rekordszam);

@@ -1,0 +1,29 @@
+#include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
+
+#include "masterdata/ui/worknumbers/HaviMSZform.h"
+#include "masterdata/ui/worknumbers/MunkaSZform.h"
+#include "shell/registry/UrlapNyitok.h"
+
+namespace lbx {
+
+void munkaszamUrlapokRegisztralasa(QWidget* szulo) {
+    auto* lista = new TMunkaSZform(szulo);
+    urlapNyitoRegisztralas("TMunkaSZform", [lista](const UrlapKeres& k) {
+        UrlapValasz v;
+        auto ok = k.mezok.find("ok");
+        lista->ok = ok == k.mezok.end() || ok->second != "0";
+        if (k.mutat) {
+            lista->exec();
+            v.ok = lista->ok;
+        }
+        return v;
+    });
+    auto* havi = new THaviMSZform(szulo);
+    urlapNyitoRegisztralas("THaviMSZform", [havi](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (k.mutat) v.ok = havi->exec() == QDialog::Accepted;
+        return v;
+    });
+}
+
+}  // namespace lbx
