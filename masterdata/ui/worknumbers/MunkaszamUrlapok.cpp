@@ -1,5 +1,6 @@
 #include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
 
+#include "masterdata/ui/opening/AEVnyitoForm.h"
 #include "masterdata/ui/worknumbers/HaviMSZform.h"
 #include "masterdata/ui/worknumbers/MunkaSZform.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -22,6 +23,12 @@ void munkaszamUrlapokRegisztralasa(QWidget* szulo) {
     urlapNyitoRegisztralas("THaviMSZform", [havi](const UrlapKeres& k) {
         UrlapValasz v;
         if (k.mutat) v.ok = havi->exec() == QDialog::Accepted;
+        return v;
+    });
+    auto* aev = new TAEVnyitValForm(szulo);
+    urlapNyitoRegisztralas("TAEVnyitValForm", [aev](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (k.mutat) v.ok = aev->exec() == QDialog::Accepted;
         return v;
     });
 }

@@ -1,5 +1,5 @@
-// Registers the work-number list and the monthly split forms in the registry
-// of form openers.
+// Registers the work-number list, the monthly split forms and the sole
+// trader's opening data in the registry of form openers.
 #pragma once
 
 class QWidget;
