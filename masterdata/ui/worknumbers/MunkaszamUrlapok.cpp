@@ -1,5 +1,6 @@
 #include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
 
+#include "masterdata/ui/datatables/TablaForm.h"
 #include "masterdata/ui/opening/AEVnyitoForm.h"
 #include "masterdata/ui/worknumbers/HaviMSZform.h"
 #include "masterdata/ui/worknumbers/MunkaSZform.h"
@@ -23,6 +24,22 @@ void munkaszamUrlapokRegisztralasa(QWidget* szulo) {
     urlapNyitoRegisztralas("THaviMSZform", [havi](const UrlapKeres& k) {
         UrlapValasz v;
         if (k.mutat) v.ok = havi->exec() == QDialog::Accepted;
+        return v;
+    });
+    auto* tablak = new TTablaValForm(szulo);
+    urlapNyitoRegisztralas("TTablaValForm", [tablak](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (k.mutat) v.ok = tablak->exec() == QDialog::Accepted;
+        return v;
+    });
+    auto* adatbe = new TAdatbeForm(szulo);
+    urlapNyitoRegisztralas("TAdatbeForm", [adatbe](const UrlapKeres& k) {
+        UrlapValasz v;
+        auto fnev = k.mezok.find("fnev");
+        if (fnev != k.mezok.end()) adatbe->fnev = fnev->second;
+        auto cim = k.mezok.find("Caption");
+        if (cim != k.mezok.end()) adatbe->setWindowTitle(QString::fromStdString(cim->second));
+        if (k.mutat) v.ok = adatbe->exec() == QDialog::Accepted;
         return v;
     });
     auto* aev = new TAEVnyitValForm(szulo);
