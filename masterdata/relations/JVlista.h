@@ -44,6 +44,8 @@ std::string tfFajlNev(Integer dolgozo);
 std::string tfListaSor(const TFtype& r, std::int64_t rekordszam);
 std::vector<std::pair<std::string, std::int64_t>> tfListaBetoltes(Integer dolgozo,
                                                                   Integer jogviszony);
+// Record k of the list's file into TFrek; false when there is none.
+bool tfBetoltes(std::int64_t k, Integer dolgozo);
 // Stores TFrek: new (pozicio -1) with the next serial, appended; otherwise
 // over record pozicio.
 void TFrogzites(std::int64_t pozicio, Integer dolgozo, Integer jogviszony);

@@ -43,6 +43,13 @@ std::vector<std::pair<std::string, std::int64_t>> tfListaBetoltes(Integer dolgoz
     return sorok;
 }
 
+bool tfBetoltes(std::int64_t k, Integer dolgozo) {
+    const std::vector<TFtype> mind = tfOlvasas(tfFajlNev(dolgozo));
+    if (k < 0 || k >= static_cast<std::int64_t>(mind.size())) return false;
+    TFrek = mind[static_cast<std::size_t>(k)];
+    return true;
+}
+
 void TFrogzites(std::int64_t pozicio, Integer dolgozo, Integer jogviszony) {
     TFrek.dolgozo = dolgozo;
     TFrek.jogviszony = jogviszony;

@@ -1,0 +1,39 @@
+#include "masterdata/ui/relations/JogviszonyUrlapok.h"
+
+#include <cstdlib>
+
+#include "masterdata/ui/relations/JVform.h"
+#include "shell/registry/UrlapNyitok.h"
+
+namespace lbx {
+namespace {
+
+int egesz(const UrlapKeres& k, const char* nev, int alap) {
+    auto it = k.mezok.find(nev);
+    return it == k.mezok.end() ? alap : std::atoi(it->second.c_str());
+}
+
+}  // namespace
+
+void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
+    auto* jv = new TJVform(szulo);
+    auto* tf = new TTFform(szulo);
+    urlapNyitoRegisztralas("TJVform", [jv](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (!k.mutat) return v;
+        jv->exec();
+        v.ok = true;
+        return v;
+    });
+    urlapNyitoRegisztralas("TTFform", [tf](const UrlapKeres& k) {
+        UrlapValasz v;
+        tf->dolgozo = egesz(k, "dolgozo", 0);
+        tf->jogviszony = egesz(k, "jogviszony", 0);
+        if (!k.mutat) return v;
+        tf->exec();
+        v.ok = true;
+        return v;
+    });
+}
+
+}  // namespace lbx
