@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "masterdata/ui/relations/JVform.h"
+#include "masterdata/ui/relations/TFlapForm.h"
 #include "shell/registry/UrlapNyitok.h"
 
 namespace lbx {
@@ -18,6 +19,7 @@ int egesz(const UrlapKeres& k, const char* nev, int alap) {
 void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
     auto* jv = new TJVform(szulo);
     auto* tf = new TTFform(szulo);
+    auto* tfLap = new TTFlapForm(szulo);
     urlapNyitoRegisztralas("TJVform", [jv](const UrlapKeres& k) {
         UrlapValasz v;
         if (!k.mutat) return v;
@@ -32,6 +34,16 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
         if (!k.mutat) return v;
         tf->exec();
         v.ok = true;
+        return v;
+    });
+    urlapNyitoRegisztralas("TTFlapForm", [tfLap](const UrlapKeres& k) {
+        UrlapValasz v;
+        tfLap->pozicio = egesz(k, "pozicio", -1);
+        tfLap->dolgozo = egesz(k, "dolgozo", 0);
+        tfLap->jogviszony = egesz(k, "jogviszony", 0);
+        if (!k.mutat) return v;
+        tfLap->exec();
+        v.ok = tfLap->valtozott;
         return v;
     });
 }
