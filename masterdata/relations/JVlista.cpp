@@ -1,7 +1,9 @@
 // The legal-relationship list: lines, a new relationship, copy and deletion.
 #include "masterdata/relations/JVlista.h"
 
+#include "core/collect/Gyujtesek.h"
 #include "core/dates/Datumok.h"
+#include "core/legal/Kodszovegek.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -159,6 +161,28 @@ bool JVtorles(std::int64_t k) {
     naplohoz("TORLJOGVMUNK.DTA", torolt.data(), torolt.size(), sizeof(JVMtype));
     if (!torolt.empty()) JOGVMUNKfile.replaceAll(marad);
     return true;
+}
+
+void jvIdoadatElokeszites() {
+    const std::string ev = adatEvKonyvtar(EvSzam);
+    for (int m = 1; m <= 12; ++m) {
+        HMIDfile.assign(haviFajl(ev, "HMID", m));
+        HMIDnyitas();
+        HMIDfile.close();
+        FileHelyire(HMIDfile.path(), false);
+    }
+}
+
+std::vector<IdoadatSor> jvIdoadatSorok() {
+    KiesoIdoGyujtes(JVrek.ssz, JVrek.jvssz, true);
+    KIESOMUNnyitas();
+    ZarasVegen zaras(KIESOMUNfile);
+    std::vector<IdoadatSor> sorok;
+    for (const KIESOtype& k : KIESOMUNfile.readAll<KIESOtype>()) {
+        const bool jelolt = k.kod == 3 || k.kod == 5 || k.kod == 7 || (k.kod >= 10 && k.kod != 32);
+        sorok.push_back({k.tol.get() + "  " + k.ig.get() + " " + NapKodNev(k.kod), jelolt});
+    }
+    return sorok;
 }
 
 }  // namespace lbx

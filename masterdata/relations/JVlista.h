@@ -39,6 +39,16 @@ bool JVmasolasElokeszites(std::int64_t k);
 // or working time of the relationship is stored in any month.
 bool JVtorles(std::int64_t k);
 
+// Stored time data of JVrek: the month files of the year are created when
+// missing and their read copies refreshed; then one line per run of equal day
+// codes, marked for the non-working codes (3, 5, 7, 10 and above but 32).
+void jvIdoadatElokeszites();
+struct IdoadatSor {
+    std::string szoveg;
+    bool jelolt;
+};
+std::vector<IdoadatSor> jvIdoadatSorok();
+
 // The other-employer list of (dolgozo, jogviszony): 0 / 0 the database.
 std::string tfFajlNev(Integer dolgozo);
 std::string tfListaSor(const TFtype& r, std::int64_t rekordszam);

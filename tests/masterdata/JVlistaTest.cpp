@@ -163,3 +163,27 @@ TEST_F(TFlistaTeszt, EachListDeletesIntoItsOwnLog) {
 
 }  // namespace
 }  // namespace lbx::test
+
+namespace lbx::test {
+namespace {
+
+TEST_F(JVlistaTeszt, StoredTimeDataListsRunsAndMarksTheNonWorkingOnes) {
+    HMItype h = hmiHonap(1, 2, 1, 1, 3);
+    napKod(h, 3, 4, 7);
+    napKod(h, 5, 5, 32);
+    ev.hmid[3] = {h};
+    ev.iras();
+    ASSERT_TRUE(jvBetoltes(1));
+    jvIdoadatElokeszites();
+    std::vector<IdoadatSor> s = jvIdoadatSorok();
+    bool tappenz = false, apa = false;
+    for (const IdoadatSor& x : s) {
+        if (x.szoveg.rfind("2025.03.03  2025.03.04 ", 0) == 0) tappenz = x.jelolt;
+        if (x.szoveg.rfind("2025.03.05  2025.03.05 ", 0) == 0) apa = !x.jelolt;
+    }
+    EXPECT_TRUE(tappenz);
+    EXPECT_TRUE(apa);
+}
+
+}  // namespace
+}  // namespace lbx::test

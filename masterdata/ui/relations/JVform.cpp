@@ -66,7 +66,10 @@ TJVform::TJVform(QWidget* parent) : QDialog(parent) {
     connect(KiegAdatGomb, &QPushButton::clicked, this, [this] { KiegAdatGombClick(); });
     connect(TobbesListaGomb, &QPushButton::clicked, this, [this] { TobbesListaGombClick(); });
     connect(FoglGomb, &QPushButton::clicked, this, [this] {
-        if (kijelolt(JELOLJE_KI) >= 0) UrlapMegnyitas("TJVfoglForm");
+        if (kijelolt(JELOLJE_KI) >= 0) {
+            jvIdoadatElokeszites();
+            UrlapMegnyitas("TJVfoglForm");
+        }
         Lista->setFocus();
     });
     connect(SegitsegGomb, &QPushButton::clicked, this, [] {
@@ -167,4 +170,35 @@ void TJVform::TobbesListaGombClick() {
         UrlapMegnyitas("TTFform", {{"dolgozo", std::to_string(JVrek.ssz)},
                                    {"jogviszony", std::to_string(JVrek.jvssz)}});
     Lista->setFocus();
+}
+
+TJVfoglForm::TJVfoglForm(QWidget* parent) : QDialog(parent) {
+    const QFont fix = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    Label1 = new QLabel(QStringLiteral("Kezdő dátum Záró dátum Nap(ok) állapota"), this);
+    Label1->setFont(fix);
+    Lista = new QListWidget(this);
+    Lista->setFont(fix);
+    BezarasGomb = Gomb("Bezárás", this);
+    auto* fo = new QVBoxLayout(this);
+    fo->addWidget(Label1);
+    fo->addWidget(Lista, 1);
+    fo->addWidget(BezarasGomb, 0, Qt::AlignRight);
+    resize(560, 420);
+    connect(BezarasGomb, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void TJVfoglForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    setWindowTitle(qs(DolgozoNeve() + " foglalkoztatási adatai"));
+    ListaBetoltes();
+}
+
+void TJVfoglForm::ListaBetoltes() {
+    Lista->clear();
+    for (const IdoadatSor& s : jvIdoadatSorok()) {
+        auto* i = new QListWidgetItem(qs(s.szoveg), Lista);
+        if (s.jelolt) i->setForeground(Qt::red);
+    }
+    if (Lista->count() > 0) Lista->setCurrentRow(0);
 }

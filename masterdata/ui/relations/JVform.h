@@ -79,3 +79,20 @@ class TTFform : public QDialog {
     long long kijelolt() const;
     int pozi = 0;
 };
+
+// TJVfoglForm: the stored time data of the relationship in JVrek, one line
+// per run of equal day codes.
+class TJVfoglForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TJVfoglForm(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QListWidget* Lista;
+    QPushButton* BezarasGomb;
+
+    void ListaBetoltes();
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+};

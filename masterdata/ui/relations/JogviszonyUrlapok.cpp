@@ -18,6 +18,7 @@ int egesz(const UrlapKeres& k, const char* nev, int alap) {
 
 void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
     auto* jv = new TJVform(szulo);
+    auto* fogl = new TJVfoglForm(szulo);
     auto* tf = new TTFform(szulo);
     auto* tfLap = new TTFlapForm(szulo);
     urlapNyitoRegisztralas("TJVform", [jv](const UrlapKeres& k) {
@@ -25,6 +26,12 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
         if (!k.mutat) return v;
         jv->exec();
         v.ok = true;
+        return v;
+    });
+    urlapNyitoRegisztralas("TJVfoglForm", [fogl](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (!k.mutat) return v;
+        fogl->exec();
         return v;
     });
     urlapNyitoRegisztralas("TTFform", [tf](const UrlapKeres& k) {
