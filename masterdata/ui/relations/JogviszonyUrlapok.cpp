@@ -1,8 +1,10 @@
 #include "masterdata/ui/relations/JogviszonyUrlapok.h"
 
+#include <QLineEdit>
 #include <cstdlib>
 
 #include "masterdata/ui/relations/JVform.h"
+#include "masterdata/ui/relations/SzabAranyForm.h"
 #include "masterdata/ui/relations/TFlapForm.h"
 #include "shell/registry/UrlapNyitok.h"
 
@@ -19,6 +21,7 @@ int egesz(const UrlapKeres& k, const char* nev, int alap) {
 void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
     auto* jv = new TJVform(szulo);
     auto* fogl = new TJVfoglForm(szulo);
+    auto* arany = new TSzabAranyForm(szulo);
     auto* tf = new TTFform(szulo);
     auto* tfLap = new TTFlapForm(szulo);
     urlapNyitoRegisztralas("TJVform", [jv](const UrlapKeres& k) {
@@ -32,6 +35,15 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
         UrlapValasz v;
         if (!k.mutat) return v;
         fogl->exec();
+        return v;
+    });
+    // Answers "EIdoaranyos" with the accepted share.
+    urlapNyitoRegisztralas("TSzabAranyForm", [arany](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (!k.mutat) return v;
+        arany->exec();
+        v.ok = arany->ok;
+        v.mezok["EIdoaranyos"] = arany->EIdoaranyos->text().toStdString();
         return v;
     });
     urlapNyitoRegisztralas("TTFform", [tf](const UrlapKeres& k) {

@@ -7,7 +7,10 @@
 #include <QPushButton>
 
 #include "core/records/Munkaadat.h"
+#include <QLineEdit>
+
 #include "masterdata/ui/relations/JVform.h"
+#include "masterdata/ui/relations/SzabAranyForm.h"
 #include "platform/ui/QtUi.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
@@ -98,6 +101,23 @@ TEST_F(JogviszonyUrlapok, ANewSimplifiedEmploymentGetsItsWorkDataWithoutTheSheet
                   });
     EXPECT_FALSE(munkaadatLap);
     EXPECT_EQ(olvas<JVMtype>(y("JOGVMUNK.DTA")).size(), 1u);
+}
+
+TEST_F(JogviszonyUrlapok, ProRataCalculatorShowsTheShareAndAccepts) {
+    JVrek = test::jogviszonyRekord(1, 1, 0, "2025.07.01");
+    TSzabAranyForm f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      EXPECT_EQ(f.EEvesNap->text(), QStringLiteral("0"));
+                      f.EEvesNap->setText(QStringLiteral("20"));
+                      EXPECT_EQ(f.EBelep->text(), QStringLiteral("2025.07.01"));
+                      EXPECT_EQ(f.EKilep->text(), QStringLiteral("2025.12.31"));
+                      EXPECT_EQ(f.EHanyNap->text(), QStringLiteral("184"));
+                      EXPECT_EQ(f.EArany->text().trimmed(), QStringLiteral("0,50411"));
+                      EXPECT_EQ(f.EIdoaranyos->text().trimmed(), QStringLiteral("10,08"));
+                      f.RendbenGomb->click();
+                  });
+    EXPECT_TRUE(f.ok);
 }
 
 }  // namespace
