@@ -4,6 +4,7 @@
 #include "masterdata/ui/accounts/SzamlaUrlapok.h"
 #include "masterdata/ui/employees/DolgozoUrlapok.h"
 #include "masterdata/ui/obligations/KotelezettsegUrlapok.h"
+#include "masterdata/ui/relations/JogviszonyUrlapok.h"
 #include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
 
 namespace lbx {
@@ -12,6 +13,7 @@ void masterdataUrlapokRegisztralasa(QWidget* szulo) {
     dolgozoUrlapokRegisztralasa(szulo);
     kotelezettsegUrlapokRegisztralasa(szulo);
     szamlaUrlapokRegisztralasa(szulo);
+    jogviszonyUrlapokRegisztralasa(szulo);
     munkaszamUrlapokRegisztralasa(szulo);
 }
 
