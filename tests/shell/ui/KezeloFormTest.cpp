@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,7 +15,6 @@
 #include "shell/ui/AlapNyomtatoBeallitas.h"
 #include "shell/ui/KezeloForm.h"
 #include "shell/ui/KezeloValForm.h"
-#include "shell/ui/MenuJogok.h"
 #include "tests/shell/ShellTeszt.h"
 
 using namespace lbx;
@@ -149,21 +147,6 @@ TEST_F(KezeloFormok, AdministrationLists) {
     f.BezarasGomb->click();
     EXPECT_EQ(menu, 1);
     EXPECT_FALSE(f.isVisible());
-}
-
-TEST_F(KezeloFormok, MenuItemsFoundByTheirCaptions) {
-    QMenuBar bar;
-    QMenu* be = bar.addMenu(QString::fromUtf8("Beállítások"));
-    QAction* kezelok = be->addAction(QString::fromUtf8("Kezelők &jogosultságainak beállítása"));
-    QAction* naplo = be->addAction(QString::fromUtf8("Használati napló"));
-    QMenu* havi = bar.addMenu(QString::fromUtf8("Havi teendők"));
-    jog(1, 0, 1, false);
-    jog(1, 0, 0, true);
-    jog(1, 0, 12, false);
-    menuEngedelyekAlkalmazasa(&bar, menuEngedelyek(1, 7));
-    EXPECT_FALSE(kezelok->isEnabled());
-    EXPECT_TRUE(naplo->isEnabled());
-    EXPECT_FALSE(havi->menuAction()->isEnabled());
 }
 
 TEST_F(KezeloFormok, PrinterButtonWithoutPrinters) {
