@@ -6,9 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -21,10 +19,12 @@
 #include "core/print/FilebaNyomtatas.h"
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/print/Nyomtato.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/DOSnyForm.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "platform/ui/QtUi.h"
 
 TNyomt* Nyomt = nullptr;
 
@@ -299,7 +299,8 @@ void TNyomt::KikuldesPDFbe(QObject*, const std::string& mappa, const std::string
 }
 
 void TNyomt::NyomtatasBeallitassal() {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    const std::vector<std::string> nyomtatok = lbx::ui().printers();
+    if (nyomtatok.empty()) {
         if (!lbx::ui().ask("Nincs telepített nyomtató. Elkészítsem a nyomtatást PDF fájlba?"))
             return;
         std::optional<std::string> cel = lbx::ui().chooseFile(
@@ -312,10 +313,20 @@ void TNyomt::NyomtatasBeallitassal() {
         lbx::ui().message(ok ? "Nyomtatás kész" : "A PDF fájl nem készült el: " + *cel);
         return;
     }
-    if (!nyomtato_) nyomtato_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const std::string kezdo = lbx::nyomtatoKivalasztas(nyomtatok, lbx::ui().defaultPrinter());
+    std::optional<lbx::PrinterChoice> v = lbx::ui().choosePrinter("Nyomtatás", kezdo);
+    if (!v) return;
+    // A printer chosen here stays the run's printer, as the main window's choice does.
+    if (!v->printer.empty()) lbx::setProgramNyomtato(v->printer);
+    nyomtato_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (v->printer.empty()) {
+        nyomtato_->setOutputFormat(QPrinter::PdfFormat);
+        nyomtato_->setOutputFileName(lbx::qs(v->file));
+    } else {
+        nyomtato_->setPrinterName(lbx::qs(v->printer));
+    }
+    nyomtato_->setCopyCount(std::max(1, v->copies));
     nyomtato_->setPageOrientation(elforgatas ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintDialog PrinterSetupDialog1(nyomtato_.get(), this);
-    if (PrinterSetupDialog1.exec() != QDialog::Accepted) return;
     if (Kikuldes(*nyomtato_))
         lbx::ui().message("Nyomtatás kész");
     else

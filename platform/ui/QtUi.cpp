@@ -5,6 +5,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
 
 namespace lbx {
@@ -57,6 +60,32 @@ std::optional<std::string> QtUi::chooseFile(const std::string& caption, const st
     if (f.isEmpty()) return std::nullopt;
     return ss(f);
 }
+
+std::vector<std::string> QtUi::printers() {
+    std::vector<std::string> out;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(ss(n));
+    return out;
+}
+
+std::string QtUi::defaultPrinter() { return ss(QPrinterInfo::defaultPrinterName()); }
+
+std::optional<PrinterChoice> QtUi::choosePrinter(const std::string& caption,
+                                                 const std::string& printer) {
+    QPrinter p;
+    if (!printer.empty()) p.setPrinterName(qs(printer));
+    QPrintDialog d(&p, parent());
+    d.setWindowTitle(caption.empty() ? title_ : qs(caption));
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    PrinterChoice c;
+    if (p.outputFormat() == QPrinter::PdfFormat || p.printerName().isEmpty())
+        c.file = ss(p.outputFileName());
+    else
+        c.printer = ss(p.printerName());
+    c.copies = p.copyCount();
+    return c;
+}
+
+void QtUi::beep() { QApplication::beep(); }
 
 void QtUi::progressStart(const std::string& text, int maximum) {
     progress_ = std::make_unique<QProgressDialog>(qs(text), QString(), 0, maximum, parent());

@@ -17,6 +17,7 @@
 #include "core/files/Globalis.h"
 #include "core/print/Nyconf.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/print/Nyomtato.h"
 #include "core/ui/DOSnyForm.h"
 #include "core/ui/NyomtForm.h"
 #include "platform/Codepage.h"
@@ -263,6 +264,29 @@ TEST_F(NyomtFormTeszt, PrintingWithoutPrinterOffersThePdfAndKeepsTheTick) {
 
     ui->expectAsk("Nincs telepített nyomtató", false);
     form->NyomtatGombClick();
+}
+
+TEST_F(NyomtFormTeszt, PrintingStartsOnTheChosenPrinterAndFallsBackWhenItIsGone) {
+    ui->setPrinters({"Iroda", "Raktár"}, "Iroda");
+    setProgramNyomtato("Raktár");
+    ui->expectPrinter("Raktár", std::nullopt);  // cancelled: nothing printed
+    form->NyomtatGombClick();
+    EXPECT_TRUE(ui->done()) << ui->report();
+
+    // The chosen printer was removed: a message, then the system default.
+    setProgramNyomtato("Régi");
+    const std::string pdf = *dir / "nyomtato.pdf";
+    ui->expectMessage(
+          "A beállított nyomtató nem érhető el: Régi. Helyette a rendszer alapértelmezett "
+          "nyomtatójára nyomtatok: Iroda.")
+        .expectPrinter("Iroda", PrinterChoice{"", pdf, 1})
+        .expectMessage("Nyomtatás kész");
+    form->NyomtatGombClick();
+    EXPECT_EQ(pdfInfo(pdf, "Pages"), "3");
+    // The run goes on with the default without asking again.
+    ui->expectPrinter("Iroda", std::nullopt);
+    form->NyomtatGombClick();
+    setProgramNyomtato("");
 }
 
 TEST_F(NyomtFormTeszt, SavingToFileFromThePreview) {

@@ -150,7 +150,6 @@ TEST_F(KezeloFormok, AdministrationLists) {
 }
 
 TEST_F(KezeloFormok, PrinterButtonWithoutPrinters) {
-    if (!rendszerNyomtatok().empty()) GTEST_SKIP() << "this computer has printers";
     QPushButton NyomtGomb("Nyomtató");
     NyomtatoKiiras(&NyomtGomb);
     EXPECT_EQ(NyomtGomb.text(), QString::fromUtf8("Állítson be alapnyomtatót!"));
@@ -160,4 +159,28 @@ TEST_F(KezeloFormok, PrinterButtonWithoutPrinters) {
     EXPECT_EQ(NyomtGomb.text(), QString::fromUtf8("Állítson be alapnyomtatót!"));
     EXPECT_FALSE(fileExists(pathJoin({ProgramKonyvtar, ALAPNYOMTATO_FAJL})));
     EXPECT_EQ(naplo, std::vector<std::string>{"Nyomtató átállítása: "});
+}
+
+TEST_F(KezeloFormok, PrinterButtonChoosesThroughThePrinterDialog) {
+    ui->setPrinters({"Iroda", "Raktár"}, "Raktár");
+    setProgramNyomtato("");
+    QPushButton NyomtGomb("Nyomtató");
+    NyomtatoKiiras(&NyomtGomb);  // first start: the system default is stored
+    EXPECT_EQ(NyomtGomb.text(), QString::fromUtf8("Beállított nyomtató: Raktár"));
+    EXPECT_EQ(programNyomtato(), "Raktár");
+
+    ui->expectPrinter("Raktár", PrinterChoice{"Iroda", "", 1});
+    Nyomtatbelltsa1Click(&NyomtGomb, nullptr);
+    EXPECT_EQ(NyomtGomb.text(), QString::fromUtf8("Beállított nyomtató: Iroda"));
+    EXPECT_EQ(programNyomtato(), "Iroda");
+    ui->expectPrinter("Iroda", std::nullopt);  // cancelled: the choice stays
+    Nyomtatbelltsa1Click(&NyomtGomb, nullptr);
+    EXPECT_EQ(programNyomtato(), "Iroda");
+    EXPECT_EQ(naplo, (std::vector<std::string>{"Nyomtató átállítása: Iroda",
+                                               "Nyomtató átállítása: Iroda"}));
+    // The next start reads the stored choice.
+    setProgramNyomtato("");
+    NyomtatoKiiras(&NyomtGomb);
+    EXPECT_EQ(programNyomtato(), "Iroda");
+    setProgramNyomtato("");
 }
