@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/files/Globalis.h"
 #include "core/print/FilebaNyomtatas.h"
 #include "core/print/NyomtatElemzes.h"
@@ -67,6 +69,7 @@ TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(NyomtElforgatas) {
     StaticText1 = new QLabel(QStringLiteral("Méret"), this);
     Eszazalek = new QLineEdit(QStringLiteral("100 %"), this);
     Eszazalek->installEventFilter(this);
+    lbx::SajatEnterJelzes(Eszazalek);
     NyomtatGomb = gomb("&Nyomtatás", this);
     NyomtatGomb->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     FilebaNyomtatGomb = gomb("&Fájlba nyomtat", this);
@@ -128,6 +131,13 @@ void TNyomt::done(int r) {
 
 bool TNyomt::eventFilter(QObject* o, QEvent* e) {
     if (o == Eszazalek && e->type() == QEvent::FocusOut) EszazalekExit();
+    if (o == Eszazalek && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            NyomtatGomb->setFocus();  // leaving the edit applies the zoom
+            return true;
+        }
+    }
     return QDialog::eventFilter(o, e);
 }
 

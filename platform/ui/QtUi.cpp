@@ -3,14 +3,29 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QTranslator>
 
 namespace lbx {
+
+bool qtMagyarForditas() {
+    static QTranslator* betoltott = nullptr;
+    if (betoltott) return true;
+    auto* t = new QTranslator(qApp);
+    if (!t->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QApplication::installTranslator(t);
+    betoltott = t;
+    return true;
+}
 
 QtUi::QtUi(QString title) : title_(std::move(title)) {}
 QtUi::~QtUi() = default;

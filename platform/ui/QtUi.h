@@ -44,6 +44,11 @@ class QtUi final : public Ui {
     std::unique_ptr<QProgressDialog> progress_;
 };
 
+// Loads Qt's own Hungarian translation, so the standard buttons and dialogs
+// (Yes/No, file and printer dialogs) speak Hungarian; false when the
+// translation is not installed.
+bool qtMagyarForditas();
+
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string ss(const QString& s) { return s.toStdString(); }
 

@@ -12,6 +12,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "core/ui/EnterLepteto.h"
 #include "platform/ui/QtUi.h"
 #include "shell/ShellHorgok.h"
 #include "core/text/Szovegek.h"
@@ -176,6 +177,7 @@ TZorqY::TZorqY(QWidget* parent) : QDialog(parent) {
              TorlesGomb, ModositGomb, BelepoGomb, FelGomb, Legomb, RendezesGomb, ArchivalasGomb,
              ArchivListaGomb, SegitsegGomb})
         w->installEventFilter(this);
+    lbx::SajatEnterJelzes(Lista);  // Enter enters the company or goes on with the search
 }
 
 int TZorqY::kijelolt() const { return Lista->currentRow(); }

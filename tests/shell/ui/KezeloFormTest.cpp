@@ -184,3 +184,30 @@ TEST_F(KezeloFormok, PrinterButtonChoosesThroughThePrinterDialog) {
     EXPECT_EQ(programNyomtato(), "Iroda");
     setProgramNyomtato("");
 }
+
+TEST_F(KezeloFormok, EnterInTheNameMovesToThePasswordAndNeverSubmits) {
+    auto enter = [](QWidget* w) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(w, &k);
+    };
+    for (int mit : {1, 2}) {  // the login and a new operator
+        SCOPED_TRACE(mit);
+        const int elotte = KezeloKod;
+        TKezeloValForm d;
+        d.mit = mit;
+        mutat(&d);
+        QTest::keyClicks(d.Edit1, "Uj Kezelo");
+        enter(d.Edit1);
+        EXPECT_EQ(QApplication::focusWidget(), d.Edit2);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_EQ(KezeloKod, elotte);
+        d.RendbenGomb->setFocus();
+        enter(d.RendbenGomb);  // moves on from the button too
+        EXPECT_TRUE(d.isVisible());
+        d.MegseGomb->click();
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+    // No operator was stored.
+    EXPECT_EQ(test::readFile(szintUtvonal(Szint::D, "ULST.DTA")).size(), 2 * sizeof(ULSTtype));
+}
