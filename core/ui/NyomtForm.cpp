@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -54,6 +55,8 @@ TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(NyomtElforgatas) {
     Label1 = new QLabel(QStringLiteral("Nyomtatási eredmény"), this);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setTextVisible(false);
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
     ScrollBox1 = new QScrollArea(this);
     NyomtLista = new QLabel;
     NyomtLista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -166,8 +169,10 @@ void TNyomt::elrendezes() {
         hely(g, x, felsoSor);
         x += g->width() + 8;
     }
-    hely(Label2, x + 8, felsoSor, 120);
+    // The page label sits above the paging buttons, where the buttons on the
+    // right never cover it.
     hely(Label1, 8, cimkeSor, 200);
+    hely(Label2, std::max(x - 8 - 120, Label1->x() + Label1->width() + 16), cimkeSor, 120);
     hely(ProgressBar1, w - 8 - 200, cimkeSor, 200);
 }
 
@@ -187,7 +192,7 @@ void TNyomt::FormActivate() {
 }
 
 void TNyomt::FormClose() {
-    kep_.fill(palette().window().color());
+    kep_.fill(Qt::white);  // paper, whatever the colour scheme
     NyomtLista->setPixmap(QPixmap::fromImage(kep_));
     meretek_ = lbx::nyconfMeretek();
     szazalek_ = 100;
@@ -232,13 +237,13 @@ void TNyomt::kepMeretezes() {
     }
     kep_ = lbx::elonezetKep(lbx::kerekitParos(kw * szazalek_ / 100),
                             lbx::kerekitParos(kh * szazalek_ / 100));
-    kep_.fill(palette().window().color());
+    kep_.fill(Qt::white);  // paper, whatever the colour scheme
 }
 
 void TNyomt::TextMegnez() {
     const std::string fajl = nyomtatFajl();
-    ProgressBar1->setRange(0, static_cast<int>(std::min<std::size_t>(fajl.size(), INT32_MAX)));
-    kep_.fill(palette().window().color());
+    ProgressBar1->setRange(0, static_cast<int>(std::clamp<std::size_t>(fajl.size(), 1, INT32_MAX)));
+    kep_.fill(Qt::white);  // paper, whatever the colour scheme
     {
         QPainter p(&kep_);
         p.setRenderHint(QPainter::TextAntialiasing);
@@ -250,6 +255,7 @@ void TNyomt::TextMegnez() {
     }
     NyomtLista->setPixmap(QPixmap::fromImage(kep_));
     NyomtLista->resize(kep_.width() + 8, kep_.height() + 8);
+    ProgressBar1->setRange(0, 1);  // idle: an empty bar, never the busy look
     ProgressBar1->setValue(0);
     if (isActiveWindow()) NyomtatGomb->setFocus();
 }
@@ -291,7 +297,7 @@ void TNyomt::UgrasGombClick() {
 
 bool TNyomt::Kikuldes(QPagedPaintDevice& eszkoz) {
     const std::string fajl = nyomtatFajl();
-    ProgressBar1->setRange(0, static_cast<int>(std::min<std::size_t>(fajl.size(), INT32_MAX)));
+    ProgressBar1->setRange(0, static_cast<int>(std::clamp<std::size_t>(fajl.size(), 1, INT32_MAX)));
     if (auto* nyomtato = dynamic_cast<QPrinter*>(&eszkoz))
         nyomtato->setDocName(QStringLiteral("Lonbrix - nyomtatási eredmény"));
     const bool ok =

@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPdfWriter>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -333,4 +335,24 @@ TEST_F(NyomtFormTeszt, ReportsShowThePreviewModallyFromPageOne) {
     NyomtMegmutatas();
     EXPECT_EQ(felirat, "1. oldal");
     EXPECT_TRUE(form->EgyOldal->isChecked());  // the tick holds into later showings
+}
+
+TEST_F(NyomtFormTeszt, PageLabelShowsIdleBarAndWhitePaper) {
+    for (int szelesseg : {600, 1200}) {
+        form->resize(szelesseg, 700);
+        form->show();
+        form->FormActivate();
+        SCOPED_TRACE(szelesseg);
+        for (QPushButton* w : form->findChildren<QPushButton*>())
+            EXPECT_FALSE(form->Label2->geometry().intersects(w->geometry()))
+                << w->text().toStdString();
+        EXPECT_FALSE(form->Label2->geometry().intersects(form->EgyOldal->geometry()));
+        EXPECT_GT(form->ProgressBar1->maximum(), 0);  // a range of 0..0 looks busy
+        EXPECT_EQ(form->ProgressBar1->value(), 0);
+        EXPECT_EQ(form->oldalKep().pixelColor(0, 0), QColor(Qt::white));
+    }
+    writeFile(NyomtatFile.path(), "");  // an empty print file does not look busy either
+    form->TextMegnez();
+    EXPECT_GT(form->ProgressBar1->maximum(), 0);
+    form->hide();
 }
