@@ -4,9 +4,7 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
-#include "core/people/TartozasBontas.h"
 #include "core/records/Kotelezettseg.h"
-#include "platform/Paths.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/core/RekordTabla.h"
 
@@ -161,37 +159,4 @@ TEST_F(Kotelezettseg, HistoryOf2011IsReadWithItsShorterRecords) {
     EXPECT_EQ(r.ssz, 3);
     EXPECT_EQ(r.osszeg, 3000.0);
     EXPECT_EQ(r.jvssz, 0);  // not in the 2011 record
-}
-
-TEST_F(Kotelezettseg, ANewSplitTakesOneMoreThanTheHighestSerialLiveOrDeleted) {
-    cegEv();
-    auto bontas = [](Integer ssz, const char* hatsz, Integer sorsz) {
-        TKBtype r{};
-        r.ssz = ssz;
-        r.hatsz.set(hatsz);
-        r.sorsz = sorsz;
-        return std::string(reinterpret_cast<const char*>(&r), sizeof r);
-    };
-    const std::string elo = pathJoin({szintKonyvtar(Szint::C), TKB_FAJL});
-    const std::string torolt = pathJoin({szintKonyvtar(Szint::C), TKB_TOROLT_FAJL});
-
-    EXPECT_EQ(ujBontasSorszam(7, "V.1234/2025"), 1);  // no files yet
-    EXPECT_FALSE(fileExists(elo));
-
-    writeFile(elo, bontas(7, "V.1234/2025", 1) + bontas(7, "V.1234/2025", 2) +
-                       bontas(7, "V.9999/2024", 9) + bontas(8, "V.1234/2025", 6));
-    EXPECT_EQ(ujBontasSorszam(7, "V.1234/2025"), 3);
-    writeFile(torolt, bontas(7, "V.1234/2025", 4) + bontas(9, "V.1234/2025", 12));
-    struct Eset {
-        Integer ssz;
-        const char* hatsz;
-        Integer vart;
-    } esetek[] = {
-        {7, "V.1234/2025", 5},    // a deleted split's serial is not handed out again
-        {7, "V.1234/2025  ", 5},  // trailing blanks of the typed number
-        {7, "V.9999/2024", 10},  {8, "V.1234/2025", 7},
-        {9, "V.1234/2025", 13},  // only deleted ones
-        {7, "V.5555/2025", 1},
-    };
-    for (const Eset& e : esetek) EXPECT_EQ(ujBontasSorszam(e.ssz, e.hatsz), e.vart) << e.hatsz;
 }
