@@ -6,6 +6,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/log/HasznalatiNaplo.h"
+#include "core/print/NyomtFejlec.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "core/text/Szovegek.h"
@@ -16,11 +17,18 @@ lbx::RecordFile CEGEKfile(sizeof(ZorqYtype));
 
 namespace {
 // The usage log records the open company from here.
-const bool naploCegForras = (lbx::setOpenCompanySource([] {
-                                 return lbx::OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(),
-                                                         Levag(ZorqYrek.konyvt.get())};
-                             }),
-                             true);
+const bool naploCegForras =
+    (lbx::setOpenCompanySource([] {
+         return lbx::OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(), Levag(ZorqYrek.konyvt.get())};
+     }),
+     true);
+// Every printout's page header names the open company.
+const bool fejlecCegForras =
+    (lbx::setFejlecCegForras([] {
+         return lbx::FejlecCegadat{ZorqYrek.nev.get(), ZorqYrek.irsz.get(), ZorqYrek.varos.get(),
+                                   ZorqYrek.cim.get(), ZorqYrek.adosz.get()};
+     }),
+     true);
 }  // namespace
 
 void ZorqYnullazas(ZorqYtype& rek) { std::memset(&rek, 0, sizeof rek); }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/files/Globalis.h"
+#include "core/print/NyomtFejlec.h"
+#include "core/print/NyomtatFajl.h"
+#include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "shell/ShellHorgok.h"
 #include "core/text/Szovegek.h"
@@ -273,6 +276,25 @@ TEST_F(CegNyilvantartas, EnteringACompany) {
     EXPECT_EQ(CegKonyvtar, "EGY");
     EXPECT_EQ(kiirt, "Egy Kft");
     EXPECT_EQ(listaPozicioOlvasas(), 0);
+}
+
+TEST_F(CegNyilvantartas, ThePageHeaderNamesTheEnteredCompany) {
+    ZorqYtype r = ceg(1, "Egy Kft", "EGY", "12345678-2-41");
+    r.irsz.set("6720");
+    r.varos.set("Szeged");
+    r.cim.set("Tisza L. krt. 1.");
+    cegFajl(CEGEK_FAJL, {r});
+    horgok().konyveltCegNev = [](const std::string&) {};
+    ASSERT_TRUE(CegBelepes(0));
+    test::makeFolders(pathJoin({MunkaKonyvtar, "EGY"}));
+    NyomtatasKezdes();
+    NyomtFejlec();
+    NyomtatasVege();
+    const std::string p = toUtf8(test::readFile(pathJoin({ProgramKonyvtar, "nyomtat.txt"})));
+    EXPECT_NE(p.find("Egy Kft" + std::string(29, ' ') + " 6720 Szeged Tisza L. krt. 1." +
+                     std::string(8, ' ') + "            Adószám: 12345678-2-41"),
+              std::string::npos)
+        << p;
 }
 
 TEST_F(CegNyilvantartas, OpeningSelectsTheStoredPositionOfTheYear) {

@@ -18,7 +18,7 @@ namespace lbx::test {
 namespace {
 
 class FrissitesTeszt : public AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         ProgramDatum = "2025.04.14";
@@ -97,6 +97,17 @@ TEST_F(FrissitesTeszt, UnreachableServerIsReportedAndTheStartUpGoesOn) {
     EXPECT_FALSE(fileExists(P("lbx25ver.txt")));
 }
 
+TEST_F(FrissitesTeszt, NoServerSetIsSaidSoNamingTheSetting) {
+    installSettings().set(setting::FrissitoSzerver1, "");
+    automatikus();
+    ui->expectMessage(
+        "Nincs beállítva frissítési szerver: a TELEPITES.TXT FrissitoSzerver1 "
+        "beállítása üres.");
+    EXPECT_TRUE(ellenorzes());
+    EXPECT_TRUE(urlapok.mutatott().empty());
+    for (const std::string& s : ui->shown()) EXPECT_EQ(s.find("HTTP hiba"), std::string::npos);
+}
+
 TEST_F(FrissitesTeszt, MissingFileListIsAnHTTPErrorAndLeavesNoFileBehind) {
     szerver("25.04.0414", false);
     ui->expectMessage("HTTP hiba: " + srv->cim() + "/filelist.txt");
@@ -135,8 +146,10 @@ TEST_F(FrissitesTeszt, AutomaticDownloadRunsTheUpdateFormUnattended) {
 
 TEST_F(FrissitesTeszt, SecondServerIsTakenFromTheServerSettings) {
     szerver("25.04.0520");
-    installSettings().set(setting::FrissitoSzerver2, installSettings().get(setting::FrissitoSzerver1));
-    installSettings().set(setting::FrissitoSzerver1, "http://127.0.0.1:" + std::to_string(szabadPort()));
+    installSettings().set(setting::FrissitoSzerver2,
+                          installSettings().get(setting::FrissitoSzerver1));
+    installSettings().set(setting::FrissitoSzerver1,
+                          "http://127.0.0.1:" + std::to_string(szabadPort()));
     std::string rek(112, '\0');
     rek[0] = 1;
     writeFile(P("SERVCONF.DTA"), rek);
