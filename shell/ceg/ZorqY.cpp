@@ -16,11 +16,11 @@ lbx::RecordFile CEGEKfile(sizeof(ZorqYtype));
 
 namespace {
 // The usage log records the open company from here.
-const bool naploCegForras = (lbx::setOpenCompanySource([] {
-                                 return lbx::OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(),
-                                                         Levag(ZorqYrek.konyvt.get())};
-                             }),
-                             true);
+const bool naploCegForras =
+    (lbx::setOpenCompanySource([] {
+         return lbx::OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(), Levag(ZorqYrek.konyvt.get())};
+     }),
+     true);
 }  // namespace
 
 void ZorqYnullazas(ZorqYtype& rek) { std::memset(&rek, 0, sizeof rek); }
@@ -43,7 +43,10 @@ std::vector<ZorqYtype> olvasas(const std::string& fajlnev, bool letrehoz) {
 
 Integer legnagyobbKod(const std::vector<ZorqYtype>& recs) {
     Integer m = 0;
-    for (const auto& r : recs) m = std::max(m, r.cegkod);
+    for (const auto& r : recs) {
+        const Integer kod = r.cegkod;  // a packed field: no reference to it
+        m = std::max(m, kod);
+    }
     return m;
 }
 
