@@ -53,7 +53,8 @@ TEST_F(Bejelentkezes, LoginRules) {
         EXPECT_EQ(KezeloKod, e.kod) << e.nev << " / " << e.jelszo;
         EXPECT_EQ(KezeloNev, e.kezeloNev) << e.nev << " / " << e.jelszo;
         if (e.kod >= 1 && e.kod <= 99) {
-            EXPECT_EQ(ULSTrek.kod, e.kod);
+            const Integer kod = ULSTrek.kod;  // a packed field: compared by value
+            EXPECT_EQ(kod, e.kod);
         }
     }
 }
@@ -94,7 +95,7 @@ TEST_F(Bejelentkezes, EarlierInstallationsPasswordLetsInOnceThenIsKeptAsAHash) {
     EXPECT_EQ(ulstBajtok(), elotte);
 
     KezeloBelepes(" régi rózsa", " Tavasz1ő ");
-    EXPECT_EQ(KezeloKod, regi.kod);
+    EXPECT_EQ(KezeloKod, Integer(regi.kod));
     EXPECT_EQ(KezeloNev, "Régi Rózsa");
     ULSTnyitas();
     ULSTtype most{};
@@ -107,7 +108,7 @@ TEST_F(Bejelentkezes, EarlierInstallationsPasswordLetsInOnceThenIsKeptAsAHash) {
     EXPECT_EQ(toUtf8(KezeloDekodolas(most.jelszo.raw())).find("Tavasz1"), std::string::npos);
 
     KezeloBelepes("Régi Rózsa", "Tavasz1ő");  // the hash lets in from now on
-    EXPECT_EQ(KezeloKod, regi.kod);
+    EXPECT_EQ(KezeloKod, Integer(regi.kod));
     KezeloBelepes("Régi Rózsa", "Tavasz1");
     EXPECT_EQ(KezeloKod, 0);
 }
@@ -158,7 +159,7 @@ TEST_F(Bejelentkezes, NewOperatorsUpToNinetyNine) {
     ULSTfile.seek(98);
     ULSTfile.read(&r);
     ULSTfile.close();
-    EXPECT_EQ(r.kod, 99);
+    EXPECT_EQ(Integer(r.kod), 99);
     KezeloBelepes("k99", "");  // a new operator without a password logs in with an empty one
     EXPECT_EQ(KezeloKod, 99);
 }
