@@ -58,13 +58,13 @@ CAFBlapAdatok TCAFBlapForm::adatok() const {
 
 void TCAFBlapForm::Betoltes() {
     CAFBlapAdatok a = CAFBlapBetoltes(CAFBrek);
-    mezoBe(EKod, a.kod);
+    mezoBeallitas(EKod, a.kod);
     CBtipus->setCurrentIndex(a.tipus >= 0 && a.tipus < CBtipus->count() ? a.tipus : -1);
-    mezoBe(Eszla, a.szla);
-    mezoBe(EIBAN, a.iban);
-    mezoBe(Ebnev, a.bnev);
-    mezoBe(EKezd, a.kezd);
-    mezoBe(EVege, a.vege);
+    mezoBeallitas(Eszla, a.szla);
+    mezoBeallitas(EIBAN, a.iban);
+    mezoBeallitas(Ebnev, a.bnev);
+    mezoBeallitas(EKezd, a.kezd);
+    mezoBeallitas(EVege, a.vege);
     EKod->setFocus(Qt::OtherFocusReason);
 }
 
@@ -80,7 +80,7 @@ void TCAFBlapForm::EKodKeyUp(int key) {
     v.Lista->clear();
     for (const std::string& s : sorok) v.Lista->addItem(qs(s));
     v.exec();
-    if (v.ok) mezoBe(EKod, CAFvalasztottKod(v.valasz));
+    if (v.ok) mezoBeallitas(EKod, CAFvalasztottKod(v.valasz));
 }
 
 void TCAFBlapForm::RogzitesGombClick() {

@@ -78,15 +78,15 @@ DBlapAdatok TDBlapForm::adatok() const {
 }
 
 void TDBlapForm::kiiras(const DBlapAdatok& a) {
-    mezoBe(Eszla, a.szla);
-    mezoBe(EIBAN, a.iban);
-    mezoBe(Ebnev, a.bnev);
-    mezoBe(EBCim, a.bcim);
-    mezoBe(Efixft, a.fixft);
-    mezoBe(Eszaz, a.szaz);
-    mezoBe(EDEV, a.dev);
-    mezoBe(EKezd, a.kezd);
-    mezoBe(EVege, a.vege);
+    mezoBeallitas(Eszla, a.szla);
+    mezoBeallitas(EIBAN, a.iban);
+    mezoBeallitas(Ebnev, a.bnev);
+    mezoBeallitas(EBCim, a.bcim);
+    mezoBeallitas(Efixft, a.fixft);
+    mezoBeallitas(Eszaz, a.szaz);
+    mezoBeallitas(EDEV, a.dev);
+    mezoBeallitas(EKezd, a.kezd);
+    mezoBeallitas(EVege, a.vege);
 }
 
 void TDBlapForm::szamlaSzabaly() { RogzitesGomb->setEnabled(DBrogzitheto(adatok())); }

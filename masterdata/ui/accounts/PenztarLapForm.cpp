@@ -96,14 +96,14 @@ PenztarLapAdatok TPenztarLapForm::adatok() const {
 void TPenztarLapForm::kiiras(const PenztarLapAdatok& a) {
     if (p_.jellegMezo) CBjelleg->setCurrentIndex(a.jelleg);
     CBkod->setCurrentIndex(a.kodIndex);
-    mezoBe(ENysz, a.nysz);
-    mezoBe(EKezd, a.kezd);
-    mezoBe(Evege, a.vege);
-    mezoBe(Ejarsz, a.jarsz);
-    mezoBe(EDjarSz, a.djarsz);
-    mezoBe(EDjarFt, a.djarft);
-    mezoBe(EMjarSz, a.mjarsz);
-    mezoBe(EMjarFt, a.mjarft);
+    mezoBeallitas(ENysz, a.nysz);
+    mezoBeallitas(EKezd, a.kezd);
+    mezoBeallitas(Evege, a.vege);
+    mezoBeallitas(Ejarsz, a.jarsz);
+    mezoBeallitas(EDjarSz, a.djarsz);
+    mezoBeallitas(EDjarFt, a.djarft);
+    mezoBeallitas(EMjarSz, a.mjarsz);
+    mezoBeallitas(EMjarFt, a.mjarft);
 }
 
 void TPenztarLapForm::Betoltes() {

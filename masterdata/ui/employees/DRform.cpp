@@ -27,7 +27,7 @@
 #include "masterdata/ui/employees/DolgKepzForm.h"
 #include "masterdata/ui/employees/JVvalForm.h"
 #include "masterdata/ui/employees/UrlapMezok.h"
-#include "masterdata/ui/employees/Vezerlok.h"
+#include "core/ui/Vezerlok.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
 #include "shell/registry/UrlapNyitok.h"

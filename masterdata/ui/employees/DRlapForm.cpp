@@ -19,7 +19,7 @@
 #include "masterdata/employees/DolgozoLap.h"
 #include "masterdata/employees/DolgozoSorszam.h"
 #include "masterdata/employees/Orszagok.h"
-#include "masterdata/ui/employees/Vezerlok.h"
+#include "core/ui/Vezerlok.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
 

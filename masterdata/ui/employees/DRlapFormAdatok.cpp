@@ -9,7 +9,7 @@
 #include "core/gates/Kapuk.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/ui/employees/DRlapForm.h"
-#include "masterdata/ui/employees/Vezerlok.h"
+#include "core/ui/Vezerlok.h"
 #include "platform/ui/QtUi.h"
 
 using namespace lbx;

@@ -9,7 +9,7 @@
 #include "core/records/Munkaadat.h"
 #include "core/ui/ExtListBox.h"
 #include "masterdata/employees/Kepzettseg.h"
-#include "masterdata/ui/employees/Vezerlok.h"
+#include "core/ui/Vezerlok.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
 

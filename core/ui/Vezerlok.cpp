@@ -1,4 +1,4 @@
-#include "masterdata/ui/employees/Vezerlok.h"
+#include "core/ui/Vezerlok.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,7 +23,8 @@ QLineEdit* szovegMezo(QWidget* szulo, int hossz, bool nagybetus) {
 
 QLineEdit* maszkosMezo(QWidget* szulo, const char* maszk) {
     auto* e = new QLineEdit(szulo);
-    e->setInputMask(QString::fromUtf8(maszk) + QStringLiteral("; "));
+    const QString m = QString::fromUtf8(maszk);
+    e->setInputMask(m.contains(QLatin1Char(';')) ? m : m + QStringLiteral("; "));
     return e;
 }
 

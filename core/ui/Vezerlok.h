@@ -1,4 +1,4 @@
-// Small control helpers of the employee forms: upper-case edits, edits with
+// Small control helpers of the forms: upper-case edits, edits with
 // an input mask whose text is taken as the mask shows it (blanks in the
 // unfilled positions), and combo boxes filled from a list of item texts.
 #pragma once
@@ -12,7 +12,8 @@ class QWidget;
 namespace lbx {
 
 QLineEdit* szovegMezo(QWidget* szulo, int hossz, bool nagybetus = false);
-// mask as Qt writes it ("9999.99.99"); unfilled positions show blanks.
+// mask as Qt writes it ("9999.99.99"); unfilled positions show blanks unless
+// the mask names its own blank character after ";".
 QLineEdit* maszkosMezo(QWidget* szulo, const char* maszk);
 // The text as the control shows it (masked edits with their blanks).
 std::string mezoSzoveg(const QLineEdit* e);
