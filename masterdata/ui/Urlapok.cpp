@@ -4,6 +4,7 @@
 #include "masterdata/ui/accounts/SzamlaUrlapok.h"
 #include "masterdata/ui/employees/DolgozoUrlapok.h"
 #include "masterdata/ui/obligations/KotelezettsegUrlapok.h"
+#include "masterdata/ui/relations/JogviszonyUrlapok.h"
 
 namespace lbx {
 
@@ -11,6 +12,7 @@ void masterdataUrlapokRegisztralasa(QWidget* szulo) {
     dolgozoUrlapokRegisztralasa(szulo);
     kotelezettsegUrlapokRegisztralasa(szulo);
     szamlaUrlapokRegisztralasa(szulo);
+    jogviszonyUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

@@ -1,0 +1,70 @@
+#include "masterdata/ui/relations/JogviszonyUrlapok.h"
+
+#include <QLineEdit>
+#include <cstdlib>
+
+#include "masterdata/ui/relations/JVform.h"
+#include "masterdata/ui/relations/SzabAranyForm.h"
+#include "masterdata/ui/relations/TFlapForm.h"
+#include "shell/registry/UrlapNyitok.h"
+
+namespace lbx {
+namespace {
+
+int egesz(const UrlapKeres& k, const char* nev, int alap) {
+    auto it = k.mezok.find(nev);
+    return it == k.mezok.end() ? alap : std::atoi(it->second.c_str());
+}
+
+}  // namespace
+
+void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
+    auto* jv = new TJVform(szulo);
+    auto* fogl = new TJVfoglForm(szulo);
+    auto* arany = new TSzabAranyForm(szulo);
+    auto* tf = new TTFform(szulo);
+    auto* tfLap = new TTFlapForm(szulo);
+    urlapNyitoRegisztralas("TJVform", [jv](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (!k.mutat) return v;
+        jv->exec();
+        v.ok = true;
+        return v;
+    });
+    urlapNyitoRegisztralas("TJVfoglForm", [fogl](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (!k.mutat) return v;
+        fogl->exec();
+        return v;
+    });
+    // Answers "EIdoaranyos" with the accepted share.
+    urlapNyitoRegisztralas("TSzabAranyForm", [arany](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (!k.mutat) return v;
+        arany->exec();
+        v.ok = arany->ok;
+        v.mezok["EIdoaranyos"] = arany->EIdoaranyos->text().toStdString();
+        return v;
+    });
+    urlapNyitoRegisztralas("TTFform", [tf](const UrlapKeres& k) {
+        UrlapValasz v;
+        tf->dolgozo = egesz(k, "dolgozo", 0);
+        tf->jogviszony = egesz(k, "jogviszony", 0);
+        if (!k.mutat) return v;
+        tf->exec();
+        v.ok = true;
+        return v;
+    });
+    urlapNyitoRegisztralas("TTFlapForm", [tfLap](const UrlapKeres& k) {
+        UrlapValasz v;
+        tfLap->pozicio = egesz(k, "pozicio", -1);
+        tfLap->dolgozo = egesz(k, "dolgozo", 0);
+        tfLap->jogviszony = egesz(k, "jogviszony", 0);
+        if (!k.mutat) return v;
+        tfLap->exec();
+        v.ok = tfLap->valtozott;
+        return v;
+    });
+}
+
+}  // namespace lbx
