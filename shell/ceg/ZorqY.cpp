@@ -51,7 +51,10 @@ std::vector<ZorqYtype> olvasas(const std::string& fajlnev, bool letrehoz) {
 
 Integer legnagyobbKod(const std::vector<ZorqYtype>& recs) {
     Integer m = 0;
-    for (const auto& r : recs) m = std::max(m, r.cegkod);
+    for (const auto& r : recs) {
+        const Integer kod = r.cegkod;  // a packed field: no reference to it
+        m = std::max(m, kod);
+    }
     return m;
 }
 

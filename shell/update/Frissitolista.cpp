@@ -74,8 +74,15 @@ bool ListaBetoltesHTTP() {
         std::string cim = alap + "/" + nev;
         std::string cel = pathJoin({ProgramKonyvtar, nev});
         std::string hiba;
-        if (!HttpLetoltes(cim, cel, hiba)) {
-            ui().message("HTTP hiba: " + cim + " " + cel);
+        HttpHiba fajta = HttpHiba::Nincs;
+        HttpBeallitas b;
+        b.maxBajt = LISTA_MAX_BAJT;
+        if (!HttpLetoltes(cim, cel, hiba, b, &fajta)) {
+            if (fajta == HttpHiba::TulNagy)
+                ui().message("A frissítési lista (" + cim +
+                             ") nagyobb 1 MB-nál; nem töltöttem le, a korábbi megmaradt.");
+            else
+                ui().message("HTTP hiba: " + cim + " " + cel);
             return false;
         }
     }

@@ -33,7 +33,7 @@ class CegNyilvantartas : public test::ShellTeszt {
     }
     static std::vector<Integer> kodok(const std::vector<ZorqYtype>& cegek) {
         std::vector<Integer> out;
-        for (const auto& r : cegek) out.push_back(r.cegkod);
+        for (const auto& r : cegek) out.push_back(Integer(r.cegkod));
         return out;
     }
     void szamlalo(Integer n) {
@@ -56,7 +56,7 @@ TEST_F(CegNyilvantartas, ListLinesAndCodesForCodelessRecords) {
     EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{3, 6, 5, 7}));
     // A new company is numbered above them, though no counter existed.
     ASSERT_EQ(CegHozzaadas(adatok("Epszilon", "EPS"), false), Hozzaadas::Tarolva);
-    EXPECT_EQ(cegekOlvasasa().back().cegkod, 8);
+    EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 8);
 }
 
 TEST_F(CegNyilvantartas, TakeOverOfThePreviousRegister) {
@@ -106,7 +106,7 @@ TEST_F(CegNyilvantartas, AddingChecksAndCounter) {
     jo.status = -1;
     EXPECT_EQ(CegHozzaadas(jo, false), Hozzaadas::Tarolva);
     ZorqYtype r = cegekOlvasasa().back();
-    EXPECT_EQ(r.cegkod, 6);
+    EXPECT_EQ(Integer(r.cegkod), 6);
     EXPECT_EQ(r.konyvt.get(), "HATOS");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.ssz, 0);
@@ -149,7 +149,7 @@ TEST_F(CegNyilvantartas, ModifyKeepsCodeAndFolder) {
     ui->expectAsk("Biztosan módosítunk?", true);
     EXPECT_TRUE(CegModositas(a));
     ZorqYtype m = cegekOlvasasa()[1];
-    EXPECT_EQ(m.cegkod, 7);
+    EXPECT_EQ(Integer(m.cegkod), 7);
     EXPECT_EQ(m.ssz, 12);
     EXPECT_EQ(m.orszag.get(), "HU");
     EXPECT_EQ(m.ures.get(), "tartalek");
@@ -173,7 +173,7 @@ TEST_F(CegNyilvantartas, DeleteMovesTheRecordToTheDeletionLog) {
     EXPECT_EQ(nevek(cegekOlvasasa()), (std::vector<std::string>{"Egy", "Kettő"}));
     auto torolt = cegFajlOlvasasa(TOROLT_CEGEK_FAJL);
     ASSERT_EQ(torolt.size(), 1u);
-    EXPECT_EQ(torolt[0].cegkod, 3);
+    EXPECT_EQ(Integer(torolt[0].cegkod), 3);
     EXPECT_TRUE(folderExists(pathJoin({MunkaKonyvtar, "HAROM", "2025"})));
     EXPECT_EQ(naplo, std::vector<std::string>{"Cég törlése a listából: Három"});
 
@@ -187,7 +187,7 @@ TEST_F(CegNyilvantartas, DeleteMovesTheRecordToTheDeletionLog) {
 
     // A deleted company's code is not issued again.
     EXPECT_EQ(CegHozzaadas(adatok("Negyedik", "NEGY"), true), Hozzaadas::Tarolva);
-    EXPECT_EQ(cegekOlvasasa()[0].cegkod, 4);
+    EXPECT_EQ(Integer(cegekOlvasasa()[0].cegkod), 4);
 }
 
 TEST_F(CegNyilvantartas, ArchiveAndRestoreKeepTheCode) {
@@ -206,12 +206,12 @@ TEST_F(CegNyilvantartas, ArchiveAndRestoreKeepTheCode) {
 
     // Codes archived away are not issued again.
     EXPECT_EQ(CegHozzaadas(adatok("Négy", "NEGY"), true), Hozzaadas::Tarolva);
-    EXPECT_EQ(cegekOlvasasa().back().cegkod, 4);
+    EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 4);
 
     ui->expectMessage("Először jelölje ki a listában, melyiket állítsuk vissza!");
     EXPECT_FALSE(CegVisszaallitas(-1));
     EXPECT_TRUE(CegVisszaallitas(0));
-    EXPECT_EQ(cegekOlvasasa().back().cegkod, 2);
+    EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 2);
     EXPECT_EQ(cegekOlvasasa().back().konyvt.get(), "KETTO");
     EXPECT_TRUE(ArchivLista().empty());
 }
@@ -225,13 +225,13 @@ TEST_F(CegNyilvantartas, RestoreRefusesWhatCannotBeRestoredSafely) {
     EXPECT_EQ(cegekOlvasasa().size(), 2u);
     // Its code is taken meanwhile: a new one, above everything.
     EXPECT_TRUE(CegVisszaallitas(0));
-    EXPECT_EQ(cegekOlvasasa().back().cegkod, 9);
+    EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 9);
     // Not a plain folder name: refused and kept in the archive.
     ui->expectMessage(NEM_EGYSZERU_KONYVTAR);
     EXPECT_FALSE(CegVisszaallitas(0));
     EXPECT_EQ(ArchivLista().size(), 2u);
     EXPECT_TRUE(CegVisszaallitas(1));
-    EXPECT_EQ(cegekOlvasasa().back().cegkod, 10);
+    EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 10);
 }
 
 TEST_F(CegNyilvantartas, SortByCharacterCodes) {
@@ -246,7 +246,7 @@ TEST_F(CegNyilvantartas, SortByCharacterCodes) {
 
     std::vector<ZorqYtype> egy = {ceg(1, "x", "X")};
     CEGEKrendezes(egy);
-    EXPECT_EQ(egy[0].cegkod, 1);
+    EXPECT_EQ(Integer(egy[0].cegkod), 1);
 }
 
 TEST_F(CegNyilvantartas, MovingUpAndDown) {
@@ -272,7 +272,7 @@ TEST_F(CegNyilvantartas, EnteringACompany) {
     EXPECT_TRUE(ZorqYrek.nev.empty());
 
     EXPECT_TRUE(CegBelepes(0));
-    EXPECT_EQ(ZorqYrek.cegkod, 1);
+    EXPECT_EQ(Integer(ZorqYrek.cegkod), 1);
     EXPECT_EQ(CegKonyvtar, "EGY");
     EXPECT_EQ(kiirt, "Egy Kft");
     EXPECT_EQ(listaPozicioOlvasas(), 0);
