@@ -17,6 +17,8 @@
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
 
+namespace lbx {
+
 AEVevesTablaTipus AEVevesTabla{};
 
 using T = AEVevesTablaTipus;
@@ -63,7 +65,7 @@ const std::vector<AEVsorLeiras>& AEVsorok() {
     return sorok;
 }
 
-namespace lbx::aev {
+namespace aev {
 
 namespace {
 
@@ -251,7 +253,7 @@ void SZJAalapok(T& t, int k, bool csaladi, const AEVtype& ny) {
     negyedevOsszeg(t.TenySZJAalap);
 }
 
-}  // namespace lbx::aev
+}  // namespace aev
 
 void AEVevesTablaFeltoltes(Integer ssz, Integer jvssz, Integer honapig, Integer aktho,
                            Double osszeg, bool& kesz) {
@@ -268,3 +270,5 @@ void AEVevesTablaFeltoltes(Integer ssz, Integer jvssz, Integer honapig, Integer 
     fizetendok(t);
     kesz = true;
 }
+
+}  // namespace lbx

@@ -10,6 +10,8 @@
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 
+namespace lbx {
+
 Double BetegszabSzazalek = 0;
 Double TappenzSzazalek = 0;
 Double EUSzolgJarulekNapi = 0;
@@ -132,3 +134,5 @@ double UnnepnapiNapok(int honap, const HMItype& rek) {
     for (int c : UnnepCellak2025(honap)) db += rek.nap[c].kod == NAP_LEDOLGOZOTT;
     return db;
 }
+
+}  // namespace lbx

@@ -4,6 +4,8 @@
 #include "core/files/Nyitas.h"
 #include "platform/Paths.h"
 
+namespace lbx {
+
 lbx::RecordFile DOLGADATfile(1512);
 lbx::RecordFile CSALSZABfile(5048);
 lbx::RecordFile SSZCONFfile(76);
@@ -82,3 +84,5 @@ void HNnyitas() {
     HNfile.assign(lbx::pathJoin({MunkaKonyvtar, nev}));
     lbx::nyitasProtokoll(HNfile, IOHiba);
 }
+
+}  // namespace lbx

@@ -2,6 +2,8 @@
 
 #include "platform/Paths.h"
 
+namespace lbx {
+
 std::string ProgramKonyvtar;
 std::string MunkaKonyvtar;
 std::string CegKonyvtar = "00000000";
@@ -11,8 +13,6 @@ int KezeloKod = 0;
 std::string KezeloNev;
 int UgyfelKod = 0;
 int IOHiba = 0;
-
-namespace lbx {
 
 std::string szintKonyvtar(Szint s) {
     switch (s) {

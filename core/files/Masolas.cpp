@@ -22,12 +22,10 @@
 #include "platform/UpperCase.h"
 
 namespace lbx {
+
 int fileHelyireKiserletek = 10;
-}  // namespace lbx
 
 namespace {
-
-using lbx::ui;
 
 // An open file descriptor, closed when it goes.
 class Fd {
@@ -310,3 +308,5 @@ void AutomentMasolat(const std::string& nev, const std::string& kiterjesztes) {
 void MasolasHelyire() {}
 
 void AutomatikusBiztonsagiMentes() {}
+
+}  // namespace lbx

@@ -73,8 +73,6 @@ std::string HNnap(const DateTime& t) {
     return b;
 }
 
-}  // namespace lbx
-
 void HNiras(std::string_view mit) {
     lbx::DateTime t = lbx::now();
     std::string ido = lbx::HNido(t);
@@ -95,3 +93,5 @@ void HNiras(std::string_view mit) {
     lbx::ZarasVegen zaras(HNfile);
     lbx::egyIrassalHozzafuz(HNfile, &HNrek);
 }
+
+}  // namespace lbx

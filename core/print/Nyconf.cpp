@@ -6,6 +6,8 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 
+namespace lbx {
+
 // Holds the defaults until the first report reads the file.
 NYCONFtype NYCONFrek{0, 0, 130, 11, 9, 7, 22, 0, 56, 0, {0, 0, 0}};
 
@@ -24,3 +26,5 @@ void NYCONFnullazas() {
 }
 
 void NYCONFnyitas() { lbx::nyitasAlapRekorddal(NYCONFfile, IOHiba, NYCONFnullazas, &NYCONFrek); }
+
+}  // namespace lbx

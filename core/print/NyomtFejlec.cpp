@@ -6,6 +6,7 @@
 #include "platform/InstallSettings.h"
 
 namespace lbx {
+
 namespace {
 
 std::function<FejlecCegadat()> cegForras;
@@ -33,8 +34,6 @@ std::string FejlecCegsor(const FejlecCegadat& ceg, bool fekvo) {
     return "         " + NyKiemelBe + NySuritBe + szoveg + NySuritKi + NyKiemelKi;
 }
 
-}  // namespace lbx
-
 void NyomtFejlec() {
     lbx::FejlecCegadat ceg;
     if (lbx::cegForras) ceg = lbx::cegForras();
@@ -44,3 +43,5 @@ void NyomtFejlec() {
     NyomtatFile.writeln(lbx::FejlecCegsor(ceg, NyomtElforgatas));
     NyomtatFile.writeln();
 }
+
+}  // namespace lbx

@@ -10,6 +10,8 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
+namespace lbx {
+
 lbx::NyomtatoFajl NyomtatFile;
 
 const std::string NyKiemelBe = "\x01";
@@ -23,8 +25,6 @@ const std::string NySzelesKi = "\x09";
 const std::string NyLapdobas = "\x0c";
 
 bool NyomtElforgatas = false;
-
-namespace lbx {
 
 NyomtatoFajl::~NyomtatoFajl() {
     if (f_) std::fclose(f_);
@@ -90,8 +90,6 @@ bool PdfKeszitesJelentve(const std::string& mappa, const std::string& fajlnev, i
     return false;
 }
 
-}  // namespace lbx
-
 void NyomtatasKezdes() {
     NYCONFfile.assign(lbx::szintUtvonal(lbx::Szint::C, "NYCONF.DTA"));
     NYCONFnyitas();
@@ -105,3 +103,5 @@ void NyomtatasKezdes() {
 }
 
 void NyomtatasVege() { NyomtatFile.close(); }
+
+}  // namespace lbx

@@ -2,6 +2,8 @@
 
 #include "core/records/Nullazas.h"
 
+namespace lbx {
+
 AEVtype AEVrek{};
 
 void AEVnullazas(AEVtype& r) {
@@ -11,3 +13,5 @@ void AEVnullazas(AEVtype& r) {
 }
 
 void AEVnullazas() { AEVnullazas(AEVrek); }
+
+}  // namespace lbx

@@ -10,6 +10,8 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
+namespace lbx {
+
 SMTPtype SMTPrek{};
 KONTtype KONTrek{};
 ABEVCONFtype ABEVCONFrek{};
@@ -141,3 +143,5 @@ void KONTnyitas() {
     KONTfile.close();
     lbx::nyitasProtokoll(KONTfile, sajat);
 }
+
+}  // namespace lbx

@@ -4,6 +4,8 @@
 #include "core/files/Globalis.h"
 #include "core/records/RekordSegito.h"
 
+namespace lbx {
+
 JRtype JRrek{};
 BJtype BJrek{};
 BJtype BJrek2{};
@@ -196,3 +198,5 @@ const std::array<const char*, 5> efjellLista = {
 
 const char* noveliSzoveg(Boolean noveli) { return noveliLista[noveli ? 0 : 1]; }
 const char* foglalkSzoveg(Boolean foglalk) { return foglalkLista[foglalk ? 0 : 1]; }
+
+}  // namespace lbx

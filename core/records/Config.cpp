@@ -5,6 +5,8 @@
 #include "core/files/Nyitas.h"
 #include "core/records/Nullazas.h"
 
+namespace lbx {
+
 CONFIGtype CONFIGrek{};
 SERVCONFtype SERVCONFrek{};
 
@@ -45,3 +47,5 @@ void SERVCONFnyitas() {
     nyitasAlapRekorddal(
         SERVCONFfile, sajat, [] { SERVCONFnullazas(); }, &SERVCONFrek);
 }
+
+}  // namespace lbx

@@ -8,14 +8,11 @@
 #include "core/files/Nyitas.h"
 #include "core/records/Nullazas.h"
 
+namespace lbx {
+
 DRtype DRrek{};
 SZABtype SZABrek{};
 SSZCONFtype SSZCONFrek{};
-
-using lbx::maszkok;
-using lbx::nullaBajtok;
-using lbx::nullak;
-using lbx::uresek;
 
 void DRnullazas() {
     DRtype& r = DRrek;
@@ -62,8 +59,6 @@ void SSZCONFnyitas() {
     lbx::nyitasAlapRekorddal(
         SSZCONFfile, IOHiba, [] { SSZCONFnullazas(); }, &SSZCONFrek);
 }
-
-namespace lbx {
 
 std::int64_t szabKereses(Integer ssz) {
     CSALSZABnyitas();

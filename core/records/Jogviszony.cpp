@@ -12,6 +12,8 @@
 #include "core/records/Nullazas.h"
 #include "platform/Clock.h"
 
+namespace lbx {
+
 JVtype JVrek{};
 
 void JVnullazas() {
@@ -44,8 +46,6 @@ std::string JogviszonyJellegNev() {
     if (JVrek.jelleg < 0 || JVrek.jelleg >= lbx::JOGVISZONY_JELLEG_DB) return {};
     return lbx::JOGVISZONY_JELLEGEK[JVrek.jelleg].nev;
 }
-
-namespace lbx {
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "core/files/Globalis.h"
 #include "core/records/Nullazas.h"
 
+namespace lbx {
+
 TKtype TKrek{};
 TKMtype TKMrek{};
 TKBtype TKBrek{};
@@ -71,3 +73,5 @@ void HTUnullazas() {
     r.bankszla.setRaw(URES_SZAMLASZAM);
     nullak(r.ertek, r.adonem, r.tartalek2028);
 }
+
+}  // namespace lbx

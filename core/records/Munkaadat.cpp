@@ -7,6 +7,8 @@
 #include "core/files/Fajlok.h"
 #include "core/records/RekordSegito.h"
 
+namespace lbx {
+
 JVMtype JVMrek{};
 DKtype DKrek{};
 TFtype TFrek{};
@@ -149,3 +151,5 @@ const std::array<const char*, 2> mkszamLista = {
 const std::array<const char*, 5> bermodLista = {
     "Havi díjas", "Óradíjas", "Telj. bér", "Munkaidő keret", "Óra+telj.%",
 };
+
+}  // namespace lbx

@@ -3,6 +3,8 @@
 #include "core/files/Fajlok.h"
 #include "core/records/RekordSegito.h"
 
+namespace lbx {
+
 HMItype HMIrek{};
 HBtype HBrek{};
 KIESOtype KIESOrek{};
@@ -90,3 +92,5 @@ const std::array<const char*, 33> napTipusNevek = {
     "Örökbefogadói díj",
     "Apa kiegészítő szabadság (+5 nap 40%)",
 };
+
+}  // namespace lbx

@@ -2,9 +2,9 @@
 
 #include "platform/Codepage.h"
 
-std::string RendezoKulcs;
-
 namespace lbx {
+
+std::string RendezoKulcs;
 
 std::vector<std::size_t> quicksortSorrend(std::vector<std::string> kulcsok,
                                           std::ptrdiff_t& utolsoPivot) {

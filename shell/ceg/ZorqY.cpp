@@ -11,6 +11,8 @@
 #include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 
+namespace lbx {
+
 ZorqYtype ZorqYrek{};
 lbx::RecordFile CEGEKfile(sizeof(ZorqYtype));
 
@@ -25,7 +27,6 @@ const bool naploCegForras = (lbx::setOpenCompanySource([] {
 
 void ZorqYnullazas(ZorqYtype& rek) { std::memset(&rek, 0, sizeof rek); }
 
-namespace lbx {
 namespace {
 
 std::string adatUtvonal(const std::string& fajlnev) { return szintUtvonal(Szint::D, fajlnev); }
@@ -120,8 +121,6 @@ void listaPozicioIras(int pozicio) {
     f.close();
 }
 
-}  // namespace lbx
-
 void CEGEKnyitas() {
     CEGEKfile.assign(lbx::szintUtvonal(lbx::Szint::D, lbx::CEGEK_FAJL));
     lbx::nyitasProtokoll(CEGEKfile, IOHiba);
@@ -171,3 +170,5 @@ int CEGEKkereses(const std::string& konyvtar) {
         if (lbx::shell::equalsNoCase(recs[i].konyvt.get(), konyvtar)) return static_cast<int>(i);
     return -1;
 }
+
+}  // namespace lbx

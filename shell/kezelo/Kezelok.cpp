@@ -10,6 +10,8 @@
 #include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 
+namespace lbx {
+
 ULSTtype ULSTrek{};
 JLSTtype JLSTrek{};
 lbx::RecordFile ULSTfile(sizeof(ULSTtype));
@@ -145,8 +147,6 @@ void KezeloJogBeallitas(int kezelo, int ceg, int jog, bool engedely) {
     }
     JLSTfile.close();
 }
-
-namespace lbx {
 
 int kezeloJelszoKoltseg = 5;
 

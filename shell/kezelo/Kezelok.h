@@ -16,6 +16,8 @@
 #include "core/files/RecordFile.h"
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 struct ULSTtype {
     Szoveg<30> nev;
@@ -55,8 +57,6 @@ std::string JogNev(int jog);
 bool KezeloJogEllenorzes(int kezelo, int ceg, int jog);
 bool KezeloHozzaferes(int kezelo, int ceg);
 void KezeloJogBeallitas(int kezelo, int ceg, int jog, bool engedely);
-
-namespace lbx {
 
 inline constexpr int ELFELEJTETT_JELSZO_KEZELO = 100;
 inline constexpr int RENDSZER_KEZELO = 101;

@@ -5,6 +5,7 @@
 #include "shell/kezelo/Kezelok.h"
 
 namespace lbx {
+
 namespace {
 
 constexpr int CSAK_RENDSZER = -1;  // only the system operator
@@ -87,10 +88,10 @@ void setMenuAlkalmazo(std::function<void(const std::vector<MenuEngedely>&)> a) {
     alkalmazo() = std::move(a);
 }
 
-}  // namespace lbx
-
 void MenupontokBeallitasa() {
     if (KezeloKod == lbx::RENDSZER_KEZELO) KezeloNev = "Sys Op";
     auto engedelyek = lbx::menuEngedelyek(KezeloKod, ZorqYrek.cegkod);
     if (lbx::alkalmazo()) lbx::alkalmazo()(engedelyek);
 }
+
+}  // namespace lbx

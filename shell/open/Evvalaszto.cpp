@@ -11,6 +11,8 @@
 #include "shell/startup/Foablak.h"
 #include "shell/startup/Munkadir.h"
 
+namespace lbx {
+
 namespace {
 
 lbx::RecordFile KMCfile(sizeof(Szoveg<4>));
@@ -23,8 +25,6 @@ void evRekordIras(lbx::RecordFile& f) {
 
 }  // namespace
 
-namespace lbx {
-
 std::string ProgramCegKonyvtar() { return pathJoin({ProgramKonyvtar, CegKonyvtar}); }
 
 void KonyvtarBiztositas(const std::string& konyvtar) {
@@ -32,8 +32,6 @@ void KonyvtarBiztositas(const std::string& konyvtar) {
     if (::mkdir(normalizePath(konyvtar).c_str(), 0755) != 0 && errno != EEXIST)
         throw IOError(ioResultFromErrno(errno), konyvtar);
 }
-
-}  // namespace lbx
 
 void KMCfileKezeles() {
     KMCfile.assign(lbx::pathJoin({lbx::ProgramCegKonyvtar(), lbx::EV_FAJL}));
@@ -57,3 +55,5 @@ void EvvalasztoBeallitas() {
     f.evIndex = i < static_cast<int>(f.evek.size()) ? i : -1;
     f.frissites();
 }
+
+}  // namespace lbx

@@ -20,9 +20,10 @@
 #include "shell/startup/Munkadir.h"
 #include "shell/startup/Programadatok.h"
 
+namespace lbx {
+
 std::string HBalapDatum;
 
-namespace lbx {
 namespace {
 
 std::string Y(const std::string& nev) { return szintUtvonal(Szint::Y, nev); }
@@ -154,7 +155,6 @@ void evEllenorzesek(std::int64_t dolgozok) {
 }
 
 }  // namespace
-}  // namespace lbx
 
 void Megnyitas(bool& vegzett) {
     using namespace lbx;
@@ -184,3 +184,5 @@ void Megnyitas(bool& vegzett) {
     MenuAllapotFrissites();
     vegzett = true;
 }
+
+}  // namespace lbx

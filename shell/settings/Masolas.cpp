@@ -14,6 +14,8 @@
 #include "shell/ShellSzoveg.h"
 #include "shell/kezelo/Kezelok.h"
 
+namespace lbx {
+
 namespace {
 
 struct Cel {
@@ -137,3 +139,5 @@ void MasolasRendben(int mit, const std::vector<ZorqYtype>& cegek, const std::vec
             break;
     }
 }
+
+}  // namespace lbx

@@ -13,6 +13,7 @@
 #include "platform/Ui.h"
 
 namespace lbx {
+
 namespace {
 
 bool sajat = false;
@@ -64,8 +65,6 @@ void FutasJelzoLetrehozas() {
 
 bool SajatFutasJelzo() { return sajat; }
 
-}  // namespace lbx
-
 void FutasJelzoTorles() {
     IOHiba = 0;
     if (!lbx::sajat) return;
@@ -84,3 +83,5 @@ void FutasJelzoTorles() {
     }
     lbx::sajat = false;
 }
+
+}  // namespace lbx

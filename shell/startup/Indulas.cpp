@@ -24,6 +24,8 @@
 #include "shell/startup/Programadatok.h"
 #include "shell/update/Uzenofal.h"
 
+namespace lbx {
+
 namespace {
 
 void naplo(const std::string& szoveg) { lbx::naploBejegyzes(szoveg); }
@@ -149,3 +151,5 @@ bool FormActivate() {
     IndulasiErtesitesek();
     return cegValasztas();
 }
+
+}  // namespace lbx

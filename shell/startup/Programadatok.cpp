@@ -12,9 +12,9 @@
 #include "platform/Ui.h"
 #include "shell/startup/Foablak.h"
 
-std::string ProgramDatum = "0000.00.00";
-
 namespace lbx {
+
+std::string ProgramDatum = "0000.00.00";
 
 std::string HelyiVerzio() {
     std::string d = ProgramDatum;

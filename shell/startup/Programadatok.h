@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace lbx {
+
 // Date of the program file, "yyyy.mm.dd", or "0000.00.00" when unknown.
 extern std::string ProgramDatum;
-
-namespace lbx {
 
 inline constexpr const char* VERZIOSZAM = "25.04";       // version number, two decimals
 inline constexpr const char* FORRASKOD_VERZIO = "2025.4";  // year and release number

@@ -50,7 +50,7 @@ void parancs(const std::string& kezelo) {
     try {
         lbx::MenuParancs(kezelo);
     } catch (const std::exception& e) {
-        AlkalmazasHibakezelo(e);
+        lbx::AlkalmazasHibakezelo(e);
     }
 }
 
@@ -164,11 +164,11 @@ QAction* TFoform::menuPont(const std::string& komponens) const {
 }
 
 bool TFoform::FormCreate(const lbx::IndulasiKornyezet& k) {
-    bool tovabb = ::FormCreate(k);
+    bool tovabb = lbx::FormCreate(k);
     TSzinSemaForm::setSajatLogo(SajatLogo);
-    const int sema = SzinSemaOlvasas();
+    const int sema = lbx::SzinSemaOlvasas();
     TSzinSemaForm::Beallitas(sema);
-    QString logo = lbx::qs(lbx::findPath(lbx::pathJoin({ProgramKonyvtar, "Fennorembl.bmp"})));
+    QString logo = lbx::qs(lbx::findPath(lbx::pathJoin({lbx::ProgramKonyvtar, "Fennorembl.bmp"})));
     QPixmap kep(logo);
     if (!kep.isNull()) {
         SajatLogo->setPixmap(kep);
@@ -223,13 +223,13 @@ void TFoform::FormResize() {
 }
 
 void TFoform::FormActivate() {
-    if (KezeloKod != 0) return;
+    if (lbx::KezeloKod != 0) return;
     FormResize();
     bool tovabb = false;
     try {
-        tovabb = ::FormActivate();
+        tovabb = lbx::FormActivate();
     } catch (const std::exception& e) {
-        AlkalmazasHibakezelo(e);
+        lbx::AlkalmazasHibakezelo(e);
         tovabb = true;
     }
     if (!tovabb) programVege();
@@ -267,9 +267,9 @@ void TFoform::closeEvent(QCloseEvent* e) {
     }
     bool szabad = false;
     try {
-        szabad = FormCloseQuery();
+        szabad = lbx::FormCloseQuery();
     } catch (const std::exception& ex) {
-        AlkalmazasHibakezelo(ex);
+        lbx::AlkalmazasHibakezelo(ex);
     }
     if (szabad) {
         vege = true;

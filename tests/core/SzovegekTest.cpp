@@ -6,6 +6,8 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 
+namespace lbx::test {
+
 namespace {
 
 struct SzovegEset {
@@ -251,3 +253,5 @@ TEST(Sorok, ListaAzonosito) {
 }
 
 }  // namespace
+
+}  // namespace lbx::test
