@@ -4,6 +4,7 @@
 #include "core/files/Nyitas.h"
 #include "core/records/Mezok.h"
 #include "shell/HasznalatiNaplo.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 namespace {
@@ -71,5 +72,11 @@ NyomtatoAllapot nyomtatoValasztas(const std::vector<std::string>& nyomtatok, int
 }
 
 const std::string& programNyomtato() { return kivalasztott(); }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "alapertelmezett nyomtato", [] {
+    kivalasztott().clear();
+});
+}  // namespace
 
 }  // namespace lbx

@@ -16,6 +16,7 @@
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -270,5 +271,11 @@ void AEVevesTablaFeltoltes(Integer ssz, Integer jvssz, Integer honapig, Integer 
     fizetendok(t);
     kesz = true;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "eves tabla", [] {
+    AEVevesTabla = {};
+});
+}  // namespace
 
 }  // namespace lbx

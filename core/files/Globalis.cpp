@@ -1,6 +1,7 @@
 #include "core/files/Globalis.h"
 
 #include "platform/Paths.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -39,5 +40,11 @@ void globalisAlaphelyzet() {
     UgyfelKod = 0;
     IOHiba = 0;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "globalis", [] {
+    globalisAlaphelyzet();
+});
+}  // namespace
 
 }  // namespace lbx

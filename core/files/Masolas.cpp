@@ -20,10 +20,11 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/UpperCase.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
-int fileHelyireKiserletek = 10;
+int fileHelyireKiserletek = FILE_HELYIRE_KISERLETEK;
 
 namespace {
 
@@ -308,5 +309,11 @@ void AutomentMasolat(const std::string& nev, const std::string& kiterjesztes) {
 void MasolasHelyire() {}
 
 void AutomatikusBiztonsagiMentes() {}
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "fajl helyere", [] {
+    fileHelyireKiserletek = FILE_HELYIRE_KISERLETEK;
+});
+}  // namespace
 
 }  // namespace lbx

@@ -44,6 +44,7 @@ void AutomatikusBiztonsagiMentes();
 
 // Attempts of FileHelyire's read check before the file counts as unreadable
 // (the pause between them is nyitasSzunetMs of the open-or-create protocol).
+inline constexpr int FILE_HELYIRE_KISERLETEK = 10;
 extern int fileHelyireKiserletek;
 
 }  // namespace lbx

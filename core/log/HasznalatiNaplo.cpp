@@ -15,6 +15,7 @@
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -93,5 +94,11 @@ void HNiras(std::string_view mit) {
     lbx::ZarasVegen zaras(HNfile);
     lbx::egyIrassalHozzafuz(HNfile, &HNrek);
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "naplo cegforras", [] {
+    source() = {};
+});
+}  // namespace
 
 }  // namespace lbx

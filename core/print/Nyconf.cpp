@@ -5,6 +5,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -26,5 +27,11 @@ void NYCONFnullazas() {
 }
 
 void NYCONFnyitas() { lbx::nyitasAlapRekorddal(NYCONFfile, IOHiba, NYCONFnullazas, &NYCONFrek); }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "nyomtatasi beallitas", [] {
+    NYCONFnullazas();
+});
+}  // namespace
 
 }  // namespace lbx

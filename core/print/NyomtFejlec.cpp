@@ -4,6 +4,7 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -43,5 +44,11 @@ void NyomtFejlec() {
     NyomtatFile.writeln(lbx::FejlecCegsor(ceg, NyomtElforgatas));
     NyomtatFile.writeln();
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "fejlec cegadata", [] {
+    cegForras = {};
+});
+}  // namespace
 
 }  // namespace lbx

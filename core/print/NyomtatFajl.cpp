@@ -9,6 +9,7 @@
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -103,5 +104,14 @@ void NyomtatasKezdes() {
 }
 
 void NyomtatasVege() { NyomtatFile.close(); }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "nyomtatasi fajl", [] {
+    NyomtatFile.assign({});
+    NyomtElforgatas = false;
+    megmutato = {};
+    pdfKeszito = {};
+});
+}  // namespace
 
 }  // namespace lbx

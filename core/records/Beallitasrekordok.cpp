@@ -9,6 +9,7 @@
 #include "core/records/Nullazas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -143,5 +144,11 @@ void KONTnyitas() {
     KONTfile.close();
     lbx::nyitasProtokoll(KONTfile, sajat);
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    SMTPrek = {}; KONTrek = {}; ABEVCONFrek = {}; TABLADEFrek = {}; ADATBErek = {};
+});
+}  // namespace
 
 }  // namespace lbx

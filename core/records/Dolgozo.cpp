@@ -7,6 +7,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/records/Nullazas.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -134,5 +135,11 @@ const char* const MEGOSZT_LISTA[3] = {"Válasszon!", "Nincs megosztva", "Megoszt
 const char* const ANYA4KEDV_LISTA[2] = {"Nem", "Igénybe veszi"};
 const char* const TITULUS_LISTA[11] = {"DR.",  "DR.DR.", "ID.",   "ID.DR.", "IFJ.",  "IFJ.DR",
                                        "ÖZV.", "ÖZV.DR", "PROF.", "DR.PR.", "PR.DR."};
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    DRrek = {}; SZABrek = {}; SSZCONFrek = {};
+});
+}  // namespace
 
 }  // namespace lbx

@@ -11,6 +11,7 @@
 #include "core/records/Dolgozo.h"
 #include "core/records/Nullazas.h"
 #include "platform/Clock.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -202,5 +203,11 @@ const char* const MEGSZUNES_MODOK[9] = {"Próbaidő alatt azonnali hatályú",
                                         "Munkáltató jogutód nélküli megszűnése",
                                         "Határozott idő lejárt",
                                         "Jogviszonyváltás"};
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    JVrek = {};
+});
+}  // namespace
 
 }  // namespace lbx

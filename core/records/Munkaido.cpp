@@ -2,6 +2,7 @@
 
 #include "core/files/Fajlok.h"
 #include "core/records/RekordSegito.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -92,5 +93,11 @@ const std::array<const char*, 33> napTipusNevek = {
     "Örökbefogadói díj",
     "Apa kiegészítő szabadság (+5 nap 40%)",
 };
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    HMIrek = {}; HBrek = {}; KIESOrek = {};
+});
+}  // namespace
 
 }  // namespace lbx

@@ -1,6 +1,7 @@
 #include "core/sort/Quicksort.h"
 
 #include "platform/Codepage.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -45,5 +46,11 @@ std::vector<std::size_t> quicksortSorrend(std::vector<std::string> kulcsok,
     }
     return sorrend;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rendezo kulcs", [] {
+    RendezoKulcs.clear();
+});
+}  // namespace
 
 }  // namespace lbx

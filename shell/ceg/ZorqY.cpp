@@ -10,6 +10,7 @@
 #include "platform/Ui.h"
 #include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -17,12 +18,20 @@ ZorqYtype ZorqYrek{};
 lbx::RecordFile CEGEKfile(sizeof(ZorqYtype));
 
 namespace {
-// The usage log records the open company from here.
-const bool naploCegForras = (lbx::setOpenCompanySource([] {
-                                 return lbx::OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(),
-                                                         Levag(ZorqYrek.konyvt.get())};
-                             }),
-                             true);
+// Once per data folder and run: an empty register is offered the take-over
+// at every opening, and the refusal need not be repeated each time.
+std::string jelzettKonyvtar;
+}  // namespace
+
+namespace {
+// The usage log records the open company from here: wired at start-up and
+// again by the reset of the program state.
+void naploCegForras() {
+    setOpenCompanySource([] {
+        return OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(), Levag(ZorqYrek.konyvt.get())};
+    });
+}
+const bool naploCegForrasBekotve = (naploCegForras(), true);
 }  // namespace
 
 void ZorqYnullazas(ZorqYtype& rek) { std::memset(&rek, 0, sizeof rek); }
@@ -140,9 +149,6 @@ void CEGEKatvetel() {
             elutasitott += "\n" + Levag(r.nev.get()) + " (" + r.konyvt.get() + ")";
     }
     CEGEKfile.replaceAll(atvett);
-    // Once per data folder and run: an empty register is offered the take-over
-    // at every opening, and the refusal need not be repeated each time.
-    static std::string jelzettKonyvtar;
     if (!elutasitott.empty() && jelzettKonyvtar != MunkaKonyvtar) {
         jelzettKonyvtar = MunkaKonyvtar;
         lbx::ui().message(
@@ -170,5 +176,14 @@ int CEGEKkereses(const std::string& konyvtar) {
         if (lbx::shell::equalsNoCase(recs[i].konyvt.get(), konyvtar)) return static_cast<int>(i);
     return -1;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "cegnyilvantartas", [] {
+    ZorqYrek = {};
+    CEGEKfile.assign({});
+    jelzettKonyvtar.clear();
+    naploCegForras();
+});
+}  // namespace
 
 }  // namespace lbx

@@ -9,6 +9,7 @@
 #include "platform/Secrets.h"
 #include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -148,7 +149,7 @@ void KezeloJogBeallitas(int kezelo, int ceg, int jog, bool engedely) {
     JLSTfile.close();
 }
 
-int kezeloJelszoKoltseg = 5;
+int kezeloJelszoKoltseg = KEZELO_JELSZO_KOLTSEG;
 
 namespace {
 
@@ -256,5 +257,15 @@ void kezeloJelszoBeallitas(ULSTtype& rek, const std::string& jelszo) {
 bool kezeloJelszoHelyes(const ULSTtype& rek, const std::string& jelszo) {
     return kezeloJelszoEgyezik(shell::jelszoLevag(jelszo), KezeloDekodolas(rek.jelszo.raw()));
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "kezelok", [] {
+    ULSTrek = {};
+    JLSTrek = {};
+    ULSTfile.assign({});
+    JLSTfile.assign({});
+    kezeloJelszoKoltseg = KEZELO_JELSZO_KOLTSEG;
+});
+}  // namespace
 
 }  // namespace lbx

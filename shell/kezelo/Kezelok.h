@@ -67,6 +67,7 @@ inline constexpr int JOGOK_SZAMA = 24;
 // c * 20000 iterations), 6 bytes of salt and the first 15 bytes of the key,
 // both in URL-safe base64 without padding: 1 + 1 + 8 + 20 = 30 characters.
 // The cost digit of new hashes is kezeloJelszoKoltseg (tests lower it).
+inline constexpr int KEZELO_JELSZO_KOLTSEG = 5;
 extern int kezeloJelszoKoltseg;
 std::string kezeloJelszoHash(const std::string& jelszo);
 bool kezeloJelszoEgyezik(const std::string& jelszo, const std::string& tarolt);

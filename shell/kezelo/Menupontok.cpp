@@ -3,6 +3,7 @@
 #include "core/files/Globalis.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/kezelo/Kezelok.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -93,5 +94,11 @@ void MenupontokBeallitasa() {
     auto engedelyek = lbx::menuEngedelyek(KezeloKod, ZorqYrek.cegkod);
     if (lbx::alkalmazo()) lbx::alkalmazo()(engedelyek);
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "menu alkalmazo", [] {
+    alkalmazo() = {};
+});
+}  // namespace
 
 }  // namespace lbx

@@ -10,6 +10,7 @@
 #include "shell/open/Megnyitas.h"
 #include "shell/startup/Foablak.h"
 #include "shell/startup/Munkadir.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -55,5 +56,11 @@ void EvvalasztoBeallitas() {
     f.evIndex = i < static_cast<int>(f.evek.size()) ? i : -1;
     f.frissites();
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "evvalaszto fajl", [] {
+    KMCfile.assign({});
+});
+}  // namespace
 
 }  // namespace lbx

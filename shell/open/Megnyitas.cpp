@@ -19,6 +19,7 @@
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/Munkadir.h"
 #include "shell/startup/Programadatok.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -184,5 +185,11 @@ void Megnyitas(bool& vegzett) {
     MenuAllapotFrissites();
     vegzett = true;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "hazi penztar datuma", [] {
+    HBalapDatum.clear();
+});
+}  // namespace
 
 }  // namespace lbx

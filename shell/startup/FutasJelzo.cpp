@@ -11,6 +11,7 @@
 #include "core/gates/Kapuk.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -83,5 +84,11 @@ void FutasJelzoTorles() {
     }
     lbx::sajat = false;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "futasjelzo", [] {
+    sajat = false;
+});
+}  // namespace
 
 }  // namespace lbx

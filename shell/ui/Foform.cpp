@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <cmath>
 #include <exception>
@@ -244,7 +245,11 @@ void TFoform::nyomtatoKiiras() {
 void TFoform::programVege() {
     vege = true;
     close();
-    QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+    // Ends the running event loop; outside one (a form driven by a test) an
+    // exit would only make the next modal dialog return at once.
+    QTimer::singleShot(0, qApp, [] {
+        if (QThread::currentThread()->loopLevel() > 0) QApplication::exit(0);
+    });
 }
 
 void TFoform::resizeEvent(QResizeEvent* e) {

@@ -34,10 +34,6 @@ protected:
     }
     void TearDown() override {
         FutasJelzoTorles();
-        setNaploFigyelo({});
-        setMenuAlkalmazo({});
-        ZorqYnullazas(ZorqYrek);
-        KezeloKod = 0;
         AdatTeszt::TearDown();
     }
     // The register enters company 7 ("Minta Kft", folder CEG00001).
