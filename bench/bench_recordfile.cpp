@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace lbx;
+
 constexpr int kRecords = 20000;
 constexpr std::size_t kSize = 1512;
 

@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace lbx;
+
 constexpr int kRecords = 100000;
 
 struct Fixture {

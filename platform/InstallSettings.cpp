@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/Secrets.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -184,5 +185,11 @@ int InstallSettings::getInt(const std::string& key, int fallback) const {
 void InstallSettings::set(const std::string& key, const std::string& value) {
     values_[key] = value;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::platform, "telepitesi beallitasok", [] {
+    installSettings().reset();
+});
+}  // namespace
 
 }  // namespace lbx

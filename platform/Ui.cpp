@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/Alaphelyzet.h"
+
 namespace lbx {
 namespace {
 
@@ -45,5 +47,11 @@ Ui* current = &refusing;
 
 Ui& ui() { return *current; }
 void setUi(Ui* port) { current = port ? port : &refusing; }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::platform, "ui port", [] {
+    current = &refusing;
+});
+}  // namespace
 
 }  // namespace lbx

@@ -12,6 +12,8 @@
 #include "core/records/Nullazas.h"
 #include "core/text/Szovegek.h"
 
+namespace lbx {
+
 void AEVidoszakHonapok(const std::string& belep, AEVtype& r) {
     std::string elozo = ElozoNap(belep);
     long long ho = 0;
@@ -95,3 +97,5 @@ void AEVNYITOtarolas(const AEVnyitoMezok& mezok) {
     marad.push_back(uj);
     AEVNYITOfile.replaceAll(marad);
 }
+
+}  // namespace lbx

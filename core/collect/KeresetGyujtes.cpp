@@ -9,6 +9,8 @@
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
 
+namespace lbx {
+
 namespace {
 
 // Every record of a file that must exist.
@@ -57,3 +59,5 @@ Double KeresetGyujtes(int ev, int honap, bool egyedi, bool egyebLevonas, bool ho
     if (!elozoEv && !berj.empty()) BJrek = berj.back();
     return Kerekit(0, netto);
 }
+
+}  // namespace lbx

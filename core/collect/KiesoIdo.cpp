@@ -13,6 +13,8 @@
 #include "core/records/Jogviszony.h"
 #include "platform/Paths.h"
 
+namespace lbx {
+
 namespace {
 
 // Where a collector reads and what it keeps.
@@ -117,3 +119,5 @@ void KiesoIdoGyujtesEgybe(Integer ssz, Integer jvssz) {
 void KiesoIdoGyujtesEgybeHozzafuz(Integer ssz, Integer jvssz, bool friss) {
     gyujtes(masolatForras(true), ssz, jvssz, friss);
 }
+
+}  // namespace lbx

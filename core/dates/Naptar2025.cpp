@@ -9,6 +9,9 @@
 #include "core/records/Config.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 Double BetegszabSzazalek = 0;
 Double TappenzSzazalek = 0;
@@ -132,3 +135,13 @@ double UnnepnapiNapok(int honap, const HMItype& rek) {
     for (int c : UnnepCellak2025(honap)) db += rek.nap[c].kod == NAP_LEDOLGOZOTT;
     return db;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "eves allandok", [] {
+    BetegszabSzazalek = 0;
+    TappenzSzazalek = 0;
+    EUSzolgJarulekNapi = 0;
+});
+}  // namespace
+
+}  // namespace lbx

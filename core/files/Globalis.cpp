@@ -1,6 +1,9 @@
 #include "core/files/Globalis.h"
 
 #include "platform/Paths.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 std::string ProgramKonyvtar;
 std::string MunkaKonyvtar;
@@ -11,8 +14,6 @@ int KezeloKod = 0;
 std::string KezeloNev;
 int UgyfelKod = 0;
 int IOHiba = 0;
-
-namespace lbx {
 
 std::string szintKonyvtar(Szint s) {
     switch (s) {
@@ -39,5 +40,11 @@ void globalisAlaphelyzet() {
     UgyfelKod = 0;
     IOHiba = 0;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "globalis", [] {
+    globalisAlaphelyzet();
+});
+}  // namespace
 
 }  // namespace lbx

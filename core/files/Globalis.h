@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace lbx {
+
 extern std::string ProgramKonyvtar;  // P: the program folder
 extern std::string MunkaKonyvtar;    // D: the data folder
 extern std::string CegKonyvtar;      // the chosen company's folder name ("00000000" until chosen)
@@ -13,8 +15,6 @@ extern int KezeloKod;                // 0 none, 1-99 operators, 100 forgotten-pa
 extern std::string KezeloNev;
 extern int UgyfelKod;                // the installation's customer code
 extern int IOHiba;                   // I/O result of the last open attempt
-
-namespace lbx {
 
 enum class Szint { P, D, C, Y };  // folder levels of the data files
 

@@ -20,14 +20,13 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/UpperCase.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
-int fileHelyireKiserletek = 10;
-}  // namespace lbx
+
+int fileHelyireKiserletek = FILE_HELYIRE_KISERLETEK;
 
 namespace {
-
-using lbx::ui;
 
 // An open file descriptor, closed when it goes.
 class Fd {
@@ -312,3 +311,11 @@ void AutomentMasolat(const std::string& nev, const std::string& kiterjesztes) {
 void MasolasHelyire() {}
 
 void AutomatikusBiztonsagiMentes() {}
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "fajl helyere", [] {
+    fileHelyireKiserletek = FILE_HELYIRE_KISERLETEK;
+});
+}  // namespace
+
+}  // namespace lbx

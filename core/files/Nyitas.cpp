@@ -3,10 +3,12 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/Alaphelyzet.h"
+
 namespace lbx {
 
-int nyitasKiserletek = 10;
-int nyitasSzunetMs = 100;
+int nyitasKiserletek = NYITAS_KISERLETEK;
+int nyitasSzunetMs = NYITAS_SZUNET_MS;
 
 void nyitasProtokoll(RecordFile& f, int& result, const std::function<void(RecordFile&)>& onCreate) {
     int failures = 0;
@@ -32,5 +34,12 @@ void nyitasAlapRekorddal(RecordFile& f, int& result, const std::function<void()>
         uj.write(buffer);
     });
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "nyitas", [] {
+    nyitasKiserletek = NYITAS_KISERLETEK;
+    nyitasSzunetMs = NYITAS_SZUNET_MS;
+});
+}  // namespace
 
 }  // namespace lbx

@@ -11,7 +11,9 @@
 namespace lbx {
 
 // Attempts before an open gives up, and the pause between them (ms).
-// Tests lower the pause.
+// Tests lower the pause; the reset puts the defaults back.
+inline constexpr int NYITAS_KISERLETEK = 10;
+inline constexpr int NYITAS_SZUNET_MS = 100;
 extern int nyitasKiserletek;
 extern int nyitasSzunetMs;
 

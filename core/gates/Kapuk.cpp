@@ -44,8 +44,6 @@ MesterTalalat mesterJelszoTalalat(const std::string& jelszo) {
     return MesterTalalat::Nincs;
 }
 
-}  // namespace lbx
-
 bool FejlesztoiKornyezet() {
     return lbx::installSettings().getBool(lbx::setting::FejlesztoiKornyezet);
 }
@@ -71,7 +69,7 @@ bool MesterJelszoTeszt(const std::string& jelszo) {
     return lbx::mesterJelszoTalalat(jelszo) != lbx::MesterTalalat::Nincs;
 }
 
-bool lbx::ugyfelKodBeallitasban(const char* kulcs) {
+bool ugyfelKodBeallitasban(const char* kulcs) {
     std::stringstream kodok(installSettings().get(kulcs));
     std::string k;
     while (std::getline(kodok, k, ','))
@@ -105,3 +103,5 @@ std::string IdoSzoveg() {
     std::snprintf(s, sizeof s, "%02d:%02d:%02d", d.hour, d.minute, d.second);
     return s;
 }
+
+}  // namespace lbx

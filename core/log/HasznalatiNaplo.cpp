@@ -15,6 +15,7 @@
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -73,8 +74,6 @@ std::string HNnap(const DateTime& t) {
     return b;
 }
 
-}  // namespace lbx
-
 void HNiras(std::string_view mit) {
     lbx::DateTime t = lbx::now();
     std::string ido = lbx::HNido(t);
@@ -95,3 +94,11 @@ void HNiras(std::string_view mit) {
     lbx::ZarasVegen zaras(HNfile);
     lbx::egyIrassalHozzafuz(HNfile, &HNrek);
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "naplo cegforras", [] {
+    source() = {};
+});
+}  // namespace
+
+}  // namespace lbx

@@ -4,8 +4,10 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
+
 namespace {
 
 // Function-local, so that a source installed during static initialisation
@@ -38,8 +40,6 @@ std::string FejlecCegsor(const FejlecCegadat& ceg, bool fekvo) {
     return "         " + NyKiemelBe + NySuritBe + szoveg + NySuritKi + NyKiemelKi;
 }
 
-}  // namespace lbx
-
 void NyomtFejlec() {
     lbx::FejlecCegadat ceg;
     if (lbx::cegForras()) ceg = lbx::cegForras()();
@@ -49,3 +49,11 @@ void NyomtFejlec() {
     NyomtatFile.writeln(lbx::FejlecCegsor(ceg, NyomtElforgatas));
     NyomtatFile.writeln();
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "fejlec cegadata", [] {
+    cegForras = {};
+});
+}  // namespace
+
+}  // namespace lbx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Alaphelyzet.h"
 #include "platform/Ui.h"
 
 namespace lbx {
@@ -11,6 +12,8 @@ std::string& kivalasztott() {
     static std::string nev;
     return nev;
 }
+
+const AlaphelyzetResz alaphelyzet(Reteg::core, "program nyomtatoja", [] { kivalasztott().clear(); });
 
 bool van(const std::vector<std::string>& nyomtatok, const std::string& nev) {
     return std::find(nyomtatok.begin(), nyomtatok.end(), nev) != nyomtatok.end();

@@ -9,6 +9,9 @@
 #include "core/records/Nullazas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 SMTPtype SMTPrek{};
 KONTtype KONTrek{};
@@ -141,3 +144,11 @@ void KONTnyitas() {
     KONTfile.close();
     lbx::nyitasProtokoll(KONTfile, sajat);
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    SMTPrek = {}; KONTrek = {}; ABEVCONFrek = {}; TABLADEFrek = {}; ADATBErek = {};
+});
+}  // namespace
+
+}  // namespace lbx

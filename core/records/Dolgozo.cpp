@@ -7,15 +7,13 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/records/Nullazas.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 DRtype DRrek{};
 SZABtype SZABrek{};
 SSZCONFtype SSZCONFrek{};
-
-using lbx::maszkok;
-using lbx::nullaBajtok;
-using lbx::nullak;
-using lbx::uresek;
 
 void DRnullazas() {
     DRtype& r = DRrek;
@@ -62,8 +60,6 @@ void SSZCONFnyitas() {
     lbx::nyitasAlapRekorddal(
         SSZCONFfile, IOHiba, [] { SSZCONFnullazas(); }, &SSZCONFrek);
 }
-
-namespace lbx {
 
 std::int64_t szabKereses(Integer ssz) {
     CSALSZABnyitas();
@@ -139,5 +135,11 @@ const char* const MEGOSZT_LISTA[3] = {"Válasszon!", "Nincs megosztva", "Megoszt
 const char* const ANYA4KEDV_LISTA[2] = {"Nem", "Igénybe veszi"};
 const char* const TITULUS_LISTA[11] = {"DR.",  "DR.DR.", "ID.",   "ID.DR.", "IFJ.",  "IFJ.DR",
                                        "ÖZV.", "ÖZV.DR", "PROF.", "DR.PR.", "PR.DR."};
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    DRrek = {}; SZABrek = {}; SSZCONFrek = {};
+});
+}  // namespace
 
 }  // namespace lbx

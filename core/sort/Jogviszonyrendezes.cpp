@@ -14,6 +14,8 @@
 #include "core/sort/Rendezesek.h"
 #include "platform/Ui.h"
 
+namespace lbx {
+
 bool Jogviszonyrendezes() {
     JOGVISZfile.assign(lbx::szintUtvonal(lbx::Szint::Y, "JOGVISZ.DTA"));
     DOLGADATfile.assign(lbx::szintUtvonal(lbx::Szint::Y, "DOLGADAT.DTA"));
@@ -70,3 +72,5 @@ bool Jogviszonyrendezes() {
     if (valtozott) JOGVISZfile.replaceAll(uj);
     return true;
 }
+
+}  // namespace lbx

@@ -23,11 +23,11 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/RecordFile.h"
 
+namespace lbx {
+
 // The pivot key of the partition under way, in code page 1250, at most 255
 // characters; the key is compared after conversion back.
 extern std::string RendezoKulcs;
-
-namespace lbx {
 
 // The order the quicksort gives: element k of the result is the index (in
 // kulcsok) of the record that ends up at position k. utolsoPivot receives the

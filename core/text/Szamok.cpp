@@ -6,6 +6,8 @@
 
 #include "core/text/Szovegek.h"
 
+namespace lbx {
+
 std::string SzamBeolvas(std::string_view szoveg) {
     std::string s = lbx::ansiSzoveg(szoveg);
     int pont = 0, vesszo = 0, minusz = 0;
@@ -69,3 +71,5 @@ double Kerekit(int n, double x) {
     double szorzo = std::pow(10.0, n);
     return elojel * (std::round(a * szorzo) / szorzo);
 }
+
+}  // namespace lbx

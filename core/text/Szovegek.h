@@ -29,8 +29,6 @@ class ConversionError : public std::runtime_error {
 // The text as the single-byte routines see it (see the file comment).
 std::string ansiSzoveg(std::string_view szoveg);
 
-}  // namespace lbx
-
 // --- Padding and trimming -------------------------------------------------
 
 // Padded on the right with blanks to n characters; a longer text unchanged.
@@ -123,3 +121,5 @@ std::string TabMezo(int mod, int mezoSzam, int szelesseg, std::string_view sor);
 int ListaAzonosito(std::string_view sor);
 // The same between "{" and "}".
 int ListaAzonositoKapcsos(std::string_view sor);
+
+}  // namespace lbx

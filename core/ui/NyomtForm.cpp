@@ -50,7 +50,7 @@ std::string roviditett(double v) {
 
 }  // namespace
 
-TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(NyomtElforgatas) {
+TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(lbx::NyomtElforgatas) {
     setWindowTitle(QStringLiteral("Nyomtatási eredmény"));
     Label1 = new QLabel(QStringLiteral("Nyomtatási eredmény"), this);
     ProgressBar1 = new QProgressBar(this);
@@ -176,7 +176,7 @@ void TNyomt::elrendezes() {
     hely(ProgressBar1, w - 8 - 200, cimkeSor, 200);
 }
 
-std::string TNyomt::nyomtatFajl() const { return lbx::NyomtatBeolvasas(NyomtatFile.path(), true); }
+std::string TNyomt::nyomtatFajl() const { return lbx::NyomtatBeolvasas(lbx::NyomtatFile.path(), true); }
 
 void TNyomt::haladas(std::size_t pos) {
     ProgressBar1->setValue(static_cast<int>(std::min<std::size_t>(pos, ProgressBar1->maximum())));
@@ -203,7 +203,7 @@ void TNyomt::EszazalekExit() { zoomAlkalmaz(); }
 void TNyomt::zoomAlkalmaz() {
     double v = 0;
     try {
-        v = SzamErtek(Eszazalek->text().toStdString());
+        v = lbx::SzamErtek(Eszazalek->text().toStdString());
     } catch (const lbx::ConversionError&) {
         v = 0;  // unreadable: taken as the lower limit
     }
@@ -286,9 +286,9 @@ void TNyomt::UgrasGombClick() {
     oldalszam_ = db;
     std::optional<std::string> valasz = lbx::ui().input("Oldalszám", "", std::to_string(db));
     if (!valasz) return;
-    const std::string szam = SzamBeolvas(*valasz);
+    const std::string szam = lbx::SzamBeolvas(*valasz);
     long long n = 0;
-    if (!EgeszSzam(szam, n) || n < INT32_MIN || n > INT32_MAX) {
+    if (!lbx::EgeszSzam(szam, n) || n < INT32_MIN || n > INT32_MAX) {
         lbx::ui().message("'" + szam + "' nem érvényes egész szám.");
         return;
     }
@@ -320,7 +320,7 @@ void TNyomt::NyomtatasBeallitassal() {
         if (!lbx::ui().ask("Nincs telepített nyomtató. Elkészítsem a nyomtatást PDF fájlba?"))
             return;
         std::optional<std::string> cel = lbx::ui().chooseFile(
-            "Nyomtatás PDF fájlba", lbx::pathJoin({MunkaKonyvtar, CegKonyvtar, "eredmeny.pdf"}),
+            "Nyomtatás PDF fájlba", lbx::pathJoin({lbx::MunkaKonyvtar, lbx::CegKonyvtar, "eredmeny.pdf"}),
             "PDF (*.pdf)", true);
         if (!cel) return;
         const std::string fajl = nyomtatFajl();

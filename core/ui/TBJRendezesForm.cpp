@@ -34,10 +34,10 @@ void TBJRendezesForm::showEvent(QShowEvent* event) {
 void TBJRendezesForm::RendbenGombClick() {
     AllapotLabel->setText(QStringLiteral("Rendezés..."));
     AllapotLabel->repaint();
-    BJsorrend sorrend = BJsorrend::NemRendez;
-    if (RBnevsorba->isChecked()) sorrend = BJsorrend::Nevsor;
-    if (RBsorszam->isChecked()) sorrend = BJsorrend::Sorszam;
-    BJRendezes(honap, sorrend);
+    lbx::BJsorrend sorrend = lbx::BJsorrend::NemRendez;
+    if (RBnevsorba->isChecked()) sorrend = lbx::BJsorrend::Nevsor;
+    if (RBsorszam->isChecked()) sorrend = lbx::BJsorrend::Sorszam;
+    lbx::BJRendezes(honap, sorrend);
     AllapotLabel->setText(QStringLiteral("Válasszon!"));
     accept();
 }

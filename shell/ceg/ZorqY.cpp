@@ -11,29 +11,36 @@
 #include "platform/Ui.h"
 #include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 ZorqYtype ZorqYrek{};
 lbx::RecordFile CEGEKfile(sizeof(ZorqYtype));
 
 namespace {
-// The usage log records the open company from here.
-const bool naploCegForras =
-    (lbx::setOpenCompanySource([] {
-         return lbx::OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(), Levag(ZorqYrek.konyvt.get())};
-     }),
-     true);
-// Every printout's page header names the open company.
-const bool fejlecCegForras =
-    (lbx::setFejlecCegForras([] {
-         return lbx::FejlecCegadat{ZorqYrek.nev.get(), ZorqYrek.irsz.get(), ZorqYrek.varos.get(),
-                                   ZorqYrek.cim.get(), ZorqYrek.adosz.get()};
-     }),
-     true);
+// Once per data folder and run: an empty register is offered the take-over
+// at every opening, and the refusal need not be repeated each time.
+std::string jelzettKonyvtar;
+}  // namespace
+
+namespace {
+// The usage log and every printout's page header take the open company from
+// here: wired at start-up and again by the reset of the program state.
+void cegForrasok() {
+    setOpenCompanySource([] {
+        return OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(), Levag(ZorqYrek.konyvt.get())};
+    });
+    setFejlecCegForras([] {
+        return FejlecCegadat{ZorqYrek.nev.get(), ZorqYrek.irsz.get(), ZorqYrek.varos.get(),
+                             ZorqYrek.cim.get(), ZorqYrek.adosz.get()};
+    });
+}
+const bool cegForrasokBekotve = (cegForrasok(), true);
 }  // namespace
 
 void ZorqYnullazas(ZorqYtype& rek) { std::memset(&rek, 0, sizeof rek); }
 
-namespace lbx {
 namespace {
 
 std::string adatUtvonal(const std::string& fajlnev) { return szintUtvonal(Szint::D, fajlnev); }
@@ -131,8 +138,6 @@ void listaPozicioIras(int pozicio) {
     f.close();
 }
 
-}  // namespace lbx
-
 void CEGEKnyitas() {
     CEGEKfile.assign(lbx::szintUtvonal(lbx::Szint::D, lbx::CEGEK_FAJL));
     lbx::nyitasProtokoll(CEGEKfile, IOHiba);
@@ -152,9 +157,6 @@ void CEGEKatvetel() {
             elutasitott += "\n" + Levag(r.nev.get()) + " (" + r.konyvt.get() + ")";
     }
     CEGEKfile.replaceAll(atvett);
-    // Once per data folder and run: an empty register is offered the take-over
-    // at every opening, and the refusal need not be repeated each time.
-    static std::string jelzettKonyvtar;
     if (!elutasitott.empty() && jelzettKonyvtar != MunkaKonyvtar) {
         jelzettKonyvtar = MunkaKonyvtar;
         lbx::ui().message(
@@ -182,3 +184,14 @@ int CEGEKkereses(const std::string& konyvtar) {
         if (lbx::shell::equalsNoCase(recs[i].konyvt.get(), konyvtar)) return static_cast<int>(i);
     return -1;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "cegnyilvantartas", [] {
+    ZorqYrek = {};
+    CEGEKfile.assign({});
+    jelzettKonyvtar.clear();
+    cegForrasok();
+});
+}  // namespace
+
+}  // namespace lbx

@@ -17,6 +17,8 @@
 #include "core/files/RecordFile.h"
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 struct ZorqYtype {
     Integer ssz;
@@ -59,8 +61,6 @@ void CEGEKiras(int pos, ZorqYtype rec);
 // Record number of the first company whose folder equals konyvtar (blanks at
 // both ends and letter case aside); -1 when none.
 int CEGEKkereses(const std::string& konyvtar);
-
-namespace lbx {
 
 inline constexpr const char* CEGEK_FAJL = "LBX25_CEGEK.DTA";
 inline constexpr const char* CEGEK_ELOZO_FAJL = "LBX24_CEGEK.DTA";

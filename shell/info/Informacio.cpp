@@ -17,6 +17,8 @@
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 
+namespace lbx {
+
 namespace {
 
 bool validUtf8(const std::string& s) {
@@ -181,3 +183,5 @@ std::string SzinSemaStilusNev(int valasztas) {
             return "";
     }
 }
+
+}  // namespace lbx

@@ -11,6 +11,9 @@
 #include "platform/Secrets.h"
 #include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 ULSTtype ULSTrek{};
 JLSTtype JLSTrek{};
@@ -148,9 +151,7 @@ void KezeloJogBeallitas(int kezelo, int ceg, int jog, bool engedely) {
     JLSTfile.close();
 }
 
-namespace lbx {
-
-int kezeloJelszoKoltseg = 5;
+int kezeloJelszoKoltseg = KEZELO_JELSZO_KOLTSEG;
 
 namespace {
 
@@ -280,5 +281,15 @@ void kezeloJelszoUresEllenorzes(const std::string& jelszo) {
     const std::string semmi = "#" + std::to_string(koltseg) + std::string(28, 'A');
     kezeloJelszoEgyezik(shell::jelszoLevag(jelszo), semmi);
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "kezelok", [] {
+    ULSTrek = {};
+    JLSTrek = {};
+    ULSTfile.assign({});
+    JLSTfile.assign({});
+    kezeloJelszoKoltseg = KEZELO_JELSZO_KOLTSEG;
+});
+}  // namespace
 
 }  // namespace lbx

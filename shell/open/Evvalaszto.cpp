@@ -10,6 +10,9 @@
 #include "shell/open/Megnyitas.h"
 #include "shell/startup/Foablak.h"
 #include "shell/startup/Munkadir.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 namespace {
 
@@ -23,8 +26,6 @@ void evRekordIras(lbx::RecordFile& f) {
 
 }  // namespace
 
-namespace lbx {
-
 std::string ProgramCegKonyvtar() { return pathJoin({ProgramKonyvtar, CegKonyvtar}); }
 
 void KonyvtarBiztositas(const std::string& konyvtar) {
@@ -32,8 +33,6 @@ void KonyvtarBiztositas(const std::string& konyvtar) {
     if (::mkdir(normalizePath(konyvtar).c_str(), 0755) != 0 && errno != EEXIST)
         throw IOError(ioResultFromErrno(errno), konyvtar);
 }
-
-}  // namespace lbx
 
 void KMCfileKezeles() {
     KMCfile.assign(lbx::pathJoin({lbx::ProgramCegKonyvtar(), lbx::EV_FAJL}));
@@ -57,3 +56,11 @@ void EvvalasztoBeallitas() {
     f.evIndex = i < static_cast<int>(f.evek.size()) ? i : -1;
     f.frissites();
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "evvalaszto fajl", [] {
+    KMCfile.assign({});
+});
+}  // namespace
+
+}  // namespace lbx

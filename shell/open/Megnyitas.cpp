@@ -19,10 +19,12 @@
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/Munkadir.h"
 #include "shell/startup/Programadatok.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 std::string HBalapDatum;
 
-namespace lbx {
 namespace {
 
 std::string Y(const std::string& nev) { return szintUtvonal(Szint::Y, nev); }
@@ -154,7 +156,6 @@ void evEllenorzesek(std::int64_t dolgozok) {
 }
 
 }  // namespace
-}  // namespace lbx
 
 void Megnyitas(bool& vegzett) {
     using namespace lbx;
@@ -184,3 +185,11 @@ void Megnyitas(bool& vegzett) {
     MenuAllapotFrissites();
     vegzett = true;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "hazi penztar datuma", [] {
+    HBalapDatum.clear();
+});
+}  // namespace
+
+}  // namespace lbx

@@ -17,7 +17,7 @@
 #include "platform/Ui.h"
 #include "shell/ceg/ZorqY.h"
 
-using lbx::Szint;
+namespace lbx {
 
 namespace {
 
@@ -403,3 +403,5 @@ bool Rogzites(const AlapBeallAdatok& a) {
     Mentes(a, szamok, szaz);
     return true;
 }
+
+}  // namespace lbx

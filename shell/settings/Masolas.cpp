@@ -14,6 +14,8 @@
 #include "shell/ShellSzoveg.h"
 #include "shell/kezelo/Kezelok.h"
 
+namespace lbx {
+
 namespace {
 
 struct Cel {
@@ -144,3 +146,5 @@ void MasolasRendben(int mit, const std::vector<ZorqYtype>& cegek, const std::vec
             break;
     }
 }
+
+}  // namespace lbx

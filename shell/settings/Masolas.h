@@ -15,6 +15,8 @@
 
 #include "shell/ceg/ZorqY.h"
 
+namespace lbx {
+
 // The list line of a register record: the first 8 characters of the folder
 // padded to 8, a blank, the company name.
 std::string MasolasListaSor(const ZorqYtype& ceg);
@@ -28,3 +30,5 @@ void MailBeallitasMasolas(const std::vector<ZorqYtype>& cegek, const std::vector
 // "&Másolás a kijelölt cég(ek)be": the question, then the routine of mit.
 void MasolasRendben(int mit, const std::vector<ZorqYtype>& cegek, const std::vector<bool>& kijelolt,
                     const std::string& Eutvonal);
+
+}  // namespace lbx

@@ -11,8 +11,10 @@
 #include "core/gates/Kapuk.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
+
 namespace {
 
 bool sajat = false;
@@ -64,8 +66,6 @@ void FutasJelzoLetrehozas() {
 
 bool SajatFutasJelzo() { return sajat; }
 
-}  // namespace lbx
-
 void FutasJelzoTorles() {
     IOHiba = 0;
     if (!lbx::sajat) return;
@@ -84,3 +84,11 @@ void FutasJelzoTorles() {
     }
     lbx::sajat = false;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "futasjelzo", [] {
+    sajat = false;
+});
+}  // namespace
+
+}  // namespace lbx

@@ -36,10 +36,10 @@ std::vector<std::string> HibaUzenetek(const std::string& uzenet) {
     return ki;
 }
 
-}  // namespace lbx
-
 void AlkalmazasHibakezelo(const std::string& uzenet) {
     for (const auto& s : lbx::HibaUzenetek(uzenet)) lbx::ui().message(s);
 }
 
 void AlkalmazasHibakezelo(const std::exception& e) { AlkalmazasHibakezelo(std::string(e.what())); }
+
+}  // namespace lbx

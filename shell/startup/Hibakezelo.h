@@ -12,7 +12,7 @@ namespace lbx {
 // error's message names its code ("I/O error 32: <file>").
 std::vector<std::string> HibaUzenetek(const std::string& uzenet);
 
-}  // namespace lbx
-
 void AlkalmazasHibakezelo(const std::exception& e);
 void AlkalmazasHibakezelo(const std::string& uzenet);
+
+}  // namespace lbx

@@ -25,6 +25,8 @@
 #include "shell/startup/Programadatok.h"
 #include "shell/update/Uzenofal.h"
 
+namespace lbx {
+
 namespace {
 
 void naplo(const std::string& szoveg) { lbx::naploBejegyzes(szoveg); }
@@ -157,3 +159,5 @@ bool FormActivate() {
     IndulasiErtesitesek();
     return cegValasztas();
 }
+
+}  // namespace lbx

@@ -30,9 +30,9 @@ bool TAlkalmazas::notify(QObject* cel, QEvent* e) {
         }
         return QApplication::notify(cel, e);
     } catch (const std::exception& ex) {
-        AlkalmazasHibakezelo(ex);
+        lbx::AlkalmazasHibakezelo(ex);
     } catch (...) {
-        AlkalmazasHibakezelo(std::string("Ismeretlen hiba"));
+        lbx::AlkalmazasHibakezelo(std::string("Ismeretlen hiba"));
     }
     return false;
 }

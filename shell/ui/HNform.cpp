@@ -138,7 +138,7 @@ void THNform::showEvent(QShowEvent* e) {
     Eszoveg->clear();
     EKezd->setText(qs(alap_.kezd));
     EVege->setText(qs(alap_.vege));
-    std::string kep = lbx::findPath(lbx::pathJoin({ProgramKonyvtar, "nyomtato.bmp"}));
+    std::string kep = lbx::findPath(lbx::pathJoin({lbx::ProgramKonyvtar, "nyomtato.bmp"}));
     if (lbx::fileExists(kep)) NyomtatGomb->setIcon(QIcon(qs(kep)));
     ListaBetoltes();
     Lista->setFocus(Qt::OtherFocusReason);
@@ -165,7 +165,7 @@ bool THNform::eventFilter(QObject* obj, QEvent* event) {
 }
 
 void HasznalatiNaploMegnyitas(QWidget* parent) {
-    if (!KezeloJogEllenorzes(KezeloKod, ZorqYrek.cegkod, HASZNALATI_NAPLO_JOG)) {
+    if (!lbx::KezeloJogEllenorzes(lbx::KezeloKod, lbx::ZorqYrek.cegkod, HASZNALATI_NAPLO_JOG)) {
         lbx::ui().message("Nincs jogosultsága a használati napló megtekintéséhez!");
         return;
     }

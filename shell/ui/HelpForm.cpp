@@ -39,7 +39,7 @@ void THelpForm::FormActivate() {
     elrendezes();
     Lista->clear();
     QStringList sorok;
-    for (const std::string& s : HelpSzovegSorai(helpfilenev)) sorok << lbx::qs(s);
+    for (const std::string& s : lbx::HelpSzovegSorai(helpfilenev)) sorok << lbx::qs(s);
     Lista->setPlainText(sorok.join(QLatin1Char('\n')));
     Lista->verticalScrollBar()->setValue(0);
     BezarasGomb->setFocus();

@@ -310,7 +310,7 @@ void TZorqY::SegitsegGombClick() {
 }
 
 void TZorqY::CBstatusChange() {
-    if (CEGEKkereses(ss(Ealkonyvtar->text())) == -1) javaslat();
+    if (lbx::CEGEKkereses(ss(Ealkonyvtar->text())) == -1) javaslat();
 }
 
 void TZorqY::javaslat() {
@@ -348,19 +348,19 @@ bool TZorqY::eventFilter(QObject* o, QEvent* e) {
             javaslat();
         if (o == ECegnev || o == Ecim || o == EVaros) {
             auto* m = static_cast<QLineEdit*>(o);
-            m->setText(qs(Levag(ss(m->text()))));
+            m->setText(qs(lbx::Levag(ss(m->text()))));
         }
     } else if (e->type() == QEvent::FocusOut) {
         if (o == Ealkonyvtar || o == ECegnev || o == Ecim || o == EVaros) {
             auto* m = static_cast<QLineEdit*>(o);
-            m->setText(qs(Levag(ss(m->text()))));
+            m->setText(qs(lbx::Levag(ss(m->text()))));
         }
         if (o == EADOSZ) {
             if (!lbx::AdoszamEllenorzes(ss(EADOSZ->displayText()))) {
                 EADOSZ->clear();
                 EADOSZ->setFocus();
             } else if (EADOSZ->displayText() != adoszBelepeskor_ &&
-                       Levag(ss(Ealkonyvtar->text())).empty()) {
+                       lbx::Levag(ss(Ealkonyvtar->text())).empty()) {
                 javaslat();
             }
         }

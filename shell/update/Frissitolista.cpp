@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/net/Http.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 namespace {
@@ -92,5 +93,11 @@ bool ListaBetoltesHTTP() {
 bool GepOffline() { return offlineTeszt() ? offlineTeszt()() : rendszerOffline(); }
 
 void offlineTesztBeallitas(std::function<bool()> teszt) { offlineTeszt() = std::move(teszt); }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "offline teszt", [] {
+    offlineTeszt() = {};
+});
+}  // namespace
 
 }  // namespace lbx

@@ -154,7 +154,6 @@ TEST_F(Masolas, UnreadableDataFileIsRetriedAndReportedInTheDeveloperEnvironment)
         .expectMessage("Nem tudom megnyitni a forrás fájlt");
     EXPECT_FALSE(FileHelyire(adat("BERD01.DTA"), true));
     ::close(zar);
-    fileHelyireKiserletek = 10;
 }
 
 TEST_F(Masolas, CopyWithSameNameInOtherCaseCopiesNothing) {

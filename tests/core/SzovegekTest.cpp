@@ -6,6 +6,8 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 
+namespace lbx::test {
+
 namespace {
 
 struct SzovegEset {
@@ -277,3 +279,5 @@ TEST(Sorok, ListaAzonosito) {
 }
 
 }  // namespace
+
+}  // namespace lbx::test

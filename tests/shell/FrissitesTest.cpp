@@ -26,11 +26,6 @@ class FrissitesTeszt : public AdatTeszt {
         offlineTesztBeallitas([this] { return offline; });
         makeFolders(*dir / "srv");
     }
-    void TearDown() override {
-        offlineTesztBeallitas({});
-        ProgramDatum = "0000.00.00";
-        AdatTeszt::TearDown();
-    }
     // The server offers these lists; the automatic check is switched on.
     void szerver(const std::string& verzio, bool fajllista = true) {
         writeFile(*dir / "srv/lbx25ver.txt", verzio + "\r\n");

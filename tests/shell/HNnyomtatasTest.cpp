@@ -43,10 +43,6 @@ class HNnyomtatasTeszt : public test::AdatTeszt {
         ny.lapdobas = "\x0c";
         sz = HNalapSzuro();
     }
-    void TearDown() override {
-        ZorqYnullazas(ZorqYrek);
-        AdatTeszt::TearDown();
-    }
     int lapok() const { return static_cast<int>(std::count(ki.begin(), ki.end(), '\x0c')); }
     HNnyomtato ny;
     HNszuro sz;

@@ -35,10 +35,6 @@ class IndulasTeszt : public AdatTeszt {
     }
     void TearDown() override {
         FutasJelzoTorles();
-        setNaploFigyelo({});
-        setMenuAlkalmazo({});
-        ZorqYnullazas(ZorqYrek);
-        KezeloKod = 0;
         AdatTeszt::TearDown();
     }
     // The register enters company 7 ("Minta Kft", folder CEG00001).

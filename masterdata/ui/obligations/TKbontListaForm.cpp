@@ -63,7 +63,7 @@ void TTKBontLapForm::showEvent(QShowEvent* e) {
 }
 
 void TTKBontLapForm::Betoltes() {
-    lbx::TKBontLapMezok m = lbx::TKBontLapBetoltes(TKBrek);
+    lbx::TKBontLapMezok m = lbx::TKBontLapBetoltes(lbx::TKBrek);
     EDssz->setText(qs(m.EDssz));
     EAzon->setText(qs(m.EAzon));
     EJVssz->setText(qs(m.EJVssz));
@@ -154,7 +154,7 @@ void TTKbontListaForm::ListaClick() {
 void TTKbontListaForm::ListaDblClick() {
     const int sor = Lista->Kijelolt();
     if (sor < 0) return;
-    if (lbx::TKBArekordOlvasas(ListaAzonosito(Lista->Sor(sor)))) TKBontLapForm->exec();
+    if (lbx::TKBArekordOlvasas(lbx::ListaAzonosito(Lista->Sor(sor)))) TKBontLapForm->exec();
 }
 
 bool TTKbontListaForm::eventFilter(QObject* obj, QEvent* event) {

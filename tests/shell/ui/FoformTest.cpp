@@ -57,8 +57,6 @@ class FoformTeszt : public AdatTeszt {
     }
     void TearDown() override {
         ablak.reset();
-        setNaploFigyelo({});
-        setMenuAlkalmazo({});
         AdatTeszt::TearDown();
     }
     std::unique_ptr<TFoform> ablak;
