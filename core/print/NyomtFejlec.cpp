@@ -52,7 +52,7 @@ void NyomtFejlec() {
 
 namespace {
 const AlaphelyzetResz alaphelyzet(Reteg::core, "fejlec cegadata", [] {
-    cegForras = {};
+    cegForras() = {};
 });
 }  // namespace
 

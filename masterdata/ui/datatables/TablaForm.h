@@ -24,13 +24,13 @@ class TTablaDefLapForm : public TLapForm {
     explicit TTablaDefLapForm(QWidget* parent = nullptr);
     QLineEdit* Ekod;
     QLineEdit* Enev;
-    QCheckBox* CheckBox[ADATLAP_OSZLOPOK];
-    QLineEdit* Ekeplet[ADATLAP_OSZLOPOK];
-    QLineEdit* Eatsor[ADATLAP_OSZLOPOK];
-    QLineEdit* ESzures[ADATLAP_OSZLOPOK];
-    QLineEdit* EXLSlap[ADATLAP_OSZLOPOK];
-    QLineEdit* EXLSsor[ADATLAP_OSZLOPOK];
-    QLineEdit* EXLSosz[ADATLAP_OSZLOPOK];
+    QCheckBox* CheckBox[lbx::ADATLAP_OSZLOPOK];
+    QLineEdit* Ekeplet[lbx::ADATLAP_OSZLOPOK];
+    QLineEdit* Eatsor[lbx::ADATLAP_OSZLOPOK];
+    QLineEdit* ESzures[lbx::ADATLAP_OSZLOPOK];
+    QLineEdit* EXLSlap[lbx::ADATLAP_OSZLOPOK];
+    QLineEdit* EXLSsor[lbx::ADATLAP_OSZLOPOK];
+    QLineEdit* EXLSosz[lbx::ADATLAP_OSZLOPOK];
 
   public slots:
     void RogzitesGombClick() override;
@@ -86,10 +86,10 @@ class TAdatbeLapForm : public TLapForm {
     Q_OBJECT
   public:
     explicit TAdatbeLapForm(QWidget* parent = nullptr);
-    std::vector<ADATBEtype>* sorok = nullptr;
+    std::vector<lbx::ADATBEtype>* sorok = nullptr;
     QLineEdit* Ekod;
     QLineEdit* Enev;
-    QLineEdit* Edit[ADATLAP_OSZLOPOK];
+    QLineEdit* Edit[lbx::ADATLAP_OSZLOPOK];
 
   protected:
     void Betoltes() override;
@@ -118,6 +118,6 @@ class TAdatbeForm : public QDialog {
     void reject() override { BezarasGombClick(); }
 
   private:
-    std::vector<ADATBEtype> sorok_;
+    std::vector<lbx::ADATBEtype> sorok_;
     int listapoz_ = -1;
 };

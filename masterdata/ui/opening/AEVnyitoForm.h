@@ -20,7 +20,7 @@ class TAEVkiegNyitoForm : public QDialog {
     QLineEdit* EHonap2;
     QLineEdit* EHonap3;
     // ETabla<c><r>: column 0-3, sheet row 1-50; null where the sheet has none.
-    std::array<std::array<QLineEdit*, AEV_SOROK + 1>, AEV_OSZLOPOK> ETabla{};
+    std::array<std::array<QLineEdit*, lbx::AEV_SOROK + 1>, lbx::AEV_OSZLOPOK> ETabla{};
     QPushButton* RogzitesGomb;
     QPushButton* MegseGomb;
 
