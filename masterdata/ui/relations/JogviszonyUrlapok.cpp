@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "masterdata/ui/relations/JVform.h"
+#include "masterdata/ui/relations/JVlapForm.h"
 #include "masterdata/ui/relations/SzabAranyForm.h"
 #include "masterdata/ui/relations/TFlapForm.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -20,6 +21,7 @@ int egesz(const UrlapKeres& k, const char* nev, int alap) {
 
 void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
     auto* jv = new TJVform(szulo);
+    auto* lap = new TJVlapForm(szulo);
     auto* fogl = new TJVfoglForm(szulo);
     auto* arany = new TSzabAranyForm(szulo);
     auto* tf = new TTFform(szulo);
@@ -29,6 +31,15 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
         if (!k.mutat) return v;
         jv->exec();
         v.ok = true;
+        return v;
+    });
+    // Answers whether the sheet saved; "pozicio" -1 is a new relationship.
+    urlapNyitoRegisztralas("TJVlapForm", [lap](const UrlapKeres& k) {
+        UrlapValasz v;
+        lap->pozicio = egesz(k, "pozicio", -1);
+        if (!k.mutat) return v;
+        lap->exec();
+        v.ok = lap->valtozott;
         return v;
     });
     urlapNyitoRegisztralas("TJVfoglForm", [fogl](const UrlapKeres& k) {
