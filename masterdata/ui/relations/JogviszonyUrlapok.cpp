@@ -5,6 +5,7 @@
 
 #include "masterdata/ui/relations/JVform.h"
 #include "masterdata/ui/relations/JVlapForm.h"
+#include "masterdata/ui/relations/SZABform.h"
 #include "masterdata/ui/relations/SzabAranyForm.h"
 #include "masterdata/ui/relations/TFlapForm.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -24,6 +25,7 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
     auto* lap = new TJVlapForm(szulo);
     auto* fogl = new TJVfoglForm(szulo);
     auto* arany = new TSzabAranyForm(szulo);
+    auto* szab = new TSZABform(szulo);
     auto* tf = new TTFform(szulo);
     auto* tfLap = new TTFlapForm(szulo);
     urlapNyitoRegisztralas("TJVform", [jv](const UrlapKeres& k) {
@@ -46,6 +48,15 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
         UrlapValasz v;
         if (!k.mutat) return v;
         fogl->exec();
+        return v;
+    });
+    // "voltvaltozas" 0 clears the member sheet's change mark before showing.
+    urlapNyitoRegisztralas("TSZABform", [szab](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (egesz(k, "voltvaltozas", 1) == 0) TSZABlapform::voltvaltozas = false;
+        if (!k.mutat) return v;
+        szab->exec();
+        v.ok = true;
         return v;
     });
     // Answers "EIdoaranyos" with the accepted share.
