@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,7 +203,10 @@ TJVlapForm::TJVlapForm(QWidget* parent) : TLapForm(parent) {
 }
 
 bool TJVlapForm::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn) {
+    // Focus coming back from a message box or a drop-down list is no entering.
+    if (e->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
         if (o == EBelep) belepment = ss(EBelep->text());
         if (o == EKilep) kilepment = ss(EKilep->text());
         if (o == Eazon) EazonEnter();

@@ -96,4 +96,22 @@ TEST_F(SZABformTeszt, ClosingAsksOnlyAfterAMemberSheetWasSaved) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+TEST_F(SZABformTeszt, DayFieldsGiveTheirHoursByTheDailyHoursOfTheWorkData) {
+    ev.csaladok = {test::csaladRekord(3)};
+    ev.csaladok[0].alapszab = 20;
+    ev.munkaadatok = {test::munkaadatRekord(3, 1, 1, "2025.01.01")};
+    ev.iras();
+    TSZABform f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      f.Ealapszab->setText(QStringLiteral("21"));
+                      EXPECT_EQ(f.EalapOra->text(), QStringLiteral("168"));
+                      f.EGYkieg->setText(QStringLiteral("4"));
+                      f.Ekieg->setText(QStringLiteral("2"));
+                      EXPECT_EQ(f.EKiegOra->text(), QStringLiteral("48"));
+                      f.BezarasGomb->click();
+                  });
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 }  // namespace
