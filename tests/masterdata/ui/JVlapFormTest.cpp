@@ -114,4 +114,27 @@ TEST_F(JVlapFormTeszt, UnderTwentyFiveAllowanceFillsItsAmountAndDates) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+TEST_F(JVlapFormTeszt, OpeningOffersToResetAnOddAbsenceFeePercentage) {
+    struct Eset {
+        double tavdij;
+        bool kerdez;
+        const char* mutatott;
+    };
+    for (const Eset& e : {Eset{50, false, "50"}, Eset{150, false, "150"}, Eset{49.999, true, "100"},
+                          Eset{150.001, true, "100"}}) {
+        JVrek = test::jogviszonyRekord(12, 1, 0, "2025.01.01");
+        JVrek.fkod.set("0 -20 -250101-001");
+        JVrek.tavdij = e.tavdij;
+        if (e.kerdez) ui->expectAsk("Valószínűleg hibás a távolléti díj százaléka (", true);
+        TJVlapForm f;
+        f.pozicio = 0;
+        modalFuttatas([&] { return f.exec(); },
+                      [&] {
+                          EXPECT_EQ(f.Etavdij->text(), QString::fromUtf8(e.mutatott)) << e.tavdij;
+                          f.MegseGomb->click();
+                      });
+        EXPECT_TRUE(ui->done()) << e.tavdij << ui->report();
+    }
+}
+
 }  // namespace
