@@ -218,7 +218,9 @@ bool FileHelyire(const std::string& adatfajl, bool uzenetekkel) {
         return false;
     }
     ui().progressStart(fajl, 100);
-    std::string munka = celUtvonal(p + maradek);
+    // whole path components: a data folder "/" leaves no "/" on the rest
+    std::string munka = celUtvonal(
+        lbx::pathJoin({p, std::string_view(maradek).substr(maradek.find_first_not_of('/'))}));
     if (ugyanaz(fajl, munka)) return false;
     {
         Fd ures;

@@ -8,11 +8,16 @@
 namespace lbx {
 namespace {
 
-std::function<FejlecCegadat()> cegForras;
+// Function-local, so that a source installed during static initialisation
+// of another file is not wiped by this one's.
+std::function<FejlecCegadat()>& cegForras() {
+    static std::function<FejlecCegadat()> f;
+    return f;
+}
 
 }  // namespace
 
-void setFejlecCegForras(std::function<FejlecCegadat()> forras) { cegForras = std::move(forras); }
+void setFejlecCegForras(std::function<FejlecCegadat()> forras) { cegForras() = std::move(forras); }
 
 std::string FejlecCimsor(const std::string& konyveloNev, const std::string& konyveloCim,
                          bool fekvo) {
@@ -37,7 +42,7 @@ std::string FejlecCegsor(const FejlecCegadat& ceg, bool fekvo) {
 
 void NyomtFejlec() {
     lbx::FejlecCegadat ceg;
-    if (lbx::cegForras) ceg = lbx::cegForras();
+    if (lbx::cegForras()) ceg = lbx::cegForras()();
     const auto& b = lbx::installSettings();
     NyomtatFile.writeln(lbx::FejlecCimsor(b.get(lbx::setting::KonyveloCegNev),
                                           b.get(lbx::setting::KonyveloCegCim), NyomtElforgatas));

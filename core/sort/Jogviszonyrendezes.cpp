@@ -30,6 +30,7 @@ bool Jogviszonyrendezes() {
     for (const DRtype& d : dolgozok) ++dolgozoSzam[d.ssz];
     for (const auto& [ssz, db] : dolgozoSzam) {
         if (db > 1) {
+            lbx::ui().beep();
             lbx::ui().message(
                 "Sérült a dolgozó lista. Egy dolgozó kód többször szerepel! Ezzel az üzenettel "
                 "kérjen segítséget az Ügyfélszolgálattól!");

@@ -63,8 +63,9 @@ bool SzamSzoveg(std::string_view szoveg);
 // The normalised number text: "," as the decimal mark, never empty (an
 // unreadable text gives "0").
 std::string SzamBeolvas(std::string_view szoveg);
-// A whole number from SzamBeolvas's result; false when it is no whole number
-// (for example "2,5" or "1-2").
+// A whole number from SzamBeolvas's result; false (and `ertek` untouched)
+// when it is no whole number ("2,5", "1-2") or lies outside the range of an
+// Integer (-2147483648 .. 2147483647): an overflow is a conversion error.
 bool EgeszSzam(std::string_view normalizalt, long long& ertek);
 // The value of a number text: every "." first becomes ",", then SzamBeolvas
 // (so "1.234,5" reads as 0). Throws lbx::ConversionError for a text that

@@ -16,7 +16,6 @@ TBJRendezesForm::TBJRendezesForm(QWidget* parent) : QDialog(parent) {
     AllapotLabel = new QLabel(this);
     AllapotLabel->setAlignment(Qt::AlignHCenter);
     RendbenGomb = new QPushButton(QStringLiteral("Rendben"), this);
-    RendbenGomb->setDefault(true);
     elrendezes->addWidget(RBnemRendez);
     elrendezes->addWidget(RBnevsorba);
     elrendezes->addWidget(RBsorszam);

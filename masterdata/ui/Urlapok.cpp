@@ -5,6 +5,7 @@
 #include "masterdata/ui/employees/DolgozoUrlapok.h"
 #include "masterdata/ui/obligations/KotelezettsegUrlapok.h"
 #include "masterdata/ui/relations/JogviszonyUrlapok.h"
+#include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
 
 namespace lbx {
 
@@ -13,6 +14,7 @@ void masterdataUrlapokRegisztralasa(QWidget* szulo) {
     kotelezettsegUrlapokRegisztralasa(szulo);
     szamlaUrlapokRegisztralasa(szulo);
     jogviszonyUrlapokRegisztralasa(szulo);
+    munkaszamUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

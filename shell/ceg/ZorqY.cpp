@@ -6,6 +6,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/log/HasznalatiNaplo.h"
+#include "core/print/NyomtFejlec.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "core/text/Szovegek.h"
@@ -16,11 +17,18 @@ lbx::RecordFile CEGEKfile(sizeof(ZorqYtype));
 
 namespace {
 // The usage log records the open company from here.
-const bool naploCegForras = (lbx::setOpenCompanySource([] {
-                                 return lbx::OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(),
-                                                         Levag(ZorqYrek.konyvt.get())};
-                             }),
-                             true);
+const bool naploCegForras =
+    (lbx::setOpenCompanySource([] {
+         return lbx::OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(), Levag(ZorqYrek.konyvt.get())};
+     }),
+     true);
+// Every printout's page header names the open company.
+const bool fejlecCegForras =
+    (lbx::setFejlecCegForras([] {
+         return lbx::FejlecCegadat{ZorqYrek.nev.get(), ZorqYrek.irsz.get(), ZorqYrek.varos.get(),
+                                   ZorqYrek.cim.get(), ZorqYrek.adosz.get()};
+     }),
+     true);
 }  // namespace
 
 void ZorqYnullazas(ZorqYtype& rek) { std::memset(&rek, 0, sizeof rek); }
@@ -43,7 +51,10 @@ std::vector<ZorqYtype> olvasas(const std::string& fajlnev, bool letrehoz) {
 
 Integer legnagyobbKod(const std::vector<ZorqYtype>& recs) {
     Integer m = 0;
-    for (const auto& r : recs) m = std::max(m, r.cegkod);
+    for (const auto& r : recs) {
+        const Integer kod = r.cegkod;  // a packed field: no reference to it
+        m = std::max(m, kod);
+    }
     return m;
 }
 

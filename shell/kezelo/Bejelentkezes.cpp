@@ -57,14 +57,26 @@ bool visszairas(const ULSTtype& rek) {
 void KezeloBelepes(const std::string& nev, const std::string& jelszo) {
     KezeloKod = 0;
     KezeloNev.clear();
-    for (const ULSTtype& r : kezelokOlvasasa()) {
-        if (!r.aktiv || !equalsNoCase(kezeloNeve(r), nev) || !kezeloJelszoHelyes(r, jelszo))
-            continue;
+    // One hash is checked whether the name exists or not, so that the time
+    // of the answer does not tell which operators there are.
+    bool hashEllenorizve = false;
+    for (ULSTtype r : kezelokOlvasasa()) {
+        if (!r.aktiv || !equalsNoCase(kezeloNeve(r), nev)) continue;
+        const bool regi = kezeloJelszoRegiAlak(r);
+        hashEllenorizve = hashEllenorizve || !regi;
+        if (!kezeloJelszoHelyes(r, jelszo)) continue;
+        if (regi) {
+            // a password of an earlier installation: from now on kept as a hash
+            kezeloJelszoBeallitas(r, jelszo);
+            visszairas(r);
+            hashEllenorizve = true;
+        }
         ULSTrek = r;
         KezeloKod = r.kod;
         KezeloNev = kezeloNeve(r);
         break;
     }
+    if (!hashEllenorizve) kezeloJelszoUresEllenorzes(jelszo);
     MesterTalalat talalat = mesterJelszoTalalat(jelszoLevag(jelszo));
     if (KezeloKod == 0) {
         if (talalat == MesterTalalat::ElfelejtettJelszo) {

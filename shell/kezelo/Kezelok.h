@@ -75,6 +75,13 @@ bool kezeloJelszoEgyezik(const std::string& jelszo, const std::string& tarolt);
 std::string kezeloNeve(const ULSTtype& rek);
 void kezeloNevBeallitas(ULSTtype& rek, const std::string& nev);
 void kezeloJelszoBeallitas(ULSTtype& rek, const std::string& jelszo);
+// True for the stored hash and, once, for a password of an earlier
+// installation, kept scrambled in the clear (padded with blanks to 30): such a
+// record is to be stored again with the hash (kezeloJelszoBeallitas).
 bool kezeloJelszoHelyes(const ULSTtype& rek, const std::string& jelszo);
+bool kezeloJelszoRegiAlak(const ULSTtype& rek);
+// The work of one password check against nothing: a login for a name with no
+// hash to check takes as long as one with a wrong password.
+void kezeloJelszoUresEllenorzes(const std::string& jelszo);
 
 }  // namespace lbx

@@ -5,9 +5,9 @@
 //
 // A company is a target when its line is checked and its folder is not the
 // open company's. A folder name that is not a plain folder name is never
-// used in a path. Mail settings carry the mail password: they go only to
-// companies the logged-in operator has the right to enter, and a copy that
-// fails is reported as such.
+// used in a path. In every mode the settings go only to companies the
+// logged-in operator has the right to enter (with one forbidden target
+// nothing is copied), and a copy that fails is reported as such.
 #pragma once
 
 #include <string>

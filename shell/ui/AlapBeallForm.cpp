@@ -9,8 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -379,13 +377,10 @@ void TAlapBeallForm::RogzitesGombClick() {
 }
 
 void TAlapBeallForm::PDFnyomtGombClick() {
-    QPrinter printer;
-    QPrintDialog d(&printer, this);
-    if (d.exec() != QDialog::Accepted) return;
+    auto v = lbx::ui().choosePrinter("PDF nyomtató", ss(EPDFnyomt->text()));
+    if (!v) return;
     // The built-in PDF output has no printer name of its own.
-    QString nev = printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty()
-                      ? QString::fromUtf8(ALAP_PDF_NYOMTATO)
-                      : printer.printerName();
+    QString nev = v->printer.empty() ? QString::fromUtf8(ALAP_PDF_NYOMTATO) : qs(v->printer);
     EPDFnyomt->setText(nev.left(41));
 }
 

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <exception>
 
+#include "core/ui/UrlapSzabalyok.h"
+#include "platform/ui/QtUi.h"
 #include "shell/startup/Hibakezelo.h"
 
 TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
@@ -12,6 +14,8 @@ TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
     QFont f("Sans Serif", 10);
     f.setBold(true);
     QToolTip::setFont(f);
+    lbx::qtMagyarForditas();
+    lbx::urlapSzabalyokTelepitese();
 }
 
 bool TAlkalmazas::notify(QObject* cel, QEvent* e) {

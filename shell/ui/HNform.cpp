@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/files/Globalis.h"
 #include "platform/UpperCase.h"
 #include "core/ui/Gomb.h"
@@ -79,7 +80,10 @@ THNform::THNform(QWidget* parent) : QDialog(parent) {
     fo->addLayout(also);
     resize(900, 560);
 
-    for (QLineEdit* e : {EAktivHo, EuserSsz, EKezd, EVege, Eszoveg}) e->installEventFilter(this);
+    for (QLineEdit* e : {EAktivHo, EuserSsz, EKezd, EVege, Eszoveg}) {
+        e->installEventFilter(this);
+        lbx::SajatEnterJelzes(e);  // Enter reloads the list
+    }
     connect(Eszoveg, &QLineEdit::textEdited, this, [this](const QString& t) {
         QString nagy = qs(lbx::upperCase(ss(t)));
         if (nagy == t) return;

@@ -21,7 +21,6 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     Label1 = new QLabel(QStringLiteral("Kérjük, olvassa el, fontos információk!"), this);
     Label1->hide();
     BezarasGomb = new QPushButton(QStringLiteral("&Bezárás"), this);
-    BezarasGomb->setDefault(true);
     connect(BezarasGomb, &QPushButton::clicked, this, &QDialog::accept);
 }
 

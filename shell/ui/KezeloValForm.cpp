@@ -30,7 +30,6 @@ TKezeloValForm::TKezeloValForm(QWidget* parent) : QDialog(parent) {
     Edit2->setMaxLength(20);
     CBkiir = new QCheckBox(QString::fromUtf8("Jelszó karaktereinek megjelenítése"), this);
     RendbenGomb = new QPushButton(QString::fromUtf8("&Rendben"), this);
-    RendbenGomb->setDefault(true);
     MegseGomb = new QPushButton(QString::fromUtf8("&Mégse"), this);
     MegseGomb->setAutoDefault(false);
 

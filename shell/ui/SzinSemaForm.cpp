@@ -77,7 +77,6 @@ TSzinSemaForm::TSzinSemaForm(QWidget* parent) : QDialog(parent) {
     RadioButton1->setChecked(true);
     RendbenGomb = new QPushButton(QStringLiteral("&Rendben"), this);
     MegseGomb = new QPushButton(QStringLiteral("&Mégse"), this);
-    RendbenGomb->setDefault(true);
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(Label1);

@@ -72,6 +72,18 @@ TEST_F(Masolas, WorkingCopyIsByteIdenticalAndReplacesAStaleCopy) {
     EXPECT_GT(ui->progressSteps(), 2);
 }
 
+TEST_F(Masolas, DataFolderAtTheRootKeepsThePathComponentsWhole) {
+    writeFile(adat("BERJ03.DTA"), "abc");
+    const std::string fajl = adat("BERJ03.DTA");  // an absolute path below "/"
+    const std::string cel = pathJoin({ProgramKonyvtar, fajl.substr(1)});
+    test::makeFolders(folderOf(cel));
+    MunkaKonyvtar = "/";
+    EXPECT_TRUE(FileHelyire(fajl, true));
+    EXPECT_EQ(readFile(cel), "abc");
+    // nothing beside the program folder with its name run into the rest
+    EXPECT_FALSE(fileExists(ProgramKonyvtar + fajl.substr(1)));
+}
+
 TEST_F(Masolas, MissingWorkingFoldersAreCreatedAfterOneQuestion) {
     writeFile(adat("DOLGADAT.DTA"), "abc");
     ui->expectAsk(munkaMappa() + " könyvtár nem létezik! Létrehozzam?", true)

@@ -340,7 +340,9 @@ TEST_F(Rendezes, RelationshipResortRefusesDuplicatesAndOrphans) {
         irRekordok(y("JOGVISZ.DTA"), e.jogviszonyok);
         const std::string elotte = readFile(y("JOGVISZ.DTA"));
         ui->expectMessage(e.uzenet);
+        const int hangok = ui->beeps();
         EXPECT_FALSE(Jogviszonyrendezes());
+        EXPECT_EQ(ui->beeps() - hangok, e.uzenet == serult ? 1 : 0);
         EXPECT_EQ(readFile(y("JOGVISZ.DTA")), elotte);
         EXPECT_EQ(ui->shown().back(), e.uzenet);
     }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/files/Globalis.h"
+#include "core/print/NyomtatFajl.h"
 #include "core/files/Nyitas.h"
 #include "platform/Clock.h"
 #include "platform/InstallSettings.h"
@@ -47,6 +48,9 @@ std::string readFile(const std::string& path) {
 
 void AdatTeszt::SetUp() {
     globalisAlaphelyzet();
+    // the print file of an earlier test's year would point into its folder
+    NyomtatFile.close();
+    NyomtatFile.assign("");
     dir = std::make_unique<TempDir>();
     ProgramKonyvtar = *dir / "prog";
     MunkaKonyvtar = *dir / "adat";

@@ -111,7 +111,10 @@ TTKbontListaForm::TTKbontListaForm(QWidget* parent) : QDialog(parent) {
     fo->addWidget(Label2);  // right edge on the list's right edge
     fo->addLayout(also);
 
-    for (QLineEdit* e : {EEv, EHonap}) e->installEventFilter(this);
+    for (QLineEdit* e : {EEv, EHonap}) {
+        e->installEventFilter(this);
+        lbx::SajatEnterJelzes(e);  // Enter goes to the list
+    }
     connect(Lista, &QListWidget::itemSelectionChanged, this, [this] { ListaClick(); });
     connect(Lista, &QListWidget::itemDoubleClicked, this, [this] { ListaDblClick(); });
     connect(BezarasGomb, &QPushButton::clicked, this, [this] { reject(); });

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -152,7 +153,11 @@ TEST_F(FoformTeszt, EndCommandRemovesTheLockWithoutALogEntry) {
     EXPECT_FALSE(ablak->isVisible());
     EXPECT_FALSE(fileExists(FutasJelzoFajl()));
     EXPECT_TRUE(naplo.empty());
-    QApplication::processEvents();  // the posted exit is harmless outside exec()
+    // The exit posted by "Vége" ends a main event loop run here (a second one
+    // makes sure it ends), so that no exit is left pending for the event loop
+    // of a later test's dialog.
+    QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+    QApplication::exec();
 }
 
 TEST_F(FoformTeszt, MessageWallOnTheHelpWindowIsEmptiedWhenTicked) {
