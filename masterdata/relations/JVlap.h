@@ -91,6 +91,8 @@ enum class JVlapMentes {
 // RogzitesGombClick: `uj` is the record with the controls taken (Mentes).
 // Past the checks, it goes into JVrek and is stored (JOGVISZ.DTA, JVBK.DTA,
 // the usage log).
-JVlapMentes jvLapRogzites(std::int64_t pozicio, const JVlapAdatok& a, const JVtype& uj);
+// A blocking check names its control in `hibas`.
+JVlapMentes jvLapRogzites(std::int64_t pozicio, const JVlapAdatok& a, const JVtype& uj,
+                          JVlapMezo* hibas = nullptr);
 
 }  // namespace lbx

@@ -98,7 +98,8 @@ JVlapMezo AdatokRendben(const JVlapAdatok& a) {
     return JVlapMezo::nincs;
 }
 
-JVlapMentes jvLapRogzites(std::int64_t pozicio, const JVlapAdatok& a, const JVtype& uj) {
+JVlapMentes jvLapRogzites(std::int64_t pozicio, const JVlapAdatok& a, const JVtype& uj,
+                          JVlapMezo* hibas) {
     const std::string evEleje = EvSzam + ".01.01", evVege = EvSzam + ".12.31";
     std::string kezd = a.jvKezd < evEleje ? evEleje : a.jvKezd;
     std::string vege = a.jvVege > evVege && a.jvVege != URES_DATUM ? evVege : a.jvVege;
@@ -112,7 +113,9 @@ JVlapMentes jvLapRogzites(std::int64_t pozicio, const JVlapAdatok& a, const JVty
                             "rögzítve kívül eső időszakra adat ("))
             return JVlapMentes::maradt;
     }
-    if (AdatokRendben(a) != JVlapMezo::nincs) return JVlapMentes::maradt;
+    const JVlapMezo m = AdatokRendben(a);
+    if (hibas) *hibas = m;
+    if (m != JVlapMezo::nincs) return JVlapMentes::maradt;
     JVrek = uj;
     if (JVrek.EvesSzoc != 0)
         ui().message(

@@ -43,4 +43,16 @@ SzabArany SzabAranySzamitas(double evesNap);
 // CSALSZAB.DTA is overwritten, or the record appended, and the save logged.
 bool SZABrogzites(SZABtype& r);
 
+// Opening the window: the employee's last active relationship in file order
+// goes into JVrek (defaults without one), its work data valid at the year's
+// end into JVMrek, and the employee's first record of CSALSZAB.DTA into
+// SZABrek. False when there is none: SZABrek is then the default record with
+// the base leave from the age table.
+bool SZABmegnyitas();
+
+// The member sheet's copy: the partner, birth-place, mother's name and
+// address fields of row `melyik` (1-10) go into every other row whose eltart
+// is not 0; the number of rows changed is returned.
+int SZABtagMasolas(SZABtype& r, int melyik);
+
 }  // namespace lbx

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/people/Szabadsag.h"
 #include "core/records/Munkaido.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/relations/Szabadsag.h"
@@ -137,6 +138,46 @@ TEST_F(SzabadsagAdatTeszt, AmountsWithoutASharingChoiceAreNotSaved) {
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].nyito, 3);
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(SzabadsagAdatTeszt, OpeningTakesTheLastActiveRelationshipAndTheEmployeesRecord) {
+    ev.jogviszonyok = {
+        jogviszonyRekord(1, 1, 0, "2025.01.01"), jogviszonyRekord(1, 2, 0, "2025.02.01"),
+        jogviszonyRekord(1, 3, 0, "2025.03.01"), jogviszonyRekord(2, 1, 0, "2025.04.01")};
+    ev.jogviszonyok[2].aktiv = false;
+    ev.csaladok = {csaladRekord(2), csaladRekord(1), csaladRekord(1)};
+    ev.csaladok[1].nyito = 3;
+    ev.csaladok[2].nyito = 9;
+    ev.iras();
+    EXPECT_TRUE(SZABmegnyitas());
+    EXPECT_EQ(JVrek.jvssz, 2);
+    EXPECT_EQ(SZABrek.ssz, 1);
+    EXPECT_EQ(SZABrek.nyito, 3);
+
+    DRrek = nevesDolgozo(5, "Nagy", "Béla", "", "1990.01.01");
+    EXPECT_FALSE(SZABmegnyitas());
+    EXPECT_EQ(JVrek.ssz, 0);
+    EXPECT_EQ(SZABrek.nyito, 0);
+    EXPECT_EQ(SZABrek.alapszab, AlapSzabadsag(0));
+    EXPECT_GT(SZABrek.alapszab, 0);
+}
+
+TEST_F(SzabadsagAdatTeszt, MemberCopySkipsItselfAndRowsThatAreNoDependant) {
+    SZABtype r = sorok({{"Anna", "2015.04.02", 1},
+                        {"Béla", "2017.01.01", 2},
+                        {"Cili", "2019.01.01", 0},
+                        {"Dani", "2020.01.01", 4}});
+    r.TarsNeve[1].set("Kiss Péter");
+    r.Varos[1].set("Győr");
+    r.Hazszam[4][1].set("3");
+    EXPECT_EQ(SZABtagMasolas(r, 2), 2);
+    for (int i : {0, 3}) {
+        EXPECT_EQ(r.TarsNeve[i].get(), "Kiss Péter");
+        EXPECT_EQ(r.Varos[i].get(), "Győr");
+        EXPECT_EQ(r.Hazszam[4][i].get(), "3");
+    }
+    EXPECT_EQ(r.Varos[2].get(), "");
+    EXPECT_EQ(r.GYnv[0].get(), "Anna");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "masterdata/ui/relations/JVform.h"
+#include "masterdata/ui/relations/JVlapForm.h"
+#include "masterdata/ui/relations/SZABform.h"
 #include "masterdata/ui/relations/SzabAranyForm.h"
 #include "masterdata/ui/relations/TFlapForm.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -20,8 +22,10 @@ int egesz(const UrlapKeres& k, const char* nev, int alap) {
 
 void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
     auto* jv = new TJVform(szulo);
+    auto* lap = new TJVlapForm(szulo);
     auto* fogl = new TJVfoglForm(szulo);
     auto* arany = new TSzabAranyForm(szulo);
+    auto* szab = new TSZABform(szulo);
     auto* tf = new TTFform(szulo);
     auto* tfLap = new TTFlapForm(szulo);
     urlapNyitoRegisztralas("TJVform", [jv](const UrlapKeres& k) {
@@ -31,10 +35,28 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
         v.ok = true;
         return v;
     });
+    // Answers whether the sheet saved; "pozicio" -1 is a new relationship.
+    urlapNyitoRegisztralas("TJVlapForm", [lap](const UrlapKeres& k) {
+        UrlapValasz v;
+        lap->pozicio = egesz(k, "pozicio", -1);
+        if (!k.mutat) return v;
+        lap->exec();
+        v.ok = lap->valtozott;
+        return v;
+    });
     urlapNyitoRegisztralas("TJVfoglForm", [fogl](const UrlapKeres& k) {
         UrlapValasz v;
         if (!k.mutat) return v;
         fogl->exec();
+        return v;
+    });
+    // "voltvaltozas" 0 clears the member sheet's change mark before showing.
+    urlapNyitoRegisztralas("TSZABform", [szab](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (egesz(k, "voltvaltozas", 1) == 0) TSZABlapform::voltvaltozas = false;
+        if (!k.mutat) return v;
+        szab->exec();
+        v.ok = true;
         return v;
     });
     // Answers "EIdoaranyos" with the accepted share.
