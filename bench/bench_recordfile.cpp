@@ -35,7 +35,7 @@ void BM_BulkRead(benchmark::State& st) {
     lbx::RecordFile f(kSize);
     f.assign(fixture().file);
     for (auto _ : st) {
-        if (f.tryOpen() != 0) st.SkipWithError("open");
+        if (f.tryOpen() != lbx::IOEredmeny::Rendben) st.SkipWithError("open");
         auto b = f.readAllBytes();
         benchmark::DoNotOptimize(b.data());
         f.close();
@@ -49,7 +49,7 @@ void BM_RecordAtATime(benchmark::State& st) {
     std::vector<char> rec(kSize);
     for (auto _ : st) {
         for (int i = 0; i < kRecords; ++i) {
-            if (f.tryOpen() != 0) st.SkipWithError("open");
+            if (f.tryOpen() != lbx::IOEredmeny::Rendben) st.SkipWithError("open");
             f.seek(i);
             f.read(rec.data());
             f.close();

@@ -41,7 +41,7 @@ void CONFIGnyitas() {
 }
 
 void SERVCONFnyitas() {
-    static int sajat = 0;
+    static lbx::IOEredmeny sajat{};
     nyitasAlapRekorddal(
         SERVCONFfile, sajat, [] { SERVCONFnullazas(); }, &SERVCONFrek);
 }
