@@ -158,6 +158,12 @@ TEST(Hibakezelo, TextsByTheErrorMessage) {
     }
     EXPECT_NE(HibaUzenetek("Access violation")[0].find("\nÜzenet: \"Access violation\""),
               std::string::npos);
+    // An I/O error is told by its code, never by the text of its file name.
+    EXPECT_EQ(HibaUzenetek(IOError(IOEredmeny::Foglalt, "/adat/x.DTA"))[0].rfind(n32, 0), 0u);
+    EXPECT_EQ(HibaUzenetek(IOError(IOEredmeny::NemKeszEszkoz, "/x"))[0].rfind(n21, 0), 0u);
+    auto hamis = HibaUzenetek(IOError(IOEredmeny::Megtagadva, "/adat/I-O error 32/Socket Error"));
+    ASSERT_EQ(hamis.size(), 1u);
+    EXPECT_EQ(hamis[0].rfind(alt, 0), 0u);
 }
 
 TEST_F(AdatTeszt, HandlerShowsTheTextsAndReturns) {
