@@ -28,19 +28,27 @@ IOError::IOError(IOEredmeny code, std::string file)
 
 IOEredmeny ioResultFromErrno(int err) {
     switch (err) {
-        case 0: return IOEredmeny::Rendben;
-        case ENOENT: return IOEredmeny::NincsFajl;
-        case ENOTDIR: return IOEredmeny::NincsUtvonal;
+        case 0:
+            return IOEredmeny::Rendben;
+        case ENOENT:
+            return IOEredmeny::NincsFajl;
+        case ENOTDIR:
+            return IOEredmeny::NincsUtvonal;
         case EACCES:
         case EPERM:
         case EISDIR:
-        case EROFS: return IOEredmeny::Megtagadva;
-        case EWOULDBLOCK: return IOEredmeny::Foglalt;
+        case EROFS:
+            return IOEredmeny::Megtagadva;
+        case EWOULDBLOCK:
+            return IOEredmeny::Foglalt;
         case ENOSPC:
-        case EDQUOT: return IOEredmeny::IrasiHiba;
+        case EDQUOT:
+            return IOEredmeny::IrasiHiba;
         case ENXIO:
-        case ENODEV: return IOEredmeny::NemKeszEszkoz;
-        default: return static_cast<IOEredmeny>(1000 + err);
+        case ENODEV:
+            return IOEredmeny::NemKeszEszkoz;
+        default:
+            return static_cast<IOEredmeny>(1000 + err);
     }
 }
 
@@ -88,7 +96,7 @@ IOEredmeny RecordFile::tryOpen() {
             if (pause < std::chrono::milliseconds(2)) pause *= 2;
         } while (lockedByOther(fd, LockKind::Shared));
     }
-    adopt(fd, p);
+    adopt(fd, p, &st);
     pos_ = 0;
     return IOEredmeny::Rendben;
 }

@@ -35,6 +35,7 @@
 // the folder found that way, in the spelling given.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -61,7 +62,7 @@ bool lockedByOther(int fd, LockKind kind);
 // It stays valid while the view lives, also when the file is closed or
 // replaced meanwhile.
 class RecordView {
-public:
+  public:
     RecordView() = default;
     RecordView(RecordView&& other) noexcept;
     RecordView& operator=(RecordView&& other) noexcept;
@@ -70,16 +71,14 @@ public:
     ~RecordView();
 
     std::size_t count() const { return count_; }
-    const void* record(std::size_t i) const {
-        return static_cast<const char*>(map_) + i * size_;
-    }
+    const void* record(std::size_t i) const { return static_cast<const char*>(map_) + i * size_; }
     template <class T>
     const T& as(std::size_t i) const {
         static_assert(std::is_trivially_copyable_v<T> && alignof(T) == 1);
         return *static_cast<const T*>(record(i));
     }
 
-private:
+  private:
     friend class RecordFile;
     void* map_ = nullptr;
     std::size_t bytes_ = 0;
@@ -88,13 +87,13 @@ private:
 };
 
 class RecordFile {
-public:
+  public:
     explicit RecordFile(std::size_t recordSize) : size_(recordSize) {}
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
     ~RecordFile();
 
-    void assign(std::string path);   // the name; closes an open file first
+    void assign(std::string path);  // the name; closes an open file first
     const std::string& path() const { return path_; }
     std::size_t recordSize() const { return size_; }
 
@@ -113,14 +112,14 @@ public:
     void close();
     bool isOpen() const { return fd_ >= 0; }
 
-    std::int64_t count() const;      // whole records
+    std::int64_t count() const;  // whole records
     std::int64_t position() const { return pos_; }
     void seek(std::int64_t record);
     bool eof() const { return pos_ >= count(); }
-    void read(void* record);         // at the position, then advances
-    void write(const void* record);  // at the position, then advances
-    void append(const void* record); // at the end (positioned after it)
-    void truncate();                 // at the position
+    void read(void* record);          // at the position, then advances
+    void write(const void* record);   // at the position, then advances
+    void append(const void* record);  // at the end (positioned after it)
+    void truncate();                  // at the position
 
     // Bulk calls: every whole record in one read / the given records in one write.
     std::vector<char> readAllBytes();
@@ -149,13 +148,13 @@ public:
     // under it. Locks of one RecordFile nest (an inner exclusive lock inside
     // a shared one is refused). The file must be open.
     class Lock {
-    public:
+      public:
         explicit Lock(RecordFile& f, LockKind kind = LockKind::Exclusive);
         ~Lock();
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
 
-    private:
+      private:
         RecordFile& f_;
     };
     // Runs `fn` under the exclusive lock: read, step and write in one go.
@@ -165,13 +164,13 @@ public:
         return fn();
     }
 
-private:
+  private:
     [[noreturn]] void fail(int err) const;
     void requireOpen() const;
-    void adopt(int fd, const std::string& opened);
+    void adopt(int fd, const std::string& opened, const struct stat* st = nullptr);
     void acquire(LockKind kind);
     void release();
-    bool pathNamesHeldFile() const;
+    bool pathNamesHeldFile();
     void reopenLocked(LockKind kind);
     bool createFilled(void (*fill)(void*, RecordFile&), void* ctx);
     // Writes the side file with `write` (false on an error, errno set), then
@@ -186,7 +185,7 @@ private:
     std::int64_t pos_ = 0;
     dev_t dev_ = 0;
     ino_t ino_ = 0;
-    bool remote_ = false;  // on a network file system
+    int remote_ = -1;  // on a network file system (-1: not looked at yet)
     int lockDepth_ = 0;
     LockKind lockKind_ = LockKind::Shared;
 };

@@ -66,7 +66,8 @@ bool onNetworkFs(int fd) {
         case 0xFF534D42UL:  // CIFS
         case 0xFE534D42UL:  // SMB2
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -94,19 +95,23 @@ bool lockedByOther(int fd, LockKind kind) {
     return fl.l_type != F_UNLCK;
 }
 
-void RecordFile::adopt(int fd, const std::string& opened) {
+void RecordFile::adopt(int fd, const std::string& opened, const struct stat* known) {
     struct stat st {};
-    ::fstat(fd, &st);
+    if (known)
+        st = *known;
+    else
+        ::fstat(fd, &st);
     fd_ = fd;
     openedPath_ = opened;
     dev_ = st.st_dev;
     ino_ = st.st_ino;
-    remote_ = onNetworkFs(fd);
+    remote_ = -1;
 }
 
-bool RecordFile::pathNamesHeldFile() const {
+bool RecordFile::pathNamesHeldFile() {
     struct stat st {};
-    if (remote_) {
+    if (remote_ < 0) remote_ = onNetworkFs(fd_) ? 1 : 0;
+    if (remote_ == 1) {
         int t = ::open(openedPath_.c_str(), O_RDONLY | O_CLOEXEC);
         if (t < 0) return false;
         int r = ::fstat(t, &st);
@@ -200,7 +205,6 @@ bool RecordFile::createFilled(void (*fill)(void*, RecordFile&), void* ctx) {
     std::vector<char> content;
     try {
         fill(ctx, *this);
-        if (::fsync(fd_) != 0) fail(errno);
         content = readAllBytes();
     } catch (...) {
         close();

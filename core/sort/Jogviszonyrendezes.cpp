@@ -68,7 +68,7 @@ bool Jogviszonyrendezes() {
         }
         if (valtozott) JOGVISZfile.replaceAll(uj);
         return std::string();
-});
+    });
     if (hiba.empty()) return true;
     lbx::ui().message(hiba);
     return false;

@@ -17,11 +17,11 @@ lbx::RecordFile CEGEKfile(sizeof(ZorqYtype));
 
 namespace {
 // The usage log records the open company from here.
-const bool naploCegForras = (lbx::setOpenCompanySource([] {
-                                 return lbx::OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(),
-                                                         Levag(ZorqYrek.konyvt.get())};
-                             }),
-                             true);
+const bool naploCegForras =
+    (lbx::setOpenCompanySource([] {
+         return lbx::OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(), Levag(ZorqYrek.konyvt.get())};
+     }),
+     true);
 }  // namespace
 
 void ZorqYnullazas(ZorqYtype& rek) { std::memset(&rek, 0, sizeof rek); }

@@ -22,9 +22,12 @@ std::vector<std::string> HibaUzenetek(const std::exception& e) {
     // An I/O error is told by its code; a file name cannot pass for one.
     if (const auto* io = dynamic_cast<const IOError*>(&e)) {
         switch (io->code()) {
-            case IOEredmeny::NemKeszEszkoz: return {kMeghajto};
-            case IOEredmeny::Foglalt: return {kHalozat};
-            default: return {bejelentes(e.what())};
+            case IOEredmeny::NemKeszEszkoz:
+                return {kMeghajto};
+            case IOEredmeny::Foglalt:
+                return {kHalozat};
+            default:
+                return {bejelentes(e.what())};
         }
     }
     return HibaUzenetek(std::string(e.what()));

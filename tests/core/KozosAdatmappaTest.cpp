@@ -33,7 +33,8 @@ class KozosAdatmappa : public test::AdatTeszt {
         EXPECT_EQ(::pipe(jel), 0);
         pid_t p = test::gyerekben([&] {
             int fd = ::open(fajl.c_str(), O_RDWR);
-            if (fd < 0 || !lockWhole(fd, LockKind::Exclusive, true)) throw std::runtime_error("lock");
+            if (fd < 0 || !lockWhole(fd, LockKind::Exclusive, true))
+                throw std::runtime_error("lock");
             char c = 1;
             if (::write(jel[1], &c, 1) != 1) throw std::runtime_error("pipe");
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -93,7 +94,8 @@ TEST_F(KozosAdatmappa, ShortLocksOnTheInnerOpensAreWaitedOut) {
     std::memset(kozponti.data(), 0, 2 * sizeof(KONTtype));
     kozponti[1].Jogcim.set("111");
     std::string kp = pathJoin({MunkaKonyvtar, "KONT2025.DTA"});
-    test::writeFile(kp, std::string(reinterpret_cast<char*>(kozponti.data()), 2 * sizeof(KONTtype)));
+    test::writeFile(kp,
+                    std::string(reinterpret_cast<char*>(kozponti.data()), 2 * sizeof(KONTtype)));
     pid_t p = zarol(kp, 300);
     KONTfile.assign(y("KONT2025.DTA"));
     ASSERT_NO_THROW(KONTnyitas());

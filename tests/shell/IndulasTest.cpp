@@ -161,7 +161,7 @@ TEST(Hibakezelo, TextsByTheErrorMessage) {
     // An I/O error is told by its code, never by the text of its file name.
     EXPECT_EQ(HibaUzenetek(IOError(IOEredmeny::Foglalt, "/adat/x.DTA"))[0].rfind(n32, 0), 0u);
     EXPECT_EQ(HibaUzenetek(IOError(IOEredmeny::NemKeszEszkoz, "/x"))[0].rfind(n21, 0), 0u);
-    auto hamis = HibaUzenetek(IOError(IOEredmeny::Megtagadva, "/adat/I-O error 32/Socket Error"));
+    auto hamis = HibaUzenetek(IOError(IOEredmeny::Megtagadva, "/adat/I/O error 32/x.DTA"));
     ASSERT_EQ(hamis.size(), 1u);
     EXPECT_EQ(hamis[0].rfind(alt, 0), 0u);
 }

@@ -145,7 +145,8 @@ class Atrendezes : public TobbPeldany {
             for (int n = 0; n < kHozzafuzott; ++n) ASSERT_EQ(db[p][n], 1) << p << " " << n;
         std::size_t eleje = 0;
         if (rendezett)
-            while (eleje + 1 < v.size() && tetelKulcs(v[eleje]) <= tetelKulcs(v[eleje + 1])) ++eleje;
+            while (eleje + 1 < v.size() && tetelKulcs(v[eleje]) <= tetelKulcs(v[eleje + 1]))
+                ++eleje;
         std::vector<int> utolso(kHozzafuzok + 1, -1);
         for (std::size_t k = eleje + 1; k < v.size(); ++k) {
             if (v[k].peldany <= 0) continue;
@@ -171,7 +172,8 @@ TEST_F(Atrendezes, CompactionUnderAppendsLosesNothing) {
         ZarasVegen zaras(tetelFajl);
         tetelFajl.exclusively([] {
             std::vector<Tetel> v = tetelFajl.readAll<Tetel>();
-            auto it = std::find_if(v.begin(), v.end(), [](const Tetel& t) { return t.peldany < 0; });
+            auto it =
+                std::find_if(v.begin(), v.end(), [](const Tetel& t) { return t.peldany < 0; });
             if (it != v.end()) v.erase(it);
             tetelFajl.replaceAll(v);
         });
