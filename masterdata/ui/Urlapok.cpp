@@ -1,10 +1,16 @@
 // One call per family of master-data forms; each family registers its own.
 #include "masterdata/ui/Urlapok.h"
 
+#include "masterdata/ui/accounts/SzamlaUrlapok.h"
+#include "masterdata/ui/employees/DolgozoUrlapok.h"
+#include "masterdata/ui/obligations/KotelezettsegUrlapok.h"
+
 namespace lbx {
 
 void masterdataUrlapokRegisztralasa(QWidget* szulo) {
-    (void)szulo;
+    dolgozoUrlapokRegisztralasa(szulo);
+    kotelezettsegUrlapokRegisztralasa(szulo);
+    szamlaUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

@@ -1,0 +1,197 @@
+#include "masterdata/accounts/Bankszamlak.h"
+
+#include <cstdio>
+
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/records/Dolgozo.h"
+#include "core/relations/Ervenyesseg.h"
+#include "core/text/Szovegek.h"
+#include "masterdata/accounts/SzamlaSegito.h"
+#include "platform/Codepage.h"
+#include "platform/Ui.h"
+
+namespace lbx {
+namespace {
+
+RecordFile dbmunkFile(sizeof(DBtype));
+
+// A number right-aligned in `szeles` characters, "," as decimal mark.
+std::string fixSzam(int szeles, int tizedes, double x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%*.*f", szeles, tizedes, x);
+    std::string s(buf);
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+// Percentages of the accounts that count, valid on the working date unless
+// `mind`; the current employee's only unless `mind`.
+double szazalekOsszeg(const std::vector<DBtype>& recs, bool mind) {
+    DBtype mentett = DBrek;
+    double osszeg = 0;
+    for (const DBtype& r : recs) {
+        if (!mind && r.ssz != DRrek.ssz) continue;
+        DBrek = r;
+        if (r.szaz != 0 && (mind || BankszamlaErvenyes(MaiDatum, true))) osszeg += r.szaz;
+    }
+    DBrek = mentett;
+    return osszeg;
+}
+
+}  // namespace
+
+bool DBmunkaFajlos() { return DRrek.ssz <= 0; }
+
+RecordFile& DBfajl() {
+    if (DBmunkaFajlos()) {
+        dbmunkFile.assign(munkaFajl("dbmunk.dta"));
+        return dbmunkFile;
+    }
+    DOLGBANKfile.assign(evFajl("DOLGBANK.DTA"));
+    return DOLGBANKfile;
+}
+
+std::string DBlistaSor(const DBtype& r, int rekordszam) {
+    std::string szla = r.szla.get();
+    if (uresMaszk(szla)) szla = r.iban.get();
+    return BalLevagJobbraTolt(szla, 26) + " " + r.kezd.get() + "-" + r.vege.get() + " " +
+           fixSzam(9, 0, r.fixft) + " " + fixSzam(6, 2, r.szaz) + "%    " + r.dev.get() +
+           "      [" + std::to_string(rekordszam) + "]";
+}
+
+std::vector<std::string> DBlistaBetoltes() {
+    std::vector<DBtype> recs = fajlRekordjai<DBtype>(DBfajl());
+    std::vector<std::string> sorok;
+    for (std::size_t i = 0; i < recs.size(); ++i)
+        if (recs[i].ssz == DRrek.ssz) sorok.push_back(DBlistaSor(recs[i], static_cast<int>(i)));
+    if (szazalekOsszeg(recs, false) > 100) ui().message(DB_TULTERHELES);
+    return sorok;
+}
+
+bool DBbezarhato() {
+    std::vector<DBtype> recs = fajlRekordjai<DBtype>(DBfajl());
+    if (szazalekOsszeg(recs, DBmunkaFajlos()) <= 100) return true;
+    ui().message(DB_BEZARAS_TILTVA);
+    return false;
+}
+
+void DBujSzamla() {
+    DBnullazas();
+    DBrek.szaz = 100;
+    DBrek.kezd.set(MaiDatum);
+}
+
+bool DBolvasas(int rekordszam) {
+    std::vector<DBtype> recs = fajlRekordjai<DBtype>(DBfajl());
+    if (rekordszam < 0 || rekordszam >= static_cast<int>(recs.size())) return false;
+    DBrek = recs[rekordszam];
+    return true;
+}
+
+bool DBtorles(int rekordszam) {
+    RecordFile& f = DBfajl();
+    std::vector<DBtype> recs = fajlRekordjai<DBtype>(f);
+    if (rekordszam < 0 || rekordszam >= static_cast<int>(recs.size())) return false;
+    DBrek = recs[rekordszam];
+    if (!ui().ask("\"" + DBrek.szla.get() + "\" bankszámla törlése. Mehet?")) return false;
+    if (!DBmunkaFajlos()) naploba(evFajl("DBANTORL.DTA"), &DBrek, sizeof DBrek);
+    return rekordKivetel(f, rekordszam);
+}
+
+int DBcsere(int rekordszam, bool fel) {
+    RecordFile& f = DBfajl();
+    szamlaNyitas(f);
+    std::vector<DBtype> recs = f.readAll<DBtype>();
+    const int masik = fel ? rekordszam - 1 : rekordszam + 1;
+    const int n = static_cast<int>(recs.size());
+    if (rekordszam < 0 || rekordszam >= n || masik < 0 || masik >= n) {
+        f.close();
+        return -1;
+    }
+    std::swap(recs[rekordszam], recs[masik]);
+    f.replaceAll(recs);
+    f.close();
+    return masik;
+}
+
+std::string DBdevCimke(const std::string& dev) { return dev == "HUF" ? "Ft" : dev; }
+
+DBlapAdatok DBlapBetoltes(const DBtype& r) {
+    DBlapAdatok a;
+    a.szla = r.szla.get();
+    a.iban = r.iban.get();
+    a.dev = r.dev.get();
+    a.bnev = Levag(r.bnev.get());
+    a.bcim = Levag(r.bcim.get());
+    a.fixft = szamSzoveg(Kerekit(0, r.fixft));
+    a.szaz = szamSzoveg(Kerekit(2, r.szaz));
+    a.kezd = r.kezd.get();
+    a.vege = r.vege.get();
+    return a;
+}
+
+bool DBrogzitheto(const DBlapAdatok& a) { return !(uresMaszk(a.szla) && uresMaszk(a.iban)); }
+
+void DBfixKilepes(DBlapAdatok& a) {
+    if (szamMezo(a.fixft) != 0 && szamMezo(a.szaz) != 0) {
+        ui().message(DB_FIX_ES_SZAZ);
+        a.szaz = "0";
+    }
+}
+
+void DBszazKilepes(DBlapAdatok& a) {
+    if (szamMezo(a.szaz) > 100) {
+        ui().message(DB_SZAZ_SOK);
+        a.szaz = "100";
+    }
+    if (szamMezo(a.fixft) != 0 && szamMezo(a.szaz) != 0) {
+        ui().message(DB_SZAZ_ES_FIX);
+        a.fixft = "0";
+    }
+}
+
+void DBdevKilepes(DBlapAdatok& a) {
+    std::string dev = Levag(a.dev);
+    a.dev = utf8Length(dev) == 3 ? dev : "HUF";
+}
+
+bool DBrogzites(DBlapAdatok& a, int pozicio) {
+    DBfixKilepes(a);
+    DBdevKilepes(a);
+    DBrek.ssz = DRrek.ssz;
+    DBrek.szla.set(JobbraTolt(a.szla, 26));
+    DBrek.dev.set(a.dev);
+    DBrek.iban.set(JobbraTolt(a.iban, 34));
+    DBrek.bnev.set(JobbraTolt(a.bnev, 36));
+    DBrek.bcim.set(JobbraTolt(a.bcim, 36));
+    DBrek.fixft = static_cast<Single>(szamMezo(a.fixft));
+    DBrek.szaz = static_cast<Single>(szamMezo(a.szaz));
+    DBrek.kezd.set(a.kezd);
+    DBrek.vege.set(a.vege);
+
+    RecordFile& f = DBfajl();
+    szamlaNyitas(f);
+    if (pozicio < 0) {
+        f.append(&DBrek);
+        f.close();
+        return true;
+    }
+    DBtype regi{};
+    bool sajat = pozicio < f.count();
+    if (sajat) {
+        f.seek(pozicio);
+        f.read(&regi);
+        sajat = regi.ssz == DRrek.ssz;
+    }
+    if (sajat) {
+        f.seek(pozicio);
+        f.write(&DBrek);
+    }
+    f.close();
+    if (!sajat) ui().message(DB_VISSZAIRAS_HIBA);
+    return sajat;
+}
+
+}  // namespace lbx

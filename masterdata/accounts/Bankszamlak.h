@@ -1,0 +1,69 @@
+// Bank accounts of the employee in DRrek for the pay transfers: the list of
+// DOLGBANK.DTA (an employee number of 0 or less works on the work file
+// dbmunk.dta of the program folder instead, without deletion log), its
+// percentage check, deletion, reordering, and the rules of the account sheet.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/files/RecordFile.h"
+#include "core/records/Kotelezettseg.h"
+
+namespace lbx {
+
+inline constexpr const char* DB_TULTERHELES =
+    "Rosszul van megadva a %-os terhelés, mert az érték nagyobb, mint 100! Kérem, javítsa!";
+inline constexpr const char* DB_BEZARAS_TILTVA =
+    "A listában a százalékos utalások összege legfeljebb 100 lehet! Kérem, javítsa!";
+inline constexpr const char* DB_FIX_ES_SZAZ =
+    "Egyszerre nem lehet fix összeg és % ! A százalékos utalást nullázom!";
+inline constexpr const char* DB_SZAZ_ES_FIX =
+    "Egyszerre nem lehet fix összeg és % ! A fix összegű utalást nullázom!";
+inline constexpr const char* DB_SZAZ_SOK = "A százalék nem lehet nagyobb, mint 100! Módosítom!";
+inline constexpr const char* DB_VISSZAIRAS_HIBA =
+    "Hiba a visszaíráskor. Kérem, ismételje meg a felvitelt!";
+
+// The employee in DRrek has no number yet: the work file is used.
+bool DBmunkaFajlos();
+// The file of the current employee's accounts, assigned (not opened).
+RecordFile& DBfajl();
+
+std::string DBlistaSor(const DBtype& r, int rekordszam);
+// The list lines of the current employee's accounts, in file order. When the
+// percentages valid on the working date add up to more than 100 it says so.
+std::vector<std::string> DBlistaBetoltes();
+// The window may close: the percentages valid on the working date (with the
+// work file: of all its records) are at most 100; otherwise it says so.
+bool DBbezarhato();
+// DBrek as a new account: the defaults, 100 % from the working date.
+void DBujSzamla();
+// Reads record n of the file into DBrek; false when there is none.
+bool DBolvasas(int rekordszam);
+// Asks, then logs (not with the work file) and removes the record. True when
+// it was deleted.
+bool DBtorles(int rekordszam);
+// Swaps the record with the one before it (fel) or after it in the file,
+// whichever employee that one belongs to. The moved record's new number; -1
+// when there is no such neighbour.
+int DBcsere(int rekordszam, bool fel);
+
+// The account sheet's controls as texts.
+struct DBlapAdatok {
+    std::string szla, iban, bnev, bcim, fixft, szaz, dev, kezd, vege;
+};
+// The controls from a record; devCimke is the text after the fixed amount.
+DBlapAdatok DBlapBetoltes(const DBtype& r);
+std::string DBdevCimke(const std::string& dev);
+// "Rögzítés" is enabled unless both the account and the IBAN are empty.
+bool DBrogzitheto(const DBlapAdatok& a);
+// Leaving the fixed amount, the percentage and the currency.
+void DBfixKilepes(DBlapAdatok& a);
+void DBszazKilepes(DBlapAdatok& a);
+void DBdevKilepes(DBlapAdatok& a);
+// Stores the sheet into DBrek and the file: appended (pozicio -1) or over
+// the record at pozicio when that still belongs to the employee. False when
+// it was refused (and said so).
+bool DBrogzites(DBlapAdatok& a, int pozicio);
+
+}  // namespace lbx

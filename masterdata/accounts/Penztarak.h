@@ -1,0 +1,75 @@
+// Pension-fund and health-fund memberships of the employee in DRrek. Both
+// kinds share one layout and one set of rules; PenztarLeiras holds what
+// differs (files, buffer, texts, whether the sheet shows the kind).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/files/RecordFile.h"
+#include "core/records/Kotelezettseg.h"
+
+namespace lbx {
+
+enum class PenztarFajta { Nyugdij, Egeszseg };
+
+struct PenztarLeiras {
+    PenztarFajta fajta;
+    const char* fajl;   // data file of the company year
+    const char* naplo;  // log of the deleted memberships
+    RecordFile* fajlValtozo;
+    NYPtype* rek;  // NYPrek / EGPrek
+    void (*nullazas)();
+    const char* listaFelirat;  // caption of the list form at design time
+    const char* listaCim;      // caption on activation: + number + ") " + name
+    const char* oszlopok;      // column heads
+    const char* lapFelirat;
+    const char* torlesKerdes;  // after the quoted fund code
+    const char* atfedes;       // a second mandatory membership at the same time
+    bool jellegMezo;           // the sheet shows the kind and the mandatory contribution
+};
+
+const PenztarLeiras& penztarLeiras(PenztarFajta fajta);
+
+inline constexpr const char* PENZTAR_VALASSZON = "Válasszon pénztárt!";
+inline constexpr const char* PENZTAR_EGYFELE =
+    "Csak egyféle értéket adhat meg, a másikat külön, új tételként kell rögzíteni!";
+inline constexpr const char* PENZTAR_NINCS_KIVALASZTVA =
+    "A pénztárt mindenképpen ki kell választani!";
+
+// The lines of the fund box: "Válasszon pénztárt!", then code, blank, name.
+std::vector<std::string> PenztarKodSorok(const PenztarLeiras& p);
+std::string PenztarListaSor(const PenztarLeiras& p, const NYPtype& r, int rekordszam);
+// The employee's memberships, in file order, from the refreshed read copy.
+std::vector<std::string> PenztarListaBetoltes(const PenztarLeiras& p);
+// Reads record n of the data file into the buffer; false when there is none.
+bool PenztarOlvasas(const PenztarLeiras& p, int rekordszam);
+// Reads the record into the buffer, asks, then logs and removes it. True
+// when it was deleted.
+bool PenztarTorles(const PenztarLeiras& p, int rekordszam);
+// The buffer as a new membership: mandatory when the employee has none
+// listed yet, voluntary otherwise.
+void PenztarUj(const PenztarLeiras& p, int meglevoSorok);
+
+// The sheet's controls as texts; kodSor is the chosen line of the fund box
+// (index 0 is "Válasszon pénztárt!").
+struct PenztarLapAdatok {
+    int jelleg = 0;
+    int kodIndex = 0;
+    std::string nysz, kezd, vege, jarsz, djarsz, djarft, mjarsz, mjarft;
+};
+// The controls from the buffer; the fund line is looked up in kodSorok.
+PenztarLapAdatok PenztarBetoltes(const PenztarLeiras& p, const std::vector<std::string>& kodSorok);
+// The kind changed: no mandatory contribution; a mandatory membership
+// carries no supplements.
+void PenztarJellegValtas(PenztarLapAdatok& a);
+bool PenztarKiegeszitesSzerkesztheto(const PenztarLapAdatok& a);
+
+enum class PenztarEredmeny { Hibas, Atfedes, Tarolva };
+// Takes the controls into the buffer, checks and stores (new: appended for
+// the employee; otherwise over the record at pozicio). Hibas and Atfedes
+// leave the sheet open; Atfedes and Tarolva count as a change.
+PenztarEredmeny PenztarRogzites(const PenztarLeiras& p, const PenztarLapAdatok& a,
+                                const std::vector<std::string>& kodSorok, int pozicio);
+
+}  // namespace lbx

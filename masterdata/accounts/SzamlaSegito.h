@@ -1,0 +1,49 @@
+// Pieces shared by the account and fund lists of an employee: the files of
+// the company year and of the program folder, the one-step compaction, the
+// deletion logs, the masks of empty account fields and the number texts of
+// the sheets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/files/RecordFile.h"
+
+namespace lbx {
+
+// <data folder>\<company>\<year>\nev.
+std::string evFajl(const std::string& nev);
+// <program folder>\<company>\nev; the folder is created when missing.
+std::string munkaFajl(const std::string& nev);
+
+// Opens the assigned file by the open-or-create protocol.
+void szamlaNyitas(RecordFile& f);
+
+// Every record of the file (opened and closed here).
+template <class T>
+std::vector<T> fajlRekordjai(RecordFile& f) {
+    szamlaNyitas(f);
+    std::vector<T> recs = f.readAll<T>();
+    f.close();
+    return recs;
+}
+
+// Removes record n: the later records move one place down and the file is
+// one record shorter, written in one step. False when n is no record.
+bool rekordKivetel(RecordFile& f, std::int64_t n);
+// Appends a deleted record to its log (opened by the open-or-create protocol).
+void naploba(const std::string& utvonal, const void* rekord, std::size_t meret);
+
+// A masked field with nothing typed in: only blanks and the mask's
+// separators ("-", ".") or nothing at all.
+bool uresMaszk(std::string_view szoveg);
+// A number typed by the operator: SzamBeolvas and the number conversion; a
+// text that is no number counts as 0.
+double szamMezo(std::string_view szoveg);
+// The general float-to-text conversion: shortest form, "," as decimal mark,
+// no grouping ("100", "12,5", "0").
+std::string szamSzoveg(double x);
+
+}  // namespace lbx

@@ -1,0 +1,189 @@
+#include "masterdata/employees/DolgozoLap.h"
+
+#include <vector>
+
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/gates/Kapuk.h"
+#include "core/log/HasznalatiNaplo.h"
+#include "core/people/Nevek.h"
+#include "core/records/Nullazas.h"
+#include "core/text/Szovegek.h"
+#include "masterdata/employees/DolgozoSorszam.h"
+#include "platform/Ui.h"
+
+namespace lbx {
+
+const char* const EKHOS_LISTA[2] = {"Normál foglalkoztatás", "EKHO-s foglalkoztatás"};
+
+bool uresMaszk(const std::string& szoveg) { return CsakSzamjegyek(szoveg).empty(); }
+
+void AdoazonositoEllenorzes(const std::string& adoazon, const std::string& szulido) {
+    const std::string szamjegyek = SzamBeolvas(adoazon);
+    const bool tizJegy = szamjegyek.size() == 10 && CsakSzamjegyek(szamjegyek) == szamjegyek;
+    if (!tizJegy || uresMaszk(szulido)) {
+        if (!uresMaszk(szulido))
+            ui().message("Hibás az adóazonosító hossza!");
+        else
+            ui().message(
+                "Először töltse ki a születési dátumot, anélkül nem tudm ellenőrizni az "
+                "adóazonosítót!");
+        return;
+    }
+    int osszeg = 0;
+    for (int i = 0; i < 9; ++i) osszeg += (i + 1) * (szamjegyek[i] - '0');
+    if (osszeg % 11 != szamjegyek[9] - '0') ui().message("Hibás adóazonosító!");
+    const std::string datum = AdoazonositoSzulDatum(szamjegyek);
+    if (KezeloKod == ADOAZON_UZENET_KEZELO || datum != szulido)
+        ui().message("HIBA! Az adószám szerinti születési dátum:" + datum);
+}
+
+void TAJszamEllenorzes(const std::string& taj) {
+    const std::string szamjegyek = SzamBeolvas(taj);
+    if (szamjegyek.size() != 9)
+        ui().message("Hibás a TAJ szám hossza!");
+    else if (!TAJellenorzes(szamjegyek))
+        ui().message("Hibás TAJ szám! (Ellenőrző szám!)");
+}
+
+namespace {
+
+struct CimMezok {
+    const Szoveg<4>* irsz;
+    const Szoveg<25>* varos;
+    const Szoveg<25>* utca;
+    Integer jell;
+    const Szoveg<8>* tobbi[5];
+};
+
+CimMezok allando(const DRtype& r) {
+    return {&r.all_irsz,
+            &r.all_varos,
+            &r.all_utca,
+            r.all_jell,
+            {&r.all_hazsz, &r.all_epul, &r.all_lh, &r.all_em, &r.all_ajto}};
+}
+CimMezok tartozkodasi(const DRtype& r) {
+    return {&r.th_irsz,
+            &r.th_varos,
+            &r.th_utca,
+            r.th_jell,
+            {&r.th_hazsz, &r.th_epul, &r.th_lh, &r.th_em, &r.th_ajto}};
+}
+CimMezok levelezesi(const DRtype& r) {
+    return {&r.lev_irsz,
+            &r.lev_varos,
+            &r.lev_utca,
+            r.lev_jell,
+            {&r.lev_hazsz, &r.lev_epul, &r.lev_lh, &r.lev_em, &r.lev_ajto}};
+}
+
+bool egyezik(const CimMezok& a, const CimMezok& b, CimResz resz) {
+    switch (resz) {
+        case CimResz::irsz:
+            return a.irsz->raw() == b.irsz->raw();
+        case CimResz::varos:
+            return a.varos->raw() == b.varos->raw();
+        case CimResz::utca:
+            return a.utca->raw() == b.utca->raw();
+        case CimResz::jell:
+            return a.jell == b.jell;
+        default: {
+            const int i = static_cast<int>(resz) - static_cast<int>(CimResz::hazsz);
+            return a.tobbi[i]->raw() == b.tobbi[i]->raw();
+        }
+    }
+}
+
+}  // namespace
+
+CimKovetes cimKovetes(const DRtype& r, CimResz resz) {
+    return {egyezik(allando(r), tartozkodasi(r), resz), egyezik(allando(r), levelezesi(r), resz)};
+}
+
+bool szuletesiVezeteknevKovet(const DRtype& r) { return r.vez_nev1.raw() == r.vez_nev3.raw(); }
+bool szuletesiKeresztnevKovet(const DRtype& r) { return r.ker_nev1.raw() == r.ker_nev3.raw(); }
+
+namespace {
+
+DolgozoMentes ujDolgozo() {
+    SorszamJelolt jelolt = ujSorszamJelolt(DRrek.adoazon.get());
+    if (jelolt.azonosAdoazon >= 0) {
+        ui().message("Már létezik ez az adóazonosító a listában!");
+        return DolgozoMentes::MarLetezik;
+    }
+    if (Levag(DRrek.adoazon.get()).empty())
+        ui().message(
+            "Nem adott meg adóazonosítót. Amennyiben kifelejtette, kérem pótolja, ha ez így jó, "
+            "továbbmehet.");
+    DRrek.ssz = sorszamKiosztas(jelolt.jelolt);
+    HNiras("Új dolgozó felvitele: (" + std::to_string(DRrek.ssz) + ") " + DolgozoNeve());
+    DOLGADATfile.assign(szintUtvonal(Szint::Y, "DOLGADAT.DTA"));
+    DOLGADATnyitas();
+    ZarasVegen zaras(DOLGADATfile);
+    DOLGADATfile.append(&DRrek);
+    return DolgozoMentes::Felveve;
+}
+
+DolgozoMentes meglevoDolgozo(std::int64_t pozicio) {
+    DolgozoMentes eredmeny = DolgozoMentes::Modositva;
+    DOLGADATfile.assign(szintUtvonal(Szint::Y, "DOLGADAT.DTA"));
+    DOLGADATnyitas();
+    {
+        ZarasVegen zaras(DOLGADATfile);
+        std::int64_t hova = -1;
+        if (pozicio >= 0 && pozicio < DOLGADATfile.count()) {
+            DRtype tarolt;
+            DOLGADATfile.seek(pozicio);
+            DOLGADATfile.read(&tarolt);
+            if (tarolt.ssz == DRrek.ssz || FejlesztoiKornyezet()) hova = pozicio;
+        }
+        if (hova < 0) {
+            std::vector<DRtype> mind = DOLGADATfile.readAll<DRtype>();
+            for (std::size_t i = 0; i < mind.size() && hova < 0; ++i)
+                if (mind[i].ssz == DRrek.ssz) hova = static_cast<std::int64_t>(i);
+        }
+        if (hova >= 0) {
+            DOLGADATfile.seek(hova);
+            DOLGADATfile.write(&DRrek);
+        } else {
+            ui().message("Nem tudom visszatárolni az adatokat, kérem rögzítse újra!");
+            eredmeny = DolgozoMentes::NemTalalhato;
+        }
+    }
+    HNiras("Dolgozó adat módosítása: (" + std::to_string(DRrek.ssz) + ") " + DolgozoNeve());
+    return eredmeny;
+}
+
+void emailcimTarolas(const std::string& emailcim) {
+    const std::string cim = Levag(emailcim);
+    CSALSZABfile.assign(szintUtvonal(Szint::Y, "CSALSZAB.DTA"));
+    CSALSZABnyitas();
+    ZarasVegen zaras(CSALSZABfile);
+    std::vector<SZABtype> mind = CSALSZABfile.readAll<SZABtype>();
+    for (std::size_t i = 0; i < mind.size(); ++i) {
+        if (mind[i].ssz != DRrek.ssz) continue;
+        mind[i].Emailcim.set(cim);
+        CSALSZABfile.seek(static_cast<std::int64_t>(i));
+        CSALSZABfile.write(&mind[i]);
+        return;
+    }
+    if (cim.empty()) return;
+    SZABnullazas();
+    SZABrek.ssz = DRrek.ssz;
+    SZABrek.Emailcim.set(cim);
+    CSALSZABfile.append(&SZABrek);
+}
+
+}  // namespace
+
+DolgozoMentes DolgozoRogzites(std::int64_t pozicio, const std::string& emailcim) {
+    nullaBajtok(DRrek.pad15, DRrek.pad62, DRrek.pad990, DRrek.pad1098, DRrek.pad1202,
+                DRrek.pad1243);
+    DolgozoMentes eredmeny = pozicio < 0 ? ujDolgozo() : meglevoDolgozo(pozicio);
+    if (eredmeny != DolgozoMentes::MarLetezik && DRrek.ssz > 0) emailcimTarolas(emailcim);
+    return eredmeny;
+}
+
+}  // namespace lbx

@@ -1,0 +1,50 @@
+// The employee list of the company year: its lines in the two orders, the
+// filter test, the stored order of the workstation (DOLGREND.DTA), loading
+// the employee of a line, and deleting an employee with the relationships,
+// work data and working time that hang on the employee number.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/records/Dolgozo.h"
+
+namespace lbx {
+
+enum class Allampolgarsag { mindenki, magyar, kulfoldi };
+
+// The filter controls of the list.
+struct DolgozoSzuro {
+    std::string nev, adoazon, taj;  // the three edits
+    Allampolgarsag allamp = Allampolgarsag::mindenki;
+    int nyugdij = 0;  // item of the pension-status filter; i > 0 selects status i - 1
+    bool csak25alatt = false;
+    bool csokkentMunkakepesseg = false;
+};
+
+extern const char* const NYUGDIJ_SZURO_LISTA[12];
+extern const char* const RENDEZES_LISTA[2];  // 0 "Sorszám szerint", 1 "Név szerint"
+
+bool Megfelelo(const DRtype& r, const DolgozoSzuro& szuro);
+
+const char* dolgozoFejsor(int rendezes);
+std::string dolgozoListaSor(const DRtype& r, int rendezes, int rekordszam);
+
+// The lines of the employees that pass the filter, read from the refreshed
+// program-folder copy of DOLGADAT.DTA and sorted as text.
+std::vector<std::string> dolgozoListaBetoltes(const DolgozoSzuro& szuro, int rendezes);
+
+// The order stored for the company on this workstation (created with 0).
+int RendszempontBeall();
+void rendszempontMentes(int rendezes);
+
+// Reads record `rekordszam` of the data folder's DOLGADAT.DTA into DRrek;
+// false when the file holds no such record.
+bool dolgozoBetoltes(int rekordszam);
+
+// Deletes the employee of record `rekordszam` after the operator confirms;
+// refused while the employee has a stored payroll in any month of the year.
+// True when deleted.
+bool DolgozoTorles(int rekordszam);
+
+}  // namespace lbx

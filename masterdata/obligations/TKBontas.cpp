@@ -1,0 +1,186 @@
+#include "masterdata/obligations/TKBontas.h"
+
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/Nyitas.h"
+#include "core/log/HasznalatiNaplo.h"
+#include "core/records/Dolgozo.h"
+#include "core/records/RekordSegito.h"
+#include "core/text/Szovegek.h"
+#include "masterdata/obligations/KotSegedek.h"
+#include "platform/Ui.h"
+
+namespace lbx {
+
+namespace {
+
+bool ugyanazKotelezettseg(const TKBtype& r, Integer ssz, const std::string& hatsz) {
+    return r.ssz == ssz && r.hatsz.raw() == hatsz;
+}
+
+bool ugyanazBontas(const TKBtype& a, const TKBtype& b) {
+    return a.ssz == b.ssz && a.sorsz == b.sorsz && a.hatsz.raw() == b.hatsz.raw();
+}
+
+std::string naploElotag(const TKBtype& r) {
+    return Levag(r.hatsz.get()) + "(" + std::to_string(r.sorsz) + ") ";
+}
+
+}  // namespace
+
+std::string TKBlistaSor(const TKBtype& r, int rekordszam) {
+    std::string s = BalraTolt(std::to_string(r.sorsz), 4) + " " +
+                    BalLevagJobbraTolt(r.megnev.get(), 30) + " " + vagTolt(r.kedvn.get(), 28) +
+                    " " + OsszegFormaz(8, 3, r.szaz) + " " + OsszegFormaz(8, 0, r.fixft) + " ";
+    if (r.teljes_osszeg > 0)
+        s += OsszegFormaz(11, 0, r.teljes_osszeg) + " " + OsszegFormaz(11, 0, r.hatra_van);
+    else
+        s += std::string(23, ' ');
+    return s + "           [" + std::to_string(rekordszam) + "]";
+}
+
+TKBlista TKBlistaBetoltes() {
+    TKBlista l;
+    double szazOssz = 0, fixOssz = 0;
+    bool voltSzazalek = false;
+    const std::string hatsz = TKrek.hatsz.raw();
+    std::vector<TKBtype> recs = osszesRekord<TKBtype>(TKBfile, &TARTKOTBONTAS2nyitas);
+    for (std::size_t i = 0; i < recs.size(); ++i) {
+        const TKBtype& r = recs[i];
+        if (!ugyanazKotelezettseg(r, TKrek.ssz, hatsz)) continue;
+        l.sorok.push_back({TKBlistaSor(r, static_cast<int>(i)), r.nemcs != 0});
+        if (r.nemcs) {
+            szazOssz += r.szaz;
+            fixOssz += r.fixft;
+        }
+        if (r.fixft != 0 && voltSzazalek) l.sorrendHiba = true;
+        if (r.szaz != 0) voltSzazalek = true;
+    }
+    l.osszesito = "Nem csökkenti a tartozás összegét (ktg) " + OsszegFormaz(7, 2, szazOssz) +
+                  "% és " + OsszegFormaz(8, 0, fixOssz) + " Ft";
+    return l;
+}
+
+void TKBujBontas() {
+    TKBnullazas();
+    TKBrek.ssz = TKrek.ssz;
+    TKBrek.hatsz = TKrek.hatsz;
+    TKBrek.megnev.setRaw(TKrek.megj.raw());
+    TKBrek.kedvn = TKrek.kedvn;
+    TKBrek.kirsz = TKrek.kirsz;
+    TKBrek.kcim = TKrek.kcim;
+    TKBrek.banksz = TKrek.banksz;
+    TKBrek.iban = TKrek.iban;
+    TKBrek.bankn = TKrek.bankn;
+    TKBrek.birsz = TKrek.birsz;
+    TKBrek.bcim = TKrek.bcim;
+}
+
+TKBlapMezok TKBbetoltes(const TKBtype& r) {
+    TKBlapMezok m;
+    m.hatsz = r.hatsz.get();
+    m.megnev = r.megnev.get();
+    m.kedvn = r.kedvn.get();
+    m.kirsz = r.kirsz.get();
+    m.kcim = r.kcim.get();
+    m.banksz = r.banksz.get();
+    m.iban = r.iban.get();
+    m.bankn = r.bankn.get();
+    m.birsz = r.birsz.get();
+    m.bcim = r.bcim.get();
+    m.szaz = altalanosSzam(r.szaz);
+    m.fixft = altalanosSzam(r.fixft);
+    m.teljes_osszeg = altalanosSzam(r.teljes_osszeg);
+    m.hatra_van = altalanosSzam(r.hatra_van);
+    m.nemcs = r.nemcs != 0;
+    return m;
+}
+
+void TKBmentes(const TKBlapMezok& m, TKBtype& r) {
+    r.ssz = DRrek.ssz;
+    r.hatsz.set(JobbraTolt(m.hatsz, 20));
+    r.megnev.set(JobbraTolt(m.megnev, 50));
+    r.kedvn.set(JobbraTolt(m.kedvn, 40));
+    r.kcim.set(JobbraTolt(m.kcim, 40));
+    r.bankn.set(JobbraTolt(m.bankn, 40));
+    r.bcim.set(JobbraTolt(m.bcim, 40));
+    r.kirsz.set(m.kirsz);
+    r.birsz.set(m.birsz);
+    r.banksz.set(m.banksz);
+    r.iban.set(m.iban);
+    r.szaz = mezoSzam(m.szaz);
+    r.fixft = mezoSzam(m.fixft);
+    r.teljes_osszeg = mezoSzam(m.teljes_osszeg);
+    r.hatra_van = mezoSzam(m.hatra_van);
+    r.nemcs = m.nemcs ? 1 : 0;
+}
+
+bool TKBhatraVanRendben(const std::string& teljes, const std::string& hatra) {
+    if (mezoSzam(teljes) == 0 && mezoSzam(hatra) != 0) {
+        ui().message(TKB_HATRA_VAN_HIBA);
+        return false;
+    }
+    return true;
+}
+
+int TKBfelvitel() {
+    RecordFile naplo(sizeof(TKBtype));
+    naplo.assign(cegFajl(TKB_TOROLT_FAJL));
+    nyitasProtokoll(naplo, IOHiba);
+    ZarasVegen naploZaras(naplo);
+    TARTKOTBONTAS2nyitas();
+    ZarasVegen zaras(TKBfile);
+
+    std::vector<TKBtype> recs = naplo.readAll<TKBtype>();
+    std::vector<TKBtype> elok = TKBfile.readAll<TKBtype>();
+    recs.insert(recs.end(), elok.begin(), elok.end());
+    const std::string hatsz = TKBrek.hatsz.raw();
+    const Integer ssz = TKBrek.ssz;
+    TKBrek.sorsz = kovetkezoSorszam(
+        recs, [&](const TKBtype& r) { return ugyanazKotelezettseg(r, ssz, hatsz); },
+        &TKBtype::sorsz);
+    TKBfile.append(&TKBrek);
+    HNiras(naploElotag(TKBrek) + "bont.felvitel");
+    return TKBrek.sorsz;
+}
+
+bool TKBmodositas(int& pozicio) {
+    TARTKOTBONTAS2nyitas();
+    ZarasVegen zaras(TKBfile);
+    std::vector<TKBtype> recs = TKBfile.readAll<TKBtype>();
+    const int db = static_cast<int>(recs.size());
+    if (pozicio < 0 || pozicio >= db || !ugyanazBontas(recs[pozicio], TKBrek)) {
+        pozicio = -1;
+        for (int i = 0; i < db && pozicio < 0; ++i)
+            if (ugyanazBontas(recs[i], TKBrek)) pozicio = i;
+        if (pozicio < 0) return false;
+    }
+    TKBfile.seek(pozicio);
+    TKBfile.write(&TKBrek);
+    TKBfile.close();
+    HNiras(naploElotag(TKBrek) + "bont.módosítás");
+    return true;
+}
+
+bool TKBtorles(int rekordszam) {
+    TARTKOTBONTAS2nyitas();
+    ZarasVegen zaras(TKBfile);
+    std::optional<TKBtype> torolt =
+        naplozottTorles<TKBtype>(TKBfile, rekordszam, cegFajl(TKB_TOROLT_FAJL),
+                                 [](const TKBtype& r) { return naploElotag(r) + "bont.törlés"; });
+    if (!torolt) return false;
+    TKBrek = *torolt;
+    return true;
+}
+
+bool TKBrekordOlvasas(int rekordszam) {
+    TARTKOTBONTAS2nyitas();
+    ZarasVegen zaras(TKBfile);
+    if (rekordszam < 0 || rekordszam >= TKBfile.count()) return false;
+    TKBfile.seek(rekordszam);
+    TKBfile.read(&TKBrek);
+    return true;
+}
+
+}  // namespace lbx

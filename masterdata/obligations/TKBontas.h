@@ -1,0 +1,68 @@
+// Splits of one obligation among beneficiaries: the list with its summary of
+// the parts that do not reduce the debt and the order warning, a new split
+// filled from the obligation, the sheet's texts, the outstanding-amount rule,
+// storing (with the serial that is never given twice) and deleting.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/records/Kotelezettseg.h"
+#include "masterdata/obligations/TKlista.h"
+
+namespace lbx {
+
+inline constexpr const char* TKB_FEJSOR =
+    "SSz. Megnevezés                     Kedvezményezett              Értéke %   Fix Ft "
+    "Teljes.össz   Hátra van";
+inline constexpr const char* TKB_SORREND_HIBA =
+    "Hibás a felvételi sorrend. Százalékos levonás fix Ft előtt van. Így nem lesz jó az "
+    "elszámolás. Először vigye fel a fix összegeket, majd a százalékokat úgy, hogy az összegük "
+    "100 legyen!";
+inline constexpr const char* TKB_HATRA_VAN_HIBA =
+    "A \"még hátra van\" mezőt csak akkor töltse ki, ha van teljes összeg, amiből ennyi a még "
+    "visszalévő. Egyéb esetben ezt is hagyja nullán!";
+inline constexpr const char* TKB_TOROLT_FAJL = "TOROLTTARTKOTBONTAS2.DTA";
+
+struct TKBlista {
+    std::vector<ListaElem> sorok;  // marked: does not reduce the debt
+    std::string osszesito;         // the summary label
+    bool sorrendHiba = false;      // a fixed amount after a percentage
+};
+
+std::string TKBlistaSor(const TKBtype& r, int rekordszam);
+// The splits of the obligation in TKrek, from TARTKOTBONTAS2.DTA in file order.
+TKBlista TKBlistaBetoltes();
+
+// TKBrek reset and filled from the obligation in TKrek (employee, decision
+// number, its note as designation, beneficiary and bank data).
+void TKBujBontas();
+
+// The texts of the split sheet's controls.
+struct TKBlapMezok {
+    std::string hatsz, megnev, kedvn, kirsz, kcim, banksz, iban, bankn, birsz, bcim;
+    std::string szaz, fixft, teljes_osszeg, hatra_van;
+    bool nemcs = false;
+};
+TKBlapMezok TKBbetoltes(const TKBtype& r);
+// Back into the record; the employee number from DRrek.
+void TKBmentes(const TKBlapMezok& m, TKBtype& r);
+
+// Leaving the outstanding amount: with no full amount it must stay 0. False
+// after showing the message (the sheet then puts "0" back).
+bool TKBhatraVanRendben(const std::string& teljes, const std::string& hatra);
+
+// A new split: its serial is one more than the highest of the obligation in
+// the deletion log and in the split file (1 for the first), then TKBrek is
+// appended and logged. Gives the serial.
+int TKBfelvitel();
+// A changed split: written at `pozicio` when that record is still the same
+// split (employee, serial, decision number), else where that split is found
+// now; false (nothing written) when it is gone. pozicio follows the record.
+bool TKBmodositas(int& pozicio);
+// Deletes record `rekordszam` of the split file into its log; TKBrek holds it.
+bool TKBtorles(int rekordszam);
+// Reads record `rekordszam` of the split file into TKBrek.
+bool TKBrekordOlvasas(int rekordszam);
+
+}  // namespace lbx

@@ -1,0 +1,76 @@
+#include "masterdata/obligations/TKlista.h"
+
+#include <utility>
+
+#include "core/files/Fajlok.h"
+#include "core/files/HaviFajlok.h"
+#include "core/people/Nevek.h"
+#include "core/records/Dolgozo.h"
+#include "core/text/Szovegek.h"
+#include "masterdata/obligations/KotSegedek.h"
+#include "platform/Codepage.h"
+
+namespace lbx {
+
+std::string TKformCaption() {
+    return "Letiltások / tartási kötelezettségek (" + std::to_string(DRrek.ssz) + ") " +
+           Levag(DolgozoNeve());
+}
+
+bool TKmegLevonando(const TKtype& r) {
+    return (r.ossz > 0 && r.hatra != 0) || (r.ossz == 0 && (r.hszaz != 0 || r.hmin != 0));
+}
+
+bool TKkifizetve(const TKtype& r) { return r.ossz > 0 && r.hatra == 0; }
+
+std::string TKlistaSor(const TKtype& r, int rekordszam) {
+    std::string s = r.kelte.get() + " " + r.hatsz.get() + " " + utf8Substr(r.kedvn.get(), 0, 20) +
+                    " " + OsszegFormaz(12, 0, r.ossz) + " ";
+    if (!r.aktiv && TKmegLevonando(r))
+        s += TK_DEAKTIVALT;
+    else
+        s += OsszegFormaz(12, 0, r.hatra) + " " + OsszegFormaz(5, 1, r.hszaz) + " " +
+             OsszegFormaz(8, 0, r.hmin);
+    return s + "     [" + std::to_string(rekordszam) + "]";
+}
+
+std::vector<ListaElem> TKlistaFeltoltes(Integer ssz) {
+    std::vector<ListaElem> sorok;
+    std::vector<TKtype> recs = masolatRekordok<TKtype>("TARTASIKOT.DTA");
+    for (std::size_t i = 0; i < recs.size(); ++i)
+        if (recs[i].ssz == ssz)
+            sorok.push_back({TKlistaSor(recs[i], static_cast<int>(i)), TKkifizetve(recs[i])});
+    return sorok;
+}
+
+bool TKrekordOlvasas(int rekordszam) {
+    TARTASIKOTnyitas();
+    ZarasVegen zaras(TARTASIKOTfile);
+    if (rekordszam < 0 || rekordszam >= TARTASIKOTfile.count()) return false;
+    TARTASIKOTfile.seek(rekordszam);
+    TARTASIKOTfile.read(&TKrek);
+    return true;
+}
+
+bool TKtorles(int rekordszam) {
+    TARTASIKOTnyitas();
+    ZarasVegen zaras(TARTASIKOTfile);
+    std::optional<TKtype> torolt =
+        naplozottTorles<TKtype>(TARTASIKOTfile, rekordszam, cegFajl(TK_TOROLT_FAJL),
+                                [](const TKtype& r) { return Levag(r.hatsz.get()) + " törlés"; });
+    if (!torolt) return false;
+    TKrek = *torolt;
+    return true;
+}
+
+void TKcsere(int a, int b) {
+    TARTASIKOTnyitas();
+    ZarasVegen zaras(TARTASIKOTfile);
+    std::vector<TKtype> recs = TARTASIKOTfile.readAll<TKtype>();
+    const int db = static_cast<int>(recs.size());
+    if (a < 0 || b < 0 || a >= db || b >= db || a == b) return;
+    std::swap(recs[a], recs[b]);
+    TARTASIKOTfile.replaceAll(recs);
+}
+
+}  // namespace lbx

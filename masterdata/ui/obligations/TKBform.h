@@ -1,0 +1,62 @@
+// TTKBform: the splits among beneficiaries of the obligation in TKrek
+// ("Tartási kötelezettségek megbontása"), and TTKBlapForm, the sheet of one
+// split ("Tartási kötelezettség / letiltás megbontása").
+#pragma once
+
+#include "core/ui/LapForm.h"
+#include "core/ui/ListaForm.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace lbx {
+struct TKBlapMezok;
+}
+
+class TTKBlapForm : public TLapForm {
+    Q_OBJECT
+  public:
+    explicit TTKBlapForm(QWidget* parent = nullptr);
+
+    QLineEdit* Ehatsz;
+    QLineEdit* EMegj;
+    QLineEdit* Ekedvn;
+    QLineEdit* EKirsz;
+    QLineEdit* EKcim;
+    QLineEdit* Ebanksz;
+    QLineEdit* EIBAN;
+    QLineEdit* EBankN;
+    QLineEdit* EBIrsz;
+    QLineEdit* EBCim;
+    QLineEdit* ESzaz;
+    QLineEdit* EFixFt;
+    QLineEdit* ETeljes_osszeg;
+    QLineEdit* EHatra_van;
+    QCheckBox* CBnemcs;
+
+    void RogzitesGombClick() override;
+    void EHatra_vanExit();
+
+  protected:
+    void Betoltes() override;
+    void Mentes() override;
+    void Iras() override {}
+    bool eventFilter(QObject* obj, QEvent* event) override;
+};
+
+class TTKBform : public TListaForm {
+    Q_OBJECT
+  public:
+    explicit TTKBform(QWidget* parent = nullptr);
+
+    TTKBlapForm* TKBlapForm;
+    QLabel* Label2;
+
+    void TorlesGombClick() override;
+
+  protected:
+    void ListaBetoltes() override;
+    void Hozzaad() override;
+    void Modositas(int rekordszam) override;
+};

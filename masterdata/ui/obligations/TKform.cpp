@@ -1,0 +1,130 @@
+#include "masterdata/ui/obligations/TKform.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/records/Dolgozo.h"
+#include "core/records/Kotelezettseg.h"
+#include "core/text/Szovegek.h"
+#include "core/ui/ExtListBox.h"
+#include "core/ui/Gomb.h"
+#include "masterdata/obligations/TKlista.h"
+#include "masterdata/ui/obligations/KotUrlapSeged.h"
+#include "masterdata/ui/obligations/TKBform.h"
+#include "masterdata/ui/obligations/TKMlistaForm.h"
+#include "masterdata/ui/obligations/TKlapForm.h"
+#include "platform/Ui.h"
+#include "platform/ui/QtUi.h"
+
+using lbx::qs;
+
+TTKform::TTKform(QWidget* parent) : TListaForm(parent) {
+    setWindowTitle(QStringLiteral("Tartási kötelezettségek nyilvántartása"));
+    TKlapForm = new TTKlapForm(this);
+    TKBform = new TTKBform(this);
+    TKMlistaForm = new TTKMlistaForm(this);
+    Fejsor->setText(QString::fromUtf8(lbx::TK_FEJSOR));
+    Fejsor->setFont(lbx::listaBetu());
+    Lista->setFont(lbx::listaBetu());
+    Lista->setFontItem(lbx::listaBetu());
+    QPalette p = Lista->palette();
+    p.setColor(QPalette::Text, Qt::red);
+    Lista->setPalette(p);
+    Lista->setFontItemColor(QColor(0, 128, 0));
+    Lista->setToolTip(
+        QStringLiteral("A piros az aktív, a zöld a már nem aktív letiltásokat jelöli"));
+    ReszletekGomb = lbx::Gomb("Tárolt &részletek megtekintése", this);
+    SorrendFel = lbx::Gomb("Előbbre", this);
+    SorrendLe = lbx::Gomb("Hátrébb", this);
+    BontasGomb = lbx::Gomb("&Letiltás megbontása többfelé", this);
+    int hely = Gombsor->indexOf(KivalasztGomb) + 1;
+    for (QPushButton* g : {ReszletekGomb, SorrendFel, SorrendLe, BontasGomb})
+        Gombsor->insertWidget(hely++, g);
+    connect(ReszletekGomb, &QPushButton::clicked, this, [this] { ReszletekGombClick(); });
+    connect(SorrendFel, &QPushButton::clicked, this, [this] { SorrendFelClick(); });
+    connect(SorrendLe, &QPushButton::clicked, this, [this] { SorrendLeClick(); });
+    connect(BontasGomb, &QPushButton::clicked, this, [this] { BontasGombClick(); });
+    ListaPoz = 0;
+    resize(900, 480);
+}
+
+void TTKform::showEvent(QShowEvent* e) {
+    setWindowTitle(qs(lbx::TKformCaption()));
+    TListaForm::showEvent(e);
+}
+
+void TTKform::done(int r) {
+    ListaPoz = 0;
+    TListaForm::done(r);
+}
+
+void TTKform::ListaBetoltes() {
+    for (const lbx::ListaElem& e : lbx::TKlistaFeltoltes(DRrek.ssz)) {
+        Lista->addItem(qs(e.sor));
+        if (e.jelolt) Lista->SetMarked(Lista->count() - 1, true);
+    }
+}
+
+void TTKform::frissitVegen() {
+    ListaFrissites();
+    Lista->setFocus(Qt::OtherFocusReason);
+}
+
+void TTKform::Hozzaad() {
+    TKnullazas();
+    LapMutatas(*TKlapForm, -1);
+    frissitVegen();
+}
+
+void TTKform::Modositas(int rekordszam) {
+    if (!lbx::TKrekordOlvasas(rekordszam)) return frissitVegen();
+    LapMutatas(*TKlapForm, rekordszam);
+    frissitVegen();
+}
+
+void TTKform::TorlesGombClick() {
+    const int rek = KijeloltRekord();
+    if (rek < 0) {
+        lbx::ui().message("Jelölje ki, melyiket töröljük!");
+        return;
+    }
+    if (lbx::ui().ask("Biztosan törölni szeretné a bejegyzést?")) {
+        TKlapForm->pozicio = rek;
+        lbx::TKtorles(rek);
+    }
+    frissitVegen();
+}
+
+void TTKform::csere(int irany) {
+    const int sor = Lista->Kijelolt();
+    const int masik = sor + irany;
+    if (sor < 0 || masik < 0 || masik >= Lista->count()) return;
+    lbx::TKcsere(ListaAzonosito(Lista->Sor(sor)), ListaAzonosito(Lista->Sor(masik)));
+    ListaPoz = masik;
+    frissitVegen();
+}
+
+void TTKform::SorrendFelClick() { csere(-1); }
+void TTKform::SorrendLeClick() { csere(+1); }
+
+void TTKform::BontasGombClick() {
+    const int rek = KijeloltRekord();
+    if (rek < 0) {
+        lbx::ui().message(KijelolesKerese);
+    } else if (lbx::TKrekordOlvasas(rek)) {
+        TKBform->exec();
+    }
+    frissitVegen();
+}
+
+void TTKform::ReszletekGombClick() {
+    const int rek = KijeloltRekord();
+    if (rek < 0) {
+        lbx::ui().message(KijelolesKerese);
+    } else if (lbx::TKrekordOlvasas(rek)) {
+        TKlapForm->pozicio = rek;
+        TKMlistaForm->exec();
+    }
+    frissitVegen();
+}

@@ -1,0 +1,158 @@
+// Splits of an obligation: serials never given twice, the order warning, the
+// summary of the costs, the outstanding-amount rule, a new split's data,
+// changing a split that moved, and deleting into the log.
+#include <gtest/gtest.h>
+
+#include "core/text/Szovegek.h"
+#include "masterdata/obligations/TKBontas.h"
+#include "tests/masterdata/KotelezettsegTeszt.h"
+
+using namespace lbx;
+
+namespace {
+
+class TKBontas : public test::KotTeszt {
+  protected:
+    void SetUp() override {
+        KotTeszt::SetUp();
+        TKrek = tk(7, "123/2024", 100000, 100000);
+    }
+    int ujBontas() {
+        TKBujBontas();
+        return TKBfelvitel();
+    }
+};
+
+}  // namespace
+
+TEST_F(TKBontas, SerialIsNeverGivenTwiceToOneObligation) {
+    irC<TKBtype>("TARTKOTBONTAS2.DTA", {tkb(7, "MAS", 9), tkb(8, "123/2024", 5)});
+    EXPECT_EQ(ujBontas(), 1);
+    EXPECT_EQ(ujBontas(), 2);
+    std::vector<TKBtype> recs = olvC<TKBtype>("TARTKOTBONTAS2.DTA");
+    ASSERT_EQ(recs.size(), 4u);
+    ASSERT_TRUE(TKBtorles(3));
+    EXPECT_EQ(olvC<TKBtype>(TKB_TOROLT_FAJL).at(0).sorsz, 2);
+    EXPECT_EQ(ujBontas(), 3);
+    EXPECT_EQ(olvC<TKBtype>("TARTKOTBONTAS2.DTA").back().sorsz, 3);
+    EXPECT_EQ(naplo(),
+              (std::vector<std::string>{"123/2024(1) bont.felvitel", "123/2024(2) bont.felvitel",
+                                        "123/2024(2) bont.törlés", "123/2024(3) bont.felvitel"}));
+}
+
+TEST_F(TKBontas, FixedAmountAfterAPercentageIsAnOrderError) {
+    struct Eset {
+        const char* nev;
+        std::vector<std::pair<double, double>> bontasok;  // percentage, fixed amount
+        bool hiba;
+    } esetek[] = {
+        {"fixed, percentage, fixed", {{0, 5000}, {50, 0}, {0, 3000}}, true},
+        {"fixed, fixed, percentage, percentage", {{0, 5000}, {0, 3000}, {60, 0}, {40, 0}}, false},
+        {"both after a percentage", {{100, 0}, {20, 1000}}, true},
+        {"both first, then a percentage", {{20, 1000}, {80, 0}}, false},
+    };
+    for (const Eset& e : esetek) {
+        std::vector<TKBtype> recs;
+        Integer s = 1;
+        for (auto [szaz, fix] : e.bontasok) recs.push_back(tkb(7, "123/2024", s++, szaz, fix));
+        recs.insert(recs.begin() + 1, tkb(7, "MAS", 1, 50, 0));  // another obligation between
+        irC("TARTKOTBONTAS2.DTA", recs);
+        EXPECT_EQ(TKBlistaBetoltes().sorrendHiba, e.hiba) << e.nev;
+    }
+}
+
+TEST_F(TKBontas, SummaryCountsTheSplitsThatDoNotReduceTheDebt) {
+    irC<TKBtype>("TARTKOTBONTAS2.DTA", {tkb(7, "123/2024", 1, 0, 5000)});
+    TKBlista l = TKBlistaBetoltes();
+    EXPECT_EQ(l.osszesito, "Nem csökkenti a tartozás összegét (ktg)    0,00% és        0 Ft");
+    ASSERT_EQ(l.sorok.size(), 1u);
+    EXPECT_FALSE(l.sorok[0].jelolt);
+
+    TKBtype ktg = tkb(7, "123/2024", 2, 2.5, 1200, true);
+    ktg.megnev.set("  Végrehajtói díj");
+    ktg.kedvn.set("Dr. Végrehajtó Ödön");
+    ktg.teljes_osszeg = 0;
+    ktg.hatra_van = 7000;  // no full amount: not shown
+    TKBtype resz = tkb(7, "123/2024", 3, 10, 0, true);
+    resz.teljes_osszeg = 50000;
+    resz.hatra_van = 20000;
+    irC<TKBtype>("TARTKOTBONTAS2.DTA", {tkb(7, "123/2024", 1, 0, 5000), ktg, resz});
+    l = TKBlistaBetoltes();
+    EXPECT_EQ(l.osszesito, "Nem csökkenti a tartozás összegét (ktg)   12,50% és    1'200 Ft");
+    ASSERT_EQ(l.sorok.size(), 3u);
+    EXPECT_TRUE(l.sorok[1].jelolt);
+    EXPECT_EQ(l.sorok[1].sor,
+              "   2 Végrehajtói díj                Dr. Végrehajtó Ödön             2,500    "
+              "1'200                                   [1]");
+    EXPECT_EQ(l.sorok[2].sor.substr(83, 23), "     50'000      20'000");
+}
+
+TEST_F(TKBontas, OutstandingAmountNeedsAFullAmount) {
+    ui->expectMessage(TKB_HATRA_VAN_HIBA);
+    EXPECT_FALSE(TKBhatraVanRendben("0", "5000"));
+    ui->expectMessage(TKB_HATRA_VAN_HIBA);
+    EXPECT_FALSE(TKBhatraVanRendben("abc", "1"));
+    EXPECT_TRUE(TKBhatraVanRendben("10000", "5000"));
+    EXPECT_TRUE(TKBhatraVanRendben("0", "0"));
+}
+
+TEST_F(TKBontas, NewSplitCopiesTheObligationsBeneficiaryAndBankData) {
+    TKrek.megj.set(JobbraTolt("Fővárosi Törvényszék", 50));
+    TKrek.kirsz.set("1111");
+    TKrek.kcim.set(JobbraTolt("Fő utca 1.", 40));
+    TKrek.banksz.set("11111111-22222222-33333333");
+    TKrek.iban.set("");  // empty fields are copied as they are
+    TKrek.bankn.set(JobbraTolt("Bank", 40));
+    TKBrek.szaz = 99;
+    TKBujBontas();
+    EXPECT_EQ(TKBrek.ssz, 7);
+    EXPECT_EQ(TKBrek.hatsz.get(), "123/2024            ");
+    EXPECT_EQ(TKBrek.megnev.get(), TKrek.megj.get());
+    EXPECT_EQ(TKBrek.kedvn.get(), TKrek.kedvn.get());
+    EXPECT_EQ(TKBrek.kirsz.get(), "1111");
+    EXPECT_EQ(TKBrek.kcim.get(), TKrek.kcim.get());
+    EXPECT_EQ(TKBrek.banksz.get(), "11111111-22222222-33333333");
+    EXPECT_EQ(TKBrek.iban.hossz, 0);
+    EXPECT_EQ(TKBrek.bankn.get(), TKrek.bankn.get());
+    EXPECT_EQ(TKBrek.szaz, 0);
+}
+
+TEST_F(TKBontas, SheetTextsRoundTrip) {
+    TKBtype r = tkb(7, "123/2024", 4, 12.5, 3000, true);
+    r.teljes_osszeg = 40000;
+    TKBlapMezok m = TKBbetoltes(r);
+    EXPECT_EQ(m.szaz, "12,5");
+    EXPECT_EQ(m.fixft, "3000");
+    EXPECT_EQ(m.hatra_van, "0");
+    EXPECT_TRUE(m.nemcs);
+    m.fixft = "3 500";
+    m.megnev = "Költség";
+    TKBtype vissza = r;
+    DRrek.ssz = 7;
+    TKBmentes(m, vissza);
+    EXPECT_DOUBLE_EQ(vissza.fixft, 3500);
+    EXPECT_EQ(vissza.megnev.hossz, 50);
+    EXPECT_EQ(vissza.sorsz, 4);
+    EXPECT_EQ(vissza.hatsz.get(), "123/2024            ");
+}
+
+TEST_F(TKBontas, ChangedSplitIsFoundWhereItIsNow) {
+    irC<TKBtype>("TARTKOTBONTAS2.DTA",
+                 {tkb(7, "123/2024", 1), tkb(7, "123/2024", 2), tkb(7, "123/2024", 3)});
+    TKBrek = tkb(7, "123/2024", 3, 0, 777);
+    int poz = 2;
+    ASSERT_TRUE(TKBmodositas(poz));
+    EXPECT_EQ(poz, 2);
+    ASSERT_TRUE(TKBtorles(0));  // split 3 moves to record 1
+    TKBrek = tkb(7, "123/2024", 3, 0, 888);
+    poz = 2;
+    ASSERT_TRUE(TKBmodositas(poz));
+    EXPECT_EQ(poz, 1);
+    std::vector<TKBtype> recs = olvC<TKBtype>("TARTKOTBONTAS2.DTA");
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_DOUBLE_EQ(recs[1].fixft, 888);
+
+    TKBrek = tkb(7, "123/2024", 9);
+    EXPECT_FALSE(TKBmodositas(poz));
+    EXPECT_EQ(olvC<TKBtype>("TARTKOTBONTAS2.DTA").size(), 2u);
+}

@@ -1,0 +1,95 @@
+// The obligation list: its lines and colours, exchanging two records of the
+// employee, and deleting into the log.
+#include <gtest/gtest.h>
+
+#include "core/text/Szovegek.h"
+#include "masterdata/obligations/TKlista.h"
+#include "tests/masterdata/KotelezettsegTeszt.h"
+
+using namespace lbx;
+
+namespace {
+
+class TKlista : public test::KotTeszt {
+  protected:
+    std::vector<std::string> hatszok() {
+        std::vector<std::string> out;
+        for (const TKtype& r : olvC<TKtype>("TARTASIKOT.DTA"))
+            out.push_back(std::to_string(r.ssz) + ":" + Levag(r.hatsz.get()));
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(TKlista, LineShowsTheAmountsOrTheDeactivatedText) {
+    TKtype r = tk(7, "123/2024", 100000, 50000);
+    r.hszaz = 33;
+    r.hmin = 15000;
+    EXPECT_EQ(TKlistaSor(r, 4),
+              "2024.05.02 123/2024             Nagy Béla                 100'000       50'000  "
+              "33,0   15'000     [4]");
+
+    struct Eset {
+        const char* nev;
+        bool aktiv;
+        double ossz, hatra, hszaz;
+        bool deaktivalt, zold;
+    } esetek[] = {
+        {"inactive with something outstanding", false, 100000, 50000, 0, true, false},
+        {"inactive and paid off", false, 100000, 0, 0, false, true},
+        {"inactive percentage only", false, 0, 0, 33, true, false},
+        {"inactive with nothing at all", false, 0, 0, 0, false, false},
+        {"negative full amount", false, -5000, 100, 0, false, false},
+        {"active and outstanding", true, 100000, 20000, 0, false, false},
+        {"active and paid off", true, 100000, 0, 0, false, true},
+    };
+    for (const Eset& e : esetek) {
+        TKtype t = tk(7, "X", e.ossz, e.hatra);
+        t.aktiv = e.aktiv;
+        t.hszaz = e.hszaz;
+        const std::string sor = TKlistaSor(t, 0);
+        EXPECT_EQ(sor.find(TK_DEAKTIVALT) != std::string::npos, e.deaktivalt) << e.nev;
+        EXPECT_EQ(TKkifizetve(t), e.zold) << e.nev;
+    }
+}
+
+TEST_F(TKlista, ListHoldsTheEmployeesRecordsWithTheirRecordNumbers) {
+    irC<TKtype>("TARTASIKOT.DTA", {tk(8, "B"), tk(7, "A1", 1000, 0), tk(8, "C"), tk(7, "A2")});
+    std::vector<ListaElem> l = TKlistaFeltoltes(7);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(ListaAzonosito(l[0].sor), 1);
+    EXPECT_TRUE(l[0].jelolt);
+    EXPECT_EQ(ListaAzonosito(l[1].sor), 3);
+    EXPECT_FALSE(l[1].jelolt);
+    EXPECT_TRUE(TKlistaFeltoltes(9).empty());
+}
+
+TEST_F(TKlista, MovingPastOtherEmployeesExchangesOnlyTheTwo) {
+    irC<TKtype>("TARTASIKOT.DTA", {tk(7, "A1"), tk(8, "B"), tk(8, "C"), tk(7, "A2")});
+    TKcsere(3, 0);
+    EXPECT_EQ(hatszok(), (std::vector<std::string>{"7:A2", "8:B", "8:C", "7:A1"}));
+}
+
+TEST_F(TKlista, DeletingAppendsToTheLogAndShiftsTheRest) {
+    irC<TKtype>("TARTASIKOT.DTA", {tk(7, "A1", 500), tk(8, "B"), tk(7, "A2")});
+    ASSERT_TRUE(TKtorles(0));
+    EXPECT_EQ(hatszok(), (std::vector<std::string>{"8:B", "7:A2"}));
+    std::vector<TKtype> log = olvC<TKtype>(TK_TOROLT_FAJL);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].hatsz.get(), "A1                  ");
+    EXPECT_DOUBLE_EQ(log[0].ossz, 500);
+    EXPECT_EQ(TKrek.hatsz.get(), "A1                  ");
+
+    ASSERT_TRUE(TKtorles(1));  // the last one: the file only gets shorter
+    EXPECT_EQ(hatszok(), (std::vector<std::string>{"8:B"}));
+    EXPECT_EQ(olvC<TKtype>(TK_TOROLT_FAJL).size(), 2u);
+    EXPECT_EQ(naplo(), (std::vector<std::string>{"A1 törlés", "A2 törlés"}));
+
+    EXPECT_FALSE(TKtorles(5));
+    EXPECT_EQ(olvC<TKtype>(TK_TOROLT_FAJL).size(), 2u);
+}
+
+TEST_F(TKlista, CaptionNamesTheEmployee) {
+    EXPECT_EQ(TKformCaption(), "Letiltások / tartási kötelezettségek (7) Kiss Anna");
+}

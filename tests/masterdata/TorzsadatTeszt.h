@@ -1,0 +1,52 @@
+// Fixture of the master-data tests: an open company year CEG00001/2025 with
+// empty buffers, the system operator logged in, and helpers to read files
+// back and to count usage-log entries.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/log/HasznalatiNaplo.h"
+#include "core/records/Dolgozo.h"
+#include "core/records/Jogviszony.h"
+#include "core/records/Munkaadat.h"
+#include "platform/Paths.h"
+#include "shell/ceg/ZorqY.h"
+#include "tests/support/TestKornyezet.h"
+#include "tests/support/TorzsadatEv.h"
+
+namespace lbx::test {
+
+class TorzsadatTeszt : public AdatTeszt {
+  protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        cegEv();
+        makeFolders(masolatEvKonyvtar("2025"));  // the opening of the year makes it
+        DRrek = DRtype{};
+        DRnullazas();
+        JVrek = JVtype{};
+        JVnullazas();
+        JVMrek = JVMtype{};
+        SZABrek = SZABtype{};
+        DKrek = DKtype{};
+        ZorqYrek = ZorqYtype{};
+        KezeloKod = 101;
+    }
+
+    static std::string y(const std::string& nev) { return szintUtvonal(Szint::Y, nev); }
+    template <class T>
+    static std::vector<T> olvas(const std::string& utvonal) {
+        return rekordokOlvasasa<T>(utvonal);
+    }
+    // Entries of this month's usage log.
+    static std::size_t naploSzam() {
+        return readFile(pathJoin({MunkaKonyvtar, HNfajlNev("2025", "03")})).size() / 176;
+    }
+
+    TorzsadatEv ev;
+};
+
+}  // namespace lbx::test

@@ -1,0 +1,247 @@
+// The employee forms offscreen: what lives in the forms themselves (enabled
+// buttons, the chooser flow, fields following each other, the hand-over to
+// the sheets).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/text/Szovegek.h"
+#include "core/ui/ExtListBox.h"
+#include "masterdata/ui/employees/DRform.h"
+#include "masterdata/ui/employees/DRlapForm.h"
+#include "masterdata/ui/employees/DolgKepzForm.h"
+#include "masterdata/ui/employees/DolgozoUrlapok.h"
+#include "masterdata/ui/employees/JVvalForm.h"
+#include "masterdata/ui/feor/FEORform.h"
+#include "platform/ui/QtUi.h"
+#include "shell/registry/UrlapNyitok.h"
+#include "tests/masterdata/TorzsadatTeszt.h"
+#include "tests/support/ui/Modal.h"
+
+using namespace lbx;
+using test::billentyu;
+using test::kovetkezoModal;
+using test::modalFuttatas;
+
+namespace {
+
+class DolgozoUrlapok : public test::TorzsadatTeszt {
+  protected:
+    void SetUp() override {
+        TorzsadatTeszt::SetUp();
+        lap = new TDRlapForm;
+        dkLap = new TDKlapForm;
+        kepz = new TDolgKepzForm(dkLap);
+        jvVal = new TJVvalForm;
+        dr = new TDRform(lap, kepz, jvVal);
+    }
+    void TearDown() override {
+        delete dr;
+        delete jvVal;
+        delete kepz;
+        delete dkLap;
+        delete lap;
+        TorzsadatTeszt::TearDown();
+    }
+    TDRlapForm* lap;
+    TDKlapForm* dkLap;
+    TDolgKepzForm* kepz;
+    TJVvalForm* jvVal;
+    TDRform* dr;
+};
+
+TEST_F(DolgozoUrlapok, EmptyListLeavesTheEmployeeButtonsDisabled) {
+    dr->ok = true;
+    modalFuttatas([&] { return dr->exec(); },
+                  [&] {
+                      EXPECT_EQ(dr->Lista->count(), 0);
+                      EXPECT_EQ(dr->TetelLabel->text(), QStringLiteral("0/0 tétel"));
+                      for (QPushButton* g : {dr->SzabGomb, dr->JVgomb, dr->TartkotGomb,
+                                             dr->SzakkepzGomb, dr->NyitoGomb, dr->KivalasztGomb})
+                          EXPECT_FALSE(g->isEnabled()) << ss(g->text());
+                      EXPECT_TRUE(dr->HozzaadGomb->isEnabled());
+                      EXPECT_TRUE(dr->NyomtatGomb->isEnabled());
+                      ui->expectMessage("Először jelölje ki a listában, melyiket!");
+                      dr->ModositGomb->click();
+                      dr->BezarasGomb->click();
+                  });
+}
+
+TEST_F(DolgozoUrlapok, ChooserEnterChoosesAndEscClosesWithoutChoice) {
+    ev.dolgozok = {test::nevesDolgozo(1, "Kiss", "Anna"), test::nevesDolgozo(2, "Nagy", "Béla")};
+    ev.iras();
+    dr->ok = false;
+    modalFuttatas([&] { return dr->exec(); },
+                  [&] {
+                      EXPECT_TRUE(dr->KivalasztGomb->isEnabled());
+                      dr->Lista->setCurrentRow(1);
+                      EXPECT_TRUE(dr->SzabGomb->isEnabled());
+                      billentyu(dr->Lista, Qt::Key_Return);
+                  });
+    EXPECT_TRUE(dr->ok);
+    EXPECT_EQ(DRrek.ssz, 2);
+
+    dr->ok = false;
+    modalFuttatas([&] { return dr->exec(); }, [&] { billentyu(dr->Lista, Qt::Key_Escape); });
+    EXPECT_FALSE(dr->ok);
+}
+
+TEST_F(DolgozoUrlapok, NewEmployeeSheetFollowsNameAndAddressAndStores) {
+    dr->ok = true;
+    modalFuttatas(
+        [&] { return dr->exec(); },
+        [&] {
+            kovetkezoModal([&] {
+                EXPECT_EQ(lap->Essz->text(), QStringLiteral("1"));
+                QWidget* fokusz = QApplication::focusWidget();
+                EXPECT_TRUE(fokusz == lap->Etitulus1 || lap->Etitulus1->isAncestorOf(fokusz));
+                lap->Evez_nev1->setText(QStringLiteral("Szabó"));
+                lap->Eker_nev1->setText(QStringLiteral("Éva"));
+                lap->all.varos->setText(QStringLiteral("Győr"));
+                lap->all.jell->setCurrentIndex(4);
+                EXPECT_EQ(lap->Evez_nev3->text(), QStringLiteral("Szabó"));
+                EXPECT_EQ(lap->Eker_nev3->text(), QStringLiteral("Éva"));
+                EXPECT_EQ(lap->th.varos->text(), QStringLiteral("Győr"));
+                EXPECT_EQ(lap->lev.varos->text(), QStringLiteral("Győr"));
+                EXPECT_EQ(lap->lev.jell->currentIndex(), 4);
+                lap->CBkulfoldi->setChecked(false);
+                lap->CBkulfoldiClick();
+                EXPECT_TRUE(lap->Eallamp->currentText().startsWith("HU "));
+                lap->EEmailcim->setText(QStringLiteral("eva@pelda.hu"));
+                ui->expectMessage("Nem adott meg adóazonosítót.");
+                lap->RogzitesGomb->click();
+            });
+            dr->HozzaadGomb->click();
+            ASSERT_EQ(dr->Lista->count(), 1);
+            EXPECT_TRUE(dr->Lista->Sor(0).rfind("    1 Szabó Éva", 0) == 0);
+            dr->BezarasGomb->click();
+        });
+    std::vector<DRtype> tarolt = olvas<DRtype>(y("DOLGADAT.DTA"));
+    ASSERT_EQ(tarolt.size(), 1u);
+    EXPECT_EQ(tarolt[0].vez_nev3.get(), JobbraTolt("Szabó", 40));
+    EXPECT_EQ(tarolt[0].lev_varos.get(), "Győr");
+    EXPECT_EQ(tarolt[0].allamp.get(), "HU");
+    EXPECT_EQ(tarolt[0].szulido.get(), URES_DATUM);
+    EXPECT_EQ(olvas<SZABtype>(y("CSALSZAB.DTA")).at(0).Emailcim.get(), "eva@pelda.hu");
+}
+
+TEST_F(DolgozoUrlapok, StoredEmployeeMailingTownStaysWhenItDiffered) {
+    DRtype r = test::nevesDolgozo(1, "Kiss", "Anna");
+    r.all_irsz.set("1011"), r.lev_irsz.set("1011"), r.th_irsz.set("1011");
+    r.all_varos.set("Budapest"), r.th_varos.set("Budapest"), r.lev_varos.set("Pécs");
+    ev.dolgozok = {r};
+    ev.iras();
+    DRrek = r;
+    lap->pozicio = 0;
+    modalFuttatas([&] { return lap->exec(); },
+                  [&] {
+                      lap->all.irsz->setText(QStringLiteral("1012"));
+                      lap->all.varos->setText(QStringLiteral("Buda"));
+                      EXPECT_EQ(lap->lev.irsz->displayText(), QStringLiteral("1012"));
+                      EXPECT_EQ(lap->lev.varos->text(), QStringLiteral("Pécs"));
+                      EXPECT_EQ(lap->th.varos->text(), QStringLiteral("Buda"));
+                      lap->MegseGomb->click();
+                  });
+    EXPECT_FALSE(lap->valtozott);
+}
+
+TEST_F(DolgozoUrlapok, LeavingTheTajFieldChecksItEvenUnchanged) {
+    lap->pozicio = 0;
+    ev.dolgozok = {test::nevesDolgozo(1, "Kiss", "Anna")};
+    ev.iras();
+    DRrek = ev.dolgozok[0];
+    modalFuttatas([&] { return lap->exec(); },
+                  [&] {
+                      lap->Etajszam->setFocus(Qt::TabFocusReason);
+                      ui->expectMessage("Hibás a TAJ szám hossza!");
+                      billentyu(lap->Etajszam, Qt::Key_Return);
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      EXPECT_NE(QApplication::focusWidget(), lap->Etajszam);
+                      lap->MegseGomb->click();
+                  });
+}
+
+TEST_F(DolgozoUrlapok, RelationshipChooserCancelAndTheMissingEmployee) {
+    ev.dolgozok = {test::nevesDolgozo(1, "Kiss", "Anna")};
+    ev.jogviszonyok = {test::jogviszonyRekord(1, 1, 0, "2025.01.01"),
+                       test::jogviszonyRekord(9, 1, 0, "2025.01.01")};
+    ev.iras();
+    DRrek = ev.dolgozok[0];
+    jvVal->szures = 0;
+    ui->expectMessage("Súlyos hiba! Nem találom a dolgozó");
+    modalFuttatas([&] { return jvVal->exec(); },
+                  [&] {
+                      ASSERT_EQ(jvVal->JVlista->count(), 1);
+                      jvVal->JVlista->setCurrentRow(0);
+                      jvVal->MegseGomb->click();
+                  });
+    EXPECT_FALSE(jvVal->ok);
+
+    // The employee vanishes after the list was read: no choice, the form stays.
+    ui->expectMessage("Súlyos hiba! Nem találom a dolgozó");
+    modalFuttatas([&] { return jvVal->exec(); },
+                  [&] {
+                      jvVal->JVlista->setCurrentRow(0);
+                      test::rekordokIrasa(y("DOLGADAT.DTA"), std::vector<DRtype>{});
+                      ui->expectMessage("Súlyos hiba! Nem találom a dolgozó");
+                      jvVal->RendbenGombClick();
+                      EXPECT_TRUE(jvVal->isVisible());
+                      EXPECT_FALSE(jvVal->ok);
+                      billentyu(jvVal->JVlista, Qt::Key_Escape);
+                  });
+    EXPECT_FALSE(jvVal->ok);
+}
+
+TEST_F(DolgozoUrlapok, QualificationsFromTheListOpenTheSheetOnDoubleClick) {
+    ev.kepzettsegek = {test::kepzettsegRekord(1, "Érettségi")};
+    ev.iras();
+    DRrek = test::nevesDolgozo(1, "Kiss", "Anna");
+    kepz->ok = true;
+    modalFuttatas([&] { return kepz->exec(); },
+                  [&] {
+                      EXPECT_FALSE(kepz->KivalasztGomb->isEnabled());
+                      EXPECT_EQ(kepz->windowTitle(),
+                                QStringLiteral("(1) Kiss Anna dolgozó képzettsége(i)"));
+                      kepz->Lista->setCurrentRow(0);
+                      kovetkezoModal([&] {
+                          EXPECT_EQ(dkLap->pozicio, 0);
+                          EXPECT_EQ(dkLap->EVegz->text(), QStringLiteral("Érettségi"));
+                          dkLap->MegseGomb->click();
+                      });
+                      emit kepz->Lista->itemDoubleClicked(kepz->Lista->item(0));
+                      kepz->BezarasGomb->click();
+                  });
+}
+
+TEST_F(DolgozoUrlapok, OccupationCodeChooserHandsBackTheLine) {
+    FEORtype f{};
+    f.kod.set("2511    ");
+    f.nev.set("Szoftverfejlesztő");
+    test::rekordokIrasa(pathJoin({MunkaKonyvtar, "FEORTABL.DTA"}), std::vector<FEORtype>{f});
+    TFEORform feor;
+    modalFuttatas([&] { return feor.exec(); },
+                  [&] {
+                      EXPECT_FALSE(feor.TablaLetrehozGomb->isVisible());
+                      feor.Lista->setCurrentRow(0);
+                      billentyu(feor.Lista, Qt::Key_Return);
+                  });
+    EXPECT_EQ(feor.eredmeny, " 2511     " + JobbraTolt("Szoftverfejlesztő", 50));
+    modalFuttatas([&] { return feor.exec(); }, [&] { feor.BezarasGomb->click(); });
+    EXPECT_EQ(feor.eredmeny, "");
+}
+
+TEST_F(DolgozoUrlapok, FormsAreRegisteredForTheMenu) {
+    urlapNyitokTorlese();
+    QWidget szulo;
+    dolgozoUrlapokRegisztralasa(&szulo);
+    for (const char* u : {"TDRform", "TDRlapForm", "TDolgKepzForm", "TJVvalForm", "TFEORform"})
+        EXPECT_TRUE(vanUrlapNyito(u)) << u;
+    urlapNyitokTorlese();
+}
+
+}  // namespace
