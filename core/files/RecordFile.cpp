@@ -18,7 +18,7 @@ namespace lbx {
 namespace {
 // How long tryOpen() waits for a short exclusive hold (one append or update)
 // to end before it answers Foglalt.
-constexpr auto kOpenWait = std::chrono::milliseconds(20);
+constexpr auto kOpenWait = std::chrono::milliseconds(100);
 }  // namespace
 
 IOError::IOError(IOEredmeny code, std::string file)

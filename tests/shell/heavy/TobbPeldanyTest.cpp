@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/files/Nyitas.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/kezelo/Bejelentkezes.h"
 #include "shell/kezelo/Kezelok.h"
@@ -19,6 +20,7 @@ class TobbPeldanyShell : public test::ShellTeszt {};
 
 TEST_F(TobbPeldanyShell, CompanyCodesAndOperatorsOfFourCopies) {
     constexpr int kPeldanyok = 4, kCegek = 200, kKezelok = 5;
+    nyitasSzunetMs = 100;  // the program's own pause: opens wait out the others' locks
     ASSERT_TRUE(test::parhuzamosan(kPeldanyok, [&](int p) {
         for (int n = 0; n < kCegek; ++n) {
             ZorqYtype r = ceg(0, "Cég " + std::to_string(p) + " " + std::to_string(n),
