@@ -30,6 +30,7 @@ void AEVidoszakHonapok(const std::string& belep, AEVtype& r) {
 bool AEVNYITOkeres(Integer ssz, Integer jvssz) {
     AEVNYITOnyitas();
     lbx::ZarasVegen zaras(AEVNYITOfile);
+    lbx::RecordFile::Lock zar(AEVNYITOfile);
     for (const AEVtype& r : AEVNYITOfile.readAll<AEVtype>()) {
         if (r.ssz == ssz && r.jvssz == jvssz) {
             AEVrek = r;

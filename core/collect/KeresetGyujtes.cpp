@@ -19,7 +19,7 @@ std::vector<T> letezoFajl(const std::string& utvonal) {
     lbx::RecordFile f(sizeof(T));
     f.assign(utvonal);
     IOHiba = f.tryOpen();
-    if (IOHiba != 0) throw lbx::IOError(IOHiba, utvonal);
+    if (IOHiba != lbx::IOEredmeny::Rendben) throw lbx::IOError(IOHiba, utvonal);
     lbx::ZarasVegen zaras(f);
     return f.readAll<T>();
 }

@@ -42,7 +42,7 @@ std::optional<std::vector<HMItype>> honapRekordjai(const Forras& fo, int honap) 
     lbx::RecordFile f(sizeof(HMItype));
     f.assign(utvonal);
     IOHiba = f.tryOpen();
-    if (IOHiba != 0) {
+    if (IOHiba != lbx::IOEredmeny::Rendben) {
         if (fo.hianyzoKihagy) return std::nullopt;
         throw lbx::IOError(IOHiba, utvonal);
     }

@@ -71,7 +71,7 @@ void cegesHonap(int honap, HMItype& r) {
     std::snprintf(nev, sizeof nev, "ALAPHM%02d.DTA", honap);
     lbx::RecordFile f(sizeof(HMItype));
     f.assign(lbx::szintUtvonal(lbx::Szint::Y, nev));
-    if (f.tryOpen() != 0) return;
+    if (f.tryOpen() != lbx::IOEredmeny::Rendben) return;
     HMItype beolvasott;
     f.read(&beolvasott);
     r = beolvasott;

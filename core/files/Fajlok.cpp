@@ -47,7 +47,7 @@ lbx::RecordFile HNfile(176);
 lbx::RecordFile EGYBEJVfile(616);
 
 namespace {
-int sajatEredmeny = 0;  // the result of the openers that keep it to themselves
+lbx::IOEredmeny sajatEredmeny{};  // the result of the openers that keep it to themselves
 }
 
 void DOLGADATnyitas() { lbx::nyitasProtokoll(DOLGADATfile, IOHiba); }

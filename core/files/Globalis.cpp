@@ -13,7 +13,7 @@ std::string MaiDatum = "2025.01.01";
 int KezeloKod = 0;
 std::string KezeloNev;
 int UgyfelKod = 0;
-int IOHiba = 0;
+lbx::IOEredmeny IOHiba = lbx::IOEredmeny::Rendben;
 
 std::string szintKonyvtar(Szint s) {
     switch (s) {
@@ -38,7 +38,7 @@ void globalisAlaphelyzet() {
     KezeloKod = 0;
     KezeloNev.clear();
     UgyfelKod = 0;
-    IOHiba = 0;
+    IOHiba = IOEredmeny::Rendben;
 }
 
 namespace {

@@ -1,7 +1,6 @@
 #include "core/files/Masolas.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,16 +64,15 @@ std::string idezve(const std::string& utvonal) { return "\"" + utvonal + "\""; }
 int olvasasraNyit(const std::string& utvonal, Fd& fd) {
     std::string p = lbx::findPath(utvonal);
     int f = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (f < 0) return lbx::ioResultFromErrno(errno);
+    if (f < 0) return lbx::ioKod(lbx::ioResultFromErrno(errno));
     struct stat st {};
     if (::fstat(f, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(f);
-        return 5;
+        return lbx::ioKod(lbx::IOEredmeny::Megtagadva);
     }
-    if (::flock(f, LOCK_SH | LOCK_NB) != 0) {
-        int err = errno;
+    if (lbx::lockedByOther(f, lbx::LockKind::Shared)) {
         ::close(f);
-        return lbx::ioResultFromErrno(err);
+        return lbx::ioKod(lbx::IOEredmeny::Foglalt);
     }
     fd.reset(f);
     return 0;

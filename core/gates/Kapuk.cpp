@@ -88,9 +88,9 @@ bool InternetHibaRendben() {
     if (!lbx::fileExists(p)) return true;
     lbx::RecordFile f(4);
     f.assign(p);
-    int r = f.tryOpen();
-    if (r != 0) throw lbx::IOError(r, p);
-    if (f.count() < 1) throw lbx::IOError(100, p);
+    lbx::IOEredmeny r = f.tryOpen();
+    if (r != lbx::IOEredmeny::Rendben) throw lbx::IOError(r, p);
+    if (f.count() < 1) throw lbx::IOError(lbx::IOEredmeny::OlvasasiHiba, p);
     std::int32_t db = 0;
     f.read(&db);
     f.close();

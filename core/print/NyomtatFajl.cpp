@@ -48,7 +48,7 @@ void NyomtatoFajl::rewrite() {
 }
 
 void NyomtatoFajl::put(const std::string& bytes) {
-    if (!f_) throw IOError(103, path());  // file not open
+    if (!f_) throw IOError(IOEredmeny::NincsMegnyitva, path());
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size())
         throw IOError(ioResultFromErrno(errno), opened_);
 }

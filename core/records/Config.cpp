@@ -44,7 +44,7 @@ void CONFIGnyitas() {
 }
 
 namespace {
-int servconfEredmeny = 0;  // the I/O result SERVCONFnyitas keeps to itself
+IOEredmeny servconfEredmeny{};  // the I/O result SERVCONFnyitas keeps to itself
 }  // namespace
 
 void SERVCONFnyitas() {
@@ -55,7 +55,7 @@ void SERVCONFnyitas() {
 namespace {
 const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
     CONFIGrek = {}; SERVCONFrek = {};
-    servconfEredmeny = 0;
+    servconfEredmeny = {};
 });
 }  // namespace
 

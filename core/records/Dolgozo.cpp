@@ -63,6 +63,8 @@ void SSZCONFnyitas() {
 
 std::int64_t szabKereses(Integer ssz) {
     CSALSZABnyitas();
+    // The look-up and the write (at the end when new) under one lock.
+    lbx::RecordFile::Lock zar(CSALSZABfile);
     std::vector<SZABtype> recs = CSALSZABfile.readAll<SZABtype>();
     CSALSZABfile.close();
     for (std::size_t i = 0; i < recs.size(); ++i) {

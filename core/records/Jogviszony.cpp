@@ -86,6 +86,8 @@ JVTarolas jvTarolas(std::int64_t pozicio, const std::string& programDatum) {
 
     JVTarolas eredmeny = JVTarolas::Modositva;
     if (pozicio == -1) {
+        // The next serial and the append under one lock.
+        RecordFile::Lock zar(JOGVISZfile);
         JVrek.ssz = DRrek.ssz;
         Integer kovetkezo = 1;
         bool marLetezik = false;

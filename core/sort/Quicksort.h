@@ -65,6 +65,9 @@ bool rendezFajl(RecordFile& f, void (*nyito)(), T& pivotPuffer, std::int64_t leg
                 KulcsFn&& kulcs) {
     ZarasVegen zaro(f);
     nyito();
+    // Read and rewritten under one lock: what another copy appends waits, and
+    // lands after the sorted records.
+    RecordFile::Lock zar(f);
     RecordView rekordok = f.view();
     const std::size_t n = rekordok.count();
     if (n == 0 || static_cast<std::int64_t>(n) < legalabb) return false;

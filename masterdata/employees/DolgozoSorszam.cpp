@@ -19,7 +19,7 @@ std::vector<DRtype> dolgozokFajlbol(const std::string& utvonal) {
     if (!fileExists(utvonal)) return {};
     RecordFile f(sizeof(DRtype));
     f.assign(utvonal);
-    if (f.tryOpen() != 0) return {};
+    if (f.tryOpen() != IOEredmeny::Rendben) return {};
     ZarasVegen zaras(f);
     return f.readAll<DRtype>();
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "core/log/HasznalatiNaplo.h"
 #include "core/print/NyomtFejlec.h"
@@ -86,6 +87,16 @@ void cegekIrasa(const std::vector<ZorqYtype>& cegek) {
     CEGEKfile.close();
 }
 
+void cegekModositasa(const std::function<void(std::vector<ZorqYtype>&)>& valtoztat) {
+    CEGEKnyitas();
+    ZarasVegen zaras(CEGEKfile);
+    CEGEKfile.exclusively([&] {
+        auto cegek = CEGEKfile.readAll<ZorqYtype>();
+        valtoztat(cegek);
+        CEGEKfile.replaceAll(cegek);
+    });
+}
+
 void cegFajlhozFuzes(const std::string& fajlnev, const ZorqYtype& rek) {
     RecordFile f(sizeof(ZorqYtype));
     f.assign(adatUtvonal(fajlnev));
@@ -95,22 +106,26 @@ void cegFajlhozFuzes(const std::string& fajlnev, const ZorqYtype& rek) {
 }
 
 Integer ujCegkod() {
-    Integer legnagyobb =
-        std::max({legnagyobbKod(cegekOlvasasa()), legnagyobbKod(olvasas(ARCHIV_CEGEK_FAJL, false)),
-                  legnagyobbKod(olvasas(TOROLT_CEGEK_FAJL, false))});
     RecordFile f(sizeof(Integer));
     f.assign(adatUtvonal(CSSZ_FAJL));
     nyitasProtokoll(f, IOHiba, [](RecordFile& uj) {
         Integer nulla = 0;
         uj.write(&nulla);
     });
-    Integer szamlalo = 0;
-    if (f.count() > 0) f.read(&szamlalo);
-    Integer kod = std::max(szamlalo, legnagyobb) + 1;
-    f.seek(0);
-    f.write(&kod);
-    f.close();
-    return kod;
+    ZarasVegen zaras(f);
+    // The counter is read, stepped and written under its lock, so no two
+    // copies hand out one code.
+    return f.exclusively([&] {
+        Integer legnagyobb = std::max({legnagyobbKod(cegekOlvasasa()),
+                                       legnagyobbKod(olvasas(ARCHIV_CEGEK_FAJL, false)),
+                                       legnagyobbKod(olvasas(TOROLT_CEGEK_FAJL, false))});
+        Integer szamlalo = 0;
+        if (f.count() > 0) f.read(&szamlalo);
+        Integer kod = std::max(szamlalo, legnagyobb) + 1;
+        f.seek(0);
+        f.write(&kod);
+        return kod;
+    });
 }
 
 namespace {
@@ -122,7 +137,7 @@ int listaPozicioOlvasas() {
     if (!fileExists(p)) return -1;
     RecordFile f(sizeof(Integer));
     f.assign(p);
-    if (f.tryOpen() != 0) return -1;
+    if (f.tryOpen() != IOEredmeny::Rendben) return -1;
     Integer poz = -1;
     if (f.count() > 0) f.read(&poz);
     f.close();
@@ -132,9 +147,8 @@ int listaPozicioOlvasas() {
 void listaPozicioIras(int pozicio) {
     RecordFile f(sizeof(Integer));
     f.assign(findPath(pozicioFajl()));
-    f.create();
     Integer poz = pozicio;
-    f.write(&poz);
+    f.replaceAll(&poz, 1);
     f.close();
 }
 

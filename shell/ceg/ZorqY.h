@@ -11,6 +11,7 @@
 // (no separator, no "..", no drive) is accepted wherever one comes in.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ std::vector<ZorqYtype> cegekOlvasasa();
 std::vector<ZorqYtype> cegFajlOlvasasa(const std::string& fajlnev);
 // Replaces the whole register in one step.
 void cegekIrasa(const std::vector<ZorqYtype>& cegek);
+// Reads the register, lets `valtoztat` change the list and writes it back,
+// all under the register's lock (nothing another copy writes meanwhile is lost).
+void cegekModositasa(const std::function<void(std::vector<ZorqYtype>&)>& valtoztat);
 // Appends one record to a register-shaped file of the data folder.
 void cegFajlhozFuzes(const std::string& fajlnev, const ZorqYtype& rek);
 

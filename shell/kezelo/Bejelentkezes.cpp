@@ -40,6 +40,7 @@ std::vector<ULSTtype> kezelokOlvasasa() {
 // Writes the record whose number is kod in place; false when there is none.
 bool visszairas(const ULSTtype& rek) {
     ULSTnyitas();
+    RecordFile::Lock zar(ULSTfile);
     auto recs = ULSTfile.readAll<ULSTtype>();
     bool megvan = false;
     for (std::size_t i = 0; i < recs.size() && !megvan; ++i) {
@@ -92,21 +93,23 @@ void KezeloBelepes(const std::string& nev, const std::string& jelszo) {
 
 bool UjKezelo(const std::string& nev, const std::string& jelszo) {
     if (Levag(nev).empty()) return false;
-    ULSTnyitas();
-    std::int64_t db = ULSTfile.count();
-    if (db >= MAX_KEZELO) {
-        ULSTfile.close();
-        ui().message("Nem lehet több kezelőt felvinni. Lépjen kapcsolatba a forgalmazóval!");
-        return false;
-    }
     ULSTtype r{};
     kezeloNevBeallitas(r, nev);
     kezeloJelszoBeallitas(r, jelszo);
-    r.kod = static_cast<Integer>(db + 1);
     r.aktiv = 1;
-    ULSTfile.append(&r);
+    ULSTnyitas();
+    // The code is the count + 1: counted and appended under one lock.
+    bool felveve = ULSTfile.exclusively([&] {
+        std::int64_t db = ULSTfile.count();
+        if (db >= MAX_KEZELO) return false;
+        r.kod = static_cast<Integer>(db + 1);
+        ULSTfile.append(&r);
+        return true;
+    });
     ULSTfile.close();
-    return true;
+    if (!felveve)
+        ui().message("Nem lehet több kezelőt felvinni. Lépjen kapcsolatba a forgalmazóval!");
+    return felveve;
 }
 
 bool KezeloModositas(const std::string& nev, const std::string& ujJelszo) {

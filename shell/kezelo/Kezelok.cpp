@@ -132,6 +132,8 @@ bool KezeloHozzaferes(int kezelo, int ceg) { return KezeloJogEllenorzes(kezelo, 
 
 void KezeloJogBeallitas(int kezelo, int ceg, int jog, bool engedely) {
     JLSTnyitas();
+    // Looked up and written (or appended) under one lock.
+    lbx::RecordFile::Lock zar(JLSTfile);
     auto jogok = JLSTfile.readAll<JLSTtype>();
     std::memset(&JLSTrek, 0, sizeof JLSTrek);
     JLSTrek.ceg = ceg;

@@ -36,10 +36,12 @@ void KonyvtarBiztositas(const std::string& konyvtar) {
 
 void KMCfileKezeles() {
     KMCfile.assign(lbx::pathJoin({lbx::ProgramCegKonyvtar(), lbx::EV_FAJL}));
-    int eredmeny = 0;
+    lbx::IOEredmeny eredmeny{};
     lbx::nyitasProtokoll(KMCfile, eredmeny, evRekordIras);
     // A year file left empty is given the edition's year like a missing one.
-    if (KMCfile.count() == 0) evRekordIras(KMCfile);
+    KMCfile.exclusively([] {
+        if (KMCfile.count() == 0) evRekordIras(KMCfile);
+    });
 }
 
 void EvvalasztoBeallitas() {

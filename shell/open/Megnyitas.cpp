@@ -46,7 +46,7 @@ void nyitZar(RecordFile& f, const std::string& fajl, void (*nyito)(), void* puff
 void ertekFajl(const std::string& fajl, double ertek) {
     std::ofstream out(fajl, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(&ertek), sizeof ertek);
-    if (!out.flush()) throw IOError(5, fajl);
+    if (!out.flush()) throw IOError(IOEredmeny::Megtagadva, fajl);
 }
 
 void mappak() {
@@ -101,7 +101,7 @@ void adatFrissites() {
     if (findPath(ProgramKonyvtar) != findPath(MunkaKonyvtar)) {
         RecordFile k(BERDfile.recordSize());
         k.assign(pathJoin({MunkaKonyvtar, "JOGC" + EvSzam + ".DTA"}));
-        int r = 0;
+        IOEredmeny r{};
         nyitasProtokoll(k, r);
         vanKozponti = k.count() > 0;
         k.close();

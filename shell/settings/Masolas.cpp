@@ -78,7 +78,7 @@ void MasolasCegekbe(const std::vector<ZorqYtype>& cegek, const std::vector<bool>
         }
         lbx::RecordFile f(sizeof(KONTtype));
         f.assign(cel);
-        int eredmeny = 0;
+        lbx::IOEredmeny eredmeny{};
         lbx::nyitasProtokoll(f, eredmeny);
         f.replaceAll(forras);
         f.close();

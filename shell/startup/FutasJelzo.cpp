@@ -27,9 +27,9 @@ std::string nagybetus(std::string s) {
 
 bool jelzoVan() { return fileExists(findPath(FutasJelzoFajl())); }
 
-int torles() {
+IOEredmeny torles() {
     std::string p = findPath(FutasJelzoFajl());
-    if (::unlink(p.c_str()) == 0 || errno == ENOENT) return 0;
+    if (::unlink(p.c_str()) == 0 || errno == ENOENT) return IOEredmeny::Rendben;
     return ioResultFromErrno(errno);
 }
 
@@ -67,7 +67,7 @@ void FutasJelzoLetrehozas() {
 bool SajatFutasJelzo() { return sajat; }
 
 void FutasJelzoTorles() {
-    IOHiba = 0;
+    IOHiba = lbx::IOEredmeny::Rendben;
     if (!lbx::sajat) return;
     if (!lbx::jelzoVan()) {
         lbx::sajat = false;
@@ -75,10 +75,10 @@ void FutasJelzoTorles() {
     }
     for (int hibas = 0;;) {
         IOHiba = lbx::torles();
-        if (IOHiba == 0) break;
+        if (IOHiba == lbx::IOEredmeny::Rendben) break;
         if (++hibas > 5000) {
             lbx::ui().message("Nem tudom törölni a program futás jelző állapotfájlt!");
-            IOHiba = 0;
+            IOHiba = lbx::IOEredmeny::Rendben;
             break;
         }
     }

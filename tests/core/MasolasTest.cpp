@@ -11,6 +11,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/Masolas.h"
+#include "core/files/RecordFile.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "tests/support/TestKornyezet.h"
@@ -147,8 +148,8 @@ TEST_F(Masolas, UnreadableDataFileIsRetriedAndReportedInTheDeveloperEnvironment)
     fileHelyireKiserletek = 2;
     writeFile(adat("BERD01.DTA"), "abc");
     test::makeFolders(munkaMappa());
-    int zar = ::open(adat("BERD01.DTA").c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(zar, LOCK_EX), 0);
+    int zar = ::open(adat("BERD01.DTA").c_str(), O_RDWR);
+    ASSERT_TRUE(lbx::lockWhole(zar, lbx::LockKind::Exclusive, true));
     ui->expectMessage("FileHelyire hiba: 32 " + adat("BERD01.DTA"))
         .expectMessage("FileHelyire hiba: 32 ")
         .expectMessage("Nem tudom megnyitni a forrás fájlt");

@@ -126,7 +126,7 @@ TEST_F(FoformTeszt, ClosingAsksAndNoKeepsTheProgramRunning) {
 
 TEST_F(FoformTeszt, ErrorOfACommandIsShownAndTheProgramGoesOn) {
     urlapNyitoRegisztralas("TDRform", [](const UrlapKeres&) -> UrlapValasz {
-        throw IOError(32, "/halozat/DOLGADAT.DTA");
+        throw IOError(lbx::IOEredmeny::Foglalt, "/halozat/DOLGADAT.DTA");
     });
     ui->expectMessage("Hálózati hozzáférési hiba (I/O error 32).");
     ablak->menuPont("Dolgozkadatai1")->trigger();
