@@ -25,7 +25,7 @@ const char* const EKHO_SZOVEGEK[2] = {"Normál foglalkoztatás", "EKHO-s foglalk
 template <class T>
 std::vector<T> evFajl(RecordFile& f, const std::string& nev) {
     f.assign(pathJoin({adatEvKonyvtar(EvSzam), nev}));
-    int eredmeny = 0;
+    IOEredmeny eredmeny{};
     nyitasProtokoll(f, eredmeny);
     return f.readAll<T>();
 }
@@ -33,7 +33,7 @@ std::vector<T> evFajl(RecordFile& f, const std::string& nev) {
 void naplohoz(const std::string& nev, const void* recs, std::size_t n, std::size_t meret) {
     RecordFile naplo(meret);
     naplo.assign(pathJoin({adatEvKonyvtar(EvSzam), nev}));
-    int eredmeny = 0;
+    IOEredmeny eredmeny{};
     nyitasProtokoll(naplo, eredmeny);
     ZarasVegen zaras(naplo);
     if (n > 0) naplo.appendAll(recs, n);
@@ -79,7 +79,7 @@ std::vector<JVsor> jvListaBetoltes() {
     FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), "JOGVISZ.DTA"}), false);
     RecordFile f(sizeof(JVtype));
     f.assign(pathJoin({masolatEvKonyvtar(EvSzam), "JOGVISZ.DTA"}));
-    int eredmeny = 0;
+    IOEredmeny eredmeny{};
     nyitasProtokoll(f, eredmeny);
     ZarasVegen zaras(f);
     std::vector<JVsor> sorok;

@@ -28,14 +28,14 @@ std::vector<T> munkaMasolat(const std::string& nev) {
     {
         RecordFile adat(sizeof(T));
         adat.assign(pathJoin({adatEvKonyvtar(EvSzam), nev}));
-        int eredmeny = 0;
+        IOEredmeny eredmeny{};
         nyitasProtokoll(adat, eredmeny);
         adat.close();
     }
     FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), nev}), false);
     RecordFile f(sizeof(T));
     f.assign(pathJoin({masolatEvKonyvtar(EvSzam), nev}));
-    int eredmeny = 0;
+    IOEredmeny eredmeny{};
     nyitasProtokoll(f, eredmeny);
     ZarasVegen zaras(f);
     return f.readAll<T>();

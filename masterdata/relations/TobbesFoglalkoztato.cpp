@@ -73,7 +73,7 @@ bool TFtorles(std::int64_t k, Integer dolgozo) {
         RecordFile naplo(sizeof(TFtype));
         naplo.assign(pathJoin({adatEvKonyvtar(EvSzam),
                                dolgozo != 0 ? "TOBBESFOGL_DOLGTORL.DTA" : "TOBBESFOGLTORL.DTA"}));
-        int eredmeny = 0;
+        IOEredmeny eredmeny{};
         nyitasProtokoll(naplo, eredmeny);
         ZarasVegen zaras(naplo);
         naplo.append(&mind[static_cast<std::size_t>(k)]);

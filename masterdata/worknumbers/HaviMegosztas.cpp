@@ -211,7 +211,7 @@ bool HMSZmasolas(int forras, int cel, bool elozoEv, bool celTorles) {
     if (elozoEv) {
         forrasFajl.assign(
             haviFajl(adatEvKonyvtar(std::to_string(evSzamErtek() - 1)), "MSZH", forras));
-        if (forrasFajl.tryOpen() != 0) {
+        if (forrasFajl.tryOpen() != IOEredmeny::Rendben) {
             ui().message("Nem található a másolandó fájl: " + forrasFajl.path());
             return false;
         }
