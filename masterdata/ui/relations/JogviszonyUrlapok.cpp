@@ -1,7 +1,6 @@
 #include "masterdata/ui/relations/JogviszonyUrlapok.h"
 
 #include <QLineEdit>
-#include <cstdlib>
 
 #include "masterdata/ui/relations/JVform.h"
 #include "masterdata/ui/relations/JVlapForm.h"
@@ -11,15 +10,6 @@
 #include "shell/registry/UrlapNyitok.h"
 
 namespace lbx {
-namespace {
-
-int egesz(const UrlapKeres& k, const char* nev, int alap) {
-    auto it = k.mezok.find(nev);
-    return it == k.mezok.end() ? alap : std::atoi(it->second.c_str());
-}
-
-}  // namespace
-
 void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
     auto* jv = new TJVform(szulo);
     auto* lap = new TJVlapForm(szulo);
@@ -38,7 +28,7 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
     // Answers whether the sheet saved; "pozicio" -1 is a new relationship.
     urlapNyitoRegisztralas("TJVlapForm", [lap](const UrlapKeres& k) {
         UrlapValasz v;
-        lap->pozicio = egesz(k, "pozicio", -1);
+        lap->pozicio = keresEgesz(k, "pozicio", -1);
         if (!k.mutat) return v;
         lap->exec();
         v.ok = lap->valtozott;
@@ -53,7 +43,7 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
     // "voltvaltozas" 0 clears the member sheet's change mark before showing.
     urlapNyitoRegisztralas("TSZABform", [szab](const UrlapKeres& k) {
         UrlapValasz v;
-        if (egesz(k, "voltvaltozas", 1) == 0) TSZABlapform::voltvaltozas = false;
+        if (keresEgesz(k, "voltvaltozas", 1) == 0) TSZABlapform::voltvaltozas = false;
         if (!k.mutat) return v;
         szab->exec();
         v.ok = true;
@@ -70,8 +60,8 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
     });
     urlapNyitoRegisztralas("TTFform", [tf](const UrlapKeres& k) {
         UrlapValasz v;
-        tf->dolgozo = egesz(k, "dolgozo", 0);
-        tf->jogviszony = egesz(k, "jogviszony", 0);
+        tf->dolgozo = keresEgesz(k, "dolgozo", 0);
+        tf->jogviszony = keresEgesz(k, "jogviszony", 0);
         if (!k.mutat) return v;
         tf->exec();
         v.ok = true;
@@ -79,9 +69,9 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
     });
     urlapNyitoRegisztralas("TTFlapForm", [tfLap](const UrlapKeres& k) {
         UrlapValasz v;
-        tfLap->pozicio = egesz(k, "pozicio", -1);
-        tfLap->dolgozo = egesz(k, "dolgozo", 0);
-        tfLap->jogviszony = egesz(k, "jogviszony", 0);
+        tfLap->pozicio = keresEgesz(k, "pozicio", -1);
+        tfLap->dolgozo = keresEgesz(k, "dolgozo", 0);
+        tfLap->jogviszony = keresEgesz(k, "jogviszony", 0);
         if (!k.mutat) return v;
         tfLap->exec();
         v.ok = tfLap->valtozott;
