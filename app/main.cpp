@@ -5,6 +5,7 @@
 #include "masterdata/ui/Urlapok.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
 #include "shell/startup/Programadatok.h"
 #include "shell/ui/Alkalmazas.h"
@@ -17,7 +18,12 @@ int main(int argc, char** argv) {
     lbx::setUi(&qtUi);
 
     const std::string indulasi = QDir::currentPath().toStdString();
-    lbx::installSettings().load(lbx::pathJoin({indulasi, "TELEPITES.TXT"}));
+    // An installation file that cannot be read or is not sound stops the
+    // start: making new secrets in its place would lose the old ones.
+    if (!lbx::installSettings().load(lbx::pathJoin({indulasi, "TELEPITES.TXT"}))) {
+        lbx::ui().message(lbx::installSettings().error());
+        return 1;
+    }
 
     TFoform Foform;
     lbx::shellUrlapokRegisztralasa(&Foform);

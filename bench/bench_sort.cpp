@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace lbx;
+
 constexpr int kRecords = 100000;
 
 struct Fixture {
@@ -44,8 +46,7 @@ struct Fixture {
     void reset() {
         lbx::RecordFile f(sizeof(BJtype));
         f.assign(file);
-        f.create();
-        f.appendAll(unsorted.data(), unsorted.size());
+        f.replaceAll(unsorted);
         f.close();
     }
 };

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "platform/Alaphelyzet.h"
+
 namespace lbx {
 namespace {
 std::optional<DateTime> fixedNow;
@@ -16,5 +18,11 @@ DateTime now() {
 }
 
 void setFixedNow(std::optional<DateTime> fixed) { fixedNow = fixed; }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::platform, "ora", [] {
+    setFixedNow(std::nullopt);
+});
+}  // namespace
 
 }  // namespace lbx

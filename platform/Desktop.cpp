@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/Alaphelyzet.h"
+
 #include <thread>
 #include <vector>
 
@@ -41,5 +43,11 @@ bool openWithDesktop(const std::string& path) {
 }
 
 void setDesktopOpener(std::function<bool(const std::string&)> f) { opener() = std::move(f); }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::platform, "asztali megnyito", [] {
+    opener() = {};
+});
+}  // namespace
 
 }  // namespace lbx

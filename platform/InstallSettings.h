@@ -14,11 +14,11 @@ namespace lbx {
 namespace setting {
 inline constexpr const char* KonyveloCegNev = "KonyveloCegNev";
 inline constexpr const char* KonyveloCegCim = "KonyveloCegCim";
-inline constexpr const char* MesterJelszo = "MesterJelszo";          // salted hash; empty = off
+inline constexpr const char* MesterJelszo = "MesterJelszo";  // salted hash; empty = off
 inline constexpr const char* UgyfelKod = "UgyfelKod";
 inline constexpr const char* FejlesztoiKornyezet = "FejlesztoiKornyezet";  // 1 = on
-inline constexpr const char* JelszoKulcs = "JelszoKulcs";            // 49 printable characters
-inline constexpr const char* KodTitok = "KodTitok";                  // secret of the day codes
+inline constexpr const char* JelszoKulcs = "JelszoKulcs";  // 49 printable characters
+inline constexpr const char* KodTitok = "KodTitok";        // secret of the day codes
 inline constexpr const char* EgyediXLSugyfelKodok = "EgyediXLSugyfelKodok";  // comma list
 // The distributor's contact texts of the information windows, and the
 // address of its online help page (http or https only).
@@ -47,15 +47,24 @@ inline constexpr const char* NaploKikapcsolva = "NaploKikapcsolva";
 }  // namespace setting
 
 class InstallSettings {
-public:
-    // Reads the file (a missing file gives the defaults); makes the secrets
-    // that are missing and writes the file back when it had to add any.
+  public:
+    // Reads the file. A missing file gives the defaults; the secrets that are
+    // missing are made and the file written back (readable by its owner
+    // only). False, with the reason in error(), when the file exists but
+    // cannot be read or holds a setting that is not sound (a byte-order
+    // mark, blanks around a key, an UgyfelKod that is no Integer from 0, a
+    // JelszoKulcs of another length, an empty KodTitok): the file is then
+    // left exactly as it is, and the caller stops the start-up.
     bool load(const std::string& file);
+    // Rewrites the file through a synced side file renamed over it; the file
+    // is readable and writable by its owner only (0600).
     bool save() const;
     // Forgets everything and the file (tests start from here).
     void reset();
+    const std::string& error() const { return error_; }
 
     std::string get(const std::string& key, const std::string& fallback = "") const;
+    // The value as an Integer; the fallback when it is empty or no Integer.
     int getInt(const std::string& key, int fallback = 0) const;
     bool getBool(const std::string& key) const { return getInt(key, 0) != 0; }
     void set(const std::string& key, const std::string& value);
@@ -64,9 +73,10 @@ public:
     // Makes JelszoKulcs and KodTitok when missing; true when it added one.
     bool ensureSecrets();
 
-private:
+  private:
     std::map<std::string, std::string> values_;
     std::string file_;
+    std::string error_;
 };
 
 InstallSettings& installSettings();

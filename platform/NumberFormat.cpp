@@ -4,6 +4,7 @@
 // placeholders (0 # ?), grouping, percent, exponent, literals, and the date
 // and time tokens; fractions and other rarities fall back to the general format.
 #include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,6 +14,9 @@
 
 namespace lbx {
 namespace {
+
+constexpr std::size_t kMaxFormatCode = 255;
+constexpr double kUtolsoNapUtan = 2958466;  // serial of 10000.01.01
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -247,6 +251,18 @@ std::string renderDate(const std::vector<Token>& toks, double v, bool date1904) 
     return out;
 }
 
+const char* const kSzamHiba = "#SZÁM!";
+
+// printf of one number into a buffer of the size it needs.
+std::string printed(const char* format, int decimals, double a) {
+    int n = std::snprintf(nullptr, 0, format, decimals, a);
+    if (n <= 0) return "0";
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(out.data(), out.size(), format, decimals, a);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
 std::string group(const std::string& digits) {
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -295,17 +311,21 @@ std::string renderNumber(const std::vector<Token>& toks, double v, bool withSign
     double a = std::fabs(v);
     for (int i = 0; i < percents; ++i) a *= 100;
     for (int i = 0; i < scale; ++i) a /= 1000;
+    if (!std::isfinite(a)) return kSzamHiba;
 
+    // The mantissa and the exponent come from one decimal rendering, so that
+    // the rounding of the mantissa (9.999 -> 10.00) moves the exponent and
+    // values near the ends of the double range need no scaling.
     int exponent = 0;
+    std::string fixed;
     if (expSeen && a != 0) {
-        exponent = static_cast<int>(std::floor(std::log10(a)));
-        a /= std::pow(10.0, exponent);
-        if (std::round(a * std::pow(10.0, decCount)) >= 10 * std::pow(10.0, decCount))
-            a /= 10, ++exponent;
+        std::string e = printed("%.*e", decCount, a);
+        std::size_t ePos = e.find('e');
+        exponent = std::atoi(e.c_str() + ePos + 1);
+        fixed = e.substr(0, ePos);
+    } else {
+        fixed = printed("%.*f", decCount, a);
     }
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", decCount, a);
-    const std::string fixed = buf;
     const std::size_t dot = fixed.find('.');
     std::string intDigits = fixed.substr(0, dot);
     const std::string decDigits = dot == std::string::npos ? "" : fixed.substr(dot + 1);
@@ -471,7 +491,9 @@ std::string builtinNumberFormat(int id) {
 }
 
 std::string formatNumber(double v, const std::string& formatCode, bool date1904) {
-    if (!std::isfinite(v)) return "#SZÁM!";
+    if (!std::isfinite(v)) return kSzamHiba;
+    // Longer codes than a spreadsheet accepts are no format of its own.
+    if (formatCode.size() > kMaxFormatCode) return general(v);
     std::string code = formatCode;
     if (code.empty() || lower(code) == "general" || code == "@") return general(v);
     std::vector<std::string> secs = sections(code);
@@ -484,7 +506,8 @@ std::string formatNumber(double v, const std::string& formatCode, bool date1904)
     bool isDate = false;
     std::vector<Token> toks = tokenize(sec, isDate);
     if (isDate) {
-        if (v < 0) return general(v);
+        // Before the first day or after 9999.12.31 there is no date to show.
+        if (v < 0 || v >= kUtolsoNapUtan) return general(v);
         return renderDate(toks, v, date1904);
     }
     bool anyPlaceholder = false, generalWord = false;

@@ -5,12 +5,20 @@ namespace {
 
 const char* kindName(ScriptedUi::Kind k) {
     switch (k) {
-        case ScriptedUi::Kind::Message: return "message";
-        case ScriptedUi::Kind::Ask: return "question";
-        case ScriptedUi::Kind::Input: return "input box";
-        case ScriptedUi::Kind::Secret: return "code prompt";
-        case ScriptedUi::Kind::Folder: return "folder choice";
-        case ScriptedUi::Kind::File: return "file choice";
+        case ScriptedUi::Kind::Message:
+            return "message";
+        case ScriptedUi::Kind::Ask:
+            return "question";
+        case ScriptedUi::Kind::Input:
+            return "input box";
+        case ScriptedUi::Kind::Secret:
+            return "code prompt";
+        case ScriptedUi::Kind::Folder:
+            return "folder choice";
+        case ScriptedUi::Kind::File:
+            return "file choice";
+        case ScriptedUi::Kind::Printer:
+            return "printer dialog";
     }
     return "?";
 }
@@ -21,28 +29,38 @@ ScriptedUi::ScriptedUi() : previous_(&ui()) { setUi(this); }
 ScriptedUi::~ScriptedUi() { setUi(previous_); }
 
 ScriptedUi& ScriptedUi::expectMessage(std::string text) {
-    expected_.push_back({Kind::Message, std::move(text), false, std::nullopt});
+    expected_.push_back({Kind::Message, std::move(text), false, std::nullopt, std::nullopt});
     return *this;
 }
 ScriptedUi& ScriptedUi::expectAsk(std::string text, bool answer) {
-    expected_.push_back({Kind::Ask, std::move(text), answer, std::nullopt});
+    expected_.push_back({Kind::Ask, std::move(text), answer, std::nullopt, std::nullopt});
     return *this;
 }
 ScriptedUi& ScriptedUi::expectInput(std::string prompt, std::optional<std::string> answer) {
-    expected_.push_back({Kind::Input, std::move(prompt), false, std::move(answer)});
+    expected_.push_back({Kind::Input, std::move(prompt), false, std::move(answer), std::nullopt});
     return *this;
 }
 ScriptedUi& ScriptedUi::expectSecret(std::string prompt, std::optional<std::string> answer) {
-    expected_.push_back({Kind::Secret, std::move(prompt), false, std::move(answer)});
+    expected_.push_back({Kind::Secret, std::move(prompt), false, std::move(answer), std::nullopt});
     return *this;
 }
 ScriptedUi& ScriptedUi::expectFolder(std::optional<std::string> answer) {
-    expected_.push_back({Kind::Folder, "", false, std::move(answer)});
+    expected_.push_back({Kind::Folder, "", false, std::move(answer), std::nullopt});
     return *this;
 }
 ScriptedUi& ScriptedUi::expectFile(std::optional<std::string> answer) {
-    expected_.push_back({Kind::File, "", false, std::move(answer)});
+    expected_.push_back({Kind::File, "", false, std::move(answer), std::nullopt});
     return *this;
+}
+
+ScriptedUi& ScriptedUi::expectPrinter(std::string start, std::optional<PrinterChoice> answer) {
+    expected_.push_back({Kind::Printer, std::move(start), false, std::nullopt, std::move(answer)});
+    return *this;
+}
+
+void ScriptedUi::setPrinters(std::vector<std::string> names, std::string standard) {
+    printers_ = std::move(names);
+    defaultPrinter_ = std::move(standard);
 }
 
 std::string ScriptedUi::report() const {
@@ -85,6 +103,10 @@ std::optional<std::string> ScriptedUi::chooseFolder(const std::string& caption,
 std::optional<std::string> ScriptedUi::chooseFile(const std::string& caption, const std::string&,
                                                   const std::string&, bool) {
     return take(Kind::File, caption).answer;
+}
+std::optional<PrinterChoice> ScriptedUi::choosePrinter(const std::string&,
+                                                       const std::string& printer) {
+    return take(Kind::Printer, printer).printer;
 }
 void ScriptedUi::progressStart(const std::string&, int) { progressSteps_ = 0; }
 void ScriptedUi::progressStep(int) { ++progressSteps_; }

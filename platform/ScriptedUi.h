@@ -17,8 +17,8 @@ struct UnexpectedPrompt : std::logic_error {
 };
 
 class ScriptedUi final : public Ui {
-public:
-    enum class Kind { Message, Ask, Input, Secret, Folder, File };
+  public:
+    enum class Kind { Message, Ask, Input, Secret, Folder, File, Printer };
 
     ScriptedUi();   // installs itself as the port
     ~ScriptedUi();  // restores the previous port
@@ -31,6 +31,13 @@ public:
     ScriptedUi& expectSecret(std::string prompt, std::optional<std::string> answer);
     ScriptedUi& expectFolder(std::optional<std::string> answer);
     ScriptedUi& expectFile(std::optional<std::string> answer);
+    // The printer dialog, opened on `start` (the text must occur in the
+    // printer it opens on; empty matches anything); answer nullopt = cancel.
+    ScriptedUi& expectPrinter(std::string start, std::optional<PrinterChoice> answer);
+
+    // The printers the system offers (none unless set).
+    void setPrinters(std::vector<std::string> names, std::string standard);
+    int beeps() const { return beeps_; }
 
     // Every expectation met and nothing unexpected asked.
     bool done() const { return expected_.empty() && failures_.empty(); }
@@ -50,16 +57,22 @@ public:
                                             const std::string& start) override;
     std::optional<std::string> chooseFile(const std::string& caption, const std::string& start,
                                           const std::string& filter, bool save) override;
+    std::vector<std::string> printers() override { return printers_; }
+    std::string defaultPrinter() override { return defaultPrinter_; }
+    std::optional<PrinterChoice> choosePrinter(const std::string& caption,
+                                               const std::string& printer) override;
+    void beep() override { ++beeps_; }
     void progressStart(const std::string& text, int maximum) override;
     void progressStep(int position) override;
     void progressFinish() override;
 
-private:
+  private:
     struct Step {
         Kind kind;
         std::string text;
         bool yes = false;
         std::optional<std::string> answer;
+        std::optional<PrinterChoice> printer;
     };
     Step take(Kind kind, const std::string& text);
 
@@ -67,6 +80,9 @@ private:
     std::vector<std::string> failures_;
     std::vector<std::string> shown_;
     int progressSteps_ = 0;
+    int beeps_ = 0;
+    std::vector<std::string> printers_;
+    std::string defaultPrinter_;
     Ui* previous_;
 };
 

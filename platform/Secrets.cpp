@@ -5,6 +5,7 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -38,8 +39,11 @@ void randomBytes(unsigned char* p, int n) {
     if (RAND_bytes(p, n) != 1) throw std::runtime_error("no random bytes");
 }
 
+std::atomic<unsigned long long> derivations{0};
+
 std::vector<unsigned char> derive(const std::string& pw, const std::vector<unsigned char>& salt,
                                   int iterations, int n) {
+    ++derivations;
     std::vector<unsigned char> out(n);
     PKCS5_PBKDF2_HMAC(pw.data(), static_cast<int>(pw.size()), salt.data(),
                       static_cast<int>(salt.size()), iterations, EVP_sha256(), n, out.data());
@@ -47,6 +51,8 @@ std::vector<unsigned char> derive(const std::string& pw, const std::vector<unsig
 }
 
 }  // namespace
+
+unsigned long long passwordDerivations() { return derivations.load(); }
 
 std::string hashPassword(const std::string& password, int iterations, int saltBytes,
                          int hashBytes) {
@@ -92,8 +98,8 @@ int dayCode(const std::string& secret, const std::string& purpose, int year, int
     unsigned len = 0;
     HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
          reinterpret_cast<const unsigned char*>(msg), std::strlen(msg), mac, &len);
-    unsigned long v = (static_cast<unsigned long>(mac[0] & 0x7F) << 24) | (mac[1] << 16) |
-                      (mac[2] << 8) | mac[3];
+    unsigned long v =
+        (static_cast<unsigned long>(mac[0] & 0x7F) << 24) | (mac[1] << 16) | (mac[2] << 8) | mac[3];
     unsigned long mod = 1;
     for (int i = 0; i < digits; ++i) mod *= 10;
     // Never below 10^(digits-1), so the code always has its full number of digits.

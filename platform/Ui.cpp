@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/Alaphelyzet.h"
+
 namespace lbx {
 namespace {
 
@@ -10,7 +12,7 @@ class RefusingUi final : public Ui {
         throw std::logic_error("no Ui installed for: " + what);
     }
 
-public:
+  public:
     void message(const std::string& t) override { refuse(t); }
     bool ask(const std::string& t) override { refuse(t); }
     std::optional<std::string> input(const std::string&, const std::string& p,
@@ -27,6 +29,12 @@ public:
                                           const std::string&, bool) override {
         refuse(c);
     }
+    std::vector<std::string> printers() override { return {}; }
+    std::string defaultPrinter() override { return {}; }
+    std::optional<PrinterChoice> choosePrinter(const std::string& c, const std::string&) override {
+        refuse(c);
+    }
+    void beep() override {}
     void progressStart(const std::string&, int) override {}
     void progressStep(int) override {}
     void progressFinish() override {}
@@ -39,5 +47,11 @@ Ui* current = &refusing;
 
 Ui& ui() { return *current; }
 void setUi(Ui* port) { current = port ? port : &refusing; }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::platform, "ui port", [] {
+    current = &refusing;
+});
+}  // namespace
 
 }  // namespace lbx

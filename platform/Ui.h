@@ -5,11 +5,19 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lbx {
 
+// What the printer set-up dialog hands back.
+struct PrinterChoice {
+    std::string printer;  // the chosen system printer; empty: into the PDF file `file`
+    std::string file;
+    int copies = 1;
+};
+
 class Ui {
-public:
+  public:
     virtual ~Ui() = default;
 
     // Plain message box with an OK button (caption: the program title).
@@ -28,6 +36,17 @@ public:
     virtual std::optional<std::string> chooseFile(const std::string& caption,
                                                   const std::string& start,
                                                   const std::string& filter, bool save) = 0;
+
+    // The printers the system offers, in its order, and its default one
+    // (empty when there is none).
+    virtual std::vector<std::string> printers() = 0;
+    virtual std::string defaultPrinter() = 0;
+    // The printer set-up dialog, opened on `printer` (empty: the system's
+    // default); nullopt when cancelled. No logic or form opens it otherwise.
+    virtual std::optional<PrinterChoice> choosePrinter(const std::string& caption,
+                                                       const std::string& printer) = 0;
+    // The system's short notice sound.
+    virtual void beep() = 0;
 
     virtual void progressStart(const std::string& text, int maximum) = 0;
     virtual void progressStep(int position) = 0;

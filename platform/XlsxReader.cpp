@@ -11,42 +11,56 @@
 namespace lbx {
 namespace {
 
-// No part of a workbook we read may unpack to more than this.
-constexpr zip_uint64_t kMaxPartSize = 256ull << 20;
+// Bounds of what one import reads: beyond them a workbook is refused with
+// its reason, so that a small crafted file cannot take the memory and the
+// time of a huge one.
+constexpr zip_uint64_t kMaxPartSize = 256ull << 20;  // one unpacked part
+constexpr std::size_t kMaxMarkup = 12'000'000;       // "<" and "=" of one part
+constexpr int kMaxRow = 1048576, kMaxCol = 16384;    // the sheet's own bounds
 
 struct ZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
 using Zip = std::unique_ptr<zip_t, ZipCloser>;
 
-// Reads one part of the package; false when it is missing or unreadable.
-bool readPart(zip_t* z, const std::string& name, std::string& out) {
+enum class PartRead { Ok, Missing, TooBig, Damaged };
+
+// Reads one part of the package.
+PartRead readPart(zip_t* z, const std::string& name, std::string& out) {
+    out.clear();
     zip_int64_t idx = zip_name_locate(z, name.c_str(), ZIP_FL_NOCASE);
-    if (idx < 0) return false;
+    if (idx < 0) return PartRead::Missing;
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(z, static_cast<zip_uint64_t>(idx), 0, &st) != 0) return false;
-    if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPartSize) return false;
+    if (zip_stat_index(z, static_cast<zip_uint64_t>(idx), 0, &st) != 0) return PartRead::Damaged;
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > kMaxPartSize) return PartRead::TooBig;
     zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(idx), 0);
-    if (!f) return false;
-    out.clear();
-    char buf[65536];
+    if (!f) return PartRead::Damaged;
+    std::vector<char> buf(65536);
     zip_int64_t n;
-    bool ok = true;
-    while ((n = zip_fread(f, buf, sizeof buf)) > 0) {
-        out.append(buf, static_cast<std::size_t>(n));
+    PartRead r = PartRead::Ok;
+    while ((n = zip_fread(f, buf.data(), buf.size())) > 0) {
+        out.append(buf.data(), static_cast<std::size_t>(n));
         if (out.size() > kMaxPartSize) {
-            ok = false;
+            r = PartRead::TooBig;
             break;
         }
     }
-    if (n < 0) ok = false;
+    if (n < 0) r = PartRead::Damaged;
     zip_fclose(f);
-    return ok;
+    if (r != PartRead::Ok) out.clear();
+    return r;
 }
 
-bool parse(pugi::xml_document& doc, const std::string& text) {
-    return doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata)
+// Parses a part in its own buffer (which must outlive the document); false
+// for damaged XML or for more markup than one part may hold.
+bool parse(pugi::xml_document& doc, std::string& text, bool& tooBig) {
+    std::size_t markup = 0;
+    for (char c : text) markup += c == '<' || c == '=';
+    tooBig = markup > kMaxMarkup;
+    if (tooBig) return false;
+    return doc.load_buffer_inplace(text.data(), text.size(),
+                                   pugi::parse_default | pugi::parse_ws_pcdata)
                .status == pugi::status_ok;
 }
 
@@ -70,7 +84,7 @@ std::string unescape(std::string_view s) {
         if (s[i] == '_' && i + 6 < s.size() && s[i + 1] == 'x' && s[i + 6] == '_') {
             unsigned cp = 0;
             auto r = std::from_chars(s.data() + i + 2, s.data() + i + 6, cp, 16);
-            if (r.ec == std::errc() && r.ptr == s.data() + i + 6) {
+            if (r.ec == std::errc() && r.ptr == s.data() + i + 6 && (cp < 0xD800 || cp > 0xDFFF)) {
                 if (cp < 0x80) {
                     out += static_cast<char>(cp);
                 } else if (cp < 0x800) {
@@ -104,34 +118,54 @@ std::string itemText(const pugi::xml_node& si) {
     return unescape(out);
 }
 
-// "BC12" -> column 55, row 12.
-bool cellRef(std::string_view r, int& row, int& col) {
+enum class Ref { Ok, Unreadable, OutOfRange };
+
+// "BC12" -> column 55, row 12; a row or column beyond the sheet's bounds is
+// OutOfRange, a text that is no cell reference Unreadable.
+Ref cellRef(std::string_view r, int& row, int& col) {
     std::size_t i = 0;
     int c = 0;
     while (i < r.size() && ((r[i] >= 'A' && r[i] <= 'Z') || (r[i] >= 'a' && r[i] <= 'z'))) {
         c = c * 26 + ((r[i] & ~0x20) - 'A' + 1);
-        if (c > 16384) return false;
+        if (c > kMaxCol) return Ref::OutOfRange;
         ++i;
     }
-    if (i == 0 || i == r.size()) return false;
-    int rw = 0;
+    if (i == 0 || i == r.size()) return Ref::Unreadable;
+    long long rw = 0;
     auto res = std::from_chars(r.data() + i, r.data() + r.size(), rw);
-    if (res.ec != std::errc() || res.ptr != r.data() + r.size() || rw < 1) return false;
-    row = rw;
+    if (res.ptr != r.data() + r.size()) return Ref::Unreadable;
+    if (res.ec != std::errc() || rw < 1 || rw > kMaxRow) return Ref::OutOfRange;
+    row = static_cast<int>(rw);
     col = c;
-    return true;
+    return Ref::Ok;
 }
 
-// A target of the workbook's relationships as a package part name.
-std::string partName(const std::string& target) {
-    if (!target.empty() && target[0] == '/') return target.substr(1);
-    std::string t = target;
-    std::string base = "xl";
-    while (t.rfind("../", 0) == 0) {
-        t.erase(0, 3);
-        base.clear();
+// A relationship target of xl/workbook.xml as a part name of the package
+// ("worksheets/sheet1.xml" -> "xl/worksheets/sheet1.xml", "/xl/a.xml" ->
+// "xl/a.xml"); false for a target that leaves the package (external,
+// climbing above its root, a drive or a backslash).
+bool partName(const std::string& target, std::string& out) {
+    if (target.empty() || target.find_first_of("\\:") != std::string::npos) return false;
+    std::vector<std::string> parts;
+    if (target[0] != '/') parts.push_back("xl");
+    std::size_t i = 0;
+    while (i <= target.size()) {
+        std::size_t j = target.find('/', i);
+        if (j == std::string::npos) j = target.size();
+        std::string seg = target.substr(i, j - i);
+        i = j + 1;
+        if (seg.empty() || seg == ".") continue;
+        if (seg == "..") {
+            if (parts.empty()) return false;
+            parts.pop_back();
+            continue;
+        }
+        parts.push_back(seg);
     }
-    return base.empty() ? t : base + "/" + t;
+    if (parts.empty()) return false;
+    out.clear();
+    for (const std::string& p : parts) out += (out.empty() ? "" : "/") + p;
+    return true;
 }
 
 double toNumber(const char* s, bool& ok) {
@@ -153,13 +187,27 @@ bool XlsxSheet::open(const std::string& path, std::string* error) {
     };
     int zerr = 0;
     Zip z(zip_open(path.c_str(), ZIP_RDONLY, &zerr));
-    if (!z) return fail("the file is no workbook (cannot be opened as a package)");
+    if (!z) return fail("a fájl nem munkafüzet (csomagként nem nyitható meg)");
+
+    // Reads and parses one part; `what` names it in the reason of a failure.
+    std::string reason;
+    auto load = [&](const std::string& name, std::string& text, pugi::xml_document& doc,
+                    const char* what) {
+        PartRead r = readPart(z.get(), name, text);
+        bool tooBig = r == PartRead::TooBig;
+        if (r == PartRead::Ok && parse(doc, text, tooBig)) return true;
+        if (tooBig)
+            reason = std::string(what) + " túl nagy (legfeljebb 256 MB, 12 millió jelölés)";
+        else if (r != PartRead::Missing)
+            reason = std::string(what) + " sérült";
+        return false;
+    };
 
     // The first sheet of the workbook and its part.
-    std::string part;
+    std::string wbText, relText;
     pugi::xml_document wbDoc, relDoc;
-    if (!readPart(z.get(), "xl/workbook.xml", part) || !parse(wbDoc, part))
-        return fail("the workbook part is missing or damaged");
+    if (!load("xl/workbook.xml", wbText, wbDoc, "a munkafüzet része"))
+        return fail(reason.empty() ? "hiányzik a munkafüzet része" : reason);
     pugi::xml_node wb = wbDoc.document_element();
     bool date1904 = false;
     if (pugi::xml_node pr = child(wb, "workbookPr")) {
@@ -167,71 +215,115 @@ bool XlsxSheet::open(const std::string& path, std::string* error) {
         date1904 = d == "1" || d == "true";
     }
     pugi::xml_node first = child(child(wb, "sheets"), "sheet");
-    if (!first) return fail("the workbook has no sheet");
+    if (!first) return fail("a munkafüzetben nincs munkalap");
     std::string rid;
     for (pugi::xml_attribute a : first.attributes()) {
         std::string_view n = a.name();
         if (n.size() >= 3 && n.substr(n.size() - 3) == ":id") rid = a.value();
     }
     std::string sheetPart = "xl/worksheets/sheet1.xml";
-    if (readPart(z.get(), "xl/_rels/workbook.xml.rels", part) && parse(relDoc, part)) {
-        for (pugi::xml_node r : relDoc.document_element().children())
-            if (localName(r) == "Relationship" && rid == r.attribute("Id").value())
-                sheetPart = partName(r.attribute("Target").value());
+    if (load("xl/_rels/workbook.xml.rels", relText, relDoc, "a kapcsolatok része")) {
+        for (pugi::xml_node r : relDoc.document_element().children()) {
+            if (localName(r) != "Relationship" || rid != r.attribute("Id").value()) continue;
+            std::string_view mode = r.attribute("TargetMode").value();
+            if (mode == "External" || !partName(r.attribute("Target").value(), sheetPart))
+                return fail("az első munkalap a munkafüzeten kívülre mutat");
+        }
+    } else if (!reason.empty()) {
+        return fail(reason);
     }
 
     std::vector<std::string> shared;
-    pugi::xml_document ssDoc;
-    if (readPart(z.get(), "xl/sharedStrings.xml", part) && parse(ssDoc, part)) {
-        for (pugi::xml_node si : ssDoc.document_element().children())
-            if (localName(si) == "si") shared.push_back(itemText(si));
+    std::size_t textBytes = 0;
+    {
+        std::string ssText;
+        pugi::xml_document ssDoc;
+        if (load("xl/sharedStrings.xml", ssText, ssDoc, "a közös szövegek része")) {
+            for (pugi::xml_node si : ssDoc.document_element().children()) {
+                if (localName(si) != "si") continue;
+                if (shared.size() >= xlsxMaxCells)
+                    return fail("a munkafüzetben több mint 1 000 000 közös szöveg van");
+                shared.push_back(itemText(si));
+                textBytes += shared.back().size();
+                if (textBytes > xlsxMaxText)
+                    return fail("a munkafüzet szövegei együtt 256 MB-nál hosszabbak");
+            }
+        } else if (!reason.empty()) {
+            return fail(reason);
+        }
     }
 
     // Number format code of each cell style.
     std::vector<std::string> styleFormat;
-    pugi::xml_document stDoc;
-    if (readPart(z.get(), "xl/styles.xml", part) && parse(stDoc, part)) {
-        pugi::xml_node st = stDoc.document_element();
-        std::vector<std::pair<int, std::string>> custom;
-        for (pugi::xml_node f : child(st, "numFmts").children())
-            if (localName(f) == "numFmt")
-                custom.emplace_back(f.attribute("numFmtId").as_int(),
-                                    f.attribute("formatCode").value());
-        for (pugi::xml_node xf : child(st, "cellXfs").children()) {
-            if (localName(xf) != "xf") continue;
-            int id = xf.attribute("numFmtId").as_int();
-            std::string code = builtinNumberFormat(id);
-            for (const auto& [cid, ccode] : custom)
-                if (cid == id) code = ccode;
-            styleFormat.push_back(code);
+    {
+        std::string stText;
+        pugi::xml_document stDoc;
+        if (load("xl/styles.xml", stText, stDoc, "a stílusok része")) {
+            pugi::xml_node st = stDoc.document_element();
+            std::map<int, std::string> custom;
+            for (pugi::xml_node f : child(st, "numFmts").children())
+                if (localName(f) == "numFmt")
+                    custom[f.attribute("numFmtId").as_int()] = f.attribute("formatCode").value();
+            for (pugi::xml_node xf : child(st, "cellXfs").children()) {
+                if (localName(xf) != "xf") continue;
+                int id = xf.attribute("numFmtId").as_int();
+                auto it = custom.find(id);
+                styleFormat.push_back(it != custom.end() ? it->second : builtinNumberFormat(id));
+            }
+        } else if (!reason.empty()) {
+            return fail(reason);
         }
     }
 
+    std::string shText;
     pugi::xml_document shDoc;
-    if (!readPart(z.get(), sheetPart, part) || !parse(shDoc, part))
-        return fail("the first sheet is missing or damaged");
-    part.clear();
-    part.shrink_to_fit();
+    if (!load(sheetPart, shText, shDoc, "az első munkalap"))
+        return fail(reason.empty() ? "hiányzik az első munkalap" : reason);
 
+    std::size_t cells = 0;
     int row = 0;
     for (pugi::xml_node r : child(shDoc.document_element(), "sheetData").children()) {
         if (localName(r) != "row") continue;
-        int rr = r.attribute("r").as_int(0);
-        row = rr > 0 ? rr : row + 1;
+        if (pugi::xml_attribute ra = r.attribute("r")) {
+            std::string_view rs = ra.value();
+            long long rr = 0;
+            auto res = std::from_chars(rs.data(), rs.data() + rs.size(), rr);
+            if (res.ec != std::errc() || res.ptr != rs.data() + rs.size() || rr < 1 || rr > kMaxRow)
+                return fail("hibás sorszám a munkalapon: " + std::string(rs));
+            row = static_cast<int>(rr);
+        } else if (row >= kMaxRow) {
+            return fail("a munkalap több mint 1 048 576 sort tartalmaz");
+        } else {
+            ++row;
+        }
         int col = 0;
         for (pugi::xml_node c : r.children()) {
             if (localName(c) != "c") continue;
+            if (++cells > xlsxMaxCells) return fail("a munkalapon több mint 1 000 000 cella van");
             int cr = 0, cc = 0;
-            if (cellRef(c.attribute("r").value(), cr, cc))
-                col = cc;
-            else
-                ++col;
+            std::string_view ref = c.attribute("r").value();
+            switch (ref.empty() ? Ref::Unreadable : cellRef(ref, cr, cc)) {
+                case Ref::Ok:
+                    col = cc;
+                    break;
+                case Ref::OutOfRange:
+                    return fail("hibás cellahivatkozás a munkalapon: " + std::string(ref));
+                case Ref::Unreadable:
+                    if (col >= kMaxCol)
+                        return fail("a munkalap egy sora több mint 16 384 cellát tartalmaz");
+                    ++col;
+                    break;
+            }
             std::string_view t = c.attribute("t").value();
             const char* v = child(c, "v").text().get();
             std::string text;
             if (t == "s") {
-                int i = std::atoi(v);
-                if (*v && i >= 0 && static_cast<std::size_t>(i) < shared.size()) text = shared[i];
+                std::string_view vs = v;
+                std::size_t i = 0;
+                auto res = std::from_chars(vs.data(), vs.data() + vs.size(), i);
+                if (!vs.empty() && res.ec == std::errc() && res.ptr == vs.data() + vs.size() &&
+                    i < shared.size())
+                    text = shared[i];
             } else if (t == "inlineStr") {
                 text = itemText(child(c, "is"));
             } else if (t == "str" || t == "e") {
@@ -257,7 +349,11 @@ bool XlsxSheet::open(const std::string& path, std::string* error) {
                     text = formatNumber(num, code, date1904);
                 }
             }
-            if (!text.empty()) texts_[{row, col}] = std::move(text);
+            if (text.empty()) continue;
+            textBytes += text.size();
+            if (textBytes > xlsxMaxText)
+                return fail("a munkafüzet szövegei együtt 256 MB-nál hosszabbak");
+            texts_[{row, col}] = std::move(text);
         }
     }
     return true;

@@ -5,16 +5,23 @@
 // formulas by their stored result). Texts are UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
 
 namespace lbx {
 
+// A workbook is refused above these: cells of the first sheet and shared
+// strings each, and the bytes of all their texts together.
+inline constexpr std::size_t xlsxMaxCells = 1'000'000;
+inline constexpr std::size_t xlsxMaxText = std::size_t{256} << 20;
+
 class XlsxSheet {
   public:
-    // Opens path and loads its first sheet; false with a reason when the file
-    // is no readable workbook.
+    // Opens path and loads its first sheet; false with a reason (in the
+    // operator's language) when the file is no readable workbook or is beyond
+    // the bounds above, a row beyond 1 048 576 or a column beyond XFD among them.
     bool open(const std::string& path, std::string* error = nullptr);
 
     // Text of the cell at row, col (both from 1); empty for a cell not there.

@@ -2,16 +2,12 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
+#include "core/print/Nyomtato.h"
 #include "core/records/Mezok.h"
 #include "shell/HasznalatiNaplo.h"
 
 namespace lbx {
 namespace {
-
-std::string& kivalasztott() {
-    static std::string nev;
-    return nev;
-}
 
 bool ervenyes(const std::vector<std::string>& nyomtatok, int index) {
     return index >= 0 && index < static_cast<int>(nyomtatok.size());
@@ -46,7 +42,7 @@ NyomtatoAllapot NyomtatoKiiras(const std::vector<std::string>& nyomtatok, int ki
     if (!ervenyes(nyomtatok, a.index))
         a.index = -1;
     else
-        kivalasztott() = nyomtatok[a.index];
+        setProgramNyomtato(nyomtatok[a.index]);
     a.felirat = nyomtatoFelirat(nyomtatok, a.index);
     return a;
 }
@@ -63,13 +59,11 @@ NyomtatoAllapot nyomtatoValasztas(const std::vector<std::string>& nyomtatok, int
         f.write(&i);
         f.close();
         a.index = *valasztott;
-        kivalasztott() = nyomtatok[a.index];
+        setProgramNyomtato(nyomtatok[a.index]);
     }
     a.felirat = nyomtatoFelirat(nyomtatok, a.index);
     naploBejegyzes("Nyomtató átállítása: " + (a.index >= 0 ? nyomtatok[a.index] : std::string()));
     return a;
 }
-
-const std::string& programNyomtato() { return kivalasztott(); }
 
 }  // namespace lbx

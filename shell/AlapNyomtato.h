@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/print/Nyomtato.h"  // programNyomtato: what the choice selects
+
 namespace lbx {
 
 inline constexpr const char* ALAPNYOMTATO_FAJL = "alapnyom.dta";
@@ -32,8 +34,5 @@ NyomtatoAllapot NyomtatoKiiras(const std::vector<std::string>& nyomtatok, int ki
 // selected before. Stores a confirmed choice and writes the usage-log entry.
 NyomtatoAllapot nyomtatoValasztas(const std::vector<std::string>& nyomtatok, int kijelolt,
                                   std::optional<int> valasztott);
-
-// The printer the program prints on (empty: the system's own choice).
-const std::string& programNyomtato();
 
 }  // namespace lbx

@@ -10,7 +10,7 @@
 #include "shell/ceg/ZorqY.h"
 #include "shell/kezelo/Kezelok.h"
 
-using lbx::horgok;
+namespace lbx {
 
 namespace {
 
@@ -76,3 +76,5 @@ void Kezelkbelltsa1Click() {
     if (horgok().kezeloBeallitas) horgok().kezeloBeallitas();
     ULSTrek = sajat;
 }
+
+}  // namespace lbx

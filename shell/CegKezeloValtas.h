@@ -4,6 +4,8 @@
 // end of the program are reached through the shell's hooks.
 #pragma once
 
+namespace lbx {
+
 // "Könyvelt &cég műveletek".
 void Knyveltcgmveletek1Click();
 // "&Másik kezelő bejelentkezése".
@@ -12,3 +14,5 @@ void Msikkezelbejelentlezse1Click();
 void Sajtjelszmdostsa1Click();
 // "Kezelők &jogosultságainak beállítása".
 void Kezelkbelltsa1Click();
+
+}  // namespace lbx

@@ -1,6 +1,7 @@
 #include "shell/HasznalatiNaplo.h"
 
 #include "core/log/HasznalatiNaplo.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 namespace {
@@ -16,5 +17,11 @@ void naploBejegyzes(const std::string& szoveg) {
 }
 
 void setNaploFigyelo(std::function<void(const std::string&)> f) { figyelo() = std::move(f); }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "naplo figyelo", [] {
+    figyelo() = {};
+});
+}  // namespace
 
 }  // namespace lbx

@@ -1,5 +1,7 @@
 #include "shell/ShellHorgok.h"
 
+#include "platform/Alaphelyzet.h"
+
 namespace lbx {
 
 ShellHorgok& horgok() {
@@ -11,5 +13,11 @@ void programBefejezes() {
     if (horgok().futasJelzoTorles) horgok().futasJelzoTorles();
     if (horgok().programVege) horgok().programVege();
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "shell horgok", [] {
+    horgok() = {};
+});
+}  // namespace
 
 }  // namespace lbx

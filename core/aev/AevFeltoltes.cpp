@@ -16,6 +16,9 @@
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 AEVevesTablaTipus AEVevesTabla{};
 
@@ -63,7 +66,7 @@ const std::vector<AEVsorLeiras>& AEVsorok() {
     return sorok;
 }
 
-namespace lbx::aev {
+namespace aev {
 
 namespace {
 
@@ -251,7 +254,7 @@ void SZJAalapok(T& t, int k, bool csaladi, const AEVtype& ny) {
     negyedevOsszeg(t.TenySZJAalap);
 }
 
-}  // namespace lbx::aev
+}  // namespace aev
 
 void AEVevesTablaFeltoltes(Integer ssz, Integer jvssz, Integer honapig, Integer aktho,
                            Double osszeg, bool& kesz) {
@@ -268,3 +271,11 @@ void AEVevesTablaFeltoltes(Integer ssz, Integer jvssz, Integer honapig, Integer 
     fizetendok(t);
     kesz = true;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "eves tabla", [] {
+    AEVevesTabla = {};
+});
+}  // namespace
+
+}  // namespace lbx

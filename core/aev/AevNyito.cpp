@@ -12,6 +12,8 @@
 #include "core/records/Nullazas.h"
 #include "core/text/Szovegek.h"
 
+namespace lbx {
+
 void AEVidoszakHonapok(const std::string& belep, AEVtype& r) {
     std::string elozo = ElozoNap(belep);
     long long ho = 0;
@@ -28,6 +30,7 @@ void AEVidoszakHonapok(const std::string& belep, AEVtype& r) {
 bool AEVNYITOkeres(Integer ssz, Integer jvssz) {
     AEVNYITOnyitas();
     lbx::ZarasVegen zaras(AEVNYITOfile);
+    lbx::RecordFile::Lock zar(AEVNYITOfile);
     for (const AEVtype& r : AEVNYITOfile.readAll<AEVtype>()) {
         if (r.ssz == ssz && r.jvssz == jvssz) {
             AEVrek = r;
@@ -95,3 +98,5 @@ void AEVNYITOtarolas(const AEVnyitoMezok& mezok) {
     marad.push_back(uj);
     AEVNYITOfile.replaceAll(marad);
 }
+
+}  // namespace lbx

@@ -9,6 +9,8 @@
 
 #include "core/records/Aev.h"
 
+namespace lbx {
+
 // The period months of an entry date into the record: honap3 the month of the
 // day before the entry, honap2 / honap1 the months before it within its
 // quarter, negyedev the last month of the quarter before (3, 6, 9; else 0).
@@ -39,3 +41,5 @@ struct AEVnyitoMezok {
 // from the texts (a text that is no number stores 0) and rogzido = MaiDatum,
 // a blank and the time.
 void AEVNYITOtarolas(const AEVnyitoMezok& mezok);
+
+}  // namespace lbx

@@ -15,6 +15,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 using AEVsor = std::array<Double, 17>;
 
 struct AEVevesTablaTipus {
@@ -82,3 +84,5 @@ const std::vector<AEVsorLeiras>& AEVsorok();
 // raised; the table is then partly filled and `kesz` stays false.
 void AEVevesTablaFeltoltes(Integer ssz, Integer jvssz, Integer honapig, Integer aktho,
                            Double osszeg, bool& kesz);
+
+}  // namespace lbx

@@ -10,6 +10,8 @@
 #include "core/records/Mezok.h"
 #include "core/records/Munkaido.h"
 
+namespace lbx {
+
 // Net earnings of the relationship in JVrek in the month, in whole forints
 // (Kerekit), from the program-folder copies of the year's BERJ, BERD and HMID
 // files (all three must exist). Only normal runs (modszer 0) count unless
@@ -42,3 +44,5 @@ Double KiesoMunkaorak(int honap, bool fizetettUnneppel);
 // Recounts the day counters of HMIrek from its cells (hmiSzamlalo).
 void HMInapokSzamlalasa();
 void HMInapokSzamlalasa(HMItype& rek);
+
+}  // namespace lbx

@@ -3,6 +3,8 @@
 #include "core/dates/Datumok.h"
 #include "core/records/Munkaadat.h"
 
+namespace lbx {
+
 namespace sz = hmiSzamlalo;
 
 namespace {
@@ -47,3 +49,5 @@ Double KiesoMunkaorak(int honap, bool fizetettUnneppel) {
     HMIrek = tarolt;
     return orak;
 }
+
+}  // namespace lbx

@@ -9,6 +9,8 @@
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
 
+namespace lbx {
+
 namespace {
 
 // Every record of a file that must exist.
@@ -17,7 +19,7 @@ std::vector<T> letezoFajl(const std::string& utvonal) {
     lbx::RecordFile f(sizeof(T));
     f.assign(utvonal);
     IOHiba = f.tryOpen();
-    if (IOHiba != 0) throw lbx::IOError(IOHiba, utvonal);
+    if (IOHiba != lbx::IOEredmeny::Rendben) throw lbx::IOError(IOHiba, utvonal);
     lbx::ZarasVegen zaras(f);
     return f.readAll<T>();
 }
@@ -57,3 +59,5 @@ Double KeresetGyujtes(int ev, int honap, bool egyedi, bool egyebLevonas, bool ho
     if (!elozoEv && !berj.empty()) BJrek = berj.back();
     return Kerekit(0, netto);
 }
+
+}  // namespace lbx

@@ -13,6 +13,8 @@
 #include "core/records/Jogviszony.h"
 #include "platform/Paths.h"
 
+namespace lbx {
+
 namespace {
 
 // Where a collector reads and what it keeps.
@@ -40,7 +42,7 @@ std::optional<std::vector<HMItype>> honapRekordjai(const Forras& fo, int honap) 
     lbx::RecordFile f(sizeof(HMItype));
     f.assign(utvonal);
     IOHiba = f.tryOpen();
-    if (IOHiba != 0) {
+    if (IOHiba != lbx::IOEredmeny::Rendben) {
         if (fo.hianyzoKihagy) return std::nullopt;
         throw lbx::IOError(IOHiba, utvonal);
     }
@@ -117,3 +119,5 @@ void KiesoIdoGyujtesEgybe(Integer ssz, Integer jvssz) {
 void KiesoIdoGyujtesEgybeHozzafuz(Integer ssz, Integer jvssz, bool friss) {
     gyujtes(masolatForras(true), ssz, jvssz, friss);
 }
+
+}  // namespace lbx

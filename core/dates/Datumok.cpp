@@ -6,6 +6,8 @@
 #include "core/files/Globalis.h"
 #include "core/text/Szovegek.h"
 
+namespace lbx {
+
 namespace {
 
 struct Nap {
@@ -202,3 +204,5 @@ std::string HonapNev(int honap) {
                                           "szeptember", "október", "november", "december"};
     return honap >= 1 && honap <= 12 ? nevek[honap - 1] : "";
 }
+
+}  // namespace lbx

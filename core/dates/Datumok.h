@@ -14,6 +14,8 @@
 #include "core/records/Mezok.h"
 #include "core/records/Munkaido.h"
 
+namespace lbx {
+
 // --- Date texts -------------------------------------------------------------
 
 // True for the blank date and for "2025.mm.dd" with digits in place, a month
@@ -93,3 +95,5 @@ extern Double EUSzolgJarulekNapi;  // daily health-service contribution
 
 // Sets the yearly constants when EvSzam reads as 2025; otherwise leaves them.
 void EvesAllandokBeallitasa();
+
+}  // namespace lbx

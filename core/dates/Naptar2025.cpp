@@ -9,6 +9,9 @@
 #include "core/records/Config.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 Double BetegszabSzazalek = 0;
 Double TappenzSzazalek = 0;
@@ -68,7 +71,7 @@ void cegesHonap(int honap, HMItype& r) {
     std::snprintf(nev, sizeof nev, "ALAPHM%02d.DTA", honap);
     lbx::RecordFile f(sizeof(HMItype));
     f.assign(lbx::szintUtvonal(lbx::Szint::Y, nev));
-    if (f.tryOpen() != 0) return;
+    if (f.tryOpen() != lbx::IOEredmeny::Rendben) return;
     HMItype beolvasott;
     f.read(&beolvasott);
     r = beolvasott;
@@ -132,3 +135,13 @@ double UnnepnapiNapok(int honap, const HMItype& rek) {
     for (int c : UnnepCellak2025(honap)) db += rek.nap[c].kod == NAP_LEDOLGOZOTT;
     return db;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "eves allandok", [] {
+    BetegszabSzazalek = 0;
+    TappenzSzazalek = 0;
+    EUSzolgJarulekNapi = 0;
+});
+}  // namespace
+
+}  // namespace lbx

@@ -16,6 +16,8 @@
 #include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
 
+namespace lbx {
+
 namespace {
 
 bool readWhole(const std::string& path, std::string& out) {
@@ -135,3 +137,5 @@ void ExcelbolBeolvasas(const std::string& munkafuzet, bool& ok, int limit, int o
     if (!irva) throw lbx::IOError(lbx::ioResultFromErrno(errno), munka);
     ok = true;
 }
+
+}  // namespace lbx

@@ -19,10 +19,12 @@
 #include <string>
 
 namespace lbx {
+
 struct WorkbookError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-}  // namespace lbx
 
 void ExcelbeMentes(const std::string& szovegFajl, const std::string& munkafuzet);
 void ExcelbolBeolvasas(const std::string& munkafuzet, bool& ok, int limit, int oszlopok);
+
+}  // namespace lbx

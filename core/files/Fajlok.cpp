@@ -3,6 +3,9 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "platform/Paths.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 lbx::RecordFile DOLGADATfile(1512);
 lbx::RecordFile CSALSZABfile(5048);
@@ -44,7 +47,7 @@ lbx::RecordFile HNfile(176);
 lbx::RecordFile EGYBEJVfile(616);
 
 namespace {
-int sajatEredmeny = 0;  // the result of the openers that keep it to themselves
+lbx::IOEredmeny sajatEredmeny{};  // the result of the openers that keep it to themselves
 }
 
 void DOLGADATnyitas() { lbx::nyitasProtokoll(DOLGADATfile, IOHiba); }
@@ -82,3 +85,13 @@ void HNnyitas() {
     HNfile.assign(lbx::pathJoin({MunkaKonyvtar, nev}));
     lbx::nyitasProtokoll(HNfile, IOHiba);
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "adatfajlok", [] {
+    for (RecordFile* f : {&DOLGADATfile, &CSALSZABfile, &SSZCONFfile, &JOGVISZfile, &JOGVMUNKfile, &BERJfile, &BERDfile, &BERTILTOfile, &JRMUNKAfile, &HMIDfile, &HETIBERfile, &KIESOMUNfile, &DOLGKEPZfile, &TFfile, &FEORTABLfile, &MSZAMOKfile, &MSZHfile, &IRSZAMfile, &ABEVCONFfile, &EMC2file, &KONTfile, &ADATLAPDEFfile, &ADATLAPfile, &DOLGBANKfile, &CAFBANKfile, &TARTASIKOTfile, &TARTKOTMOZGfile, &TKBfile, &TKBAfile, &DOLGNYPfile, &DOLGEGPfile, &UTALfile, &NYCONFfile, &AEVNYITOfile, &CONFIGfile, &SERVCONFfile, &HNfile, &EGYBEJVfile})
+        f->assign({});
+    sajatEredmeny = {};
+});
+}  // namespace
+
+}  // namespace lbx

@@ -5,6 +5,8 @@
 
 #include "core/files/RecordFile.h"
 
+namespace lbx {
+
 extern lbx::RecordFile DOLGADATfile;  // DOLGADAT.DTA, 1512 bytes
 extern lbx::RecordFile CSALSZABfile;  // CSALSZAB.DTA, 5048 bytes
 extern lbx::RecordFile SSZCONFfile;  // SSZCONF.DTA, 76 bytes
@@ -81,3 +83,5 @@ void AEVNYITOnyitas();
 void CONFIGnyitas();
 void SERVCONFnyitas();
 void HNnyitas();
+
+}  // namespace lbx

@@ -1,6 +1,9 @@
 #include "core/files/Globalis.h"
 
 #include "platform/Paths.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 std::string ProgramKonyvtar;
 std::string MunkaKonyvtar;
@@ -10,9 +13,7 @@ std::string MaiDatum = "2025.01.01";
 int KezeloKod = 0;
 std::string KezeloNev;
 int UgyfelKod = 0;
-int IOHiba = 0;
-
-namespace lbx {
+lbx::IOEredmeny IOHiba = lbx::IOEredmeny::Rendben;
 
 std::string szintKonyvtar(Szint s) {
     switch (s) {
@@ -37,7 +38,13 @@ void globalisAlaphelyzet() {
     KezeloKod = 0;
     KezeloNev.clear();
     UgyfelKod = 0;
-    IOHiba = 0;
+    IOHiba = IOEredmeny::Rendben;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "globalis", [] {
+    globalisAlaphelyzet();
+});
+}  // namespace
 
 }  // namespace lbx

@@ -2,6 +2,8 @@
 
 #include "platform/InstallSettings.h"
 
+namespace lbx {
+
 std::string JelszoKodolas(std::string_view szoveg) {
     std::string kulcs = lbx::installSettings().get(lbx::setting::JelszoKulcs);
     std::string s(szoveg.substr(0, 50));
@@ -11,3 +13,5 @@ std::string JelszoKodolas(std::string_view szoveg) {
     }
     return s;
 }
+
+}  // namespace lbx

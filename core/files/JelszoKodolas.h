@@ -6,4 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace lbx {
+
 std::string JelszoKodolas(std::string_view szoveg);
+
+}  // namespace lbx

@@ -1,7 +1,6 @@
 #include "core/files/Masolas.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,14 +19,13 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/UpperCase.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
-int fileHelyireKiserletek = 10;
-}  // namespace lbx
+
+int fileHelyireKiserletek = FILE_HELYIRE_KISERLETEK;
 
 namespace {
-
-using lbx::ui;
 
 // An open file descriptor, closed when it goes.
 class Fd {
@@ -66,16 +64,15 @@ std::string idezve(const std::string& utvonal) { return "\"" + utvonal + "\""; }
 int olvasasraNyit(const std::string& utvonal, Fd& fd) {
     std::string p = lbx::findPath(utvonal);
     int f = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (f < 0) return lbx::ioResultFromErrno(errno);
+    if (f < 0) return lbx::ioKod(lbx::ioResultFromErrno(errno));
     struct stat st {};
     if (::fstat(f, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(f);
-        return 5;
+        return lbx::ioKod(lbx::IOEredmeny::Megtagadva);
     }
-    if (::flock(f, LOCK_SH | LOCK_NB) != 0) {
-        int err = errno;
+    if (lbx::lockedByOther(f, lbx::LockKind::Shared)) {
         ::close(f);
-        return lbx::ioResultFromErrno(err);
+        return lbx::ioKod(lbx::IOEredmeny::Foglalt);
     }
     fd.reset(f);
     return 0;
@@ -218,7 +215,9 @@ bool FileHelyire(const std::string& adatfajl, bool uzenetekkel) {
         return false;
     }
     ui().progressStart(fajl, 100);
-    std::string munka = celUtvonal(p + maradek);
+    // whole path components: a data folder "/" leaves no "/" on the rest
+    std::string munka = celUtvonal(
+        lbx::pathJoin({p, std::string_view(maradek).substr(maradek.find_first_not_of('/'))}));
     if (ugyanaz(fajl, munka)) return false;
     {
         Fd ures;
@@ -310,3 +309,11 @@ void AutomentMasolat(const std::string& nev, const std::string& kiterjesztes) {
 void MasolasHelyire() {}
 
 void AutomatikusBiztonsagiMentes() {}
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "fajl helyere", [] {
+    fileHelyireKiserletek = FILE_HELYIRE_KISERLETEK;
+});
+}  // namespace
+
+}  // namespace lbx

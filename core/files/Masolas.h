@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace lbx {
+
 // The working copy of a data file D + rest at P + rest (P the program folder,
 // D the data folder). True only when a copy was made. Nothing happens when P
 // and D are one folder (readers then use the data file itself) or when the
@@ -40,8 +42,9 @@ void AutomentMasolat(const std::string& nev, const std::string& kiterjesztes);
 void MasolasHelyire();
 void AutomatikusBiztonsagiMentes();
 
-namespace lbx {
 // Attempts of FileHelyire's read check before the file counts as unreadable
 // (the pause between them is nyitasSzunetMs of the open-or-create protocol).
+inline constexpr int FILE_HELYIRE_KISERLETEK = 10;
 extern int fileHelyireKiserletek;
+
 }  // namespace lbx

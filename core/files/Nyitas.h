@@ -1,7 +1,8 @@
 // The open-or-create protocol every opener follows: open the assigned file;
-// when it is missing create it (one-record settings files with their default
-// record) and open it again; any other failure is retried a bounded number of
-// times and then raised as an I/O error naming the file.
+// when it is missing create it (exclusively; one-record settings files with
+// their default record) and open it again; any other failure is retried a
+// bounded number of times with a pause and then raised as an I/O error naming
+// the file. A failed open creates nothing.
 #pragma once
 
 #include <functional>
@@ -11,18 +12,25 @@
 namespace lbx {
 
 // Attempts before an open gives up, and the pause between them (ms).
-// Tests lower the pause.
+// Tests lower the pause; the reset puts the defaults back.
+inline constexpr int NYITAS_KISERLETEK = 10;
+inline constexpr int NYITAS_SZUNET_MS = 100;
 extern int nyitasKiserletek;
 extern int nyitasSzunetMs;
 
 // result: where the I/O result of each attempt goes (IOHiba or a local).
-// onCreate: called with the new, empty, open file (may write records).
-void nyitasProtokoll(RecordFile& f, int& result,
+// onCreate: called with the new, empty, open file (may write records); the
+// file appears under its name with those records complete.
+void nyitasProtokoll(RecordFile& f, IOEredmeny& result,
                      const std::function<void(RecordFile&)>& onCreate = {});
 
 // One-record settings file: when created, `alap` fills the buffer with its
 // defaults, the buffer is written as record 0. An existing empty file stays empty.
-void nyitasAlapRekorddal(RecordFile& f, int& result, const std::function<void()>& alap,
+void nyitasAlapRekorddal(RecordFile& f, IOEredmeny& result, const std::function<void()>& alap,
                          const void* buffer);
+
+// Opens a file that must exist (nothing is created), retried like the
+// protocol; the I/O error of the last attempt when every attempt failed.
+void letezoNyitas(RecordFile& f);
 
 }  // namespace lbx

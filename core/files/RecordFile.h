@@ -1,44 +1,68 @@
 // A file of fixed-size records (the typed file of the data layer).
 //
-// Error policy: tryOpen() returns an I/O result (0 ok, 2 not found, 3 path
-// not found, 5 access denied, 32 held by another process, others as the
-// system gives them); everything else that fails (create, read, write, seek,
-// truncate) throws lbx::IOError naming the code and the file. A length that is
-// not a multiple of the record size counts whole records only.
+// Error policy: tryOpen() returns an I/O result (IOEredmeny); everything else
+// that fails (create, read, write, truncate, rewrite) throws lbx::IOError
+// naming the result and the file. A length that is not a multiple of the
+// record size counts whole records only.
 //
-// Opening takes a shared lock (flock); a process holding an exclusive lock on
-// the file makes tryOpen() answer 32.
+// Locking discipline. Several workstations write one data folder at once; they
+// coordinate through advisory whole-file locks that belong to the open file
+// (open file description locks: they work between processes, also between two
+// handles of one process, and are passed to an NFS server that supports locks).
+//  - Every write holds the exclusive lock of its file for its whole duration:
+//    write in place, append, truncate and a whole-file rewrite each take it;
+//    a RecordFile::Lock holds it across several calls (read, step and write a
+//    counter; read, compute and rewrite a whole file) so that nothing another
+//    copy writes meanwhile is lost or doubled.
+//  - An append finds the end and writes under that lock. A torn last record
+//    (a writer killed mid-write) is overwritten by the appended one; under the
+//    lock only a truly torn record can be seen.
+//  - Whole-file reads (readAll, readAllBytes, view) hold the shared lock. A
+//    single read() takes no lock (the record-at-a-time path).
+//  - After taking a lock the file checks that its path still names the file
+//    it holds (a rewrite by another copy replaces it); if not, it reopens the
+//    path and locks the new file before going on.
+//  - Creation is exclusive: a copy that loses the race opens the winner's file.
+//    A file created with content becomes visible with its content complete.
+//  - A whole-file rewrite, under the exclusive lock, writes the side file
+//    "<name>.uj" (a stale one of a killed rewrite is removed first) with the
+//    file's mode, syncs it, renames it over the file and syncs the folder:
+//    a crash leaves the old file or the new one. The lock goes on to the new
+//    file without a gap.
+//  - tryOpen() answers Foglalt (32) while another copy holds the exclusive
+//    lock beyond a short wait; the open-or-create protocol retries it.
+// Names are looked up without regard to letter case; new files are created in
+// the folder found that way, in the spelling given.
 #pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "core/files/IOEredmeny.h"
 
 namespace lbx {
 
-class IOError : public std::runtime_error {
-public:
-    IOError(int code, std::string file);
-    int code() const { return code_; }
-    const std::string& file() const { return file_; }
-
-private:
-    int code_;
-    std::string file_;
-};
-
-// Maps an errno value to the I/O result codes above.
-int ioResultFromErrno(int err);
+// The whole-file locks of the record layer on an open descriptor.
+enum class LockKind { Shared, Exclusive };
+// Takes the lock, waiting for it when `wait`; false (errno set) otherwise.
+bool lockWhole(int fd, LockKind kind, bool wait);
+void unlockWhole(int fd);
+// True when another open file holds a lock that keeps `kind` from being taken.
+bool lockedByOther(int fd, LockKind kind);
 
 // Every whole record of a file as a read-only mapping of the file (no copy).
 // It stays valid while the view lives, also when the file is closed or
 // replaced meanwhile.
 class RecordView {
-public:
+  public:
     RecordView() = default;
     RecordView(RecordView&& other) noexcept;
     RecordView& operator=(RecordView&& other) noexcept;
@@ -47,16 +71,14 @@ public:
     ~RecordView();
 
     std::size_t count() const { return count_; }
-    const void* record(std::size_t i) const {
-        return static_cast<const char*>(map_) + i * size_;
-    }
+    const void* record(std::size_t i) const { return static_cast<const char*>(map_) + i * size_; }
     template <class T>
     const T& as(std::size_t i) const {
         static_assert(std::is_trivially_copyable_v<T> && alignof(T) == 1);
         return *static_cast<const T*>(record(i));
     }
 
-private:
+  private:
     friend class RecordFile;
     void* map_ = nullptr;
     std::size_t bytes_ = 0;
@@ -65,29 +87,39 @@ private:
 };
 
 class RecordFile {
-public:
+  public:
     explicit RecordFile(std::size_t recordSize) : size_(recordSize) {}
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
     ~RecordFile();
 
-    void assign(std::string path);   // the name; closes an open file first
+    void assign(std::string path);  // the name; closes an open file first
     const std::string& path() const { return path_; }
     std::size_t recordSize() const { return size_; }
 
-    int tryOpen();     // read/write; looks the name up without regard to case
-    void create();     // new empty file in the spelling given (truncates)
+    IOEredmeny tryOpen();  // read/write; looks the name up without regard to case
+    // Creates the file exclusively, empty, and leaves it open; false (nothing
+    // created, the file closed) when it exists already.
+    bool create();
+    // The same with content: `fill` writes the records into the new file
+    // before anyone else can see it. An exception from `fill` creates nothing.
+    template <class Fill>
+    bool createWith(Fill&& fill) {
+        using F = std::remove_reference_t<Fill>;
+        return createFilled([](void* f, RecordFile& r) { (*static_cast<F*>(f))(r); },
+                            const_cast<void*>(static_cast<const void*>(&fill)));
+    }
     void close();
     bool isOpen() const { return fd_ >= 0; }
 
-    std::int64_t count() const;      // whole records
+    std::int64_t count() const;  // whole records
     std::int64_t position() const { return pos_; }
     void seek(std::int64_t record);
     bool eof() const { return pos_ >= count(); }
-    void read(void* record);         // at the position, then advances
-    void write(const void* record);  // at the position, then advances
-    void append(const void* record); // at the end
-    void truncate();                 // at the position
+    void read(void* record);          // at the position, then advances
+    void write(const void* record);   // at the position, then advances
+    void append(const void* record);  // at the end (positioned after it)
+    void truncate();                  // at the position
 
     // Bulk calls: every whole record in one read / the given records in one write.
     std::vector<char> readAllBytes();
@@ -102,9 +134,8 @@ public:
     // The whole file as a mapping (see RecordView).
     RecordView view();
     void appendAll(const void* records, std::size_t n);
-    // Replaces the whole file in one step: the new content goes to a
-    // side file first, which is then renamed over the old one. The file is
-    // open afterwards, positioned at record 0.
+    // Replaces the whole file in one step (see the header comment); a missing
+    // file is created. The file is open afterwards, positioned at record 0.
     void replaceAll(const void* records, std::size_t n);
     template <class T>
     void replaceAll(const std::vector<T>& recs) {
@@ -113,18 +144,50 @@ public:
     // The same, the new content being the records the pointers show, in order.
     void replaceAllFrom(const void* const* records, std::size_t n);
 
-private:
+    // Holds the file's lock for its lifetime; the calls made meanwhile run
+    // under it. Locks of one RecordFile nest (an inner exclusive lock inside
+    // a shared one is refused). The file must be open.
+    class Lock {
+      public:
+        explicit Lock(RecordFile& f, LockKind kind = LockKind::Exclusive);
+        ~Lock();
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+      private:
+        RecordFile& f_;
+    };
+    // Runs `fn` under the exclusive lock: read, step and write in one go.
+    template <class Fn>
+    decltype(auto) exclusively(Fn&& fn) {
+        Lock lock(*this, LockKind::Exclusive);
+        return fn();
+    }
+
+  private:
     [[noreturn]] void fail(int err) const;
+    void requireOpen() const;
+    void adopt(int fd, const std::string& opened, const struct stat* st = nullptr);
+    void acquire(LockKind kind);
+    void release();
+    bool pathNamesHeldFile();
+    void reopenLocked(LockKind kind);
+    bool createFilled(void (*fill)(void*, RecordFile&), void* ctx);
     // Writes the side file with `write` (false on an error, errno set), then
-    // renames it over the file and opens the new file.
+    // renames it over the file; the new file is open afterwards.
     template <class Write>
     void replaceWith(Write&& write);
+
     std::string openedPath_;
     std::string path_;
     std::size_t size_;
     int fd_ = -1;
     std::int64_t pos_ = 0;
+    dev_t dev_ = 0;
+    ino_t ino_ = 0;
+    int remote_ = -1;  // on a network file system (-1: not looked at yet)
+    int lockDepth_ = 0;
+    LockKind lockKind_ = LockKind::Shared;
 };
 
 }  // namespace lbx
-

@@ -44,8 +44,6 @@ MesterTalalat mesterJelszoTalalat(const std::string& jelszo) {
     return MesterTalalat::Nincs;
 }
 
-}  // namespace lbx
-
 bool FejlesztoiKornyezet() {
     return lbx::installSettings().getBool(lbx::setting::FejlesztoiKornyezet);
 }
@@ -71,7 +69,7 @@ bool MesterJelszoTeszt(const std::string& jelszo) {
     return lbx::mesterJelszoTalalat(jelszo) != lbx::MesterTalalat::Nincs;
 }
 
-bool lbx::ugyfelKodBeallitasban(const char* kulcs) {
+bool ugyfelKodBeallitasban(const char* kulcs) {
     std::stringstream kodok(installSettings().get(kulcs));
     std::string k;
     while (std::getline(kodok, k, ','))
@@ -90,9 +88,9 @@ bool InternetHibaRendben() {
     if (!lbx::fileExists(p)) return true;
     lbx::RecordFile f(4);
     f.assign(p);
-    int r = f.tryOpen();
-    if (r != 0) throw lbx::IOError(r, p);
-    if (f.count() < 1) throw lbx::IOError(100, p);
+    lbx::IOEredmeny r = f.tryOpen();
+    if (r != lbx::IOEredmeny::Rendben) throw lbx::IOError(r, p);
+    if (f.count() < 1) throw lbx::IOError(lbx::IOEredmeny::OlvasasiHiba, p);
     std::int32_t db = 0;
     f.read(&db);
     f.close();
@@ -105,3 +103,5 @@ std::string IdoSzoveg() {
     std::snprintf(s, sizeof s, "%02d:%02d:%02d", d.hour, d.minute, d.second);
     return s;
 }
+
+}  // namespace lbx

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace lbx {
+
 bool FejlesztoiKornyezet();
 bool EngedelykodKeres();
 bool BiztosanKerdes();
@@ -18,7 +20,6 @@ bool AutomataFrissites();
 bool InternetHibaRendben();
 std::string IdoSzoveg();
 
-namespace lbx {
 // The codes of the given day (the operator's service line hands them out).
 int napiEngedelykod(int ev, int ho, int nap);
 int napiJelszoKod(int ev, int ho, int nap);
@@ -28,4 +29,5 @@ MesterTalalat mesterJelszoTalalat(const std::string& jelszo);
 // True when the installation's customer code UgyfelKod is one of the codes of
 // the comma list kept in the installation setting `kulcs`.
 bool ugyfelKodBeallitasban(const char* kulcs);
+
 }  // namespace lbx

@@ -5,6 +5,8 @@
 
 #include "core/text/Szovegek.h"
 
+namespace lbx {
+
 namespace {
 
 // The runs of consecutive amounts: offsets of the first and the last Double.
@@ -65,3 +67,5 @@ void BJaranyosHozzaadas(BJtype& a, const BJtype& b, Double szorzo) {
 void BJszorzas(BJtype& a, Double szorzo) {
     osszegenkent(a, nullptr, [szorzo](Double x, Double) { return x * szorzo; });
 }
+
+}  // namespace lbx

@@ -5,6 +5,8 @@
 
 #include "core/records/Berrekordok.h"
 
+namespace lbx {
+
 // a += b for every amount, and for the day-count bytes BSZemeltNap and
 // ures17-ures20 (a byte sum stops at 255).
 void BJosszeadas(BJtype& a, const BJtype& b);
@@ -12,3 +14,5 @@ void BJosszeadas(BJtype& a, const BJtype& b);
 void BJaranyosHozzaadas(BJtype& a, const BJtype& b, Double szorzo);
 // a *= szorzo for every amount, unrounded (not the bytes).
 void BJszorzas(BJtype& a, Double szorzo);
+
+}  // namespace lbx

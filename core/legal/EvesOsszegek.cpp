@@ -10,6 +10,8 @@
 #include "core/text/Szovegek.h"
 #include "platform/Ui.h"
 
+namespace lbx {
+
 namespace {
 
 bool honapban(int honap) { return honap >= 1 && honap <= 12; }
@@ -68,3 +70,5 @@ bool COVIDkedvezmenyJar(Byte, Byte) { return false; }
 bool CafeteriaSzochoMentes() { return false; }
 
 bool KIVAtablaJelzo() { return false; }
+
+}  // namespace lbx

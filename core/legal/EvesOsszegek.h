@@ -6,6 +6,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 Double Minimalber(int honap);           // the same for every month, also outside 1-12
 Double AktualisMinimalber();            // Minimalber(0)
 Double MinimalOraber(int honap);        // 0 outside 1-12
@@ -32,3 +34,5 @@ bool ABEV25017Jeloles();
 bool COVIDkedvezmenyJar(Byte kedvVege, Byte kedvKezd);
 bool CafeteriaSzochoMentes();
 bool KIVAtablaJelzo();
+
+}  // namespace lbx

@@ -7,13 +7,13 @@
 #include "core/records/Config.h"
 #include "platform/InstallSettings.h"
 
-bool lbx::kodKezdete(std::string_view kod, std::initializer_list<std::string_view> elotagok) {
+namespace lbx {
+
+bool kodKezdete(std::string_view kod, std::initializer_list<std::string_view> elotagok) {
     for (std::string_view e : elotagok)
         if (kod.substr(0, e.size()) == e) return true;
     return false;
 }
-
-using lbx::kodKezdete;
 
 bool Anya4KedvezmenyJogcim(std::string_view kod) {
     return kodKezdete(kod, {"110", "111", "112",  "113", "115",  "116", "117",  "118",
@@ -77,3 +77,5 @@ bool KorlatosSzochoKedvezmeny(std::string_view kod) {
 }
 
 bool NemAtvihetoJogcim(std::string_view kod) { return kodKezdete(kod, {"51", "6204", "43"}); }
+
+}  // namespace lbx

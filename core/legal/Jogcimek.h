@@ -10,6 +10,8 @@
 
 #include "core/records/Berrekordok.h"
 
+namespace lbx {
+
 // Income that counts for the mothers-of-four, under-25 and under-30 allowances.
 bool Anya4KedvezmenyJogcim(std::string_view kod);
 bool SZJA25KedvezmenyJogcim(std::string_view kod);
@@ -38,7 +40,7 @@ bool KorlatosSzochoKedvezmeny(std::string_view kod);
 // Items not carried into the new year by the previous-year conversion.
 bool NemAtvihetoJogcim(std::string_view kod);
 
-namespace lbx {
 // True when the code begins with one of the prefixes.
 bool kodKezdete(std::string_view kod, std::initializer_list<std::string_view> elotagok);
+
 }  // namespace lbx

@@ -12,6 +12,8 @@
 #include "core/records/Munkaido.h"
 #include "core/text/SzamBeolvas.h"
 
+namespace lbx {
+
 namespace {
 
 bool jellege(std::initializer_list<Integer> jellegek) {
@@ -78,3 +80,5 @@ bool JVhezTartozikJRrekord(const JRtype& jr) { return JVhezTartozik(jr.ssz, jr.j
 bool JVhezTartozikADATBE() { return JVhezTartozik(ADATBErek.ssz, ADATBErek.jvssz); }
 
 bool JVhezTartozikHMI() { return JVhezTartozik(HMIrek.ssz, HMIrek.jvssz); }
+
+}  // namespace lbx

@@ -8,6 +8,8 @@
 #include "core/records/Berrekordok.h"
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 bool EgyeniVallalkozo();  // sole traders
 bool EgyeniVallalkozoVagyHeti36();
 bool TarsasVallalkozo();  // company members
@@ -33,3 +35,5 @@ bool JVhezTartozikBERD();  // JRrek; never a code starting with "85"
 bool JVhezTartozikJRrekord(const JRtype& jr);
 bool JVhezTartozikADATBE();  // ADATBErek
 bool JVhezTartozikHMI();     // HMIrek
+
+}  // namespace lbx

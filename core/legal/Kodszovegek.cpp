@@ -353,8 +353,6 @@ const std::array<const char*, 177> KOZTERULET_JELLEGEK = {
     "zug",
 };
 
-}  // namespace lbx
-
 namespace {
 
 template <std::size_t N>
@@ -393,3 +391,5 @@ std::string SzochoKedvezmenyNev(int fajta) { return tablabol(lbx::SZOCHO_KEDVEZM
 std::string NyugdijpenztarNev(int szam) { return kodbol(lbx::NYUGDIJPENZTARAK, szam); }
 
 std::string EgeszsegpenztarNev(int szam) { return tablabol(lbx::EGESZSEGPENZTAR_NEVEK, szam); }
+
+}  // namespace lbx

@@ -30,8 +30,6 @@ extern const std::array<const char*, 30> EGESZSEGPENZTAR_NEVEK;
 // TFtype.jell); item 0 "Válasszon!" means none.
 extern const std::array<const char*, 177> KOZTERULET_JELLEGEK;
 
-}  // namespace lbx
-
 // Weekday name for 0-7 (0 and 7 Sunday); "" otherwise.
 std::string NapNev(int nap);
 // Day-code name + " (" + NapKodAbev(kod) + ")"; a code without a name leaves
@@ -43,3 +41,5 @@ std::string BiztositasiKodNev(std::string_view kod);
 std::string SzochoKedvezmenyNev(int fajta);
 std::string NyugdijpenztarNev(int szam);
 std::string EgeszsegpenztarNev(int szam);
+
+}  // namespace lbx

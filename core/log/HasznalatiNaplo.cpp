@@ -1,10 +1,6 @@
 #include "core/log/HasznalatiNaplo.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 
 #include "core/files/Fajlok.h"
@@ -15,6 +11,7 @@
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -23,30 +20,6 @@ namespace {
 std::function<OpenCompany()>& source() {
     static std::function<OpenCompany()> s;
     return s;
-}
-
-// Appends one record to the open file in a single write. Workstations append
-// to the same file at once: an end-of-file write (O_APPEND) keeps one entry
-// from overwriting another. A torn last record is overwritten in place, so the
-// records stay aligned.
-void egyIrassalHozzafuz(RecordFile& f, const void* rek) {
-    std::string p = findPath(f.path());
-    int fd = ::open(p.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) throw IOError(ioResultFromErrno(errno), f.path());
-    struct stat st {};
-    ssize_t n = -1;
-    auto meret = static_cast<off_t>(f.recordSize());
-    if (::fstat(fd, &st) == 0) {
-        off_t maradek = st.st_size % meret;
-        if (maradek == 0 && ::fcntl(fd, F_SETFL, O_APPEND) == 0)
-            n = ::write(fd, rek, f.recordSize());
-        else if (maradek != 0)
-            n = ::pwrite(fd, rek, f.recordSize(), st.st_size - maradek);
-    }
-    int err = errno;
-    ::close(fd);
-    if (n < 0) throw IOError(ioResultFromErrno(err), f.path());
-    if (static_cast<std::size_t>(n) != f.recordSize()) throw IOError(101, f.path());
 }
 
 }  // namespace
@@ -73,8 +46,6 @@ std::string HNnap(const DateTime& t) {
     return b;
 }
 
-}  // namespace lbx
-
 void HNiras(std::string_view mit) {
     lbx::DateTime t = lbx::now();
     std::string ido = lbx::HNido(t);
@@ -93,5 +64,13 @@ void HNiras(std::string_view mit) {
 
     HNnyitas();
     lbx::ZarasVegen zaras(HNfile);
-    lbx::egyIrassalHozzafuz(HNfile, &HNrek);
+    HNfile.append(&HNrek);
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "naplo cegforras", [] {
+    source() = {};
+});
+}  // namespace
+
+}  // namespace lbx

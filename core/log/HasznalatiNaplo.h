@@ -33,8 +33,8 @@ std::string HNfajlNev(std::string_view ev, std::string_view ho);
 std::string HNido(const DateTime& t);
 std::string HNnap(const DateTime& t);
 
-}  // namespace lbx
-
 // Appends the entry whose action text is `mit`; needs no open file. A failure
 // to write raises lbx::IOError.
 void HNiras(std::string_view mit);
+
+}  // namespace lbx

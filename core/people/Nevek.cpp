@@ -11,6 +11,8 @@
 #include "core/text/Szovegek.h"
 #include "platform/Ui.h"
 
+namespace lbx {
+
 namespace {
 
 std::string ketResz(const std::string& a, const std::string& b) {
@@ -110,3 +112,5 @@ bool TAJellenorzes(std::string_view taj) {
         lbx::ui().message("Saját üzenet: a helyes TAJ ellenőrző szám=" + std::to_string(helyes));
     return false;
 }
+
+}  // namespace lbx

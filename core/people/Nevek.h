@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace lbx {
+
 // Title, surname and given name, each trimmed, the whole trimmed again.
 std::string DolgozoNeve();
 std::string SzuletesiNev();
@@ -32,3 +34,5 @@ std::string AdoazonositoSzulDatum(std::string_view adoazon);
 // digit in the developer environment also shows the correct one. A text of
 // fewer than nine digits is never correct.
 bool TAJellenorzes(std::string_view taj);
+
+}  // namespace lbx

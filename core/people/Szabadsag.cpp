@@ -25,8 +25,6 @@ const std::array<KorSzabadsag, 12> ALAPSZABADSAG_KOR_SZERINT = {{
     {45, 30},
 }};
 
-}  // namespace lbx
-
 namespace {
 
 long long szamErtek(std::string_view s) {
@@ -85,3 +83,5 @@ Double EvesSzabadsag(int hataly) {
     std::string ig = vanKilep && kilep < evVege ? kilep : evVege;
     return Kerekit(2, NapokSzama(tol, ig) / 365.0 * osszes);
 }
+
+}  // namespace lbx

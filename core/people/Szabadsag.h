@@ -20,8 +20,6 @@ struct KorSzabadsag {
 extern const std::array<KorSzabadsag, 12> ALAPSZABADSAG_KOR_SZERINT;
 inline constexpr int KOZNEVELESI_SZABADSAG = 50;
 
-}  // namespace lbx
-
 // Scope (JVtype.TVhataly) 1 or 2: staff under the public-education act.
 bool TVhatalyAlatt(int hataly);
 // Base leave of DRrek by its age in EvSzam (a blank birth date reads as year
@@ -35,3 +33,5 @@ int GyermekPotszabadsag();
 // stays in SZABrek; without a record, SZABrek is the default record of the
 // employee with the base leave from the age table.
 Double EvesSzabadsag(int hataly);
+
+}  // namespace lbx

@@ -5,6 +5,9 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 // Holds the defaults until the first report reads the file.
 NYCONFtype NYCONFrek{0, 0, 130, 11, 9, 7, 22, 0, 56, 0, {0, 0, 0}};
@@ -24,3 +27,11 @@ void NYCONFnullazas() {
 }
 
 void NYCONFnyitas() { lbx::nyitasAlapRekorddal(NYCONFfile, IOHiba, NYCONFnullazas, &NYCONFrek); }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "nyomtatasi beallitas", [] {
+    NYCONFnullazas();
+});
+}  // namespace
+
+}  // namespace lbx

@@ -5,6 +5,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 
 struct NYCONFtype {
@@ -34,3 +36,5 @@ extern NYCONFtype NYCONFrek;
 
 // The default record: no margins, 11/9/7/22 points, 56 lines.
 void NYCONFnullazas();
+
+}  // namespace lbx

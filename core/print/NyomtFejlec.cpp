@@ -4,15 +4,22 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
+
 namespace {
 
-std::function<FejlecCegadat()> cegForras;
+// Function-local, so that a source installed during static initialisation
+// of another file is not wiped by this one's.
+std::function<FejlecCegadat()>& cegForras() {
+    static std::function<FejlecCegadat()> f;
+    return f;
+}
 
 }  // namespace
 
-void setFejlecCegForras(std::function<FejlecCegadat()> forras) { cegForras = std::move(forras); }
+void setFejlecCegForras(std::function<FejlecCegadat()> forras) { cegForras() = std::move(forras); }
 
 std::string FejlecCimsor(const std::string& konyveloNev, const std::string& konyveloCim,
                          bool fekvo) {
@@ -33,14 +40,20 @@ std::string FejlecCegsor(const FejlecCegadat& ceg, bool fekvo) {
     return "         " + NyKiemelBe + NySuritBe + szoveg + NySuritKi + NyKiemelKi;
 }
 
-}  // namespace lbx
-
 void NyomtFejlec() {
     lbx::FejlecCegadat ceg;
-    if (lbx::cegForras) ceg = lbx::cegForras();
+    if (lbx::cegForras()) ceg = lbx::cegForras()();
     const auto& b = lbx::installSettings();
     NyomtatFile.writeln(lbx::FejlecCimsor(b.get(lbx::setting::KonyveloCegNev),
                                           b.get(lbx::setting::KonyveloCegCim), NyomtElforgatas));
     NyomtatFile.writeln(lbx::FejlecCegsor(ceg, NyomtElforgatas));
     NyomtatFile.writeln();
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "fejlec cegadata", [] {
+    cegForras() = {};
+});
+}  // namespace
+
+}  // namespace lbx

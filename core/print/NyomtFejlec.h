@@ -27,7 +27,7 @@ std::string FejlecCimsor(const std::string& konyveloNev, const std::string& kony
                          bool fekvo);
 std::string FejlecCegsor(const FejlecCegadat& ceg, bool fekvo);
 
-}  // namespace lbx
-
 // Writes the three header lines at the end of NyomtatFile.
 void NyomtFejlec();
+
+}  // namespace lbx

@@ -9,6 +9,9 @@
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 lbx::NyomtatoFajl NyomtatFile;
 
@@ -23,8 +26,6 @@ const std::string NySzelesKi = "\x09";
 const std::string NyLapdobas = "\x0c";
 
 bool NyomtElforgatas = false;
-
-namespace lbx {
 
 NyomtatoFajl::~NyomtatoFajl() {
     if (f_) std::fclose(f_);
@@ -47,7 +48,7 @@ void NyomtatoFajl::rewrite() {
 }
 
 void NyomtatoFajl::put(const std::string& bytes) {
-    if (!f_) throw IOError(103, path());  // file not open
+    if (!f_) throw IOError(IOEredmeny::NincsMegnyitva, path());
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size())
         throw IOError(ioResultFromErrno(errno), opened_);
 }
@@ -90,8 +91,6 @@ bool PdfKeszitesJelentve(const std::string& mappa, const std::string& fajlnev, i
     return false;
 }
 
-}  // namespace lbx
-
 void NyomtatasKezdes() {
     NYCONFfile.assign(lbx::szintUtvonal(lbx::Szint::C, "NYCONF.DTA"));
     NYCONFnyitas();
@@ -105,3 +104,14 @@ void NyomtatasKezdes() {
 }
 
 void NyomtatasVege() { NyomtatFile.close(); }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "nyomtatasi fajl", [] {
+    NyomtatFile.assign({});
+    NyomtElforgatas = false;
+    megmutato = {};
+    pdfKeszito = {};
+});
+}  // namespace
+
+}  // namespace lbx

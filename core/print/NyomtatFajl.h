@@ -36,8 +36,6 @@ class NyomtatoFajl {
     std::string opened_;
 };
 
-}  // namespace lbx
-
 extern lbx::NyomtatoFajl NyomtatFile;
 
 // Marker texts (one character each); their values never change.
@@ -59,8 +57,6 @@ extern bool NyomtElforgatas;
 void NyomtatasKezdes();
 // Closes the print file.
 void NyomtatasVege();
-
-namespace lbx {
 
 // The preview, shown modally once a report is written. The forms layer
 // installs it when the preview form is made; until then nothing is shown.

@@ -1,6 +1,9 @@
 #include "core/records/Aev.h"
 
 #include "core/records/Nullazas.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 AEVtype AEVrek{};
 
@@ -11,3 +14,11 @@ void AEVnullazas(AEVtype& r) {
 }
 
 void AEVnullazas() { AEVnullazas(AEVrek); }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    AEVrek = {};
+});
+}  // namespace
+
+}  // namespace lbx

@@ -6,6 +6,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 
 // Opening record, 1656 bytes, aligned. Cell (c, r), column 0-3 and row 1-50,
@@ -44,3 +46,5 @@ inline Double AEVcella(const AEVtype& r, int c, int sor) { return r.tabla[c][sor
 // not the time-stamp mask). negyedev, honap1, honap2, honap3 stay as they are.
 void AEVnullazas();
 void AEVnullazas(AEVtype& r);
+
+}  // namespace lbx

@@ -1,14 +1,19 @@
 #include "core/records/Beallitasrekordok.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "core/gates/Kapuk.h"
 #include "core/records/Nullazas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 SMTPtype SMTPrek{};
 KONTtype KONTrek{};
@@ -78,21 +83,8 @@ void ABEVCONFnyitas() {
         &ABEVCONFrek);
 }
 
-namespace {
-
-// Opens a file of another record size that must exist, retried like any open.
-void regiNyitas(lbx::RecordFile& f) {
-    int r = 0;
-    for (int i = 0;; ++i) {
-        r = f.tryOpen();
-        if (r == 0) return;
-        if (i + 1 >= lbx::nyitasKiserletek) throw lbx::IOError(r, f.path());
-    }
-}
-
-}  // namespace
-
 void EMCnyitas() {
+    // A failed open of the old file raises before anything is created.
     lbx::nyitasProtokoll(EMC2file, IOHiba, [](lbx::RecordFile& uj) {
         SMTPtype alap{};
         SMTPrek = alap;
@@ -101,29 +93,32 @@ void EMCnyitas() {
         if (lbx::fileExists(lbx::findPath(regi))) {
             lbx::RecordFile emc(EMC_REGI_MERET);
             emc.assign(regi);
-            regiNyitas(emc);
-            if (emc.count() > 0) {
-                char rek[EMC_REGI_MERET];
-                emc.read(rek);
-                // The first six fields lie at the same offsets.
-                std::memcpy(&SMTPrek, rek, offsetof(SMTPtype, MailKuldoCim) + 51);
-            }
-            emc.close();
+            lbx::letezoNyitas(emc);
+            lbx::ZarasVegen zaras(emc);
+            std::vector<char> rek = emc.readAllBytes();
+            // The first six fields lie at the same offsets.
+            if (!rek.empty())
+                std::memcpy(&SMTPrek, rek.data(), offsetof(SMTPtype, MailKuldoCim) + 51);
         }
         uj.write(&SMTPrek);
     });
-    if (EMC2file.count() == 0) {
+    bool irva = EMC2file.exclusively([] {
+        if (EMC2file.count() != 0) return false;
         SMTPtype alap{};
         SMTPrek = alap;
         SMTPnullazas();
+        EMC2file.seek(0);
         EMC2file.write(&SMTPrek);
+        return true;
+    });
+    if (irva) {
         EMC2file.close();
         lbx::nyitasProtokoll(EMC2file, IOHiba);
     }
 }
 
 void KONTnyitas() {
-    int sajat = 0;
+    lbx::IOEredmeny sajat{};
     lbx::nyitasProtokoll(KONTfile, sajat);
     if (KONTfile.count() != 0) return;
     std::string kozponti = lbx::pathJoin({MunkaKonyvtar, "KONT" + EvSzam + ".DTA"});
@@ -133,11 +128,23 @@ void KONTnyitas() {
         return;
     lbx::RecordFile kozp(sizeof(KONTtype));
     kozp.assign(kozponti);
-    regiNyitas(kozp);
+    lbx::letezoNyitas(kozp);
     std::vector<KONTtype> recs = kozp.readAll<KONTtype>();
     kozp.close();
-    if (!recs.empty()) KONTrek = recs.back();
-    KONTfile.appendAll(recs.data(), recs.size());
+    // Another copy may have filled it meanwhile: only an empty file is filled.
+    KONTfile.exclusively([&] {
+        if (KONTfile.count() != 0) return;
+        if (!recs.empty()) KONTrek = recs.back();
+        KONTfile.appendAll(recs.data(), recs.size());
+    });
     KONTfile.close();
     lbx::nyitasProtokoll(KONTfile, sajat);
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    SMTPrek = {}; KONTrek = {}; ABEVCONFrek = {}; TABLADEFrek = {}; ADATBErek = {};
+});
+}  // namespace
+
+}  // namespace lbx

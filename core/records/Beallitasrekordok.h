@@ -8,6 +8,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 
 // E-mail sending settings, EMC2.DTA of the company folder, one record (aligned).
@@ -230,3 +232,5 @@ void TABLADEFnullazas();
 
 // The openers EMCnyitas, KONTnyitas and ABEVCONFnyitas (defined with these
 // layouts) are declared with the other openers in core/files/Fajlok.h.
+
+}  // namespace lbx

@@ -3,6 +3,9 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/records/RekordSegito.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 JRtype JRrek{};
 BJtype BJrek{};
@@ -196,3 +199,11 @@ const std::array<const char*, 5> efjellLista = {
 
 const char* noveliSzoveg(Boolean noveli) { return noveliLista[noveli ? 0 : 1]; }
 const char* foglalkSzoveg(Boolean foglalk) { return foglalkLista[foglalk ? 0 : 1]; }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    JRrek = {}; BJrek = {}; BJrek2 = {};
+});
+}  // namespace
+
+}  // namespace lbx

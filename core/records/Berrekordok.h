@@ -13,6 +13,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 
 // Pay item (680 bytes). Default: numbers and flags 0, texts empty (the two
@@ -430,3 +432,5 @@ extern const std::array<const char*, 5> efjellLista;
 // noveli and foglalk store the negation of their list index.
 const char* noveliSzoveg(Boolean noveli);
 const char* foglalkSzoveg(Boolean foglalk);
+
+}  // namespace lbx

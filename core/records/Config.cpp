@@ -4,6 +4,9 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/records/Nullazas.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 CONFIGtype CONFIGrek{};
 SERVCONFtype SERVCONFrek{};
@@ -40,8 +43,20 @@ void CONFIGnyitas() {
         &CONFIGrek);
 }
 
+namespace {
+IOEredmeny servconfEredmeny{};  // the I/O result SERVCONFnyitas keeps to itself
+}  // namespace
+
 void SERVCONFnyitas() {
-    static int sajat = 0;
     nyitasAlapRekorddal(
-        SERVCONFfile, sajat, [] { SERVCONFnullazas(); }, &SERVCONFrek);
+        SERVCONFfile, servconfEredmeny, [] { SERVCONFnullazas(); }, &SERVCONFrek);
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    CONFIGrek = {}; SERVCONFrek = {};
+    servconfEredmeny = {};
+});
+}  // namespace
+
+}  // namespace lbx

@@ -6,6 +6,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 
 // Basic settings of a company year, 456 bytes.
@@ -130,3 +132,5 @@ void SERVCONFnullazas();  // all zero
 
 // CONFIGnyitas and SERVCONFnyitas (SERVCONFnyitas keeps its I/O result to
 // itself) are declared with the other openers in core/files/Fajlok.h.
+
+}  // namespace lbx

@@ -7,15 +7,13 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/records/Nullazas.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 DRtype DRrek{};
 SZABtype SZABrek{};
 SSZCONFtype SSZCONFrek{};
-
-using lbx::maszkok;
-using lbx::nullaBajtok;
-using lbx::nullak;
-using lbx::uresek;
 
 void DRnullazas() {
     DRtype& r = DRrek;
@@ -63,10 +61,10 @@ void SSZCONFnyitas() {
         SSZCONFfile, IOHiba, [] { SSZCONFnullazas(); }, &SSZCONFrek);
 }
 
-namespace lbx {
-
 std::int64_t szabKereses(Integer ssz) {
     CSALSZABnyitas();
+    // The look-up and the write (at the end when new) under one lock.
+    lbx::RecordFile::Lock zar(CSALSZABfile);
     std::vector<SZABtype> recs = CSALSZABfile.readAll<SZABtype>();
     CSALSZABfile.close();
     for (std::size_t i = 0; i < recs.size(); ++i) {
@@ -139,5 +137,11 @@ const char* const MEGOSZT_LISTA[3] = {"Válasszon!", "Nincs megosztva", "Megoszt
 const char* const ANYA4KEDV_LISTA[2] = {"Nem", "Igénybe veszi"};
 const char* const TITULUS_LISTA[11] = {"DR.",  "DR.DR.", "ID.",   "ID.DR.", "IFJ.",  "IFJ.DR",
                                        "ÖZV.", "ÖZV.DR", "PROF.", "DR.PR.", "PR.DR."};
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    DRrek = {}; SZABrek = {}; SSZCONFrek = {};
+});
+}  // namespace
 
 }  // namespace lbx

@@ -9,6 +9,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 
 // Employee master record, 1512 bytes.
@@ -235,8 +237,6 @@ void SZABnullazas();
 void SSZCONFnullazas();
 
 // SSZCONFnyitas is declared with the other openers in core/files/Fajlok.h.
-
-namespace lbx {
 
 // The leave and family record of an employee: the first record of
 // CSALSZAB.DTA (CSALSZABfile, name assigned) whose ssz is the given number is

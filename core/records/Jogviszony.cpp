@@ -11,6 +11,9 @@
 #include "core/records/Dolgozo.h"
 #include "core/records/Nullazas.h"
 #include "platform/Clock.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 JVtype JVrek{};
 
@@ -44,8 +47,6 @@ std::string JogviszonyJellegNev() {
     if (JVrek.jelleg < 0 || JVrek.jelleg >= lbx::JOGVISZONY_JELLEG_DB) return {};
     return lbx::JOGVISZONY_JELLEGEK[JVrek.jelleg].nev;
 }
-
-namespace lbx {
 
 namespace {
 
@@ -85,6 +86,8 @@ JVTarolas jvTarolas(std::int64_t pozicio, const std::string& programDatum) {
 
     JVTarolas eredmeny = JVTarolas::Modositva;
     if (pozicio == -1) {
+        // The next serial and the append under one lock.
+        RecordFile::Lock zar(JOGVISZfile);
         JVrek.ssz = DRrek.ssz;
         Integer kovetkezo = 1;
         bool marLetezik = false;
@@ -202,5 +205,11 @@ const char* const MEGSZUNES_MODOK[9] = {"Próbaidő alatt azonnali hatályú",
                                         "Munkáltató jogutód nélküli megszűnése",
                                         "Határozott idő lejárt",
                                         "Jogviszonyváltás"};
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    JVrek = {};
+});
+}  // namespace
 
 }  // namespace lbx

@@ -10,6 +10,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 
 // Legal-relationship record, 616 bytes, aligned.
@@ -132,8 +134,6 @@ void JVnullazas();
 void JogviszonyTipusKod(std::string& kod);
 // The item text of the kind JVrek.jelleg in the kind list; empty outside 0-63.
 std::string JogviszonyJellegNev();
-
-namespace lbx {
 
 inline constexpr int JOGVISZONY_JELLEG_DB = 64;
 

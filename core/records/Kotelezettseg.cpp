@@ -2,6 +2,9 @@
 
 #include "core/files/Globalis.h"
 #include "core/records/Nullazas.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 TKtype TKrek{};
 TKMtype TKMrek{};
@@ -71,3 +74,11 @@ void HTUnullazas() {
     r.bankszla.setRaw(URES_SZAMLASZAM);
     nullak(r.ertek, r.adonem, r.tartalek2028);
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    TKrek = {}; TKMrek = {}; TKBrek = {}; DBrek = {}; CAFBrek = {}; NYPrek = {}; EGPrek = {}; HTUrek = {};
+});
+}  // namespace
+
+}  // namespace lbx

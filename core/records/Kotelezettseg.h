@@ -9,6 +9,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 
 // Maintenance obligation or garnishment, TARTASIKOT.DTA of the company folder, 472 bytes.
@@ -243,3 +245,5 @@ void CAFBnullazas();
 void NYPnullazas();
 void EGPnullazas();
 void HTUnullazas();
+
+}  // namespace lbx

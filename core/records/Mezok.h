@@ -12,6 +12,8 @@
 
 #include "platform/Codepage.h"
 
+namespace lbx {
+
 using Integer = std::int32_t;
 using Word = std::uint16_t;
 using Byte = std::uint8_t;
@@ -57,3 +59,5 @@ using Szamlaszam = Szoveg<26>;
 
 // Byte offset of a member, for the layout checks.
 #define LBX_OFFSET(type, member) offsetof(type, member)
+
+}  // namespace lbx

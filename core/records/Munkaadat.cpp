@@ -6,6 +6,9 @@
 
 #include "core/files/Fajlok.h"
 #include "core/records/RekordSegito.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 JVMtype JVMrek{};
 DKtype DKrek{};
@@ -149,3 +152,11 @@ const std::array<const char*, 2> mkszamLista = {
 const std::array<const char*, 5> bermodLista = {
     "Havi díjas", "Óradíjas", "Telj. bér", "Munkaidő keret", "Óra+telj.%",
 };
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    JVMrek = {}; DKrek = {}; TFrek = {}; FEORrek = {}; MSZrek = {}; MHSZrek = {};
+});
+}  // namespace
+
+}  // namespace lbx

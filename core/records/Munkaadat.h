@@ -11,6 +11,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 
 // Work data (448 bytes). Default: numbers and flags 0, texts empty, every
@@ -289,3 +291,5 @@ extern const std::array<const char*, 4> midoLista;
 extern const std::array<const char*, 2> mkszamLista;
 // Pay modes (JVMtype.bermod, BJtype.szam_mod).
 extern const std::array<const char*, 5> bermodLista;
+
+}  // namespace lbx

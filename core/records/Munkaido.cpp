@@ -2,6 +2,9 @@
 
 #include "core/files/Fajlok.h"
 #include "core/records/RekordSegito.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 HMItype HMIrek{};
 HBtype HBrek{};
@@ -90,3 +93,11 @@ const std::array<const char*, 33> napTipusNevek = {
     "Örökbefogadói díj",
     "Apa kiegészítő szabadság (+5 nap 40%)",
 };
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+    HMIrek = {}; HBrek = {}; KIESOrek = {};
+});
+}  // namespace
+
+}  // namespace lbx

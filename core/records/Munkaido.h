@@ -10,6 +10,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 
 // One cell of the calendar grid: day of month (0 = outside the month) and
@@ -149,3 +151,5 @@ Double HBkifizetendo(const HBtype& r);
 // 12-32 follow the working-time window's special-kind list: kind = index + 12.
 extern const std::array<const char*, 33> napTipusNevek;
 inline constexpr int ELSO_SPECIALIS_NAPTIPUS = 12;
+
+}  // namespace lbx

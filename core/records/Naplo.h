@@ -5,6 +5,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 
 struct HNtype {
@@ -33,3 +35,5 @@ static_assert(offsetof(HNtype, szoveg) == 122);
 extern HNtype HNrek;
 
 void HNnullazas();
+
+}  // namespace lbx

@@ -10,6 +10,8 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
+namespace lbx {
+
 namespace {
 
 struct BertablaSor {
@@ -75,3 +77,5 @@ bool EgeszsegpenztarJogcimJar(const std::string& honap, const std::string& kod) 
 bool NyugdijpenztarJogcimJar(const std::string& honap, const std::string& kod) {
     return penztarJar(NYPrek, honap, kod, "2202", "2203");
 }
+
+}  // namespace lbx

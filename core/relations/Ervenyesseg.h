@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace lbx {
+
 // Assigns BERDfile (closed first) to the data folder's pay table
 // BT<nn><EvSzam>.DTA of the kind. A kind without a pay table is reported
 // (naming the kind of JVrek) and gets BT00. Opening is left to the caller.
@@ -22,3 +24,5 @@ bool BankszamlaErvenyes(const std::string& datum, bool ellenoriz);
 // employer's.
 bool EgeszsegpenztarJogcimJar(const std::string& honap, const std::string& kod);
 bool NyugdijpenztarJogcimJar(const std::string& honap, const std::string& kod);
+
+}  // namespace lbx

@@ -14,6 +14,8 @@
 #include "core/relations/JogviszonyAdatok.h"
 #include "core/text/Szovegek.h"
 
+namespace lbx {
+
 namespace {
 
 // The date with its day replaced.
@@ -103,3 +105,5 @@ std::string MunkakorDatumra(const std::string& datum) {
     }
     return JobbraTolt(munkakor, 30);
 }
+
+}  // namespace lbx

@@ -12,6 +12,8 @@
 #include "core/relations/JogviszonyAdatok.h"
 #include "platform/Ui.h"
 
+namespace lbx {
+
 namespace {
 
 // The first three Integers of a BERJ, BERD or HMID record are its keys.
@@ -100,3 +102,5 @@ bool JVidoszakEllenorzes(const std::string& kezd, const std::string& vege, Integ
     }
     return true;
 }
+
+}  // namespace lbx

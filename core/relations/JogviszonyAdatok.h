@@ -11,6 +11,8 @@
 
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 // True when nothing of the relationship (ssz / jvssz / JVMssz) is stored in
 // the months of EvSzam before the month of `kezd` or after the month of
 // `vege` (the months holding the two dates themselves are not examined; a
@@ -45,3 +47,5 @@ void JVMbetoltesBJhez();
 // JOGVMUNKfile as assigned; JVMrek is left holding the matching record, or the
 // file's last record when none matched.
 std::string MunkakorDatumra(const std::string& datum);
+
+}  // namespace lbx

@@ -5,6 +5,8 @@
 #include "core/text/Szovegek.h"
 #include "platform/UpperCase.h"
 
+namespace lbx {
+
 namespace {
 
 // The number's decimal text padded on the left with "0" to the width (as
@@ -79,3 +81,5 @@ std::string BERJnevKulcs(const BJtype& r, const std::string& dolgozoNeve) {
 }
 
 std::string JogcimKulcs(const JRtype& r) { return r.kod.get(); }
+
+}  // namespace lbx

@@ -12,6 +12,8 @@
 #include "core/records/Munkaadat.h"
 #include "core/records/Munkaido.h"
 
+namespace lbx {
+
 // ssz (5) + jvssz (5)
 std::string JOGVISZkulcs(const JVtype& r);
 // ssz (5) + jvssz (5) + JVMssz (5)
@@ -31,3 +33,5 @@ std::string DOLGADATnevKulcs(const DRtype& r);
 std::string BERJnevKulcs(const BJtype& r, const std::string& dolgozoNeve);
 // The pay-item code as stored.
 std::string JogcimKulcs(const JRtype& r);
+
+}  // namespace lbx

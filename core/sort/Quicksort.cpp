@@ -1,10 +1,11 @@
 #include "core/sort/Quicksort.h"
 
 #include "platform/Codepage.h"
-
-std::string RendezoKulcs;
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
+
+std::string RendezoKulcs;
 
 std::vector<std::size_t> quicksortSorrend(std::vector<std::string> kulcsok,
                                           std::ptrdiff_t& utolsoPivot) {
@@ -45,5 +46,11 @@ std::vector<std::size_t> quicksortSorrend(std::vector<std::string> kulcsok,
     }
     return sorrend;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::core, "rendezo kulcs", [] {
+    RendezoKulcs.clear();
+});
+}  // namespace
 
 }  // namespace lbx

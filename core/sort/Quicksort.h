@@ -23,11 +23,11 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/RecordFile.h"
 
+namespace lbx {
+
 // The pivot key of the partition under way, in code page 1250, at most 255
 // characters; the key is compared after conversion back.
 extern std::string RendezoKulcs;
-
-namespace lbx {
 
 // The order the quicksort gives: element k of the result is the index (in
 // kulcsok) of the record that ends up at position k. utolsoPivot receives the
@@ -65,6 +65,9 @@ bool rendezFajl(RecordFile& f, void (*nyito)(), T& pivotPuffer, std::int64_t leg
                 KulcsFn&& kulcs) {
     ZarasVegen zaro(f);
     nyito();
+    // Read and rewritten under one lock: what another copy appends waits, and
+    // lands after the sorted records.
+    RecordFile::Lock zar(f);
     RecordView rekordok = f.view();
     const std::size_t n = rekordok.count();
     if (n == 0 || static_cast<std::int64_t>(n) < legalabb) return false;

@@ -13,9 +13,9 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
-namespace {
+namespace lbx {
 
-using lbx::rendezFajl;
+namespace {
 
 std::string honapFajl(const char* tove, int honap) {
     return lbx::haviFajl(lbx::szintKonyvtar(lbx::Szint::Y), tove, honap);
@@ -113,8 +113,6 @@ void BJRendezes(int honap, BJsorrend sorrend) {
             break;
     }
 }
-
-namespace lbx {
 
 void showSortWindow() { ui().progressStart(RENDEZES_SZOVEG, 0); }
 

@@ -5,6 +5,8 @@
 // it was. See core/sort/Quicksort.h for the order and the method.
 #pragma once
 
+namespace lbx {
+
 // On the file the caller assigned to the file variable, at least one record:
 void JOGVISZrendezes();   // JOGVISZfile by employee and relationship
 void JOGVMUNKrendezes();  // JOGVMUNKfile by employee, relationship, work data
@@ -44,10 +46,10 @@ enum class BJsorrend { NemRendez, Nevsor, Sorszam };
 // refreshed first (without messages).
 void BJRendezes(int honap, BJsorrend sorrend);
 
-namespace lbx {
 // The sort window ("Rendezés folyamatban, kis türelmet..."), shown by the
 // caller through the Ui port while a long sort runs.
 inline constexpr const char* RENDEZES_SZOVEG = "Rendezés folyamatban, kis türelmet...";
 void showSortWindow();
 void closeSortWindow();
+
 }  // namespace lbx

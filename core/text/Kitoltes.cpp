@@ -5,6 +5,8 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 
+namespace lbx {
+
 namespace {
 
 bool csakAscii(std::string_view s) {
@@ -67,14 +69,10 @@ int zarojelesAzonosito(std::string_view sor, char nyito, char zaro) {
 
 }  // namespace
 
-namespace lbx {
-
 std::string ansiSzoveg(std::string_view szoveg) {
     if (csakAscii(szoveg)) return std::string(szoveg.substr(0, 255));
     return toUtf8(fromUtf8(utf8Substr(szoveg, 0, 255)));
 }
-
-}  // namespace lbx
 
 std::string JobbraTolt(std::string_view szoveg, int n) {
     std::string s = lbx::ansiSzoveg(szoveg);
@@ -171,3 +169,5 @@ std::string TabMezo(int mod, int mezoSzam, int szelesseg, std::string_view sor) 
 int ListaAzonosito(std::string_view sor) { return zarojelesAzonosito(sor, '[', ']'); }
 
 int ListaAzonositoKapcsos(std::string_view sor) { return zarojelesAzonosito(sor, '{', '}'); }
+
+}  // namespace lbx

@@ -6,6 +6,8 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 
+namespace lbx {
+
 namespace {
 
 struct Betu {
@@ -63,3 +65,5 @@ std::string WindowsbolDOS437(std::string_view szoveg) {
     static const Bajttabla t = tabla(&Betu::cp1250, &Betu::cp437);
     return atkodolas(lbx::fromUtf8(szoveg, lbx::Codepage::Cp1250), t);
 }
+
+}  // namespace lbx

@@ -5,6 +5,8 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 
+namespace lbx {
+
 namespace {
 
 // |x| in fixed point with `tizedes` decimals and a minimum width of
@@ -147,3 +149,5 @@ std::string OsszegBetuvel(double x) {
     if (x < 0) s.insert(0, "mínusz ");
     return s;
 }
+
+}  // namespace lbx

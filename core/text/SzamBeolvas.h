@@ -3,3 +3,7 @@
 #pragma once
 
 #include "core/text/Szovegek.h"
+
+namespace lbx {
+
+}  // namespace lbx

@@ -1,9 +1,12 @@
 // Reading number texts and the rounding rule of every money computation.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/text/Szovegek.h"
+
+namespace lbx {
 
 std::string SzamBeolvas(std::string_view szoveg) {
     std::string s = lbx::ansiSzoveg(szoveg);
@@ -29,11 +32,14 @@ std::string SzamBeolvas(std::string_view szoveg) {
 }
 
 bool EgeszSzam(std::string_view normalizalt, long long& ertek) {
-    std::string s(normalizalt);
-    if (s.empty()) return false;
-    char* end = nullptr;
-    ertek = std::strtoll(s.c_str(), &end, 10);
-    return end && *end == '\0';
+    std::string_view s = normalizalt;
+    if (!s.empty() && s[0] == '+') return false;
+    long long v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    ertek = v;
+    return true;
 }
 
 double SzamErtek(std::string_view szoveg) {
@@ -65,3 +71,5 @@ double Kerekit(int n, double x) {
     double szorzo = std::pow(10.0, n);
     return elojel * (std::round(a * szorzo) / szorzo);
 }
+
+}  // namespace lbx

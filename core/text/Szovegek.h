@@ -29,8 +29,6 @@ class ConversionError : public std::runtime_error {
 // The text as the single-byte routines see it (see the file comment).
 std::string ansiSzoveg(std::string_view szoveg);
 
-}  // namespace lbx
-
 // --- Padding and trimming -------------------------------------------------
 
 // Padded on the right with blanks to n characters; a longer text unchanged.
@@ -63,8 +61,9 @@ bool SzamSzoveg(std::string_view szoveg);
 // The normalised number text: "," as the decimal mark, never empty (an
 // unreadable text gives "0").
 std::string SzamBeolvas(std::string_view szoveg);
-// A whole number from SzamBeolvas's result; false when it is no whole number
-// (for example "2,5" or "1-2").
+// A whole number from SzamBeolvas's result; false (and `ertek` untouched)
+// when it is no whole number ("2,5", "1-2") or lies outside the range of an
+// Integer (-2147483648 .. 2147483647): an overflow is a conversion error.
 bool EgeszSzam(std::string_view normalizalt, long long& ertek);
 // The value of a number text: every "." first becomes ",", then SzamBeolvas
 // (so "1.234,5" reads as 0). Throws lbx::ConversionError for a text that
@@ -122,3 +121,5 @@ std::string TabMezo(int mod, int mezoSzam, int szelesseg, std::string_view sor);
 int ListaAzonosito(std::string_view sor);
 // The same between "{" and "}".
 int ListaAzonositoKapcsos(std::string_view sor);
+
+}  // namespace lbx

@@ -18,7 +18,6 @@ TDatumBeForm::TDatumBeForm(QWidget* parent)
     CBreszletes->setEnabled(false);
     RendbenGomb = new QPushButton(QStringLiteral("Rendben"), this);
     MegseGomb = new QPushButton(QStringLiteral("Mégse"), this);
-    RendbenGomb->setDefault(true);
 
     auto* gombok = new QHBoxLayout;
     gombok->addStretch();

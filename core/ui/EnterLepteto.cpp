@@ -1,5 +1,7 @@
 #include "core/ui/EnterLepteto.h"
 
+#include "core/ui/UrlapSzabalyok.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -12,15 +14,15 @@ namespace {
 
 constexpr const char* SAJAT_ENTER = "lbxSajatEnter";
 
-bool sajatBillentyuk(QWidget* w, QWidget* ablak) {
+}  // namespace
+
+bool sajatEnter(QWidget* w, QWidget* ablak) {
     for (QWidget* p = w; p && p != ablak; p = p->parentWidget()) {
         if (qobject_cast<QPlainTextEdit*>(p) || qobject_cast<QTextEdit*>(p)) return true;
         if (p->property(SAJAT_ENTER).toBool()) return true;
     }
     return false;
 }
-
-}  // namespace
 
 void SajatEnterJelzes(QWidget* w) { w->setProperty(SAJAT_ENTER, true); }
 
@@ -72,15 +74,8 @@ bool EnterLepteto::eventFilter(QObject* obj, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(obj);
     if (!w || w->window() != form_) return false;
     auto* k = static_cast<QKeyEvent*>(event);
-    bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    bool esc = k->key() == Qt::Key_Escape;
-    if ((!enter && !esc) || sajatBillentyuk(w, form_)) return false;
-    if (enter) {
-        QWidget* fokusz = QApplication::focusWidget();
-        FokuszLepes(fokusz && fokusz->window() == form_ ? fokusz : w,
-                    !(k->modifiers() & Qt::ShiftModifier));
-        return true;
-    }
+    if (enterBillentyu(w, k)) return true;
+    if (k->key() != Qt::Key_Escape || sajatEnter(w, form_)) return false;
     if (!esc_) return false;
     esc_();
     return true;

@@ -1,5 +1,6 @@
 // Keyboard convention of the forms: Enter moves the focus to the next
-// control, Shift+Enter to the previous one, Esc cancels; the form sees these
+// control, Shift+Enter to the previous one (see UrlapSzabalyok.h), Esc
+// cancels; the form sees these
 // keys before its controls and swallows them. Memos keep their Enter, and so
 // do controls that handle Enter and Esc themselves (lists with type-ahead);
 // an open drop-down list is a window of its own and keeps its keys.
@@ -15,6 +16,8 @@ namespace lbx {
 
 // Marks a control that handles Enter and Esc itself.
 void SajatEnterJelzes(QWidget* w);
+// Whether `w` (or what holds it inside `ablak`) keeps its own Enter and Esc.
+bool sajatEnter(QWidget* w, QWidget* ablak);
 // Moves the focus from `honnan` to the next (elore) or previous control of its window.
 void FokuszLepes(QWidget* honnan, bool elore);
 

@@ -70,7 +70,13 @@ TExtListBox::TExtListBox(QWidget* parent)
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { PozicioFrissites(); });
 }
 
-TExtListBox::~TExtListBox() = default;
+TExtListBox::~TExtListBox() {
+    // The base classes empty the model after this object is gone: its signals
+    // must no longer reach the handlers of this class.
+    QObject::disconnect(model(), nullptr, this, nullptr);
+    QObject::disconnect(this, nullptr, this, nullptr);
+    pozicioLabel_ = nullptr;
+}
 
 void TExtListBox::setFontItem(const QFont& font) {
     FFontItem = font;

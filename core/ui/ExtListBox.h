@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFont>
 #include <QListWidget>
+#include <QPointer>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,10 @@ class TExtListBox : public QListWidget {
 
     QFont FFontItem;
     QColor FFontItemColor;
-    QLabel* pozicioLabel_ = nullptr;
-    QLabel* keresoLabel_ = nullptr;
-    QLabel* tajekLabel_ = nullptr;
+    // Labels of the form, which may go before the list box does.
+    QPointer<QLabel> pozicioLabel_;
+    QPointer<QLabel> keresoLabel_;
+    QPointer<QLabel> tajekLabel_;
     bool keresesBe_ = false;
     lbx::TipusKereses kereses_;
 };

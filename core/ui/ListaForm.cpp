@@ -78,7 +78,7 @@ void TListaForm::ListaFrissites() {
 
 int TListaForm::KijeloltRekord() const {
     int sor = Lista->Kijelolt();
-    return sor < 0 ? -1 : ListaAzonosito(Lista->Sor(sor));
+    return sor < 0 ? -1 : lbx::ListaAzonosito(Lista->Sor(sor));
 }
 
 int TListaForm::kijeloltVagyKeres() {

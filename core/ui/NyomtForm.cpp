@@ -4,28 +4,32 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/files/Globalis.h"
 #include "core/print/FilebaNyomtatas.h"
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/print/Nyomtato.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/DOSnyForm.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "platform/ui/QtUi.h"
 
 TNyomt* Nyomt = nullptr;
 
@@ -48,11 +52,13 @@ std::string roviditett(double v) {
 
 }  // namespace
 
-TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(NyomtElforgatas) {
+TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(lbx::NyomtElforgatas) {
     setWindowTitle(QStringLiteral("Nyomtatási eredmény"));
     Label1 = new QLabel(QStringLiteral("Nyomtatási eredmény"), this);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setTextVisible(false);
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
     ScrollBox1 = new QScrollArea(this);
     NyomtLista = new QLabel;
     NyomtLista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -68,6 +74,7 @@ TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(NyomtElforgatas) {
     StaticText1 = new QLabel(QStringLiteral("Méret"), this);
     Eszazalek = new QLineEdit(QStringLiteral("100 %"), this);
     Eszazalek->installEventFilter(this);
+    lbx::SajatEnterJelzes(Eszazalek);
     NyomtatGomb = gomb("&Nyomtatás", this);
     NyomtatGomb->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     FilebaNyomtatGomb = gomb("&Fájlba nyomtat", this);
@@ -129,6 +136,13 @@ void TNyomt::done(int r) {
 
 bool TNyomt::eventFilter(QObject* o, QEvent* e) {
     if (o == Eszazalek && e->type() == QEvent::FocusOut) EszazalekExit();
+    if (o == Eszazalek && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            NyomtatGomb->setFocus();  // leaving the edit applies the zoom
+            return true;
+        }
+    }
     return QDialog::eventFilter(o, e);
 }
 
@@ -157,12 +171,14 @@ void TNyomt::elrendezes() {
         hely(g, x, felsoSor);
         x += g->width() + 8;
     }
-    hely(Label2, x + 8, felsoSor, 120);
+    // The page label sits above the paging buttons, where the buttons on the
+    // right never cover it.
     hely(Label1, 8, cimkeSor, 200);
+    hely(Label2, std::max(x - 8 - 120, Label1->x() + Label1->width() + 16), cimkeSor, 120);
     hely(ProgressBar1, w - 8 - 200, cimkeSor, 200);
 }
 
-std::string TNyomt::nyomtatFajl() const { return lbx::NyomtatBeolvasas(NyomtatFile.path(), true); }
+std::string TNyomt::nyomtatFajl() const { return lbx::NyomtatBeolvasas(lbx::NyomtatFile.path(), true); }
 
 void TNyomt::haladas(std::size_t pos) {
     ProgressBar1->setValue(static_cast<int>(std::min<std::size_t>(pos, ProgressBar1->maximum())));
@@ -178,7 +194,7 @@ void TNyomt::FormActivate() {
 }
 
 void TNyomt::FormClose() {
-    kep_.fill(palette().window().color());
+    kep_.fill(Qt::white);  // paper, whatever the colour scheme
     NyomtLista->setPixmap(QPixmap::fromImage(kep_));
     meretek_ = lbx::nyconfMeretek();
     szazalek_ = 100;
@@ -189,7 +205,7 @@ void TNyomt::EszazalekExit() { zoomAlkalmaz(); }
 void TNyomt::zoomAlkalmaz() {
     double v = 0;
     try {
-        v = SzamErtek(Eszazalek->text().toStdString());
+        v = lbx::SzamErtek(Eszazalek->text().toStdString());
     } catch (const lbx::ConversionError&) {
         v = 0;  // unreadable: taken as the lower limit
     }
@@ -223,13 +239,13 @@ void TNyomt::kepMeretezes() {
     }
     kep_ = lbx::elonezetKep(lbx::kerekitParos(kw * szazalek_ / 100),
                             lbx::kerekitParos(kh * szazalek_ / 100));
-    kep_.fill(palette().window().color());
+    kep_.fill(Qt::white);  // paper, whatever the colour scheme
 }
 
 void TNyomt::TextMegnez() {
     const std::string fajl = nyomtatFajl();
-    ProgressBar1->setRange(0, static_cast<int>(std::min<std::size_t>(fajl.size(), INT32_MAX)));
-    kep_.fill(palette().window().color());
+    ProgressBar1->setRange(0, static_cast<int>(std::clamp<std::size_t>(fajl.size(), 1, INT32_MAX)));
+    kep_.fill(Qt::white);  // paper, whatever the colour scheme
     {
         QPainter p(&kep_);
         p.setRenderHint(QPainter::TextAntialiasing);
@@ -241,6 +257,7 @@ void TNyomt::TextMegnez() {
     }
     NyomtLista->setPixmap(QPixmap::fromImage(kep_));
     NyomtLista->resize(kep_.width() + 8, kep_.height() + 8);
+    ProgressBar1->setRange(0, 1);  // idle: an empty bar, never the busy look
     ProgressBar1->setValue(0);
     if (isActiveWindow()) NyomtatGomb->setFocus();
 }
@@ -271,9 +288,9 @@ void TNyomt::UgrasGombClick() {
     oldalszam_ = db;
     std::optional<std::string> valasz = lbx::ui().input("Oldalszám", "", std::to_string(db));
     if (!valasz) return;
-    const std::string szam = SzamBeolvas(*valasz);
+    const std::string szam = lbx::SzamBeolvas(*valasz);
     long long n = 0;
-    if (!EgeszSzam(szam, n) || n < INT32_MIN || n > INT32_MAX) {
+    if (!lbx::EgeszSzam(szam, n) || n < INT32_MIN || n > INT32_MAX) {
         lbx::ui().message("'" + szam + "' nem érvényes egész szám.");
         return;
     }
@@ -282,7 +299,7 @@ void TNyomt::UgrasGombClick() {
 
 bool TNyomt::Kikuldes(QPagedPaintDevice& eszkoz) {
     const std::string fajl = nyomtatFajl();
-    ProgressBar1->setRange(0, static_cast<int>(std::min<std::size_t>(fajl.size(), INT32_MAX)));
+    ProgressBar1->setRange(0, static_cast<int>(std::clamp<std::size_t>(fajl.size(), 1, INT32_MAX)));
     if (auto* nyomtato = dynamic_cast<QPrinter*>(&eszkoz))
         nyomtato->setDocName(QStringLiteral("Lonbrix - nyomtatási eredmény"));
     const bool ok =
@@ -300,11 +317,12 @@ void TNyomt::KikuldesPDFbe(QObject*, const std::string& mappa, const std::string
 }
 
 void TNyomt::NyomtatasBeallitassal() {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    const std::vector<std::string> nyomtatok = lbx::ui().printers();
+    if (nyomtatok.empty()) {
         if (!lbx::ui().ask("Nincs telepített nyomtató. Elkészítsem a nyomtatást PDF fájlba?"))
             return;
         std::optional<std::string> cel = lbx::ui().chooseFile(
-            "Nyomtatás PDF fájlba", lbx::pathJoin({MunkaKonyvtar, CegKonyvtar, "eredmeny.pdf"}),
+            "Nyomtatás PDF fájlba", lbx::pathJoin({lbx::MunkaKonyvtar, lbx::CegKonyvtar, "eredmeny.pdf"}),
             "PDF (*.pdf)", true);
         if (!cel) return;
         const std::string fajl = nyomtatFajl();
@@ -313,10 +331,20 @@ void TNyomt::NyomtatasBeallitassal() {
         lbx::ui().message(ok ? "Nyomtatás kész" : "A PDF fájl nem készült el: " + *cel);
         return;
     }
-    if (!nyomtato_) nyomtato_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const std::string kezdo = lbx::nyomtatoKivalasztas(nyomtatok, lbx::ui().defaultPrinter());
+    std::optional<lbx::PrinterChoice> v = lbx::ui().choosePrinter("Nyomtatás", kezdo);
+    if (!v) return;
+    // A printer chosen here stays the run's printer, as the main window's choice does.
+    if (!v->printer.empty()) lbx::setProgramNyomtato(v->printer);
+    nyomtato_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (v->printer.empty()) {
+        nyomtato_->setOutputFormat(QPrinter::PdfFormat);
+        nyomtato_->setOutputFileName(lbx::qs(v->file));
+    } else {
+        nyomtato_->setPrinterName(lbx::qs(v->printer));
+    }
+    nyomtato_->setCopyCount(std::max(1, v->copies));
     nyomtato_->setPageOrientation(elforgatas ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPrintDialog PrinterSetupDialog1(nyomtato_.get(), this);
-    if (PrinterSetupDialog1.exec() != QDialog::Accepted) return;
     if (Kikuldes(*nyomtato_))
         lbx::ui().message("Nyomtatás kész");
     else

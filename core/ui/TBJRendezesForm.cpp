@@ -16,7 +16,6 @@ TBJRendezesForm::TBJRendezesForm(QWidget* parent) : QDialog(parent) {
     AllapotLabel = new QLabel(this);
     AllapotLabel->setAlignment(Qt::AlignHCenter);
     RendbenGomb = new QPushButton(QStringLiteral("Rendben"), this);
-    RendbenGomb->setDefault(true);
     elrendezes->addWidget(RBnemRendez);
     elrendezes->addWidget(RBnevsorba);
     elrendezes->addWidget(RBsorszam);
@@ -35,10 +34,10 @@ void TBJRendezesForm::showEvent(QShowEvent* event) {
 void TBJRendezesForm::RendbenGombClick() {
     AllapotLabel->setText(QStringLiteral("Rendezés..."));
     AllapotLabel->repaint();
-    BJsorrend sorrend = BJsorrend::NemRendez;
-    if (RBnevsorba->isChecked()) sorrend = BJsorrend::Nevsor;
-    if (RBsorszam->isChecked()) sorrend = BJsorrend::Sorszam;
-    BJRendezes(honap, sorrend);
+    lbx::BJsorrend sorrend = lbx::BJsorrend::NemRendez;
+    if (RBnevsorba->isChecked()) sorrend = lbx::BJsorrend::Nevsor;
+    if (RBsorszam->isChecked()) sorrend = lbx::BJsorrend::Sorszam;
+    lbx::BJRendezes(honap, sorrend);
     AllapotLabel->setText(QStringLiteral("Válasszon!"));
     accept();
 }

@@ -17,7 +17,6 @@ TTPform::TTPform(QWidget* parent) : QDialog(parent) {
     EVnap = new QLineEdit(this);
     RendbenGomb = new QPushButton(QStringLiteral("Rendben"), this);
     MegseGomb = new QPushButton(QStringLiteral("Mégse"), this);
-    RendbenGomb->setDefault(true);
 
     auto* mezok = new QFormLayout;
     mezok->addRow(QStringLiteral("Időszak kezdete"), EKnap);

@@ -42,7 +42,7 @@ TValasztoForm::TValasztoForm(QWidget* parent) : QDialog(parent) {
 void TValasztoForm::RendbenGombClick() {
     int sor = Lista->Kijelolt();
     if (sor >= 0) {
-        valasz = JobbLevag(Lista->Sor(sor));
+        valasz = lbx::JobbLevag(Lista->Sor(sor));
         ok = true;
     }
     accept();

@@ -39,8 +39,7 @@ void CAFmunkaMasolatKeszites() {
     for (const CAFBtype& r : fajlRekordjai<CAFBtype>(evesFajl()))
         if (r.ssz == DRrek.ssz) sajat.push_back(r);
     RecordFile& m = CAFmunkaFajl();
-    m.create();
-    m.appendAll(sajat.data(), sajat.size());
+    m.replaceAll(sajat);
     m.close();
 }
 

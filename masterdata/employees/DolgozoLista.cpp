@@ -79,7 +79,7 @@ std::vector<std::string> dolgozoListaBetoltes(const DolgozoSzuro& szuro, int ren
     FileHelyire(szintUtvonal(Szint::Y, "DOLGADAT.DTA"), false);
     RecordFile f(sizeof(DRtype));
     f.assign(pathJoin({masolatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}));
-    int eredmeny = 0;
+    IOEredmeny eredmeny{};
     nyitasProtokoll(f, eredmeny);
     std::vector<DRtype> mind;
     {
@@ -109,7 +109,7 @@ void dolgrendNyitas(RecordFile& f) {
     std::error_code hiba;
     std::filesystem::create_directories(folderOf(dolgrendUtvonal()), hiba);
     f.assign(dolgrendUtvonal());
-    int eredmeny = 0;
+    IOEredmeny eredmeny{};
     nyitasProtokoll(f, eredmeny, [](RecordFile& uj) {
         Integer nulla = 0;
         uj.append(&nulla);

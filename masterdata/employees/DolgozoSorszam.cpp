@@ -19,7 +19,7 @@ std::vector<DRtype> dolgozokFajlbol(const std::string& utvonal) {
     if (!fileExists(utvonal)) return {};
     RecordFile f(sizeof(DRtype));
     f.assign(utvonal);
-    if (f.tryOpen() != 0) return {};
+    if (f.tryOpen() != IOEredmeny::Rendben) return {};
     ZarasVegen zaras(f);
     return f.readAll<DRtype>();
 }
@@ -37,16 +37,21 @@ std::string elozoEviDolgadat() {
     return pathJoin({adatEvKonyvtar(std::to_string(evSzamErtek() - 1)), "DOLGADAT.DTA"});
 }
 
-Integer ujSorszamJavaslat() {
+// Opens SSZCONF.DTA and reads its record into SSZCONFrek (reset when empty).
+static void sszconfOlvasas() {
     SSZCONFfile.assign(szintUtvonal(Szint::Y, "SSZCONF.DTA"));
     SSZCONFnyitas();
+    SSZCONFnullazas();
+    if (SSZCONFfile.count() > 0) {
+        SSZCONFfile.seek(0);
+        SSZCONFfile.read(&SSZCONFrek);
+    }
+}
+
+Integer ujSorszamJavaslat() {
     {
+        sszconfOlvasas();
         ZarasVegen zaras(SSZCONFfile);
-        SSZCONFnullazas();
-        if (SSZCONFfile.count() > 0) {
-            SSZCONFfile.seek(0);
-            SSZCONFfile.read(&SSZCONFrek);
-        }
     }
     Integer ssz = SSZCONFrek.kovetkezoSsz;
     for (const DRtype& r : dolgozokFajlbol(elozoEviDolgadat()))
@@ -87,20 +92,23 @@ SorszamJelolt ujSorszamJelolt(const std::string& adoazon) {
 }
 
 // The read, the step and the write happen here and nowhere else.
+// Under one exclusive lock, so no two workstations get the same number.
 Integer sorszamKiosztas(Integer legalabb) {
     SSZCONFfile.assign(szintUtvonal(Szint::Y, "SSZCONF.DTA"));
     SSZCONFnyitas();
     ZarasVegen zaras(SSZCONFfile);
-    SSZCONFnullazas();
-    if (SSZCONFfile.count() > 0) {
+    return SSZCONFfile.exclusively([&] {
+        SSZCONFnullazas();
+        if (SSZCONFfile.count() > 0) {
+            SSZCONFfile.seek(0);
+            SSZCONFfile.read(&SSZCONFrek);
+        }
+        Integer ssz = std::max(SSZCONFrek.kovetkezoSsz, legalabb);
+        SSZCONFrek.kovetkezoSsz = ssz + 1;
         SSZCONFfile.seek(0);
-        SSZCONFfile.read(&SSZCONFrek);
-    }
-    Integer ssz = std::max(SSZCONFrek.kovetkezoSsz, legalabb);
-    SSZCONFrek.kovetkezoSsz = ssz + 1;
-    SSZCONFfile.seek(0);
-    SSZCONFfile.write(&SSZCONFrek);
-    return ssz;
+        SSZCONFfile.write(&SSZCONFrek);
+        return ssz;
+    });
 }
 
 }  // namespace lbx

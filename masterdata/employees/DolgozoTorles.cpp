@@ -34,7 +34,7 @@ bool vanSzamfejtese(Integer ssz) {
         FileHelyire(BERJfile.path(), false);
         RecordFile masolat(sizeof(BJtype));
         masolat.assign(haviFajl(masolatEvKonyvtar(EvSzam), "BERJ", m));
-        int eredmeny = 0;
+        IOEredmeny eredmeny{};
         nyitasProtokoll(masolat, eredmeny);
         ZarasVegen zaras(masolat);
         for (const BJtype& r : masolat.readAll<BJtype>())
@@ -46,7 +46,7 @@ bool vanSzamfejtese(Integer ssz) {
 void naplohoz(const std::string& nev, const void* recs, std::size_t n, std::size_t meret) {
     RecordFile naplo(meret);
     naplo.assign(pathJoin({adatEvKonyvtar(EvSzam), nev}));
-    int eredmeny = 0;
+    IOEredmeny eredmeny{};
     nyitasProtokoll(naplo, eredmeny);
     ZarasVegen zaras(naplo);
     if (n > 0) naplo.appendAll(recs, n);
@@ -56,9 +56,10 @@ void naplohoz(const std::string& nev, const void* recs, std::size_t n, std::size
 template <class T>
 void szures(RecordFile& f, const std::string& fajl, const std::string& naplo, Integer ssz) {
     f.assign(pathJoin({adatEvKonyvtar(EvSzam), fajl}));
-    int eredmeny = 0;
+    IOEredmeny eredmeny{};
     nyitasProtokoll(f, eredmeny);
     ZarasVegen zaras(f);
+    RecordFile::Lock zar(f);  // read and compacted under one lock
     std::vector<T> torolt, marad;
     for (const T& r : f.readAll<T>()) (r.ssz == ssz ? torolt : marad).push_back(r);
     naplohoz(naplo, torolt.data(), torolt.size(), sizeof(T));

@@ -26,7 +26,7 @@ std::vector<T> masolat(const char* nev) {
     FileHelyire(szintUtvonal(Szint::Y, nev), false);
     RecordFile f(sizeof(T));
     f.assign(pathJoin({masolatEvKonyvtar(EvSzam), nev}));
-    int eredmeny = 0;
+    IOEredmeny eredmeny{};
     nyitasProtokoll(f, eredmeny);
     ZarasVegen zaras(f);
     return f.readAll<T>();

@@ -41,7 +41,7 @@ std::string feorEredmeny(const std::string& sor) { return utf8Substr(sor, 0, 60)
 int FEORtablaOlvasas() {
     const std::string utvonal = findPath(pathJoin({ProgramKonyvtar, "FEORKONV.TXT"}));
     std::ifstream be(utvonal, std::ios::binary);
-    if (!be) throw IOError(2, utvonal);
+    if (!be) throw IOError(IOEredmeny::NincsFajl, utvonal);
     feorFajlNyitas();
     ZarasVegen zaras(FEORTABLfile);
     std::set<std::string> kodok;

@@ -4,6 +4,8 @@
 #include "masterdata/ui/accounts/SzamlaUrlapok.h"
 #include "masterdata/ui/employees/DolgozoUrlapok.h"
 #include "masterdata/ui/obligations/KotelezettsegUrlapok.h"
+#include "masterdata/ui/relations/JogviszonyUrlapok.h"
+#include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
 
 namespace lbx {
 
@@ -11,6 +13,8 @@ void masterdataUrlapokRegisztralasa(QWidget* szulo) {
     dolgozoUrlapokRegisztralasa(szulo);
     kotelezettsegUrlapokRegisztralasa(szulo);
     szamlaUrlapokRegisztralasa(szulo);
+    jogviszonyUrlapokRegisztralasa(szulo);
+    munkaszamUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

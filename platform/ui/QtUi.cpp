@@ -3,11 +3,29 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QTranslator>
 
 namespace lbx {
+
+bool qtMagyarForditas() {
+    static QTranslator* betoltott = nullptr;
+    if (betoltott) return true;
+    auto* t = new QTranslator(qApp);
+    if (!t->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QApplication::installTranslator(t);
+    betoltott = t;
+    return true;
+}
 
 QtUi::QtUi(QString title) : title_(std::move(title)) {}
 QtUi::~QtUi() = default;
@@ -57,6 +75,32 @@ std::optional<std::string> QtUi::chooseFile(const std::string& caption, const st
     if (f.isEmpty()) return std::nullopt;
     return ss(f);
 }
+
+std::vector<std::string> QtUi::printers() {
+    std::vector<std::string> out;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(ss(n));
+    return out;
+}
+
+std::string QtUi::defaultPrinter() { return ss(QPrinterInfo::defaultPrinterName()); }
+
+std::optional<PrinterChoice> QtUi::choosePrinter(const std::string& caption,
+                                                 const std::string& printer) {
+    QPrinter p;
+    if (!printer.empty()) p.setPrinterName(qs(printer));
+    QPrintDialog d(&p, parent());
+    d.setWindowTitle(caption.empty() ? title_ : qs(caption));
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    PrinterChoice c;
+    if (p.outputFormat() == QPrinter::PdfFormat || p.printerName().isEmpty())
+        c.file = ss(p.outputFileName());
+    else
+        c.printer = ss(p.printerName());
+    c.copies = p.copyCount();
+    return c;
+}
+
+void QtUi::beep() { QApplication::beep(); }
 
 void QtUi::progressStart(const std::string& text, int maximum) {
     progress_ = std::make_unique<QProgressDialog>(qs(text), QString(), 0, maximum, parent());

@@ -12,7 +12,7 @@ class QWidget;
 namespace lbx {
 
 class QtUi final : public Ui {
-public:
+  public:
     explicit QtUi(QString title = QStringLiteral("Lonbrix"));
     ~QtUi() override;
 
@@ -29,15 +29,25 @@ public:
                                             const std::string& start) override;
     std::optional<std::string> chooseFile(const std::string& caption, const std::string& start,
                                           const std::string& filter, bool save) override;
+    std::vector<std::string> printers() override;
+    std::string defaultPrinter() override;
+    std::optional<PrinterChoice> choosePrinter(const std::string& caption,
+                                               const std::string& printer) override;
+    void beep() override;
     void progressStart(const std::string& text, int maximum) override;
     void progressStep(int position) override;
     void progressFinish() override;
 
-private:
+  private:
     QWidget* parent() const;
     QString title_;
     std::unique_ptr<QProgressDialog> progress_;
 };
+
+// Loads Qt's own Hungarian translation, so the standard buttons and dialogs
+// (Yes/No, file and printer dialogs) speak Hungarian; false when the
+// translation is not installed.
+bool qtMagyarForditas();
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string ss(const QString& s) { return s.toStdString(); }

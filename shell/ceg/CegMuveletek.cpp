@@ -1,8 +1,10 @@
 #include "shell/ceg/CegMuveletek.h"
 
+#include <cstring>
 #include <utility>
 
 #include "core/files/Globalis.h"
+#include "core/files/Nyitas.h"
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
 #include "shell/HasznalatiNaplo.h"
@@ -35,14 +37,16 @@ bool azonos(const ZorqYtype& a, const ZorqYtype& b) {
 
 // Takes the records equal to `kivett` out of the register; appends them to `celFajl`.
 void kivetel(const ZorqYtype& kivett, const char* celFajl) {
-    std::vector<ZorqYtype> marad;
-    for (const auto& r : cegekOlvasasa()) {
-        if (!azonos(r, kivett))
-            marad.push_back(r);
-        else if (celFajl)
-            cegFajlhozFuzes(celFajl, r);
-    }
-    cegekIrasa(marad);
+    cegekModositasa([&](std::vector<ZorqYtype>& cegek) {
+        std::vector<ZorqYtype> marad;
+        for (const auto& r : cegek) {
+            if (!azonos(r, kivett))
+                marad.push_back(r);
+            else if (celFajl)
+                cegFajlhozFuzes(celFajl, r);
+        }
+        cegek = std::move(marad);
+    });
 }
 
 }  // namespace
@@ -164,9 +168,7 @@ void CEGEKrendezes(std::vector<ZorqYtype>& cegek) {
 
 bool CegRendezes() {
     if (!ui().ask("A művelet nem visszavonható. Biztosan szeretné?")) return false;
-    auto cegek = cegekOlvasasa();
-    CEGEKrendezes(cegek);
-    cegekIrasa(cegek);
+    cegekModositasa([](std::vector<ZorqYtype>& cegek) { CEGEKrendezes(cegek); });
     naploBejegyzes("Cégek rendezése névsorba");
     return true;
 }
@@ -203,21 +205,33 @@ bool CegVisszaallitas(int archivIndex) {
     }
     ZorqYtype rek = archiv[archivIndex];
     if (!konyvtarEllenorzes(rek.konyvt.get())) return false;
+    auto megvan = [&](const std::vector<ZorqYtype>& cegek) {
+        for (const auto& r : cegek)
+            if (equalsNoCase(r.konyvt.get(), rek.konyvt.get())) return true;
+        return false;
+    };
+    // A new code comes from the counter before the register is locked.
     auto cegek = cegekOlvasasa();
-    bool megvan = false, kodFoglalt = rek.cegkod <= 0;
-    for (const auto& r : cegek) {
-        if (equalsNoCase(r.konyvt.get(), rek.konyvt.get())) megvan = true;
-        if (r.cegkod == rek.cegkod) kodFoglalt = true;
-    }
-    if (!megvan) {
-        if (kodFoglalt) rek.cegkod = ujCegkod();
-        cegek.push_back(rek);
-        cegekIrasa(cegek);
-    }
-    archiv.erase(archiv.begin() + archivIndex);
+    bool kodFoglalt = rek.cegkod <= 0;
+    for (const auto& r : cegek) kodFoglalt = kodFoglalt || r.cegkod == rek.cegkod;
+    if (!megvan(cegek) && kodFoglalt) rek.cegkod = ujCegkod();
+    cegekModositasa([&](std::vector<ZorqYtype>& most) {
+        if (!megvan(most)) most.push_back(rek);
+    });
     RecordFile f(sizeof(ZorqYtype));
     f.assign(szintUtvonal(Szint::D, ARCHIV_CEGEK_FAJL));
-    f.replaceAll(archiv);
+    IOEredmeny r{};
+    nyitasProtokoll(f, r);
+    f.exclusively([&] {
+        // Taken out by its bytes: the list may have changed since it was shown.
+        auto most = f.readAll<ZorqYtype>();
+        for (auto it = most.begin(); it != most.end(); ++it)
+            if (std::memcmp(&*it, &archiv[archivIndex], sizeof(ZorqYtype)) == 0) {
+                most.erase(it);
+                f.replaceAll(most);
+                break;
+            }
+    });
     f.close();
     return true;
 }

@@ -4,28 +4,44 @@
 #include <cstring>
 
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "core/log/HasznalatiNaplo.h"
+#include "core/print/NyomtFejlec.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 ZorqYtype ZorqYrek{};
 lbx::RecordFile CEGEKfile(sizeof(ZorqYtype));
 
 namespace {
-// The usage log records the open company from here.
-const bool naploCegForras = (lbx::setOpenCompanySource([] {
-                                 return lbx::OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(),
-                                                         Levag(ZorqYrek.konyvt.get())};
-                             }),
-                             true);
+// Once per data folder and run: an empty register is offered the take-over
+// at every opening, and the refusal need not be repeated each time.
+std::string jelzettKonyvtar;
+}  // namespace
+
+namespace {
+// The usage log and every printout's page header take the open company from
+// here: wired at start-up and again by the reset of the program state.
+void cegForrasok() {
+    setOpenCompanySource([] {
+        return OpenCompany{ZorqYrek.cegkod, ZorqYrek.nev.get(), Levag(ZorqYrek.konyvt.get())};
+    });
+    setFejlecCegForras([] {
+        return FejlecCegadat{ZorqYrek.nev.get(), ZorqYrek.irsz.get(), ZorqYrek.varos.get(),
+                             ZorqYrek.cim.get(), ZorqYrek.adosz.get()};
+    });
+}
+const bool cegForrasokBekotve = (cegForrasok(), true);
 }  // namespace
 
 void ZorqYnullazas(ZorqYtype& rek) { std::memset(&rek, 0, sizeof rek); }
 
-namespace lbx {
 namespace {
 
 std::string adatUtvonal(const std::string& fajlnev) { return szintUtvonal(Szint::D, fajlnev); }
@@ -43,7 +59,10 @@ std::vector<ZorqYtype> olvasas(const std::string& fajlnev, bool letrehoz) {
 
 Integer legnagyobbKod(const std::vector<ZorqYtype>& recs) {
     Integer m = 0;
-    for (const auto& r : recs) m = std::max(m, r.cegkod);
+    for (const auto& r : recs) {
+        const Integer kod = r.cegkod;  // a packed field: no reference to it
+        m = std::max(m, kod);
+    }
     return m;
 }
 
@@ -68,6 +87,16 @@ void cegekIrasa(const std::vector<ZorqYtype>& cegek) {
     CEGEKfile.close();
 }
 
+void cegekModositasa(const std::function<void(std::vector<ZorqYtype>&)>& valtoztat) {
+    CEGEKnyitas();
+    ZarasVegen zaras(CEGEKfile);
+    CEGEKfile.exclusively([&] {
+        auto cegek = CEGEKfile.readAll<ZorqYtype>();
+        valtoztat(cegek);
+        CEGEKfile.replaceAll(cegek);
+    });
+}
+
 void cegFajlhozFuzes(const std::string& fajlnev, const ZorqYtype& rek) {
     RecordFile f(sizeof(ZorqYtype));
     f.assign(adatUtvonal(fajlnev));
@@ -77,22 +106,26 @@ void cegFajlhozFuzes(const std::string& fajlnev, const ZorqYtype& rek) {
 }
 
 Integer ujCegkod() {
-    Integer legnagyobb =
-        std::max({legnagyobbKod(cegekOlvasasa()), legnagyobbKod(olvasas(ARCHIV_CEGEK_FAJL, false)),
-                  legnagyobbKod(olvasas(TOROLT_CEGEK_FAJL, false))});
     RecordFile f(sizeof(Integer));
     f.assign(adatUtvonal(CSSZ_FAJL));
     nyitasProtokoll(f, IOHiba, [](RecordFile& uj) {
         Integer nulla = 0;
         uj.write(&nulla);
     });
-    Integer szamlalo = 0;
-    if (f.count() > 0) f.read(&szamlalo);
-    Integer kod = std::max(szamlalo, legnagyobb) + 1;
-    f.seek(0);
-    f.write(&kod);
-    f.close();
-    return kod;
+    ZarasVegen zaras(f);
+    // The counter is read, stepped and written under its lock, so no two
+    // copies hand out one code.
+    return f.exclusively([&] {
+        Integer legnagyobb = std::max({legnagyobbKod(cegekOlvasasa()),
+                                       legnagyobbKod(olvasas(ARCHIV_CEGEK_FAJL, false)),
+                                       legnagyobbKod(olvasas(TOROLT_CEGEK_FAJL, false))});
+        Integer szamlalo = 0;
+        if (f.count() > 0) f.read(&szamlalo);
+        Integer kod = std::max(szamlalo, legnagyobb) + 1;
+        f.seek(0);
+        f.write(&kod);
+        return kod;
+    });
 }
 
 namespace {
@@ -104,7 +137,7 @@ int listaPozicioOlvasas() {
     if (!fileExists(p)) return -1;
     RecordFile f(sizeof(Integer));
     f.assign(p);
-    if (f.tryOpen() != 0) return -1;
+    if (f.tryOpen() != IOEredmeny::Rendben) return -1;
     Integer poz = -1;
     if (f.count() > 0) f.read(&poz);
     f.close();
@@ -114,13 +147,10 @@ int listaPozicioOlvasas() {
 void listaPozicioIras(int pozicio) {
     RecordFile f(sizeof(Integer));
     f.assign(findPath(pozicioFajl()));
-    f.create();
     Integer poz = pozicio;
-    f.write(&poz);
+    f.replaceAll(&poz, 1);
     f.close();
 }
-
-}  // namespace lbx
 
 void CEGEKnyitas() {
     CEGEKfile.assign(lbx::szintUtvonal(lbx::Szint::D, lbx::CEGEK_FAJL));
@@ -141,9 +171,6 @@ void CEGEKatvetel() {
             elutasitott += "\n" + Levag(r.nev.get()) + " (" + r.konyvt.get() + ")";
     }
     CEGEKfile.replaceAll(atvett);
-    // Once per data folder and run: an empty register is offered the take-over
-    // at every opening, and the refusal need not be repeated each time.
-    static std::string jelzettKonyvtar;
     if (!elutasitott.empty() && jelzettKonyvtar != MunkaKonyvtar) {
         jelzettKonyvtar = MunkaKonyvtar;
         lbx::ui().message(
@@ -171,3 +198,14 @@ int CEGEKkereses(const std::string& konyvtar) {
         if (lbx::shell::equalsNoCase(recs[i].konyvt.get(), konyvtar)) return static_cast<int>(i);
     return -1;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "cegnyilvantartas", [] {
+    ZorqYrek = {};
+    CEGEKfile.assign({});
+    jelzettKonyvtar.clear();
+    cegForrasok();
+});
+}  // namespace
+
+}  // namespace lbx

@@ -11,11 +11,14 @@
 // (no separator, no "..", no drive) is accepted wherever one comes in.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/files/RecordFile.h"
 #include "core/records/Mezok.h"
+
+namespace lbx {
 
 #pragma pack(push, 1)
 struct ZorqYtype {
@@ -60,8 +63,6 @@ void CEGEKiras(int pos, ZorqYtype rec);
 // both ends and letter case aside); -1 when none.
 int CEGEKkereses(const std::string& konyvtar);
 
-namespace lbx {
-
 inline constexpr const char* CEGEK_FAJL = "LBX25_CEGEK.DTA";
 inline constexpr const char* CEGEK_ELOZO_FAJL = "LBX24_CEGEK.DTA";
 inline constexpr const char* CSSZ_FAJL = "CSSZ.DTA";
@@ -81,6 +82,9 @@ std::vector<ZorqYtype> cegekOlvasasa();
 std::vector<ZorqYtype> cegFajlOlvasasa(const std::string& fajlnev);
 // Replaces the whole register in one step.
 void cegekIrasa(const std::vector<ZorqYtype>& cegek);
+// Reads the register, lets `valtoztat` change the list and writes it back,
+// all under the register's lock (nothing another copy writes meanwhile is lost).
+void cegekModositasa(const std::function<void(std::vector<ZorqYtype>&)>& valtoztat);
 // Appends one record to a register-shaped file of the data folder.
 void cegFajlhozFuzes(const std::string& fajlnev, const ZorqYtype& rek);
 

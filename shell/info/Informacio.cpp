@@ -17,6 +17,8 @@
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 
+namespace lbx {
+
 namespace {
 
 bool validUtf8(const std::string& s) {
@@ -116,9 +118,8 @@ std::vector<std::string> RendszerUzenetSorai(int szam) {
 void RendszerUzenetElrejtes(int szam) {
     lbx::RecordFile f(4);
     f.assign(lbx::findPath(RendszerUzenetJelzo(szam)));
-    f.create();
     std::int32_t v = szam;
-    f.write(&v);
+    f.replaceAll(&v, 1);
     f.close();
 }
 
@@ -151,7 +152,7 @@ std::string ProgramFajlDatuma() {
 int SzinSemaOlvasas() {
     lbx::RecordFile f(4);
     f.assign(szinsemaFajl());
-    if (f.tryOpen() != 0) return 0;
+    if (f.tryOpen() != lbx::IOEredmeny::Rendben) return 0;
     std::int32_t v = 0;
     if (f.count() > 0) f.read(&v);
     f.close();
@@ -161,7 +162,7 @@ int SzinSemaOlvasas() {
 void SzinSemaMentes(int valasztas) {
     lbx::RecordFile f(4);
     f.assign(szinsemaFajl());
-    int eredmeny = 0;
+    lbx::IOEredmeny eredmeny{};
     lbx::nyitasProtokoll(f, eredmeny);
     std::int32_t v = valasztas;
     f.seek(0);
@@ -181,3 +182,5 @@ std::string SzinSemaStilusNev(int valasztas) {
             return "";
     }
 }
+
+}  // namespace lbx

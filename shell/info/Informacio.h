@@ -8,9 +8,9 @@
 #include <vector>
 
 namespace lbx {
+
 // Version number of the program, as the program information window shows it.
 inline constexpr const char* kProgramVersion = "25.04";
-}  // namespace lbx
 
 // Help text window: the lines of helpfilenev (relative to the program folder),
 // or the fallback text when the name is empty or no such file is there.
@@ -40,3 +40,5 @@ void SzinSemaMentes(int valasztas);
 // The style name of a choice ("Windows", "Carbon", "Sapphire Kamri"); empty
 // for any other value.
 std::string SzinSemaStilusNev(int valasztas);
+
+}  // namespace lbx

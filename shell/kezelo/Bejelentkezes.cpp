@@ -40,6 +40,7 @@ std::vector<ULSTtype> kezelokOlvasasa() {
 // Writes the record whose number is kod in place; false when there is none.
 bool visszairas(const ULSTtype& rek) {
     ULSTnyitas();
+    RecordFile::Lock zar(ULSTfile);
     auto recs = ULSTfile.readAll<ULSTtype>();
     bool megvan = false;
     for (std::size_t i = 0; i < recs.size() && !megvan; ++i) {
@@ -57,14 +58,26 @@ bool visszairas(const ULSTtype& rek) {
 void KezeloBelepes(const std::string& nev, const std::string& jelszo) {
     KezeloKod = 0;
     KezeloNev.clear();
-    for (const ULSTtype& r : kezelokOlvasasa()) {
-        if (!r.aktiv || !equalsNoCase(kezeloNeve(r), nev) || !kezeloJelszoHelyes(r, jelszo))
-            continue;
+    // One hash is checked whether the name exists or not, so that the time
+    // of the answer does not tell which operators there are.
+    bool hashEllenorizve = false;
+    for (ULSTtype r : kezelokOlvasasa()) {
+        if (!r.aktiv || !equalsNoCase(kezeloNeve(r), nev)) continue;
+        const bool regi = kezeloJelszoRegiAlak(r);
+        hashEllenorizve = hashEllenorizve || !regi;
+        if (!kezeloJelszoHelyes(r, jelszo)) continue;
+        if (regi) {
+            // a password of an earlier installation: from now on kept as a hash
+            kezeloJelszoBeallitas(r, jelszo);
+            visszairas(r);
+            hashEllenorizve = true;
+        }
         ULSTrek = r;
         KezeloKod = r.kod;
         KezeloNev = kezeloNeve(r);
         break;
     }
+    if (!hashEllenorizve) kezeloJelszoUresEllenorzes(jelszo);
     MesterTalalat talalat = mesterJelszoTalalat(jelszoLevag(jelszo));
     if (KezeloKod == 0) {
         if (talalat == MesterTalalat::ElfelejtettJelszo) {
@@ -80,21 +93,23 @@ void KezeloBelepes(const std::string& nev, const std::string& jelszo) {
 
 bool UjKezelo(const std::string& nev, const std::string& jelszo) {
     if (Levag(nev).empty()) return false;
-    ULSTnyitas();
-    std::int64_t db = ULSTfile.count();
-    if (db >= MAX_KEZELO) {
-        ULSTfile.close();
-        ui().message("Nem lehet több kezelőt felvinni. Lépjen kapcsolatba a forgalmazóval!");
-        return false;
-    }
     ULSTtype r{};
     kezeloNevBeallitas(r, nev);
     kezeloJelszoBeallitas(r, jelszo);
-    r.kod = static_cast<Integer>(db + 1);
     r.aktiv = 1;
-    ULSTfile.append(&r);
+    ULSTnyitas();
+    // The code is the count + 1: counted and appended under one lock.
+    bool felveve = ULSTfile.exclusively([&] {
+        std::int64_t db = ULSTfile.count();
+        if (db >= MAX_KEZELO) return false;
+        r.kod = static_cast<Integer>(db + 1);
+        ULSTfile.append(&r);
+        return true;
+    });
     ULSTfile.close();
-    return true;
+    if (!felveve)
+        ui().message("Nem lehet több kezelőt felvinni. Lépjen kapcsolatba a forgalmazóval!");
+    return felveve;
 }
 
 bool KezeloModositas(const std::string& nev, const std::string& ujJelszo) {

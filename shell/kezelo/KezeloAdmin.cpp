@@ -22,6 +22,7 @@ std::vector<JeloltSor> KListaBetoltes() {
 
 void KListaClick(int sor, bool bejelolt) {
     ULSTnyitas();
+    RecordFile::Lock zar(ULSTfile);
     if (sor < 0 || sor >= ULSTfile.count()) {
         ULSTfile.close();
         return;

@@ -1,5 +1,7 @@
 #include "shell/kezelo/Kezelok.h"
 
+#include <openssl/crypto.h>
+
 #include <cstring>
 #include <vector>
 
@@ -9,6 +11,9 @@
 #include "platform/Secrets.h"
 #include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 ULSTtype ULSTrek{};
 JLSTtype JLSTrek{};
@@ -127,6 +132,8 @@ bool KezeloHozzaferes(int kezelo, int ceg) { return KezeloJogEllenorzes(kezelo, 
 
 void KezeloJogBeallitas(int kezelo, int ceg, int jog, bool engedely) {
     JLSTnyitas();
+    // Looked up and written (or appended) under one lock.
+    lbx::RecordFile::Lock zar(JLSTfile);
     auto jogok = JLSTfile.readAll<JLSTtype>();
     std::memset(&JLSTrek, 0, sizeof JLSTrek);
     JLSTrek.ceg = ceg;
@@ -146,9 +153,7 @@ void KezeloJogBeallitas(int kezelo, int ceg, int jog, bool engedely) {
     JLSTfile.close();
 }
 
-namespace lbx {
-
-int kezeloJelszoKoltseg = 5;
+int kezeloJelszoKoltseg = KEZELO_JELSZO_KOLTSEG;
 
 namespace {
 
@@ -223,11 +228,16 @@ std::string kezeloJelszoHash(const std::string& jelszo) {
     return "#" + std::to_string(koltseg) + b64(so) + b64(kulcs);
 }
 
+namespace {
+bool hashAlak(const std::string& tarolt, std::string& so, std::string& kulcs) {
+    return tarolt.size() == 30 && tarolt[0] == '#' && tarolt[1] >= '1' && tarolt[1] <= '9' &&
+           b64vissza(tarolt.substr(2, 8), kSo, so) && b64vissza(tarolt.substr(10), kKulcs, kulcs);
+}
+}  // namespace
+
 bool kezeloJelszoEgyezik(const std::string& jelszo, const std::string& tarolt) {
-    if (tarolt.size() != 30 || tarolt[0] != '#' || tarolt[1] < '1' || tarolt[1] > '9') return false;
     std::string so, kulcs;
-    if (!b64vissza(tarolt.substr(2, 8), kSo, so) || !b64vissza(tarolt.substr(10), kKulcs, kulcs))
-        return false;
+    if (!hashAlak(tarolt, so, kulcs)) return false;
     int iteracio = (tarolt[1] - '0') * kIteracio;
     return verifyPassword(
         jelszo, "p1$" + std::to_string(iteracio) + "$" + bajtokHex(so) + "$" + bajtokHex(kulcs));
@@ -253,8 +263,35 @@ void kezeloJelszoBeallitas(ULSTtype& rek, const std::string& jelszo) {
     rek.jelszo.setRaw(KezeloKodolas(harmincra(kezeloJelszoHash(shell::jelszoLevag(jelszo)))));
 }
 
-bool kezeloJelszoHelyes(const ULSTtype& rek, const std::string& jelszo) {
-    return kezeloJelszoEgyezik(shell::jelszoLevag(jelszo), KezeloDekodolas(rek.jelszo.raw()));
+bool kezeloJelszoRegiAlak(const ULSTtype& rek) {
+    std::string so, kulcs;
+    return !hashAlak(KezeloDekodolas(rek.jelszo.raw()), so, kulcs);
 }
+
+bool kezeloJelszoHelyes(const ULSTtype& rek, const std::string& jelszo) {
+    const std::string tarolt = KezeloDekodolas(rek.jelszo.raw());
+    const std::string beirt = shell::jelszoLevag(jelszo);
+    if (!kezeloJelszoRegiAlak(rek)) return kezeloJelszoEgyezik(beirt, tarolt);
+    // the earlier form: an empty stored password matches only an empty one
+    const std::string regi = shell::jelszoLevag(toUtf8(tarolt));
+    return regi.size() == beirt.size() &&
+           CRYPTO_memcmp(regi.data(), beirt.data(), regi.size()) == 0;
+}
+
+void kezeloJelszoUresEllenorzes(const std::string& jelszo) {
+    int koltseg = kezeloJelszoKoltseg < 1 ? 1 : kezeloJelszoKoltseg > 9 ? 9 : kezeloJelszoKoltseg;
+    const std::string semmi = "#" + std::to_string(koltseg) + std::string(28, 'A');
+    kezeloJelszoEgyezik(shell::jelszoLevag(jelszo), semmi);
+}
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "kezelok", [] {
+    ULSTrek = {};
+    JLSTrek = {};
+    ULSTfile.assign({});
+    JLSTfile.assign({});
+    kezeloJelszoKoltseg = KEZELO_JELSZO_KOLTSEG;
+});
+}  // namespace
 
 }  // namespace lbx

@@ -16,6 +16,8 @@
 #include "core/files/RecordFile.h"
 #include "core/records/Mezok.h"
 
+namespace lbx {
+
 #pragma pack(push, 1)
 struct ULSTtype {
     Szoveg<30> nev;
@@ -56,8 +58,6 @@ bool KezeloJogEllenorzes(int kezelo, int ceg, int jog);
 bool KezeloHozzaferes(int kezelo, int ceg);
 void KezeloJogBeallitas(int kezelo, int ceg, int jog, bool engedely);
 
-namespace lbx {
-
 inline constexpr int ELFELEJTETT_JELSZO_KEZELO = 100;
 inline constexpr int RENDSZER_KEZELO = 101;
 inline constexpr int MAX_KEZELO = 99;
@@ -67,6 +67,7 @@ inline constexpr int JOGOK_SZAMA = 24;
 // c * 20000 iterations), 6 bytes of salt and the first 15 bytes of the key,
 // both in URL-safe base64 without padding: 1 + 1 + 8 + 20 = 30 characters.
 // The cost digit of new hashes is kezeloJelszoKoltseg (tests lower it).
+inline constexpr int KEZELO_JELSZO_KOLTSEG = 5;
 extern int kezeloJelszoKoltseg;
 std::string kezeloJelszoHash(const std::string& jelszo);
 bool kezeloJelszoEgyezik(const std::string& jelszo, const std::string& tarolt);
@@ -75,6 +76,13 @@ bool kezeloJelszoEgyezik(const std::string& jelszo, const std::string& tarolt);
 std::string kezeloNeve(const ULSTtype& rek);
 void kezeloNevBeallitas(ULSTtype& rek, const std::string& nev);
 void kezeloJelszoBeallitas(ULSTtype& rek, const std::string& jelszo);
+// True for the stored hash and, once, for a password of an earlier
+// installation, kept scrambled in the clear (padded with blanks to 30): such a
+// record is to be stored again with the hash (kezeloJelszoBeallitas).
 bool kezeloJelszoHelyes(const ULSTtype& rek, const std::string& jelszo);
+bool kezeloJelszoRegiAlak(const ULSTtype& rek);
+// The work of one password check against nothing: a login for a name with no
+// hash to check takes as long as one with a wrong password.
+void kezeloJelszoUresEllenorzes(const std::string& jelszo);
 
 }  // namespace lbx

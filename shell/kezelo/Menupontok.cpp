@@ -3,8 +3,10 @@
 #include "core/files/Globalis.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/kezelo/Kezelok.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
+
 namespace {
 
 constexpr int CSAK_RENDSZER = -1;  // only the system operator
@@ -87,10 +89,16 @@ void setMenuAlkalmazo(std::function<void(const std::vector<MenuEngedely>&)> a) {
     alkalmazo() = std::move(a);
 }
 
-}  // namespace lbx
-
 void MenupontokBeallitasa() {
     if (KezeloKod == lbx::RENDSZER_KEZELO) KezeloNev = "Sys Op";
     auto engedelyek = lbx::menuEngedelyek(KezeloKod, ZorqYrek.cegkod);
     if (lbx::alkalmazo()) lbx::alkalmazo()(engedelyek);
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "menu alkalmazo", [] {
+    alkalmazo() = {};
+});
+}  // namespace
+
+}  // namespace lbx

@@ -22,8 +22,8 @@ std::vector<MenuEngedely> menuEngedelyek(int kezelo, int ceg);
 // The applier of the main window; nullptr removes it.
 void setMenuAlkalmazo(std::function<void(const std::vector<MenuEngedely>&)> alkalmazo);
 
-}  // namespace lbx
-
 // For the logged-in operator (KezeloKod) and the open company (ZorqYrek.cegkod):
 // names the system operator "Sys Op", then applies menuEngedelyek.
 void MenupontokBeallitasa();
+
+}  // namespace lbx

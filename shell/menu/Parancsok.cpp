@@ -63,7 +63,7 @@ void haviFajlok(std::initializer_list<std::pair<RecordFile*, const char*>> fajlo
         std::snprintf(mm, sizeof mm, "%02d", ho);
         for (auto [f, tag] : fajlok) {
             f->assign(szintUtvonal(Szint::Y, std::string(tag) + mm + ".DTA"));
-            int r = 0;
+            IOEredmeny r{};
             nyitasProtokoll(*f, r);
             f->close();
             FileHelyire(f->path(), true);

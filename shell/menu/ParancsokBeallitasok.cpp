@@ -52,10 +52,10 @@ void kiegeszitoBeallitasParancsok(Tabla& t) {
     t["EgyediBovitoModulok"] = EgyediBovitoModulok;
     t["Nettbrkalkultor1Click"] = [] { mutat("TNetKalkForm"); };
 
-    t["Msikkezelbejelentlezse1Click"] = [] { valtas(::Msikkezelbejelentlezse1Click); };
-    t["Sajtjelszmdostsa1Click"] = [] { valtas(::Sajtjelszmdostsa1Click); };
-    t["Kezelkbelltsa1Click"] = [] { valtas(::Kezelkbelltsa1Click); };
-    t["Knyveltcgmveletek1Click"] = [] { valtas(::Knyveltcgmveletek1Click); };
+    t["Msikkezelbejelentlezse1Click"] = [] { valtas(Msikkezelbejelentlezse1Click); };
+    t["Sajtjelszmdostsa1Click"] = [] { valtas(Sajtjelszmdostsa1Click); };
+    t["Kezelkbelltsa1Click"] = [] { valtas(Kezelkbelltsa1Click); };
+    t["Knyveltcgmveletek1Click"] = [] { valtas(Knyveltcgmveletek1Click); };
     t["Hasznlatinapl1Click"] = [] { mutat("THNform"); };
     t["Cgheztartozalapjogcmek1Click"] = [] {
         JVnullazas();

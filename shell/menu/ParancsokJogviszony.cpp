@@ -105,7 +105,7 @@ void Jvedelemigazolsegbiztelltoshoz1Click() {
                 egybe.push_back(j);
     }
     EGYBEJVfile.assign(pathJoin({ProgramKonyvtar, CegKonyvtar, "egybeJV.dta"}));
-    int r = 0;
+    IOEredmeny r{};
     nyitasProtokoll(EGYBEJVfile, r);
     EGYBEJVfile.replaceAll(egybe);
     EGYBEJVfile.close();

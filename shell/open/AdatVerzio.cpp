@@ -15,7 +15,7 @@ namespace {
 void stampIras(const std::string& fajl, const std::string& stamp) {
     std::ofstream out(fajl, std::ios::binary | std::ios::trunc);
     out << stamp << "\n";
-    if (!out.flush()) throw lbx::IOError(5, fajl);
+    if (!out.flush()) throw lbx::IOError(lbx::IOEredmeny::Megtagadva, fajl);
 }
 
 }  // namespace

@@ -16,12 +16,14 @@ namespace {
 void tortenet(RecordFile& elo, const std::string& nev) {
     RecordFile bk(elo.recordSize());
     bk.assign(szintUtvonal(Szint::Y, nev));
-    int r = 0;
+    IOEredmeny r{};
     nyitasProtokoll(bk, r);
-    if (bk.count() == 0 && elo.count() > 0) {
-        std::vector<char> minden = elo.readAllBytes();
-        bk.appendAll(minden.data(), minden.size() / elo.recordSize());
-    }
+    bk.exclusively([&] {
+        if (bk.count() == 0 && elo.count() > 0) {
+            std::vector<char> minden = elo.readAllBytes();
+            bk.appendAll(minden.data(), minden.size() / elo.recordSize());
+        }
+    });
     bk.close();
 }
 
@@ -42,6 +44,7 @@ void CsaladiIdoszakokGorgetese() {
     const std::string elozoVege = std::to_string(std::stoi(EvSzam) - 1) + ".12.31";
     CSALSZABfile.assign(szintUtvonal(Szint::Y, "CSALSZAB.DTA"));
     CSALSZABnyitas();
+    RecordFile::Lock zar(CSALSZABfile);
     std::vector<SZABtype> rekordok = CSALSZABfile.readAll<SZABtype>();
     for (std::size_t i = 0; i < rekordok.size(); ++i) {
         SZABtype& rek = rekordok[i];

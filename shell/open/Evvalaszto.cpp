@@ -10,6 +10,9 @@
 #include "shell/open/Megnyitas.h"
 #include "shell/startup/Foablak.h"
 #include "shell/startup/Munkadir.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 namespace {
 
@@ -23,8 +26,6 @@ void evRekordIras(lbx::RecordFile& f) {
 
 }  // namespace
 
-namespace lbx {
-
 std::string ProgramCegKonyvtar() { return pathJoin({ProgramKonyvtar, CegKonyvtar}); }
 
 void KonyvtarBiztositas(const std::string& konyvtar) {
@@ -33,14 +34,14 @@ void KonyvtarBiztositas(const std::string& konyvtar) {
         throw IOError(ioResultFromErrno(errno), konyvtar);
 }
 
-}  // namespace lbx
-
 void KMCfileKezeles() {
     KMCfile.assign(lbx::pathJoin({lbx::ProgramCegKonyvtar(), lbx::EV_FAJL}));
-    int eredmeny = 0;
+    lbx::IOEredmeny eredmeny{};
     lbx::nyitasProtokoll(KMCfile, eredmeny, evRekordIras);
     // A year file left empty is given the edition's year like a missing one.
-    if (KMCfile.count() == 0) evRekordIras(KMCfile);
+    KMCfile.exclusively([] {
+        if (KMCfile.count() == 0) evRekordIras(KMCfile);
+    });
 }
 
 void EvvalasztoBeallitas() {
@@ -57,3 +58,11 @@ void EvvalasztoBeallitas() {
     f.evIndex = i < static_cast<int>(f.evek.size()) ? i : -1;
     f.frissites();
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "evvalaszto fajl", [] {
+    KMCfile.assign({});
+});
+}  // namespace
+
+}  // namespace lbx

@@ -22,7 +22,7 @@ std::string kozpontiNev(const std::string& ev) {
 std::vector<JRtype> listaOlvasas(const std::string& fajl) {
     RecordFile f(sizeof(JRtype));
     f.assign(fajl);
-    int r = 0;
+    IOEredmeny r{};
     nyitasProtokoll(f, r);
     std::vector<JRtype> v = f.readAll<JRtype>();
     f.close();
@@ -38,15 +38,15 @@ void KozpontiJogcimlistaElozoEvbol() {
     for (JRtype& r : elozo) fuggo::JogcimRekKonvertalas(r);
     BERDfile.assign(uj);
     BERDnyitas();
-    BERDfile.seek(0);
-    BERDfile.truncate();
-    BERDfile.appendAll(elozo.data(), elozo.size());
+    BERDfile.replaceAll(elozo);
     BERDfile.close();
 }
 
 void CegesJogcimlistaIgazitas() {
     BERDfile.assign(szintUtvonal(Szint::Y, "JOGC" + EvSzam + ".DTA"));
     BERDnyitas();
+    // Read, merged and written back under one lock.
+    RecordFile::Lock zar(BERDfile);
     std::vector<JRtype> ceges = BERDfile.readAll<JRtype>();
     std::vector<JRtype> kozponti = listaOlvasas(kozpontiNev(EvSzam));
 

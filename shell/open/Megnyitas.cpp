@@ -19,10 +19,12 @@
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/Munkadir.h"
 #include "shell/startup/Programadatok.h"
+#include "platform/Alaphelyzet.h"
+
+namespace lbx {
 
 std::string HBalapDatum;
 
-namespace lbx {
 namespace {
 
 std::string Y(const std::string& nev) { return szintUtvonal(Szint::Y, nev); }
@@ -44,7 +46,7 @@ void nyitZar(RecordFile& f, const std::string& fajl, void (*nyito)(), void* puff
 void ertekFajl(const std::string& fajl, double ertek) {
     std::ofstream out(fajl, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(&ertek), sizeof ertek);
-    if (!out.flush()) throw IOError(5, fajl);
+    if (!out.flush()) throw IOError(IOEredmeny::Megtagadva, fajl);
 }
 
 void mappak() {
@@ -99,7 +101,7 @@ void adatFrissites() {
     if (findPath(ProgramKonyvtar) != findPath(MunkaKonyvtar)) {
         RecordFile k(BERDfile.recordSize());
         k.assign(pathJoin({MunkaKonyvtar, "JOGC" + EvSzam + ".DTA"}));
-        int r = 0;
+        IOEredmeny r{};
         nyitasProtokoll(k, r);
         vanKozponti = k.count() > 0;
         k.close();
@@ -154,7 +156,6 @@ void evEllenorzesek(std::int64_t dolgozok) {
 }
 
 }  // namespace
-}  // namespace lbx
 
 void Megnyitas(bool& vegzett) {
     using namespace lbx;
@@ -184,3 +185,11 @@ void Megnyitas(bool& vegzett) {
     MenuAllapotFrissites();
     vegzett = true;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "hazi penztar datuma", [] {
+    HBalapDatum.clear();
+});
+}  // namespace
+
+}  // namespace lbx

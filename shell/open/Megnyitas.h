@@ -6,10 +6,10 @@
 
 #include <string>
 
+namespace lbx {
+
 // The default payment date offered for new weekly-pay entries.
 extern std::string HBalapDatum;
-
-namespace lbx {
 
 inline constexpr const char* EV_FAJL = "KMCfile25.dta";  // PC: the year last opened
 
@@ -34,11 +34,11 @@ void TortenetiMasolatok();
 // run over the open year.
 void CsaladiIdoszakokGorgetese();
 
-}  // namespace lbx
-
 // Reads the stored year into EvSzam and selects it in the year list.
 void EvvalasztoBeallitas();
 // Opens PC\KMCfile25.dta, creating it with "2025"; leaves it open.
 void KMCfileKezeles();
 
 void Megnyitas(bool& vegzett);
+
+}  // namespace lbx

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+namespace lbx {
 struct JRtype;
+}
 
 namespace lbx::fuggo {
 

@@ -1,6 +1,7 @@
 #include "shell/registry/UrlapNyitok.h"
 
 #include "platform/Ui.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 namespace {
@@ -65,5 +66,11 @@ bool RutinFuttatas(const std::string& nev, std::map<std::string, std::string> me
     if (pot()) return pot()(k).megnyilt;
     return false;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "urlapnyitok", [] {
+    urlapNyitokTorlese();
+});
+}  // namespace
 
 }  // namespace lbx

@@ -7,6 +7,7 @@
 // that the function is not available yet, and counts as cancelled.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,6 +27,17 @@ struct UrlapValasz {
 };
 
 using UrlapNyito = std::function<UrlapValasz(const UrlapKeres&)>;
+
+// A field of the request, or `alap` when the caller did not set it.
+inline std::string keresMezo(const UrlapKeres& k, const std::string& nev,
+                             const std::string& alap = "") {
+    auto it = k.mezok.find(nev);
+    return it == k.mezok.end() ? alap : it->second;
+}
+inline int keresEgesz(const UrlapKeres& k, const std::string& nev, int alap) {
+    auto it = k.mezok.find(nev);
+    return it == k.mezok.end() ? alap : std::atoi(it->second.c_str());
+}
 
 // Text shown for a form that is not available yet.
 inline constexpr const char* NEM_ELERHETO = "Ez a funkció még nem érhető el.";

@@ -17,7 +17,7 @@
 #include "platform/Ui.h"
 #include "shell/ceg/ZorqY.h"
 
-using lbx::Szint;
+namespace lbx {
 
 namespace {
 
@@ -114,8 +114,7 @@ void CrekMunkafileba() {
     std::filesystem::create_directories(lbx::folderOf(munka));
     lbx::RecordFile f(sizeof(CONFIGtype));
     f.assign(lbx::findPath(munka));
-    f.create();
-    f.write(&CONFIGrek);
+    f.replaceAll(&CONFIGrek, 1);
     f.close();
 }
 
@@ -266,14 +265,13 @@ bool CrekKorabbiMentese() {
     if (KonyvtarEllenorzes(cel, true)) {
         lbx::RecordFile munka(sizeof(CONFIGtype));
         munka.assign(CrekMunkaUtvonal());
-        if (munka.tryOpen() == 0) {
+        if (munka.tryOpen() == lbx::IOEredmeny::Rendben) {
             CONFIGtype regi{};
             if (munka.count() > 0) {
                 munka.read(&regi);
                 lbx::RecordFile mentes(sizeof(CONFIGtype));
                 mentes.assign(lbx::findPath(cel));
-                mentes.create();
-                mentes.write(&regi);
+                mentes.replaceAll(&regi, 1);
                 mentes.close();
                 kesz = true;
             }
@@ -340,9 +338,11 @@ void Mentes(const AlapBeallAdatok& a, const long long (&szamok)[5], double szaz)
 
     CONFIGfile.assign(lbx::szintUtvonal(Szint::Y, "CONFIG.DTA"));
     CONFIGnyitas();
-    CONFIGfile.seek(0);
-    CONFIGfile.write(&CONFIGrek);
-    CONFIGfile.truncate();
+    CONFIGfile.exclusively([] {
+        CONFIGfile.seek(0);
+        CONFIGfile.write(&CONFIGrek);
+        CONFIGfile.truncate();
+    });
     CONFIGfile.close();
 
     egyRekordOlvasas(NYCONFfile, lbx::szintUtvonal(Szint::C, "NYCONF.DTA"), &NYCONFnyitas,
@@ -403,3 +403,5 @@ bool Rogzites(const AlapBeallAdatok& a) {
     Mentes(a, szamok, szaz);
     return true;
 }
+
+}  // namespace lbx

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace lbx {
+
 // What the controls of the form hold (list fields: the item index).
 struct AlapBeallAdatok {
     int CBadomod = 0;
@@ -87,3 +89,5 @@ std::string CrekKorabbiMentesUtvonal();
 // then CONFIG.DTA, the print settings and the update server. False when
 // nothing was stored and the form stays open.
 bool Rogzites(const AlapBeallAdatok& a);
+
+}  // namespace lbx

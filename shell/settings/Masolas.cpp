@@ -14,6 +14,8 @@
 #include "shell/ShellSzoveg.h"
 #include "shell/kezelo/Kezelok.h"
 
+namespace lbx {
+
 namespace {
 
 struct Cel {
@@ -39,6 +41,19 @@ std::string felsorolas(const std::vector<std::string>& nevek) {
     return s;
 }
 
+// Settings go only into companies the logged-in operator may enter: with one
+// forbidden target nothing is copied at all.
+bool hozzaferhetok(const std::vector<Cel>& cel) {
+    std::vector<std::string> tiltott;
+    for (const Cel& c : cel)
+        if (!KezeloHozzaferes(KezeloKod, c.ceg->cegkod)) tiltott.push_back(c.konyvtar);
+    if (tiltott.empty()) return true;
+    lbx::ui().message(
+        "A beállításokat csak olyan cégbe másolhatja, amelyhez joga van. Nincs joga ezekhez: " +
+        felsorolas(tiltott) + ". A másolás nem történt meg.");
+    return false;
+}
+
 }  // namespace
 
 std::string MasolasListaSor(const ZorqYtype& ceg) {
@@ -47,8 +62,10 @@ std::string MasolasListaSor(const ZorqYtype& ceg) {
 
 void MasolasCegekbe(const std::vector<ZorqYtype>& cegek, const std::vector<bool>& kijelolt) {
     const std::string nev = "KONT" + EvSzam + ".DTA";
+    const std::vector<Cel> cel = celok(cegek, kijelolt);
+    if (!hozzaferhetok(cel)) return;
     std::vector<std::string> kimaradt;
-    for (const Cel& c : celok(cegek, kijelolt)) {
+    for (const Cel& c : cel) {
         KONTfile.assign(lbx::szintUtvonal(lbx::Szint::Y, nev));
         KONTnyitas();
         std::vector<KONTtype> forras = KONTfile.readAll<KONTtype>();
@@ -61,7 +78,7 @@ void MasolasCegekbe(const std::vector<ZorqYtype>& cegek, const std::vector<bool>
         }
         lbx::RecordFile f(sizeof(KONTtype));
         f.assign(cel);
-        int eredmeny = 0;
+        lbx::IOEredmeny eredmeny{};
         lbx::nyitasProtokoll(f, eredmeny);
         f.replaceAll(forras);
         f.close();
@@ -78,8 +95,10 @@ void UtvonalMasolas(const std::vector<ZorqYtype>& cegek, const std::vector<bool>
     std::string utvonal = Eutvonal;
     if (utvonal.empty() || utvonal.back() != '\\') utvonal += '\\';
     const std::string sor = lbx::fromUtf8(utvonal) + "\r\n";
+    const std::vector<Cel> cel = celok(cegek, kijelolt);
+    if (!hozzaferhetok(cel)) return;
     int db = 0;
-    for (const Cel& c : celok(cegek, kijelolt)) {
+    for (const Cel& c : cel) {
         if (!lbx::isPlainName(c.konyvtar)) continue;
         std::string cel =
             lbx::findPath(lbx::pathJoin({ProgramKonyvtar, c.konyvtar, "ABEVUTV.TXT"}));
@@ -93,18 +112,8 @@ void UtvonalMasolas(const std::vector<ZorqYtype>& cegek, const std::vector<bool>
 }
 
 void MailBeallitasMasolas(const std::vector<ZorqYtype>& cegek, const std::vector<bool>& kijelolt) {
-    std::vector<Cel> cel = celok(cegek, kijelolt);
-    // The mail password goes only where the operator may go.
-    std::vector<std::string> tiltott;
-    for (const Cel& c : cel)
-        if (!KezeloHozzaferes(KezeloKod, c.ceg->cegkod)) tiltott.push_back(c.konyvtar);
-    if (!tiltott.empty()) {
-        lbx::ui().message(
-            "A levelezési beállításokat csak olyan cégbe másolhatja, amelyhez joga van. Nincs "
-            "joga ezekhez: " +
-            felsorolas(tiltott) + ". A másolás nem történt meg.");
-        return;
-    }
+    const std::vector<Cel> cel = celok(cegek, kijelolt);
+    if (!hozzaferhetok(cel)) return;
     const std::string forras = lbx::szintUtvonal(lbx::Szint::C, "EMC2.DTA");
     for (const Cel& c : cel) {
         std::string mappa = lbx::pathJoin({MunkaKonyvtar, c.konyvtar});
@@ -137,3 +146,5 @@ void MasolasRendben(int mit, const std::vector<ZorqYtype>& cegek, const std::vec
             break;
     }
 }
+
+}  // namespace lbx

@@ -5,15 +5,17 @@
 //
 // A company is a target when its line is checked and its folder is not the
 // open company's. A folder name that is not a plain folder name is never
-// used in a path. Mail settings carry the mail password: they go only to
-// companies the logged-in operator has the right to enter, and a copy that
-// fails is reported as such.
+// used in a path. In every mode the settings go only to companies the
+// logged-in operator has the right to enter (with one forbidden target
+// nothing is copied), and a copy that fails is reported as such.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "shell/ceg/ZorqY.h"
+
+namespace lbx {
 
 // The list line of a register record: the first 8 characters of the folder
 // padded to 8, a blank, the company name.
@@ -28,3 +30,5 @@ void MailBeallitasMasolas(const std::vector<ZorqYtype>& cegek, const std::vector
 // "&Másolás a kijelölt cég(ek)be": the question, then the routine of mit.
 void MasolasRendben(int mit, const std::vector<ZorqYtype>& cegek, const std::vector<bool>& kijelolt,
                     const std::string& Eutvonal);
+
+}  // namespace lbx

@@ -1,5 +1,7 @@
 #include "shell/startup/Foablak.h"
 
+#include "platform/Alaphelyzet.h"
+
 namespace lbx {
 namespace {
 Foablak alap;
@@ -12,5 +14,11 @@ void foablakBeallitas(Foablak* f) {
     if (!f) alap = Foablak{};
     aktualis = f ? f : &alap;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "foablak", [] {
+    foablakBeallitas(nullptr);
+});
+}  // namespace
 
 }  // namespace lbx

@@ -11,8 +11,10 @@
 #include "core/gates/Kapuk.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
+
 namespace {
 
 bool sajat = false;
@@ -25,9 +27,9 @@ std::string nagybetus(std::string s) {
 
 bool jelzoVan() { return fileExists(findPath(FutasJelzoFajl())); }
 
-int torles() {
+IOEredmeny torles() {
     std::string p = findPath(FutasJelzoFajl());
-    if (::unlink(p.c_str()) == 0 || errno == ENOENT) return 0;
+    if (::unlink(p.c_str()) == 0 || errno == ENOENT) return IOEredmeny::Rendben;
     return ioResultFromErrno(errno);
 }
 
@@ -64,10 +66,8 @@ void FutasJelzoLetrehozas() {
 
 bool SajatFutasJelzo() { return sajat; }
 
-}  // namespace lbx
-
 void FutasJelzoTorles() {
-    IOHiba = 0;
+    IOHiba = lbx::IOEredmeny::Rendben;
     if (!lbx::sajat) return;
     if (!lbx::jelzoVan()) {
         lbx::sajat = false;
@@ -75,12 +75,20 @@ void FutasJelzoTorles() {
     }
     for (int hibas = 0;;) {
         IOHiba = lbx::torles();
-        if (IOHiba == 0) break;
+        if (IOHiba == lbx::IOEredmeny::Rendben) break;
         if (++hibas > 5000) {
             lbx::ui().message("Nem tudom törölni a program futás jelző állapotfájlt!");
-            IOHiba = 0;
+            IOHiba = lbx::IOEredmeny::Rendben;
             break;
         }
     }
     lbx::sajat = false;
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "futasjelzo", [] {
+    sajat = false;
+});
+}  // namespace
+
+}  // namespace lbx

@@ -15,7 +15,7 @@ void FutasJelzoLetrehozas();
 // True once this copy created the lock file (and has not removed it).
 bool SajatFutasJelzo();
 
-}  // namespace lbx
-
 // Removes the lock file that this copy created; IOHiba holds the result.
 void FutasJelzoTorles();
+
+}  // namespace lbx

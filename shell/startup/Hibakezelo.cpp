@@ -1,8 +1,37 @@
 #include "shell/startup/Hibakezelo.h"
 
+#include "core/files/IOEredmeny.h"
 #include "platform/Ui.h"
 
 namespace lbx {
+
+namespace {
+const char* const kMeghajto = "I/O error 21: Nem létező meghajtó, vagy útvonal. Adjon meg másikat!";
+const char* const kHalozat =
+    "Hálózati hozzáférési hiba (I/O error 32). Valószínűleg újra kell indítani a "
+    "számítógépet. Amennyiben ez nem segít, lehetséges, hogy a server gépet is.";
+
+std::string bejelentes(const std::string& uzenet) {
+    return "Hiba történt. Kérem, írja fel pontosan, mit csinált éppen (melyik menüpontban járt "
+           "stb.) és az alábbi üzentetet, majd jelezze e-mailben a forgalmazónak!\nÜzenet: \"" +
+           uzenet + "\"";
+}
+}  // namespace
+
+std::vector<std::string> HibaUzenetek(const std::exception& e) {
+    // An I/O error is told by its code; a file name cannot pass for one.
+    if (const auto* io = dynamic_cast<const IOError*>(&e)) {
+        switch (io->code()) {
+            case IOEredmeny::NemKeszEszkoz:
+                return {kMeghajto};
+            case IOEredmeny::Foglalt:
+                return {kHalozat};
+            default:
+                return {bejelentes(e.what())};
+        }
+    }
+    return HibaUzenetek(std::string(e.what()));
+}
 
 std::vector<std::string> HibaUzenetek(const std::string& uzenet) {
     std::string tomor;
@@ -13,13 +42,11 @@ std::vector<std::string> HibaUzenetek(const std::string& uzenet) {
     std::vector<std::string> ki;
     bool elfelejtve = false;
     if (tomor.find("I/OERROR21") != std::string::npos) {
-        ki.push_back("I/O error 21: Nem létező meghajtó, vagy útvonal. Adjon meg másikat!");
+        ki.push_back(kMeghajto);
         elfelejtve = true;
     }
     if (tomor.find("I/OERROR32") != std::string::npos) {
-        ki.push_back(
-            "Hálózati hozzáférési hiba (I/O error 32). Valószínűleg újra kell indítani a "
-            "számítógépet. Amennyiben ez nem segít, lehetséges, hogy a server gépet is.");
+        ki.push_back(kHalozat);
         elfelejtve = true;
     }
     if (tomor.find("SOCKETERROR") != std::string::npos) {
@@ -28,18 +55,16 @@ std::vector<std::string> HibaUzenetek(const std::string& uzenet) {
             "vírusirtó program beállításai nem megfelelőek. Beszéljen a rendszergazdájával.");
         elfelejtve = true;
     }
-    if (!elfelejtve)
-        ki.push_back(
-            "Hiba történt. Kérem, írja fel pontosan, mit csinált éppen (melyik menüpontban járt "
-            "stb.) és az alábbi üzentetet, majd jelezze e-mailben a forgalmazónak!\nÜzenet: \"" +
-            uzenet + "\"");
+    if (!elfelejtve) ki.push_back(bejelentes(uzenet));
     return ki;
 }
-
-}  // namespace lbx
 
 void AlkalmazasHibakezelo(const std::string& uzenet) {
     for (const auto& s : lbx::HibaUzenetek(uzenet)) lbx::ui().message(s);
 }
 
-void AlkalmazasHibakezelo(const std::exception& e) { AlkalmazasHibakezelo(std::string(e.what())); }
+void AlkalmazasHibakezelo(const std::exception& e) {
+    for (const auto& s : lbx::HibaUzenetek(e)) lbx::ui().message(s);
+}
+
+}  // namespace lbx

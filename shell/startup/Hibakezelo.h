@@ -8,11 +8,13 @@
 
 namespace lbx {
 
-// The texts shown for an error message, in the order they are shown. An I/O
-// error's message names its code ("I/O error 32: <file>").
+// The texts shown for an error, in the order they are shown: an I/O error by
+// its code, any other error by its message (a message of the program's
+// platform layer that names an I/O error or a socket error).
+std::vector<std::string> HibaUzenetek(const std::exception& e);
 std::vector<std::string> HibaUzenetek(const std::string& uzenet);
-
-}  // namespace lbx
 
 void AlkalmazasHibakezelo(const std::exception& e);
 void AlkalmazasHibakezelo(const std::string& uzenet);
+
+}  // namespace lbx

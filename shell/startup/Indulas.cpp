@@ -14,6 +14,7 @@
 #include "shell/open/Megnyitas.h"
 #include "shell/open/MentesFigyelo.h"
 #include "shell/HasznalatiNaplo.h"
+#include "shell/ShellSzoveg.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/kezelo/Kezelok.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -23,6 +24,8 @@
 #include "shell/startup/Munkadir.h"
 #include "shell/startup/Programadatok.h"
 #include "shell/update/Uzenofal.h"
+
+namespace lbx {
 
 namespace {
 
@@ -43,8 +46,15 @@ bool bejelentkezes() {
     const int aktivak = aktivKezelok();
     bool rendszer = FejlesztoiKornyezet() && lbx::ui().ask("Belépés rendszer operátorként?");
     if (rendszer) {
-        KezeloKod = 101;
-        KezeloNev = "Sys Op";
+        // No entry without a check, not even in the developer environment:
+        // the master password or the day's code; anything else logs nobody in.
+        KezeloKod = 0;
+        auto jelszo = lbx::ui().secret("Belépés rendszer operátorként",
+                                       "Kérem a mesterjelszót vagy a napi kódot:");
+        if (jelszo && MesterJelszoTeszt(lbx::shell::jelszoLevag(*jelszo))) {
+            KezeloKod = 101;
+            KezeloNev = "Sys Op";
+        }
         lbx::MenuAllapotFrissites();
     } else if (aktivak > 0) {
         lbx::UrlapMegnyitas("TKezeloValForm", {{"mit", "1"}});
@@ -149,3 +159,5 @@ bool FormActivate() {
     IndulasiErtesitesek();
     return cegValasztas();
 }
+
+}  // namespace lbx

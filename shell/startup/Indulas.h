@@ -25,8 +25,6 @@ inline constexpr Jelmagyarazat JELMAGYARAZAT[] = {
     {"ImagefizUnnep", "gombfizu.bmp"},    {"ImageSpec", "gombspec.bmp"},
 };
 
-}  // namespace lbx
-
 // The create handler's shared state: working date, folders, program date,
 // the main window's labels. False when the program must end at once.
 bool FormCreate(const lbx::IndulasiKornyezet& k);
@@ -34,3 +32,5 @@ bool FormCreate(const lbx::IndulasiKornyezet& k);
 // The start-up dialogue; runs only while nobody is logged in. False when the
 // program must end (the lock file is already removed then).
 bool FormActivate();
+
+}  // namespace lbx

@@ -6,6 +6,8 @@
 #include "shell/startup/Foablak.h"
 #include "shell/startup/FutasJelzo.h"
 
+namespace lbx {
+
 bool FormCloseQuery() {
     if (!lbx::ui().ask("Biztosan ki akar lépni?")) return false;
     AutomatikusBiztonsagiMentes();
@@ -19,3 +21,5 @@ void Vge1Click() {
     FutasJelzoTorles();
     lbx::foablak().programVege();
 }
+
+}  // namespace lbx

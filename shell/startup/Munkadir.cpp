@@ -54,9 +54,9 @@ MunkadirEredmeny MunkadirBeolvas(const std::string& indulasiKonyvtar,
         {
             std::ofstream out(munkadir, std::ios::binary | std::ios::trunc);
             out << MunkaKonyvtar << "\n";
-            if (!out.flush()) throw IOError(5, munkadir);
+            if (!out.flush()) throw IOError(IOEredmeny::Megtagadva, munkadir);
         }
-        if (!ElsoSorOlvasas(munkadir, sor)) throw IOError(5, munkadir);
+        if (!ElsoSorOlvasas(munkadir, sor)) throw IOError(IOEredmeny::Megtagadva, munkadir);
     }
     MunkaKonyvtar = sor;
 

@@ -11,10 +11,11 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/startup/Foablak.h"
-
-std::string ProgramDatum = "0000.00.00";
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
+
+std::string ProgramDatum = PROGRAM_DATUM_ALAP;
 
 std::string HelyiVerzio() {
     std::string d = ProgramDatum;
@@ -63,5 +64,11 @@ bool ProgramDatumRendben(const std::string& datum) {
     if (datum.size() != 10 || datum[4] != '.' || datum[7] != '.') return false;
     return SzamSzoveg(datum.substr(0, 4) + datum.substr(5, 2) + datum.substr(8, 2));
 }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "program datuma", [] {
+    ProgramDatum = PROGRAM_DATUM_ALAP;
+});
+}  // namespace
 
 }  // namespace lbx

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
-// Date of the program file, "yyyy.mm.dd", or "0000.00.00" when unknown.
-extern std::string ProgramDatum;
-
 namespace lbx {
+
+// Date of the program file, "yyyy.mm.dd", or "0000.00.00" when unknown.
+inline constexpr const char* PROGRAM_DATUM_ALAP = "0000.00.00";
+extern std::string ProgramDatum;
 
 inline constexpr const char* VERZIOSZAM = "25.04";       // version number, two decimals
 inline constexpr const char* FORRASKOD_VERZIO = "2025.4";  // year and release number

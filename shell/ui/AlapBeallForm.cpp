@@ -9,8 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -18,7 +16,7 @@
 #include "core/records/Config.h"
 #include "platform/ui/QtUi.h"
 
-using alapbeall::Lista;
+using lbx::alapbeall::Lista;
 using lbx::qs;
 using lbx::ss;
 
@@ -26,7 +24,7 @@ namespace {
 
 QComboBox* lista(QWidget* p, Lista l) {
     auto* cb = new QComboBox(p);
-    for (const std::string& s : alapbeall::elemek(l)) cb->addItem(qs(s));
+    for (const std::string& s : lbx::alapbeall::elemek(l)) cb->addItem(qs(s));
     return cb;
 }
 
@@ -206,24 +204,24 @@ TAlapBeallForm::TAlapBeallForm(QWidget* parent) : QDialog(parent) {
     for (QComboBox* cb : {CBadomod, CBbsz44, CBMKkieso, CBnettohoz8505})
         connect(cb, &QComboBox::currentIndexChanged, this, fugg);
     connect(CBkifizetohely, &QCheckBox::toggled, this, [this] {
-        AlapBeallAdatok a = adatok();
-        KifizetohelyValtozas(a);
+        lbx::AlapBeallAdatok a = adatok();
+        lbx::KifizetohelyValtozas(a);
         CBlap0901->setChecked(a.CBlap0901);
         CBkifmod->setCurrentIndex(a.CBkifmod);
         fuggosegek();
     });
     connect(CBkif_nev, &QComboBox::activated, this, [this] {
-        AlapBeallAdatok a = adatok();
-        KifNevValtozas(a);
+        lbx::AlapBeallAdatok a = adatok();
+        lbx::KifNevValtozas(a);
         ECegnev->setText(qs(a.ECegnev));
         fuggosegek();
     });
     connect(EBSZemeltNap, &QLineEdit::editingFinished, this,
-            [this] { kilepes(&BSZemeltNapKilepes); });
+            [this] { kilepes(&lbx::BSZemeltNapKilepes); });
     connect(EBSZemeltSzaz, &QLineEdit::editingFinished, this,
-            [this] { kilepes(&BSZemeltSzazKilepes); });
-    connect(EKIVAkezd, &QLineEdit::editingFinished, this, [this] { kilepes(&KIVAkezdKilepes); });
-    connect(EKIVAvege, &QLineEdit::editingFinished, this, [this] { kilepes(&KIVAvegeKilepes); });
+            [this] { kilepes(&lbx::BSZemeltSzazKilepes); });
+    connect(EKIVAkezd, &QLineEdit::editingFinished, this, [this] { kilepes(&lbx::KIVAkezdKilepes); });
+    connect(EKIVAvege, &QLineEdit::editingFinished, this, [this] { kilepes(&lbx::KIVAvegeKilepes); });
 }
 
 void TAlapBeallForm::showEvent(QShowEvent* e) {
@@ -232,9 +230,9 @@ void TAlapBeallForm::showEvent(QShowEvent* e) {
 }
 
 void TAlapBeallForm::FormActivate() {
-    CrekMunkafileba();
-    AlapBeallAdatok a;
-    Betoltes(a);
+    lbx::CrekMunkafileba();
+    lbx::AlapBeallAdatok a;
+    lbx::Betoltes(a);
     kitolt(a);
 }
 
@@ -254,11 +252,11 @@ void TAlapBeallForm::fuggosegek() {
     CBnettohoz8505->setToolTip(CBnettohoz8505->currentText());
 }
 
-void TAlapBeallForm::kilepes(bool (*ellenorzes)(AlapBeallAdatok&)) {
+void TAlapBeallForm::kilepes(bool (*ellenorzes)(lbx::AlapBeallAdatok&)) {
     // The message box takes the focus away: no second check meanwhile.
     if (ellenorzesFolyik_) return;
     ellenorzesFolyik_ = true;
-    AlapBeallAdatok a = adatok();
+    lbx::AlapBeallAdatok a = adatok();
     if (!ellenorzes(a)) {
         EBSZemeltNap->setText(qs(a.EBSZemeltNap));
         EBSZemeltSzaz->setText(qs(a.EBSZemeltSzaz));
@@ -268,8 +266,8 @@ void TAlapBeallForm::kilepes(bool (*ellenorzes)(AlapBeallAdatok&)) {
     ellenorzesFolyik_ = false;
 }
 
-AlapBeallAdatok TAlapBeallForm::adatok() const {
-    AlapBeallAdatok a;
+lbx::AlapBeallAdatok TAlapBeallForm::adatok() const {
+    lbx::AlapBeallAdatok a;
     a.CBadomod = CBadomod->currentIndex();
     a.EKIVAkezd = ss(EKIVAkezd->displayText());
     a.EKIVAvege = ss(EKIVAvege->displayText());
@@ -320,7 +318,7 @@ AlapBeallAdatok TAlapBeallForm::adatok() const {
     return a;
 }
 
-void TAlapBeallForm::kitolt(const AlapBeallAdatok& a) {
+void TAlapBeallForm::kitolt(const lbx::AlapBeallAdatok& a) {
     CBadomod->setCurrentIndex(a.CBadomod);
     EKIVAkezd->setText(qs(a.EKIVAkezd));
     EKIVAvege->setText(qs(a.EKIVAvege));
@@ -375,17 +373,14 @@ void TAlapBeallForm::kitolt(const AlapBeallAdatok& a) {
 }
 
 void TAlapBeallForm::RogzitesGombClick() {
-    if (Rogzites(adatok())) accept();
+    if (lbx::Rogzites(adatok())) accept();
 }
 
 void TAlapBeallForm::PDFnyomtGombClick() {
-    QPrinter printer;
-    QPrintDialog d(&printer, this);
-    if (d.exec() != QDialog::Accepted) return;
+    auto v = lbx::ui().choosePrinter("PDF nyomtató", ss(EPDFnyomt->text()));
+    if (!v) return;
     // The built-in PDF output has no printer name of its own.
-    QString nev = printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty()
-                      ? QString::fromUtf8(ALAP_PDF_NYOMTATO)
-                      : printer.printerName();
+    QString nev = v->printer.empty() ? QString::fromUtf8(lbx::ALAP_PDF_NYOMTATO) : qs(v->printer);
     EPDFnyomt->setText(nev.left(41));
 }
 
@@ -401,6 +396,6 @@ void TAlapBeallForm::keyPressEvent(QKeyEvent* e) {
 }
 
 void TAlapBeallForm::done(int r) {
-    CrekMunkaTorles();
+    lbx::CrekMunkaTorles();
     QDialog::done(r);
 }

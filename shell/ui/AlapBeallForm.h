@@ -36,8 +36,8 @@ class TAlapBeallForm : public QDialog {
     void PDFnyomtGombClick();
 
     // The controls as the logic reads them, and back.
-    AlapBeallAdatok adatok() const;
-    void kitolt(const AlapBeallAdatok& a);
+    lbx::AlapBeallAdatok adatok() const;
+    void kitolt(const lbx::AlapBeallAdatok& a);
 
     void done(int r) override;
 
@@ -47,6 +47,6 @@ class TAlapBeallForm : public QDialog {
 
   private:
     void fuggosegek();
-    void kilepes(bool (*ellenorzes)(AlapBeallAdatok&));
+    void kilepes(bool (*ellenorzes)(lbx::AlapBeallAdatok&));
     bool ellenorzesFolyik_ = false;
 };

@@ -1,10 +1,8 @@
 #include "shell/ui/AlapNyomtatoBeallitas.h"
 
 #include <QFontMetrics>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
@@ -12,16 +10,13 @@
 
 namespace lbx {
 
-std::vector<std::string> rendszerNyomtatok() {
-    std::vector<std::string> out;
-    for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(ss(n));
-    return out;
-}
+std::vector<std::string> rendszerNyomtatok() { return ui().printers(); }
 
 int rendszerAlapNyomtato() {
-    int i = static_cast<int>(
-        QPrinterInfo::availablePrinterNames().indexOf(QPrinterInfo::defaultPrinterName()));
-    return i < 0 && !QPrinterInfo::availablePrinterNames().isEmpty() ? 0 : i;
+    const std::vector<std::string> n = ui().printers();
+    auto i = std::find(n.begin(), n.end(), ui().defaultPrinter());
+    if (i != n.end()) return static_cast<int>(i - n.begin());
+    return n.empty() ? -1 : 0;
 }
 
 }  // namespace lbx
@@ -30,6 +25,11 @@ namespace {
 void gombFelirat(QPushButton* g, const std::string& felirat) {
     g->setText(lbx::qs(felirat));
     g->resize(QFontMetrics(g->font()).horizontalAdvance(g->text()) + 16, g->height());
+}
+
+int indexe(const std::vector<std::string>& nyomtatok, const std::string& nev) {
+    auto i = std::find(nyomtatok.begin(), nyomtatok.end(), nev);
+    return i == nyomtatok.end() ? -1 : static_cast<int>(i - nyomtatok.begin());
 }
 }  // namespace
 
@@ -40,21 +40,13 @@ void NyomtatoKiiras(QPushButton* NyomtGomb) {
 
 void Nyomtatbelltsa1Click(QPushButton* NyomtGomb, QWidget* Label11) {
     auto nyomtatok = lbx::rendszerNyomtatok();
-    int jelenlegi = static_cast<int>(
-        QPrinterInfo::availablePrinterNames().indexOf(lbx::qs(lbx::programNyomtato())));
+    int jelenlegi = indexe(nyomtatok, lbx::programNyomtato());
     if (jelenlegi < 0) jelenlegi = lbx::rendszerAlapNyomtato();
     std::optional<int> valasztott;
     if (nyomtatok.empty()) {
         lbx::ui().message(lbx::NINCS_NYOMTATO);
-    } else {
-        QPrinter printer;
-        printer.setPrinterName(lbx::qs(nyomtatok[jelenlegi]));
-        QPrintDialog PrinterSetupDialog1(&printer, NyomtGomb->window());
-        if (PrinterSetupDialog1.exec() == QDialog::Accepted) {
-            int i = static_cast<int>(
-                QPrinterInfo::availablePrinterNames().indexOf(printer.printerName()));
-            if (i >= 0) valasztott = i;
-        }
+    } else if (auto v = lbx::ui().choosePrinter("Nyomtató beállítása", nyomtatok[jelenlegi])) {
+        if (int i = indexe(nyomtatok, v->printer); i >= 0) valasztott = i;
     }
     lbx::NyomtatoAllapot a = lbx::nyomtatoValasztas(nyomtatok, jelenlegi, valasztott);
     if (!nyomtatok.empty()) {

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <exception>
 
+#include "core/ui/UrlapSzabalyok.h"
+#include "platform/ui/QtUi.h"
 #include "shell/startup/Hibakezelo.h"
 
 TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
@@ -12,6 +14,8 @@ TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
     QFont f("Sans Serif", 10);
     f.setBold(true);
     QToolTip::setFont(f);
+    lbx::qtMagyarForditas();
+    lbx::urlapSzabalyokTelepitese();
 }
 
 bool TAlkalmazas::notify(QObject* cel, QEvent* e) {
@@ -26,9 +30,9 @@ bool TAlkalmazas::notify(QObject* cel, QEvent* e) {
         }
         return QApplication::notify(cel, e);
     } catch (const std::exception& ex) {
-        AlkalmazasHibakezelo(ex);
+        lbx::AlkalmazasHibakezelo(ex);
     } catch (...) {
-        AlkalmazasHibakezelo(std::string("Ismeretlen hiba"));
+        lbx::AlkalmazasHibakezelo(std::string("Ismeretlen hiba"));
     }
     return false;
 }

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <cmath>
 #include <exception>
@@ -50,7 +51,7 @@ void parancs(const std::string& kezelo) {
     try {
         lbx::MenuParancs(kezelo);
     } catch (const std::exception& e) {
-        AlkalmazasHibakezelo(e);
+        lbx::AlkalmazasHibakezelo(e);
     }
 }
 
@@ -164,11 +165,11 @@ QAction* TFoform::menuPont(const std::string& komponens) const {
 }
 
 bool TFoform::FormCreate(const lbx::IndulasiKornyezet& k) {
-    bool tovabb = ::FormCreate(k);
+    bool tovabb = lbx::FormCreate(k);
     TSzinSemaForm::setSajatLogo(SajatLogo);
-    const int sema = SzinSemaOlvasas();
+    const int sema = lbx::SzinSemaOlvasas();
     TSzinSemaForm::Beallitas(sema);
-    QString logo = lbx::qs(lbx::findPath(lbx::pathJoin({ProgramKonyvtar, "Fennorembl.bmp"})));
+    QString logo = lbx::qs(lbx::findPath(lbx::pathJoin({lbx::ProgramKonyvtar, "Fennorembl.bmp"})));
     QPixmap kep(logo);
     if (!kep.isNull()) {
         SajatLogo->setPixmap(kep);
@@ -223,13 +224,13 @@ void TFoform::FormResize() {
 }
 
 void TFoform::FormActivate() {
-    if (KezeloKod != 0) return;
+    if (lbx::KezeloKod != 0) return;
     FormResize();
     bool tovabb = false;
     try {
-        tovabb = ::FormActivate();
+        tovabb = lbx::FormActivate();
     } catch (const std::exception& e) {
-        AlkalmazasHibakezelo(e);
+        lbx::AlkalmazasHibakezelo(e);
         tovabb = true;
     }
     if (!tovabb) programVege();
@@ -244,7 +245,11 @@ void TFoform::nyomtatoKiiras() {
 void TFoform::programVege() {
     vege = true;
     close();
-    QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+    // Ends the running event loop; outside one (a form driven by a test) an
+    // exit would only make the next modal dialog return at once.
+    QTimer::singleShot(0, qApp, [] {
+        if (QThread::currentThread()->loopLevel() > 0) QApplication::exit(0);
+    });
 }
 
 void TFoform::resizeEvent(QResizeEvent* e) {
@@ -267,9 +272,9 @@ void TFoform::closeEvent(QCloseEvent* e) {
     }
     bool szabad = false;
     try {
-        szabad = FormCloseQuery();
+        szabad = lbx::FormCloseQuery();
     } catch (const std::exception& ex) {
-        AlkalmazasHibakezelo(ex);
+        lbx::AlkalmazasHibakezelo(ex);
     }
     if (szabad) {
         vege = true;

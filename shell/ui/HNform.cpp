@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/files/Globalis.h"
 #include "platform/UpperCase.h"
 #include "core/ui/Gomb.h"
@@ -79,7 +80,10 @@ THNform::THNform(QWidget* parent) : QDialog(parent) {
     fo->addLayout(also);
     resize(900, 560);
 
-    for (QLineEdit* e : {EAktivHo, EuserSsz, EKezd, EVege, Eszoveg}) e->installEventFilter(this);
+    for (QLineEdit* e : {EAktivHo, EuserSsz, EKezd, EVege, Eszoveg}) {
+        e->installEventFilter(this);
+        lbx::SajatEnterJelzes(e);  // Enter reloads the list
+    }
     connect(Eszoveg, &QLineEdit::textEdited, this, [this](const QString& t) {
         QString nagy = qs(lbx::upperCase(ss(t)));
         if (nagy == t) return;
@@ -134,7 +138,7 @@ void THNform::showEvent(QShowEvent* e) {
     Eszoveg->clear();
     EKezd->setText(qs(alap_.kezd));
     EVege->setText(qs(alap_.vege));
-    std::string kep = lbx::findPath(lbx::pathJoin({ProgramKonyvtar, "nyomtato.bmp"}));
+    std::string kep = lbx::findPath(lbx::pathJoin({lbx::ProgramKonyvtar, "nyomtato.bmp"}));
     if (lbx::fileExists(kep)) NyomtatGomb->setIcon(QIcon(qs(kep)));
     ListaBetoltes();
     Lista->setFocus(Qt::OtherFocusReason);
@@ -161,7 +165,7 @@ bool THNform::eventFilter(QObject* obj, QEvent* event) {
 }
 
 void HasznalatiNaploMegnyitas(QWidget* parent) {
-    if (!KezeloJogEllenorzes(KezeloKod, ZorqYrek.cegkod, HASZNALATI_NAPLO_JOG)) {
+    if (!lbx::KezeloJogEllenorzes(lbx::KezeloKod, lbx::ZorqYrek.cegkod, HASZNALATI_NAPLO_JOG)) {
         lbx::ui().message("Nincs jogosultsága a használati napló megtekintéséhez!");
         return;
     }

@@ -21,7 +21,6 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     Label1 = new QLabel(QStringLiteral("Kérjük, olvassa el, fontos információk!"), this);
     Label1->hide();
     BezarasGomb = new QPushButton(QStringLiteral("&Bezárás"), this);
-    BezarasGomb->setDefault(true);
     connect(BezarasGomb, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -40,7 +39,7 @@ void THelpForm::FormActivate() {
     elrendezes();
     Lista->clear();
     QStringList sorok;
-    for (const std::string& s : HelpSzovegSorai(helpfilenev)) sorok << lbx::qs(s);
+    for (const std::string& s : lbx::HelpSzovegSorai(helpfilenev)) sorok << lbx::qs(s);
     Lista->setPlainText(sorok.join(QLatin1Char('\n')));
     Lista->verticalScrollBar()->setValue(0);
     BezarasGomb->setFocus();

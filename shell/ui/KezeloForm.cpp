@@ -172,6 +172,6 @@ void TKezeloForm::ModositGombClick() {
 void TKezeloForm::BezarasGombClick() { reject(); }
 
 void TKezeloForm::reject() {
-    MenupontokBeallitasa();
+    lbx::MenupontokBeallitasa();
     QDialog::reject();
 }

@@ -30,7 +30,6 @@ TKezeloValForm::TKezeloValForm(QWidget* parent) : QDialog(parent) {
     Edit2->setMaxLength(20);
     CBkiir = new QCheckBox(QString::fromUtf8("Jelszó karaktereinek megjelenítése"), this);
     RendbenGomb = new QPushButton(QString::fromUtf8("&Rendben"), this);
-    RendbenGomb->setDefault(true);
     MegseGomb = new QPushButton(QString::fromUtf8("&Mégse"), this);
     MegseGomb->setAutoDefault(false);
 
@@ -67,9 +66,9 @@ void TKezeloValForm::FormActivate() {
     bool nevSzerkesztheto = mit != 3;
     Edit1->setReadOnly(!nevSzerkesztheto);
     StaticText1->setEnabled(nevSzerkesztheto);
-    if (mit == 3) Edit1->setText(qs(KezeloNev));
+    if (mit == 3) Edit1->setText(qs(lbx::KezeloNev));
     if (mit == 4) {
-        Edit1->setText(qs(lbx::kezeloNeve(ULSTrek)));
+        Edit1->setText(qs(lbx::kezeloNeve(lbx::ULSTrek)));
         Edit2->setPlaceholderText(QString::fromUtf8("új jelszó (üresen a régi marad)"));
     }
     if (nevSzerkesztheto)
@@ -115,7 +114,7 @@ bool TKezeloValForm::eventFilter(QObject* o, QEvent* e) {
         if (ok == Qt::ActiveWindowFocusReason || ok == Qt::PopupFocusReason)
             return QDialog::eventFilter(o, e);
         auto* m = static_cast<QLineEdit*>(o);
-        m->setText(qs(Levag(ss(m->text()))));
+        m->setText(qs(lbx::Levag(ss(m->text()))));
         // Leaving towards the buttons runs their own check; no second message.
         QWidget* cel = QApplication::focusWidget();
         bool gombra = cel == RendbenGomb || cel == MegseGomb;

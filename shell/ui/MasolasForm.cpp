@@ -48,7 +48,7 @@ void TMasolasForm::showEvent(QShowEvent* e) {
 void TMasolasForm::FormActivate() {
     Lista->clear();
     cegek_ = lbx::cegekOlvasasa();
-    for (const ZorqYtype& c : cegek_) {
+    for (const lbx::ZorqYtype& c : cegek_) {
         auto* item = new QListWidgetItem(lbx::qs(MasolasListaSor(c)), Lista);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -64,5 +64,5 @@ void TMasolasForm::RendbenGombClick() {
     std::vector<bool> kijelolt;
     for (int i = 0; i < Lista->count(); ++i)
         kijelolt.push_back(Lista->item(i)->checkState() == Qt::Checked);
-    MasolasRendben(mit, cegek_, kijelolt, Eutvonal);
+    lbx::MasolasRendben(mit, cegek_, kijelolt, Eutvonal);
 }

@@ -35,5 +35,5 @@ class TMasolasForm : public QDialog {
 
   private:
     void mindet(bool be);
-    std::vector<ZorqYtype> cegek_;
+    std::vector<lbx::ZorqYtype> cegek_;
 };

@@ -35,8 +35,8 @@ void TReklamForm::showEvent(QShowEvent* e) {
 }
 
 void TReklamForm::FormActivate() {
-    ProgVerLabel->setText(lbx::qs(ProgramVerzioSzoveg(ProgramFajlDatuma())));
-    std::vector<std::string> sorok = ForgalmazoElerhetosegek();
+    ProgVerLabel->setText(lbx::qs(lbx::ProgramVerzioSzoveg(lbx::ProgramFajlDatuma())));
+    std::vector<std::string> sorok = lbx::ForgalmazoElerhetosegek();
     for (int i = 0; i < elerhetosegek_.size(); ++i)
         elerhetosegek_[i]->setText(i < static_cast<int>(sorok.size()) ? lbx::qs(sorok[i])
                                                                       : QString());

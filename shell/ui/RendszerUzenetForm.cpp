@@ -53,7 +53,7 @@ void TRendszerUzenetForm::FormActivate() {
     OnlineTartalomGomb->setVisible(szam_ != 2111);
 
     QStringList sorok;
-    for (const std::string& s : RendszerUzenetSorai(szam_)) sorok << lbx::qs(s);
+    for (const std::string& s : lbx::RendszerUzenetSorai(szam_)) sorok << lbx::qs(s);
     Memo1->setPlainText(sorok.join(QLatin1Char('\n')));
     QTextCursor c = Memo1->textCursor();
     c.movePosition(QTextCursor::Start);
@@ -63,8 +63,8 @@ void TRendszerUzenetForm::FormActivate() {
 }
 
 void TRendszerUzenetForm::BitBtn1Click() {
-    RendszerUzenetElrejtes(szam_);
+    lbx::RendszerUzenetElrejtes(szam_);
     accept();
 }
 
-void TRendszerUzenetForm::OnlineTartalomGombClick() { OnlineSegitsegMegnyitas(szam_); }
+void TRendszerUzenetForm::OnlineTartalomGombClick() { lbx::OnlineSegitsegMegnyitas(szam_); }

@@ -77,7 +77,6 @@ TSzinSemaForm::TSzinSemaForm(QWidget* parent) : QDialog(parent) {
     RadioButton1->setChecked(true);
     RendbenGomb = new QPushButton(QStringLiteral("&Rendben"), this);
     MegseGomb = new QPushButton(QStringLiteral("&Mégse"), this);
-    RendbenGomb->setDefault(true);
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(Label1);
@@ -103,7 +102,7 @@ void TSzinSemaForm::showEvent(QShowEvent* e) {
 }
 
 void TSzinSemaForm::FormActivate() {
-    int tarolt = SzinSemaOlvasas();
+    int tarolt = lbx::SzinSemaOlvasas();
     if (!aktivalva_) {
         if (tarolt == 0)
             RadioButton1->setChecked(true);
@@ -129,7 +128,7 @@ int TSzinSemaForm::valasztas() const {
 }
 
 void TSzinSemaForm::RendbenGombClick() {
-    SzinSemaMentes(valasztas());
+    lbx::SzinSemaMentes(valasztas());
     aktivalva_ = false;
     accept();
 }
@@ -138,13 +137,13 @@ void TSzinSemaForm::MegseGombClick() { reject(); }
 
 void TSzinSemaForm::reject() {
     // Mégse, Esc and closing the window all undo the preview.
-    Beallitas(SzinSemaOlvasas());
+    Beallitas(lbx::SzinSemaOlvasas());
     aktivalva_ = false;
     QDialog::reject();
 }
 
 void TSzinSemaForm::Beallitas(int v) {
-    const QString nev = lbx::qs(SzinSemaStilusNev(v));
+    const QString nev = lbx::qs(lbx::SzinSemaStilusNev(v));
     if (nev.isEmpty()) return;
     if (rendszerStilus().isEmpty()) rendszerStilus() = QApplication::style()->name();
     QStyle* stilus = QStyleFactory::create(v == 0 ? rendszerStilus() : QStringLiteral("Fusion"));

@@ -24,11 +24,6 @@
 namespace lbx {
 namespace {
 
-std::string mezo(const UrlapKeres& k, const std::string& nev, const std::string& alap = "") {
-    auto it = k.mezok.find(nev);
-    return it == k.mezok.end() ? alap : it->second;
-}
-
 // A modal showing; the answer is the dialog's result.
 UrlapValasz modalis(QDialog* d, const UrlapKeres& k) {
     UrlapValasz v;
@@ -59,25 +54,25 @@ void shellUrlapokRegisztralasa(TFoform* foform) {
         return v;
     });
     urlapNyitoRegisztralas("TKezeloValForm", [kezeloVal](const UrlapKeres& k) {
-        kezeloVal->mit = std::atoi(mezo(k, "mit", "1").c_str());
+        kezeloVal->mit = std::atoi(keresMezo(k, "mit", "1").c_str());
         return modalis(kezeloVal, k);
     });
     urlapNyitoRegisztralas("TKezeloForm",
                            [kezelok](const UrlapKeres& k) { return modalis(kezelok, k); });
     urlapNyitoRegisztralas("TNyomt", [nyomt](const UrlapKeres& k) {
-        if (k.mezok.count("Label1")) nyomt->Label1->setText(qs(mezo(k, "Label1")));
+        if (k.mezok.count("Label1")) nyomt->Label1->setText(qs(keresMezo(k, "Label1")));
         return modalis(nyomt, k);
     });
     urlapNyitoRegisztralas("TBJRendezesForm", [bjRendezes](const UrlapKeres& k) {
-        bjRendezes->honap = std::atoi(mezo(k, "honap", "1").c_str());
+        bjRendezes->honap = std::atoi(keresMezo(k, "honap", "1").c_str());
         return modalis(bjRendezes, k);
     });
     // The help window; "CBtorolheto" shows its check box, which it reports back.
     urlapNyitoRegisztralas("THelpForm", [sugo](const UrlapKeres& k) {
         UrlapValasz v;
         if (!k.mutat) return v;
-        sugo->setWindowTitle(qs(mezo(k, "Caption", "Segítség")));
-        sugo->helpfilenev = mezo(k, "helpfilenev");
+        sugo->setWindowTitle(qs(keresMezo(k, "Caption", "Segítség")));
+        sugo->helpfilenev = keresMezo(k, "helpfilenev");
         const bool torolheto = k.mezok.count("CBtorolheto") != 0;
         sugo->CBtorolheto->setChecked(false);
         sugo->CBtorolheto->setVisible(torolheto);
@@ -102,7 +97,7 @@ void shellUrlapokRegisztralasa(TFoform* foform) {
         return UrlapValasz{};
     });
     urlapNyitoRegisztralas("TDatumBeForm", [datumBe](const UrlapKeres& k) {
-        datumBe->Kiindulas = mezo(k, "Kiindulas");
+        datumBe->Kiindulas = keresMezo(k, "Kiindulas");
         UrlapValasz v = modalis(datumBe, k);
         if (v.ok) v.mezok["EDatum"] = datumBe->Datum();
         return v;

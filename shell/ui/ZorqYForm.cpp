@@ -12,6 +12,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "core/ui/EnterLepteto.h"
 #include "platform/ui/QtUi.h"
 #include "shell/ShellHorgok.h"
 #include "core/text/Szovegek.h"
@@ -84,6 +85,9 @@ TZorqY::TZorqY(QWidget* parent) : QDialog(parent) {
     EVaros = mezo(30, this);
     Ecim = mezo(30, this);
     EADOSZ = mezo(13, this);
+    // Digits in the form 12345678-9-10; unfilled places read as blanks, so an
+    // untouched field holds the blank pattern "        - -  ".
+    EADOSZ->setInputMask(QStringLiteral("00000000-0-00; "));
     CBstatus = new QComboBox(this);
     for (const char* s : lbx::CEG_STATUSZOK) CBstatus->addItem(QString::fromUtf8(s));
     Ealkonyvtar = mezo(20, this);
@@ -173,6 +177,7 @@ TZorqY::TZorqY(QWidget* parent) : QDialog(parent) {
              TorlesGomb, ModositGomb, BelepoGomb, FelGomb, Legomb, RendezesGomb, ArchivalasGomb,
              ArchivListaGomb, SegitsegGomb})
         w->installEventFilter(this);
+    lbx::SajatEnterJelzes(Lista);  // Enter enters the company or goes on with the search
 }
 
 int TZorqY::kijelolt() const { return Lista->currentRow(); }
@@ -229,8 +234,9 @@ void TZorqY::kontrollok(const lbx::CegAdatok& a) {
 }
 
 lbx::CegAdatok TZorqY::adatok() const {
-    return {ss(ECegnev->text()), ss(EIrsz->text()),       ss(EVaros->text()),      ss(Ecim->text()),
-            ss(EADOSZ->text()),  ss(Ealkonyvtar->text()), CBstatus->currentIndex()};
+    return {ss(ECegnev->text()),     ss(EIrsz->text()),         ss(EVaros->text()),
+            ss(Ecim->text()),        ss(EADOSZ->displayText()), ss(Ealkonyvtar->text()),
+            CBstatus->currentIndex()};
 }
 
 void TZorqY::ListaClick() {
@@ -304,11 +310,11 @@ void TZorqY::SegitsegGombClick() {
 }
 
 void TZorqY::CBstatusChange() {
-    if (CEGEKkereses(ss(Ealkonyvtar->text())) == -1) javaslat();
+    if (lbx::CEGEKkereses(ss(Ealkonyvtar->text())) == -1) javaslat();
 }
 
 void TZorqY::javaslat() {
-    if (auto j = lbx::konyvtarJavaslat(ss(EADOSZ->text()), CBstatus->currentIndex()))
+    if (auto j = lbx::konyvtarJavaslat(ss(EADOSZ->displayText()), CBstatus->currentIndex()))
         Ealkonyvtar->setText(qs(*j));
 }
 
@@ -336,25 +342,25 @@ void TZorqY::hideEvent(QHideEvent* e) {
 
 bool TZorqY::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
-        if (o == EADOSZ) adoszBelepeskor_ = EADOSZ->text();
+        if (o == EADOSZ) adoszBelepeskor_ = EADOSZ->displayText();
         if (o == Ealkonyvtar && Ealkonyvtar->text().isEmpty() &&
-            EADOSZ->text() != QString::fromUtf8(lbx::URES_ADOSZAM))
+            EADOSZ->displayText() != QString::fromUtf8(lbx::URES_ADOSZAM))
             javaslat();
         if (o == ECegnev || o == Ecim || o == EVaros) {
             auto* m = static_cast<QLineEdit*>(o);
-            m->setText(qs(Levag(ss(m->text()))));
+            m->setText(qs(lbx::Levag(ss(m->text()))));
         }
     } else if (e->type() == QEvent::FocusOut) {
         if (o == Ealkonyvtar || o == ECegnev || o == Ecim || o == EVaros) {
             auto* m = static_cast<QLineEdit*>(o);
-            m->setText(qs(Levag(ss(m->text()))));
+            m->setText(qs(lbx::Levag(ss(m->text()))));
         }
         if (o == EADOSZ) {
-            if (!lbx::AdoszamEllenorzes(ss(EADOSZ->text()))) {
+            if (!lbx::AdoszamEllenorzes(ss(EADOSZ->displayText()))) {
                 EADOSZ->clear();
                 EADOSZ->setFocus();
-            } else if (EADOSZ->text() != adoszBelepeskor_ &&
-                       Levag(ss(Ealkonyvtar->text())).empty()) {
+            } else if (EADOSZ->displayText() != adoszBelepeskor_ &&
+                       lbx::Levag(ss(Ealkonyvtar->text())).empty()) {
                 javaslat();
             }
         }

@@ -8,10 +8,12 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/text/Szovegek.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/net/Http.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 namespace {
@@ -45,23 +47,43 @@ int FrissitoSzerverSorszam() {
     return szerver;
 }
 
-std::string FrissitoSzerverCim() {
+namespace {
+
+// The installation setting of the chosen update server.
+const char* szerverKulcs() {
     static const char* kulcsok[] = {setting::FrissitoSzerver1, setting::FrissitoSzerver2,
                                     setting::FrissitoSzerver3};
     int s = FrissitoSzerverSorszam();
     if (s < 0 || s > 2) s = 0;
-    return installSettings().get(kulcsok[s]);
+    return kulcsok[s];
 }
 
+}  // namespace
+
+std::string FrissitoSzerverCim() { return installSettings().get(szerverKulcs()); }
+
 bool ListaBetoltesHTTP() {
-    std::string alap = FrissitoSzerverCim();
+    const char* kulcs = szerverKulcs();
+    std::string alap = installSettings().get(kulcs);
+    if (Levag(alap).empty()) {
+        ui().message(std::string("Nincs beállítva frissítési szerver: a TELEPITES.TXT ") + kulcs +
+                     " beállítása üres. Kérje a forgalmazótól a frissítési szerver címét!");
+        return false;
+    }
     while (!alap.empty() && alap.back() == '/') alap.pop_back();
     for (const char* nev : {VERZIOLISTA, FAJLLISTA}) {
         std::string cim = alap + "/" + nev;
         std::string cel = pathJoin({ProgramKonyvtar, nev});
         std::string hiba;
-        if (!HttpLetoltes(cim, cel, hiba)) {
-            ui().message("HTTP hiba: " + cim + " " + cel);
+        HttpHiba fajta = HttpHiba::Nincs;
+        HttpBeallitas b;
+        b.maxBajt = LISTA_MAX_BAJT;
+        if (!HttpLetoltes(cim, cel, hiba, b, &fajta)) {
+            if (fajta == HttpHiba::TulNagy)
+                ui().message("A frissítési lista (" + cim +
+                             ") nagyobb 1 MB-nál; nem töltöttem le, a korábbi megmaradt.");
+            else
+                ui().message("HTTP hiba: " + cim + " " + cel);
             return false;
         }
     }
@@ -71,5 +93,11 @@ bool ListaBetoltesHTTP() {
 bool GepOffline() { return offlineTeszt() ? offlineTeszt()() : rendszerOffline(); }
 
 void offlineTesztBeallitas(std::function<bool()> teszt) { offlineTeszt() = std::move(teszt); }
+
+namespace {
+const AlaphelyzetResz alaphelyzet(Reteg::shell, "offline teszt", [] {
+    offlineTeszt() = {};
+});
+}  // namespace
 
 }  // namespace lbx

@@ -10,6 +10,7 @@ namespace lbx {
 
 inline constexpr const char* VERZIOLISTA = "lbx25ver.txt";
 inline constexpr const char* FAJLLISTA = "filelist.txt";
+inline constexpr long long LISTA_MAX_BAJT = 1 << 20;  // longest list taken
 
 // Index of the chosen update server (SERVCONF.DTA, made with its default
 // record when missing).
@@ -18,8 +19,9 @@ int FrissitoSzerverSorszam();
 std::string FrissitoSzerverCim();
 
 // Downloads the version list and the file list into the program folder.
-// A failure is reported with "HTTP hiba: ", the address and the target file;
-// true when both lists arrived.
+// A failure is reported with "HTTP hiba: ", the address and the target file,
+// a list longer than LISTA_MAX_BAJT with its own message; the file a failed
+// download was meant for keeps its earlier content. True when both arrived.
 bool ListaBetoltesHTTP();
 
 // The operating system's test: no network interface up but the loopback.

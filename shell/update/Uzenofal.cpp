@@ -16,6 +16,8 @@
 #include "shell/startup/Programadatok.h"
 #include "shell/update/Frissitolista.h"
 
+namespace lbx {
+
 namespace {
 
 std::string P(const std::string& nev) { return lbx::findPath(lbx::pathJoin({ProgramKonyvtar, nev})); }
@@ -115,3 +117,5 @@ void Programfrisstsletltse1Click() {
     std::string tavoli = taviVerzio();
     lbx::UrlapMegnyitas("TSajatFTPform", {{"LabelNet", tavoli + " verzió"}});
 }
+
+}  // namespace lbx

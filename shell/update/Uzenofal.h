@@ -8,8 +8,6 @@ namespace lbx {
 inline constexpr const char* KOV_FRISS_DATUM = "2025.05.19";      // an update is due from here
 inline constexpr const char* AUTOMATA_VEGE_DATUM = "2026.06.30";  // intbeall.dta honoured before
 
-}  // namespace lbx
-
 // Message wall, then the update check.
 void UzenoFal(bool& vegzett, bool& volt_letoltes);
 void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes);
@@ -17,3 +15,5 @@ void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes);
 void IndulasiErtesitesek();
 // The menu command "Program frissítés letöltése".
 void Programfrisstsletltse1Click();
+
+}  // namespace lbx

@@ -57,7 +57,7 @@ TEST(Szoveg, CutsToCapacityAndRoundTripsHungarianLetters) {
 TEST_F(Adatreteg, MissingFileIsCreatedEmptyAndOpen) {
     DOLGADATfile.assign(y("DOLGADAT.DTA"));
     DOLGADATnyitas();
-    EXPECT_EQ(IOHiba, 0);
+    EXPECT_EQ(IOHiba, lbx::IOEredmeny::Rendben);
     EXPECT_TRUE(DOLGADATfile.isOpen());
     EXPECT_EQ(DOLGADATfile.count(), 0);
     DOLGADATfile.close();
@@ -120,7 +120,7 @@ TEST_F(Adatreteg, EmptyCompanyPostingListIsFilledFromTheCentralOne) {
     writeFile(pathJoin({MunkaKonyvtar, "KONT2025.DTA"}),
               std::string(reinterpret_cast<char*>(central.data()), 3 * sizeof(KONTtype)));
     KONTfile.assign(y("KONT2025.DTA"));
-    int ioElotte = IOHiba = 77;
+    lbx::IOEredmeny ioElotte = IOHiba = static_cast<lbx::IOEredmeny>(77);
     KONTnyitas();
     EXPECT_EQ(IOHiba, ioElotte);  // KONTnyitas keeps its result to itself
     EXPECT_EQ(KONTfile.count(), 3);
@@ -148,16 +148,16 @@ TEST_F(Adatreteg, LockedFileEndsInAnIOErrorAfterTheRetries) {
     std::string p = y("DOLGADAT.DTA");
     writeFile(p, "");
     int fd = ::open(p.c_str(), O_RDWR);
-    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    ASSERT_TRUE(lockWhole(fd, LockKind::Exclusive, true));
     DOLGADATfile.assign(p);
     try {
         DOLGADATnyitas();
         FAIL() << "no error";
     } catch (const IOError& e) {
-        EXPECT_EQ(e.code(), 32);
+        EXPECT_EQ(e.code(), lbx::IOEredmeny::Foglalt);
         EXPECT_NE(std::string(e.what()).find("DOLGADAT.DTA"), std::string::npos);
     }
-    EXPECT_EQ(IOHiba, 32);
+    EXPECT_EQ(IOHiba, lbx::IOEredmeny::Foglalt);
     ::close(fd);
 }
 
@@ -171,7 +171,7 @@ TEST_F(Adatreteg, PartialTrailingRecordIsNotCounted) {
     writeFile(p, std::string(13 * 2 + 5, 'a'));
     RecordFile f(13);
     f.assign(p);
-    ASSERT_EQ(f.tryOpen(), 0);
+    ASSERT_EQ(f.tryOpen(), lbx::IOEredmeny::Rendben);
     EXPECT_EQ(f.count(), 2);
     EXPECT_EQ(f.readAll<Rek>().size(), 2u);
     f.seek(2);
@@ -182,7 +182,7 @@ TEST_F(Adatreteg, PartialTrailingRecordIsNotCounted) {
 TEST_F(Adatreteg, RecordsReadWriteAppendTruncateAndReplace) {
     RecordFile f(sizeof(Rek));
     f.assign(y("Rek.dta"));
-    int res = 0;
+    IOEredmeny res{};
     nyitasProtokoll(f, res);
     std::vector<Rek> recs(4);
     for (int i = 0; i < 4; ++i) {
@@ -208,7 +208,7 @@ TEST_F(Adatreteg, RecordsReadWriteAppendTruncateAndReplace) {
     // The name found case-insensitively is opened.
     RecordFile g(sizeof(Rek));
     g.assign(y("REK.DTA"));
-    ASSERT_EQ(g.tryOpen(), 0);
+    ASSERT_EQ(g.tryOpen(), lbx::IOEredmeny::Rendben);
     EXPECT_EQ(g.count(), 2);
 }
 

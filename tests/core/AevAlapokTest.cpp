@@ -8,6 +8,8 @@
 #include "core/aev/AevTabla.h"
 #include "tests/core/AevTesztAlap.h"
 
+namespace lbx::test {
+
 namespace {
 
 using namespace lbx::test;
@@ -117,3 +119,5 @@ TEST_F(AlapTeszt, ContributionReliefAndSocialTaxRelief) {
 }
 
 }  // namespace
+
+}  // namespace lbx::test

@@ -12,6 +12,8 @@
 #include "platform/InstallSettings.h"
 #include "tests/core/AevTesztAlap.h"
 
+namespace lbx::test {
+
 namespace {
 
 using namespace lbx::test;
@@ -146,3 +148,5 @@ TEST_F(AevTeszt, ExitMonthShareIsShownInTheDeveloperEnvironment) {
 }
 
 }  // namespace
+
+}  // namespace lbx::test

@@ -13,6 +13,8 @@
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 
+namespace lbx::test {
+
 namespace {
 
 using namespace lbx::test;
@@ -152,3 +154,5 @@ TEST_F(AevNyitoTeszt, FailedSaveKeepsTheLiveFile) {
 }
 
 }  // namespace
+
+}  // namespace lbx::test

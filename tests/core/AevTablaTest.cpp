@@ -13,6 +13,8 @@
 #include "core/files/Globalis.h"
 #include "tests/core/AevTesztAlap.h"
 
+namespace lbx::test {
+
 namespace {
 
 using namespace lbx::test;
@@ -264,3 +266,5 @@ TEST_F(AevTeszt, KindFiftyTwoWithoutOpeningDeclaresNothing) {
 }
 
 }  // namespace
+
+}  // namespace lbx::test

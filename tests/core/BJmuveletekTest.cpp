@@ -6,6 +6,8 @@
 #include "core/legal/BJmuveletek.h"
 #include "core/records/Berrekordok.h"
 
+namespace lbx::test {
+
 namespace {
 
 // Every byte of a record set, so that a change to a field that must stay
@@ -98,3 +100,5 @@ TEST(BJmuveletek, MultiplicationIsUnrounded) {
 }
 
 }  // namespace
+
+}  // namespace lbx::test

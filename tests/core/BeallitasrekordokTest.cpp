@@ -109,7 +109,7 @@ TEST_F(Beallitas, MissingTaxpayerDataFileGetsTheDefaultRecord) {
     szemettel(ABEVCONFrek);
     ABEVCONFfile.assign(szintUtvonal(Szint::Y, "ABEVCONF.DTA"));
     ABEVCONFnyitas();
-    EXPECT_EQ(IOHiba, 0);
+    EXPECT_EQ(IOHiba, lbx::IOEredmeny::Rendben);
     ASSERT_EQ(ABEVCONFfile.count(), 1);
     ABEVCONFtype r;
     ABEVCONFfile.read(&r);

@@ -109,7 +109,7 @@ TEST(ConfigRekord, LayoutsAndResetDefaults) {
 TEST_F(Config, MissingBasicSettingsGetTheDefaultRecord) {
     szemettel(CONFIGrek);
     CONFIGnyitas();
-    EXPECT_EQ(IOHiba, 0);
+    EXPECT_EQ(IOHiba, lbx::IOEredmeny::Rendben);
     ASSERT_EQ(CONFIGfile.count(), 1);
     CONFIGtype r;
     CONFIGfile.read(&r);
@@ -126,10 +126,10 @@ TEST_F(Config, MissingBasicSettingsGetTheDefaultRecord) {
 }
 
 TEST_F(Config, UpdateSettingsKeepTheirOpenResultToThemselves) {
-    IOHiba = 77;
+    IOHiba = static_cast<lbx::IOEredmeny>(77);
     szemettel(SERVCONFrek);
     SERVCONFnyitas();
-    EXPECT_EQ(IOHiba, 77);
+    EXPECT_EQ(IOHiba, static_cast<lbx::IOEredmeny>(77));
     ASSERT_EQ(SERVCONFfile.count(), 1);
     SERVCONFfile.close();
     EXPECT_EQ(readFile(SERVCONFfile.path()), std::string(112, '\0'));

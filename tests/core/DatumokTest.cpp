@@ -11,6 +11,8 @@
 #include "core/text/Szovegek.h"
 #include "tests/support/TestKornyezet.h"
 
+namespace lbx::test {
+
 namespace {
 
 using DatumTeszt = lbx::test::AdatTeszt;
@@ -355,3 +357,5 @@ TEST_F(DatumTeszt, YearlyConstantsOnlyFor2025) {
 }
 
 }  // namespace
+
+}  // namespace lbx::test

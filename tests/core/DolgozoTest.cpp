@@ -233,7 +233,7 @@ TEST_F(Dolgozo, MissingCounterFileHoldsOneDefaultRecord) {
     SSZCONFrek.kovetkezoSsz = 77;
     SSZCONFfile.assign(szintUtvonal(Szint::Y, "SSZCONF.DTA"));
     SSZCONFnyitas();
-    EXPECT_EQ(IOHiba, 0);
+    EXPECT_EQ(IOHiba, lbx::IOEredmeny::Rendben);
     ASSERT_EQ(SSZCONFfile.count(), 1);
     SSZCONFtype r{};
     SSZCONFfile.read(&r);

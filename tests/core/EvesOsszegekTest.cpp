@@ -8,6 +8,8 @@
 #include "core/records/Config.h"
 #include "tests/support/TestKornyezet.h"
 
+namespace lbx::test {
+
 namespace {
 
 class EvesOsszegek : public lbx::test::AdatTeszt {
@@ -114,3 +116,5 @@ TEST_F(EvesOsszegek, KivaMonthFromTheBaseSettings) {
 }
 
 }  // namespace
+
+}  // namespace lbx::test

@@ -16,6 +16,8 @@
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 
+namespace lbx::test {
+
 namespace {
 
 using namespace lbx::test;
@@ -296,3 +298,5 @@ TEST_F(GyujtesTeszt, DayCounters) {
 }
 
 }  // namespace
+
+}  // namespace lbx::test

@@ -19,6 +19,8 @@
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 
+namespace lbx::test {
+
 namespace {
 
 using namespace lbx::test;
@@ -358,3 +360,5 @@ TEST_F(JogviszonyTeszt, FundPaymentsOfAMonth) {
 }
 
 }  // namespace
+
+}  // namespace lbx::test

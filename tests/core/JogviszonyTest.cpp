@@ -125,7 +125,7 @@ class Jogviszony : public test::AdatTeszt {
     static std::vector<JVtype> jvRekordok(const std::string& nev = "JOGVISZ.DTA") {
         RecordFile f(sizeof(JVtype));
         f.assign(szintUtvonal(Szint::Y, nev));
-        if (f.tryOpen() != 0) return {};
+        if (f.tryOpen() != lbx::IOEredmeny::Rendben) return {};
         return f.readAll<JVtype>();
     }
     // A new relationship of employee `ssz` as the sheet hands it over.

@@ -39,8 +39,7 @@ class Jogviszonyok : public test::AdatTeszt {
             v.push_back(r);
         }
         EGYBEJVfile.assign(*dir / "egybeJV.dta");
-        EGYBEJVfile.create();
-        if (!v.empty()) EGYBEJVfile.appendAll(v.data(), v.size());
+        EGYBEJVfile.replaceAll(v);
     }
 };
 

@@ -151,7 +151,7 @@ TEST_F(Kotelezettseg, HistoryOf2011IsReadWithItsShorterRecords) {
     writeFile(p, bytes);
     RecordFile f(TKM_2011_MERET);
     f.assign(p);
-    ASSERT_EQ(f.tryOpen(), 0);
+    ASSERT_EQ(f.tryOpen(), lbx::IOEredmeny::Rendben);
     ASSERT_EQ(f.count(), 3);
     TKMtype r{};
     f.seek(2);

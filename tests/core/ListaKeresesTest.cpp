@@ -124,8 +124,7 @@ TEST(ListaSor, SheetRecordIsWrittenInPlaceOrAppended) {
     test::TempDir d;
     RecordFile f(4);
     f.assign(d / "PROBA.DTA");
-    f.create();
-    f.appendAll("AAAABBBB", 2);
+    f.replaceAll("AAAABBBB", 2);
     EXPECT_EQ(RekordTarolas(f, 0, "CCCC"), 0);
     EXPECT_EQ(RekordTarolas(f, -1, "DDDD"), 2);
     f.close();

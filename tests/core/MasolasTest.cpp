@@ -11,6 +11,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/Masolas.h"
+#include "core/files/RecordFile.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "tests/support/TestKornyezet.h"
@@ -70,6 +71,18 @@ TEST_F(Masolas, WorkingCopyIsByteIdenticalAndReplacesAStaleCopy) {
     EXPECT_TRUE(FileHelyire(adat("BERJ03.DTA"), true));
     EXPECT_EQ(readFile(munka("BERJ03.DTA")), tartalom);
     EXPECT_GT(ui->progressSteps(), 2);
+}
+
+TEST_F(Masolas, DataFolderAtTheRootKeepsThePathComponentsWhole) {
+    writeFile(adat("BERJ03.DTA"), "abc");
+    const std::string fajl = adat("BERJ03.DTA");  // an absolute path below "/"
+    const std::string cel = pathJoin({ProgramKonyvtar, fajl.substr(1)});
+    test::makeFolders(folderOf(cel));
+    MunkaKonyvtar = "/";
+    EXPECT_TRUE(FileHelyire(fajl, true));
+    EXPECT_EQ(readFile(cel), "abc");
+    // nothing beside the program folder with its name run into the rest
+    EXPECT_FALSE(fileExists(ProgramKonyvtar + fajl.substr(1)));
 }
 
 TEST_F(Masolas, MissingWorkingFoldersAreCreatedAfterOneQuestion) {
@@ -135,14 +148,13 @@ TEST_F(Masolas, UnreadableDataFileIsRetriedAndReportedInTheDeveloperEnvironment)
     fileHelyireKiserletek = 2;
     writeFile(adat("BERD01.DTA"), "abc");
     test::makeFolders(munkaMappa());
-    int zar = ::open(adat("BERD01.DTA").c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(zar, LOCK_EX), 0);
+    int zar = ::open(adat("BERD01.DTA").c_str(), O_RDWR);
+    ASSERT_TRUE(lbx::lockWhole(zar, lbx::LockKind::Exclusive, true));
     ui->expectMessage("FileHelyire hiba: 32 " + adat("BERD01.DTA"))
         .expectMessage("FileHelyire hiba: 32 ")
         .expectMessage("Nem tudom megnyitni a forrás fájlt");
     EXPECT_FALSE(FileHelyire(adat("BERD01.DTA"), true));
     ::close(zar);
-    fileHelyireKiserletek = 10;
 }
 
 TEST_F(Masolas, CopyWithSameNameInOtherCaseCopiesNothing) {

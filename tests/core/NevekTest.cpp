@@ -39,8 +39,7 @@ class Nevek : public test::AdatTeszt {
             tolt(f.nev, "Foglalkozás");
             v.push_back(f);
         }
-        FEORTABLfile.create();
-        FEORTABLfile.appendAll(v.data(), v.size());
+        FEORTABLfile.replaceAll(v);
         FEORTABLfile.close();
     }
 };

@@ -11,6 +11,7 @@
 #include "core/print/NyomtFejlec.h"
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/print/Nyomtato.h"
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
@@ -297,4 +298,29 @@ TEST_F(NyomtatFajlTeszt, PdfCallersRetryABoundedNumberOfTimesThenReport) {
     EXPECT_EQ(hivasok, 13);
     setPdfKeszito({});
     EXPECT_FALSE(KikuldesPDFbe("/tmp", "c.pdf"));
+}
+
+TEST_F(NyomtatFajlTeszt, PrinterOfAPrintout) {
+    const std::vector<std::string> ketto = {"Iroda", "Raktár"};
+    struct Eset {
+        std::string program, alap;
+        std::vector<std::string> nyomtatok;
+        std::string vart;
+        bool uzenet;
+    } esetek[] = {
+        {"Raktár", "Iroda", ketto, "Raktár", false},
+        {"", "Raktár", ketto, "Raktár", false},  // none chosen: the system default
+        {"", "", ketto, "Iroda", false},         // default unknown: the first one
+        {"Régi", "Raktár", ketto, "Raktár", true},
+        {"Régi", "", ketto, "Iroda", true},
+        {"Raktár", "", {}, "", false},  // no printer at all
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.program + "/" + e.alap);
+        setProgramNyomtato(e.program);
+        if (e.uzenet) ui->expectMessage("nem érhető el: " + e.program);
+        EXPECT_EQ(nyomtatoKivalasztas(e.nyomtatok, e.alap), e.vart);
+        EXPECT_TRUE(ui->done()) << ui->report();
+    }
+    setProgramNyomtato("");
 }

@@ -30,8 +30,7 @@ void irRekordok(const std::string& utvonal, const std::vector<T>& recs) {
     RecordFile f(sizeof(T));
     f.assign(utvonal);
     test::makeFolders(folderOf(utvonal));
-    f.create();
-    if (!recs.empty()) f.appendAll(recs.data(), recs.size());
+    f.replaceAll(recs);
     f.close();
 }
 
@@ -39,7 +38,7 @@ template <class T>
 std::vector<T> olvasRekordok(const std::string& utvonal) {
     RecordFile f(sizeof(T));
     f.assign(utvonal);
-    EXPECT_EQ(f.tryOpen(), 0) << utvonal;
+    EXPECT_EQ(f.tryOpen(), lbx::IOEredmeny::Rendben) << utvonal;
     std::vector<T> recs = f.readAll<T>();
     f.close();
     return recs;
@@ -340,7 +339,9 @@ TEST_F(Rendezes, RelationshipResortRefusesDuplicatesAndOrphans) {
         irRekordok(y("JOGVISZ.DTA"), e.jogviszonyok);
         const std::string elotte = readFile(y("JOGVISZ.DTA"));
         ui->expectMessage(e.uzenet);
+        const int hangok = ui->beeps();
         EXPECT_FALSE(Jogviszonyrendezes());
+        EXPECT_EQ(ui->beeps() - hangok, e.uzenet == serult ? 1 : 0);
         EXPECT_EQ(readFile(y("JOGVISZ.DTA")), elotte);
         EXPECT_EQ(ui->shown().back(), e.uzenet);
     }

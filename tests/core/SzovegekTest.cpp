@@ -6,6 +6,8 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 
+namespace lbx::test {
+
 namespace {
 
 struct SzovegEset {
@@ -85,6 +87,32 @@ TEST(Szamok, SzamErtek) {
     for (const auto& e : esetek) EXPECT_DOUBLE_EQ(SzamErtek(e.szoveg), e.vart) << e.szoveg;
     EXPECT_THROW(SzamErtek("1-2"), lbx::ConversionError);
     EXPECT_THROW(SzamErtek("5-"), lbx::ConversionError);
+}
+
+TEST(Szamok, EgeszSzamRefusesWhatNoIntegerHolds) {
+    struct {
+        const char* szoveg;
+        bool egesz;
+        long long vart;
+    } esetek[] = {
+        {"2147483647", true, 2147483647LL},
+        {"-2147483648", true, -2147483648LL},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"99999999999999999999", false, 0},
+        {"-99999999999999999999", false, 0},
+        {"2,5", false, 0},
+        {"1-2", false, 0},
+        {"", false, 0},
+        {"0", true, 0},
+    };
+    for (const auto& e : esetek) {
+        long long v = -7;
+        EXPECT_EQ(EgeszSzam(e.szoveg, v), e.egesz) << e.szoveg;
+        EXPECT_EQ(v, e.egesz ? e.vart : -7) << e.szoveg;
+    }
+    long long v = 0;
+    EXPECT_FALSE(EgeszSzam(SzamBeolvas("9'999'999'999"), v));
 }
 
 TEST(Szamok, KerekitRoundsHalfAwayFromZero) {
@@ -251,3 +279,5 @@ TEST(Sorok, ListaAzonosito) {
 }
 
 }  // namespace
+
+}  // namespace lbx::test

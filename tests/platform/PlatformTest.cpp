@@ -28,6 +28,30 @@ TEST(Codepage, Cp852AndCp437) {
     EXPECT_EQ(static_cast<unsigned char>(fromUtf8("é", Codepage::Cp437)[0]), 0x82);
 }
 
+TEST(Codepage, OnlyShortestFormsDecodeAsCharacters) {
+    struct Case {
+        const char* bytes;
+        std::u32string decoded;
+    } cases[] = {
+        {"\x2F", U"/"},
+        {"\xC5\x91", U"\u0151"},  // ő
+        {"\xEF\xBF\xBD", U"\uFFFD"},
+        {"\xF4\x8F\xBF\xBF", U"\U0010FFFF"},  // the last scalar value
+        {"\xC0\xAF", U"\u00C0\u00AF"},        // overlong "/"
+        {"\xC1\xBF", U"\u00C1\u00BF"},
+        {"\xE0\x80\xAF", U"\u00E0\u0080\u00AF"},
+        {"\xF0\x80\x80\xAF", U"\u00F0\u0080\u0080\u00AF"},
+        {"\xED\xA0\x80", U"\u00ED\u00A0\u0080"},            // surrogate D800
+        {"\xED\xBF\xBF", U"\u00ED\u00BF\u00BF"},            // surrogate DFFF
+        {"\xF4\x90\x80\x80", U"\u00F4\u0090\u0080\u0080"},  // beyond U+10FFFF
+        {"\xF8\x88\x80\x80\x80", U"\u00F8\u0088\u0080\u0080\u0080"},
+        {"\xC5", U"\u00C5"},  // cut short
+    };
+    for (const Case& c : cases) EXPECT_EQ(utf8Decode(c.bytes), c.decoded) << c.bytes;
+    EXPECT_EQ(fromUtf8("a\xC0\xAF").find('/'), std::string::npos);  // never the "/" of a path
+    EXPECT_EQ(utf8Length("\xED\xA0\x80"), 3u);
+}
+
 TEST(Codepage, CharacterCountingHelpers) {
     EXPECT_EQ(utf8Length("Kőbánya"), 7u);
     EXPECT_EQ(utf8Substr("Kőbánya", 1, 3), "őbá");

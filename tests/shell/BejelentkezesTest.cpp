@@ -2,6 +2,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
+#include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "platform/Secrets.h"
 #include "shell/kezelo/Bejelentkezes.h"
@@ -52,9 +53,79 @@ TEST_F(Bejelentkezes, LoginRules) {
         EXPECT_EQ(KezeloKod, e.kod) << e.nev << " / " << e.jelszo;
         EXPECT_EQ(KezeloNev, e.kezeloNev) << e.nev << " / " << e.jelszo;
         if (e.kod >= 1 && e.kod <= 99) {
-            EXPECT_EQ(ULSTrek.kod, e.kod);
+            const Integer kod = ULSTrek.kod;  // a packed field: compared by value
+            EXPECT_EQ(kod, e.kod);
         }
     }
+}
+
+namespace {
+// Appends an operator as an earlier installation stored it: name and
+// password padded with blanks to 30 and scrambled.
+ULSTtype regiKezelo(const std::string& nev, const std::string& jelszo) {
+    auto harminc = [](std::string s) {
+        s = fromUtf8(s);
+        s.resize(30, ' ');
+        return KezeloKodolas(s);
+    };
+    ULSTnyitas();
+    ULSTtype r{};
+    r.nev.setRaw(harminc(nev));
+    r.jelszo.setRaw(harminc(jelszo));
+    r.kod = static_cast<Integer>(ULSTfile.count() + 1);
+    r.aktiv = 1;
+    ULSTfile.append(&r);
+    ULSTfile.close();
+    return r;
+}
+
+std::string ulstBajtok() {
+    ULSTnyitas();
+    auto recs = ULSTfile.readAll<ULSTtype>();
+    ULSTfile.close();
+    return std::string(reinterpret_cast<const char*>(recs.data()), recs.size() * sizeof(ULSTtype));
+}
+}  // namespace
+
+TEST_F(Bejelentkezes, EarlierInstallationsPasswordLetsInOnceThenIsKeptAsAHash) {
+    const ULSTtype regi = regiKezelo("Régi Rózsa", "Tavasz1ő");
+    const std::string elotte = ulstBajtok();
+    KezeloBelepes("Régi Rózsa", "tavasz1ő");  // letter case counts here too
+    EXPECT_EQ(KezeloKod, 0);
+    EXPECT_EQ(ulstBajtok(), elotte);
+
+    KezeloBelepes(" régi rózsa", " Tavasz1ő ");
+    EXPECT_EQ(KezeloKod, Integer(regi.kod));
+    EXPECT_EQ(KezeloNev, "Régi Rózsa");
+    ULSTnyitas();
+    ULSTtype most{};
+    ULSTfile.seek(regi.kod - 1);
+    ULSTfile.read(&most);
+    ULSTfile.close();
+    EXPECT_FALSE(kezeloJelszoRegiAlak(most));
+    EXPECT_EQ(most.nev.raw(), regi.nev.raw());
+    EXPECT_EQ(most.aktiv, 1);
+    EXPECT_EQ(toUtf8(KezeloDekodolas(most.jelszo.raw())).find("Tavasz1"), std::string::npos);
+
+    KezeloBelepes("Régi Rózsa", "Tavasz1ő");  // the hash lets in from now on
+    EXPECT_EQ(KezeloKod, Integer(regi.kod));
+    KezeloBelepes("Régi Rózsa", "Tavasz1");
+    EXPECT_EQ(KezeloKod, 0);
+}
+
+TEST_F(Bejelentkezes, WrongPasswordDoesTheSameWorkForEveryName) {
+    installSettings().set(setting::MesterJelszo, hashPassword("Mester#8", 1000));
+    regiKezelo("Régi Rózsa", "Tavasz1");
+    auto munka = [](const std::string& nev) {
+        unsigned long long elotte = passwordDerivations();
+        KezeloBelepes(nev, "rossz jelszó");
+        EXPECT_EQ(KezeloKod, 0) << nev;
+        return passwordDerivations() - elotte;
+    };
+    const unsigned long long letezo = munka("Kovács Éva");
+    EXPECT_GE(letezo, 2u);  // the operator's hash and the master password
+    for (const char* nev : {"Senki Sándor", "", "Nagy Péter", "Régi Rózsa"})
+        EXPECT_EQ(munka(nev), letezo) << nev;  // unknown, empty, inactive, earlier form
 }
 
 TEST_F(Bejelentkezes, MasterPasswordUnsetLetsNobodyIn) {
@@ -88,7 +159,7 @@ TEST_F(Bejelentkezes, NewOperatorsUpToNinetyNine) {
     ULSTfile.seek(98);
     ULSTfile.read(&r);
     ULSTfile.close();
-    EXPECT_EQ(r.kod, 99);
+    EXPECT_EQ(Integer(r.kod), 99);
     KezeloBelepes("k99", "");  // a new operator without a password logs in with an empty one
     EXPECT_EQ(KezeloKod, 99);
 }

@@ -98,7 +98,7 @@ TEST_F(Valtas, CancelAfterARefusalKeepsTheOpenCompany) {
     ui->expectMessage("Sajnos Ön nem fér hozzá ehhez a céghez.");
     Knyveltcgmveletek1Click();
     EXPECT_TRUE(megnyitott.empty());
-    EXPECT_EQ(ZorqYrek.cegkod, 1);
+    EXPECT_EQ(Integer(ZorqYrek.cegkod), 1);
     EXPECT_EQ(CegKonyvtar, "EGY");
     EXPECT_EQ(cegNev, "Egy Kft");
     EXPECT_EQ(programVege, 0);
@@ -190,7 +190,7 @@ TEST_F(Valtas, ForgottenPasswordReachesTheAdministrationOnly) {
 TEST_F(Valtas, OwnPasswordAfterTheAdministration) {
     Kezelkbelltsa1Click();
     EXPECT_EQ(adminMutatva, 1);
-    EXPECT_EQ(ULSTrek.kod, 1);  // the logged-in operator's record is back
+    EXPECT_EQ(Integer(ULSTrek.kod), 1);  // the logged-in operator's record is back
     EXPECT_EQ(naplo, std::vector<std::string>{"Belépés a kezelők táblájába"});
 
     int mit = 0;

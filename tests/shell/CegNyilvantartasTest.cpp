@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/files/Globalis.h"
+#include "core/print/NyomtFejlec.h"
+#include "core/print/NyomtatFajl.h"
+#include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "shell/ShellHorgok.h"
 #include "core/text/Szovegek.h"
@@ -30,7 +33,7 @@ class CegNyilvantartas : public test::ShellTeszt {
     }
     static std::vector<Integer> kodok(const std::vector<ZorqYtype>& cegek) {
         std::vector<Integer> out;
-        for (const auto& r : cegek) out.push_back(r.cegkod);
+        for (const auto& r : cegek) out.push_back(Integer(r.cegkod));
         return out;
     }
     void szamlalo(Integer n) {
@@ -53,7 +56,7 @@ TEST_F(CegNyilvantartas, ListLinesAndCodesForCodelessRecords) {
     EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{3, 6, 5, 7}));
     // A new company is numbered above them, though no counter existed.
     ASSERT_EQ(CegHozzaadas(adatok("Epszilon", "EPS"), false), Hozzaadas::Tarolva);
-    EXPECT_EQ(cegekOlvasasa().back().cegkod, 8);
+    EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 8);
 }
 
 TEST_F(CegNyilvantartas, TakeOverOfThePreviousRegister) {
@@ -103,7 +106,7 @@ TEST_F(CegNyilvantartas, AddingChecksAndCounter) {
     jo.status = -1;
     EXPECT_EQ(CegHozzaadas(jo, false), Hozzaadas::Tarolva);
     ZorqYtype r = cegekOlvasasa().back();
-    EXPECT_EQ(r.cegkod, 6);
+    EXPECT_EQ(Integer(r.cegkod), 6);
     EXPECT_EQ(r.konyvt.get(), "HATOS");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.ssz, 0);
@@ -146,7 +149,7 @@ TEST_F(CegNyilvantartas, ModifyKeepsCodeAndFolder) {
     ui->expectAsk("Biztosan módosítunk?", true);
     EXPECT_TRUE(CegModositas(a));
     ZorqYtype m = cegekOlvasasa()[1];
-    EXPECT_EQ(m.cegkod, 7);
+    EXPECT_EQ(Integer(m.cegkod), 7);
     EXPECT_EQ(m.ssz, 12);
     EXPECT_EQ(m.orszag.get(), "HU");
     EXPECT_EQ(m.ures.get(), "tartalek");
@@ -170,7 +173,7 @@ TEST_F(CegNyilvantartas, DeleteMovesTheRecordToTheDeletionLog) {
     EXPECT_EQ(nevek(cegekOlvasasa()), (std::vector<std::string>{"Egy", "Kettő"}));
     auto torolt = cegFajlOlvasasa(TOROLT_CEGEK_FAJL);
     ASSERT_EQ(torolt.size(), 1u);
-    EXPECT_EQ(torolt[0].cegkod, 3);
+    EXPECT_EQ(Integer(torolt[0].cegkod), 3);
     EXPECT_TRUE(folderExists(pathJoin({MunkaKonyvtar, "HAROM", "2025"})));
     EXPECT_EQ(naplo, std::vector<std::string>{"Cég törlése a listából: Három"});
 
@@ -184,7 +187,7 @@ TEST_F(CegNyilvantartas, DeleteMovesTheRecordToTheDeletionLog) {
 
     // A deleted company's code is not issued again.
     EXPECT_EQ(CegHozzaadas(adatok("Negyedik", "NEGY"), true), Hozzaadas::Tarolva);
-    EXPECT_EQ(cegekOlvasasa()[0].cegkod, 4);
+    EXPECT_EQ(Integer(cegekOlvasasa()[0].cegkod), 4);
 }
 
 TEST_F(CegNyilvantartas, ArchiveAndRestoreKeepTheCode) {
@@ -203,12 +206,12 @@ TEST_F(CegNyilvantartas, ArchiveAndRestoreKeepTheCode) {
 
     // Codes archived away are not issued again.
     EXPECT_EQ(CegHozzaadas(adatok("Négy", "NEGY"), true), Hozzaadas::Tarolva);
-    EXPECT_EQ(cegekOlvasasa().back().cegkod, 4);
+    EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 4);
 
     ui->expectMessage("Először jelölje ki a listában, melyiket állítsuk vissza!");
     EXPECT_FALSE(CegVisszaallitas(-1));
     EXPECT_TRUE(CegVisszaallitas(0));
-    EXPECT_EQ(cegekOlvasasa().back().cegkod, 2);
+    EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 2);
     EXPECT_EQ(cegekOlvasasa().back().konyvt.get(), "KETTO");
     EXPECT_TRUE(ArchivLista().empty());
 }
@@ -222,13 +225,13 @@ TEST_F(CegNyilvantartas, RestoreRefusesWhatCannotBeRestoredSafely) {
     EXPECT_EQ(cegekOlvasasa().size(), 2u);
     // Its code is taken meanwhile: a new one, above everything.
     EXPECT_TRUE(CegVisszaallitas(0));
-    EXPECT_EQ(cegekOlvasasa().back().cegkod, 9);
+    EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 9);
     // Not a plain folder name: refused and kept in the archive.
     ui->expectMessage(NEM_EGYSZERU_KONYVTAR);
     EXPECT_FALSE(CegVisszaallitas(0));
     EXPECT_EQ(ArchivLista().size(), 2u);
     EXPECT_TRUE(CegVisszaallitas(1));
-    EXPECT_EQ(cegekOlvasasa().back().cegkod, 10);
+    EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 10);
 }
 
 TEST_F(CegNyilvantartas, SortByCharacterCodes) {
@@ -243,7 +246,7 @@ TEST_F(CegNyilvantartas, SortByCharacterCodes) {
 
     std::vector<ZorqYtype> egy = {ceg(1, "x", "X")};
     CEGEKrendezes(egy);
-    EXPECT_EQ(egy[0].cegkod, 1);
+    EXPECT_EQ(Integer(egy[0].cegkod), 1);
 }
 
 TEST_F(CegNyilvantartas, MovingUpAndDown) {
@@ -269,10 +272,29 @@ TEST_F(CegNyilvantartas, EnteringACompany) {
     EXPECT_TRUE(ZorqYrek.nev.empty());
 
     EXPECT_TRUE(CegBelepes(0));
-    EXPECT_EQ(ZorqYrek.cegkod, 1);
+    EXPECT_EQ(Integer(ZorqYrek.cegkod), 1);
     EXPECT_EQ(CegKonyvtar, "EGY");
     EXPECT_EQ(kiirt, "Egy Kft");
     EXPECT_EQ(listaPozicioOlvasas(), 0);
+}
+
+TEST_F(CegNyilvantartas, ThePageHeaderNamesTheEnteredCompany) {
+    ZorqYtype r = ceg(1, "Egy Kft", "EGY", "12345678-2-41");
+    r.irsz.set("6720");
+    r.varos.set("Szeged");
+    r.cim.set("Tisza L. krt. 1.");
+    cegFajl(CEGEK_FAJL, {r});
+    horgok().konyveltCegNev = [](const std::string&) {};
+    ASSERT_TRUE(CegBelepes(0));
+    test::makeFolders(pathJoin({MunkaKonyvtar, "EGY"}));
+    NyomtatasKezdes();
+    NyomtFejlec();
+    NyomtatasVege();
+    const std::string p = toUtf8(test::readFile(pathJoin({ProgramKonyvtar, "nyomtat.txt"})));
+    EXPECT_NE(p.find("Egy Kft" + std::string(29, ' ') + " 6720 Szeged Tisza L. krt. 1." +
+                     std::string(8, ' ') + "            Adószám: 12345678-2-41"),
+              std::string::npos)
+        << p;
 }
 
 TEST_F(CegNyilvantartas, OpeningSelectsTheStoredPositionOfTheYear) {

@@ -7,6 +7,7 @@
 #include "core/files/Globalis.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "shell/net/Http.h"
 #include "shell/startup/Programadatok.h"
 #include "shell/update/Frissitolista.h"
 #include "shell/update/Uzenofal.h"
@@ -18,17 +19,12 @@ namespace lbx::test {
 namespace {
 
 class FrissitesTeszt : public AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         ProgramDatum = "2025.04.14";
         offlineTesztBeallitas([this] { return offline; });
         makeFolders(*dir / "srv");
-    }
-    void TearDown() override {
-        offlineTesztBeallitas({});
-        ProgramDatum = "0000.00.00";
-        AdatTeszt::TearDown();
     }
     // The server offers these lists; the automatic check is switched on.
     void szerver(const std::string& verzio, bool fajllista = true) {
@@ -97,12 +93,69 @@ TEST_F(FrissitesTeszt, UnreachableServerIsReportedAndTheStartUpGoesOn) {
     EXPECT_FALSE(fileExists(P("lbx25ver.txt")));
 }
 
+TEST_F(FrissitesTeszt, NoServerSetIsSaidSoNamingTheSetting) {
+    installSettings().set(setting::FrissitoSzerver1, "");
+    automatikus();
+    ui->expectMessage(
+        "Nincs beállítva frissítési szerver: a TELEPITES.TXT FrissitoSzerver1 "
+        "beállítása üres.");
+    EXPECT_TRUE(ellenorzes());
+    EXPECT_TRUE(urlapok.mutatott().empty());
+    for (const std::string& s : ui->shown()) EXPECT_EQ(s.find("HTTP hiba"), std::string::npos);
+}
+
 TEST_F(FrissitesTeszt, MissingFileListIsAnHTTPErrorAndLeavesNoFileBehind) {
     szerver("25.04.0414", false);
     ui->expectMessage("HTTP hiba: " + srv->cim() + "/filelist.txt");
     EXPECT_TRUE(ellenorzes());
     EXPECT_FALSE(fileExists(P("filelist.txt")));
     EXPECT_FALSE(fileExists(P("filelist.txt.part")));
+}
+
+TEST_F(FrissitesTeszt, ListOverTheLimitIsRefusedAndTheOldOneKept) {
+    writeFile(P("filelist.txt"), "korabbi\r\n");
+    szerver("25.04.0414");
+    writeFile(*dir / "srv/filelist.txt", std::string(LISTA_MAX_BAJT + 1, 'x'));
+    ui->expectMessage("A frissítési lista (" + srv->cim() +
+                      "/filelist.txt) nagyobb 1 MB-nál; nem töltöttem le, a korábbi megmaradt.");
+    EXPECT_TRUE(ellenorzes());
+    EXPECT_EQ(readFile(P("filelist.txt")), "korabbi\r\n");
+    EXPECT_FALSE(fileExists(P("filelist.txt.part")));
+    // exactly at the limit it is taken
+    writeFile(*dir / "srv/filelist.txt", std::string(LISTA_MAX_BAJT, 'x'));
+    writeFile(*dir / "srv/lbx25ver.txt", "25.04.0414\r\n");
+    EXPECT_TRUE(ListaBetoltesHTTP());
+    EXPECT_EQ(readFile(P("filelist.txt")).size(), static_cast<std::size_t>(LISTA_MAX_BAJT));
+}
+
+TEST_F(FrissitesTeszt, HttpsServerIsNeverLeftForPlainHttp) {
+    writeFile(*dir / "srv/lbx25ver.txt", "25.04.0520\r\n");
+    HttpSzerver sima(*dir / "srv");
+    ASSERT_TRUE(sima.fut());
+    makeFolders(*dir / "tls");
+    HttpsSzerver biztos(*dir / "srv", *dir / "tls", sima.cim() + "/");
+    ASSERT_TRUE(biztos.fut());
+    HttpBeallitas b;
+    b.caFajl = biztos.tanusitvany();
+    const std::string cel = P("lbx25ver.txt");
+    std::string hiba;
+
+    ASSERT_TRUE(HttpLetoltes(biztos.cim() + "/lbx25ver.txt", cel, hiba, b)) << hiba;
+    EXPECT_EQ(readFile(cel), "25.04.0520\r\n");
+
+    writeFile(cel, "korabbi");
+    HttpHiba fajta = HttpHiba::Nincs;
+    EXPECT_FALSE(HttpLetoltes(biztos.cim() + "/at/lbx25ver.txt", cel, hiba, b, &fajta));
+    EXPECT_EQ(fajta, HttpHiba::Letoltes);
+    EXPECT_EQ(readFile(cel), "korabbi");
+    EXPECT_FALSE(fileExists(cel + ".part"));
+    // from https to https a redirect is still followed
+    makeFolders(*dir / "tls2");
+    HttpsSzerver onmaga(*dir / "srv", *dir / "tls2", "");
+    ASSERT_TRUE(onmaga.fut());
+    b.caFajl = onmaga.tanusitvany();
+    EXPECT_TRUE(HttpLetoltes(onmaga.cim() + "/at/lbx25ver.txt", cel, hiba, b)) << hiba;
+    EXPECT_EQ(readFile(cel), "25.04.0520\r\n");
 }
 
 TEST_F(FrissitesTeszt, OfflineComputerIsToldAndTheCheckGoesOn) {
@@ -135,8 +188,10 @@ TEST_F(FrissitesTeszt, AutomaticDownloadRunsTheUpdateFormUnattended) {
 
 TEST_F(FrissitesTeszt, SecondServerIsTakenFromTheServerSettings) {
     szerver("25.04.0520");
-    installSettings().set(setting::FrissitoSzerver2, installSettings().get(setting::FrissitoSzerver1));
-    installSettings().set(setting::FrissitoSzerver1, "http://127.0.0.1:" + std::to_string(szabadPort()));
+    installSettings().set(setting::FrissitoSzerver2,
+                          installSettings().get(setting::FrissitoSzerver1));
+    installSettings().set(setting::FrissitoSzerver1,
+                          "http://127.0.0.1:" + std::to_string(szabadPort()));
     std::string rek(112, '\0');
     rek[0] = 1;
     writeFile(P("SERVCONF.DTA"), rek);

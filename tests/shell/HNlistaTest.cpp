@@ -34,8 +34,7 @@ class HNlista : public test::AdatTeszt {
     void irni(const std::string& fajl, const std::vector<HNtype>& r) {
         RecordFile f(sizeof(HNtype));
         f.assign(pathJoin({MunkaKonyvtar, fajl}));
-        f.create();
-        f.appendAll(r.data(), r.size());
+        f.replaceAll(r);
         f.close();
     }
 };

@@ -43,10 +43,6 @@ class HNnyomtatasTeszt : public test::AdatTeszt {
         ny.lapdobas = "\x0c";
         sz = HNalapSzuro();
     }
-    void TearDown() override {
-        ZorqYnullazas(ZorqYrek);
-        AdatTeszt::TearDown();
-    }
     int lapok() const { return static_cast<int>(std::count(ki.begin(), ki.end(), '\x0c')); }
     HNnyomtato ny;
     HNszuro sz;
@@ -121,8 +117,7 @@ TEST_F(HNnyomtatasTeszt, PrintFileWithTheStandardHeaderAndDefaultPageLength) {
     std::vector<HNtype> r(64, bejegyzes(7, 12, "Belépés a rendszerbe"));
     RecordFile f(sizeof(HNtype));
     f.assign(pathJoin({MunkaKonyvtar, "HN202503.dta"}));
-    f.create();
-    f.appendAll(r.data(), r.size());
+    f.replaceAll(r);
     f.close();
 
     HNnyomtatas("2025.03", sz);

@@ -35,7 +35,7 @@ TEST_F(FutasJelzoTeszt, MadeEmptyWhenNoneAndRemovedAgain) {
     EXPECT_EQ(readFile(jelzo()), "");
     FutasJelzoTorles();
     EXPECT_FALSE(fileExists(jelzo()));
-    EXPECT_EQ(IOHiba, 0);
+    EXPECT_EQ(IOHiba, lbx::IOEredmeny::Rendben);
 }
 
 TEST_F(FutasJelzoTeszt, StaleLockTwoMessagesThenTypedIgenInAnyCase) {
@@ -142,13 +142,13 @@ TEST(Hibakezelo, TextsByTheErrorMessage) {
         std::vector<std::string> elejuk;
     };
     const Eset esetek[] = {
-        {IOError(32, "/adat/DOLGADAT.DTA").what(), {n32}},
-        {IOError(21, "/media/x").what(), {n21}},
+        {IOError(lbx::IOEredmeny::Foglalt, "/adat/DOLGADAT.DTA").what(), {n32}},
+        {IOError(lbx::IOEredmeny::NemKeszEszkoz, "/media/x").what(), {n21}},
         {"i/o ERROR 3 2", {n32}},
         {"Socket Error # 10061 Connection refused", {sock}},
         {"I/O error 21 after Socket Error", {n21, sock}},
         {"Access violation at address 0", {alt}},
-        {IOError(5, "/adat/JLST.DTA").what(), {alt}},
+        {IOError(lbx::IOEredmeny::Megtagadva, "/adat/JLST.DTA").what(), {alt}},
     };
     for (const auto& e : esetek) {
         auto ki = HibaUzenetek(e.uzenet);
@@ -158,11 +158,17 @@ TEST(Hibakezelo, TextsByTheErrorMessage) {
     }
     EXPECT_NE(HibaUzenetek("Access violation")[0].find("\nÜzenet: \"Access violation\""),
               std::string::npos);
+    // An I/O error is told by its code, never by the text of its file name.
+    EXPECT_EQ(HibaUzenetek(IOError(IOEredmeny::Foglalt, "/adat/x.DTA"))[0].rfind(n32, 0), 0u);
+    EXPECT_EQ(HibaUzenetek(IOError(IOEredmeny::NemKeszEszkoz, "/x"))[0].rfind(n21, 0), 0u);
+    auto hamis = HibaUzenetek(IOError(IOEredmeny::Megtagadva, "/adat/I/O error 32/x.DTA"));
+    ASSERT_EQ(hamis.size(), 1u);
+    EXPECT_EQ(hamis[0].rfind(alt, 0), 0u);
 }
 
 TEST_F(AdatTeszt, HandlerShowsTheTextsAndReturns) {
     ui->expectMessage("Hálózati hozzáférési hiba (I/O error 32)");
-    AlkalmazasHibakezelo(IOError(32, "x"));
+    AlkalmazasHibakezelo(IOError(lbx::IOEredmeny::Foglalt, "x"));
 }
 
 TEST_F(AdatTeszt, RegistryOpensRegisteredFormsAndOffersNothingElse) {

@@ -5,6 +5,7 @@
 #include "core/files/Globalis.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "platform/Secrets.h"
 #include "shell/HasznalatiNaplo.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/kezelo/Kezelok.h"
@@ -22,7 +23,7 @@ namespace {
 const char* FELIRAT = "Lonbrix 25.04.0000 verzió";
 
 class IndulasTeszt : public AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         foablakBeallitas(nullptr);
@@ -34,10 +35,6 @@ protected:
     }
     void TearDown() override {
         FutasJelzoTorles();
-        setNaploFigyelo({});
-        setMenuAlkalmazo({});
-        ZorqYnullazas(ZorqYrek);
-        KezeloKod = 0;
         AdatTeszt::TearDown();
     }
     // The register enters company 7 ("Minta Kft", folder CEG00001).
@@ -109,15 +106,38 @@ TEST_F(IndulasTeszt, EveryEndingPathLogsRemovesTheLockAndStopsAtOnce) {
     };
     const std::string f = FELIRAT;
     const Eset esetek[] = {
-        {"failed login", 1, 0, true, true, {"Sikertelen belépési kísérlet - " + f},
-         {"TKezeloValForm"}, nullptr},
-        {"forgotten password", 1, 100, true, true, {"Biztonsági jelszóval belépés - " + f},
-         {"TKezeloValForm", "TKezeloForm"}, nullptr},
-        {"refused access", 1, 5, true, false,
+        {"failed login",
+         1,
+         0,
+         true,
+         true,
+         {"Sikertelen belépési kísérlet - " + f},
+         {"TKezeloValForm"},
+         nullptr},
+        {"forgotten password",
+         1,
+         100,
+         true,
+         true,
+         {"Biztonsági jelszóval belépés - " + f},
+         {"TKezeloValForm", "TKezeloForm"},
+         nullptr},
+        {"refused access",
+         1,
+         5,
+         true,
+         false,
          {"Belépés a rendszerbe - " + f, "Sikertelen hozzáférési kísérlet: Minta Kft"},
-         {"TKezeloValForm", "TZorqY"}, "Sajnos Ön nem fér hozzá ehhez a céghez."},
-        {"register closed", 1, 5, false, true, {"Belépés a rendszerbe - " + f},
-         {"TKezeloValForm", "TZorqY"}, nullptr},
+         {"TKezeloValForm", "TZorqY"},
+         "Sajnos Ön nem fér hozzá ehhez a céghez."},
+        {"register closed",
+         1,
+         5,
+         false,
+         true,
+         {"Belépés a rendszerbe - " + f},
+         {"TKezeloValForm", "TZorqY"},
+         nullptr},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);
@@ -153,9 +173,31 @@ TEST_F(IndulasTeszt, StaleLockAsksBeforeTheLogin) {
     EXPECT_FALSE(jelzoVan());
 }
 
+TEST_F(IndulasTeszt, DeveloperEnvironmentSystemOperatorNeedsTheMasterPassword) {
+    installSettings().set(setting::FejlesztoiKornyezet, "1");
+    installSettings().set(setting::MesterJelszo, hashPassword("Mester#8", 1000));
+    const std::optional<std::string> rossz[] = {std::string("mester#8"), std::string(""),
+                                                std::nullopt};
+    for (const auto& jelszo : rossz) {
+        SCOPED_TRACE(jelszo.value_or("(cancelled)"));
+        naplo.clear();
+        KezeloKod = 0;
+        ui->expectAsk("Belépés rendszer operátorként?", true);
+        ui->expectSecret("Kérem a mesterjelszót vagy a napi kódot:", jelszo);
+        EXPECT_FALSE(FormActivate());
+        EXPECT_EQ(KezeloKod, 0);
+        EXPECT_EQ(naplo, std::vector<std::string>{std::string("Sikertelen belépési kísérlet - ") +
+                                                  FELIRAT});
+        EXPECT_FALSE(jelzoVan());
+        EXPECT_TRUE(urlapok.mutatott().empty());
+    }
+}
+
 TEST_F(IndulasTeszt, DeveloperEnvironmentOffersTheSystemOperatorAndTheWorkingDate) {
     installSettings().set(setting::FejlesztoiKornyezet, "1");
+    installSettings().set(setting::MesterJelszo, hashPassword("Mester#8", 1000));
     ui->expectAsk("Belépés rendszer operátorként?", true);
+    ui->expectSecret("Kérem a mesterjelszót vagy a napi kódot:", std::string(" Mester#8 "));
     cegValasztas();
     urlapok.valasz("TDatumBeForm", true, {{"EDatum", "2025.06.30"}});
     EXPECT_TRUE(FormActivate());

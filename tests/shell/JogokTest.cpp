@@ -129,7 +129,7 @@ TEST_F(Jogok, OperatorFileHoldsNoNameOrPasswordInClear) {
         EXPECT_EQ(bajtok.find(clear), std::string::npos) << clear;
     ULSTtype r;
     std::memcpy(&r, bajtok.data(), sizeof r);
-    EXPECT_EQ(r.kod, 1);
+    EXPECT_EQ(Integer(r.kod), 1);
     EXPECT_EQ(r.aktiv, 1);
     EXPECT_EQ(r.nev.hossz, 30);
     EXPECT_EQ(r.jelszo.hossz, 30);
@@ -152,7 +152,7 @@ TEST_F(Jogok, AdministrationListsShowTheShownOperatorsRights) {
     EXPECT_FALSE(k[1].bejelolt);
     KListaClick(1, true);
     EXPECT_TRUE(KListaBetoltes()[1].bejelolt);
-    EXPECT_EQ(ULSTrek.kod, 2);
+    EXPECT_EQ(Integer(ULSTrek.kod), 2);
 
     auto c = CListaBetoltes(2);
     ASSERT_EQ(c.size(), 3u);

@@ -104,21 +104,36 @@ TEST_F(Masolas, TheFormFillingFolderIsWrittenWithItsSeparatorAndCounted) {
     UtvonalMasolas(cegek, {true}, "C:\\ANYK");
 }
 
-TEST_F(Masolas, MailSettingsGoOnlyWhereTheOperatorMayGo) {
-    const std::string emc(276, '\x5A');
-    test::writeFile(adat("SAJAT/EMC2.DTA"), emc);
-    test::makeFolders(adat("BETA"));
-    test::makeFolders(adat("GAMMA"));
+TEST_F(Masolas, NoModeWritesIntoACompanyTheOperatorMayNotEnter) {
+    test::writeFile(adat("SAJAT/EMC2.DTA"), std::string(276, '\x5A'));
+    test::writeFile(adat("SAJAT/2025/KONT2025.DTA"), kontRekordok(2, 'S'));
+    for (const char* f : {"BETA/2025", "GAMMA/2025"}) test::makeFolders(adat(f));
+    for (const char* f : {"prog/BETA", "prog/GAMMA"}) test::makeFolders(*dir / f);
     KezeloJogBeallitas(1, 300, 0, false);
 
-    ui->expectMessage("Nincs joga ezekhez: GAMMA. A másolás nem történt meg.");
-    MailBeallitasMasolas(cegek, {false, true, true});
-    EXPECT_FALSE(fileExists(adat("BETA/EMC2.DTA")));
-    EXPECT_FALSE(fileExists(adat("GAMMA/EMC2.DTA")));
+    struct Mod {
+        int mit;
+        std::string beta, gamma;  // the target files of the two companies
+    };
+    const Mod modok[] = {
+        {1, adat("BETA/2025/KONT2025.DTA"), adat("GAMMA/2025/KONT2025.DTA")},
+        {2, *dir / "prog/BETA/ABEVUTV.TXT", *dir / "prog/GAMMA/ABEVUTV.TXT"},
+        {3, adat("BETA/EMC2.DTA"), adat("GAMMA/EMC2.DTA")},
+    };
+    for (const Mod& m : modok) {
+        SCOPED_TRACE(m.mit);
+        ui->expectAsk("Egészen biztosan másolhatom?", true);
+        ui->expectMessage("Nincs joga ezekhez: GAMMA. A másolás nem történt meg.");
+        MasolasRendben(m.mit, cegek, {false, true, true}, "C:\\ANYK");
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_FALSE(fileExists(m.beta));
+        EXPECT_FALSE(fileExists(m.gamma));
 
-    ui->expectMessage("A másolás megtörtént.");
-    MailBeallitasMasolas(cegek, {true, true});
-    EXPECT_EQ(test::readFile(adat("BETA/EMC2.DTA")), emc);
+        ui->expectAsk("Egészen biztosan másolhatom?", true);
+        ui->expectMessage("A másolás");
+        MasolasRendben(m.mit, cegek, {false, true}, "C:\\ANYK");
+        EXPECT_TRUE(fileExists(m.beta));
+    }
 }
 
 TEST_F(Masolas, AFailedMailCopyIsReportedAndTheRestIsNotTouched) {

@@ -49,13 +49,6 @@ protected:
         AdatTeszt::SetUp();
         ProgramDatum = "2025.04.14";
         CegKonyvtar = "CEG00001";
-        foablakBeallitas(nullptr);
-        fuggo::alaphelyzet();
-    }
-    void TearDown() override {
-        fuggo::alaphelyzet();
-        ProgramDatum = "0000.00.00";
-        AdatTeszt::TearDown();
     }
     std::string C(const std::string& n) const { return MunkaKonyvtar + "/CEG00001/" + n; }
     std::string Y(const std::string& n) const { return C("2025/" + n); }

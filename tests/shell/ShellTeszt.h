@@ -39,21 +39,12 @@ class ShellTeszt : public AdatTeszt {
 
 inline void ShellTeszt::SetUp() {
     AdatTeszt::SetUp();
-    horgok() = {};
     ZorqYnullazas(ZorqYrek);
-    ULSTrek = {};
     kezeloJelszoKoltseg = 1;
-    setMenuAlkalmazo(nullptr);
     setNaploFigyelo([this](const std::string& s) { naplo.push_back(s); });
 }
 
-inline void ShellTeszt::TearDown() {
-    setNaploFigyelo(nullptr);
-    setMenuAlkalmazo(nullptr);
-    horgok() = {};
-    kezeloJelszoKoltseg = 5;
-    AdatTeszt::TearDown();
-}
+inline void ShellTeszt::TearDown() { AdatTeszt::TearDown(); }
 
 inline ZorqYtype ShellTeszt::ceg(Integer kod, const std::string& nev, const std::string& konyvt,
                                  const std::string& adosz) {

@@ -108,8 +108,7 @@ void rekordokIrasa(const std::string& utvonal, const void* recs, std::size_t n, 
     makeFolders(folderOf(utvonal));
     RecordFile f(meret);
     f.assign(utvonal);
-    f.create();
-    if (n > 0) f.appendAll(recs, n);
+    f.replaceAll(recs, n);
     f.close();
 }
 

@@ -44,7 +44,7 @@ template <class T>
 std::vector<T> rekordokOlvasasa(const std::string& utvonal) {
     RecordFile f(sizeof(T));
     f.assign(utvonal);
-    if (f.tryOpen() != 0) return {};
+    if (f.tryOpen() != lbx::IOEredmeny::Rendben) return {};
     std::vector<T> recs = f.readAll<T>();
     f.close();
     return recs;

@@ -10,6 +10,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/Clock.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
@@ -45,8 +46,9 @@ std::string readFile(const std::string& path) {
     return ss.str();
 }
 
+AdatTeszt::AdatTeszt() { mindenAlaphelyzet(); }
+
 void AdatTeszt::SetUp() {
-    globalisAlaphelyzet();
     dir = std::make_unique<TempDir>();
     ProgramKonyvtar = *dir / "prog";
     MunkaKonyvtar = *dir / "adat";
@@ -54,7 +56,6 @@ void AdatTeszt::SetUp() {
     makeFolders(MunkaKonyvtar);
     MaiDatum = "2025.03.14";
     setFixedNow(DateTime{2025, 3, 14, 9, 5, 7});
-    installSettings().reset();
     installSettings().ensureSecrets();
     nyitasSzunetMs = 0;
     ui = std::make_unique<ScriptedUi>();
@@ -63,9 +64,7 @@ void AdatTeszt::SetUp() {
 void AdatTeszt::TearDown() {
     EXPECT_TRUE(ui->done()) << ui->report();
     ui.reset();
-    setFixedNow(std::nullopt);
-    installSettings().reset();
-    nyitasSzunetMs = 100;
+    mindenAlaphelyzet();
     dir.reset();
 }
 

@@ -1,6 +1,7 @@
-// Test fixture: a fresh temporary program folder and data folder, the globals
-// reset, a fixed clock and working date, installation settings in memory, and
-// a scripted Ui that fails the test on any prompt it was not told to expect.
+// Test fixture: the whole program state reset (mindenAlaphelyzet) before and
+// after each test, a fresh temporary program folder and data folder, a fixed
+// clock and working date, installation settings in memory, and a scripted Ui
+// that fails the test on any prompt it was not told to expect.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +31,9 @@ void makeFolders(const std::string& path);
 
 class AdatTeszt : public ::testing::Test {
 protected:
+    // Resets the program state before the fixture's own members are made
+    // (they may install hooks or openers).
+    AdatTeszt();
     void SetUp() override;
     void TearDown() override;
 

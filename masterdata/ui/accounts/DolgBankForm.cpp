@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/files/Globalis.h"
 #include "core/lists/ListaSor.h"
 #include "core/people/Nevek.h"
@@ -59,6 +60,7 @@ TDolgBankForm::TDolgBankForm(QWidget* parent) : QDialog(parent) {
     resize(720, 360);
 
     Lista->installEventFilter(this);
+    lbx::SajatEnterJelzes(Lista);  // Enter opens the account
     connect(Lista, &QListWidget::currentRowChanged, this, [this](int sor) {
         if (sor >= 0) listapoz = sor;
     });

@@ -71,6 +71,6 @@ class TDRlapForm : public TLapForm {
   private:
     void iranyitoszamKereses(Cim& c);
     void cimKovetes(int resz);
-    DRtype betoltott_{};
+    lbx::DRtype betoltott_{};
     bool betoltes_ = false;
 };

@@ -1,6 +1,5 @@
 #include "masterdata/ui/employees/DolgozoUrlapok.h"
 
-#include <cstdlib>
 
 #include "masterdata/ui/employees/DRform.h"
 #include "masterdata/ui/employees/DRlapForm.h"
@@ -10,15 +9,6 @@
 #include "shell/registry/UrlapNyitok.h"
 
 namespace lbx {
-namespace {
-
-int egesz(const UrlapKeres& k, const char* nev, int alap) {
-    auto it = k.mezok.find(nev);
-    return it == k.mezok.end() ? alap : std::atoi(it->second.c_str());
-}
-
-}  // namespace
-
 void dolgozoUrlapokRegisztralasa(QWidget* szulo) {
     auto* lap = new TDRlapForm(szulo);
     auto* dkLap = new TDKlapForm(szulo);
@@ -30,7 +20,7 @@ void dolgozoUrlapokRegisztralasa(QWidget* szulo) {
     // "ok": 1 management, 0 chooser (an employee is then left in DRrek).
     urlapNyitoRegisztralas("TDRform", [dr](const UrlapKeres& k) {
         UrlapValasz v;
-        dr->ok = egesz(k, "ok", 1) != 0;
+        dr->ok = keresEgesz(k, "ok", 1) != 0;
         if (!k.mutat) return v;
         dr->exec();
         v.ok = dr->ok;
@@ -38,7 +28,7 @@ void dolgozoUrlapokRegisztralasa(QWidget* szulo) {
     });
     urlapNyitoRegisztralas("TDRlapForm", [lap](const UrlapKeres& k) {
         UrlapValasz v;
-        lap->pozicio = egesz(k, "pozicio", -1);
+        lap->pozicio = keresEgesz(k, "pozicio", -1);
         if (!k.mutat) return v;
         lap->exec();
         v.ok = lap->valtozott;
@@ -47,7 +37,7 @@ void dolgozoUrlapokRegisztralasa(QWidget* szulo) {
     });
     urlapNyitoRegisztralas("TDolgKepzForm", [kepzettseg](const UrlapKeres& k) {
         UrlapValasz v;
-        kepzettseg->ok = egesz(k, "ok", 1) != 0;
+        kepzettseg->ok = keresEgesz(k, "ok", 1) != 0;
         if (!k.mutat) return v;
         kepzettseg->exec();
         v.ok = kepzettseg->ok;
@@ -55,7 +45,7 @@ void dolgozoUrlapokRegisztralasa(QWidget* szulo) {
     });
     urlapNyitoRegisztralas("TJVvalForm", [jvVal](const UrlapKeres& k) {
         UrlapValasz v;
-        jvVal->szures = egesz(k, "szures", 0);
+        jvVal->szures = keresEgesz(k, "szures", 0);
         if (!k.mutat) return v;
         jvVal->exec();
         v.ok = jvVal->ok;

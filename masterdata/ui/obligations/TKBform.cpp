@@ -85,7 +85,7 @@ void TTKBlapForm::EHatra_vanExit() {
 }
 
 void TTKBlapForm::Betoltes() {
-    lbx::TKBlapMezok m = lbx::TKBbetoltes(TKBrek);
+    lbx::TKBlapMezok m = lbx::TKBbetoltes(lbx::TKBrek);
     Ehatsz->setText(qs(m.hatsz));
     EMegj->setText(qs(m.megnev));
     Ekedvn->setText(qs(m.kedvn));
@@ -120,7 +120,7 @@ void TTKBlapForm::Mentes() {
     m.teljes_osszeg = ss(ETeljes_osszeg->text());
     m.hatra_van = ss(EHatra_van->text());
     m.nemcs = CBnemcs->isChecked();
-    lbx::TKBmentes(m, TKBrek);
+    lbx::TKBmentes(m, lbx::TKBrek);
 }
 
 void TTKBlapForm::RogzitesGombClick() {

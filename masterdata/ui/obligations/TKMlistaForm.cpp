@@ -48,13 +48,13 @@ void TTKMlistaForm::showEvent(QShowEvent* e) {
 }
 
 void TTKMlistaForm::FormActivate() {
-    alsoDatum_ = lbx::TKMalsoDatum(TKrek.ssz);
+    alsoDatum_ = lbx::TKMalsoDatum(lbx::TKrek.ssz);
     listaEpites();
 }
 
 void TTKMlistaForm::listaEpites() {
     TKMlista->clear();
-    lbx::TKMlista l = lbx::TKMlistaBetoltes(TKrek, alsoDatum_);
+    lbx::TKMlista l = lbx::TKMlistaBetoltes(lbx::TKrek, alsoDatum_);
     for (const lbx::ListaElem& s : l.sorok) {
         TKMlista->addItem(qs(s.sor));
         if (s.jelolt) TKMlista->SetMarked(TKMlista->count() - 1, true);
@@ -68,4 +68,4 @@ void TTKMlistaForm::EllenorzesGombClick() {
     if (lbx::TKMjavitas(osszeg_)) listaEpites();
 }
 
-void TTKMlistaForm::NyomtatGombClick() { lbx::TKMnyomtatas(TKrek, alsoDatum_); }
+void TTKMlistaForm::NyomtatGombClick() { lbx::TKMnyomtatas(lbx::TKrek, alsoDatum_); }

@@ -63,7 +63,7 @@ void TTKBontLapForm::showEvent(QShowEvent* e) {
 }
 
 void TTKBontLapForm::Betoltes() {
-    lbx::TKBontLapMezok m = lbx::TKBontLapBetoltes(TKBrek);
+    lbx::TKBontLapMezok m = lbx::TKBontLapBetoltes(lbx::TKBrek);
     EDssz->setText(qs(m.EDssz));
     EAzon->setText(qs(m.EAzon));
     EJVssz->setText(qs(m.EJVssz));
@@ -111,7 +111,10 @@ TTKbontListaForm::TTKbontListaForm(QWidget* parent) : QDialog(parent) {
     fo->addWidget(Label2);  // right edge on the list's right edge
     fo->addLayout(also);
 
-    for (QLineEdit* e : {EEv, EHonap}) e->installEventFilter(this);
+    for (QLineEdit* e : {EEv, EHonap}) {
+        e->installEventFilter(this);
+        lbx::SajatEnterJelzes(e);  // Enter goes to the list
+    }
     connect(Lista, &QListWidget::itemSelectionChanged, this, [this] { ListaClick(); });
     connect(Lista, &QListWidget::itemDoubleClicked, this, [this] { ListaDblClick(); });
     connect(BezarasGomb, &QPushButton::clicked, this, [this] { reject(); });
@@ -151,7 +154,7 @@ void TTKbontListaForm::ListaClick() {
 void TTKbontListaForm::ListaDblClick() {
     const int sor = Lista->Kijelolt();
     if (sor < 0) return;
-    if (lbx::TKBArekordOlvasas(ListaAzonosito(Lista->Sor(sor)))) TKBontLapForm->exec();
+    if (lbx::TKBArekordOlvasas(lbx::ListaAzonosito(Lista->Sor(sor)))) TKBontLapForm->exec();
 }
 
 bool TTKbontListaForm::eventFilter(QObject* obj, QEvent* event) {

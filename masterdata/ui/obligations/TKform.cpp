@@ -60,7 +60,7 @@ void TTKform::done(int r) {
 }
 
 void TTKform::ListaBetoltes() {
-    for (const lbx::ListaElem& e : lbx::TKlistaFeltoltes(DRrek.ssz)) {
+    for (const lbx::ListaElem& e : lbx::TKlistaFeltoltes(lbx::DRrek.ssz)) {
         Lista->addItem(qs(e.sor));
         if (e.jelolt) Lista->SetMarked(Lista->count() - 1, true);
     }
@@ -72,7 +72,7 @@ void TTKform::frissitVegen() {
 }
 
 void TTKform::Hozzaad() {
-    TKnullazas();
+    lbx::TKnullazas();
     LapMutatas(*TKlapForm, -1);
     frissitVegen();
 }
@@ -100,7 +100,7 @@ void TTKform::csere(int irany) {
     const int sor = Lista->Kijelolt();
     const int masik = sor + irany;
     if (sor < 0 || masik < 0 || masik >= Lista->count()) return;
-    lbx::TKcsere(ListaAzonosito(Lista->Sor(sor)), ListaAzonosito(Lista->Sor(masik)));
+    lbx::TKcsere(lbx::ListaAzonosito(Lista->Sor(sor)), lbx::ListaAzonosito(Lista->Sor(masik)));
     ListaPoz = masik;
     frissitVegen();
 }

@@ -148,11 +148,11 @@ lbx::TKlapMezok TTKlapForm::TKrekMentes() const {
 }
 
 void TTKlapForm::Betoltes() {
-    TKrekFeltoltes(lbx::TKrekFeltoltes(TKrek));
+    TKrekFeltoltes(lbx::TKrekFeltoltes(lbx::TKrek));
     EhatszChange();
 }
 
-void TTKlapForm::Mentes() { lbx::TKrekMentes(TKrekMentes(), TKrek); }
+void TTKlapForm::Mentes() { lbx::TKrekMentes(TKrekMentes(), lbx::TKrek); }
 
 void TTKlapForm::RogzitesGombClick() {
     if (!RogzitesGomb->isEnabled()) return;

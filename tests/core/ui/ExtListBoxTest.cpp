@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <memory>
 
 #include "core/ui/ExtListBox.h"
 #include "tests/support/ui/Modal.h"
@@ -88,6 +89,27 @@ TEST(ExtListBox, PositionLabelFollowsSelectionAndCount) {
     EXPECT_EQ(a.pozicio->text(), QStringLiteral("2/4 tétel"));
     a.lista->clear();
     EXPECT_EQ(a.pozicio->text(), QStringLiteral("0/0 tétel"));
+}
+
+TEST(ExtListBox, LabelsGoneBeforeTheListAreLeftAlone) {
+    // the labels are destroyed first; the list changes after that
+    auto a = std::make_unique<Ablak>(std::initializer_list<const char*>{"a", "b"});
+    a->lista->setPozicioLabel(a->pozicio);
+    a->lista->setKereses(a->kereso, a->tajek);
+    delete a->pozicio;
+    delete a->kereso;
+    delete a->tajek;
+    a->lista->setCurrentRow(1);
+    a->lista->addItem(QStringLiteral("c"));
+    a->lista->KeresesTorles();
+    EXPECT_EQ(a->lista->count(), 3);
+    // a list destroyed with its lines and its label still there (the base
+    // classes empty the model after the list box's own part is gone)
+    auto b = std::make_unique<Ablak>(std::initializer_list<const char*>{"a", "b"});
+    b->lista->setPozicioLabel(b->pozicio);
+    b->lista->setCurrentRow(0);
+    delete b->lista;
+    EXPECT_EQ(b->pozicio->text(), QStringLiteral("1/2 tétel"));
 }
 
 TEST(ExtListBox, TypeAheadShowsItsTextAndEscClearsIt) {

@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPdfWriter>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -17,6 +19,7 @@
 #include "core/files/Globalis.h"
 #include "core/print/Nyconf.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/print/Nyomtato.h"
 #include "core/ui/DOSnyForm.h"
 #include "core/ui/NyomtForm.h"
 #include "platform/Codepage.h"
@@ -265,6 +268,29 @@ TEST_F(NyomtFormTeszt, PrintingWithoutPrinterOffersThePdfAndKeepsTheTick) {
     form->NyomtatGombClick();
 }
 
+TEST_F(NyomtFormTeszt, PrintingStartsOnTheChosenPrinterAndFallsBackWhenItIsGone) {
+    ui->setPrinters({"Iroda", "Raktár"}, "Iroda");
+    setProgramNyomtato("Raktár");
+    ui->expectPrinter("Raktár", std::nullopt);  // cancelled: nothing printed
+    form->NyomtatGombClick();
+    EXPECT_TRUE(ui->done()) << ui->report();
+
+    // The chosen printer was removed: a message, then the system default.
+    setProgramNyomtato("Régi");
+    const std::string pdf = *dir / "nyomtato.pdf";
+    ui->expectMessage(
+          "A beállított nyomtató nem érhető el: Régi. Helyette a rendszer alapértelmezett "
+          "nyomtatójára nyomtatok: Iroda.")
+        .expectPrinter("Iroda", PrinterChoice{"", pdf, 1})
+        .expectMessage("Nyomtatás kész");
+    form->NyomtatGombClick();
+    EXPECT_EQ(pdfInfo(pdf, "Pages"), "3");
+    // The run goes on with the default without asking again.
+    ui->expectPrinter("Iroda", std::nullopt);
+    form->NyomtatGombClick();
+    setProgramNyomtato("");
+}
+
 TEST_F(NyomtFormTeszt, SavingToFileFromThePreview) {
     form->KovetkezoOldalClick();
     form->EgyOldal->setChecked(true);
@@ -309,4 +335,24 @@ TEST_F(NyomtFormTeszt, ReportsShowThePreviewModallyFromPageOne) {
     NyomtMegmutatas();
     EXPECT_EQ(felirat, "1. oldal");
     EXPECT_TRUE(form->EgyOldal->isChecked());  // the tick holds into later showings
+}
+
+TEST_F(NyomtFormTeszt, PageLabelShowsIdleBarAndWhitePaper) {
+    for (int szelesseg : {600, 1200}) {
+        form->resize(szelesseg, 700);
+        form->show();
+        form->FormActivate();
+        SCOPED_TRACE(szelesseg);
+        for (QPushButton* w : form->findChildren<QPushButton*>())
+            EXPECT_FALSE(form->Label2->geometry().intersects(w->geometry()))
+                << w->text().toStdString();
+        EXPECT_FALSE(form->Label2->geometry().intersects(form->EgyOldal->geometry()));
+        EXPECT_GT(form->ProgressBar1->maximum(), 0);  // a range of 0..0 looks busy
+        EXPECT_EQ(form->ProgressBar1->value(), 0);
+        EXPECT_EQ(form->oldalKep().pixelColor(0, 0), QColor(Qt::white));
+    }
+    writeFile(NyomtatFile.path(), "");  // an empty print file does not look busy either
+    form->TextMegnez();
+    EXPECT_GT(form->ProgressBar1->maximum(), 0);
+    form->hide();
 }

@@ -24,7 +24,7 @@ class BJRendezesDialog : public test::AdatTeszt {
         cegEv();
         RecordFile f(sizeof(BJtype));
         f.assign(szintUtvonal(Szint::Y, "BERJ06.DTA"));
-        f.create();
+        f.replaceAll(nullptr, 0);
         for (Integer ssz : {3, 1, 2}) {
             BJtype b{};
             b.ssz = ssz;
@@ -36,7 +36,7 @@ class BJRendezesDialog : public test::AdatTeszt {
     std::vector<Integer> sszek() {
         RecordFile f(sizeof(BJtype));
         f.assign(szintUtvonal(Szint::Y, "BERJ06.DTA"));
-        EXPECT_EQ(f.tryOpen(), 0);
+        EXPECT_EQ(f.tryOpen(), lbx::IOEredmeny::Rendben);
         std::vector<Integer> v;
         for (const BJtype& b : f.readAll<BJtype>()) v.push_back(b.ssz);
         return v;

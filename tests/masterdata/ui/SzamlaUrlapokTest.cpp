@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWidget>
 
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Parbeszedek.h"
@@ -169,7 +170,8 @@ TEST_F(SzamlaUrlapok, CafeteriaListOpenedThroughTheRegistryWritesBackOnEveryClos
     evFajlIras("CAFBANK.DTA", std::vector<CAFBtype>{a, b});
     rekordokIrasa(evFajl("JOGC2025.DTA"), std::vector<JRtype>{});
     urlapNyitokTorlese();
-    szamlaUrlapokRegisztralasa(nullptr);
+    QWidget foablak;  // owns the registered forms, as the main window does
+    szamlaUrlapokRegisztralasa(&foablak);
     for (const char* nev : {SzamlaUrlapNevek::Bankszamlak, SzamlaUrlapNevek::Nyugdijpenztarak,
                             SzamlaUrlapNevek::Egeszsegpenztarak})
         EXPECT_TRUE(vanUrlapNyito(nev)) << nev;

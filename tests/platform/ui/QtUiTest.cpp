@@ -25,3 +25,13 @@ TEST(QtUi, QuestionBoxIsModalAndCarriesTheProgramTitle) {
     EXPECT_TRUE(port.ask("Biztosan ezt szeretné?"));
     EXPECT_EQ(title, QStringLiteral("Lonbrix"));
 }
+
+// The standard buttons speak Hungarian once Qt's translation is loaded.
+TEST(QtUi, StandardButtonsAreHungarian) {
+    ASSERT_TRUE(qtMagyarForditas());
+    QMessageBox box(QMessageBox::Question, "Lonbrix", "?",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), QStringLiteral("Igen"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), QStringLiteral("Nem"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), QString::fromUtf8("Mégse"));
+}

@@ -137,6 +137,7 @@ TEST_F(BeallitasForm, CopyFormListsTheRegisterAndCopiesTheCheckedLines) {
     b.nev.set("Béta Bt.");
     cegekIrasa({a, b});
     test::makeFolders(*dir / "prog/BETA");
+    KezeloKod = 1;  // logged in, with no rights withdrawn
 
     TMasolasForm f;
     f.mit = 2;

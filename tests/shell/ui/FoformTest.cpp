@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -56,8 +57,6 @@ class FoformTeszt : public AdatTeszt {
     }
     void TearDown() override {
         ablak.reset();
-        setNaploFigyelo({});
-        setMenuAlkalmazo({});
         AdatTeszt::TearDown();
     }
     std::unique_ptr<TFoform> ablak;
@@ -127,7 +126,7 @@ TEST_F(FoformTeszt, ClosingAsksAndNoKeepsTheProgramRunning) {
 
 TEST_F(FoformTeszt, ErrorOfACommandIsShownAndTheProgramGoesOn) {
     urlapNyitoRegisztralas("TDRform", [](const UrlapKeres&) -> UrlapValasz {
-        throw IOError(32, "/halozat/DOLGADAT.DTA");
+        throw IOError(lbx::IOEredmeny::Foglalt, "/halozat/DOLGADAT.DTA");
     });
     ui->expectMessage("Hálózati hozzáférési hiba (I/O error 32).");
     ablak->menuPont("Dolgozkadatai1")->trigger();
@@ -152,7 +151,11 @@ TEST_F(FoformTeszt, EndCommandRemovesTheLockWithoutALogEntry) {
     EXPECT_FALSE(ablak->isVisible());
     EXPECT_FALSE(fileExists(FutasJelzoFajl()));
     EXPECT_TRUE(naplo.empty());
-    QApplication::processEvents();  // the posted exit is harmless outside exec()
+    // The exit posted by "Vége" ends a main event loop run here (a second one
+    // makes sure it ends), so that no exit is left pending for the event loop
+    // of a later test's dialog.
+    QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+    QApplication::exec();
 }
 
 TEST_F(FoformTeszt, MessageWallOnTheHelpWindowIsEmptiedWhenTicked) {

@@ -42,10 +42,6 @@ class HNformTeszt : public test::AdatTeszt {
         MaiDatum = "2025.03.14";
         ceg(12, "Próba Kft.", "CEG00012");
     }
-    void TearDown() override {
-        ZorqYnullazas(ZorqYrek);
-        AdatTeszt::TearDown();
-    }
     static void ceg(Integer kod, const char* nev, const char* konyvt) {
         ZorqYrek.cegkod = kod;
         ZorqYrek.nev.set(nev);

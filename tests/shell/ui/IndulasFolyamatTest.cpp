@@ -30,11 +30,6 @@ class IndulasFolyamat : public AdatTeszt {
 protected:
     void TearDown() override {
         FutasJelzoTorles();
-        urlapNyitokTorlese();
-        setNaploFigyelo({});
-        setMenuAlkalmazo({});
-        ZorqYnullazas(ZorqYrek);
-        KezeloKod = 0;
         AdatTeszt::TearDown();
     }
 };

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,7 +15,6 @@
 #include "shell/ui/AlapNyomtatoBeallitas.h"
 #include "shell/ui/KezeloForm.h"
 #include "shell/ui/KezeloValForm.h"
-#include "shell/ui/MenuJogok.h"
 #include "tests/shell/ShellTeszt.h"
 
 using namespace lbx;
@@ -151,23 +149,7 @@ TEST_F(KezeloFormok, AdministrationLists) {
     EXPECT_FALSE(f.isVisible());
 }
 
-TEST_F(KezeloFormok, MenuItemsFoundByTheirCaptions) {
-    QMenuBar bar;
-    QMenu* be = bar.addMenu(QString::fromUtf8("Beállítások"));
-    QAction* kezelok = be->addAction(QString::fromUtf8("Kezelők &jogosultságainak beállítása"));
-    QAction* naplo = be->addAction(QString::fromUtf8("Használati napló"));
-    QMenu* havi = bar.addMenu(QString::fromUtf8("Havi teendők"));
-    jog(1, 0, 1, false);
-    jog(1, 0, 0, true);
-    jog(1, 0, 12, false);
-    menuEngedelyekAlkalmazasa(&bar, menuEngedelyek(1, 7));
-    EXPECT_FALSE(kezelok->isEnabled());
-    EXPECT_TRUE(naplo->isEnabled());
-    EXPECT_FALSE(havi->menuAction()->isEnabled());
-}
-
 TEST_F(KezeloFormok, PrinterButtonWithoutPrinters) {
-    if (!rendszerNyomtatok().empty()) GTEST_SKIP() << "this computer has printers";
     QPushButton NyomtGomb("Nyomtató");
     NyomtatoKiiras(&NyomtGomb);
     EXPECT_EQ(NyomtGomb.text(), QString::fromUtf8("Állítson be alapnyomtatót!"));
@@ -177,4 +159,55 @@ TEST_F(KezeloFormok, PrinterButtonWithoutPrinters) {
     EXPECT_EQ(NyomtGomb.text(), QString::fromUtf8("Állítson be alapnyomtatót!"));
     EXPECT_FALSE(fileExists(pathJoin({ProgramKonyvtar, ALAPNYOMTATO_FAJL})));
     EXPECT_EQ(naplo, std::vector<std::string>{"Nyomtató átállítása: "});
+}
+
+TEST_F(KezeloFormok, PrinterButtonChoosesThroughThePrinterDialog) {
+    ui->setPrinters({"Iroda", "Raktár"}, "Raktár");
+    setProgramNyomtato("");
+    QPushButton NyomtGomb("Nyomtató");
+    NyomtatoKiiras(&NyomtGomb);  // first start: the system default is stored
+    EXPECT_EQ(NyomtGomb.text(), QString::fromUtf8("Beállított nyomtató: Raktár"));
+    EXPECT_EQ(programNyomtato(), "Raktár");
+
+    ui->expectPrinter("Raktár", PrinterChoice{"Iroda", "", 1});
+    Nyomtatbelltsa1Click(&NyomtGomb, nullptr);
+    EXPECT_EQ(NyomtGomb.text(), QString::fromUtf8("Beállított nyomtató: Iroda"));
+    EXPECT_EQ(programNyomtato(), "Iroda");
+    ui->expectPrinter("Iroda", std::nullopt);  // cancelled: the choice stays
+    Nyomtatbelltsa1Click(&NyomtGomb, nullptr);
+    EXPECT_EQ(programNyomtato(), "Iroda");
+    EXPECT_EQ(naplo, (std::vector<std::string>{"Nyomtató átállítása: Iroda",
+                                               "Nyomtató átállítása: Iroda"}));
+    // The next start reads the stored choice.
+    setProgramNyomtato("");
+    NyomtatoKiiras(&NyomtGomb);
+    EXPECT_EQ(programNyomtato(), "Iroda");
+    setProgramNyomtato("");
+}
+
+TEST_F(KezeloFormok, EnterInTheNameMovesToThePasswordAndNeverSubmits) {
+    auto enter = [](QWidget* w) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(w, &k);
+    };
+    for (int mit : {1, 2}) {  // the login and a new operator
+        SCOPED_TRACE(mit);
+        const int elotte = KezeloKod;
+        TKezeloValForm d;
+        d.mit = mit;
+        mutat(&d);
+        QTest::keyClicks(d.Edit1, "Uj Kezelo");
+        enter(d.Edit1);
+        EXPECT_EQ(QApplication::focusWidget(), d.Edit2);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_EQ(KezeloKod, elotte);
+        d.RendbenGomb->setFocus();
+        enter(d.RendbenGomb);  // moves on from the button too
+        EXPECT_TRUE(d.isVisible());
+        d.MegseGomb->click();
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
+    // No operator was stored.
+    EXPECT_EQ(test::readFile(szintUtvonal(Szint::D, "ULST.DTA")).size(), 2 * sizeof(ULSTtype));
 }

@@ -118,13 +118,20 @@ TEST_F(ZorqYForm, FolderProposalAndTaxNumberCheck) {
     EXPECT_TRUE(forma->ECegnev->text().isEmpty());
     EXPECT_EQ(forma->EIrsz->text(), "0000");
 
+    // The untouched field holds the blank pattern: leaving it asks nothing and
+    // proposes no folder.
     forma->EADOSZ->setFocus();
-    forma->EADOSZ->setText("1234567-2-07");
-    ui->expectMessage("Az adószámot 12345678-9-10 formában kell megadni!");
+    EXPECT_EQ(forma->EADOSZ->displayText(), URES_ADOSZAM);
     forma->ECegnev->setFocus();
-    EXPECT_TRUE(forma->EADOSZ->text().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), forma->EADOSZ);
+    EXPECT_EQ(QApplication::focusWidget(), forma->ECegnev);
+    forma->Ealkonyvtar->setFocus();
+    EXPECT_TRUE(forma->Ealkonyvtar->text().isEmpty());
 
+    forma->EADOSZ->setFocus();
+    forma->EADOSZ->home(false);
+    QTest::keyClicks(forma->EADOSZ, "4444x4444404");  // only digits take a place
+    EXPECT_EQ(forma->EADOSZ->displayText(), "44444444-4-04");
+    forma->EADOSZ->clear();
     forma->EADOSZ->setText("44444444-4-04");
     forma->ECegnev->setFocus();
     EXPECT_EQ(forma->Ealkonyvtar->text(), "44444444");

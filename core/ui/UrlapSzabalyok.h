@@ -1,0 +1,23 @@
+// Rules every form of the program follows, installed once on the application:
+// - Enter moves the focus to the next control and Shift+Enter to the
+//   previous one, also from a button, so no default button is ever pressed
+//   by Enter (buttons are pressed by click, Space or their key). Memos, controls
+//   marked with SajatEnterJelzes and open drop-down lists keep their Enter;
+//   the standard dialogs (messages, questions, file and printer dialogs)
+//   keep theirs.
+// - The mouse wheel changes a drop-down or number field only while it has
+//   the focus; otherwise it scrolls what holds the field.
+#pragma once
+
+class QKeyEvent;
+class QWidget;
+
+namespace lbx {
+
+// Installs the rules on the running application; later calls do nothing.
+void urlapSzabalyokTelepitese();
+
+// The Enter rule for a key press that reached `w`: true when it was handled.
+bool enterBillentyu(QWidget* w, QKeyEvent* k);
+
+}  // namespace lbx

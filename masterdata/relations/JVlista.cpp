@@ -1,0 +1,188 @@
+// The legal-relationship list: lines, a new relationship, copy and deletion.
+#include "masterdata/relations/JVlista.h"
+
+#include "core/collect/Gyujtesek.h"
+#include "core/dates/Datumok.h"
+#include "core/legal/Kodszovegek.h"
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/Masolas.h"
+#include "core/files/Nyitas.h"
+#include "core/log/HasznalatiNaplo.h"
+#include "core/records/Berrekordok.h"
+#include "core/records/Dolgozo.h"
+#include "core/records/Munkaido.h"
+#include "core/text/Szovegek.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+
+namespace lbx {
+namespace {
+
+const char* const EKHO_SZOVEGEK[2] = {"Normál foglalkoztatás", "EKHO-s foglalkoztatás"};
+
+template <class T>
+std::vector<T> evFajl(RecordFile& f, const std::string& nev) {
+    f.assign(pathJoin({adatEvKonyvtar(EvSzam), nev}));
+    IOEredmeny eredmeny{};
+    nyitasProtokoll(f, eredmeny);
+    return f.readAll<T>();
+}
+
+void naplohoz(const std::string& nev, const void* recs, std::size_t n, std::size_t meret) {
+    RecordFile naplo(meret);
+    naplo.assign(pathJoin({adatEvKonyvtar(EvSzam), nev}));
+    IOEredmeny eredmeny{};
+    nyitasProtokoll(naplo, eredmeny);
+    ZarasVegen zaras(naplo);
+    if (n > 0) naplo.appendAll(recs, n);
+}
+
+// The first month 1-12 holding a payroll result or working time of the
+// relationship; 0 when none.
+int tarolvaHonap(Integer ssz, Integer jvssz) {
+    const std::string ev = adatEvKonyvtar(EvSzam);
+    for (int m = 1; m <= 12; ++m) {
+        BERJfile.assign(haviFajl(ev, "BERJ", m));
+        BERJnyitas();
+        bool van = false;
+        for (const BJtype& r : BERJfile.readAll<BJtype>())
+            if (r.ssz == ssz && r.jvssz == jvssz) van = true;
+        BERJfile.close();
+        if (van) return m;
+        HMIDfile.assign(haviFajl(ev, "HMID", m));
+        HMIDnyitas();
+        for (const HMItype& r : HMIDfile.readAll<HMItype>())
+            if (r.ssz == ssz && r.jvssz == jvssz) van = true;
+        HMIDfile.close();
+        if (van) return m;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string jvListaSor(const JVtype& r, std::int64_t rekordszam) {
+    JVtype mentett = JVrek;
+    JVrek = r;
+    const std::string jelleg = JogviszonyJellegNev();
+    JVrek = mentett;
+    const char* ekho = r.EKHOs >= 0 && r.EKHOs < 2 ? EKHO_SZOVEGEK[r.EKHOs] : "";
+    return BalraTolt(std::to_string(r.jvssz), 3) + " " + BalLevagJobbraTolt(jelleg, 20) + " " +
+           r.belep.get() + " " + r.kilep.get() + " " + r.JVkezd.get() + "-" + r.JVvege.get() + " " +
+           JobbraTolt(r.fkod.get(), 17) + " " + BalLevagJobbraTolt(ekho, 22) + " " + "    [" +
+           std::to_string(rekordszam) + "]";
+}
+
+std::vector<JVsor> jvListaBetoltes() {
+    FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), "JOGVISZ.DTA"}), false);
+    RecordFile f(sizeof(JVtype));
+    f.assign(pathJoin({masolatEvKonyvtar(EvSzam), "JOGVISZ.DTA"}));
+    IOEredmeny eredmeny{};
+    nyitasProtokoll(f, eredmeny);
+    ZarasVegen zaras(f);
+    std::vector<JVsor> sorok;
+    const std::vector<JVtype> mind = f.readAll<JVtype>();
+    for (std::size_t i = 0; i < mind.size(); ++i)
+        if (mind[i].ssz == DRrek.ssz)
+            sorok.push_back({jvListaSor(mind[i], static_cast<std::int64_t>(i)),
+                             static_cast<std::int64_t>(i), mind[i].aktiv != 0});
+    return sorok;
+}
+
+bool jvBetoltes(std::int64_t k) {
+    JOGVISZnyitas();
+    ZarasVegen zaras(JOGVISZfile);
+    if (k < 0 || k >= JOGVISZfile.count()) return false;
+    JOGVISZfile.seek(k);
+    JOGVISZfile.read(&JVrek);
+    return true;
+}
+
+void JVujElokeszites() {
+    JVnullazas();
+    JVrek.ssz = DRrek.ssz;
+    if (!(DatumPlusz25Ev(DRrek.szulido.get()) < EvSzam + ".01.01")) {
+        JVrek.SZJA25kedv = 1;
+        JVrek.SZJA25osszeg = 656785;
+    }
+}
+
+bool JVelsoMunkaadat() {
+    JVMnullazas();
+    JVMrek.ssz = DRrek.ssz;
+    JVMrek.jvssz = JVrek.jvssz;
+    JVMrek.JVMssz = 1;
+    JVMrek.ErvKezd = JVrek.JVkezd;
+    JVMrek.ErvVege = JVrek.JVvege;
+    if (JVrek.jelleg != 47 && JVrek.jelleg != 48) return false;
+    JOGVMUNKnyitas();
+    ZarasVegen zaras(JOGVMUNKfile);
+    JVMtype kulcs = JVMrek;
+    UjJVMkulcsok(JOGVMUNKfile.readAll<JVMtype>(), kulcs);
+    JVMrek.azon = kulcs.azon;
+    JOGVMUNKfile.append(&JVMrek);
+    return true;
+}
+
+bool JVmasolasElokeszites(std::int64_t k) {
+    if (!jvBetoltes(k)) return false;
+    JVrek.ssz = DRrek.ssz;
+    JVrek.fkod.set("");
+    return true;
+}
+
+bool JVtorles(std::int64_t k) {
+    if (!ui().ask("Biztosan töröljem?")) return false;
+    if (!jvBetoltes(k)) return false;
+    const int honap = tarolvaHonap(JVrek.ssz, JVrek.jvssz);
+    if (honap > 0) {
+        ui().message("Ehhez a jogviszonyhoz van rögzített számfejtés vagy havi munkaidő adat (" +
+                     std::to_string(honap) + " hónapban), így nem törölhető!");
+        return false;
+    }
+    naplohoz("TORLJOGV.DTA", &JVrek, 1, sizeof(JVtype));
+    HNiras("Jogviszony törlése: (" + std::to_string(JVrek.ssz) + ") " + JVrek.fkod.get());
+    {
+        JOGVISZnyitas();
+        ZarasVegen zaras(JOGVISZfile);
+        std::vector<JVtype> mind = JOGVISZfile.readAll<JVtype>();
+        if (k < static_cast<std::int64_t>(mind.size())) {
+            mind.erase(mind.begin() + k);
+            JOGVISZfile.replaceAll(mind);
+        }
+    }
+    JOGVMUNKnyitas();
+    ZarasVegen zaras(JOGVMUNKfile);
+    std::vector<JVMtype> torolt, marad;
+    for (const JVMtype& r : JOGVMUNKfile.readAll<JVMtype>())
+        (r.ssz == JVrek.ssz && r.jvssz == JVrek.jvssz ? torolt : marad).push_back(r);
+    naplohoz("TORLJOGVMUNK.DTA", torolt.data(), torolt.size(), sizeof(JVMtype));
+    if (!torolt.empty()) JOGVMUNKfile.replaceAll(marad);
+    return true;
+}
+
+void jvIdoadatElokeszites() {
+    const std::string ev = adatEvKonyvtar(EvSzam);
+    for (int m = 1; m <= 12; ++m) {
+        HMIDfile.assign(haviFajl(ev, "HMID", m));
+        HMIDnyitas();
+        HMIDfile.close();
+        FileHelyire(HMIDfile.path(), false);
+    }
+}
+
+std::vector<IdoadatSor> jvIdoadatSorok() {
+    KiesoIdoGyujtes(JVrek.ssz, JVrek.jvssz, true);
+    KIESOMUNnyitas();
+    ZarasVegen zaras(KIESOMUNfile);
+    std::vector<IdoadatSor> sorok;
+    for (const KIESOtype& k : KIESOMUNfile.readAll<KIESOtype>()) {
+        const bool jelolt = k.kod == 3 || k.kod == 5 || k.kod == 7 || (k.kod >= 10 && k.kod != 32);
+        sorok.push_back({k.tol.get() + "  " + k.ig.get() + " " + NapKodNev(k.kod), jelolt});
+    }
+    return sorok;
+}
+
+}  // namespace lbx

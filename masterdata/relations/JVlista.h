@@ -1,0 +1,69 @@
+// The legal-relationship list of an employee and the other-employer lists:
+// the line layouts, a new relationship with its preset and first work data,
+// the copy, the deletion with its logs, and the storing and deletion of other
+// employers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/records/Jogviszony.h"
+#include "core/records/Munkaadat.h"
+
+namespace lbx {
+
+// The list line of JVrek, its record number in brackets.
+std::string jvListaSor(const JVtype& r, std::int64_t rekordszam);
+// The relationships of DRrek: line and record number, in file order.
+struct JVsor {
+    std::string szoveg;
+    std::int64_t rekordszam;
+    bool aktiv;
+};
+std::vector<JVsor> jvListaBetoltes();
+// Record `k` of JOGVISZ.DTA into JVrek; false when there is none.
+bool jvBetoltes(std::int64_t k);
+
+// A new relationship of DRrek in JVrek: the reset record with the employee's
+// number, the under-25 allowance preset when the 25th birthday is not before
+// the year.
+void JVujElokeszites();
+// After the sheet stored a new relationship: its first work data in JVMrek.
+// Kinds 47 and 48 have it appended at once (true); every other kind leaves it
+// to the work-data sheet (false).
+bool JVelsoMunkaadat();
+// Record `k` as the template of a new relationship (empty code).
+bool JVmasolasElokeszites(std::int64_t k);
+// Deletion of record `k` after the question; refused while a payroll result
+// or working time of the relationship is stored in any month.
+bool JVtorles(std::int64_t k);
+
+// Stored time data of JVrek: the month files of the year are created when
+// missing and their read copies refreshed; then one line per run of equal day
+// codes, marked for the non-working codes (3, 5, 7, 10 and above but 32).
+void jvIdoadatElokeszites();
+struct IdoadatSor {
+    std::string szoveg;
+    bool jelolt;
+};
+std::vector<IdoadatSor> jvIdoadatSorok();
+
+// The other-employer list of (dolgozo, jogviszony): 0 / 0 the database.
+std::string tfFajlNev(Integer dolgozo);
+std::string tfListaSor(const TFtype& r, std::int64_t rekordszam);
+std::vector<std::pair<std::string, std::int64_t>> tfListaBetoltes(Integer dolgozo,
+                                                                  Integer jogviszony);
+// Record k of the list's file into TFrek; false when there is none.
+bool tfBetoltes(std::int64_t k, Integer dolgozo);
+// Stores TFrek: new (pozicio -1) with the next serial, appended; otherwise
+// over record pozicio.
+void TFrogzites(std::int64_t pozicio, Integer dolgozo, Integer jogviszony);
+// Deletion of record `k` of the list's file after the question, into its log.
+bool TFtorles(std::int64_t k, Integer dolgozo);
+// The database's lines for the copy into a relationship, and the copy of
+// record k into TFrek.
+std::vector<std::pair<std::string, std::int64_t>> tfAdatbazisSorok();
+bool TFmasolasAdatbazisbol(std::int64_t k, Integer dolgozo, Integer jogviszony);
+
+}  // namespace lbx

@@ -1,0 +1,195 @@
+#include "masterdata/ui/relations/SZABform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <cmath>
+
+#include "core/people/Nevek.h"
+#include "core/people/Szabadsag.h"
+#include "core/records/Dolgozo.h"
+#include "core/records/Munkaadat.h"
+#include "core/text/Szovegek.h"
+#include "core/ui/EnterLepteto.h"
+#include "core/ui/Gomb.h"
+#include "core/ui/Vezerlok.h"
+#include "masterdata/relations/Szabadsag.h"
+#include "platform/ui/QtUi.h"
+#include "shell/registry/UrlapNyitok.h"
+
+using namespace lbx;
+
+namespace {
+
+QString szam(double x) { return QString::number(x, 'g', 15).replace('.', ','); }
+
+double ertek(const QLineEdit* e) {
+    try {
+        return SzamErtek(SzamBeolvas(ss(e->text())));
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Szabadság és családi adatok megadása"));
+    lap = new TSZABlapform(this);
+    auto* g = new QGridLayout;
+    const char* fej[] = {"Gyermek neve",
+                         "Szül. ideje",
+                         "Adóazonosító",
+                         "Eltartott minőség",
+                         "Jogosultság jogcíme",
+                         "Mértéke Ft",
+                         "Igénybe vehető kezd-vége",
+                         "",
+                         "30 év alatti anya kedv."};
+    for (int o = 0; o < 9; ++o) g->addWidget(new QLabel(QString::fromUtf8(fej[o]), this), 0, o);
+    for (int i = 0; i < 10; ++i) {
+        Enev[i] = szovegMezo(this, 30);
+        Egyns[i] = maszkosMezo(this, "9999.99.99");
+        Eadoazon[i] = szovegMezo(this, 10);
+        CBeltart[i] = listaMezo(this, ELTART_LISTA, 6);
+        CBjogosult[i] = listaMezo(this, JOGOSULT_LISTA, 5);
+        Emert[i] = szovegMezo(this, 15);
+        Ekezd[i] = maszkosMezo(this, "9999.99.99");
+        Evege[i] = maszkosMezo(this, "9999.99.99");
+        CBanya30alatt[i] = listaMezo(this, ANYA30ALATT_LISTA, 4);
+        BitBtn[i] = Gomb("Kiegészítő adatok", this);
+        BitBtn[i]->setToolTip(QStringLiteral("Gyermek egyéb adatai"));
+        QWidget* sor[] = {Enev[i],  Egyns[i], Eadoazon[i], CBeltart[i],      CBjogosult[i],
+                          Emert[i], Ekezd[i], Evege[i],    CBanya30alatt[i], BitBtn[i]};
+        for (int o = 0; o < 10; ++o) g->addWidget(sor[o], i + 1, o);
+        kilepeskor(Egyns[i], [this] { GyermekKiegEllenorzes(); });
+        for (QComboBox* c : {CBeltart[i], CBjogosult[i]})
+            connect(c, qOverload<int>(&QComboBox::activated), this, [this, c] {
+                for (int k = 0; k < 10; ++k)
+                    (c == CBeltart[k] ? CBeltart : CBjogosult)[k]->setToolTip(c->currentText());
+                Kedvszamolas();
+            });
+        connect(CBanya30alatt[i], qOverload<int>(&QComboBox::activated), this, [this, i] {
+            for (QComboBox* c : CBanya30alatt) c->setToolTip(CBanya30alatt[i]->currentText());
+        });
+        connect(Emert[i], &QLineEdit::textChanged, this, [this] { Emert1Change(); });
+        connect(Ekezd[i], &QLineEdit::textChanged, this, [this, i] {
+            const bool piros = ss(Evege[i]->text()) < ss(Ekezd[i]->text());
+            Evege[i]->setStyleSheet(piros ? QStringLiteral("color: red") : QString());
+        });
+        connect(Evege[i], &QLineEdit::textChanged, Ekezd[i], &QLineEdit::textChanged);
+        connect(BitBtn[i], &QPushButton::clicked, this, [this, i] {
+            lap->melyik = i + 1;
+            lap->exec();
+        });
+    }
+    kilepeskor(Enev[0], [this] { Kedvszamolas(); });
+    EosszKedv = szovegMezo(this, 20);
+    EosszKedv->setReadOnly(true);
+    EosszKedv->setStyleSheet(QStringLiteral("background: lightgray"));
+    CBmegoszt = listaMezo(this, MEGOSZT_LISTA, 3);
+    CBanya4kedv = listaMezo(this, ANYA4KEDV_LISTA, 2);
+    QLineEdit** napok[] = {&Enyito,     &Ealapszab, &EalapOra,    &EGYkieg,
+                           &Ekieg,      &EKiegOra,  &Emegvaltott, &Ekivettszab,
+                           &EkivettOra, &EApasKieg, &EKivettApas};
+    for (QLineEdit** e : napok) *e = szovegMezo(this, 6);
+    EGYkieg->setToolTip(QStringLiteral("Ha ez a mező piros, értéke eltér a számított értéktől"));
+    EApasKieg->setToolTip(EGYkieg->toolTip());
+    Ekieg->setToolTip(QStringLiteral(
+        "Figyelem! Ezt nem arányosítjuk a későbbiekben! F1 gomb: arányosítás számító tábla!"));
+    Ekieg->installEventFilter(this);
+    connect(EGYkieg, &QLineEdit::textChanged, this, [this] { EGYkiegChange(); });
+    connect(EApasKieg, &QLineEdit::textChanged, this, [this] { EGYkiegChange(); });
+    connect(Ekieg, &QLineEdit::textChanged, this, [this] {
+        EKiegOra->setText(QString::number(std::lround(
+            (std::lround(ertek(EGYkieg)) + std::lround(ertek(Ekieg))) * JVMrek.NapiOra)));
+    });
+    connect(Ealapszab, &QLineEdit::textChanged, this, [this] { EalapszabChange(); });
+    auto* also = new QGridLayout;
+    int s = 0;
+    auto mezo = [&](const char* c, QWidget* w) {
+        also->addWidget(new QLabel(QString::fromUtf8(c), this), s / 4, (s % 4) * 2);
+        also->addWidget(w, s / 4, (s % 4) * 2 + 1);
+        ++s;
+    };
+    mezo("Összes családi kedv.", EosszKedv);
+    mezo("Családi kedvezmény megosztása", CBmegoszt);
+    mezo("4 vagy több gyermekes anya kedv.", CBanya4kedv);
+    mezo("Nyitó áthozat", Enyito);
+    mezo("Alap szab.", Ealapszab);
+    mezo("óra", EalapOra);
+    mezo("Gyermek kieg.sz.", EGYkieg);
+    mezo("Egyéb kieg.szab", Ekieg);
+    mezo("Kieg.össz.", EKiegOra);
+    mezo("Kifizetéssel megváltott", Emegvaltott);
+    mezo("már kivett szab.", Ekivettszab);
+    mezo("óra", EkivettOra);
+    mezo("Apás kieg. szab.", EApasKieg);
+    mezo("Jogelődnél", EKivettApas);
+    AlapSzabUjraGomb = Gomb("Szab. újraszámítás", this);
+    RogzitesGomb = Gomb("&Rögzítés", this);
+    BezarasGomb = Gomb("Bezárás", this);
+    auto* gombok = new QHBoxLayout;
+    gombok->addStretch();
+    for (QPushButton* b : {AlapSzabUjraGomb, RogzitesGomb, BezarasGomb}) gombok->addWidget(b);
+    auto* fo = new QVBoxLayout(this);
+    fo->addLayout(g);
+    fo->addLayout(also);
+    fo->addLayout(gombok);
+    connect(AlapSzabUjraGomb, &QPushButton::clicked, this, [this] { AlapSzabUjraGombClick(); });
+    connect(RogzitesGomb, &QPushButton::clicked, this, [this] { RogzitesGombClick(); });
+    connect(BezarasGomb, &QPushButton::clicked, this, [this] { reject(); });
+    new EnterLepteto(this, [this] { reject(); });
+}
+
+void TSZABform::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    EosszKedv->clear();
+    menthet = false;
+    mentheto = false;
+    const bool van = SZABmegnyitas();
+    std::string cim =
+        "Szabadság és családi adatok megadása (" + std::to_string(DRrek.ssz) + ") " + DolgozoNeve();
+    if (!van) cim += " * NINCS TÁROLVA! *";
+    setWindowTitle(qs(cim));
+    Betoltes();
+    if (!van) ui().message("Figyelem! A dolgozóhoz még nincs tárolt szabadság adat!");
+    Emert1Change();
+    BezarasGomb->setFocus();
+}
+
+void TSZABform::done(int r) {
+    if (!mentheto && TSZABlapform::voltvaltozas &&
+        !ui().ask("Változtatott az adatokon. Biztosan nem kívánja menteni?"))
+        return;
+    BezarasGomb->setFocus();
+    QDialog::done(r);
+}
+
+bool TSZABform::eventFilter(QObject* o, QEvent* e) {
+    if (o == Ekieg && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        EkiegKeyDown();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TSZABform::EkiegKeyDown() {
+    UrlapValasz v = UrlapMegnyitas("TSzabAranyForm", {});
+    if (!v.ok) return;
+    double x = 0;
+    try {
+        x = SzamErtek(SzamBeolvas(v.mezok["EIdoaranyos"]));
+    } catch (...) {
+        x = 0;
+    }
+    Ekieg->setText(szam(Kerekit(0, x)));
+}

@@ -1,0 +1,120 @@
+// The monthly split by work number: the month form THaviMSZform, the detail
+// form TMHSZreszlForm of one relationship, its line sheet TMHSZrekLapForm and
+// the copy form TMSZHokoziMasForm. The rules live in
+// masterdata/worknumbers/HaviMegosztas.h.
+#pragma once
+
+#include <QDialog>
+
+#include "core/ui/LapForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class TExtListBox;
+class TMunkaSZform;
+
+class TMHSZrekLapForm : public TLapForm {
+    Q_OBJECT
+  public:
+    explicit TMHSZrekLapForm(QWidget* parent = nullptr);
+    int honap = 0;
+    QLineEdit* ESsz;
+    QLineEdit* EBssz;
+    QLineEdit* EHonap;
+    QLineEdit* Enev;
+    QLineEdit* Ekod;
+    QLineEdit* EArany;
+
+  public slots:
+    void RogzitesGombClick() override;
+    void EkodExit();
+
+  protected:
+    void Betoltes() override;
+    void Iras() override {}
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    TMunkaSZform* valaszto_ = nullptr;
+};
+
+class TMHSZreszlForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TMHSZreszlForm(QWidget* parent = nullptr);
+    int honap = 0;
+    QListWidget* Lista;
+    QLabel* Label1;
+    QPushButton* HozzaadGomb;
+    QPushButton* ModositasGomb;
+    QPushButton* TorlesGomb;
+    QPushButton* BezarasGomb;
+    TMHSZrekLapForm* Lap;
+
+    void ListaFeltoltes();
+
+  public slots:
+    void HozzaadGombClick();
+    void ModositasGombClick();
+    void TorlesGombClick();
+    void done(int r) override;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    int kijeloltRekord() const;
+    double osszeg_ = 100;
+};
+
+class TMSZHokoziMasForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TMSZHokoziMasForm(QWidget* parent = nullptr);
+    QComboBox* CBforrasHo;
+    QComboBox* CBcelho;
+    QCheckBox* CBelozoEv;
+    QCheckBox* CBcelTorles;
+    QProgressBar* Csik;
+    QPushButton* RogzitesGomb;
+    QPushButton* MegseGomb;
+
+  public slots:
+    void CBelozoEvClick();
+    void CBcelTorlesClick();
+    void RogzitesGombClick();
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+};
+
+class THaviMSZform : public QDialog {
+    Q_OBJECT
+  public:
+    explicit THaviMSZform(QWidget* parent = nullptr);
+    TExtListBox* Lista;
+    QComboBox* HonapCombo;
+    QPushButton* MegnyitasGomb;
+    QPushButton* MasolasGomb;
+    QPushButton* BezarasGomb;
+    TMHSZreszlForm* Reszlet;
+    TMSZHokoziMasForm* Masolas;
+
+    void ListaFeltoltes();
+
+  public slots:
+    void HonapComboChange();
+    void MegnyitasGombClick();
+    void MasolasGombClick();
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    int pozicio_ = -1;
+};

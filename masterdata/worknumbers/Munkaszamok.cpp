@@ -1,0 +1,87 @@
+#include "masterdata/worknumbers/Munkaszamok.h"
+
+#include <algorithm>
+
+#include "core/files/Fajlok.h"
+#include "core/log/HasznalatiNaplo.h"
+#include "core/text/Szovegek.h"
+#include "masterdata/accounts/SzamlaSegito.h"
+#include "platform/Ui.h"
+
+namespace lbx {
+namespace {
+
+RecordFile& mszFajl() {
+    MSZAMOKfile.assign(evFajl("MSZAMOK.DTA"));
+    return MSZAMOKfile;
+}
+
+// The ordering of a sorted list box: letters without regard to case.
+bool rendezettElobb(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        auto kis = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+        return static_cast<unsigned char>(kis(x)) < static_cast<unsigned char>(kis(y));
+    });
+}
+
+}  // namespace
+
+std::string MSZlistaSor(const MSZtype& r, int rekordszam) {
+    return JobbraTolt(r.kod.get(), 8) + " " + r.Nev.get() + " " + r.Bank.get() + "         [" +
+           std::to_string(rekordszam) + "]";
+}
+
+std::vector<std::string> MSZlistaBetoltes(bool rendezett) {
+    std::vector<MSZtype> recs = fajlRekordjai<MSZtype>(mszFajl());
+    std::vector<std::string> sorok;
+    sorok.reserve(recs.size());
+    for (std::size_t i = 0; i < recs.size(); ++i)
+        sorok.push_back(MSZlistaSor(recs[i], static_cast<int>(i)));
+    if (rendezett) std::stable_sort(sorok.begin(), sorok.end(), rendezettElobb);
+    return sorok;
+}
+
+bool MSZolvasas(int rekordszam) {
+    std::vector<MSZtype> recs = fajlRekordjai<MSZtype>(mszFajl());
+    if (rekordszam < 0 || rekordszam >= static_cast<int>(recs.size())) return false;
+    MSZrek = recs[rekordszam];
+    return true;
+}
+
+std::string MSZnev(const std::string& kod) {
+    const std::string keresett = Levag(kod);
+    for (const MSZtype& r : fajlRekordjai<MSZtype>(mszFajl()))
+        if (Levag(r.kod.get()) == keresett) return r.Nev.get();
+    return "";
+}
+
+bool MSZtorles(int rekordszam) {
+    if (!ui().ask(MSZ_TORLES_KERDES)) return false;
+    if (!MSZolvasas(rekordszam)) return false;
+    HNiras("Munkaszám törlése: " + Levag(MSZrek.kod.get()));
+    return rekordKivetel(mszFajl(), rekordszam);
+}
+
+MSZlapAdatok MUSZrekFeltoltes(const MSZtype& r) {
+    return {Levag(r.kod.get()), Levag(r.Nev.get()), r.Bank.get()};
+}
+
+void MSZrogzites(const MSZlapAdatok& a, int pozicio) {
+    const std::string kod = Levag(a.kod);
+    MSZrek.kod.set(kod);
+    MSZrek.Nev.set(JobbraTolt(a.nev, 40));
+    MSZrek.Bank.set(a.bank);
+    RecordFile& f = mszFajl();
+    szamlaNyitas(f);
+    if (pozicio != -1) {
+        f.seek(pozicio);
+        f.write(&MSZrek);
+        HNiras("Munkaszám módosítása: " + Levag(MSZrek.kod.get()));
+    } else {
+        f.append(&MSZrek);
+        HNiras("Munkaszám felvitele: " + Levag(MSZrek.kod.get()));
+    }
+    f.close();
+}
+
+}  // namespace lbx

@@ -1,0 +1,37 @@
+// The year's work numbers (MSZAMOK.DTA): the lines of the list, reading a
+// record by its number, deletion with its usage-log line and the storing of
+// the work-number sheet.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/records/Munkaadat.h"
+
+namespace lbx {
+
+inline constexpr const char* MSZ_NINCS_KIJELOLVE =
+    "Először jelölje ki a listában, melyiket töröljük!";
+inline constexpr const char* MSZ_TORLES_KERDES = "Biztosan törölhetem a munkaszámot a listából?";
+
+// "<number padded to 8> <name> <account>         [<record number>]".
+std::string MSZlistaSor(const MSZtype& r, int rekordszam);
+// Every record's line in file order; sorted by its text when `rendezett`.
+std::vector<std::string> MSZlistaBetoltes(bool rendezett);
+// Record n into MSZrek; false when there is none.
+bool MSZolvasas(int rekordszam);
+// The name of the first record with this (trimmed) work number; empty when
+// there is none.
+std::string MSZnev(const std::string& kod);
+// Asks, then logs and removes record n. True when it was deleted.
+bool MSZtorles(int rekordszam);
+
+// The sheet's controls as texts.
+struct MSZlapAdatok {
+    std::string kod, nev, bank;
+};
+MSZlapAdatok MUSZrekFeltoltes(const MSZtype& r);
+// MSZrek from the sheet, then over record pozicio or appended (-1), logged.
+void MSZrogzites(const MSZlapAdatok& a, int pozicio);
+
+}  // namespace lbx

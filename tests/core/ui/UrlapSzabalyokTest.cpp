@@ -1,0 +1,119 @@
+// The rules every form follows: Enter moves the focus and never presses the
+// default button, and the wheel leaves unfocused fields alone.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "core/ui/UrlapSzabalyok.h"
+
+namespace {
+
+void enter(QWidget* w, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, m, "\r");
+    QApplication::sendEvent(w, &k);
+}
+
+void gorget(QWidget* w) {
+    const QPointF hol(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(hol, w->mapToGlobal(hol), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+struct Urlap {
+    QDialog d;
+    QLineEdit* a = new QLineEdit(&d);
+    QLineEdit* b = new QLineEdit(&d);
+    QPlainTextEdit* memo = new QPlainTextEdit(&d);
+    QPushButton* ok = new QPushButton("OK", &d);
+    int nyomva = 0;
+    Urlap() {
+        auto* l = new QVBoxLayout(&d);
+        for (QWidget* w : std::initializer_list<QWidget*>{a, b, memo, ok}) l->addWidget(w);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++nyomva; });
+        lbx::urlapSzabalyokTelepitese();
+        d.show();
+        QApplication::setActiveWindow(&d);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    }
+};
+
+}  // namespace
+
+TEST(UrlapSzabalyok, EnterMovesTheFocusAndNeverPressesTheDefaultButton) {
+    Urlap u;
+    u.a->setFocus();
+    enter(u.a);
+    EXPECT_EQ(QApplication::focusWidget(), u.b);
+    EXPECT_EQ(u.nyomva, 0);  // the default button is not reached from a field
+    enter(u.b, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), u.a);
+
+    u.memo->setFocus();  // a memo keeps its Enter
+    enter(u.memo);
+    EXPECT_EQ(QApplication::focusWidget(), u.memo);
+    EXPECT_EQ(u.memo->toPlainText(), "\n");
+
+    u.ok->setFocus();
+    enter(u.ok);  // moves on from the button too
+    EXPECT_EQ(u.nyomva, 0);
+    EXPECT_NE(QApplication::focusWidget(), u.ok);
+    EXPECT_TRUE(u.d.isVisible());
+}
+
+TEST(UrlapSzabalyok, StandardMessageBoxesKeepTheirEnter) {
+    lbx::urlapSzabalyokTelepitese();
+    QMessageBox box(QMessageBox::Question, "Lonbrix", "Igen?", QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    enter(QApplication::focusWidget() ? QApplication::focusWidget() : &box);
+    EXPECT_FALSE(box.isVisible());
+}
+
+TEST(UrlapSzabalyok, TheWheelChangesOnlyAFocusedField) {
+    lbx::urlapSzabalyokTelepitese();
+    QDialog d;
+    auto* terulet = new QScrollArea(&d);
+    auto* belso = new QWidget;
+    belso->setMinimumHeight(2000);
+    auto* combo = new QComboBox(belso);
+    combo->addItems({"egy", "kettő", "három"});
+    auto* szam = new QSpinBox(belso);
+    szam->move(0, 40);
+    auto* mezo = new QLineEdit(belso);
+    mezo->move(0, 80);
+    terulet->setWidget(belso);
+    terulet->resize(200, 200);
+    d.resize(220, 220);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(combo->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(szam->focusPolicy(), Qt::StrongFocus);
+
+    mezo->setFocus();
+    gorget(combo);
+    gorget(szam);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(szam->value(), 0);
+    EXPECT_GT(terulet->verticalScrollBar()->value(), 0);  // the form scrolled instead
+
+    combo->setFocus();
+    gorget(combo);
+    EXPECT_EQ(combo->currentIndex(), 1);
+}

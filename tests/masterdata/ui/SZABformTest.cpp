@@ -1,0 +1,117 @@
+// The leave-and-family window offscreen: the opening without a stored record,
+// the allowance computation a list change runs, the save refused without a
+// sharing choice, and the close question after a member sheet was saved.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/ui/Vezerlok.h"
+#include "masterdata/ui/relations/SZABform.h"
+#include "platform/ui/QtUi.h"
+#include "tests/masterdata/TorzsadatTeszt.h"
+#include "tests/support/ui/Modal.h"
+
+using namespace lbx;
+using test::modalFuttatas;
+
+namespace {
+
+class SZABformTeszt : public test::TorzsadatTeszt {
+  protected:
+    void SetUp() override {
+        TorzsadatTeszt::SetUp();
+        test::szabvanyosFajlnevek();
+        DRrek = test::nevesDolgozo(3, "Kiss", "Anna", "", "1990.01.01");
+        ev.dolgozok = {DRrek};
+        ev.jogviszonyok = {test::jogviszonyRekord(3, 1, 0, "2025.01.01")};
+        ev.iras();
+        TSZABlapform::voltvaltozas = false;
+    }
+};
+
+TEST_F(SZABformTeszt, ListChangeComputesTheAllowanceAndTheSaveNeedsASharingChoice) {
+    TSZABform f;
+    ui->expectMessage("Figyelem! A dolgozóhoz még nincs tárolt szabadság adat!");
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" * NINCS TÁROLVA! *")));
+                      f.Enev[0]->setText(QStringLiteral("Kiss Bence"));
+                      mezoBeallitas(f.Egyns[0], "2025.04.02");
+                      f.Emert[1]->setText(QStringLiteral("500"));  // typed by hand
+                      f.CBeltart[0]->setCurrentIndex(1);
+                      emit f.CBeltart[0]->activated(1);
+                      EXPECT_EQ(f.Emert[0]->text(), QStringLiteral("66670"));
+                      EXPECT_EQ(mezoSzoveg(f.Ekezd[0]), "2025.04.02");
+                      EXPECT_EQ(mezoSzoveg(f.Evege[0]), "2025.12.31");
+                      EXPECT_EQ(f.Emert[1]->text(), QStringLiteral("0"));
+                      EXPECT_EQ(f.EosszKedv->text(), QStringLiteral("66'670"));
+                      ui->expectMessage(
+                          "Megadott családi kedvezményt, de nem állította be, hogy egyedül vagy "
+                          "megosztva került-e beállításra az összeg! Kérem javítsa (bal alsó "
+                          "sarokban)!");
+                      f.RogzitesGomb->click();
+                      EXPECT_TRUE(f.isVisible());
+                      EXPECT_TRUE(olvas<SZABtype>(y("CSALSZAB.DTA")).empty());
+                      f.CBmegoszt->setCurrentIndex(1);
+                      f.RogzitesGomb->click();
+                  });
+    const auto sz = olvas<SZABtype>(y("CSALSZAB.DTA"));
+    ASSERT_EQ(sz.size(), 1u);
+    EXPECT_EQ(sz[0].ssz, 3);
+    EXPECT_DOUBLE_EQ(sz[0].mert[0], 66670);
+    EXPECT_EQ(sz[0].GYnv[0].get(), "Kiss Bence");
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(SZABformTeszt, ClosingAsksOnlyAfterAMemberSheetWasSaved) {
+    ev.csaladok = {test::csaladRekord(3)};
+    ev.csaladok[0].alapszab = 21;
+    ev.iras();
+    TSZABform f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      f.Enyito->setText(QStringLiteral("4"));
+                      f.BezarasGomb->click();
+                  });
+    EXPECT_FALSE(f.isVisible());
+    modalFuttatas(
+        [&] { return f.exec(); },
+        [&] {
+            f.lap->melyik = 2;
+            modalFuttatas([&] { return f.lap->exec(); },
+                          [&] {
+                              f.lap->EVaros->setText(QStringLiteral("Győr"));
+                              f.lap->Rogzitesgomb->click();
+                          });
+            EXPECT_EQ(SZABrek.Varos[1].get(), "Győr");
+            ui->expectAsk("Változtatott az adatokon. Biztosan nem kívánja menteni?", false);
+            f.BezarasGomb->click();
+            EXPECT_TRUE(f.isVisible());
+            ui->expectAsk("Változtatott az adatokon. Biztosan nem kívánja menteni?", true);
+            f.BezarasGomb->click();
+        });
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(SZABformTeszt, DayFieldsGiveTheirHoursByTheDailyHoursOfTheWorkData) {
+    ev.csaladok = {test::csaladRekord(3)};
+    ev.csaladok[0].alapszab = 20;
+    ev.munkaadatok = {test::munkaadatRekord(3, 1, 1, "2025.01.01")};
+    ev.iras();
+    TSZABform f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      f.Ealapszab->setText(QStringLiteral("21"));
+                      EXPECT_EQ(f.EalapOra->text(), QStringLiteral("168"));
+                      f.EGYkieg->setText(QStringLiteral("4"));
+                      f.Ekieg->setText(QStringLiteral("2"));
+                      EXPECT_EQ(f.EKiegOra->text(), QStringLiteral("48"));
+                      f.BezarasGomb->click();
+                  });
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+}  // namespace
