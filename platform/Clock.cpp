@@ -20,7 +20,7 @@ DateTime now() {
 void setFixedNow(std::optional<DateTime> fixed) { fixedNow = fixed; }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::platform, "ora", [] {
+const AlaphelyzetResz clockAlaphelyzet(Reteg::platform, "ora", [] {
     setFixedNow(std::nullopt);
 });
 }  // namespace

@@ -45,7 +45,7 @@ bool openWithDesktop(const std::string& path) {
 void setDesktopOpener(std::function<bool(const std::string&)> f) { opener() = std::move(f); }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::platform, "asztali megnyito", [] {
+const AlaphelyzetResz desktopAlaphelyzet(Reteg::platform, "asztali megnyito", [] {
     opener() = {};
 });
 }  // namespace

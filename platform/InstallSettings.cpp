@@ -187,7 +187,7 @@ void InstallSettings::set(const std::string& key, const std::string& value) {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::platform, "telepitesi beallitasok", [] {
+const AlaphelyzetResz installSettingsAlaphelyzet(Reteg::platform, "telepitesi beallitasok", [] {
     installSettings().reset();
 });
 }  // namespace

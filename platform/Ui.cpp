@@ -49,7 +49,7 @@ Ui& ui() { return *current; }
 void setUi(Ui* port) { current = port ? port : &refusing; }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::platform, "ui port", [] {
+const AlaphelyzetResz uiAlaphelyzet(Reteg::platform, "ui port", [] {
     current = &refusing;
 });
 }  // namespace

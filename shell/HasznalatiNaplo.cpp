@@ -19,7 +19,7 @@ void naploBejegyzes(const std::string& szoveg) {
 void setNaploFigyelo(std::function<void(const std::string&)> f) { figyelo() = std::move(f); }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::shell, "naplo figyelo", [] {
+const AlaphelyzetResz hasznalatiNaploAlaphelyzet(Reteg::shell, "naplo figyelo", [] {
     figyelo() = {};
 });
 }  // namespace

@@ -15,7 +15,7 @@ void programBefejezes() {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::shell, "shell horgok", [] {
+const AlaphelyzetResz shellHorgokAlaphelyzet(Reteg::shell, "shell horgok", [] {
     horgok() = {};
 });
 }  // namespace

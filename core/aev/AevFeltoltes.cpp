@@ -273,7 +273,7 @@ void AEVevesTablaFeltoltes(Integer ssz, Integer jvssz, Integer honapig, Integer 
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "eves tabla", [] {
+const AlaphelyzetResz aevFeltoltesAlaphelyzet(Reteg::core, "eves tabla", [] {
     AEVevesTabla = {};
 });
 }  // namespace

@@ -91,16 +91,16 @@ int egeszMezo(std::string_view s) {
     return negativ ? -v : v;
 }
 
-std::string_view resz(std::string_view s, std::size_t tol, std::size_t db) {
+std::string_view reszNezet(std::string_view s, std::size_t tol, std::size_t db) {
     return tol < s.size() ? s.substr(tol, db) : std::string_view();
 }
 
 std::string datumPluszEv(std::string_view datum, int evek) {
     long long ev = 0;
-    std::string szam = SzamBeolvas(resz(datum, 0, 4));
+    std::string szam = SzamBeolvas(reszNezet(datum, 0, 4));
     if (!EgeszSzam(szam, ev))
         throw lbx::ConversionError("'" + szam + "' is not a valid integer value");
-    return std::to_string(ev + evek) + std::string(resz(datum, 4, 6));
+    return std::to_string(ev + evek) + std::string(reszNezet(datum, 4, 6));
 }
 
 }  // namespace
@@ -143,9 +143,9 @@ std::string DatumCsokkentes(std::string_view datum, int n) {
 }
 
 std::string ElozoNap(std::string_view datum) {
-    int ev = egeszMezo(resz(datum, 0, 4));
-    int ho = egeszMezo(resz(datum, 5, 2));
-    int nap = egeszMezo(resz(datum, 8, 2)) - 1;
+    int ev = egeszMezo(reszNezet(datum, 0, 4));
+    int ho = egeszMezo(reszNezet(datum, 5, 2));
+    int nap = egeszMezo(reszNezet(datum, 8, 2)) - 1;
     if (nap < 1) {
         if (--ho < 1) {
             --ev;
@@ -183,7 +183,7 @@ std::string ReferenciaIdoszakKezdete(std::string_view datum) {
     long long y = 0;
     if (!EgeszSzam(SzamBeolvas(EvSzam), y)) return "";
     std::string ev = std::to_string(y), elozo = std::to_string(y - 1);
-    std::string_view honap = resz(datum, 0, 7);
+    std::string_view honap = reszNezet(datum, 0, 7);
     const char* kezdet[4] = {".01.01", ".04.01", ".07.01", ".10.01"};
     const char* hatar[5] = {".01", ".04", ".07", ".10", ""};
     for (int q = 0; q < 4; ++q) {

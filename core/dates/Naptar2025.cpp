@@ -137,7 +137,7 @@ double UnnepnapiNapok(int honap, const HMItype& rek) {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "eves allandok", [] {
+const AlaphelyzetResz naptar2025Alaphelyzet(Reteg::core, "eves allandok", [] {
     BetegszabSzazalek = 0;
     TappenzSzazalek = 0;
     EUSzolgJarulekNapi = 0;

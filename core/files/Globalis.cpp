@@ -42,7 +42,7 @@ void globalisAlaphelyzet() {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "globalis", [] {
+const AlaphelyzetResz globalisResz(Reteg::core, "globalis", [] {
     globalisAlaphelyzet();
 });
 }  // namespace

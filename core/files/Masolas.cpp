@@ -311,7 +311,7 @@ void MasolasHelyire() {}
 void AutomatikusBiztonsagiMentes() {}
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "fajl helyere", [] {
+const AlaphelyzetResz masolasAlaphelyzet(Reteg::core, "fajl helyere", [] {
     fileHelyireKiserletek = FILE_HELYIRE_KISERLETEK;
 });
 }  // namespace

@@ -55,7 +55,7 @@ void letezoNyitas(RecordFile& f) {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "nyitas", [] {
+const AlaphelyzetResz nyitasAlaphelyzet(Reteg::core, "nyitas", [] {
     nyitasKiserletek = NYITAS_KISERLETEK;
     nyitasSzunetMs = NYITAS_SZUNET_MS;
 });

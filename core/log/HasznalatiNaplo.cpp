@@ -68,7 +68,7 @@ void HNiras(std::string_view mit) {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "naplo cegforras", [] {
+const AlaphelyzetResz hasznalatiNaploAlaphelyzet(Reteg::core, "naplo cegforras", [] {
     source() = {};
 });
 }  // namespace

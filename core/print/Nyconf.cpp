@@ -29,7 +29,7 @@ void NYCONFnullazas() {
 void NYCONFnyitas() { lbx::nyitasAlapRekorddal(NYCONFfile, IOHiba, NYCONFnullazas, &NYCONFrek); }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "nyomtatasi beallitas", [] {
+const AlaphelyzetResz nyconfAlaphelyzet(Reteg::core, "nyomtatasi beallitas", [] {
     NYCONFnullazas();
 });
 }  // namespace

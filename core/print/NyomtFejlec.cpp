@@ -51,7 +51,7 @@ void NyomtFejlec() {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "fejlec cegadata", [] {
+const AlaphelyzetResz nyomtFejlecAlaphelyzet(Reteg::core, "fejlec cegadata", [] {
     cegForras() = {};
 });
 }  // namespace

@@ -106,7 +106,7 @@ void NyomtatasKezdes() {
 void NyomtatasVege() { NyomtatFile.close(); }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "nyomtatasi fajl", [] {
+const AlaphelyzetResz nyomtatFajlAlaphelyzet(Reteg::core, "nyomtatasi fajl", [] {
     NyomtatFile.assign({});
     NyomtElforgatas = false;
     megmutato = {};

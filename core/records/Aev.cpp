@@ -16,7 +16,7 @@ void AEVnullazas(AEVtype& r) {
 void AEVnullazas() { AEVnullazas(AEVrek); }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+const AlaphelyzetResz aevAlaphelyzet(Reteg::core, "rekordpufferek", [] {
     AEVrek = {};
 });
 }  // namespace

@@ -142,7 +142,7 @@ void KONTnyitas() {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+const AlaphelyzetResz beallitasrekordokAlaphelyzet(Reteg::core, "rekordpufferek", [] {
     SMTPrek = {}; KONTrek = {}; ABEVCONFrek = {}; TABLADEFrek = {}; ADATBErek = {};
 });
 }  // namespace

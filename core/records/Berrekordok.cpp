@@ -201,7 +201,7 @@ const char* noveliSzoveg(Boolean noveli) { return noveliLista[noveli ? 0 : 1]; }
 const char* foglalkSzoveg(Boolean foglalk) { return foglalkLista[foglalk ? 0 : 1]; }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+const AlaphelyzetResz berrekordokAlaphelyzet(Reteg::core, "rekordpufferek", [] {
     JRrek = {}; BJrek = {}; BJrek2 = {};
 });
 }  // namespace

@@ -53,7 +53,7 @@ void SERVCONFnyitas() {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+const AlaphelyzetResz configAlaphelyzet(Reteg::core, "rekordpufferek", [] {
     CONFIGrek = {}; SERVCONFrek = {};
     servconfEredmeny = {};
 });

@@ -139,7 +139,7 @@ const char* const TITULUS_LISTA[11] = {"DR.",  "DR.DR.", "ID.",   "ID.DR.", "IFJ
                                        "ÖZV.", "ÖZV.DR", "PROF.", "DR.PR.", "PR.DR."};
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+const AlaphelyzetResz dolgozoAlaphelyzet(Reteg::core, "rekordpufferek", [] {
     DRrek = {}; SZABrek = {}; SSZCONFrek = {};
 });
 }  // namespace

@@ -207,7 +207,7 @@ const char* const MEGSZUNES_MODOK[9] = {"Próbaidő alatt azonnali hatályú",
                                         "Jogviszonyváltás"};
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+const AlaphelyzetResz jogviszonyAlaphelyzet(Reteg::core, "rekordpufferek", [] {
     JVrek = {};
 });
 }  // namespace

@@ -76,7 +76,7 @@ void HTUnullazas() {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+const AlaphelyzetResz kotelezettsegAlaphelyzet(Reteg::core, "rekordpufferek", [] {
     TKrek = {}; TKMrek = {}; TKBrek = {}; DBrek = {}; CAFBrek = {}; NYPrek = {}; EGPrek = {}; HTUrek = {};
 });
 }  // namespace

@@ -154,7 +154,7 @@ const std::array<const char*, 5> bermodLista = {
 };
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+const AlaphelyzetResz munkaadatAlaphelyzet(Reteg::core, "rekordpufferek", [] {
     JVMrek = {}; DKrek = {}; TFrek = {}; FEORrek = {}; MSZrek = {}; MHSZrek = {};
 });
 }  // namespace

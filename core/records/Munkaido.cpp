@@ -95,7 +95,7 @@ const std::array<const char*, 33> napTipusNevek = {
 };
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+const AlaphelyzetResz munkaidoAlaphelyzet(Reteg::core, "rekordpufferek", [] {
     HMIrek = {}; HBrek = {}; KIESOrek = {};
 });
 }  // namespace

@@ -11,7 +11,7 @@ HNtype HNrek{};
 void HNnullazas() { std::memset(&HNrek, 0, sizeof HNrek); }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "rekordpufferek", [] {
+const AlaphelyzetResz naploAlaphelyzet(Reteg::core, "rekordpufferek", [] {
     HNrek = {};
 });
 }  // namespace

@@ -48,7 +48,7 @@ std::vector<std::size_t> quicksortSorrend(std::vector<std::string> kulcsok,
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::core, "rendezo kulcs", [] {
+const AlaphelyzetResz quicksortAlaphelyzet(Reteg::core, "rendezo kulcs", [] {
     RendezoKulcs.clear();
 });
 }  // namespace

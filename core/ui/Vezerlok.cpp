@@ -98,3 +98,19 @@ class BelepesKijelolo : public QObject {
 void belepeskorKijeloles(QLineEdit* e) { e->installEventFilter(new BelepesKijelolo(e)); }
 
 }  // namespace lbx
+
+namespace lbx {
+
+QString tizedesSzoveg(double x) { return QString::number(x, 'g', 15).replace('.', ','); }
+
+double mezoErtek(const QLineEdit* e) {
+    try {
+        return SzamErtek(SzamBeolvas(ss(e->text())));
+    } catch (const ConversionError&) {
+        return 0;
+    }
+}
+
+void indexBeallitas(QComboBox* c, int i) { c->setCurrentIndex(i >= 0 && i < c->count() ? i : 0); }
+
+}  // namespace lbx

@@ -35,3 +35,14 @@ namespace lbx {
 // Entering the edit selects its whole text.
 void belepeskorKijeloles(QLineEdit* e);
 }  // namespace lbx
+
+#include <QString>
+class QComboBox;
+namespace lbx {
+// A number as an edit shows it: up to 15 significant digits, decimal comma.
+QString tizedesSzoveg(double x);
+// The number an edit holds; text that is no number reads as 0.
+double mezoErtek(const QLineEdit* e);
+// Selects item `i` of the combo box, the first one when `i` is out of range.
+void indexBeallitas(QComboBox* c, int i);
+}  // namespace lbx

@@ -22,14 +22,6 @@ namespace {
 
 const char* const EKHO_SZOVEGEK[2] = {"Normál foglalkoztatás", "EKHO-s foglalkoztatás"};
 
-template <class T>
-std::vector<T> evFajl(RecordFile& f, const std::string& nev) {
-    f.assign(pathJoin({adatEvKonyvtar(EvSzam), nev}));
-    IOEredmeny eredmeny{};
-    nyitasProtokoll(f, eredmeny);
-    return f.readAll<T>();
-}
-
 void naplohoz(const std::string& nev, const void* recs, std::size_t n, std::size_t meret) {
     RecordFile naplo(meret);
     naplo.assign(pathJoin({adatEvKonyvtar(EvSzam), nev}));

@@ -200,7 +200,7 @@ int CEGEKkereses(const std::string& konyvtar) {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::shell, "cegnyilvantartas", [] {
+const AlaphelyzetResz zorqYAlaphelyzet(Reteg::shell, "cegnyilvantartas", [] {
     ZorqYrek = {};
     CEGEKfile.assign({});
     jelzettKonyvtar.clear();

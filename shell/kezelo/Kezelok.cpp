@@ -285,7 +285,7 @@ void kezeloJelszoUresEllenorzes(const std::string& jelszo) {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::shell, "kezelok", [] {
+const AlaphelyzetResz kezelokAlaphelyzet(Reteg::shell, "kezelok", [] {
     ULSTrek = {};
     JLSTrek = {};
     ULSTfile.assign({});

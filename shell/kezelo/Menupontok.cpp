@@ -96,7 +96,7 @@ void MenupontokBeallitasa() {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::shell, "menu alkalmazo", [] {
+const AlaphelyzetResz menupontokAlaphelyzet(Reteg::shell, "menu alkalmazo", [] {
     alkalmazo() = {};
 });
 }  // namespace

@@ -60,7 +60,7 @@ void EvvalasztoBeallitas() {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::shell, "evvalaszto fajl", [] {
+const AlaphelyzetResz evvalasztoAlaphelyzet(Reteg::shell, "evvalaszto fajl", [] {
     KMCfile.assign({});
 });
 }  // namespace

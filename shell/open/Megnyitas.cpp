@@ -187,7 +187,7 @@ void Megnyitas(bool& vegzett) {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::shell, "hazi penztar datuma", [] {
+const AlaphelyzetResz megnyitasAlaphelyzet(Reteg::shell, "hazi penztar datuma", [] {
     HBalapDatum.clear();
 });
 }  // namespace

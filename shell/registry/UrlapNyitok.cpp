@@ -68,7 +68,7 @@ bool RutinFuttatas(const std::string& nev, std::map<std::string, std::string> me
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::shell, "urlapnyitok", [] {
+const AlaphelyzetResz urlapNyitokAlaphelyzet(Reteg::shell, "urlapnyitok", [] {
     urlapNyitokTorlese();
 });
 }  // namespace

@@ -16,7 +16,7 @@ void foablakBeallitas(Foablak* f) {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::shell, "foablak", [] {
+const AlaphelyzetResz foablakAlaphelyzet(Reteg::shell, "foablak", [] {
     foablakBeallitas(nullptr);
 });
 }  // namespace

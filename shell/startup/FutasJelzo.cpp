@@ -86,7 +86,7 @@ void FutasJelzoTorles() {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::shell, "futasjelzo", [] {
+const AlaphelyzetResz futasJelzoAlaphelyzet(Reteg::shell, "futasjelzo", [] {
     sajat = false;
 });
 }  // namespace

@@ -66,7 +66,7 @@ bool ProgramDatumRendben(const std::string& datum) {
 }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::shell, "program datuma", [] {
+const AlaphelyzetResz programadatokAlaphelyzet(Reteg::shell, "program datuma", [] {
     ProgramDatum = PROGRAM_DATUM_ALAP;
 });
 }  // namespace

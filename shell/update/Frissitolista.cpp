@@ -95,7 +95,7 @@ bool GepOffline() { return offlineTeszt() ? offlineTeszt()() : rendszerOffline()
 void offlineTesztBeallitas(std::function<bool()> teszt) { offlineTeszt() = std::move(teszt); }
 
 namespace {
-const AlaphelyzetResz alaphelyzet(Reteg::shell, "offline teszt", [] {
+const AlaphelyzetResz frissitolistaAlaphelyzet(Reteg::shell, "offline teszt", [] {
     offlineTeszt() = {};
 });
 }  // namespace

@@ -23,7 +23,7 @@ MHSZtype megosztas(Integer ssz, Integer jvssz, const std::string& kod, Double ar
     return r;
 }
 
-MSZtype munkaszam(const std::string& kod, const std::string& nev) {
+MSZtype munkaszamRekord(const std::string& kod, const std::string& nev) {
     MSZtype r{};
     MSZnullazas(r);
     r.kod.set(kod);
@@ -105,7 +105,7 @@ TEST_F(HaviMegosztas, TheSplitCanBeLeftAtHundredAsTheLabelShowsIt) {
         {"60 alone", {60}, false, "Megosztás összesen : 60 %"},
     };
     JVrek = jogviszony(2, "2024.05.01", URES_DATUM);
-    rekordokIrasa(y("MSZAMOK.DTA"), std::vector<MSZtype>{munkaszam("K", "Konyha")});
+    rekordokIrasa(y("MSZAMOK.DTA"), std::vector<MSZtype>{munkaszamRekord("K", "Konyha")});
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);
         std::vector<MHSZtype> recs = {megosztas(9, 1, "K", 100)};  // someone else's
@@ -125,7 +125,7 @@ TEST_F(HaviMegosztas, TheSplitCanBeLeftAtHundredAsTheLabelShowsIt) {
 }
 
 TEST_F(HaviMegosztas, TheSheetStoresOnlyANumberWithAShare) {
-    rekordokIrasa(y("MSZAMOK.DTA"), std::vector<MSZtype>{munkaszam("K", "Konyha")});
+    rekordokIrasa(y("MSZAMOK.DTA"), std::vector<MSZtype>{munkaszamRekord("K", "Konyha")});
     JVrek = jogviszony(2, "2024.05.01", URES_DATUM);
     JVrek.jvssz = 3;
     std::string kod = " K ", nev;

@@ -41,16 +41,6 @@ void kiMaszk(Szoveg<N>& t, const QLineEdit* e) {
     t.set(mezoSzoveg(e));
 }
 
-QString szazalek(double x) { return QString::number(x, 'g', 15).replace('.', ','); }
-
-double szam(const QLineEdit* e) {
-    try {
-        return SzamErtek(SzamBeolvas(ss(e->text())));
-    } catch (const ConversionError&) {
-        return 0;
-    }
-}
-
 struct CimMezok {
     Szoveg<4>& irsz;
     Szoveg<25>&varos, &utca;
@@ -122,9 +112,9 @@ void TDRlapForm::Betoltes() {
         be(c->ajto, m.ajto);
     }
     be(Etelefon, r.telefon), be(Emobil, r.mobil);
-    Ebetegszaz->setText(szazalek(r.betegszaz));
-    Etappenzszaz->setText(szazalek(r.tappenzszaz));
-    Ecsokkszaz->setText(szazalek(r.csokkszaz));
+    Ebetegszaz->setText(tizedesSzoveg(r.betegszaz));
+    Etappenzszaz->setText(tizedesSzoveg(r.tappenzszaz));
+    Ecsokkszaz->setText(tizedesSzoveg(r.csokkszaz));
     beMaszk(EorvFelulv, r.orvFelulv);
     CBisk_vegz->setCurrentIndex(r.isk_vegz);
     CSALSZABfile.assign(szintUtvonal(Szint::Y, "CSALSZAB.DTA"));
@@ -176,9 +166,9 @@ void TDRlapForm::Mentes() {
         ki(m.ajto, c->ajto);
     }
     ki(r.telefon, Etelefon), ki(r.mobil, Emobil);
-    r.betegszaz = szam(Ebetegszaz);
-    r.tappenzszaz = szam(Etappenzszaz);
-    r.csokkszaz = szam(Ecsokkszaz);
+    r.betegszaz = mezoErtek(Ebetegszaz);
+    r.tappenzszaz = mezoErtek(Etappenzszaz);
+    r.csokkszaz = mezoErtek(Ecsokkszaz);
     kiMaszk(r.orvFelulv, EorvFelulv);
     r.isk_vegz = CBisk_vegz->currentIndex();
 }

@@ -21,18 +21,6 @@ using namespace lbx;
 
 namespace {
 
-QString szam(double x) { return QString::number(x, 'g', 15).replace('.', ','); }
-
-double ertek(const QLineEdit* e) {
-    try {
-        return SzamErtek(SzamBeolvas(ss(e->text())));
-    } catch (...) {
-        return 0;
-    }
-}
-
-void index(QComboBox* c, int i) { c->setCurrentIndex(i >= 0 && i < c->count() ? i : 0); }
-
 void datum(QLineEdit* e, bool be) {
     if (!be) mezoBeallitas(e, URES_DATUM);
     e->setEnabled(be);
@@ -45,7 +33,7 @@ void TJVlapForm::Betoltes() {
                                   : QStringLiteral("Jogviszony adatlapja"));
     tavdijEllenorzes();
     betoltes = true;
-    index(CBjelleg, JVrek.jelleg);
+    indexBeallitas(CBjelleg, JVrek.jelleg);
     betoltes = false;
     mezoBeallitas(Eazon, JVrek.fkod.get());
     mezoBeallitas(EBelep, JVrek.belep.get());
@@ -57,47 +45,47 @@ void TJVlapForm::Betoltes() {
     CBkulf_biz->setChecked(JVrek.kulf_biz == 1);
     CBtobbesJV->setChecked(JVrek.tobbesJV == 1);
     CBbanktilt->setChecked(JVrek.banktilt);
-    Etavdij->setText(szam(JVrek.tavdij));
-    EEvesSzoc->setText(szam(JVrek.EvesSzoc));
+    Etavdij->setText(tizedesSzoveg(JVrek.tavdij));
+    EEvesSzoc->setText(tizedesSzoveg(JVrek.EvesSzoc));
     EJarFizASZ->setText(qs(Levag(JVrek.JarFizASZ.get())));
     EJarFizNev->setText(qs(Levag(JVrek.JarFizNev.get())));
-    index(CBSZJA25kedv, JVrek.SZJA25kedv);
-    ESZJA25osszeg->setText(szam(JVrek.SZJA25osszeg));
+    indexBeallitas(CBSZJA25kedv, JVrek.SZJA25kedv);
+    ESZJA25osszeg->setText(tizedesSzoveg(JVrek.SZJA25osszeg));
     mezoBeallitas(ESZJA25kezd, JVrek.SZJA25kezd.get());
     mezoBeallitas(ESZJA25vege, JVrek.SZJA25vege.get());
-    index(CBSZJA30kedv, JVrek.SZJA30kedv);
-    ESZJA30osszeg->setText(szam(JVrek.SZJA30osszeg));
+    indexBeallitas(CBSZJA30kedv, JVrek.SZJA30kedv);
+    ESZJA30osszeg->setText(tizedesSzoveg(JVrek.SZJA30osszeg));
     mezoBeallitas(ESZJA30kezd, JVrek.SZJA30kezd.get());
     mezoBeallitas(ESZJA30vege, JVrek.SZJA30vege.get());
-    index(CBcsalkedv, JVrek.csalkedv);
-    index(CBelsohazasfajta, JVrek.EHfajta);
-    Eelsohazasosszeg->setText(szam(JVrek.EHosszeg));
+    indexBeallitas(CBcsalkedv, JVrek.csalkedv);
+    indexBeallitas(CBelsohazasfajta, JVrek.EHfajta);
+    Eelsohazasosszeg->setText(tizedesSzoveg(JVrek.EHosszeg));
     EEHtarsNev->setText(qs(Levag(JVrek.EHtarsNev.get())));
     EEHtarsAzon->setText(qs(Levag(JVrek.EHtarsazon.get())));
     mezoBeallitas(EEHervKezd, JVrek.EHkezd.get());
     mezoBeallitas(EEHervVege, JVrek.EHvege.get());
-    index(CBszemKedvTip, JVrek.SzemKedvTip);
-    index(CBTVhataly, JVrek.TVhataly);
-    index(CBJVtipus, JVrek.JVtipus);
+    indexBeallitas(CBszemKedvTip, JVrek.SzemKedvTip);
+    indexBeallitas(CBTVhataly, JVrek.TVhataly);
+    indexBeallitas(CBJVtipus, JVrek.JVtipus);
     cimkeSzin(LJVtipus, CBJVtipus->currentIndex() == 0);
     CBjellegChange();
-    index(CBEKHOs, JVrek.EKHOs);
-    index(CBEKHOhatar, JVrek.EKHOhatar);
+    indexBeallitas(CBEKHOs, JVrek.EKHOs);
+    indexBeallitas(CBEKHOhatar, JVrek.EKHOhatar);
     CBEKHOsChange();
     CBhivsportolo->setChecked(CBhivsportolo->isEnabled() && JVrek.Hivsportolo == 1);
     CBEKHOnemSportolo->setChecked(CBEKHOnemSportolo->isEnabled() && JVrek.EKHOnemSportolo == 1);
-    index(CBnincsMinTBJalap, JVrek.NincsMinTBJalap);
+    indexBeallitas(CBnincsMinTBJalap, JVrek.NincsMinTBJalap);
     CBnincsMinTBJalap->setToolTip(CBnincsMinTBJalap->currentText());
     cimkeSzin(LnincsMinTBJalap, CBnincsMinTBJalap->currentIndex() == 1);
     if (CONFIGrek.covidkutaskedv < 1) {
         CBCOVIDkutasKedv->setCurrentIndex(-1);
         CBCOVIDkutasKedv->setEnabled(false);
     } else {
-        index(CBCOVIDkutasKedv, JVrek.COVIDkutasKedv);
+        indexBeallitas(CBCOVIDkutasKedv, JVrek.COVIDkutasKedv);
         CBCOVIDkutasKedv->setEnabled(true);
     }
-    index(CBCOVIDkedvKezd, JVrek.COVIDkedvKezd);
-    index(CBCOVIDkedvVege, JVrek.COVIDkedvVege);
+    indexBeallitas(CBCOVIDkedvKezd, JVrek.COVIDkedvKezd);
+    indexBeallitas(CBCOVIDkedvVege, JVrek.COVIDkedvVege);
     CBCOVIDkutasKedvChange();
     CBnemKedvNyugd->setChecked(JVrek.nemkedvnyugd);
     CBatalanyAdozo->setChecked(JVrek.atalanyadozo == 1);
@@ -121,21 +109,21 @@ void TJVlapForm::Mentes() {
     JVrek.banktilt = CBbanktilt->isChecked();
     JVrek.atalanyadozo = CBatalanyAdozo->isChecked() ? 1 : 0;
     JVrek.nemkedvnyugd = CBnemKedvNyugd->isChecked();
-    JVrek.tavdij = ertek(Etavdij);
-    JVrek.EvesSzoc = ertek(EEvesSzoc);
+    JVrek.tavdij = mezoErtek(Etavdij);
+    JVrek.EvesSzoc = mezoErtek(EEvesSzoc);
     JVrek.JarFizASZ.set(Levag(ss(EJarFizASZ->text())));
     JVrek.JarFizNev.set(Levag(ss(EJarFizNev->text())));
     JVrek.SZJA25kedv = CBSZJA25kedv->currentIndex();
-    JVrek.SZJA25osszeg = ertek(ESZJA25osszeg);
+    JVrek.SZJA25osszeg = mezoErtek(ESZJA25osszeg);
     JVrek.SZJA25kezd.set(mezoSzoveg(ESZJA25kezd));
     JVrek.SZJA25vege.set(mezoSzoveg(ESZJA25vege));
     JVrek.SZJA30kedv = CBSZJA30kedv->currentIndex();
-    JVrek.SZJA30osszeg = ertek(ESZJA30osszeg);
+    JVrek.SZJA30osszeg = mezoErtek(ESZJA30osszeg);
     JVrek.SZJA30kezd.set(mezoSzoveg(ESZJA30kezd));
     JVrek.SZJA30vege.set(mezoSzoveg(ESZJA30vege));
     JVrek.csalkedv = CBcsalkedv->currentIndex();
     JVrek.EHfajta = CBelsohazasfajta->currentIndex();
-    JVrek.EHosszeg = ertek(Eelsohazasosszeg);
+    JVrek.EHosszeg = mezoErtek(Eelsohazasosszeg);
     JVrek.EHtarsNev.set(Levag(ss(EEHtarsNev->text())));
     JVrek.EHtarsazon.set(Levag(ss(EEHtarsAzon->text())));
     JVrek.EHkezd.set(mezoSzoveg(EEHervKezd));
@@ -216,7 +204,7 @@ void TJVlapForm::CBEKHOsChange() {
 void TJVlapForm::CBSZJA25kedvChange() {
     if (CBSZJA25kedv->currentIndex() == 1) {
         const Kedvezmeny k = SZJA25Igen();
-        ESZJA25osszeg->setText(szam(k.osszeg));
+        ESZJA25osszeg->setText(tizedesSzoveg(k.osszeg));
         mezoBeallitas(ESZJA25kezd, k.kezd);
         mezoBeallitas(ESZJA25vege, k.vege);
     } else {
@@ -229,7 +217,7 @@ void TJVlapForm::CBSZJA25kedvChange() {
 void TJVlapForm::CBSZJA30kedvChange() {
     if (CBSZJA30kedv->currentIndex() == 1) {
         const Kedvezmeny k = SZJA30Igen();
-        ESZJA30osszeg->setText(szam(k.osszeg));
+        ESZJA30osszeg->setText(tizedesSzoveg(k.osszeg));
         mezoBeallitas(ESZJA30kezd, k.kezd);
         mezoBeallitas(ESZJA30vege, k.vege);
     } else {

@@ -25,20 +25,6 @@
 
 using namespace lbx;
 
-namespace {
-
-QString szam(double x) { return QString::number(x, 'g', 15).replace('.', ','); }
-
-double ertek(const QLineEdit* e) {
-    try {
-        return SzamErtek(SzamBeolvas(ss(e->text())));
-    } catch (...) {
-        return 0;
-    }
-}
-
-}  // namespace
-
 TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Szabadság és családi adatok megadása"));
     lap = new TSZABlapform(this);
@@ -108,7 +94,7 @@ TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
     connect(EApasKieg, &QLineEdit::textChanged, this, [this] { EGYkiegChange(); });
     connect(Ekieg, &QLineEdit::textChanged, this, [this] {
         EKiegOra->setText(QString::number(std::lround(
-            (std::lround(ertek(EGYkieg)) + std::lround(ertek(Ekieg))) * JVMrek.NapiOra)));
+            (std::lround(mezoErtek(EGYkieg)) + std::lround(mezoErtek(Ekieg))) * JVMrek.NapiOra)));
     });
     connect(Ealapszab, &QLineEdit::textChanged, this, [this] { EalapszabChange(); });
     auto* also = new QGridLayout;
@@ -191,5 +177,5 @@ void TSZABform::EkiegKeyDown() {
     } catch (...) {
         x = 0;
     }
-    Ekieg->setText(szam(Kerekit(0, x)));
+    Ekieg->setText(tizedesSzoveg(Kerekit(0, x)));
 }

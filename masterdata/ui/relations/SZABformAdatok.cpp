@@ -26,19 +26,7 @@ using namespace lbx;
 
 namespace {
 
-QString szam(double x) { return QString::number(x, 'g', 15).replace('.', ','); }
-
-double ertek(const QLineEdit* e) {
-    try {
-        return SzamErtek(SzamBeolvas(ss(e->text())));
-    } catch (...) {
-        return 0;
-    }
-}
-
-int egesz(const QLineEdit* e) { return static_cast<int>(std::lround(ertek(e))); }
-
-void index(QComboBox* c, int i) { c->setCurrentIndex(i >= 0 && i < c->count() ? i : 0); }
+int egesz(const QLineEdit* e) { return static_cast<int>(std::lround(mezoErtek(e))); }
 
 std::string szoveg(const QLineEdit* e) { return Levag(ss(e->text())); }
 
@@ -52,15 +40,15 @@ void TSZABform::Betoltes() {
         Enev[i]->setText(qs(Levag(r.GYnv[i].get())));
         mezoBeallitas(Egyns[i], r.GYns[i].get());
         Eadoazon[i]->setText(qs(Levag(r.GYadoazon[i].get())));
-        index(CBeltart[i], r.eltart[i]);
-        index(CBjogosult[i], r.jogosult[i]);
-        Emert[i]->setText(szam(r.mert[i]));
+        indexBeallitas(CBeltart[i], r.eltart[i]);
+        indexBeallitas(CBjogosult[i], r.jogosult[i]);
+        Emert[i]->setText(tizedesSzoveg(r.mert[i]));
         mezoBeallitas(Ekezd[i], r.kezd[i].get());
         mezoBeallitas(Evege[i], r.vege[i].get());
-        index(CBanya30alatt[i], r.anya30alatt[i]);
+        indexBeallitas(CBanya30alatt[i], r.anya30alatt[i]);
     }
-    index(CBmegoszt, r.megoszt);
-    index(CBanya4kedv, r.anya4kedv);
+    indexBeallitas(CBmegoszt, r.megoszt);
+    indexBeallitas(CBanya4kedv, r.anya4kedv);
     Enyito->setText(QString::number(r.nyito));
     Ealapszab->setText(QString::number(r.alapszab));
     EGYkieg->setText(QString::number(r.GYkieg));
@@ -87,7 +75,7 @@ void TSZABform::Mentes() {
         r.GYadoazon[i].set(szoveg(Eadoazon[i]));
         r.eltart[i] = CBeltart[i]->currentIndex();
         r.jogosult[i] = CBjogosult[i]->currentIndex();
-        r.mert[i] = ertek(Emert[i]);
+        r.mert[i] = mezoErtek(Emert[i]);
         r.kezd[i].set(mezoSzoveg(Ekezd[i]));
         r.vege[i].set(mezoSzoveg(Evege[i]));
         r.anya30alatt[i] = CBanya30alatt[i]->currentIndex();
@@ -135,7 +123,7 @@ void TSZABform::EalapszabChange() {
 
 void TSZABform::Emert1Change() {
     double o = 0;
-    for (QLineEdit* e : Emert) o += ertek(e);
+    for (QLineEdit* e : Emert) o += mezoErtek(e);
     EosszKedv->setText(qs(OsszegFormazElvalaszto(0, U'\'', o)));
 }
 
