@@ -21,7 +21,7 @@
 namespace lbx {
 
 // The layers in build order; a later subsystem takes the next number.
-enum class Reteg { platform, core, shell, masterdata };
+enum class Reteg { platform, core, shell, masterdata, payroll, payslips, reports, maintenance };
 
 class AlaphelyzetResz {
   public:
