@@ -114,6 +114,9 @@ TJRform::TJRform(QWidget* parent) : QDialog(parent) {
 
     SajatEnterJelzes(Lista);
     Lista->installEventFilter(this);
+    connect(Lista, &QListWidget::currentRowChanged, this, [this](int sor) {
+        if (sor >= 0 && Lista->Kijelolt() == sor) Listapoz = sor;
+    });
     connect(Lista, &QListWidget::itemDoubleClicked, this, [this] { ListaDblClick(); });
     connect(Lista, &QListWidget::itemClicked, this, [this] {
         Listapoz = Lista->currentRow();
