@@ -22,14 +22,14 @@
 
 namespace lbx {
 
-namespace sz = hmiSzamlalo;
+namespace hmiSz = hmiSzamlalo;
 
 namespace {
 
 // The records of a read copy (open-or-create: a missing copy is created empty,
 // its folder too).
 template <class T>
-std::vector<T> masolatRekordjai(const std::string& utvonal) {
+std::vector<T> hmiMasolatRekordjai(const std::string& utvonal) {
     std::error_code hiba;
     std::filesystem::create_directories(folderOf(utvonal), hiba);
     RecordFile f(sizeof(T));
@@ -39,9 +39,9 @@ std::vector<T> masolatRekordjai(const std::string& utvonal) {
     return f.readAll<T>();
 }
 
-bool nincsDatum(const std::string& d) { return d.empty() || uresDatum(d); }
+bool hmiNincsDatum(const std::string& d) { return d.empty() || uresDatum(d); }
 
-std::string honapElotag(int honap) { return EvSzam + "." + ketJegy(honap); }
+std::string hmiHonapElotag(int honap) { return EvSzam + "." + ketJegy(honap); }
 
 }  // namespace
 
@@ -89,7 +89,8 @@ void HMIaktivalas(HMIallapot& a) {
     a.statusz.clear();
     a.valasztas = HMI_LEPTETETT;
     const std::string kilep = JVrek.kilep.get();
-    if (!nincsDatum(kilep) && evHonap(kilep) == honapElotag(a.honap)) JVMrek.ErvVege.set(kilep);
+    if (!hmiNincsDatum(kilep) && evHonap(kilep) == hmiHonapElotag(a.honap))
+        JVMrek.ErvVege.set(kilep);
     HMImasolatFrissites(a.honap);
     HMIbeolvasas(a);
 }
@@ -98,7 +99,7 @@ void HMIbeolvasas(HMIallapot& a) {
     a.statusz.clear();
     a.torolheto = false;
     bool talalt = false;
-    for (const HMItype& r : masolatRekordjai<HMItype>(HMIDmasolat(a.honap)))
+    for (const HMItype& r : hmiMasolatRekordjai<HMItype>(HMIDmasolat(a.honap)))
         if (HMIhezTartozik(r, BJrek.ssz, BJrek.jvssz, BJrek.hanyadik)) {
             HMIrek = r;
             talalt = true;
@@ -119,7 +120,7 @@ void HMIbeolvasas(HMIallapot& a) {
     // computation itself is not found.
     a.rogzitheto = BJrek.hanyadik == 0;
     const std::string berj = haviFajl(masolatEvKonyvtar(EvSzam), "BERJ", a.honap);
-    for (const BJtype& b : masolatRekordjai<BJtype>(berj))
+    for (const BJtype& b : hmiMasolatRekordjai<BJtype>(berj))
         if (b.ssz == HMIrek.ssz && b.jvssz == HMIrek.jvssz && b.hanyadik == HMIrek.hanyadik) {
             a.rogzitheto = false;
             a.statusz = HMI_SZAMFEJTVE;
@@ -130,10 +131,10 @@ void HMIbeolvasas(HMIallapot& a) {
 
 void HMIervenyessegJeloles(int honap) {
     if (DRrek.ssz == 0) return;
-    const std::string elotag = honapElotag(honap);
+    const std::string elotag = hmiHonapElotag(honap);
     const std::string elso = elotag + ".01", utolso = elotag + ".31";
     const std::string tol = JVMrek.ErvKezd.get(), ig = JVMrek.ErvVege.get();
-    const bool nincsVege = nincsDatum(ig);
+    const bool nincsVege = hmiNincsDatum(ig);
     if (elso >= tol && (nincsVege || utolso <= ig)) return;
     auto jelol = [&](auto kivul) {
         for (int k = 0; k < 42; ++k) {
@@ -166,18 +167,18 @@ HMIkijelzes HMIfeliratok(const HMIallapot& a) {
     }
     HMInapokSzamlalasa();
     const Integer* n = HMIrek.szamlalo;
-    k.naptariNap = n[sz::naptari];
+    k.naptariNap = n[hmiSz::naptari];
     k.munkanap = HMIrek.munkanap;
-    k.pihenoNap = n[sz::munkaszunet];
-    k.ledolgNap = n[sz::ledolgozott];
-    k.fizetettSzab = n[sz::fizSzabadsag];
-    k.fizetetlenSzab = n[sz::fnSzabadsag];
-    k.betegSzab = n[sz::betegszab];
-    k.tappenz = n[sz::tappenz];
-    k.fizetettUnnep = n[sz::fizUnnep];
-    k.fizTavollet = n[sz::fizTavollet];
-    k.fizNelkTavollet = n[sz::fnTavollet];
-    k.egyebKieso = n[sz::kieso] - n[sz::fnSzabadsag] - n[sz::tappenz];
+    k.pihenoNap = n[hmiSz::munkaszunet];
+    k.ledolgNap = n[hmiSz::ledolgozott];
+    k.fizetettSzab = n[hmiSz::fizSzabadsag];
+    k.fizetetlenSzab = n[hmiSz::fnSzabadsag];
+    k.betegSzab = n[hmiSz::betegszab];
+    k.tappenz = n[hmiSz::tappenz];
+    k.fizetettUnnep = n[hmiSz::fizUnnep];
+    k.fizTavollet = n[hmiSz::fizTavollet];
+    k.fizNelkTavollet = n[hmiSz::fnTavollet];
+    k.egyebKieso = n[hmiSz::kieso] - n[hmiSz::fnSzabadsag] - n[hmiSz::tappenz];
     k.ledolgOra = OsszegFormazElvalaszto(2, U'\'', ledolgOra);
     k.szabOra = OsszegFormazElvalaszto(2, U'\'', szabOra);
     return k;

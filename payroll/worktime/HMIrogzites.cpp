@@ -25,21 +25,21 @@
 
 namespace lbx {
 
-namespace sz = hmiSzamlalo;
+namespace hmiSz = hmiSzamlalo;
 
 namespace {
 
-inline constexpr int BETEGSZABADSAG_EVES = 15;
+inline constexpr int HMI_BETEGSZAB_EVES = 15;
 
-struct KorabbiNapok {
+struct HMIkorabbiNapok {
     Integer szabadsag = 0;
     Integer betegszab = 0;
 };
 
 // Paid leave and sick leave of the relationship in the stored records of the
 // months before `honap` (records of a stored computation only).
-KorabbiNapok korabbiHonapok(int honap) {
-    KorabbiNapok k;
+HMIkorabbiNapok hmiKorabbiHonapok(int honap) {
+    HMIkorabbiNapok k;
     for (int m = 1; m < honap; ++m) {
         RecordFile f(sizeof(HMItype));
         f.assign(HMIDfajl(m));
@@ -47,73 +47,74 @@ KorabbiNapok korabbiHonapok(int honap) {
         ZarasVegen zaras(f);
         for (const HMItype& r : f.readAll<HMItype>()) {
             if (r.ssz != BJrek.ssz || r.jvssz != BJrek.jvssz || r.hanyadik == 0) continue;
-            k.szabadsag += r.szamlalo[sz::fizSzabadsag];
-            k.betegszab += r.szamlalo[sz::betegszab];
+            k.szabadsag += r.szamlalo[hmiSz::fizSzabadsag];
+            k.betegszab += r.szamlalo[hmiSz::betegszab];
         }
     }
     return k;
 }
 
-void kulcsokBJrekbol() {
+void hmiKulcsokBJrekbol() {
     HMIrek.ssz = BJrek.ssz;
     HMIrek.jvssz = BJrek.jvssz;
     HMIrek.JVMssz = BJrek.JVMssz;
     HMIrek.hanyadik = BJrek.hanyadik;
 }
 
-bool egeszSzoveg(const std::string& szoveg, Integer& ertek) {
+bool hmiEgeszSzoveg(const std::string& szoveg, Integer& ertek) {
     long long v = 0;
     if (!EgeszSzam(SzamBeolvas(szoveg), v)) return false;
     ertek = static_cast<Integer>(v);
     return true;
 }
 
-std::string korlatKerdes(const char* mire, Integer korabbi, Integer most, double max) {
+std::string hmiKorlatKerdes(const char* mire, Integer korabbi, Integer most, double max) {
     return std::string("Több napot írt ki ") + mire + " (korábbi " + szamSzoveg(korabbi) +
            ", most " + szamSzoveg(most) + " nap, éves max " + szamSzoveg(max) +
            " nap), mint amennyit lehetséges. Ennek ellenére így akarja rögzíteni?";
 }
 
 // Every exceeded limit asked, leave first; true when each was answered Yes.
-bool korlatokRendben(const KorabbiNapok& k) {
+bool hmiKorlatokRendben(const HMIkorabbiNapok& k) {
     CSALSZABfile.assign(szintUtvonal(Szint::Y, "CSALSZAB.DTA"));
     const double szabMax = EvesSzabadsag(JVrek.TVhataly) + SZABrek.nyito + SZABrek.kieg;
     const int betegMax = BetegszabadsagMaximum(JVrek.belep.get());
-    const Integer szabMost = HMIrek.szamlalo[sz::fizSzabadsag];
-    const Integer betegMost = HMIrek.szamlalo[sz::betegszab];
+    const Integer szabMost = HMIrek.szamlalo[hmiSz::fizSzabadsag];
+    const Integer betegMost = HMIrek.szamlalo[hmiSz::betegszab];
     bool mind = true;
     if (k.szabadsag + szabMost > szabMax)
-        mind = ui().ask(korlatKerdes("szabadságra", k.szabadsag, szabMost, szabMax)) && mind;
+        mind = ui().ask(hmiKorlatKerdes("szabadságra", k.szabadsag, szabMost, szabMax)) && mind;
     if (k.betegszab + betegMost > betegMax)
-        mind = ui().ask(korlatKerdes("betegszabadságra", k.betegszab, betegMost, betegMax)) && mind;
+        mind =
+            ui().ask(hmiKorlatKerdes("betegszabadságra", k.betegszab, betegMost, betegMax)) && mind;
     return mind;
 }
 
 // The customer-specific total of lost days, asked when the operator's
 // "Egyéb kieső" differs from the counted one; false when the typed total is
 // no whole number (nothing is stored then).
-bool kiesoNapokBekerese(const std::string& egyebKieso) {
+bool hmiKiesoNapokBekerese(const std::string& egyebKieso) {
     if (!ugyfelKodBeallitasban(setting::KiesoNapBekeresUgyfelKodok)) return true;
     Integer* n = HMIrek.szamlalo;
     Integer beirt = 0;
-    if (egeszSzoveg(egyebKieso, beirt) &&
-        beirt == n[sz::kieso] - n[sz::fnSzabadsag] - n[sz::tappenz])
+    if (hmiEgeszSzoveg(egyebKieso, beirt) &&
+        beirt == n[hmiSz::kieso] - n[hmiSz::fnSzabadsag] - n[hmiSz::tappenz])
         return true;
     std::optional<std::string> v =
-        ui().input(HMI_KIESO_CIM, HMI_KIESO_KERDES, std::to_string(n[sz::kieso]));
+        ui().input(HMI_KIESO_CIM, HMI_KIESO_KERDES, std::to_string(n[hmiSz::kieso]));
     if (!v) return true;
     Integer osszes = 0;
-    if (!egeszSzoveg(*v, osszes)) {
+    if (!hmiEgeszSzoveg(*v, osszes)) {
         ui().message(HMI_KIESO_HIBA);
         return false;
     }
-    n[sz::kieso] = osszes;
+    n[hmiSz::kieso] = osszes;
     return true;
 }
 
 // Overwrites the first record of HMIrek's keys in the month file, or appends
 // HMIrek; true when one was overwritten.
-bool rekordIras(int honap) {
+bool hmiRekordIras(int honap) {
     HMIDfile.assign(HMIDfajl(honap));
     HMIDnyitas();
     ZarasVegen zaras(HMIDfile);
@@ -132,25 +133,25 @@ bool rekordIras(int honap) {
 }  // namespace
 
 int BetegszabadsagMaximum(const std::string& belep) {
-    if (belep <= EvSzam + ".01.01") return BETEGSZABADSAG_EVES;
+    if (belep <= EvSzam + ".01.01") return HMI_BETEGSZAB_EVES;
     const int napok = NapokSzama(belep, EvSzam + ".12.31");
-    return static_cast<int>(Kerekit(0, napok / 365.0 * BETEGSZABADSAG_EVES));
+    return static_cast<int>(Kerekit(0, napok / 365.0 * HMI_BETEGSZAB_EVES));
 }
 
 bool HMIrogzites(HMIallapot& a, const std::string& munkanap, const std::string& egyebKieso) {
     Integer oszto = 0;
-    if (!egeszSzoveg(munkanap, oszto)) {
+    if (!hmiEgeszSzoveg(munkanap, oszto)) {
         ui().message(HMI_OSZTOSZAM_HIBA);
         return false;
     }
-    const KorabbiNapok korabbi = korabbiHonapok(a.honap);
+    const HMIkorabbiNapok korabbi = hmiKorabbiHonapok(a.honap);
     a.valtozott = true;
-    kulcsokBJrekbol();
+    hmiKulcsokBJrekbol();
     HMIrek.munkanap = oszto;
     HMInapokSzamlalasa();
-    if (!korlatokRendben(korabbi)) return false;
-    if (!kiesoNapokBekerese(egyebKieso)) return false;
-    const bool felulirt = rekordIras(a.honap);
+    if (!hmiKorlatokRendben(korabbi)) return false;
+    if (!hmiKiesoNapokBekerese(egyebKieso)) return false;
+    const bool felulirt = hmiRekordIras(a.honap);
     ui().message(felulirt ? HMI_MODOSITVA : HMI_TAROLVA);
     HMImasolatFrissites(a.honap);
     return true;
@@ -160,7 +161,7 @@ int HMIadatTorles(int honap) {
     HMIDfile.assign(HMIDfajl(honap));
     HMIDnyitas();
     ZarasVegen zaras(HMIDfile);
-    kulcsokBJrekbol();
+    hmiKulcsokBJrekbol();
     RecordFile naplo(sizeof(HMItype));
     naplo.assign(HMTRfajl(honap));
     nyitasProtokoll(naplo, IOHiba);
