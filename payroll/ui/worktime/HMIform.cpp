@@ -111,7 +111,8 @@ THMIform::THMIform(QWidget* parent) : QDialog(parent) {
         auto* sor = new QHBoxLayout;
         auto* jel = new QLabel(this);  // the legend picture, when present
         jel->setFixedSize(24, 24);
-        if (kep) jel->setPixmap(hmiKep(kep).scaled(24, 24));
+        const QPixmap p = kep ? hmiKep(kep) : QPixmap();
+        if (!p.isNull()) jel->setPixmap(p.scaled(24, 24));
         sor->addWidget(jel);
         sor->addWidget(rb);
         sor->addStretch();
