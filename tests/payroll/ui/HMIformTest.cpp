@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -28,6 +29,9 @@ using HMIformTeszt = MunkaidoTeszt;
 
 TEST_F(HMIformTeszt, OpeningShowsTheMonthAndEnablesByTheRecord) {
     JVMrek = munkaadatRekord(1, 1, 1, "2025.06.10");
+    QPixmap kep(8, 8);
+    kep.fill(Qt::green);
+    ASSERT_TRUE(kep.save(QString::fromStdString(ProgramKonyvtar + "/gombledo.bmp"), "BMP"));
     THMIform f;
     f.honap = 6;
     modalFuttatas([&] { return f.exec(); },
@@ -41,6 +45,11 @@ TEST_F(HMIformTeszt, OpeningShowsTheMonthAndEnablesByTheRecord) {
                       EXPECT_TRUE(f.RogzitesGomb->isEnabled());
                       EXPECT_FALSE(f.TorlesGomb->isEnabled());
                       EXPECT_FALSE(f.KiesoToligGomb->isEnabled());
+                      // A worked day shows its picture; a missing picture a plain colour.
+                      EXPECT_FALSE(f.BitBtn[15]->icon().isNull());
+                      EXPECT_TRUE(f.BitBtn[15]->styleSheet().isEmpty());
+                      EXPECT_TRUE(f.BitBtn[12]->icon().isNull());
+                      EXPECT_FALSE(f.BitBtn[12]->styleSheet().isEmpty());
                       EXPECT_TRUE(f.BitBtn[7]->toolTip().startsWith("Nem állt jogviszonyban"));
                       f.RBspeci->setChecked(true);
                       EXPECT_FALSE(f.KiesoToligGomb->isEnabled());
