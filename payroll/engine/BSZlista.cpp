@@ -76,7 +76,7 @@ std::string BSZjvFejlec(int listazas) {
 std::string BSZjellegOszlop(const JVtype& jv, const DRtype& dr, int listazas) {
     std::string s;
     if (jv.jelleg == 47 || jv.jelleg == 48)
-        s = resz("EFO adóaz.:" + dr.adoazon.get(), 0, 21);
+        s = JobbLevag(BalLevagJobbraTolt("EFO adóaz.:" + dr.adoazon.get(), 21));
     else if (listazas == 1)
         s = dr.adoazon.get();
     else if (jv.jelleg >= 0 && jv.jelleg < JOGVISZONY_JELLEG_DB)
