@@ -3,6 +3,7 @@
 
 #include "core/files/Globalis.h"
 #include "masterdata/ui/Urlapok.h"
+#include "payroll/ui/engine/EngineUrlapok.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     TFoform Foform;
     lbx::shellUrlapokRegisztralasa(&Foform);
     lbx::masterdataUrlapokRegisztralasa(&Foform);
+    lbx::payrollEngineUrlapokRegisztralasa(&Foform);
     if (!Foform.FormCreate({indulasi, lbx::TelepitesiKonyvtar(), lbx::ProgramFajl()})) return 0;
     Foform.show();
     return app.exec();

@@ -88,6 +88,17 @@ inline constexpr const char* UJRA_KERDES = "Bitztosan újraszámfejtjük?";
 inline constexpr const char* BEZARAS_KERDES =
     "Nem rögzítette a számfejtést. Ennek ellenére kilépjünk?";
 
+// What the form reaches in the parts built beside it: storing, the payslip
+// of the computation and the absence-fee confirmation dialog (Alt+F12).
+// Each is installed by its own part; until then the form says that the
+// function is not available yet.
+struct NormSZhorgok {
+    std::function<bool(NormSZ&)> rogzites;  // true when stored
+    std::function<void(NormSZ&)> nyomtatas;
+    std::function<void(NormSZ&)> tavolletiDij;
+};
+NormSZhorgok& normSZhorgok();
+
 // Caption of the working-time form opened from the computation form.
 std::string HMIformCim(const NormSZ& f);
 

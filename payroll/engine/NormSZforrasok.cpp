@@ -16,9 +16,12 @@ namespace lbx {
 namespace {
 
 std::function<void(SzamfejtesAllapot&)> munkalistaEpito;
+NormSZhorgok normSZhorgokPeldany;
 
-const AlaphelyzetResz NormSZforrasokAlaphelyzet(Reteg::payroll, "munkalista-epito",
-                                                [] { munkalistaEpito = nullptr; });
+const AlaphelyzetResz NormSZforrasokAlaphelyzet(Reteg::payroll, "szamfejtes-horgok", [] {
+    munkalistaEpito = nullptr;
+    normSZhorgokPeldany = {};
+});
 
 template <class T>
 std::vector<T> normSZrekordok(const std::string& utvonal) {
@@ -40,6 +43,8 @@ std::vector<T> frissHaviMasolat(const char* tove, int honap) {
 void munkalistaEpitoBeallitas(std::function<void(SzamfejtesAllapot&)> epito) {
     munkalistaEpito = std::move(epito);
 }
+
+NormSZhorgok& normSZhorgok() { return normSZhorgokPeldany; }
 
 NormSZforrasok szabvanyosForrasok() {
     NormSZforrasok f;
