@@ -22,8 +22,9 @@ bool jellegeKozul(Integer jelleg, std::initializer_list<Integer> jellegek) {
     return false;
 }
 
-bool jellege(std::initializer_list<Integer> jellegek) { return jellegeKozul(JVrek.jelleg, jellegek); }
-
+bool jellege(std::initializer_list<Integer> jellegek) {
+    return jellegeKozul(JVrek.jelleg, jellegek);
+}
 
 long long nyugdijFajta(std::string_view fkod) {
     long long v = 0;

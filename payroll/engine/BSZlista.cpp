@@ -68,8 +68,9 @@ int BSZalapHonap(const std::string& maiDatum, const std::string& evSzam) {
 }
 
 std::string BSZjvFejlec(int listazas) {
-    return std::string("SSz. JV. JVM Dolgozó név                    FEOR     Munkakör             "
-                       "Érvényes kezdete-vége ") +
+    return std::string(
+               "SSz. JV. JVM Dolgozó név                    FEOR     Munkakör             "
+               "Érvényes kezdete-vége ") +
            (listazas == 1 ? "Adóazonosító" : "Jelleg");
 }
 
@@ -105,9 +106,9 @@ std::vector<std::string> BSZjvLista(int honap, const std::string& evSzam, int li
                 break;
             }
         if (!megvan)
-            ui().message("Súlyos hiba! Nem találom a dolgozó alap adatait(Kód: " +
-                         std::to_string(jv.ssz) + " jogv: " + std::to_string(jv.jvssz) +
-                         ")! Hívja az ügyfélszolgálatot!");
+            ui().message(
+                "Súlyos hiba! Nem találom a dolgozó alap adatait(Kód: " + std::to_string(jv.ssz) +
+                " jogv: " + std::to_string(jv.jvssz) + ")! Hívja az ügyfélszolgálatot!");
         const std::string jelleg = BalLevagJobbraTolt(BSZjellegOszlop(jv, dr, listazas), 40);
         const std::string kilep = jv.kilep.get();
         for (std::size_t m = 0; m < munkaadatok.size(); ++m) {
@@ -117,13 +118,12 @@ std::vector<std::string> BSZjvLista(int honap, const std::string& evSzam, int li
             if (kilep != URES_DATUM && (ervVege == URES_DATUM || ervVege > kilep)) ervVege = kilep;
             if (evHonap(w.ErvKezd.get()) > P) continue;
             if (ervVege != URES_DATUM && evHonap(ervVege) < P) continue;
-            sorok.push_back(BalraTolt(std::to_string(w.ssz), 5) + " " +
-                            BalraTolt(std::to_string(w.jvssz), 3) + " " +
-                            BalraTolt(std::to_string(w.JVMssz), 3) + " " +
-                            BalLevagJobbraTolt(DolgozoNeve(dr), 30) + " " +
-                            JobbraTolt(w.FEOR.get(), 8) + " " + BalLevagJobbraTolt(w.MKor.get(), 20) +
-                            " " + w.ErvKezd.get() + " " + ervVege + " " + jelleg + " {" +
-                            std::to_string(m) + "}" + " [" + std::to_string(j) + "]");
+            sorok.push_back(
+                BalraTolt(std::to_string(w.ssz), 5) + " " + BalraTolt(std::to_string(w.jvssz), 3) +
+                " " + BalraTolt(std::to_string(w.JVMssz), 3) + " " +
+                BalLevagJobbraTolt(DolgozoNeve(dr), 30) + " " + JobbraTolt(w.FEOR.get(), 8) + " " +
+                BalLevagJobbraTolt(w.MKor.get(), 20) + " " + w.ErvKezd.get() + " " + ervVege + " " +
+                jelleg + " {" + std::to_string(m) + "}" + " [" + std::to_string(j) + "]");
         }
     }
     return sorok;
@@ -134,20 +134,21 @@ std::string BSZbjSor(const BJtype& b, long long rekord, int honap) {
     if (b.efjell != 0) {
         const double jov = b.kifizj + b.EFOdu + b.EFOejsz + b.EFOtulm + b.EFOvas + b.EFOfizun;
         const int napok = ketJegyErtek(b.efvege.get()) - ketJegyErtek(b.efkezd.get()) + 1;
-        const std::string jelleg = zarojelig(listaElem(efjellLista, b.efjell)) + " (" +
-                                   std::to_string(napok) + " nap)";
+        const std::string jelleg =
+            zarojelig(listaElem(efjellLista, b.efjell)) + " (" + std::to_string(napok) + " nap)";
         const std::string ho = ketJegy(honap);
-        return ssz + " " + osszeg12(jov) + " " + JobbraTolt(jelleg, 51) + " " + osszeg12(b.egyeble) +
-               " " + osszeg12(jov + b.EFOnapidij - b.egyeble) + " " + osszeg12(b.kozteher) + " " +
-               ho + "." + b.efkezd.get() + "-" + ho + "." + b.efvege.get() + "       [" +
-               std::to_string(rekord) + "]";
+        return ssz + " " + osszeg12(jov) + " " + JobbraTolt(jelleg, 51) + " " +
+               osszeg12(b.egyeble) + " " + osszeg12(jov + b.EFOnapidij - b.egyeble) + " " +
+               osszeg12(b.kozteher) + " " + ho + "." + b.efkezd.get() + "-" + ho + "." +
+               b.efvege.get() + "       [" + std::to_string(rekord) + "]";
     }
     const double S = b.szjam + b.szjak - b.szjakem - b.szjakek;
     const double E = b.EKHOdolg + b.egyeble + b.LevSzocho + b.nyugdd + b.MNYP - b.cskj_nyj +
                      b.egbiztd - b.cskj_tegb - b.cskj_pegb + b.MEPJD;
     // Sick pay is part of brutto already: adding tappenz again would show more
     // than the computation form pays out.
-    const double kifizetendo = (b.nettohoz + b.brutto + b.kifizj) - (b.TBjarUj - b.csalkedvjar_t) - S - E;
+    const double kifizetendo =
+        (b.nettohoz + b.brutto + b.kifizj) - (b.TBjarUj - b.csalkedvjar_t) - S - E;
     return ssz + " " + osszeg12(b.brutto + b.kifizj) + " " + osszeg12(b.TBalapUj) + " " +
            osszeg12(b.TBjarUj - b.cskj_tegb) + " " + osszeg12(b.adoalap) + " " + osszeg12(S) + " " +
            osszeg12(E) + " " + osszeg12(kifizetendo) + " " +
@@ -177,9 +178,7 @@ std::string BSZkivalasztva(const std::vector<DRtype>& dolgozok, const JVtype& jv
 
 namespace {
 
-std::string bszListaFajl() {
-    return pathJoin({ProgramKonyvtar, CegKonyvtar, "BSZformLista.dta"});
-}
+std::string bszListaFajl() { return pathJoin({ProgramKonyvtar, CegKonyvtar, "BSZformLista.dta"}); }
 
 }  // namespace
 

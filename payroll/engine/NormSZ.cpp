@@ -70,9 +70,16 @@ void napokKijelzese(NormSZ& f) {
     const HMItype& h = f.allapot.HMI;
     const auto& s = h.szamlalo;
     namespace k = hmiSzamlalo;
-    const int ertekek[11] = {s[k::naptari],   h.munkanap,     s[k::munkaszunet], s[k::ledolgozott],
-                             s[k::fizSzabadsag], s[k::apaSzab], s[k::fnSzabadsag], s[k::betegszab],
-                             s[k::tappenz],   s[k::fizUnnep],
+    const int ertekek[11] = {s[k::naptari],
+                             h.munkanap,
+                             s[k::munkaszunet],
+                             s[k::ledolgozott],
+                             s[k::fizSzabadsag],
+                             s[k::apaSzab],
+                             s[k::fnSzabadsag],
+                             s[k::betegszab],
+                             s[k::tappenz],
+                             s[k::fizUnnep],
                              s[k::kieso] - s[k::tappenz] - s[k::fnSzabadsag]};
     for (int i = 0; i < 11; ++i) f.v.napok[i] = std::to_string(ertekek[i]);
 }

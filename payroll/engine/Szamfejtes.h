@@ -49,9 +49,9 @@ struct SzamfejtesUrlap {
     int honap = 0;         // 1..12
     bool RBnormal = true;  // "Normál számfejtés"
     bool RBegyedi = false;
-    int CBbertabla = 0;      // item index of the kind combo
-    double szocSzaz = 100;   // ESzocSzaz: share of the social-contribution-tax base
-    double kivaSzaz = 0;     // EKIVASzaz: share of the KIVA base
+    int CBbertabla = 0;                // item index of the kind combo
+    double szocSzaz = 100;             // ESzocSzaz: share of the social-contribution-tax base
+    double kivaSzaz = 0;               // EKIVASzaz: share of the KIVA base
     std::string ervKezd = URES_DATUM;  // EErvKezd
     std::string ervVege = URES_DATUM;  // EErvVege
     std::string tervUtalasNap = URES_DATUM;

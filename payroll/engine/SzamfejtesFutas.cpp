@@ -12,8 +12,8 @@
 namespace lbx {
 
 const char* const EGYEDI_SZAMFEJTESEK[8] = {
-    "Dolgozó bértáblája",        "Osztalék kifizetés",         "Prémium kifizetés",
-    "Jutalom kifizetés",         "Ingatlan bérbeadás 10%-os",  "Ingatlan bérbeadás tételes",
+    "Dolgozó bértáblája",        "Osztalék kifizetés",        "Prémium kifizetés",
+    "Jutalom kifizetés",         "Ingatlan bérbeadás 10%-os", "Ingatlan bérbeadás tételes",
     "Osztalék előleg kifizetés", "KIVA alatti osztalék"};
 
 namespace {

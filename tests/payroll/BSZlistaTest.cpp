@@ -75,7 +75,8 @@ TEST_F(BSZlistaTeszt, MissingEmployeeIsReportedAndTheLineStillListed) {
     const std::vector<JVtype> jv = {aktiv(jogviszonyRekord(7, 2, 0, "2025.01.01"), "2025.01.01")};
     const std::vector<JVMtype> jvm = {munkaadatRekord(7, 2, 1, "2025.01.01")};
     ui->expectMessage(
-        "Súlyos hiba! Nem találom a dolgozó alap adatait(Kód: 7 jogv: 2)! Hívja az ügyfélszolgálatot!");
+        "Súlyos hiba! Nem találom a dolgozó alap adatait(Kód: 7 jogv: 2)! Hívja az "
+        "ügyfélszolgálatot!");
     EXPECT_EQ(BSZjvLista(3, "2025", 0, jv, {}, jvm).size(), 1u);
     EXPECT_TRUE(ui->done()) << ui->report();
 }

@@ -77,7 +77,7 @@ TEST_F(NormSZTeszt, StoredNormalComputationOfTheMonthMakesTheNewOneIndividual) {
     EXPECT_EQ(f.allapot.BJ.modszer, 1);
     EXPECT_TRUE(f.v.SzamfejtesGomb);  // individual on the employee's wage table
     EXPECT_EQ(f.v.napok[0], "N.A.");
-    EXPECT_EQ(f.v.napok[5], "");      // "Apa kieg" is left alone
+    EXPECT_EQ(f.v.napok[5], "");  // "Apa kieg" is left alone
     EXPECT_EQ(f.allapot.HMI.munkanap, 0);
 }
 

@@ -92,21 +92,22 @@ TEST_F(SzamfejtesFutasTeszt, StepsRunInTheirFixedOrderOverOneState) {
     SzamfejtesAllapot a = allapot();
     SzamfejtesFuttatas(a, f.lepesek());
     const std::vector<std::string> vart = {
-        "EvesMasolatokFrissitese",   "BruttoJovedelemSzamitas(True)",
-        "EGPesNYPszamitas",          "TappenzSzamitas",
-        "AdoalapSzamitas2022",       "CafeteriaAlapSzamitas2022(True)",
-        "SZJAszamitas2023",          "BruttobolVonandok",
-        "CsaladiJarKedv",            "JogcimbolSzamol(False)",
-        "NettohozAdandok",           "JogcimbolSzamol(False)",
-        "TartasiKotelezettseg",      "NettobolVonandok",
-        "JogcimbolSzamol(False)",    "UtanaFizetendok2023",
-        "JogcimbolSzamol(True)",     "MunkafajlKiiras"};
+        "EvesMasolatokFrissitese", "BruttoJovedelemSzamitas(True)",
+        "EGPesNYPszamitas",        "TappenzSzamitas",
+        "AdoalapSzamitas2022",     "CafeteriaAlapSzamitas2022(True)",
+        "SZJAszamitas2023",        "BruttobolVonandok",
+        "CsaladiJarKedv",          "JogcimbolSzamol(False)",
+        "NettohozAdandok",         "JogcimbolSzamol(False)",
+        "TartasiKotelezettseg",    "NettobolVonandok",
+        "JogcimbolSzamol(False)",  "UtanaFizetendok2023",
+        "JogcimbolSzamol(True)",   "MunkafajlKiiras"};
     EXPECT_EQ(f.naplo, vart);
     EXPECT_TRUE(a.futas.lefutott);
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
-TEST_F(SzamfejtesFutasTeszt, ResultStartsFromZeroWithKindKeysAndPeriodAndTheCafeteriaFieldsCleared) {
+TEST_F(SzamfejtesFutasTeszt,
+       ResultStartsFromZeroWithKindKeysAndPeriodAndTheCafeteriaFieldsCleared) {
     SzamfejtesAllapot a = allapot();
     a.BJ.modszer = 3;
     a.BJ.brutto = 555;
@@ -165,7 +166,8 @@ TEST_F(SzamfejtesFutasTeszt, AbsenceFeePercentageOutsideFiftyToHundredFiftyWarns
         double tavdij;
         bool figyelmeztet;
     };
-    for (const Eset& e : {Eset{49.99, true}, Eset{50, false}, Eset{150, false}, Eset{150.01, true}}) {
+    for (const Eset& e :
+         {Eset{49.99, true}, Eset{50, false}, Eset{150, false}, Eset{150.01, true}}) {
         ScriptedUi sui;
         if (e.figyelmeztet) sui.expectMessage(TAVDIJ_FIGYELMEZTETES);
         Felvevo r;

@@ -28,9 +28,18 @@ using namespace lbx;
 
 namespace {
 
-const char* const HONAPOK[13] = {"Válasszon hónapot!", "Január", "Február", "Március",
-                                 "Április",            "Május",  "Június",  "Július",
-                                 "Augusztus",          "Szeptember", "Október", "November",
+const char* const HONAPOK[13] = {"Válasszon hónapot!",
+                                 "Január",
+                                 "Február",
+                                 "Március",
+                                 "Április",
+                                 "Május",
+                                 "Június",
+                                 "Július",
+                                 "Augusztus",
+                                 "Szeptember",
+                                 "Október",
+                                 "November",
                                  "December"};
 const char* const LISTAZASOK[2] = {"Jelleg / EFO: adóazonosító", "Mindig adóazonosító"};
 
@@ -103,21 +112,23 @@ TBSZform::TBSZform(QWidget* parent) : QDialog(parent) {
     kereses->addStretch();
     kereses->addWidget(JVlabel);
     auto* gombok = new QGridLayout;
-    QPushButton* sor[] = {UjszamfGomb,    EgyszGomb,      MegnyitasGomb,     TorlesGomb,
-                          NyomtatGomb,    KijeloltNyomtGomb, NemetNyomtGomb,  AngolNyomtGomb,
-                          MindetGomb,     EgysemGomb,     ForditGomb,        SzamfEllGomb,
-                          EgyszKilepoGomb, NevsorbaRendezes, SSzRendezes,    SegitsegGomb,
+    QPushButton* sor[] = {UjszamfGomb,     EgyszGomb,         MegnyitasGomb,  TorlesGomb,
+                          NyomtatGomb,     KijeloltNyomtGomb, NemetNyomtGomb, AngolNyomtGomb,
+                          MindetGomb,      EgysemGomb,        ForditGomb,     SzamfEllGomb,
+                          EgyszKilepoGomb, NevsorbaRendezes,  SSzRendezes,    SegitsegGomb,
                           BezarasGomb};
     for (int i = 0; i < 17; ++i) gombok->addWidget(sor[i], i / 6, i % 6);
     auto* fo = new QVBoxLayout(this);
     fo->addLayout(felso);
     fo->addWidget(new QLabel(QStringLiteral("Ebben a hónapban aktív jogviszonyok listája "
-                                            "(kattintson rá a számfejtéshez)"), this));
+                                            "(kattintson rá a számfejtéshez)"),
+                             this));
     fo->addWidget(Label1);
     fo->addWidget(JVlista, 2);
     fo->addLayout(kereses);
     fo->addWidget(new QLabel(
-        QStringLiteral("A kiválasztott hónapban ehhez a jogviszonyhoz rögzített számfejtések"), this));
+        QStringLiteral("A kiválasztott hónapban ehhez a jogviszonyhoz rögzített számfejtések"),
+        this));
     fo->addWidget(Label2);
     fo->addWidget(BJlista, 1);
     fo->addWidget(Ekivalasztva);
@@ -145,7 +156,8 @@ TBSZform::TBSZform(QWidget* parent) : QDialog(parent) {
     connect(EgyszGomb, &QPushButton::clicked, this, [this] { EgyszGombClick(); });
     connect(MegnyitasGomb, &QPushButton::clicked, this, [this] { MegnyitasGombClick(); });
     connect(TorlesGomb, &QPushButton::clicked, this, [] { bszRutin("TBSZform.TorlesGombClick"); });
-    connect(NyomtatGomb, &QPushButton::clicked, this, [] { bszRutin("TBSZform.NyomtatGombClick"); });
+    connect(NyomtatGomb, &QPushButton::clicked, this,
+            [] { bszRutin("TBSZform.NyomtatGombClick"); });
     connect(KijeloltNyomtGomb, &QPushButton::clicked, this,
             [] { bszRutin("TBSZform.KijeloltNyomtGombClick"); });
     connect(NemetNyomtGomb, &QPushButton::clicked, this,
@@ -209,17 +221,19 @@ void TBSZform::done(int r) {
 
 void TBSZform::sugoFrissites() {
     const bool be = CBsugas->isChecked();
-    CBHonap->setToolTip(be ? QStringLiteral("Válasszon hónapot, majd Nyomjon ENTER-t vagy kattintson "
-                                            "a JOGVISZONY LISTA BETÖLTÉSE gombra!")
-                           : QString());
+    CBHonap->setToolTip(
+        be ? QStringLiteral("Válasszon hónapot, majd Nyomjon ENTER-t vagy kattintson "
+                            "a JOGVISZONY LISTA BETÖLTÉSE gombra!")
+           : QString());
     BJlista->setToolTip(be ? QStringLiteral("ENTER megnyitja a kiválasztott számfejtést, ESC "
                                             "visszalép a felső jogviszony listára")
                            : QString());
     JVlista->setToolTip(
-        be ? QStringLiteral("Új számfejtéshez válassza ki a dolgozót, majd nyomja meg a \"+\" "
-                            "gombot a billentyűzeten,\rvagy kattintson az \"Új számfejtés\" gombra "
-                            "a bal alsó sarokban!\r\rA már rögzített számfejtésekre (alsó lista) az "
-                            "ENTER gombbal ugorhat.")
+        be ? QStringLiteral(
+                 "Új számfejtéshez válassza ki a dolgozót, majd nyomja meg a \"+\" "
+                 "gombot a billentyűzeten,\rvagy kattintson az \"Új számfejtés\" gombra "
+                 "a bal alsó sarokban!\r\rA már rögzített számfejtésekre (alsó lista) az "
+                 "ENTER gombbal ugorhat.")
            : QString());
 }
 
@@ -233,9 +247,8 @@ void TBSZform::JVbetoltGombClick() {
     if (honap() <= 0) return;
     JVlista->clear();
     torzs = BSZtorzsadatBetoltes(honap());
-    for (const std::string& s :
-         BSZjvLista(honap(), EvSzam, CBlistazas->currentIndex(), torzs.jogviszonyok, torzs.dolgozok,
-                    torzs.munkaadatok)) {
+    for (const std::string& s : BSZjvLista(honap(), EvSzam, CBlistazas->currentIndex(),
+                                           torzs.jogviszonyok, torzs.dolgozok, torzs.munkaadatok)) {
         auto* i = new QListWidgetItem(qs(s), JVlista);
         i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
         i->setCheckState(Qt::Unchecked);
@@ -255,8 +268,10 @@ void TBSZform::JVlistaClick() {
         const std::string sor = ss(JVlista->currentItem()->text());
         const int jv = ListaAzonosito(sor);
         const int jvm = ListaAzonositoKapcsos(sor);
-        if (jv >= 0 && jv < static_cast<int>(torzs.jogviszonyok.size())) JVrek = torzs.jogviszonyok[jv];
-        if (jvm >= 0 && jvm < static_cast<int>(torzs.munkaadatok.size())) JVMrek = torzs.munkaadatok[jvm];
+        if (jv >= 0 && jv < static_cast<int>(torzs.jogviszonyok.size()))
+            JVrek = torzs.jogviszonyok[jv];
+        if (jvm >= 0 && jvm < static_cast<int>(torzs.munkaadatok.size()))
+            JVMrek = torzs.munkaadatok[jvm];
         const bool efo = JVrek.jelleg == 47 || JVrek.jelleg == 48;
         EgyszGomb->setEnabled(efo);
         UjszamfGomb->setEnabled(!efo);
@@ -271,7 +286,8 @@ void TBSZform::JVlistaClick() {
 void TBSZform::BJlistaBetoltes() {
     BJlista->clear();
     if (!JVlista->currentItem()) return;
-    const std::vector<BSZbjListaSor> sorok = BSZbjLista(BSZberjBetoltes(honap()), JVrek, JVMrek, honap());
+    const std::vector<BSZbjListaSor> sorok =
+        BSZbjLista(BSZberjBetoltes(honap()), JVrek, JVMrek, honap());
     for (std::size_t i = 0; i < sorok.size(); ++i) {
         BJlista->addItem(qs(sorok[i].szoveg));
         BJlista->SetMarked(static_cast<int>(i), sorok[i].jelolt);
@@ -362,9 +378,8 @@ bool TBSZform::eventFilter(QObject* o, QEvent* e) {
 void TBSZform::JVlistaKeyPress(QKeyEvent* k) {
     std::vector<std::string> sorok;
     for (int i = 0; i < JVlista->count(); ++i) sorok.push_back(ss(JVlista->item(i)->text()));
-    const int kijelolt = JVlista->currentItem() && JVlista->currentItem()->isSelected()
-                             ? JVlista->currentRow()
-                             : -1;
+    const int kijelolt =
+        JVlista->currentItem() && JVlista->currentItem()->isSelected() ? JVlista->currentRow() : -1;
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     const std::string szoveg = ss(k->text());
     k->accept();

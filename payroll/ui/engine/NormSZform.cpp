@@ -26,9 +26,9 @@ using namespace lbx;
 
 namespace {
 
-const char* const NAP_FELIRATOK[11] = {"Napt. nap", "Munkanap", "Pihenőnap", "Ledolg.",
-                                       "Fiz. szab.", "Apa kieg",  "Fiz.nélk.", "Betegszab.",
-                                       "Táppénz",   "Fiz. ünnep", "E.kieső"};
+const char* const NAP_FELIRATOK[11] = {"Napt. nap",  "Munkanap",   "Pihenőnap", "Ledolg.",
+                                       "Fiz. szab.", "Apa kieg",   "Fiz.nélk.", "Betegszab.",
+                                       "Táppénz",    "Fiz. ünnep", "E.kieső"};
 
 QLineEdit* csakOlvashato(QWidget* szulo) {
     auto* e = new QLineEdit(szulo);
@@ -65,9 +65,10 @@ TNormSZform::TNormSZform(QWidget* parent) : QDialog(parent) {
     il->addWidget(IdoLabel, 2, 0, 1, 6);
     il->addWidget(HMIadatokGomb, 2, 6, 1, 5);
 
-    auto* fejlec = new QLabel(QStringLiteral(
-        "Jogcím   Megnevezés                                     Alapja  Szorzó        Érték      "
-        "Költség  Öv.adóalap "), this);
+    auto* fejlec = new QLabel(QStringLiteral("Jogcím   Megnevezés                                  "
+                                             "   Alapja  Szorzó        Érték      "
+                                             "Költség  Öv.adóalap "),
+                              this);
     fejlec->setFont(fix);
     JRMlista = new QListWidget(this);
     JRMlista->setFont(fix);
@@ -113,8 +114,8 @@ TNormSZform::TNormSZform(QWidget* parent) : QDialog(parent) {
     fl->addWidget(new QLabel(QStringLiteral("Kifizetendő"), fo), 0, 4);
     fl->addWidget(Ekifizetendo, 0, 5);
     auto* gombok = new QHBoxLayout;
-    for (QPushButton* g : {OsszGomb, SzamfejtesGomb, UjraGomb, RogzitesGomb, NyomtatGomb,
-                           SegitsegGomb, BezarasGomb})
+    for (QPushButton* g :
+         {OsszGomb, SzamfejtesGomb, UjraGomb, RogzitesGomb, NyomtatGomb, SegitsegGomb, BezarasGomb})
         gombok->addWidget(g);
     auto* felso = new QHBoxLayout;
     felso->addWidget(tipus);
@@ -124,9 +125,12 @@ TNormSZform::TNormSZform(QWidget* parent) : QDialog(parent) {
     lay->addWidget(ido);
     lay->addWidget(fejlec);
     lay->addWidget(JRMlista, 1);
-    lay->addWidget(new QLabel(QStringLiteral(
-        "Figyelem! Az összevont adóalap oszlopban látható értékből már levonásra került a 4 gyerm. "
-        "anya, a 25 év alatti és személyi adóalap kedvezmény, amennyiben van ilyen."), this));
+    lay->addWidget(new QLabel(
+        QStringLiteral(
+            "Figyelem! Az összevont adóalap oszlopban látható értékből már levonásra került a 4 "
+            "gyerm. "
+            "anya, a 25 év alatti és személyi adóalap kedvezmény, amennyiben van ilyen."),
+        this));
     lay->addLayout(adatok);
     lay->addWidget(fo);
     lay->addLayout(gombok);
@@ -208,7 +212,8 @@ TNormSZform::TNormSZform(QWidget* parent) : QDialog(parent) {
 void TNormSZform::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
-    f = NormSZ{SzamfejtesAllapot::globalisbol({}, regiszterSzamfejtesUi()), {}, szabvanyosForrasok()};
+    f = NormSZ{
+        SzamfejtesAllapot::globalisbol({}, regiszterSzamfejtesUi()), {}, szabvanyosForrasok()};
     f.allapot.urlap.honap = honap;
     f.allapot.urlap.tervUtalasNap = tervUtalasNap;
     mezoBeallitas(ETervUtalasNap, tervUtalasNap);

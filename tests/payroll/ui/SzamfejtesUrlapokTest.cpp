@@ -61,19 +61,19 @@ TEST_F(SzamfejtesUrlapok, PayrollListOffersTheMonthAndTheButtonsOfTheKind) {
     ev.iras();
     makeFolders(masolatEvKonyvtar(EvSzam));
     TBSZform f;
-    modalFuttatas([&] { return f.exec(); },
-                  [&] {
-                      EXPECT_EQ(f.CBHonap->currentIndex(), 4);  // April
-                      f.JVbetoltGomb->click();
-                      ASSERT_EQ(f.JVlista->count(), 1);
-                      f.JVlista->setCurrentRow(0);
-                      EXPECT_TRUE(f.EgyszGomb->isEnabled());
-                      EXPECT_FALSE(f.UjszamfGomb->isEnabled());
-                      EXPECT_NE(f.JVlista->item(0)->text().indexOf(
-                                    QString::fromUtf8("EFO adóaz.:8000000001")),
-                                -1);
-                      f.BezarasGomb->click();
-                  });
+    modalFuttatas(
+        [&] { return f.exec(); },
+        [&] {
+            EXPECT_EQ(f.CBHonap->currentIndex(), 4);  // April
+            f.JVbetoltGomb->click();
+            ASSERT_EQ(f.JVlista->count(), 1);
+            f.JVlista->setCurrentRow(0);
+            EXPECT_TRUE(f.EgyszGomb->isEnabled());
+            EXPECT_FALSE(f.UjszamfGomb->isEnabled());
+            EXPECT_NE(
+                f.JVlista->item(0)->text().indexOf(QString::fromUtf8("EFO adóaz.:8000000001")), -1);
+            f.BezarasGomb->click();
+        });
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
