@@ -11,8 +11,8 @@ namespace lbx {
 
 namespace {
 
-const char* const NINCS_ADAT = "N.A.";
-constexpr int APA_KIEG = 5;
+const char* const NORMSZ_NINCS_ADAT = "N.A.";
+constexpr int NORMSZ_APA_KIEG = 5;
 
 bool taroltSzamfejtes(const NormSZ& f) { return f.allapot.BJ.hanyadik != 0; }
 
@@ -133,7 +133,7 @@ void RBnormalClick(NormSZ& f) {
         HMInullazas(a.HMI);
         f.v.IdoLabel = false;
         for (int i = 0; i < 11; ++i)
-            if (i != APA_KIEG) f.v.napok[i] = NINCS_ADAT;
+            if (i != NORMSZ_APA_KIEG) f.v.napok[i] = NORMSZ_NINCS_ADAT;
         f.v.CBbertablaElemek.assign(std::begin(EGYEDI_SZAMFEJTESEK), std::end(EGYEDI_SZAMFEJTESEK));
     }
     a.urlap.CBbertabla = 0;
@@ -157,7 +157,7 @@ void HMIbetoltes(NormSZ& f) {
     } else {
         f.v.IdoLabel = false;
         f.v.SzamfejtesGomb = false;
-        f.v.napok.fill(NINCS_ADAT);
+        f.v.napok.fill(NORMSZ_NINCS_ADAT);
     }
 }
 
