@@ -162,8 +162,9 @@ TEST_F(BeremelesTeszt, NoticeWithoutTheCompanyTextInsertsNothing) {
     EXPECT_NE(p.find("      FEOR száma :      " + NyKiemelBe + "2131    "), std::string::npos);
     const std::size_t ber = p.find(NyKiemelKi, p.find(" Ft-ra módosítja."));
     ASSERT_NE(ber, std::string::npos);
-    EXPECT_EQ(p.substr(ber + 1, 56),
-              "\r\n\r\n\r\n" + NyElite + "      A szerződés többi pontja változatlan marad.");
+    const std::string vart =
+        "\r\n\r\n\r\n" + NyElite + "      A szerződés többi pontja változatlan marad.";
+    EXPECT_EQ(p.substr(ber + 1, vart.size()), vart);
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
