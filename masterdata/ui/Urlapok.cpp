@@ -5,6 +5,7 @@
 #include "masterdata/ui/employees/DolgozoUrlapok.h"
 #include "masterdata/ui/obligations/KotelezettsegUrlapok.h"
 #include "masterdata/ui/relations/JogviszonyUrlapok.h"
+#include "masterdata/ui/workdata/MunkaadatUrlapok.h"
 #include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
 
 namespace lbx {
@@ -15,6 +16,7 @@ void masterdataUrlapokRegisztralasa(QWidget* szulo) {
     szamlaUrlapokRegisztralasa(szulo);
     jogviszonyUrlapokRegisztralasa(szulo);
     munkaszamUrlapokRegisztralasa(szulo);
+    munkaadatUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
