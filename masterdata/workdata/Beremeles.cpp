@@ -36,20 +36,20 @@ std::int64_t alapberHely(const std::vector<JRtype>& bertabla, Integer ssz, Integ
     return -1;
 }
 
-const DRtype* dolgozoKeres(const std::vector<DRtype>& dolgozok, Integer ssz) {
+const DRtype* beremelesDolgozo(const std::vector<DRtype>& dolgozok, Integer ssz) {
     for (const DRtype& d : dolgozok)
         if (d.ssz == ssz) return &d;
     return nullptr;
 }
 
 template <class T>
-std::vector<T> rekordjai(const std::string& utvonal) {
+std::vector<T> beremelesRekordjai(const std::string& utvonal) {
     RecordFile f(sizeof(T));
     f.assign(utvonal);
     return fajlRekordjai<T>(f);
 }
 
-int kulcsResz(const std::string& sor, std::size_t pos) { return szamResz(sor, pos, 4); }
+int beremelesKulcsResz(const std::string& sor, std::size_t pos) { return szamResz(sor, pos, 4); }
 
 }  // namespace
 
@@ -63,16 +63,16 @@ std::vector<BeremelesSor> beremelesListaBetoltes(double szuro) {
         const std::string m = pathJoin({masolat, nev});
         return fileExists(findPath(m)) ? m : pathJoin({adat, nev});
     };
-    const std::vector<JVtype> jogviszonyok = rekordjai<JVtype>(olvasando("JOGVISZ.DTA"));
-    const std::vector<DRtype> dolgozok = rekordjai<DRtype>(olvasando("DOLGADAT.DTA"));
-    const std::vector<JRtype> bertabla = rekordjai<JRtype>(olvasando("BERTABLA.DTA"));
+    const std::vector<JVtype> jogviszonyok = beremelesRekordjai<JVtype>(olvasando("JOGVISZ.DTA"));
+    const std::vector<DRtype> dolgozok = beremelesRekordjai<DRtype>(olvasando("DOLGADAT.DTA"));
+    const std::vector<JRtype> bertabla = beremelesRekordjai<JRtype>(olvasando("BERTABLA.DTA"));
 
     std::vector<BeremelesSor> sorok;
     JOGVMUNKfile.assign(olvasando("JOGVMUNK.DTA"));
     JOGVMUNKnyitas();
     for (const JVtype& jv : jogviszonyok) {
         if (!uresDatum(jv.kilep.raw()) || jv.jelleg == 47 || jv.jelleg == 48) continue;
-        const DRtype* d = dolgozoKeres(dolgozok, jv.ssz);
+        const DRtype* d = beremelesDolgozo(dolgozok, jv.ssz);
         if (!d) {
             ui().message(
                 "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az "
@@ -99,7 +99,7 @@ std::vector<BeremelesSor> beremelesListaBetoltes(double szuro) {
 }
 
 BeremelesKulcs beremelesKulcs(const std::string& sor) {
-    return {kulcsResz(sor, 0), kulcsResz(sor, 5), kulcsResz(sor, 10)};
+    return {beremelesKulcsResz(sor, 0), beremelesKulcsResz(sor, 5), beremelesKulcsResz(sor, 10)};
 }
 
 std::string beremelesCimke(int jeloltDb, int osszesDb) {
@@ -131,8 +131,8 @@ void BruttoAllitas(const BeremelesAdatok& a, const std::vector<std::string>& jel
     std::vector<BeremelesKulcs> jeloltek;
     for (const std::string& s : jeloltSorok) jeloltek.push_back(beremelesKulcs(s));
 
-    const std::vector<JVtype> jogviszonyok = rekordjai<JVtype>(evFajl("JOGVISZ.DTA"));
-    const std::vector<DRtype> dolgozok = rekordjai<DRtype>(evFajl("DOLGADAT.DTA"));
+    const std::vector<JVtype> jogviszonyok = beremelesRekordjai<JVtype>(evFajl("JOGVISZ.DTA"));
+    const std::vector<DRtype> dolgozok = beremelesRekordjai<DRtype>(evFajl("DOLGADAT.DTA"));
     RecordFile bertabla(sizeof(JRtype));
     bertabla.assign(evFajl("BERTABLA.DTA"));
     szamlaNyitas(bertabla);
@@ -162,7 +162,7 @@ void BruttoAllitas(const BeremelesAdatok& a, const std::vector<std::string>& jel
                 }
                 JVMrek = m;
             }
-            const DRtype* d = dolgozoKeres(dolgozok, jv.ssz);
+            const DRtype* d = beremelesDolgozo(dolgozok, jv.ssz);
             if (d) DRrek = *d;
             JVrek = jv;
             const std::int64_t h = alapberHely(sorok, jv.ssz, jv.jvssz, k.JVMssz);

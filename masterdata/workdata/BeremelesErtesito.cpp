@@ -20,9 +20,9 @@
 namespace lbx {
 namespace {
 
-const char* const HAT = "      ";
+const char* const ERTESITO_BEHUZAS = "      ";
 
-std::string kiemelt(const std::string& s) { return NyKiemelBe + s + NyKiemelKi; }
+std::string ertesitoKiemelt(const std::string& s) { return NyKiemelBe + s + NyKiemelKi; }
 
 // The lines of csopmod<year>.txt in the company folder; nullopt without it.
 std::optional<std::vector<std::string>> csoportosSzoveg() {
@@ -40,8 +40,8 @@ std::optional<std::vector<std::string>> csoportosSzoveg() {
 }
 
 void feorSor(const char* cim, const std::string& kod) {
-    NyomtatFile.writeln(HAT + std::string(cim) + kiemelt(JobbraTolt(kod, 8)) +
-                        "  Munkaköre: " + kiemelt(JVMrek.MKor.get()));
+    NyomtatFile.writeln(ERTESITO_BEHUZAS + std::string(cim) + ertesitoKiemelt(JobbraTolt(kod, 8)) +
+                        "  Munkaköre: " + ertesitoKiemelt(JVMrek.MKor.get()));
 }
 
 }  // namespace
@@ -55,21 +55,22 @@ void AtsorolasErtesito(const std::string& regiFeor, double ujber, const Beremele
     f.writeln(NyElite);
     f.writeln("      Amely létrejött egyrészről a(z)");
     f.writeln();
-    f.writeln(HAT + kiemelt(Levag(ZorqYrek.nev.get())));
-    f.writeln(HAT + kiemelt(Levag(ZorqYrek.irsz.get()) + " " + Levag(ZorqYrek.varos.get()) + " " +
-                            Levag(ZorqYrek.cim.get())));
-    f.writeln("      adószáma: " + kiemelt(ZorqYrek.adosz.get()));
+    f.writeln(ERTESITO_BEHUZAS + ertesitoKiemelt(Levag(ZorqYrek.nev.get())));
+    f.writeln(ERTESITO_BEHUZAS +
+              ertesitoKiemelt(Levag(ZorqYrek.irsz.get()) + " " + Levag(ZorqYrek.varos.get()) + " " +
+                              Levag(ZorqYrek.cim.get())));
+    f.writeln("      adószáma: " + ertesitoKiemelt(ZorqYrek.adosz.get()));
     f.writeln();
     f.writeln("      mint Munkáltató, másrészről:");
     f.writeln();
-    f.writeln("      Név:              " + kiemelt(DolgozoNeve()));
-    f.writeln("      Szül hely és idő: " + kiemelt(Levag(DRrek.szulhely.get())) + " " +
-              kiemelt(DRrek.szulido.get()));
+    f.writeln("      Név:              " + ertesitoKiemelt(DolgozoNeve()));
+    f.writeln("      Szül hely és idő: " + ertesitoKiemelt(Levag(DRrek.szulhely.get())) + " " +
+              ertesitoKiemelt(DRrek.szulido.get()));
     f.writeln("      Anyja neve:       " +
-              kiemelt(Levag(DRrek.avez_nev.get()) + " " + Levag(DRrek.aker_nev.get())));
-    f.writeln("      Adóazonosító:     " + kiemelt(DRrek.adoazon.get()));
-    f.writeln("      TAJ száma:        " + kiemelt(DRrek.tajszam.get()));
-    f.writeln("      Lakcím:           " + kiemelt(AllandoLakcim()));
+              ertesitoKiemelt(Levag(DRrek.avez_nev.get()) + " " + Levag(DRrek.aker_nev.get())));
+    f.writeln("      Adóazonosító:     " + ertesitoKiemelt(DRrek.adoazon.get()));
+    f.writeln("      TAJ száma:        " + ertesitoKiemelt(DRrek.tajszam.get()));
+    f.writeln("      Lakcím:           " + ertesitoKiemelt(AllandoLakcim()));
     const std::string uj = JVMrek.FEOR.get();
     if (upperCase(Levag(regiFeor)) != upperCase(Levag(uj))) {
         f.writeln();
@@ -88,11 +89,11 @@ void AtsorolasErtesito(const std::string& regiFeor, double ujber, const Beremele
               " napjától  változatlan  munkakörben alkalmazza és alapbérét" + NyPica);
     f.writeln();
     const char* vege = JVMrek.bermod == 1 ? " Ft/óra-ra módosítja." : " Ft-ra módosítja.";
-    f.writeln(kiemelt(Kozepre(OsszegFormaz(12, 0, ujber) + vege, 86)));
+    f.writeln(ertesitoKiemelt(Kozepre(OsszegFormaz(12, 0, ujber) + vege, 86)));
     f.writeln();
     if (std::optional<std::vector<std::string>> szoveg = csoportosSzoveg()) {
         f.write(NyElite);
-        for (const std::string& s : *szoveg) f.writeln(HAT + s);
+        for (const std::string& s : *szoveg) f.writeln(ERTESITO_BEHUZAS + s);
         f.write(NyPica);
     }
     f.writeln();

@@ -19,14 +19,14 @@ const char* const ESETI_UZENET =
     "A munkaidőnél eseti mmukavégzést állítottam, ellenőrizze a 08 lap kitöltésének "
     "engedélyezését is!";
 
-bool efo(int jelleg) { return jelleg == 47 || jelleg == 48; }
+bool jvmEfo(int jelleg) { return jelleg == 47 || jelleg == 48; }
 
 }  // namespace
 
 JVMmezok MezokBeallitasa(int jelleg) {
     JVMmezok m;
     if (jelleg == 4) m.fixDatumok = true;
-    if (efo(jelleg) || jelleg == 50 || jelleg == 51) {
+    if (jvmEfo(jelleg) || jelleg == 50 || jelleg == 51) {
         m.midoBermod = false;
         m.midoBermodNulla = true;
     }
@@ -138,7 +138,7 @@ void ENapiOraExit(const std::string& napiOra) {
 }
 
 std::string ervDatumExit(const std::string& datum, bool kezdet) {
-    if (!efo(JVrek.jelleg) || datum == URES_DATUM || Levag(datum).empty()) return datum;
+    if (!jvmEfo(JVrek.jelleg) || datum == URES_DATUM || Levag(datum).empty()) return datum;
     if (ui().ask(kezdet ? "EFO esetén nem kell megadni érvényesség kezdete/vége dátumot! "
                           "Törölhetem?"
                         : "EFO esetén nem kell megadni érvényesség Vegeete/vége dátumot! "

@@ -32,7 +32,7 @@ bool oraszamKivetel(int j) {
 }
 
 // A whole number typed in an edit; false when it is none.
-bool egeszMezo(const std::string& szoveg, Integer& ertek) {
+bool jvmEgeszMezo(const std::string& szoveg, Integer& ertek) {
     const std::string s = Levag(szoveg);
     const std::size_t eleje = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
     if (s.size() == eleje || s.find_first_not_of("0123456789", eleje) != std::string::npos)
@@ -43,7 +43,7 @@ bool egeszMezo(const std::string& szoveg, Integer& ertek) {
     return true;
 }
 
-struct EgeszMezo {
+struct JVMegeszMezo {
     const std::string* szoveg;
     JVMmezo mezo;
     const char* uzenet;
@@ -112,7 +112,7 @@ JVMmezo AdatokRendben(const JVMlapAdatok& a) {
 bool jvmMentes(const JVMlapAdatok& a, JVMtype& r, JVMmezo* hibas) {
     Integer hora = 0;
     JVMtype uj = r;
-    const EgeszMezo egeszek[] = {
+    const JVMegeszMezo egeszek[] = {
         {&a.hora, JVMmezo::EHora, "A heti óraszám csak egész szám lehet!"},
         {&a.mkeret, JVMmezo::Emkeret, "A munkaidő keret óraszáma csak egész szám lehet!"},
         {&a.mkido, JVMmezo::Emkido, "A munkaidő keret hónapjainak száma csak egész szám lehet!"},
@@ -120,7 +120,7 @@ bool jvmMentes(const JVMlapAdatok& a, JVMtype& r, JVMmezo* hibas) {
     };
     Integer* cel[] = {&hora, &uj.mkeret, &uj.mkido, &uj.mkkezd};
     for (int i = 0; i < 4; ++i) {
-        if (!egeszMezo(*egeszek[i].szoveg, *cel[i])) {
+        if (!jvmEgeszMezo(*egeszek[i].szoveg, *cel[i])) {
             ui().message(egeszek[i].uzenet);
             if (hibas) *hibas = egeszek[i].mezo;
             return false;
