@@ -6,6 +6,7 @@
 #include "masterdata/ui/obligations/KotelezettsegUrlapok.h"
 #include "masterdata/ui/payitems/JogcimUrlapok.h"
 #include "masterdata/ui/relations/JogviszonyUrlapok.h"
+#include "masterdata/ui/workdata/MunkaadatUrlapok.h"
 #include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
 
 namespace lbx {
@@ -17,6 +18,7 @@ void masterdataUrlapokRegisztralasa(QWidget* szulo) {
     jogviszonyUrlapokRegisztralasa(szulo);
     munkaszamUrlapokRegisztralasa(szulo);
     jogcimUrlapokRegisztralasa(szulo);
+    munkaadatUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
