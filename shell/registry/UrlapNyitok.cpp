@@ -75,9 +75,8 @@ bool RutinFuttatas(const std::string& nev, std::map<std::string, std::string> me
 }
 
 namespace {
-const AlaphelyzetResz urlapNyitokAlaphelyzet(Reteg::shell, "urlapnyitok", [] {
-    urlapNyitokTorlese();
-});
+const AlaphelyzetResz urlapNyitokAlaphelyzet(Reteg::shell, "urlapnyitok",
+                                             [] { urlapNyitokTorlese(); });
 }  // namespace
 
 }  // namespace lbx
