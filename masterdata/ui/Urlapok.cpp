@@ -4,7 +4,9 @@
 #include "masterdata/ui/accounts/SzamlaUrlapok.h"
 #include "masterdata/ui/employees/DolgozoUrlapok.h"
 #include "masterdata/ui/obligations/KotelezettsegUrlapok.h"
+#include "masterdata/ui/payitems/JogcimUrlapok.h"
 #include "masterdata/ui/relations/JogviszonyUrlapok.h"
+#include "masterdata/ui/workdata/MunkaadatUrlapok.h"
 #include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
 
 namespace lbx {
@@ -15,6 +17,8 @@ void masterdataUrlapokRegisztralasa(QWidget* szulo) {
     szamlaUrlapokRegisztralasa(szulo);
     jogviszonyUrlapokRegisztralasa(szulo);
     munkaszamUrlapokRegisztralasa(szulo);
+    jogcimUrlapokRegisztralasa(szulo);
+    munkaadatUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

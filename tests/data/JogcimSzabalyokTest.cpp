@@ -11,6 +11,7 @@
 
 #include "core/relations/Ervenyesseg.h"
 #include "data/Referenciaadat.h"
+#include "masterdata/payitems/JogcimEllenorzes.h"
 #include "tests/data/Referenciaminta.h"
 #include "tests/support/TestKornyezet.h"
 
@@ -103,6 +104,20 @@ TEST_F(JogcimSzabalyok, EveryRowPassesWhatTheSheetForcesAndTheComputationReads) 
     for (const Sor& s : sorok)
         for (const Szabaly& sz : szabalyok)
             EXPECT_TRUE(sz.rendben(s.r)) << s.hol << " " << kodSzoveg(s.r) << ": " << sz.mi;
+}
+
+// The sheet's own storing checks, each row stored as new after the rows
+// before it in its file: nothing is refused, asked or corrected.
+TEST_F(JogcimSzabalyok, EveryRowPassesThePayItemSheetsStoringChecks) {
+    std::map<std::string, std::vector<JRtype>> fajlok;
+    for (const Sor& s : sorok) {
+        std::vector<JRtype>& elozok = fajlok[s.hol];
+        JogcimEllenorzesEredmeny e = JogcimTarolasEllenorzes(s.r, elozok);
+        EXPECT_TRUE(e.rendben()) << s.hol << " " << kodSzoveg(s.r) << ": " << e.uzenet;
+        JRtype javitott = s.r;
+        EXPECT_FALSE(JogcimEGBalapKorrekcio(javitott)) << s.hol << " " << kodSzoveg(s.r);
+        elozok.push_back(s.r);
+    }
 }
 
 TEST_F(JogcimSzabalyok, CompanionItemsTheComputationTakesFromTheCentralList) {
