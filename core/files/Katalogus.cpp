@@ -64,7 +64,8 @@ std::string katalogusNev(const KatalogusElem& e, int honap) {
     char mm[8];
     std::snprintf(mm, sizeof mm, "%02d", honap);
     auto put = [&n](const std::string& ph, const std::string& v) {
-        for (auto p = n.find(ph); p != std::string::npos; p = n.find(ph)) n.replace(p, ph.size(), v);
+        for (auto p = n.find(ph); p != std::string::npos; p = n.find(ph))
+            n.replace(p, ph.size(), v);
     };
     std::string ev = e.szint == Szint::D && std::string(e.minta).rfind("HN", 0) == 0
                          ? MaiDatum.substr(0, 4)
@@ -80,6 +81,17 @@ void katalogusMegnyitas(int honap) {
         e.nyito();
         e.fajl->close();
     }
+}
+
+std::vector<std::string> kozpontiTablaNevek(const std::string& ev) {
+    std::vector<std::string> nevek{"JOGC" + ev + ".DTA"};
+    for (int nn = 1; nn <= ALAPTABLAK_SZAMA; ++nn)
+        nevek.push_back("BT" + std::string(nn < 10 ? "0" : "") + std::to_string(nn) + ev + ".DTA");
+    nevek.push_back("KONT" + ev + ".DTA");
+    nevek.push_back("FEORTABL.DTA");
+    nevek.push_back("irszam.dta");
+    nevek.push_back("ADATLAP" + ev + ".DEF");
+    return nevek;
 }
 
 }  // namespace lbx

@@ -12,12 +12,12 @@
 namespace lbx {
 
 struct KatalogusElem {
-    const char* minta;      // file name pattern
+    const char* minta;  // file name pattern
     Szint szint;
-    std::size_t meret;      // record size
-    RecordFile* fajl;       // file variable
-    void (*nyito)();        // opener
-    bool egyRekordos;       // settings file holding one record
+    std::size_t meret;  // record size
+    RecordFile* fajl;   // file variable
+    void (*nyito)();    // opener
+    bool egyRekordos;   // settings file holding one record
 };
 
 const std::vector<KatalogusElem>& katalogus();
@@ -30,5 +30,11 @@ std::string katalogusNev(const KatalogusElem& e, int honap = 1);
 // year (monthly files for `honap`) and opens and closes each, creating the
 // missing ones.
 void katalogusMegnyitas(int honap = 1);
+
+// The central tables the program ships for a year, in the order they are
+// written: JOGC<ev>.DTA, BT01<ev>.DTA to BT44<ev>.DTA, KONT<ev>.DTA, then the
+// tables the user supplies, FEORTABL.DTA, irszam.dta and ADATLAP<ev>.DEF.
+inline constexpr int ALAPTABLAK_SZAMA = 44;
+std::vector<std::string> kozpontiTablaNevek(const std::string& ev);
 
 }  // namespace lbx

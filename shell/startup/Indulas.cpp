@@ -21,6 +21,7 @@
 #include "shell/startup/Foablak.h"
 #include "shell/startup/FutasJelzo.h"
 #include "shell/startup/Horgok.h"
+#include "shell/startup/KozpontiTablak.h"
 #include "shell/startup/Munkadir.h"
 #include "shell/startup/Programadatok.h"
 #include "shell/update/Uzenofal.h"
@@ -144,6 +145,10 @@ bool FormCreate(const lbx::IndulasiKornyezet& k) {
     f.lokalis = m.lokalis;
     f.forraskod = lbx::FORRASKOD_VERZIO;
     if (m.kilepes) return false;
+    // The central tables of the installation, from the ones the program ships.
+    for (const std::string& ev : f.evek)
+        lbx::KozpontiTablakTelepitese(lbx::szallitottTablakKonyvtara(k.programFajl, ev),
+                                      ProgramKonyvtar, ev);
     lbx::RendszerdatumBeolvasas(k.programFajl);
     KezeloKod = 0;
     UgyfelKod = lbx::installSettings().getInt(lbx::setting::UgyfelKod);
