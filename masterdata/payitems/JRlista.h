@@ -1,0 +1,90 @@
+// The pay-item list form's rules without a window: the file and caption of
+// each mode, the lines of the main, default and blocked lists, deleting,
+// moving, blocking and unblocking, the type-ahead match, printing, and the
+// two overwrites of the company list.
+//
+// Modes (`melyiket`): 0 the central list, 1 the company list, 2 the wage
+// table of the work data in JVMrek (of the relationship in JVrek and the
+// employee in DRrek), 3-46 the default table BT<melyiket - 2>, 47 and above
+// BT00. Only mode 2 belongs to a relationship.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records/Berrekordok.h"
+
+namespace lbx {
+
+struct JRlistaElem {
+    std::string sor;      // ends in "[<record number>]"
+    bool jelolt = false;  // a heading line
+};
+
+inline constexpr const char* JR_FEJSOR =
+    "Jogcímkód Megnevezés                                   Érték Egység Hatása       "
+    "Érvényesség tól - ig";
+inline constexpr const char* JR_KIJELOLES = "Először jelölje ki a listában, melyiket!";
+
+// Titles of the default tables 01-44 (index nn - 1).
+extern const char* const ALAPTABLA_CIMEK[44];
+
+// The file a mode shows; the form's caption in it ("" for 47 and above: the
+// caption stays as it was).
+std::string JRmodFajl(int melyiket);
+std::string JRformCaption(int melyiket);
+// Assigns BERDfile to the mode's file.
+void FileNevBeallBertablaMokolo(int melyiket);
+// The usage-log suffix of a row: "(Céges alap)" in mode 1, "BT(ssz/jvssz/JVMssz)"
+// in mode 2, empty otherwise.
+std::string JRnaploToldalek(int melyiket, const JRtype& r);
+
+// The text of a record's effect column (cut or padded to 12).
+std::string JRhatasSzoveg(const JRtype& r);
+std::string JRlistaSor(const JRtype& r, int rekordszam);
+JRlistaElem JRlistaElemKeszites(const JRtype& r, int rekordszam);
+
+// The main list from BERDfile (mode 2: the rows of JVrek / JVMrek).
+std::vector<JRlistaElem> JRlistaBetoltes(int melyiket);
+// The default table of the relationship in JVrek: assigns BERDfile to it
+// (reporting an EKHO status it does not know) and gives all its lines.
+std::vector<JRlistaElem> Lista2Betoltes();
+// The blocked rows of JVrek / JVMrek from BERTILTOfile.
+std::vector<JRlistaElem> Lista3Betoltes();
+// Removes from the default list the codes of the main and the blocked list,
+// and, under the small-business tax without the combined switch, the "2121"
+// lines.
+void Lista2Szures(std::vector<JRlistaElem>& lista2, const std::vector<JRlistaElem>& fo,
+                  const std::vector<JRlistaElem>& tiltott);
+
+// The type-ahead match: the text (upper-cased on both sides) first occurs
+// at the line's fifth character or later.
+bool JRkeresesIlleszkedik(std::string_view sor, std::string_view keresett);
+// The first line from `tol` on that matches; -1 when none.
+int JRkeresesKovetkezo(const std::vector<std::string>& sorok, int tol, std::string_view keresett);
+
+// Record `rekordszam` of BERDfile into JRrek; false when there is none.
+bool JRbetoltes(int rekordszam);
+// Deletes record `rekordszam` of BERDfile after logging it; later records
+// move one place down.
+bool JRtorles(int melyiket, int rekordszam);
+// Exchanges two records of BERDfile; every other record stays.
+void JRcsere(int a, int b);
+// Blocks the company-list item of the code for JVrek / JVMrek (appended to
+// BERTILTOfile). False when the company list does not open (reported) or
+// does not hold the code.
+bool JRtiltas(const std::string& kod);
+// Removes the first blocked row of the code and the current numbers.
+bool JRtiltasFeloldas(const std::string& kod);
+
+// Writes the print file of BERDfile (mode 2: the rows of the employee in
+// JVrek) under the caption; false when the file is empty.
+bool JRnyomtatas(int melyiket, const std::string& caption);
+
+// The company list overwritten by the central one.
+void CegesNyitas();
+// Last year's foreign-language names into this year's company list.
+void ElozoeviIdegennyelvuBeallMasolas();
+
+}  // namespace lbx
