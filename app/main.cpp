@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "core/files/Globalis.h"
+#include "maintenance/ui/Urlapok.h"
 #include "masterdata/ui/Urlapok.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     TFoform Foform;
     lbx::shellUrlapokRegisztralasa(&Foform);
     lbx::masterdataUrlapokRegisztralasa(&Foform);
+    lbx::maintenanceUrlapokRegisztralasa(&Foform);
     if (!Foform.FormCreate({indulasi, lbx::TelepitesiKonyvtar(), lbx::ProgramFajl()})) return 0;
     Foform.show();
     return app.exec();

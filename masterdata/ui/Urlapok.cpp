@@ -5,6 +5,7 @@
 #include "masterdata/ui/employees/DolgozoUrlapok.h"
 #include "masterdata/ui/obligations/KotelezettsegUrlapok.h"
 #include "masterdata/ui/relations/JogviszonyUrlapok.h"
+#include "masterdata/ui/takeover/AdatImportForm.h"
 #include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
 
 namespace lbx {
@@ -15,6 +16,7 @@ void masterdataUrlapokRegisztralasa(QWidget* szulo) {
     szamlaUrlapokRegisztralasa(szulo);
     jogviszonyUrlapokRegisztralasa(szulo);
     munkaszamUrlapokRegisztralasa(szulo);
+    atvetelUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
