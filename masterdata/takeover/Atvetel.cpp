@@ -135,6 +135,11 @@ void LBXAtvetel(const AtvetelBeallitas& b) {
     std::vector<SZABtype> ujSzab;
     std::vector<JRtype> ujSorok, ujTiltok;
     std::set<int> dolgVan, szabVan;
+    ujJogv.reserve(jogv.size());
+    ujMunka.reserve(munka.size());
+    ujDolg.reserve(dolg.size());
+    ujSorok.reserve(bertabla.size());
+    ujTiltok.reserve(tilto.size());
 
     ui().progressStart("Feldolgozás", 100);
     for (std::size_t i = 0; i < jogv.size(); ++i) {

@@ -16,7 +16,14 @@ std::vector<T> atvetelOlvasas(const std::string& utvonal) {
     f.assign(utvonal);
     IOEredmeny r{};
     nyitasProtokoll(f, r);
-    std::vector<T> v = f.readAll<T>();
+    std::vector<T> v;
+    {
+        RecordView nezet = f.view();
+        if (nezet.count() > 0) {
+            const T* eleje = &nezet.template as<T>(0);
+            v.assign(eleje, eleje + nezet.count());
+        }
+    }
     f.close();
     return v;
 }

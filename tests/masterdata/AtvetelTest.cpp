@@ -66,6 +66,30 @@ TEST_F(AtvetelTeszt, PayItemFileConversionDropsBarredItemsAndLeavesNothingBeyond
     EXPECT_EQ(v[1].idvege.get(), "2025.06.30");
 }
 
+TEST_F(AtvetelTeszt, DeveloperConversionCopiesPostingListWithoutShortening) {
+    ui->expectAsk("Az alap jogcím lista és a  bértáblák konvertálása fog megtörténni 1-44-ig",
+                  true);
+    ui->expectMessage("A konvertálás lezajlott.");
+    KONTtype k{};
+    k.Jogcim.set("A");
+    KONTtype m{};
+    m.Jogcim.set("B");
+    rekordokIrasa(szintUtvonal(Szint::D, "KONT2024.DTA"), std::vector<KONTtype>{k});
+    rekordokIrasa(szintUtvonal(Szint::D, "KONT2025.DTA"), std::vector<KONTtype>{m, m, m});
+    rekordokIrasa(szintUtvonal(Szint::D, "BT072024.DTA"),
+                  std::vector<JRtype>{atvetelSor(0, 0, 0, "43011", "2024.01.01", URES_DATUM),
+                                      atvetelSor(0, 0, 0, "1000", "2024.01.01", URES_DATUM)});
+    Konvert2024_2025();
+    auto kont = rekordokOlvasasa<KONTtype>(szintUtvonal(Szint::D, "KONT2025.DTA"));
+    ASSERT_EQ(kont.size(), 3u);
+    EXPECT_EQ(kont[0].Jogcim.get(), "A");
+    EXPECT_EQ(kont[2].Jogcim.get(), "B");
+    auto bt = rekordokOlvasasa<JRtype>(szintUtvonal(Szint::D, "bt072025.dta"));
+    ASSERT_EQ(bt.size(), 1u);
+    EXPECT_EQ(rekKod(bt[0]), "1000    ");
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 // Bytes of `r` equal `alap` except the ranges given (0x5A from the source,
 // zeroed, or text length bytes emptied).
 template <class T>
