@@ -36,7 +36,7 @@ void JVrekKonvertalas(const JVtype& forras, JVtype& cel, bool kedvModositas) {
 }
 
 void JVMrekKonvertalas(const JVMtype& forras, JVMtype& cel) {
-    JVMtype c;
+    JVMtype c{};
     JVMnullazas(c);
     static constexpr std::size_t tartomanyok[][2] = {
         {0, 12},    {16, 38},   {40, 134},  {134, 148}, {148, 184}, {184, 204},

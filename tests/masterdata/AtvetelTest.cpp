@@ -106,7 +106,7 @@ void bajtokEllenorzese(const T& r, T alap, std::vector<std::pair<int, int>> maso
 TEST_F(AtvetelTeszt, EachConverterClearsExactlyItsByteRanges) {
     JVMtype jvmF;
     std::memset(&jvmF, 0x5A, sizeof jvmF);
-    JVMtype jvm, jvmAlap;
+    JVMtype jvm, jvmAlap{};
     JVMrekKonvertalas(jvmF, jvm);
     JVMnullazas(jvmAlap);
     bajtokEllenorzese(jvm, jvmAlap,
