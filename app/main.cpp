@@ -4,6 +4,7 @@
 #include "core/files/Globalis.h"
 #include "maintenance/ui/Urlapok.h"
 #include "masterdata/ui/Urlapok.h"
+#include "payroll/ui/Urlapok.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     TFoform Foform;
     lbx::shellUrlapokRegisztralasa(&Foform);
     lbx::masterdataUrlapokRegisztralasa(&Foform);
+    lbx::payrollUrlapokRegisztralasa(&Foform);
     lbx::maintenanceUrlapokRegisztralasa(&Foform);
     if (!Foform.FormCreate({indulasi, lbx::TelepitesiKonyvtar(), lbx::ProgramFajl()})) return 0;
     Foform.show();

@@ -44,6 +44,11 @@ inline constexpr const char* LPT2 = "LPT2";
 // 1 = the usage log writes no entries and its browser lists every company's
 // entries; off by default.
 inline constexpr const char* NaploKikapcsolva = "NaploKikapcsolva";
+// The operator number that may change a day outside the relationship by a
+// click in the monthly working time (default 21); and the customer codes
+// (comma list) whose storing of that month asks for the total of lost days.
+inline constexpr const char* NemJogviszonyNapKezelo = "NemJogviszonyNapKezelo";
+inline constexpr const char* KiesoNapBekeresUgyfelKodok = "KiesoNapBekeresUgyfelKodok";
 }  // namespace setting
 
 class InstallSettings {

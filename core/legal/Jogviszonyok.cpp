@@ -16,10 +16,14 @@ namespace lbx {
 
 namespace {
 
-bool jellege(std::initializer_list<Integer> jellegek) {
+bool jellegeKozul(Integer jelleg, std::initializer_list<Integer> jellegek) {
     for (Integer j : jellegek)
-        if (JVrek.jelleg == j) return true;
+        if (jelleg == j) return true;
     return false;
+}
+
+bool jellege(std::initializer_list<Integer> jellegek) {
+    return jellegeKozul(JVrek.jelleg, jellegek);
 }
 
 long long nyugdijFajta(std::string_view fkod) {
@@ -42,11 +46,15 @@ bool JVhezTartozik(Integer ssz, Integer jvssz) {
 
 }  // namespace
 
-bool EgyeniVallalkozo() { return jellege({7, 22, 23, 24, 52, 53}); }
+bool EgyeniVallalkozo() { return EgyeniVallalkozo(JVrek.jelleg); }
+
+bool EgyeniVallalkozo(Integer jelleg) { return jellegeKozul(jelleg, {7, 22, 23, 24, 52, 53}); }
 
 bool EgyeniVallalkozoVagyHeti36() { return jellege({7, 53}); }
 
-bool TarsasVallalkozo() { return jellege({1, 3, 6, 25, 26, 27}); }
+bool TarsasVallalkozo() { return TarsasVallalkozo(JVrek.jelleg); }
+
+bool TarsasVallalkozo(Integer jelleg) { return jellegeKozul(jelleg, {1, 3, 6, 25, 26, 27}); }
 
 bool FofoglalkozasuTarsas() { return jellege({1}); }
 

@@ -13,6 +13,9 @@ namespace lbx {
 bool EgyeniVallalkozo();  // sole traders
 bool EgyeniVallalkozoVagyHeti36();
 bool TarsasVallalkozo();  // company members
+// The same tests on a kind of relationship (JVtype.jelleg).
+bool EgyeniVallalkozo(Integer jelleg);
+bool TarsasVallalkozo(Integer jelleg);
 bool FofoglalkozasuTarsas();
 bool Tanuloszerzodes();
 // Public work (kind 54), and every relationship whose pay mode in JVMrek is

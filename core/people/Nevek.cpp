@@ -60,9 +60,11 @@ std::string datumSorszambol(long long z) {
 
 }  // namespace
 
-std::string DolgozoNeve() {
-    return Levag(Levag(DRrek.titulus1.get()) + " " + Levag(DRrek.vez_nev1.get()) + " " +
-                 Levag(DRrek.ker_nev1.get()));
+std::string DolgozoNeve() { return DolgozoNeve(DRrek); }
+
+std::string DolgozoNeve(const DRtype& dr) {
+    return Levag(Levag(dr.titulus1.get()) + " " + Levag(dr.vez_nev1.get()) + " " +
+                 Levag(dr.ker_nev1.get()));
 }
 
 std::string SzuletesiNev() { return ketResz(DRrek.vez_nev3.get(), DRrek.ker_nev3.get()); }

@@ -8,8 +8,11 @@
 
 namespace lbx {
 
+struct DRtype;
+
 // Title, surname and given name, each trimmed, the whole trimmed again.
 std::string DolgozoNeve();
+std::string DolgozoNeve(const DRtype& dr);  // the same of any employee record
 std::string SzuletesiNev();
 std::string ElozoNev();
 std::string AnyjaNeve();

@@ -21,10 +21,12 @@ struct HMInap {
     Integer kod;
 };
 
-// Hours of one grid cell: the worked hours, then 24 reserved bytes.
+// Hours of one grid cell: the hours of the day, the performance percentage,
+// then 16 reserved bytes.
 struct HMIora {
     Double ora;
-    Byte ures[24];
+    Double telj;
+    Byte ures[16];
 };
 
 // Monthly working time (1824 bytes). Cell k (1..42) is nap[k-1] / ora[k-1];
@@ -77,6 +79,7 @@ struct KIESOtype {
 
 static_assert(sizeof(HMInap) == 8);
 static_assert(sizeof(HMIora) == 32);
+static_assert(offsetof(HMIora, telj) == 8);
 static_assert(sizeof(HMItype) == 1824);
 static_assert(offsetof(HMItype, munkanap) == 16);
 static_assert(offsetof(HMItype, ures) == 20);

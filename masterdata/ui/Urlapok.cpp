@@ -4,6 +4,7 @@
 #include "masterdata/ui/accounts/SzamlaUrlapok.h"
 #include "masterdata/ui/employees/DolgozoUrlapok.h"
 #include "masterdata/ui/obligations/KotelezettsegUrlapok.h"
+#include "masterdata/ui/payitems/JogcimUrlapok.h"
 #include "masterdata/ui/relations/JogviszonyUrlapok.h"
 #include "masterdata/ui/takeover/AdatImportForm.h"
 #include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
@@ -16,6 +17,7 @@ void masterdataUrlapokRegisztralasa(QWidget* szulo) {
     szamlaUrlapokRegisztralasa(szulo);
     jogviszonyUrlapokRegisztralasa(szulo);
     munkaszamUrlapokRegisztralasa(szulo);
+    jogcimUrlapokRegisztralasa(szulo);
     atvetelUrlapokRegisztralasa(szulo);
 }
 

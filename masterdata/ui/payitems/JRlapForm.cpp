@@ -1,0 +1,296 @@
+#include "masterdata/ui/payitems/JRlapForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+
+#include "core/records/Berrekordok.h"
+#include "core/text/Szovegek.h"
+#include "core/ui/ExtListBox.h"
+#include "core/ui/Parbeszedek.h"
+#include "core/ui/ValasztoForm.h"
+#include "core/ui/Vezerlok.h"
+#include "masterdata/payitems/JRfajlok.h"
+#include "masterdata/payitems/JRlap.h"
+#include "platform/ui/QtUi.h"
+
+using namespace lbx;
+
+namespace {
+
+template <std::size_t N>
+QComboBox* jrLista(QWidget* szulo, const std::array<const char*, N>& elemek) {
+    return listaMezo(szulo, elemek.data(), static_cast<int>(N));
+}
+
+QLineEdit* szamMezo(QWidget* szulo) { return szovegMezo(szulo, 20); }
+
+}  // namespace
+
+TJRlapForm::TJRlapForm(QWidget* parent) : TLapForm(parent) {
+    setWindowTitle(QStringLiteral("Jogcím részletes adatai"));
+    Ekod = szovegMezo(Mezok, 8, true);
+    Ekod->setToolTip(QStringLiteral("F1 - kiválasztás listából"));
+    ENev = szovegMezo(Mezok, 50);
+    static const char* const FOGLALK[] = {"foglalkoztató", "dolgozó"};
+    CBfoglalk = listaMezo(Mezok, FOGLALK, 2);
+    Eerteke = szamMezo(Mezok);
+    CBegyseg = jrLista(Mezok, egysegLista);
+    CBhatasa = jrLista(Mezok, noveliLista);
+    CBjovtip = jrLista(Mezok, jovtipLista);
+    CBmibol = jrLista(Mezok, mibolLista);
+    CBbetsbol = new QCheckBox(QStringLiteral("Betegszabadságból is vonom"), Mezok);
+    CBtappbol = new QCheckBox(QStringLiteral("Táppénzből is vonom"), Mezok);
+    CBszamol = jrLista(Mezok, szamolLista);
+    EAjogc = szovegMezo(Mezok, 8, true);
+    Eajszaz = szamMezo(Mezok);
+    CBszkeres = new QCheckBox(QStringLiteral(" Szorzó kérés számfejtéskor"), Mezok);
+    Ehmin = szamMezo(Mezok);
+    Ehmax = szamMezo(Mezok);
+    EEmax = szamMezo(Mezok);
+    CBktsgtip = jrLista(Mezok, ktsgtipLista);
+    Ektsg_sz = szamMezo(Mezok);
+    Ektsg_ft = szamMezo(Mezok);
+    CBktsg_alapokbol_is = jrLista(Mezok, ktsgAlapokbolLista);
+    ESzocAlap = szamMezo(Mezok);
+    Ekoralap = szamMezo(Mezok);
+    ENYJalap = szamMezo(Mezok);
+    EEGBalap = szamMezo(Mezok);
+    ESZJAalp = szamMezo(Mezok);
+    EIDkezd = maszkosMezo(Mezok, "9999.99.99");
+    EIDvege = maszkosMezo(Mezok, "9999.99.99");
+    EIdegenNev1 = szovegMezo(Mezok, 64);
+    EIdegenNev2 = szovegMezo(Mezok, 64);
+    EIdegennev3 = szovegMezo(Mezok, 64);
+
+    auto* g = new QGridLayout(Mezok);
+    int sor = 0;
+    auto add = [&](const char* cimke, QWidget* w) {
+        auto* l = new QLabel(QString::fromUtf8(cimke), Mezok);
+        g->addWidget(l, sor, 0);
+        g->addWidget(w, sor++, 1);
+        return l;
+    };
+    LEkod = add("Jogcímkód", Ekod);
+    add("Megnevezés", ENev);
+    add("Kit érint", CBfoglalk);
+    add("Érték", Eerteke);
+    add("Mennyiségi egység", CBegyseg);
+    add("Hatása", CBhatasa);
+    LJovtip = add("Jövedelem típus", CBjovtip);
+    add("Miből vonom / mihez adom", CBmibol);
+    g->addWidget(CBbetsbol, sor, 0);
+    g->addWidget(CBtappbol, sor++, 1);
+    add("Számítás", CBszamol);
+    LAjogc = add("Ha jogcímből: Alap jogcím", EAjogc);
+    LAjszaz = add("Alap jogcím hány %-a képezi az alapját", Eajszaz);
+    g->addWidget(CBszkeres, sor++, 1);
+    add("Havi minimum Ft", Ehmin);
+    add("Havi maximum Ft", Ehmax);
+    add("Éves maximum Ft", EEmax);
+    add("Költség", CBktsgtip);
+    add("Elsz.ktsg %", Ektsg_sz);
+    add("Elsz.ktsg. Ft", Ektsg_ft);
+    add("Számított költség", CBktsg_alapokbol_is);
+    add("Szocho alap", ESzocAlap);
+    add("Korkedv. jár. alaphoz", Ekoralap);
+    add("Nyugdíjjár. alaphoz", ENYJalap);
+    add("TBJ/EGB alaphoz", EEGBalap);
+    add("Összevont adóalaphoz", ESZJAalp);
+    add("Jogcím érvényesség kezdete", EIDkezd);
+    add("érvényesség vége", EIDvege);
+    LIdegen[0] = add("Idegen nyelvű megnevezés 1", EIdegenNev1);
+    LIdegen[1] = add("Idegen nyelvű megnevezés 2", EIdegenNev2);
+    LIdegen[2] = add("Idegen nyelvű megnevezés 3", EIdegennev3);
+
+    Ekod->installEventFilter(this);
+    kilepeskor(Ekod, [this] { EkodExit(); });
+    kilepeskor(CBktsgtip, [this] { CBktsgtipExit(); });
+    connect(CBhatasa, &QComboBox::currentIndexChanged, this, [this] { CBhatasaChange(); });
+    connect(CBfoglalk, &QComboBox::currentIndexChanged, this, [this] { CBhatasaChange(); });
+    connect(CBszamol, &QComboBox::currentIndexChanged, this, [this] { CBszamolChange(); });
+    connect(CBktsgtip, &QComboBox::currentIndexChanged, this,
+            [this] { CBktsgtip->setToolTip(CBktsgtip->currentText()); });
+}
+
+bool TJRlapForm::eventFilter(QObject* o, QEvent* e) {
+    if (o == Ekod && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        EkodKeyDown();
+        return true;
+    }
+    return TLapForm::eventFilter(o, e);
+}
+
+void TJRlapForm::showEvent(QShowEvent* e) {
+    const bool cegesLista = melyiket == 1;
+    for (QLineEdit* m : {EIdegenNev1, EIdegenNev2, EIdegennev3}) m->setEnabled(cegesLista);
+    for (QLabel* l : LIdegen) l->setEnabled(cegesLista);
+    TLapForm::showEvent(e);
+    if (e->spontaneous()) return;
+    if (pozicio < 0) {
+        Ekod->setFocus(Qt::OtherFocusReason);
+    } else {
+        JRkivaFigyelmeztetes(rekKod(JRrek));
+        ENev->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TJRlapForm::mezokBetoltese() {
+    const JRtype& r = JRrek;
+    Ekod->setText(qs(Levag(r.kod.get())));
+    ENev->setText(qs(Levag(r.nev.get())));
+    CBfoglalk->setCurrentIndex(r.foglalk ? 0 : 1);
+    Eerteke->setText(tizedesSzoveg(r.erteke));
+    indexBeallitas(CBegyseg, r.egyseg);
+    CBhatasa->setCurrentIndex(r.noveli ? 0 : 1);
+    indexBeallitas(CBjovtip, r.jovtip);
+    indexBeallitas(CBmibol, r.mibol);
+    CBbetsbol->setChecked(r.betsbol);
+    CBtappbol->setChecked(r.tappbol);
+    indexBeallitas(CBszamol, r.szamol);
+    EAjogc->setText(qs(Levag(r.ajogc.get())));
+    Eajszaz->setText(tizedesSzoveg(r.ajszaz));
+    CBszkeres->setChecked(r.szkeres);
+    Ehmin->setText(tizedesSzoveg(r.hmin));
+    Ehmax->setText(tizedesSzoveg(r.hmax));
+    EEmax->setText(tizedesSzoveg(r.emax));
+    indexBeallitas(CBktsgtip, r.ktsgtip);
+    Ektsg_sz->setText(tizedesSzoveg(r.ktsg_sz));
+    Ektsg_ft->setText(tizedesSzoveg(r.ktsg_ft));
+    indexBeallitas(CBktsg_alapokbol_is, r.ktsg_alapokbol_is);
+    ESzocAlap->setText(tizedesSzoveg(r.Szocalap));
+    Ekoralap->setText(tizedesSzoveg(r.Koralap));
+    ENYJalap->setText(tizedesSzoveg(r.NYJalap));
+    EEGBalap->setText(tizedesSzoveg(r.EGBalap));
+    ESZJAalp->setText(tizedesSzoveg(r.SZJAalp));
+    mezoBeallitas(EIDkezd, r.idkezd.get());
+    mezoBeallitas(EIDvege, r.idvege.get());
+    EIdegenNev1->setText(qs(Levag(r.idegennev1.get())));
+    EIdegenNev2->setText(qs(Levag(r.idegennev2.get())));
+    EIdegennev3->setText(qs(Levag(r.idegennev3.get())));
+    CBhatasaChange();
+    CBszamolChange();
+}
+
+void TJRlapForm::Betoltes() {
+    JRtype r = JRrek;
+    const JRtype eredeti = JRrek;
+    if (JRktsgtipKorrekcio(r)) JRrek.ktsgtip = r.ktsgtip;
+    Ekod->setEnabled(pozicio == -1);
+    LEkod->setEnabled(pozicio == -1);
+    mezokBetoltese();
+    // The correction shows on the sheet; the record keeps it only when stored.
+    JRrek = eredeti;
+}
+
+void TJRlapForm::mentes(JRtype& r) const {
+    r.kod.set(kod8(Ekod->text().toStdString()));
+    r.nev.set(JobbraTolt(ENev->text().toStdString(), 50));
+    r.foglalk = CBfoglalk->currentIndex() == 0;
+    r.erteke = mezoErtek(Eerteke);
+    r.egyseg = CBegyseg->currentIndex();
+    r.noveli = CBhatasa->currentIndex() == 0;
+    r.jovtip = CBjovtip->currentIndex();
+    r.mibol = CBmibol->currentIndex();
+    r.betsbol = CBbetsbol->isChecked();
+    r.tappbol = CBtappbol->isChecked();
+    r.szamol = CBszamol->currentIndex();
+    r.ajogc.set(kod8(EAjogc->text().toStdString()));
+    r.ajszaz = mezoErtek(Eajszaz);
+    r.szkeres = CBszkeres->isChecked();
+    r.hmin = mezoErtek(Ehmin);
+    r.hmax = mezoErtek(Ehmax);
+    r.emax = mezoErtek(EEmax);
+    r.ktsgtip = CBktsgtip->currentIndex();
+    r.ktsg_sz = mezoErtek(Ektsg_sz);
+    r.ktsg_ft = mezoErtek(Ektsg_ft);
+    r.ktsg_alapokbol_is = static_cast<Byte>(CBktsg_alapokbol_is->currentIndex());
+    r.Szocalap = mezoErtek(ESzocAlap);
+    r.Koralap = mezoErtek(Ekoralap);
+    r.NYJalap = mezoErtek(ENYJalap);
+    r.EGBalap = mezoErtek(EEGBalap);
+    r.SZJAalp = mezoErtek(ESZJAalp);
+    r.idkezd.set(mezoSzoveg(EIDkezd));
+    r.idvege.set(mezoSzoveg(EIDvege));
+    r.idegennev1.set(Levag(EIdegenNev1->text().toStdString()));
+    r.idegennev2.set(Levag(EIdegenNev2->text().toStdString()));
+    r.idegennev3.set(Levag(EIdegennev3->text().toStdString()));
+}
+
+void TJRlapForm::RogzitesGombClick() {
+    JRtype r = JRrek;
+    mentes(r);
+    JRrogzitesEredmeny e = JRlapRogzites(r, pozicio, melyiket);
+    if (e.nyitva) {
+        if (e.mezo == JogcimMezo::CBktsgtip) CBktsgtip->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    valtozott = true;
+    accept();
+}
+
+void TJRlapForm::EkodExit() {
+    if (pozicio != -1) return;
+    JRkodKilepes(Ekod->text().toStdString(), melyiket);
+    mezokBetoltese();
+}
+
+void TJRlapForm::EkodKeyDown() {
+    if (melyiket < 2 || pozicio != -1) return;
+    const JRtype masolat = JRrek;
+    TValasztoForm& v = ValasztoForm();
+    v.Lista->clear();
+    for (const JRlistaElem& e : JRvalasztoSorok()) {
+        v.Lista->addItem(qs(e.sor));
+        if (e.jelolt) v.Lista->SetMarked(v.Lista->count() - 1, true);
+    }
+    if (v.Lista->count() == 0) return;
+    v.exec();
+    if (!(v.ok && JRvalasztasBetoltes(v.valasz))) JRrek = masolat;
+    mezokBetoltese();
+}
+
+void TJRlapForm::CBhatasaChange() {
+    const bool noveli = CBhatasa->currentIndex() == 0;
+    const bool foglalk = CBfoglalk->currentIndex() == 0;
+    for (QCheckBox* c : {CBbetsbol, CBtappbol}) {
+        c->setEnabled(JRlevonasEngedve(noveli));
+        if (!c->isEnabled()) c->setChecked(false);
+    }
+    CBjovtip->setEnabled(JRjovtipEngedve(noveli, foglalk));
+    LJovtip->setEnabled(CBjovtip->isEnabled());
+}
+
+void TJRlapForm::CBszamolChange() {
+    const int szamol = CBszamol->currentIndex();
+    CBszamol->setToolTip(CBszamol->currentText());
+    for (QWidget* w : {static_cast<QWidget*>(EAjogc), static_cast<QWidget*>(Eajszaz),
+                       static_cast<QWidget*>(LAjogc), static_cast<QWidget*>(LAjszaz)})
+        w->setEnabled(JRalapJogcimEngedve(szamol));
+    const bool egyseg = JRegysegEngedve(szamol);
+    if (!egyseg) {
+        CBegyseg->setCurrentIndex(0);
+        CBszkeres->setChecked(false);
+        bool noveli = CBhatasa->currentIndex() == 0;
+        int mibol = CBmibol->currentIndex();
+        if (JRszamol24Javitas(szamol, noveli, mibol)) {
+            CBhatasa->setCurrentIndex(noveli ? 0 : 1);
+            CBmibol->setCurrentIndex(mibol);
+        }
+    }
+    CBegyseg->setEnabled(egyseg);
+    CBszkeres->setEnabled(egyseg);
+}
+
+void TJRlapForm::CBktsgtipExit() {
+    JRkoltseg k{CBktsgtip->currentIndex(), mezoErtek(Ektsg_sz), mezoErtek(Ektsg_ft)};
+    const JRkoltseg elotte = k;
+    JRktsgKilepes(rekKod(JRrek), k);
+    if (k.szazalek != elotte.szazalek) Ektsg_sz->setText(tizedesSzoveg(k.szazalek));
+    if (k.osszeg != elotte.osszeg) Ektsg_ft->setText(tizedesSzoveg(k.osszeg));
+}

@@ -1,0 +1,67 @@
+// The files the computation form reads: the program-folder copies of the
+// month (refreshed before they are read), the employees, the work file, and
+// the builder of the work list, which its own subsystem part installs.
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/Masolas.h"
+#include "core/files/Nyitas.h"
+#include "core/legal/EvesOsszegek.h"
+#include "payroll/engine/NormSZ.h"
+#include "platform/Alaphelyzet.h"
+#include "platform/Paths.h"
+
+namespace lbx {
+
+namespace {
+
+std::function<void(SzamfejtesAllapot&)> munkalistaEpito;
+NormSZhorgok normSZhorgokPeldany;
+
+const AlaphelyzetResz NormSZforrasokAlaphelyzet(Reteg::payroll, "szamfejtes-horgok", [] {
+    munkalistaEpito = nullptr;
+    normSZhorgokPeldany = {};
+});
+
+template <class T>
+std::vector<T> normSZrekordok(const std::string& utvonal) {
+    RecordFile f(sizeof(T));
+    f.assign(utvonal);
+    nyitasProtokoll(f, IOHiba);
+    ZarasVegen zaras(f);
+    return f.readAll<T>();
+}
+
+template <class T>
+std::vector<T> frissHaviMasolat(const char* tove, int honap) {
+    FileHelyire(haviFajl(adatEvKonyvtar(EvSzam), tove, honap), false);
+    return normSZrekordok<T>(haviFajl(masolatEvKonyvtar(EvSzam), tove, honap));
+}
+
+}  // namespace
+
+void munkalistaEpitoBeallitas(std::function<void(SzamfejtesAllapot&)> epito) {
+    munkalistaEpito = std::move(epito);
+}
+
+NormSZhorgok& normSZhorgok() { return normSZhorgokPeldany; }
+
+NormSZforrasok szabvanyosForrasok() {
+    NormSZforrasok f;
+    f.berj = [](int honap) {
+        FileHelyire(haviFajl(adatEvKonyvtar(EvSzam), "BERD", honap), false);
+        return frissHaviMasolat<BJtype>("BERJ", honap);
+    };
+    f.hmid = [](int honap) { return frissHaviMasolat<HMItype>("HMID", honap); };
+    f.dolgozok = [] {
+        return normSZrekordok<DRtype>(pathJoin({masolatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}));
+    };
+    f.JRmunkaFeltolt = [](SzamfejtesAllapot& a) {
+        if (munkalistaEpito) munkalistaEpito(a);
+    };
+    f.taroltSorok = [] { return normSZrekordok<JRtype>(szintUtvonal(Szint::P, "JRMUNKA.DTA")); };
+    f.kivaHonap = [](int honap) { return KIVAhonap(honap); };
+    return f;
+}
+
+}  // namespace lbx

@@ -1,0 +1,46 @@
+// The table of the steps in use, and the two steps of the run's frame: the
+// refresh of the year's program-folder copies and the writing of the work
+// file. A step not built yet has no entry and leaves the state as it is.
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/Masolas.h"
+#include "payroll/engine/Szamfejtes.h"
+
+namespace lbx {
+
+namespace {
+
+// Later steps read other months of the year: all twelve are refreshed.
+void EvesMasolatokFrissitese(SzamfejtesAllapot&) {
+    const std::string ev = adatEvKonyvtar(EvSzam);
+    for (int m = 1; m <= 12; ++m) {
+        FileHelyire(haviFajl(ev, "BERJ", m), false);
+        FileHelyire(haviFajl(ev, "BERD", m), false);
+    }
+}
+
+void MunkafajlKiiras(SzamfejtesAllapot& a) {
+    std::vector<JRtype> sorok;
+    sorok.reserve(a.sorok.size());
+    for (const MunkaSor& s : a.sorok) sorok.push_back(s.jr);
+    JRMUNKAfile.assign(szintUtvonal(Szint::P, "JRMUNKA.DTA"));
+    ZarasVegen zaras(JRMUNKAfile);
+    JRMUNKAfile.replaceAll(sorok);
+}
+
+SzamfejtesLepesek lepesekTablaja() {
+    SzamfejtesLepesek l;
+    l.EvesMasolatokFrissitese = EvesMasolatokFrissitese;
+    l.MunkafajlKiiras = MunkafajlKiiras;
+    return l;
+}
+
+}  // namespace
+
+const SzamfejtesLepesek& alapLepesek() {
+    static const SzamfejtesLepesek l = lepesekTablaja();
+    return l;
+}
+
+}  // namespace lbx

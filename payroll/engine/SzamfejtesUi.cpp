@@ -1,0 +1,52 @@
+// The dialogs of a computation through the registry of form openers. The
+// forms read and leave the working time in HMIrek: the call hands it over
+// and takes it back.
+#include "payroll/engine/SzamfejtesUi.h"
+
+#include <cstdio>
+
+#include "core/text/Szovegek.h"
+#include "shell/registry/UrlapNyitok.h"
+
+namespace lbx {
+
+namespace {
+
+std::string szorzoSzoveg(double x) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", x);
+    return buf;
+}
+
+}  // namespace
+
+double SzorzoErtek(const std::string& szoveg) {
+    try {
+        return SzamErtek(szoveg);
+    } catch (const ConversionError&) {
+        return 0;
+    }
+}
+
+double RegiszterSzamfejtesUi::Szorzo(const std::string& szoveg, double szorzo) {
+    UrlapValasz v =
+        UrlapMegnyitas("TSzorzoForm", {{"Szoveg", szoveg}, {"szorzo", szorzoSzoveg(szorzo)}});
+    if (!v.megnyilt) return 0;
+    auto it = v.mezok.find("szorzo");
+    return it == v.mezok.end() ? 0 : SzorzoErtek(it->second);
+}
+
+void RegiszterSzamfejtesUi::HMIbekeres(int honap, HMItype& hmi) {
+    const HMItype eredeti = HMIrek;
+    HMIrek = hmi;
+    UrlapMegnyitas("THMIbekerForm", {{"honap", std::to_string(honap)}});
+    hmi = HMIrek;
+    HMIrek = eredeti;
+}
+
+SzamfejtesUi& regiszterSzamfejtesUi() {
+    static RegiszterSzamfejtesUi port;
+    return port;
+}
+
+}  // namespace lbx

@@ -1,0 +1,39 @@
+// The typed calls of the dialogs a computation opens mid-run. Messages,
+// Yes/No questions and input boxes go through lbx::ui(); the dialogs of the
+// computation go through this port, so that a test scripts a whole run.
+// `RegiszterSzamfejtesUi` (the default) opens the forms through the registry
+// of form openers; a form nobody registered counts as cancelled.
+#pragma once
+
+#include <string>
+
+#include "core/records/Munkaido.h"
+
+namespace lbx {
+
+class SzamfejtesUi {
+  public:
+    virtual ~SzamfejtesUi() = default;
+    // TSzorzoForm: the multiplier of an item set to ask for one; `szoveg`
+    // names the item, `szorzo` is offered. A cancelled prompt gives 0.
+    virtual double Szorzo(const std::string& szoveg, double szorzo) = 0;
+    // THMIbekerForm: the worked days of an individual computation without a
+    // working-time record of month `honap`; fills `hmi` (workdays at 16,
+    // worked days at 1708). Cancelling leaves the worked days as they were.
+    virtual void HMIbekeres(int honap, HMItype& hmi) = 0;
+};
+
+class RegiszterSzamfejtesUi final : public SzamfejtesUi {
+  public:
+    double Szorzo(const std::string& szoveg, double szorzo) override;
+    void HMIbekeres(int honap, HMItype& hmi) override;
+};
+
+// The port a state uses unless it is given another one.
+SzamfejtesUi& regiszterSzamfejtesUi();
+
+// The multiplier typed into TSzorzoForm ("1,5" and "1.5" give 1.5; text
+// that is no number gives 0).
+double SzorzoErtek(const std::string& szoveg);
+
+}  // namespace lbx

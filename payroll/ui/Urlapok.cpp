@@ -1,0 +1,14 @@
+// One call per family of payroll forms.
+#include "payroll/ui/Urlapok.h"
+
+#include "payroll/ui/engine/EngineUrlapok.h"
+#include "payroll/ui/worktime/MunkaidoUrlapok.h"
+
+namespace lbx {
+
+void payrollUrlapokRegisztralasa(QWidget* szulo) {
+    munkaidoUrlapokRegisztralasa(szulo);
+    payrollEngineUrlapokRegisztralasa(szulo);
+}
+
+}  // namespace lbx

@@ -1,0 +1,64 @@
+#include "payroll/ui/engine/EngineUrlapok.h"
+
+#include <cstdio>
+
+#include "core/files/Globalis.h"
+#include "core/text/Szovegek.h"
+#include "payroll/engine/SzamfejtesUi.h"
+#include "payroll/ui/engine/BJreszlForm.h"
+#include "payroll/ui/engine/BSZform.h"
+#include "payroll/ui/engine/NormSZform.h"
+#include "payroll/ui/engine/SzorzoForm.h"
+#include "platform/ui/QtUi.h"
+#include "shell/registry/UrlapNyitok.h"
+
+namespace lbx {
+
+void payrollEngineUrlapokRegisztralasa(QWidget* szulo) {
+    auto* bsz = new TBSZform(szulo);
+    auto* normsz = new TNormSZform(szulo);
+    auto* reszl = new TBJreszlForm(szulo);
+    auto* szorzo = new TSzorzoForm(szulo);
+    urlapNyitoRegisztralas("TBSZform", [bsz](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (!k.mutat) return v;
+        v.megnyilt = true;
+        bsz->exec();
+        return v;
+    });
+    // Answers "valtozott" 1 when a computation was stored.
+    urlapNyitoRegisztralas("TNormSZform", [normsz](const UrlapKeres& k) {
+        UrlapValasz v;
+        normsz->honap = keresEgesz(k, "honap", 1);
+        normsz->tervUtalasNap = keresMezo(k, "ETervUtalasNap", URES_DATUM);
+        if (!k.mutat) return v;
+        v.megnyilt = true;
+        normsz->exec();
+        v.ok = normsz->valtozott;
+        v.mezok["valtozott"] = normsz->valtozott ? "1" : "0";
+        return v;
+    });
+    urlapNyitoRegisztralas("TBJreszlForm", [reszl](const UrlapKeres& k) {
+        UrlapValasz v;
+        reszl->honap = keresEgesz(k, "honap", 0);
+        if (!k.mutat) return v;
+        v.megnyilt = true;
+        reszl->exec();
+        return v;
+    });
+    // "szorzo" in and out; "Mégse" answers 0.
+    urlapNyitoRegisztralas("TSzorzoForm", [szorzo](const UrlapKeres& k) {
+        UrlapValasz v;
+        szorzo->szorzo = SzorzoErtek(keresMezo(k, "szorzo", "0"));
+        szorzo->Szoveg->setText(qs(keresMezo(k, "Szoveg")));
+        if (!k.mutat) return v;
+        v.megnyilt = true;
+        v.ok = szorzo->exec() == QDialog::Accepted;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.15g", szorzo->szorzo);
+        v.mezok["szorzo"] = buf;
+        return v;
+    });
+}
+
+}  // namespace lbx

@@ -1,0 +1,51 @@
+#include "payroll/ui/engine/SzorzoForm.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "core/ui/Vezerlok.h"
+#include "payroll/engine/SzamfejtesUi.h"
+#include "platform/ui/QtUi.h"
+
+using namespace lbx;
+
+TSzorzoForm::TSzorzoForm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Szorzó bekérés"));
+    Szoveg = new QLabel(this);
+    auto* kerem = new QLabel(QStringLiteral("Kérem, adja meg a szorzót"), this);
+    ESzorzo = new QLineEdit(this);
+    RendbenGomb = new QPushButton(QStringLiteral("&Rendben"), this);
+    RendbenGomb->setDefault(true);
+    MegseGomb = new QPushButton(QStringLiteral("&Mégse"), this);
+    MegseGomb->setAutoDefault(false);
+    auto* gombok = new QHBoxLayout;
+    gombok->addWidget(RendbenGomb);
+    gombok->addWidget(MegseGomb);
+    auto* fo = new QVBoxLayout(this);
+    fo->addWidget(Szoveg);
+    fo->addWidget(kerem);
+    fo->addWidget(ESzorzo);
+    fo->addLayout(gombok);
+    connect(RendbenGomb, &QPushButton::clicked, this, [this] {
+        szorzo = SzorzoErtek(ss(ESzorzo->text()));
+        accept();
+    });
+    connect(MegseGomb, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void TSzorzoForm::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    ESzorzo->setText(tizedesSzoveg(szorzo));
+    ESzorzo->selectAll();
+    ESzorzo->setFocus(Qt::OtherFocusReason);
+}
+
+void TSzorzoForm::reject() {
+    szorzo = 0;
+    QDialog::reject();
+}

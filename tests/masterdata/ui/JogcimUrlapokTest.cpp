@@ -1,0 +1,129 @@
+// The pay-item forms offscreen: the layout and caption of the modes, the
+// wage-table form opening its kind's table, the type-ahead of the main list,
+// and the sheet's controls that depend on the mode and on each other.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/ui/ExtListBox.h"
+#include "masterdata/payitems/JRlista.h"
+#include "masterdata/ui/payitems/BertablaForm.h"
+#include "masterdata/ui/payitems/JRform.h"
+#include "masterdata/ui/payitems/JRlapForm.h"
+#include "shell/registry/UrlapNyitok.h"
+#include "tests/masterdata/JogcimTeszt.h"
+#include "tests/support/ui/Modal.h"
+
+namespace lbx::test {
+namespace {
+
+class JogcimUrlapok : public JogcimTeszt {};
+
+TEST_F(JogcimUrlapok, WageTableModeShowsItsThreeLists) {
+    munkaadat(2);
+    rekordokIrasa(y("BERTABLA.DTA"), std::vector<JRtype>{jogcimSor("1101", "A", 12, 1, 2),
+                                                         jogcimSor("1102", "X", 12, 1, 3)});
+    rekordokIrasa(D("BT012025.DTA"),
+                  std::vector<JRtype>{jogcimSor("1101"), jogcimSor("9000", "Egyéb")});
+    TJRform f;
+    f.melyiket = 2;
+    f.ok = true;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      EXPECT_EQ(f.windowTitle().toStdString(),
+                                "Bértábla (12) Kiss Anna 1/2. jogviszony (0)");
+                      EXPECT_TRUE(f.Lista2->isVisible());
+                      EXPECT_TRUE(f.FelGomb->isVisible());
+                      EXPECT_FALSE(f.KivalasztGomb->isEnabled());
+                      ASSERT_EQ(f.Lista->count(), 1);
+                      ASSERT_EQ(f.Lista2->count(), 1);
+                      EXPECT_TRUE(f.Lista2->Sor(0).rfind("9000", 0) == 0);
+                      EXPECT_EQ(f.TetelLabel->text().toStdString(), "0/2 tétel");
+                      f.MegseGomb->click();
+                  });
+    EXPECT_EQ(BERDfile.path(), y("BERTABLA.DTA"));
+
+    f.melyiket = 3;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      EXPECT_EQ(f.windowTitle().toStdString(),
+                                "Munkaviszony alapbeállítások BT012025.DTA");
+                      EXPECT_FALSE(f.Lista2->isVisible());
+                      EXPECT_FALSE(f.FelGomb->isVisible());
+                      EXPECT_EQ(f.Lista->count(), 2);
+                      // Type-ahead: a code's own digits come too early.
+                      gepeles(f.Lista, "90");
+                      EXPECT_EQ(f.Lista->Kijelolt(), -1);
+                      gepeles(f.Lista, "egy");
+                      EXPECT_EQ(f.Lista->Kijelolt(), 1);
+                      EXPECT_EQ(f.KeresoLabel->text().toStdString(), "Keressük: egy");
+                      billentyu(f.Lista, Qt::Key_Escape);
+                      EXPECT_FALSE(f.KeresoLabel->isVisible());
+                      f.MegseGomb->click();
+                  });
+}
+
+TEST_F(JogcimUrlapok, WageTableFormOpensTheTableOfTheChosenKind) {
+    std::map<std::string, std::string> kapott;
+    urlapNyitoRegisztralas("TJRform", [&](const UrlapKeres& k) {
+        kapott = k.mezok;
+        return UrlapValasz{true, true, {}};
+    });
+    TBertablaForm f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      EXPECT_EQ(f.windowTitle().toStdString(), "BT012025.DTA");
+                      EXPECT_FALSE(f.CsomagolasGomb->isVisible());
+                      f.CBfajta->setCurrentIndex(43);
+                      EXPECT_EQ(f.windowTitle().toStdString(), "BT442025.DTA");
+                      f.MegnyitGomb->click();
+                      f.BezarasGomb->click();
+                  });
+    EXPECT_EQ(kapott["melyiket"], "46");
+    EXPECT_EQ(kapott["ok"], "1");
+    EXPECT_EQ(JRmodFajl(46), D("BT442025.DTA"));
+}
+
+TEST_F(JogcimUrlapok, SheetControlsFollowTheModeAndTheComputation) {
+    TJRlapForm lap;
+    JRnullazas();
+    JRrek = jogcimSor("2301", "Levonás");
+    lap.melyiket = 3;
+    lap.pozicio = 0;
+    modalFuttatas([&] { return lap.exec(); },
+                  [&] {
+                      EXPECT_FALSE(lap.Ekod->isEnabled());
+                      EXPECT_FALSE(lap.EIdegenNev1->isEnabled());
+                      EXPECT_TRUE(lap.CBbetsbol->isEnabled());  // a decreasing item
+                      EXPECT_FALSE(lap.EAjogc->isEnabled());
+                      lap.CBszamol->setCurrentIndex(3);
+                      EXPECT_TRUE(lap.EAjogc->isEnabled());
+                      lap.CBegyseg->setCurrentIndex(1);
+                      ui->expectMessage("csak bruttóhoz vagy nettóhoz adandó");
+                      lap.CBszamol->setCurrentIndex(24);
+                      EXPECT_EQ(lap.CBhatasa->currentText().toStdString(), "növel");
+                      EXPECT_EQ(lap.CBmibol->currentText().toStdString(), "Bruttó");
+                      EXPECT_EQ(lap.CBegyseg->currentText().toStdString(), "Ft");
+                      EXPECT_FALSE(lap.CBegyseg->isEnabled());
+                      EXPECT_FALSE(lap.CBbetsbol->isEnabled());
+                      lap.MegseGomb->click();
+                  });
+    EXPECT_FALSE(lap.valtozott);
+
+    lap.melyiket = 1;
+    lap.pozicio = -1;
+    JRnullazas();
+    modalFuttatas([&] { return lap.exec(); },
+                  [&] {
+                      EXPECT_TRUE(lap.Ekod->isEnabled());
+                      EXPECT_TRUE(lap.EIdegenNev1->isEnabled());
+                      lap.MegseGomb->click();
+                  });
+}
+
+}  // namespace
+}  // namespace lbx::test

@@ -1,0 +1,81 @@
+// The computation's forms offscreen: the multiplier prompt's answer, and
+// the payroll list's default month and the buttons a kind of relationship
+// enables.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "payroll/engine/SzamfejtesUi.h"
+#include "payroll/ui/engine/BSZform.h"
+#include "payroll/ui/engine/EngineUrlapok.h"
+#include "payroll/ui/engine/SzorzoForm.h"
+#include "tests/support/CegFixture.h"
+#include "tests/support/TestKornyezet.h"
+#include "tests/support/ui/Modal.h"
+
+namespace lbx::test {
+namespace {
+
+class SzamfejtesUrlapok : public AdatTeszt {};
+
+TEST_F(SzamfejtesUrlapok, MultiplierPromptGivesTheTypedValueAndZeroWhenCancelled) {
+    QWidget szulo;
+    payrollEngineUrlapokRegisztralasa(&szulo);
+    struct Eset {
+        bool rendben;
+        double vart;
+    };
+    for (const Eset& e : {Eset{true, 1.5}, Eset{false, 0}}) {
+        kovetkezoModal([&] {
+            auto* f = qobject_cast<TSzorzoForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->ESzorzo->text(), QStringLiteral("2"));
+            f->ESzorzo->setText(QStringLiteral("1,5"));
+            (e.rendben ? f->RendbenGomb : f->MegseGomb)->click();
+        });
+        EXPECT_DOUBLE_EQ(regiszterSzamfejtesUi().Szorzo("1101 Alapbér", 2), e.vart);
+    }
+}
+
+TEST_F(SzamfejtesUrlapok, PayrollListOffersTheMonthAndTheButtonsOfTheKind) {
+    cegEv();
+    MaiDatum = "2025.05.20";
+    CegEv ev;
+    DRtype d = dolgozoRekord(1);
+    d.vez_nev1.set("Nagy");
+    d.adoazon.set("8000000001");
+    ev.dolgozok = {d};
+    JVtype jv = jogviszonyRekord(1, 1, 48, "2025.01.01");
+    jv.aktiv = 1;
+    jv.JVkezd.set("2025.01.01");
+    jv.JVvege.set(URES_DATUM);
+    ev.jogviszonyok = {jv};
+    ev.munkaadatok = {munkaadatRekord(1, 1, 1, "2025.01.01")};
+    ev.mindenHonap();
+    ev.iras();
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    TBSZform f;
+    modalFuttatas(
+        [&] { return f.exec(); },
+        [&] {
+            EXPECT_EQ(f.CBHonap->currentIndex(), 4);  // April
+            f.JVbetoltGomb->click();
+            ASSERT_EQ(f.JVlista->count(), 1);
+            f.JVlista->setCurrentRow(0);
+            EXPECT_TRUE(f.EgyszGomb->isEnabled());
+            EXPECT_FALSE(f.UjszamfGomb->isEnabled());
+            EXPECT_NE(
+                f.JVlista->item(0)->text().indexOf(QString::fromUtf8("EFO adóaz.:8000000001")), -1);
+            f.BezarasGomb->click();
+        });
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+}  // namespace
+}  // namespace lbx::test
