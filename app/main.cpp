@@ -1,10 +1,8 @@
 // The program: the application, the main window, and the start-up.
 #include <QDir>
 
+#include "app/ui/Regisztralas.h"
 #include "core/files/Globalis.h"
-#include "maintenance/ui/Urlapok.h"
-#include "masterdata/ui/Urlapok.h"
-#include "payroll/ui/Urlapok.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -12,7 +10,6 @@
 #include "shell/startup/Programadatok.h"
 #include "shell/ui/Alkalmazas.h"
 #include "shell/ui/Foform.h"
-#include "shell/ui/Urlapok.h"
 
 int main(int argc, char** argv) {
     TAlkalmazas app(argc, argv);
@@ -28,10 +25,7 @@ int main(int argc, char** argv) {
     }
 
     TFoform Foform;
-    lbx::shellUrlapokRegisztralasa(&Foform);
-    lbx::masterdataUrlapokRegisztralasa(&Foform);
-    lbx::payrollUrlapokRegisztralasa(&Foform);
-    lbx::maintenanceUrlapokRegisztralasa(&Foform);
+    lbx::UrlapokRegisztralasa(Foform);
     if (!Foform.FormCreate({indulasi, lbx::TelepitesiKonyvtar(), lbx::ProgramFajl()})) return 0;
     Foform.show();
     return app.exec();

@@ -2,6 +2,13 @@
 // and the forms. The main window fills them when it is built; tests fill them
 // with fakes. An empty hook does nothing (a question hook answers "no",
 // a form hook reports "closed without a result").
+//
+// These stay beside the registry of form openers: they bind the shell's own
+// logic to the shell's own main window and start-up (one subsystem, no call
+// forward), most of them are not forms at all (the main window's caption,
+// the lock file, the end of the program), and the ones that show a form
+// open it through the registry (startup/Horgok.cpp). A later subsystem
+// reaches forms through the registry, never through a hook.
 #pragma once
 
 #include <functional>

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QWheelEvent>
 
@@ -61,6 +62,9 @@ class Szabalyok : public QObject {
                     w->focusPolicy() == Qt::WheelFocus)
                     w->setFocusPolicy(Qt::StrongFocus);
                 return false;
+            case QEvent::Show:
+                if (auto* d = qobject_cast<QDialog*>(w)) dialogusMeretezes(d);
+                return false;
             case QEvent::Wheel:
                 return gorgetes(w, static_cast<QWheelEvent*>(e));
             case QEvent::KeyPress:
@@ -82,6 +86,16 @@ bool enterBillentyu(QWidget* w, QKeyEvent* k) {
     QWidget* honnan = fokusz && fokusz->window() == ablak ? fokusz : w;
     FokuszLepes(honnan, !(k->modifiers() & Qt::ShiftModifier));
     return true;
+}
+
+void dialogusMeretezes(QDialog* d) {
+    QFont cimBetu = QApplication::font("QMdiSubWindowTitleBar");
+    cimBetu.setBold(true);
+    // Room for the window's icon and its buttons beside the title.
+    const int cim = QFontMetrics(cimBetu).horizontalAdvance(d->windowTitle()) + DIALOGUS_CIM_KERET;
+    const QSize kell = d->sizeHint().expandedTo(QSize(cim, 0));
+    const QSize uj = d->size().expandedTo(kell).boundedTo(d->maximumSize());
+    if (uj != d->size()) d->resize(uj);
 }
 
 void urlapSzabalyokTelepitese() {

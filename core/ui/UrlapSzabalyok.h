@@ -7,12 +7,20 @@
 //   keep theirs.
 // - The mouse wheel changes a drop-down or number field only while it has
 //   the focus; otherwise it scrolls what holds the field.
+// - A dialog opens at least as wide as its title (with the title bar's icon
+//   and buttons) and as large as its contents ask, so nothing is cut.
 #pragma once
 
+class QDialog;
 class QKeyEvent;
 class QWidget;
 
 namespace lbx {
+
+// Width beside the title: the title bar's icon and buttons.
+inline constexpr int DIALOGUS_CIM_KERET = 140;
+// Grows a dialog so that its title and contents show whole.
+void dialogusMeretezes(QDialog* d);
 
 // Installs the rules on the running application; later calls do nothing.
 void urlapSzabalyokTelepitese();

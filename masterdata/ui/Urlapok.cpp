@@ -7,6 +7,7 @@
 #include "masterdata/ui/payitems/JogcimUrlapok.h"
 #include "masterdata/ui/relations/JogviszonyUrlapok.h"
 #include "masterdata/ui/takeover/AdatImportForm.h"
+#include "masterdata/ui/workdata/MunkaadatUrlapok.h"
 #include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
 
 namespace lbx {
@@ -19,6 +20,7 @@ void masterdataUrlapokRegisztralasa(QWidget* szulo) {
     munkaszamUrlapokRegisztralasa(szulo);
     jogcimUrlapokRegisztralasa(szulo);
     atvetelUrlapokRegisztralasa(szulo);
+    munkaadatUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

@@ -11,8 +11,9 @@
 #include "shell/kezelo/Menupontok.h"
 #include "shell/menu/Menufa.h"
 #include "shell/menu/ParancsSegedek.h"
-#include "shell/registry/Fuggoben.h"
 #include "shell/startup/Foablak.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/JVvalForm.h"
 
 namespace lbx {
 
@@ -74,7 +75,7 @@ void haviFajlok(std::initializer_list<std::pair<RecordFile*, const char*>> fajlo
 void karbantartas(int mit) { mutat("TVegyesForm", {{"mit", szam(mit)}}); }
 
 bool jogviszonyValasztas(int szures) {
-    return mutat("TJVvalForm", {{"szures", szam(szures)}}).ok;
+    return UrlapMegnyitas<szerzodes::JVvalForm>({.szures = szures}).ok;
 }
 
 std::string yy() { return EvSzam.size() >= 4 ? EvSzam.substr(2, 2) : EvSzam; }

@@ -19,7 +19,6 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/menu/ParancsSegedek.h"
-#include "shell/registry/Fuggoben.h"
 
 namespace lbx::parancs {
 namespace {

@@ -1,4 +1,5 @@
 // Commands of the menu "Lekérdezések".
+#include <cstdlib>
 #include <string>
 
 #include "core/files/Globalis.h"
@@ -9,7 +10,9 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/menu/ParancsSegedek.h"
-#include "shell/registry/Fuggoben.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/BJRendezesForm.h"
+#include "shell/registry/szerzodes/Nyomt.h"
 
 namespace lbx::parancs {
 namespace {
@@ -27,7 +30,7 @@ void Brjegyzk1Click() {
                                {"Emunkaszam.Enabled", "1"},
                                {"Emunkaszam", ""}});
     if (!d.ok) return;
-    mutat("TBJRendezesForm", {{"honap", d.mezok["CBHonap"]}});
+    UrlapMegnyitas<szerzodes::BJRendezesForm>({.honap = std::atoi(d.mezok["CBHonap"].c_str())});
     mutat("TNyomtatasok.Berjegyzek2025", {{"honap", d.mezok["CBHonap"]}});
 }
 
@@ -184,7 +187,7 @@ void lekerdezesParancsok(Tabla& t) {
     t["M30flapoknyomtatsa1Click"] = [] { m30("M30 (nyomtatás)"); };
     t["M30exportNYKbaflapokEKHO1Click"] = [] { m30("M30 igazolás"); };
     t["Legutbbinyomtatsmegtekintse1Click"] = [] {
-        mutat("TNyomt", {{"Label1", "Legutóbbi nyomtatás eredménye"}});
+        UrlapMegnyitas<szerzodes::Nyomt>({.Label1 = "Legutóbbi nyomtatás eredménye"});
     };
 }
 

@@ -14,6 +14,9 @@
 #include "shell/net/WebCim.h"
 #include "shell/startup/Kilepes.h"
 #include "shell/update/Uzenofal.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/FEORform.h"
+#include "shell/registry/szerzodes/TKbontListaForm.h"
 
 namespace lbx::parancs {
 namespace {
@@ -98,8 +101,10 @@ void rlttartktbontsbellts1Click() {
     TKBfile.assign(szintUtvonal(Szint::C, "TOROLTTARTKOTBONTAS.DTA"));
     TARTKOTBONTAS2nyitas();
     TKBfile.close();
-    mutat("TTKbontListaForm", {{"Caption", "Törölt tartási kötelezettség bontások listázása"}});
-    UrlapBeallitas("TTKbontListaForm", {{"Caption", "Tartási kötelezettség bontások listázása"}});
+    UrlapMegnyitas<szerzodes::TKbontListaForm>(
+        {.Caption = "Törölt tartási kötelezettség bontások listázása"});
+    UrlapBeallitas<szerzodes::TKbontListaForm>(
+        {.Caption = "Tartási kötelezettség bontások listázása"});
     TKBfile.assign(szintUtvonal(Szint::C, "TARTKOTBONTAS2.DTA"));
 }
 
@@ -152,7 +157,7 @@ void segitsegParancsok(Tabla& t) {
         if (FejlesztoiKornyezet()) mutat("TBertablaForm");
     };
     t["Adattblkbelltsa1Click"] = [] { mutat("TTablaValForm"); };
-    t["FEORkeresztblabetlts1Click"] = [] { mutat("TFEORform"); };
+    t["FEORkeresztblabetlts1Click"] = [] { UrlapMegnyitas<szerzodes::FEORform>(); };
     t["Havitroltsszestk1Click"] = [] { mutat("TBJlistaForm", {{"toroltlista", "0"}}); };
     t["Havitroltmunkaidk1Click"] = [] { mutat("THMItarForm"); };
     t["Havirszletezk1Click"] = [] { mutat("THJRform"); };
@@ -183,7 +188,7 @@ void segitsegParancsok(Tabla& t) {
     };
     t["rlttartktbontsbellts1Click"] = rlttartktbontsbellts1Click;
     t["artsiktelezettsgbontsoklistja1Click"] = [] {
-        if (EngedelykodKeres()) mutat("TTKbontListaForm");
+        if (EngedelykodKeres()) UrlapMegnyitas<szerzodes::TKbontListaForm>();
     };
     t["rltdolgozvisszalltsa1Click"] = [] { mutat("TDolgVisszaForm"); };
     t["rltjogviszonyvisszalltsa1Click"] = [] { mutat("TJogvVisszaForm"); };

@@ -1,4 +1,5 @@
 // Commands of the menus "Törzsadatok" and "Havi teendők".
+#include <cstdlib>
 #include <string>
 
 #include "core/files/Fajlok.h"
@@ -10,8 +11,12 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/menu/ParancsSegedek.h"
-#include "shell/registry/Fuggoben.h"
 #include "shell/startup/Programadatok.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/BJRendezesForm.h"
+#include "shell/registry/szerzodes/DRform.h"
+#include "shell/registry/szerzodes/MunkaSZform.h"
+#include "shell/registry/szerzodes/TFform.h"
 
 namespace lbx::parancs {
 namespace {
@@ -65,7 +70,7 @@ void bjJelentes(const BJdialogus& b, const std::string& jelentesNev, bool kpOpci
     UrlapValasz d = mutat("TBJform", b.elotte);
     UrlapBeallitas("TBJform", b.utana);
     if (!d.ok) return;
-    mutat("TBJRendezesForm", {{"honap", d.mezok["CBHonap"]}});
+    UrlapMegnyitas<szerzodes::BJRendezesForm>({.honap = std::atoi(d.mezok["CBHonap"].c_str())});
     Mezok m{{"honap", d.mezok["CBHonap"]}};
     std::string nev = jelentesNev;
     if (kpOpcio) {
@@ -181,8 +186,8 @@ void ABEVexport11581Click() {
 }  // namespace
 
 void torzsadatParancsok(Tabla& t) {
-    t["Dolgozkadatai1Click"] = [] { mutat("TDRform", {{"ok", "1"}}); };
-    t["Munkaszmokkezelse1Click"] = [] { mutat("TMunkaSZform", {{"ok", "1"}}); };
+    t["Dolgozkadatai1Click"] = [] { UrlapMegnyitas<szerzodes::DRform>({.ok = true}); };
+    t["Munkaszmokkezelse1Click"] = [] { UrlapMegnyitas<szerzodes::MunkaSZform>({.ok = true}); };
     t["Belptetpaproknyomtatsa1Click"] = Belptetpaproknyomtatsa1Click;
     t["N11T10411Click"] = [] { abev("25T1041 bejelentés"); };
     t["N11T10421Click"] = [] { abev("25T1042 bejelentés"); };
@@ -193,7 +198,7 @@ void torzsadatParancsok(Tabla& t) {
     t["Rendezssorszmra1Click"] = Rendezssorszmra1Click;
     t["Rendezsnvsorba1Click"] = Rendezsnvsorba1Click;
     t["bbesfoglalkoztatiadatbzis1Click"] = [] {
-        mutat("TTFform", {{"dolgozo", "0"}, {"jogviszony", "0"}});
+        UrlapMegnyitas<szerzodes::TFform>({.dolgozo = 0, .jogviszony = 0});
     };
 }
 

@@ -9,7 +9,8 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/open/Megnyitas.h"
-#include "shell/registry/Fuggoben.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/JogcimRekKonvertalas.h"
 
 namespace lbx {
 namespace {
@@ -33,9 +34,9 @@ std::vector<JRtype> listaOlvasas(const std::string& fajl) {
 
 void KozpontiJogcimlistaElozoEvbol() {
     std::string uj = kozpontiNev(EvSzam);
-    if (fileExists(findPath(uj)) || !fuggo::JogcimRekKonvertalas) return;
+    if (fileExists(findPath(uj)) || !vanUrlapNyito(szerzodes::JogcimRekKonvertalas::urlap)) return;
     std::vector<JRtype> elozo = listaOlvasas(kozpontiNev(std::to_string(std::stoi(EvSzam) - 1)));
-    for (JRtype& r : elozo) fuggo::JogcimRekKonvertalas(r);
+    for (JRtype& r : elozo) RutinFuttatas<szerzodes::JogcimRekKonvertalas>({.rek = &r});
     BERDfile.assign(uj);
     BERDnyitas();
     BERDfile.replaceAll(elozo);

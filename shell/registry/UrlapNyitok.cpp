@@ -31,12 +31,21 @@ void urlapNyitokTorlese() {
 
 void urlapPotNyito(UrlapNyito nyito) { pot() = std::move(nyito); }
 
+std::vector<std::string> urlapNyitoNevek() {
+    std::vector<std::string> v;
+    for (const auto& [nev, _] : nyitok()) v.push_back(nev);
+    return v;
+}
+
 UrlapValasz UrlapMegnyitas(const UrlapKeres& keres) {
+    auto it = nyitok().find(keres.urlap);
     if (!keres.mutat) {
-        UrlapBeallitas(keres.urlap, keres.mezok);
+        if (it != nyitok().end())
+            it->second(keres);
+        else if (pot())
+            pot()(keres);
         return {};
     }
-    auto it = nyitok().find(keres.urlap);
     if (it != nyitok().end()) {
         UrlapValasz v = it->second(keres);
         v.megnyilt = true;
@@ -48,17 +57,11 @@ UrlapValasz UrlapMegnyitas(const UrlapKeres& keres) {
 }
 
 void UrlapBeallitas(const std::string& urlap, std::map<std::string, std::string> mezok) {
-    UrlapKeres k{urlap, std::move(mezok), false};
-    auto it = nyitok().find(urlap);
-    if (it != nyitok().end())
-        it->second(k);
-    else if (pot())
-        pot()(k);
+    UrlapMegnyitas(UrlapKeres{urlap, std::move(mezok), false});
 }
 
-bool RutinFuttatas(const std::string& nev, std::map<std::string, std::string> mezok) {
-    UrlapKeres k{nev, std::move(mezok), true};
-    auto it = nyitok().find(nev);
+bool RutinFuttatas(const UrlapKeres& k) {
+    auto it = nyitok().find(k.urlap);
     if (it != nyitok().end()) {
         it->second(k);
         return true;
@@ -67,10 +70,13 @@ bool RutinFuttatas(const std::string& nev, std::map<std::string, std::string> me
     return false;
 }
 
+bool RutinFuttatas(const std::string& nev, std::map<std::string, std::string> mezok) {
+    return RutinFuttatas(UrlapKeres{nev, std::move(mezok), true});
+}
+
 namespace {
-const AlaphelyzetResz urlapNyitokAlaphelyzet(Reteg::shell, "urlapnyitok", [] {
-    urlapNyitokTorlese();
-});
+const AlaphelyzetResz urlapNyitokAlaphelyzet(Reteg::shell, "urlapnyitok",
+                                             [] { urlapNyitokTorlese(); });
 }  // namespace
 
 }  // namespace lbx

@@ -5,12 +5,18 @@
 // reads before it is shown and gets back its modal result and the public
 // fields it leaves behind. A form nobody registered shows a plain message
 // that the function is not available yet, and counts as cancelled.
+//
+// A form that another subsystem opens has a contract (Szerzodes.h): its
+// fields travel as a struct in `be`/`ki`, not as strings. The string fields
+// below stay for the forms that have none yet.
 #pragma once
 
+#include <any>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace lbx {
 
@@ -18,12 +24,14 @@ struct UrlapKeres {
     std::string urlap;                         // form class, or "Form.Method"
     std::map<std::string, std::string> mezok;  // fields set ("ok" -> "1", "Caption" -> ...)
     bool mutat = true;                         // false: only set the fields, show nothing
+    std::any be{};                             // a contract's request struct
 };
 
 struct UrlapValasz {
     bool megnyilt = false;                     // a registered opener ran
     bool ok = false;                           // closed with OK (or its public `ok` set)
     std::map<std::string, std::string> mezok;  // public fields read back
+    std::any ki{};                             // a contract's answer struct
 };
 
 using UrlapNyito = std::function<UrlapValasz(const UrlapKeres&)>;
@@ -44,6 +52,8 @@ inline constexpr const char* NEM_ELERHETO = "Ez a funkció még nem érhető el.
 
 void urlapNyitoRegisztralas(const std::string& urlap, UrlapNyito nyito);
 bool vanUrlapNyito(const std::string& urlap);
+// The names that have an opener, in name order.
+std::vector<std::string> urlapNyitoNevek();
 // Forgets every registered opener (tests start from here).
 void urlapNyitokTorlese();
 // Answers for every form without an opener; empty = the "not available" message.
@@ -63,5 +73,6 @@ void UrlapBeallitas(const std::string& urlap, std::map<std::string, std::string>
 // Runs a registered step of a later subsystem that has no window of its
 // own to show; false (and nothing shown) when none is registered.
 bool RutinFuttatas(const std::string& nev, std::map<std::string, std::string> mezok = {});
+bool RutinFuttatas(const UrlapKeres& keres);
 
 }  // namespace lbx

@@ -7,6 +7,9 @@
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/Foablak.h"
 #include "shell/startup/FutasJelzo.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/HelpForm.h"
+#include "shell/registry/szerzodes/KezeloValForm.h"
 
 namespace lbx {
 
@@ -14,7 +17,7 @@ void ShellHorgokBeallitasa() {
     ShellHorgok& h = horgok();
     h.cegValasztas = [] { return UrlapMegnyitas("TZorqY").ok; };
     h.kezeloValasztas = [](int mit) {
-        UrlapMegnyitas("TKezeloValForm", {{"mit", std::to_string(mit)}});
+        UrlapMegnyitas<szerzodes::KezeloValForm>({.mit = mit});
     };
     h.kezeloBeallitas = [] { UrlapMegnyitas("TKezeloForm"); };
     h.megnyitas = [] {
@@ -36,7 +39,9 @@ void ShellHorgokBeallitasa() {
         foablak().bejelentkezve = true;
         foablak().frissites();
     };
-    h.sugo = [](const std::string& fajl) { UrlapMegnyitas("THelpForm", {{"helpfilenev", fajl}}); };
+    h.sugo = [](const std::string& fajl) {
+        UrlapMegnyitas<szerzodes::HelpForm>({.helpfilenev = fajl});
+    };
 }
 
 }  // namespace lbx

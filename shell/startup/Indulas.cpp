@@ -24,6 +24,9 @@
 #include "shell/startup/Munkadir.h"
 #include "shell/startup/Programadatok.h"
 #include "shell/update/Uzenofal.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/DatumBeForm.h"
+#include "shell/registry/szerzodes/KezeloValForm.h"
 
 namespace lbx {
 
@@ -57,7 +60,7 @@ bool bejelentkezes() {
         }
         lbx::MenuAllapotFrissites();
     } else if (aktivak > 0) {
-        lbx::UrlapMegnyitas("TKezeloValForm", {{"mit", "1"}});
+        lbx::UrlapMegnyitas<lbx::szerzodes::KezeloValForm>({.mit = 1});
     } else {
         KezeloKod = 1;
         KezeloNev = "Kezelő 1.";
@@ -100,8 +103,8 @@ bool cegValasztas() {
     }
     if (FejlesztoiKornyezet() ||
         lbx::ugyfelKodBeallitasban(lbx::setting::DatumBekeresUgyfelKodok)) {
-        auto d = lbx::UrlapMegnyitas("TDatumBeForm", {{"Kiindulas", MaiDatum}});
-        if (d.ok) MaiDatum = d.mezok["EDatum"].substr(0, 10);
+        auto d = lbx::UrlapMegnyitas<lbx::szerzodes::DatumBeForm>({.Kiindulas = MaiDatum});
+        if (d.ok) MaiDatum = d.ki.EDatum.substr(0, 10);
     }
     lbx::foablak().datum = MaiDatum;
     lbx::foablak().frissites();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/records/Config.h"
+#include "core/ui/Gomb.h"
 #include "platform/ui/QtUi.h"
 
 using lbx::alapbeall::Lista;
@@ -152,7 +153,7 @@ TAlapBeallForm::TAlapBeallForm(QWidget* parent) : QDialog(parent) {
         "többet kíván adni a dolgozónak a standard 70%-nál."));
     mezo(QStringLiteral("Százaléka"), EBSZemeltSzaz);
     EPDFnyomt = szoveg(41);
-    PDFnyomtGomb = new QPushButton(QStringLiteral("PDF nyomtató választás"), belso);
+    PDFnyomtGomb = lbx::Gomb("PDF nyomtató választás", belso);
     {
         auto* w = new QWidget(belso);
         auto* h = new QHBoxLayout(w);
@@ -186,9 +187,8 @@ TAlapBeallForm::TAlapBeallForm(QWidget* parent) : QDialog(parent) {
     auto* gorgeto = new QScrollArea(this);
     gorgeto->setWidgetResizable(true);
     gorgeto->setWidget(belso);
-    RogzitesGomb = new QPushButton(QStringLiteral("Rögzítés"), this);
-    MegseGomb = new QPushButton(QStringLiteral("Mégse"), this);
-    for (QPushButton* b : {RogzitesGomb, MegseGomb, PDFnyomtGomb}) b->setAutoDefault(false);
+    RogzitesGomb = lbx::Gomb("Rögzítés", this);
+    MegseGomb = lbx::Gomb("Mégse", this);
     auto* gombok = new QHBoxLayout;
     gombok->addStretch();
     gombok->addWidget(RogzitesGomb);
@@ -382,17 +382,6 @@ void TAlapBeallForm::PDFnyomtGombClick() {
     // The built-in PDF output has no printer name of its own.
     QString nev = v->printer.empty() ? QString::fromUtf8(lbx::ALAP_PDF_NYOMTATO) : qs(v->printer);
     EPDFnyomt->setText(nev.left(41));
-}
-
-void TAlapBeallForm::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        auto* cb = qobject_cast<QComboBox*>(focusWidget());
-        if (!(cb && cb->view()->isVisible()))
-            focusNextPrevChild(!(e->modifiers() & Qt::ShiftModifier));
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void TAlapBeallForm::done(int r) {

@@ -43,7 +43,6 @@ class TAlapBeallForm : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void fuggosegek();

@@ -63,12 +63,14 @@ TFoform::TFoform(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(k);
 
     ProgramCimke = cimke(k, "ProgramCimke", "Lonbrix");
-    betu(ProgramCimke, 26, true, true, "navy");
+    betu(ProgramCimke, 26, true, true, nullptr);
+    ProgramCimke->setForegroundRole(QPalette::Link);  // navy; readable per colour scheme
     ProgramCimke->setAlignment(Qt::AlignCenter);
     Label11 = cimke(k, "Label11");
     betu(Label11, 0, true, false, nullptr);
     UserNeve = cimke(k, "UserNeve");
-    betu(UserNeve, 12, true, false, "maroon");
+    betu(UserNeve, 12, true, false, nullptr);
+    UserNeve->setForegroundRole(QPalette::LinkVisited);  // maroon; readable per colour scheme
     UserNeve->hide();
     LabelBej = cimke(k, "LabelBej", "bejelentkezve");
     LabelBej->hide();

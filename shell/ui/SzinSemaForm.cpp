@@ -33,7 +33,16 @@ QString& rendszerStilus() {
 
 struct Szinek {
     QColor ablak, alap, szoveg, gomb, kiemeles, tiltott;
+    QColor cim, kezelo;  // the main window's title and operator name
 };
+
+// The title and the operator's name of the main window take the palette's
+// link colours, so each scheme gives them a colour readable on its own
+// background.
+void cimSzinek(QPalette& p, const QColor& cim, const QColor& kezelo) {
+    p.setColor(QPalette::Link, cim);
+    p.setColor(QPalette::LinkVisited, kezelo);
+}
 
 QPalette paletta(const Szinek& sz) {
     QPalette p;
@@ -52,18 +61,21 @@ QPalette paletta(const Szinek& sz) {
     p.setColor(QPalette::PlaceholderText, sz.tiltott);
     for (QPalette::ColorRole r : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, r, sz.tiltott);
+    cimSzinek(p, sz.cim, sz.kezelo);
     return p;
 }
 
 // The dark look and the calm blue look.
 QPalette carbon() {
     return paletta({QColor(45, 45, 48), QColor(30, 30, 30), QColor(220, 220, 220),
-                    QColor(45, 45, 48), QColor(0, 122, 204), QColor(120, 120, 120)});
+                    QColor(45, 45, 48), QColor(0, 122, 204), QColor(120, 120, 120),
+                    QColor(130, 180, 255), QColor(255, 150, 130)});
 }
 
 QPalette zafir() {
     return paletta({QColor(214, 228, 240), QColor(240, 246, 252), QColor(20, 40, 70),
-                    QColor(190, 210, 232), QColor(60, 110, 170), QColor(130, 140, 155)});
+                    QColor(190, 210, 232), QColor(60, 110, 170), QColor(130, 140, 155),
+                    QColor(0, 0, 128), QColor(128, 0, 0)});
 }
 
 }  // namespace
@@ -148,9 +160,9 @@ void TSzinSemaForm::Beallitas(int v) {
     if (rendszerStilus().isEmpty()) rendszerStilus() = QApplication::style()->name();
     QStyle* stilus = QStyleFactory::create(v == 0 ? rendszerStilus() : QStringLiteral("Fusion"));
     if (stilus) QApplication::setStyle(stilus);
-    QApplication::setPalette(v == 0   ? QApplication::style()->standardPalette()
-                             : v == 1 ? carbon()
-                                      : zafir());
+    QPalette p = v == 0 ? QApplication::style()->standardPalette() : v == 1 ? carbon() : zafir();
+    if (v == 0) cimSzinek(p, QColor(0, 0, 128), QColor(128, 0, 0));
+    QApplication::setPalette(p);
     alkalmazott() = nev;
     if (logo()) logo()->setVisible(v != 1);
 }

@@ -8,7 +8,13 @@
 #include "core/ui/NyomtForm.h"
 #include "core/ui/TBJRendezesForm.h"
 #include "platform/ui/QtUi.h"
+#include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/szerzodes/BJRendezesForm.h"
+#include "shell/registry/szerzodes/DatumBeForm.h"
+#include "shell/registry/szerzodes/HelpForm.h"
+#include "shell/registry/szerzodes/KezeloValForm.h"
+#include "shell/registry/szerzodes/Nyomt.h"
 #include "shell/ui/AlapNyomtatoBeallitas.h"
 #include "shell/ui/AlapBeallForm.h"
 #include "shell/ui/Foform.h"
@@ -28,6 +34,13 @@ namespace {
 UrlapValasz modalis(QDialog* d, const UrlapKeres& k) {
     UrlapValasz v;
     if (k.mutat) v.ok = d->exec() == QDialog::Accepted;
+    return v;
+}
+
+template <class C>
+SzerzodesValasz<C> modalis(QDialog* d, bool mutat) {
+    SzerzodesValasz<C> v;
+    if (mutat) v.ok = d->exec() == QDialog::Accepted;
     return v;
 }
 
@@ -53,32 +66,33 @@ void shellUrlapokRegisztralasa(TFoform* foform) {
         v.ok = zorqy->ok;
         return v;
     });
-    urlapNyitoRegisztralas("TKezeloValForm", [kezeloVal](const UrlapKeres& k) {
-        kezeloVal->mit = std::atoi(keresMezo(k, "mit", "1").c_str());
-        return modalis(kezeloVal, k);
-    });
+    urlapNyitoRegisztralas<szerzodes::KezeloValForm>(
+        [kezeloVal](const szerzodes::KezeloValForm::Be& be, bool mutat) {
+            kezeloVal->mit = be.mit;
+            return modalis<szerzodes::KezeloValForm>(kezeloVal, mutat);
+        });
     urlapNyitoRegisztralas("TKezeloForm",
                            [kezelok](const UrlapKeres& k) { return modalis(kezelok, k); });
-    urlapNyitoRegisztralas("TNyomt", [nyomt](const UrlapKeres& k) {
-        if (k.mezok.count("Label1")) nyomt->Label1->setText(qs(keresMezo(k, "Label1")));
-        return modalis(nyomt, k);
+    urlapNyitoRegisztralas<szerzodes::Nyomt>([nyomt](const szerzodes::Nyomt::Be& be, bool mutat) {
+        if (!be.Label1.empty()) nyomt->Label1->setText(qs(be.Label1));
+        return modalis<szerzodes::Nyomt>(nyomt, mutat);
     });
-    urlapNyitoRegisztralas("TBJRendezesForm", [bjRendezes](const UrlapKeres& k) {
-        bjRendezes->honap = std::atoi(keresMezo(k, "honap", "1").c_str());
-        return modalis(bjRendezes, k);
-    });
+    urlapNyitoRegisztralas<szerzodes::BJRendezesForm>(
+        [bjRendezes](const szerzodes::BJRendezesForm::Be& be, bool mutat) {
+            bjRendezes->honap = be.honap;
+            return modalis<szerzodes::BJRendezesForm>(bjRendezes, mutat);
+        });
     // The help window; "CBtorolheto" shows its check box, which it reports back.
-    urlapNyitoRegisztralas("THelpForm", [sugo](const UrlapKeres& k) {
-        UrlapValasz v;
-        if (!k.mutat) return v;
-        sugo->setWindowTitle(qs(keresMezo(k, "Caption", "Segítség")));
-        sugo->helpfilenev = keresMezo(k, "helpfilenev");
-        const bool torolheto = k.mezok.count("CBtorolheto") != 0;
+    urlapNyitoRegisztralas<szerzodes::HelpForm>([sugo](const szerzodes::HelpForm::Be& be,
+                                                        bool mutat) {
+        SzerzodesValasz<szerzodes::HelpForm> v;
+        if (!mutat) return v;
+        sugo->setWindowTitle(qs(be.Caption));
+        sugo->helpfilenev = be.helpfilenev;
         sugo->CBtorolheto->setChecked(false);
-        sugo->CBtorolheto->setVisible(torolheto);
+        sugo->CBtorolheto->setVisible(be.torolheto);
         v.ok = sugo->exec() == QDialog::Accepted;
-        if (torolheto)
-            v.mezok.emplace("CBtorolheto", std::string(sugo->CBtorolheto->isChecked() ? "1" : "0"));
+        v.ki.CBtorolheto = be.torolheto && sugo->CBtorolheto->isChecked();
         sugo->CBtorolheto->hide();
         sugo->setWindowTitle(QStringLiteral("Segítség"));
         return v;
@@ -96,12 +110,13 @@ void shellUrlapokRegisztralasa(TFoform* foform) {
         if (k.mutat) HasznalatiNaploMegnyitas(foform);
         return UrlapValasz{};
     });
-    urlapNyitoRegisztralas("TDatumBeForm", [datumBe](const UrlapKeres& k) {
-        datumBe->Kiindulas = keresMezo(k, "Kiindulas");
-        UrlapValasz v = modalis(datumBe, k);
-        if (v.ok) v.mezok["EDatum"] = datumBe->Datum();
-        return v;
-    });
+    urlapNyitoRegisztralas<szerzodes::DatumBeForm>(
+        [datumBe](const szerzodes::DatumBeForm::Be& be, bool mutat) {
+            datumBe->Kiindulas = be.Kiindulas;
+            auto v = modalis<szerzodes::DatumBeForm>(datumBe, mutat);
+            if (v.ok) v.ki.EDatum = datumBe->Datum();
+            return v;
+        });
     urlapNyitoRegisztralas("Nyomtatbelltsa1Click", [foform](const UrlapKeres&) {
         ::Nyomtatbelltsa1Click(foform->NyomtGomb, foform->Label11);
         return UrlapValasz{};

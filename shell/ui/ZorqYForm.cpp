@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/EnterLepteto.h"
+#include "core/ui/Gomb.h"
 #include "platform/ui/QtUi.h"
 #include "shell/ShellHorgok.h"
 #include "core/text/Szovegek.h"
@@ -23,12 +24,6 @@ using lbx::qs;
 using lbx::ss;
 
 namespace {
-
-QPushButton* gomb(const char* felirat, QWidget* szulo) {
-    auto* g = new QPushButton(QString::fromUtf8(felirat), szulo);
-    g->setAutoDefault(false);
-    return g;
-}
 
 QLineEdit* mezo(int hossz, QWidget* szulo) {
     auto* e = new QLineEdit(szulo);
@@ -47,8 +42,8 @@ TArchivZorqYform::TArchivZorqYform(QWidget* parent) : QDialog(parent) {
     fej->setFont(fixFont());
     Lista = new QListWidget(this);
     Lista->setFont(fixFont());
-    VisszaallitasGomb = gomb("Cég visszaállítása", this);
-    BezarasGomb = gomb("&Bezárás", this);
+    VisszaallitasGomb = lbx::Gomb("Cég visszaállítása", this);
+    BezarasGomb = lbx::Gomb("&Bezárás", this);
     auto* gombok = new QHBoxLayout;
     gombok->addWidget(VisszaallitasGomb);
     gombok->addStretch();
@@ -100,16 +95,16 @@ TZorqY::TZorqY(QWidget* parent) : QDialog(parent) {
     KeresoLabel = new QLabel(this);
     TajekLabel = new QLabel(QString::fromUtf8(lbx::KERESO_TAJEKOZTATO), this);
     TajekLabel->hide();
-    HozzaadasGomb = gomb("&Hozzáad", this);
-    TorlesGomb = gomb("&Törlés", this);
-    ModositGomb = gomb("&Módosítás", this);
-    BelepoGomb = gomb("&Belépés a cégbe", this);
-    FelGomb = gomb("&Felmozgat", this);
-    Legomb = gomb("&Lemozgat", this);
-    RendezesGomb = gomb("&Rendezés", this);
-    ArchivalasGomb = gomb("Kiválasztott cég archiválása", this);
-    ArchivListaGomb = gomb("Archivált cégek listája", this);
-    SegitsegGomb = gomb("&Segítség", this);
+    HozzaadasGomb = lbx::Gomb("&Hozzáad", this);
+    TorlesGomb = lbx::Gomb("&Törlés", this);
+    ModositGomb = lbx::Gomb("&Módosítás", this);
+    BelepoGomb = lbx::Gomb("&Belépés a cégbe", this);
+    FelGomb = lbx::Gomb("&Felmozgat", this);
+    Legomb = lbx::Gomb("&Lemozgat", this);
+    RendezesGomb = lbx::Gomb("&Rendezés", this);
+    ArchivalasGomb = lbx::Gomb("Kiválasztott cég archiválása", this);
+    ArchivListaGomb = lbx::Gomb("Archivált cégek listája", this);
+    SegitsegGomb = lbx::Gomb("&Segítség", this);
     ArchivForm = new TArchivZorqYform(this);
 
     auto* adatok = new QGridLayout;
@@ -393,7 +388,7 @@ bool TZorqY::eventFilter(QObject* o, QEvent* e) {
             return false;
         }
         if (enter) {
-            focusNextPrevChild(!(k->modifiers() & Qt::ShiftModifier));
+            lbx::FokuszLepes(static_cast<QWidget*>(o), !(k->modifiers() & Qt::ShiftModifier));
             return true;
         }
         if (k->key() == Qt::Key_Escape) {

@@ -15,6 +15,8 @@
 #include "shell/startup/Munkadir.h"
 #include "shell/startup/Programadatok.h"
 #include "shell/update/Frissitolista.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/HelpForm.h"
 
 namespace lbx {
 
@@ -53,10 +55,9 @@ void UzenoFal(bool& vegzett, bool& volt_letoltes) {
     std::ifstream in(fal, std::ios::binary | std::ios::ate);
     if (in && in.tellg() > 0) {
         in.close();
-        auto v = lbx::UrlapMegnyitas("THelpForm", {{"Caption", "Üzenőfal"},
-                                                   {"helpfilenev", "fennor_ufal25.txt"},
-                                                   {"CBtorolheto", "0"}});
-        if (v.mezok["CBtorolheto"] == "1") ::truncate(fal.c_str(), 0);
+        auto v = lbx::UrlapMegnyitas<lbx::szerzodes::HelpForm>(
+            {.Caption = "Üzenőfal", .helpfilenev = "fennor_ufal25.txt", .torolheto = true});
+        if (v.ki.CBtorolheto) ::truncate(fal.c_str(), 0);
     }
     VanElerhetoFrissites(vegzett, volt_letoltes);
 }
@@ -89,8 +90,8 @@ void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes) {
                 volt_letoltes = v.mezok["volt_letoltes"] == "1";
             }
         } else {
-            lbx::UrlapMegnyitas("THelpForm",
-                                {{"Caption", "Frissítés érhető el!"}, {"helpfilenev", "frishelp.txt"}});
+            lbx::UrlapMegnyitas<lbx::szerzodes::HelpForm>(
+                {.Caption = "Frissítés érhető el!", .helpfilenev = "frishelp.txt"});
         }
     }
 

@@ -8,6 +8,7 @@
 #include "masterdata/employees/DolgozoLap.h"
 #include "platform/Codepage.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
+#include "tests/support/Golden.h"
 
 namespace lbx::test {
 namespace {
@@ -211,6 +212,8 @@ TEST_F(DolgozoLapEllenorzes, MasterSheetListsAccountsAndRelationshipsOfTheEmploy
     const std::string szamlaSor = NyKiemelBe + "Bankszámlák          : " + NyKiemelKi +
                                   "11773016-12345678-00000000 Érvényes: 2025.01.01-    .  .   ";
     EXPECT_NE(std::find(sorok.begin(), sorok.end(), szamlaSor), sorok.end());
+    // The whole sheet, header and code page included.
+    EXPECT_TRUE(goldenEgyezik(readFile(NyomtatFile.path()), "dolgozo_torzslap.txt"));
     JVrek = jv;
     const std::string jvSor =
         "\\\\FONTSIZE=08\\  4 2511     40.00 " + JobbraTolt("Programozó", 30) + " 2025.02.01 " +

@@ -8,7 +8,7 @@
 #include "core/print/NyomtatFajl.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/obligations/TKMnyomtatas.h"
-#include "tests/masterdata/GoldenFajl.h"
+#include "tests/support/Golden.h"
 #include "tests/masterdata/KotelezettsegTeszt.h"
 
 using namespace lbx;

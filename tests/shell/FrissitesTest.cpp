@@ -14,6 +14,7 @@
 #include "tests/shell/HttpSzerver.h"
 #include "tests/shell/UrlapFelvevo.h"
 #include "tests/support/TestKornyezet.h"
+#include "shell/registry/szerzodes/HelpForm.h"
 
 namespace lbx::test {
 namespace {
@@ -75,9 +76,9 @@ TEST_F(FrissitesTeszt, NoListFetchedFromTheNextUpdateDateShowsTheHelpWindow) {
     MaiDatum = "2025.05.19";
     EXPECT_TRUE(ellenorzes());
     ASSERT_EQ(urlapok.mutatott(), std::vector<std::string>{"THelpForm"});
-    EXPECT_EQ(urlapok.utolso("THelpForm").mezok,
-              (std::map<std::string, std::string>{{"Caption", "Frissítés érhető el!"},
-                                                  {"helpfilenev", "frishelp.txt"}}));
+    EXPECT_EQ(urlapok.utolsoBe<szerzodes::HelpForm>().Caption, "Frissítés érhető el!");
+    EXPECT_EQ(urlapok.utolsoBe<szerzodes::HelpForm>().helpfilenev, "frishelp.txt");
+    EXPECT_FALSE(urlapok.utolsoBe<szerzodes::HelpForm>().torolheto);
     MaiDatum = "2025.05.18";
     EXPECT_TRUE(ellenorzes());
     EXPECT_EQ(urlapok.mutatott().size(), 1u);
@@ -207,11 +208,12 @@ TEST_F(FrissitesTeszt, MessageWallShownWhileItHoldsTextAndEmptiedOnRequest) {
     EXPECT_TRUE(urlapok.mutatott().empty());
 
     writeFile(P("fennor_ufal25.txt"), "Új verzió!\r\n");
-    urlapok.valasz("THelpForm", true, {{"CBtorolheto", "0"}});
+    urlapok.valasz<szerzodes::HelpForm>(true, {.CBtorolheto = false});
     UzenoFal(vegzett, volt);
-    EXPECT_EQ(urlapok.utolso("THelpForm").mezok.at("Caption"), "Üzenőfal");
+    EXPECT_EQ(urlapok.utolsoBe<szerzodes::HelpForm>().Caption, "Üzenőfal");
+    EXPECT_TRUE(urlapok.utolsoBe<szerzodes::HelpForm>().torolheto);
     EXPECT_EQ(readFile(P("fennor_ufal25.txt")), "Új verzió!\r\n");
-    urlapok.valasz("THelpForm", true, {{"CBtorolheto", "1"}});
+    urlapok.valasz<szerzodes::HelpForm>(true, {.CBtorolheto = true});
     UzenoFal(vegzett, volt);
     EXPECT_EQ(readFile(P("fennor_ufal25.txt")), "");
     EXPECT_TRUE(fileExists(P("SERVCONF.DTA")));

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/log/HNnyomtatas.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestKornyezet.h"
 
 using namespace lbx;
@@ -130,4 +131,6 @@ TEST_F(HNnyomtatasTeszt, PrintFileWithTheStandardHeaderAndDefaultPageLength) {
                      "cs \xC9va"),
               std::string::npos);  // code page 1250
     EXPECT_NE(b.find("\r\n"), std::string::npos);
+    // The whole print file, header and code page included.
+    EXPECT_TRUE(test::goldenEgyezik(b, "hasznalati_naplo.txt"));
 }

@@ -8,7 +8,12 @@
 #include "core/files/RecordFile.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "core/records/Berrekordok.h"
+#include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/szerzodes/DatumBeForm.h"
+#include "shell/registry/szerzodes/HelpForm.h"
+#include "shell/registry/szerzodes/JogcimRekKonvertalas.h"
 #include "shell/startup/FutasJelzo.h"
 #include "shell/startup/Hibakezelo.h"
 #include "shell/startup/Munkadir.h"
@@ -188,6 +193,41 @@ TEST_F(AdatTeszt, RegistryOpensRegisteredFormsAndOffersNothingElse) {
     EXPECT_FALSE(UrlapMegnyitas("TKilepoForm").megnyilt);
     UrlapBeallitas("TKilepoForm", {{"Caption", "x"}});  // silently ignored
     EXPECT_FALSE(RutinFuttatas("JogcimRendezes"));
+    urlapNyitokTorlese();
+}
+
+TEST_F(AdatTeszt, ContractFormsCarryTheirFieldStructsBothWays) {
+    urlapNyitokTorlese();
+    std::vector<std::pair<std::string, bool>> kapott;
+    urlapNyitoRegisztralas<szerzodes::DatumBeForm>(
+        [&](const szerzodes::DatumBeForm::Be& be, bool mutat) {
+            kapott.emplace_back(be.Kiindulas, mutat);
+            SzerzodesValasz<szerzodes::DatumBeForm> v;
+            v.ok = mutat;
+            if (mutat) v.ki.EDatum = "2025.06.30";
+            return v;
+        });
+    auto v = UrlapMegnyitas<szerzodes::DatumBeForm>({.Kiindulas = "2025.03.14"});
+    EXPECT_TRUE(v.megnyilt);
+    EXPECT_TRUE(v.ok);
+    EXPECT_EQ(v.ki.EDatum, "2025.06.30");
+    UrlapBeallitas<szerzodes::DatumBeForm>({.Kiindulas = "2025.01.01"});
+    UrlapMegnyitas("TDatumBeForm");  // by name only (a menu item): the contract's defaults
+    EXPECT_EQ(kapott, (std::vector<std::pair<std::string, bool>>{
+                          {"2025.03.14", true}, {"2025.01.01", false}, {"", true}}));
+
+    ui->expectMessage(NEM_ELERHETO);
+    EXPECT_FALSE(UrlapMegnyitas<szerzodes::HelpForm>().megnyilt);
+    EXPECT_FALSE(RutinFuttatas<szerzodes::JogcimRekKonvertalas>());
+    JRtype* atadott = nullptr;
+    urlapNyitoRegisztralas<szerzodes::JogcimRekKonvertalas>(
+        [&](const szerzodes::JogcimRekKonvertalas::Be& be, bool) {
+            atadott = be.rek;
+            return SzerzodesValasz<szerzodes::JogcimRekKonvertalas>{};
+        });
+    JRtype rek{};
+    EXPECT_TRUE(RutinFuttatas<szerzodes::JogcimRekKonvertalas>({.rek = &rek}));
+    EXPECT_EQ(atadott, &rek);
     urlapNyitokTorlese();
 }
 

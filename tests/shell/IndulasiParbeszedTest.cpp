@@ -16,6 +16,7 @@
 #include "shell/startup/Programadatok.h"
 #include "tests/shell/UrlapFelvevo.h"
 #include "tests/support/TestKornyezet.h"
+#include "shell/registry/szerzodes/DatumBeForm.h"
 
 namespace lbx::test {
 namespace {
@@ -199,11 +200,11 @@ TEST_F(IndulasTeszt, DeveloperEnvironmentOffersTheSystemOperatorAndTheWorkingDat
     ui->expectAsk("Belépés rendszer operátorként?", true);
     ui->expectSecret("Kérem a mesterjelszót vagy a napi kódot:", std::string(" Mester#8 "));
     cegValasztas();
-    urlapok.valasz("TDatumBeForm", true, {{"EDatum", "2025.06.30"}});
+    urlapok.valasz<szerzodes::DatumBeForm>(true, {.EDatum = "2025.06.30"});
     EXPECT_TRUE(FormActivate());
     EXPECT_EQ(KezeloKod, 101);
     EXPECT_EQ(KezeloNev, "Sys Op");
-    EXPECT_EQ(urlapok.utolso("TDatumBeForm").mezok.at("Kiindulas"), "2025.03.14");
+    EXPECT_EQ(urlapok.utolsoBe<szerzodes::DatumBeForm>().Kiindulas, "2025.03.14");
     EXPECT_EQ(MaiDatum, "2025.06.30");
     EXPECT_EQ(foablak().datum, "2025.06.30");
 }

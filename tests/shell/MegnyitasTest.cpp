@@ -12,7 +12,6 @@
 #include "core/records/Jogviszony.h"
 #include "platform/Paths.h"
 #include "shell/open/Megnyitas.h"
-#include "shell/registry/Fuggoben.h"
 #include "shell/startup/Foablak.h"
 #include "shell/startup/Programadatok.h"
 #include "tests/shell/UrlapFelvevo.h"

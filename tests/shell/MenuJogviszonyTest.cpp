@@ -12,6 +12,7 @@
 #include "shell/menu/Parancsok.h"
 #include "tests/shell/UrlapFelvevo.h"
 #include "tests/support/TestKornyezet.h"
+#include "shell/registry/szerzodes/JVvalForm.h"
 
 namespace lbx::test {
 namespace {
@@ -158,7 +159,7 @@ TEST_F(JogviszonyParancsTeszt, SoleTraderTablesNeedAValidRelationship) {
     JVtype masik = jogviszony(3, 2, 0);  // chosen, but not a sole trader
     valasztja(masik);
     MenuParancs("talnyadzEVvestbla1Click");
-    EXPECT_EQ(urlapok.utolso("TJVvalForm").mezok.at("szures"), "3");
+    EXPECT_EQ(urlapok.utolsoBe<szerzodes::JVvalForm>().szures, 3);
     EXPECT_EQ(urlapok.mutatott(), std::vector<std::string>{"TJVvalForm"});
 
     writeFile(szintUtvonal(Szint::C, "AEV_eves_tabla.xlsx"), "old");

@@ -13,6 +13,9 @@
 #include "shell/menu/Parancsok.h"
 #include "tests/shell/UrlapFelvevo.h"
 #include "tests/support/TestKornyezet.h"
+#include "shell/registry/szerzodes/BJRendezesForm.h"
+#include "shell/registry/szerzodes/DRform.h"
+#include "shell/registry/szerzodes/Nyomt.h"
 
 namespace lbx::test {
 namespace {
@@ -69,12 +72,12 @@ TEST_F(ParancsTeszt, PlainCommandsShowTheirFormWithItsModeFields) {
         std::map<std::string, std::string> mezok;
     };
     const Eset esetek[] = {
-        {"Dolgozkadatai1Click", "TDRform", {{"ok", "1"}}},
-        {"Munkaszmokkezelse1Click", "TMunkaSZform", {{"ok", "1"}}},
+        {"Dolgozkadatai1Click", "TDRform", {}},
+        {"Munkaszmokkezelse1Click", "TMunkaSZform", {}},
         {"N11T10411Click", "TABEVeForm", {{"nyomtatvany", "25T1041 bejelentés"}}},
         {"N11T10421Click", "TABEVeForm", {{"nyomtatvany", "25T1042 bejelentés"}}},
         {"ABEVexport11081Click", "TABEVeForm", {{"nyomtatvany", "2508 járulék bevallás"}}},
-        {"bbesfoglalkoztatiadatbzis1Click", "TTFform", {{"dolgozo", "0"}, {"jogviszony", "0"}}},
+        {"bbesfoglalkoztatiadatbzis1Click", "TTFform", {}},
         {"Igazolsalevontjrulkokrl1Click", "TTobbJVvalForm", {{"mit", "5"}}},
         {"EKHOigazols1Click", "TTobbJVvalForm", {{"mit", "8"}}},
         {"Brkartonoknyomtatsa1Click", "TTobbJVvalForm", {{"mit", "1"}}},
@@ -91,8 +94,7 @@ TEST_F(ParancsTeszt, PlainCommandsShowTheirFormWithItsModeFields) {
         {"Szabadsgcsaldiadatfjlellenrzse1Click", "TVegyesForm", {{"mit", "12"}}},
         {"Cgheztartozalapjogcmek1Click", "TJRform", {{"ok", "1"}, {"melyiket", "1"}}},
         {"Brjogcmekbelltsa1Click", "TJRform", {{"ok", "1"}, {"melyiket", "0"}}},
-        {"Legutbbinyomtatsmegtekintse1Click", "TNyomt",
-         {{"Label1", "Legutóbbi nyomtatás eredménye"}}},
+        {"Legutbbinyomtatsmegtekintse1Click", "TNyomt", {}},
         {"Dolgoztlevontnyugdjjrulktbla1Click", "TNyomtatasok.LevontNYJtable", {}},
         {"Hasznlatinapl1Click", "THNform", {}},
         {"Adatmentes1Click", "TMForm", {}},
@@ -108,6 +110,16 @@ TEST_F(ParancsTeszt, PlainCommandsShowTheirFormWithItsModeFields) {
         EXPECT_TRUE(k.mutat) << e.parancs;
         EXPECT_EQ(k.mezok, e.mezok) << e.parancs;
     }
+}
+
+TEST_F(ParancsTeszt, FormsWithAContractGetTheirFieldsAsTheStruct) {
+    MenuParancs("Legutbbinyomtatsmegtekintse1Click");
+    EXPECT_EQ(urlapok.utolsoBe<szerzodes::Nyomt>().Label1, "Legutóbbi nyomtatás eredménye");
+    MenuParancs("Dolgozkadatai1Click");
+    EXPECT_TRUE(urlapok.utolsoBe<szerzodes::DRform>().ok);
+    urlapok.valasz("TBJform", true, {{"CBHonap", "7"}});
+    MenuParancs("Brjegyzk1Click");
+    EXPECT_EQ(urlapok.utolsoBe<szerzodes::BJRendezesForm>().honap, 7);
 }
 
 TEST_F(ParancsTeszt, ReportRunsOnlyAfterTheDialogClosedWithOK) {
@@ -141,7 +153,7 @@ TEST_F(ParancsTeszt, SignatureSheetPreparesTheDialogAndPicksTheReport) {
     EXPECT_EQ(k[0].mezok.at("CBreszletes.Caption"), "Dupla soremelés (aláíráshoz)");
     EXPECT_FALSE(k[1].mutat);
     EXPECT_EQ(k[1].mezok.at("CBreszletes.Caption"), "Munkáltatói fizetendők részletesen");
-    EXPECT_EQ(k[2].mezok.at("honap"), "3");
+    EXPECT_EQ(szerzodesBe<szerzodes::BJRendezesForm>(k[2]).honap, 3);
     EXPECT_EQ(k[3].mezok.at("CBnemCsakKPsokat"), "0");
     EXPECT_EQ(k[4].mezok.at("CBkiirasOsszeggel.Enabled"), "0");
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
 
 namespace lbx::test {
@@ -23,6 +24,16 @@ public:
                          std::map<std::string, std::string> mezok = {});
     // The next request of this form runs `tennivalo` (it may set globals) first.
     UrlapFelvevo& amikor(const std::string& urlap, std::function<UrlapValasz()> tennivalo);
+    // The next request of a form with a contract gets this answer.
+    template <UrlapSzerzodes C>
+    UrlapFelvevo& valasz(bool ok, typename C::Ki ki = {}) {
+        UrlapValasz v;
+        v.megnyilt = true;
+        v.ok = ok;
+        v.ki = std::move(ki);
+        valaszok_[C::urlap].push_back([v] { return v; });
+        return *this;
+    }
     // Forms that behave as not available (nobody registered them).
     UrlapFelvevo& hianyzik(const std::string& urlap);
 
@@ -31,6 +42,11 @@ public:
     std::vector<std::string> mutatott() const;
     // The last request of a form; fails the test when there was none.
     const UrlapKeres& utolso(const std::string& urlap) const;
+    // The fields of the last request of a form with a contract.
+    template <UrlapSzerzodes C>
+    typename C::Be utolsoBe() const {
+        return szerzodesBe<C>(utolso(C::urlap));
+    }
 
 private:
     std::vector<UrlapKeres> keresek_;

@@ -53,4 +53,11 @@ void TorzsadatEv::iras() const {
     }
 }
 
+JRtype bertablaSor(Integer ssz, Integer jvssz, Integer JVMssz, const std::string& kod,
+                   Double erteke) {
+    JRtype r = berdSor(ssz, jvssz, JVMssz, 0, kod, 0);
+    r.erteke = erteke;
+    return r;
+}
+
 }  // namespace lbx::test

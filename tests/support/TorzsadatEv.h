@@ -17,6 +17,9 @@ DRtype nevesDolgozo(Integer ssz, const std::string& vezNev, const std::string& k
                     const std::string& adoazon = "", const std::string& szulido = URES_DATUM);
 TKtype kotelezettsegRekord(Integer ssz, const std::string& hatarozat);
 DKtype kepzettsegRekord(Integer ssz, const std::string& vegz);
+// A wage-table row (BERTABLA.DTA) of the keys with its value `erteke`.
+JRtype bertablaSor(Integer ssz, Integer jvssz, Integer JVMssz, const std::string& kod,
+                   Double erteke);
 
 struct TorzsadatEv : CegEv {
     std::vector<DRtype> elozoEvDolgozok;  // written only when not empty

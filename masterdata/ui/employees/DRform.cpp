@@ -30,7 +30,9 @@
 #include "core/ui/Vezerlok.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
+#include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/szerzodes/HelpForm.h"
 
 using namespace lbx;
 
@@ -158,7 +160,7 @@ TDRform::TDRform(TDRlapForm* lap, TDolgKepzForm* kepzettseg, TJVvalForm* jvVal, 
                                             {nyitott::DLnyomtForm::EIrsz, ""}});
     });
     connect(SegitsegGomb, &QPushButton::clicked, this, [this] {
-        mutat(nyitott::HelpForm::urlap, {{nyitott::HelpForm::helpfilenev, "fennor_drfhlp.txt"}});
+        UrlapMegnyitas<szerzodes::HelpForm>({.helpfilenev = "fennor_drfhlp.txt"});
         Lista->setFocus();
     });
 }

@@ -7,6 +7,10 @@
 #include "masterdata/ui/employees/JVvalForm.h"
 #include "masterdata/ui/feor/FEORform.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/DRform.h"
+#include "shell/registry/szerzodes/FEORform.h"
+#include "shell/registry/szerzodes/JVvalForm.h"
 
 namespace lbx {
 void dolgozoUrlapokRegisztralasa(QWidget* szulo) {
@@ -18,10 +22,10 @@ void dolgozoUrlapokRegisztralasa(QWidget* szulo) {
     auto* feor = new TFEORform(szulo);
 
     // "ok": 1 management, 0 chooser (an employee is then left in DRrek).
-    urlapNyitoRegisztralas("TDRform", [dr](const UrlapKeres& k) {
-        UrlapValasz v;
-        dr->ok = keresEgesz(k, "ok", 1) != 0;
-        if (!k.mutat) return v;
+    urlapNyitoRegisztralas<szerzodes::DRform>([dr](const szerzodes::DRform::Be& be, bool mutat) {
+        SzerzodesValasz<szerzodes::DRform> v;
+        dr->ok = be.ok;
+        if (!mutat) return v;
         dr->exec();
         v.ok = dr->ok;
         return v;
@@ -43,20 +47,21 @@ void dolgozoUrlapokRegisztralasa(QWidget* szulo) {
         v.ok = kepzettseg->ok;
         return v;
     });
-    urlapNyitoRegisztralas("TJVvalForm", [jvVal](const UrlapKeres& k) {
-        UrlapValasz v;
-        jvVal->szures = keresEgesz(k, "szures", 0);
-        if (!k.mutat) return v;
+    urlapNyitoRegisztralas<szerzodes::JVvalForm>([jvVal](const szerzodes::JVvalForm::Be& be,
+                                                         bool mutat) {
+        SzerzodesValasz<szerzodes::JVvalForm> v;
+        jvVal->szures = be.szures;
+        if (!mutat) return v;
         jvVal->exec();
         v.ok = jvVal->ok;
         return v;
     });
-    urlapNyitoRegisztralas("TFEORform", [feor](const UrlapKeres& k) {
-        UrlapValasz v;
-        if (!k.mutat) return v;
+    urlapNyitoRegisztralas<szerzodes::FEORform>([feor](const szerzodes::FEORform::Be&, bool mutat) {
+        SzerzodesValasz<szerzodes::FEORform> v;
+        if (!mutat) return v;
         feor->exec();
         v.ok = !feor->eredmeny.empty();
-        v.mezok["eredmeny"] = feor->eredmeny;
+        v.ki.eredmeny = feor->eredmeny;
         return v;
     });
 }

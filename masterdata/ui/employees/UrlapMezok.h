@@ -42,9 +42,5 @@ struct DLnyomtForm {
     static constexpr const char* CBegysz = "CBegysz";
     static constexpr const char* EIrsz = "EIrsz";
 };
-struct HelpForm {
-    static constexpr const char* urlap = "THelpForm";
-    static constexpr const char* helpfilenev = "helpfilenev";
-};
 
 }  // namespace lbx::nyitott

@@ -4,6 +4,8 @@
 #include "masterdata/ui/obligations/TKform.h"
 #include "platform/ui/QtUi.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/TKbontListaForm.h"
 
 namespace lbx {
 
@@ -15,13 +17,13 @@ void kotelezettsegUrlapokRegisztralasa(QWidget* szulo) {
         if (k.mutat) v.ok = tk->exec() == QDialog::Accepted;
         return v;
     });
-    urlapNyitoRegisztralas(kotelezettsegUrlap::TTKbontListaForm, [bontasok](const UrlapKeres& k) {
-        UrlapValasz v;
-        auto it = k.mezok.find(kotelezettsegUrlap::Caption);
-        if (it != k.mezok.end()) bontasok->setWindowTitle(qs(it->second));
-        if (k.mutat) v.ok = bontasok->exec() == QDialog::Accepted;
-        return v;
-    });
+    urlapNyitoRegisztralas<szerzodes::TKbontListaForm>(
+        [bontasok](const szerzodes::TKbontListaForm::Be& be, bool mutat) {
+            SzerzodesValasz<szerzodes::TKbontListaForm> v;
+            if (!be.Caption.empty()) bontasok->setWindowTitle(qs(be.Caption));
+            if (mutat) v.ok = bontasok->exec() == QDialog::Accepted;
+            return v;
+        });
 }
 
 }  // namespace lbx

@@ -20,6 +20,9 @@
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/HelpForm.h"
+#include "shell/registry/szerzodes/TFform.h"
 
 using namespace lbx;
 
@@ -73,7 +76,7 @@ TJVform::TJVform(QWidget* parent) : QDialog(parent) {
         Lista->setFocus();
     });
     connect(SegitsegGomb, &QPushButton::clicked, this, [] {
-        UrlapMegnyitas("THelpForm", {{"helpfilenev", "fennor_jvlaphlp.txt"}});
+        UrlapMegnyitas<szerzodes::HelpForm>({.helpfilenev = "fennor_jvlaphlp.txt"});
     });
     connect(BezarasGomb, &QPushButton::clicked, this, [this] { reject(); });
 }
@@ -167,8 +170,7 @@ void TJVform::KiegAdatGombClick() {
 
 void TJVform::TobbesListaGombClick() {
     if (kijelolt(VALASSZA_KI) >= 0)
-        UrlapMegnyitas("TTFform", {{"dolgozo", std::to_string(JVrek.ssz)},
-                                   {"jogviszony", std::to_string(JVrek.jvssz)}});
+        UrlapMegnyitas<szerzodes::TFform>({.dolgozo = JVrek.ssz, .jogviszony = JVrek.jvssz});
     Lista->setFocus();
 }
 

@@ -8,6 +8,8 @@
 #include "masterdata/ui/relations/SzabAranyForm.h"
 #include "masterdata/ui/relations/TFlapForm.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/TFform.h"
 
 namespace lbx {
 void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
@@ -58,11 +60,11 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
         v.mezok["EIdoaranyos"] = arany->EIdoaranyos->text().toStdString();
         return v;
     });
-    urlapNyitoRegisztralas("TTFform", [tf](const UrlapKeres& k) {
-        UrlapValasz v;
-        tf->dolgozo = keresEgesz(k, "dolgozo", 0);
-        tf->jogviszony = keresEgesz(k, "jogviszony", 0);
-        if (!k.mutat) return v;
+    urlapNyitoRegisztralas<szerzodes::TFform>([tf](const szerzodes::TFform::Be& be, bool mutat) {
+        SzerzodesValasz<szerzodes::TFform> v;
+        tf->dolgozo = be.dolgozo;
+        tf->jogviszony = be.jogviszony;
+        if (!mutat) return v;
         tf->exec();
         v.ok = true;
         return v;

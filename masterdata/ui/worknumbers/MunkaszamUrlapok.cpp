@@ -5,16 +5,18 @@
 #include "masterdata/ui/worknumbers/HaviMSZform.h"
 #include "masterdata/ui/worknumbers/MunkaSZform.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/MunkaSZform.h"
 
 namespace lbx {
 
 void munkaszamUrlapokRegisztralasa(QWidget* szulo) {
     auto* lista = new TMunkaSZform(szulo);
-    urlapNyitoRegisztralas("TMunkaSZform", [lista](const UrlapKeres& k) {
-        UrlapValasz v;
-        auto ok = k.mezok.find("ok");
-        lista->ok = ok == k.mezok.end() || ok->second != "0";
-        if (k.mutat) {
+    urlapNyitoRegisztralas<szerzodes::MunkaSZform>([lista](const szerzodes::MunkaSZform::Be& be,
+                                                           bool mutat) {
+        SzerzodesValasz<szerzodes::MunkaSZform> v;
+        lista->ok = be.ok;
+        if (mutat) {
             lista->exec();
             v.ok = lista->ok;
         }

@@ -45,7 +45,7 @@ QString hmiTartalekSzin(const std::string& kep) {
     return QStringLiteral("#fce4ec");
 }
 
-QLineEdit* hmiSzamlalo(QWidget* szulo, bool szerkesztheto) {
+QLineEdit* szamlaloMezo(QWidget* szulo, bool szerkesztheto) {
     auto* e = new QLineEdit(szulo);
     e->setReadOnly(!szerkesztheto);
     e->setMaximumWidth(70);
@@ -137,7 +137,7 @@ THMIform::THMIform(QWidget* parent) : QDialog(parent) {
 
     auto* szamlalok = new QFormLayout;
     auto szamlalo = [&](const char* felirat, bool szerkesztheto) {
-        QLineEdit* e = hmiSzamlalo(this, szerkesztheto);
+        QLineEdit* e = szamlaloMezo(this, szerkesztheto);
         szamlalok->addRow(QString::fromUtf8(felirat), e);
         // Rgozitesre: Enter goes on to storing.
         connect(e, &QLineEdit::returnPressed, this, [this] { RogzitesGomb->setFocus(); });

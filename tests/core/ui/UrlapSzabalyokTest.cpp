@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -116,4 +117,19 @@ TEST(UrlapSzabalyok, TheWheelChangesOnlyAFocusedField) {
     combo->setFocus();
     gorget(combo);
     EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+TEST(UrlapSzabalyok, ADialogOpensWideEnoughForItsTitleAndContents) {
+    QDialog d;
+    d.setWindowTitle(QString::fromUtf8("Bejelentkezés a bérszámfejtő rendszerbe"));
+    auto* l = new QVBoxLayout(&d);
+    auto* szoveg = new QLabel(QString::fromUtf8("Állítson be egy színsémát a programhoz!"), &d);
+    l->addWidget(szoveg);
+    d.resize(40, 20);  // far too small, as a layout of one short button would make it
+    d.show();
+    QFont cimBetu = QApplication::font("QMdiSubWindowTitleBar");
+    cimBetu.setBold(true);
+    EXPECT_GE(d.width(), QFontMetrics(cimBetu).horizontalAdvance(d.windowTitle()));
+    EXPECT_GE(d.width(), szoveg->sizeHint().width());
+    EXPECT_GE(d.height(), d.sizeHint().height());
 }

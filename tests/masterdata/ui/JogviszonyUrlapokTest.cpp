@@ -15,6 +15,8 @@
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
 #include "tests/support/ui/Modal.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/TFform.h"
 
 using namespace lbx;
 using test::modalFuttatas;
@@ -56,11 +58,10 @@ TEST_F(JogviszonyUrlapok, SelectionFollowsTheOtherEmployersFlagAndOpensTheirList
                        test::jogviszonyRekord(1, 2, 0, "2025.02.01")};
     ev.jogviszonyok[1].tobbesJV = 1;
     ev.iras();
-    std::map<std::string, std::string> kapott;
-    urlapNyitoRegisztralas("TTFform", [&](const UrlapKeres& k) {
-        kapott = k.mezok;
-        UrlapValasz v;
-        return v;
+    szerzodes::TFform::Be kapott;
+    urlapNyitoRegisztralas<szerzodes::TFform>([&](const szerzodes::TFform::Be& be, bool) {
+        kapott = be;
+        return SzerzodesValasz<szerzodes::TFform>{};
     });
     TJVform f;
     modalFuttatas([&] { return f.exec(); },
@@ -72,8 +73,8 @@ TEST_F(JogviszonyUrlapok, SelectionFollowsTheOtherEmployersFlagAndOpensTheirList
                       f.TobbesListaGomb->click();
                       f.BezarasGomb->click();
                   });
-    EXPECT_EQ(kapott["dolgozo"], "1");
-    EXPECT_EQ(kapott["jogviszony"], "2");
+    EXPECT_EQ(kapott.dolgozo, 1);
+    EXPECT_EQ(kapott.jogviszony, 2);
 }
 
 TEST_F(JogviszonyUrlapok, ANewSimplifiedEmploymentGetsItsWorkDataWithoutTheSheet) {

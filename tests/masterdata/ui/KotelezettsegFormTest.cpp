@@ -23,6 +23,8 @@
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/masterdata/KotelezettsegTeszt.h"
 #include "tests/support/ui/Modal.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/TKbontListaForm.h"
 
 using namespace lbx;
 using test::billentyu;
@@ -214,7 +216,7 @@ TEST_F(KotForm, AppliedSplitsLabelFilterAndRegistry) {
     auto* f = szulo.findChild<TTKbontListaForm*>();
     ASSERT_NE(f, nullptr);
 
-    modalFuttatas([&] { return UrlapMegnyitas(kotelezettsegUrlap::TTKbontListaForm).ok ? 1 : 0; },
+    modalFuttatas([&] { return UrlapMegnyitas<szerzodes::TKbontListaForm>().ok ? 1 : 0; },
                   [&] {
                       EXPECT_EQ(f->Label2->text(), QStringLiteral("0 tétel"));
                       f->BezarasGomb->click();
@@ -228,11 +230,10 @@ TEST_F(KotForm, AppliedSplitsLabelFilterAndRegistry) {
         recs.push_back(b);
     }
     irC("TKBA2025.DTA", recs);
-    UrlapBeallitas(
-        kotelezettsegUrlap::TTKbontListaForm,
-        {{kotelezettsegUrlap::Caption, "Törölt tartási kötelezettség bontások listázása"}});
+    UrlapBeallitas<szerzodes::TKbontListaForm>(
+        {.Caption = "Törölt tartási kötelezettség bontások listázása"});
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Törölt tartási kötelezettség bontások listázása"));
-    modalFuttatas([&] { return UrlapMegnyitas(kotelezettsegUrlap::TTKbontListaForm).ok ? 1 : 0; },
+    modalFuttatas([&] { return UrlapMegnyitas<szerzodes::TKbontListaForm>().ok ? 1 : 0; },
                   [&] {
                       EXPECT_EQ(f->Label2->text(), QStringLiteral("3 tétel"));
                       f->Lista->setCurrentRow(0);

@@ -17,6 +17,8 @@
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
 #include "tests/support/ui/Modal.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/MunkaSZform.h"
 
 namespace lbx::test {
 namespace {
@@ -100,7 +102,7 @@ TEST_F(MunkaszamUrlapok, TheRegistryOpensBothLists) {
         EXPECT_FALSE(f->KivalasztGomb->isEnabled());
         f->reject();
     });
-    UrlapMegnyitas("TMunkaSZform", {{"ok", "1"}});
+    UrlapMegnyitas<szerzodes::MunkaSZform>({.ok = true});
 }
 
 }  // namespace

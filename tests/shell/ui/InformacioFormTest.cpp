@@ -2,6 +2,8 @@
 // colour scheme preview and its undo.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -103,4 +105,17 @@ TEST_F(InformacioForm, ChoosingCarbonThenCancelRestoresTheStoredSchemeAndLogo) {
     EXPECT_FALSE(logo.isHidden());
     TSzinSemaForm::Beallitas(0);
     TSzinSemaForm::setSajatLogo(nullptr);
+}
+
+// The main window's title and operator name take the scheme's link colours:
+// each scheme must keep them apart from its window colour.
+TEST_F(InformacioForm, EverySchemeDrawsTheTitleAndOperatorReadably) {
+    for (int sema : {0, 1, 2}) {
+        TSzinSemaForm::Beallitas(sema);
+        const QPalette p = QApplication::palette();
+        const int ablak = p.color(QPalette::Window).lightness();
+        for (QPalette::ColorRole r : {QPalette::Link, QPalette::LinkVisited})
+            EXPECT_GE(std::abs(p.color(r).lightness() - ablak), 90) << sema << " " << r;
+    }
+    TSzinSemaForm::Beallitas(0);
 }

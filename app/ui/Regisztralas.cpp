@@ -1,0 +1,25 @@
+#include "app/ui/Regisztralas.h"
+
+#include "maintenance/ui/Urlapok.h"
+#include "masterdata/ui/Urlapok.h"
+#include "payroll/ui/Urlapok.h"
+#include "shell/ui/Foform.h"
+#include "shell/ui/Urlapok.h"
+
+namespace lbx {
+
+const std::vector<UrlapRegisztralo>& urlapRegisztralok() {
+    static const std::vector<UrlapRegisztralo> lista{
+        {"shell", [](TFoform& f) { shellUrlapokRegisztralasa(&f); }},
+        {"masterdata", [](TFoform& f) { masterdataUrlapokRegisztralasa(&f); }},
+        {"payroll", [](TFoform& f) { payrollUrlapokRegisztralasa(&f); }},
+        {"maintenance", [](TFoform& f) { maintenanceUrlapokRegisztralasa(&f); }},
+    };
+    return lista;
+}
+
+void UrlapokRegisztralasa(TFoform& foform) {
+    for (const UrlapRegisztralo& r : urlapRegisztralok()) r.regisztralas(foform);
+}
+
+}  // namespace lbx

@@ -1,0 +1,109 @@
+// The whole registry of form openers, as the program builds it: every form
+// the menu commands open either has an opener or belongs to a subsystem that
+// is still to come. The test prints what is still missing, per subsystem.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "app/ui/Regisztralas.h"
+#include "platform/Ui.h"
+#include "shell/menu/Parancsok.h"
+#include "shell/registry/UrlapGazdak.h"
+#include "shell/registry/UrlapNyitok.h"
+#include "shell/ui/Foform.h"
+#include "tests/support/TestKornyezet.h"
+
+namespace lbx::test {
+namespace {
+
+// Answers every prompt so that a command runs as far as it can: yes to each
+// question, cancel to each choice.
+class EngedekenyUi final : public Ui {
+  public:
+    void message(const std::string&) override {}
+    bool ask(const std::string&) override { return true; }
+    std::optional<std::string> input(const std::string&, const std::string&,
+                                     const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> secret(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> chooseFile(const std::string&, const std::string&,
+                                          const std::string&, bool) override {
+        return std::nullopt;
+    }
+    std::vector<std::string> printers() override { return {}; }
+    std::string defaultPrinter() override { return {}; }
+    std::optional<PrinterChoice> choosePrinter(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    void beep() override {}
+    void progressStart(const std::string&, int) override {}
+    void progressStep(int) override {}
+    void progressFinish() override {}
+};
+
+std::string urlapResz(const std::string& nev) { return nev.substr(0, nev.find('.')); }
+
+TEST_F(AdatTeszt, EveryFormTheCommandsOpenHasAnOpenerOrAnOwnerStillToCome) {
+    cegEv();
+    std::set<std::string> nyitok;
+    {
+        TFoform foform;
+        UrlapokRegisztralasa(foform);
+        for (const std::string& n : urlapNyitoNevek()) nyitok.insert(n);
+        urlapNyitokTorlese();
+    }
+    ASSERT_TRUE(nyitok.count("TDRform"));  // the master data registered
+    ASSERT_TRUE(nyitok.count("TZorqY"));   // and the shell
+
+    // Every command once, every form answering OK, so a command goes on to
+    // the forms and reports after its dialog.
+    std::set<std::string> kert;
+    urlapPotNyito([&](const UrlapKeres& k) {
+        kert.insert(k.urlap);
+        UrlapValasz v;
+        v.megnyilt = true;
+        v.ok = true;
+        return v;
+    });
+    EngedekenyUi engedekeny;
+    setUi(&engedekeny);
+    for (const auto& [nev, parancs] : Parancsok()) {
+        try {
+            parancs();
+        } catch (const std::exception&) {
+            // a command that needs data the small company year lacks
+        }
+    }
+    setUi(ui.get());
+    urlapNyitokTorlese();
+
+    std::map<std::string, std::vector<std::string>> hianyzo;
+    std::vector<std::string> gazdatlan;
+    for (const std::string& n : kert) {
+        if (nyitok.count(n) || nyitok.count(urlapResz(n))) continue;
+        if (const char* g = urlapGazda(urlapResz(n)))
+            hianyzo[g].push_back(n);
+        else
+            gazdatlan.push_back(n);
+    }
+    std::cout << "Forms the menu opens that have no opener yet:\n";
+    for (const auto& [gazda, nevek] : hianyzo) {
+        std::cout << "  " << gazda << " (" << nevek.size() << "):";
+        for (const std::string& n : nevek) std::cout << ' ' << n;
+        std::cout << '\n';
+    }
+    std::string lista;
+    for (const std::string& n : gazdatlan) lista += ' ' + n;
+    EXPECT_TRUE(gazdatlan.empty()) << "forms no subsystem owns:" << lista;
+}
+
+}  // namespace
+}  // namespace lbx::test
