@@ -8,7 +8,7 @@
 #include "core/print/NyomtatFajl.h"
 #include "masterdata/workdata/Beremeles.h"
 #include "platform/Codepage.h"
-#include "tests/masterdata/GoldenFajl.h"
+#include "tests/support/Golden.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
 
 namespace lbx::test {
