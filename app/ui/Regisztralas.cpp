@@ -1,5 +1,6 @@
 #include "app/ui/Regisztralas.h"
 
+#include "maintenance/ui/Urlapok.h"
 #include "masterdata/ui/Urlapok.h"
 #include "payroll/ui/Urlapok.h"
 #include "shell/ui/Foform.h"
@@ -12,6 +13,7 @@ const std::vector<UrlapRegisztralo>& urlapRegisztralok() {
         {"shell", [](TFoform& f) { shellUrlapokRegisztralasa(&f); }},
         {"masterdata", [](TFoform& f) { masterdataUrlapokRegisztralasa(&f); }},
         {"payroll", [](TFoform& f) { payrollUrlapokRegisztralasa(&f); }},
+        {"maintenance", [](TFoform& f) { maintenanceUrlapokRegisztralasa(&f); }},
     };
     return lista;
 }

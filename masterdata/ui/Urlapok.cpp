@@ -6,6 +6,7 @@
 #include "masterdata/ui/obligations/KotelezettsegUrlapok.h"
 #include "masterdata/ui/payitems/JogcimUrlapok.h"
 #include "masterdata/ui/relations/JogviszonyUrlapok.h"
+#include "masterdata/ui/takeover/AdatImportForm.h"
 #include "masterdata/ui/workdata/MunkaadatUrlapok.h"
 #include "masterdata/ui/worknumbers/MunkaszamUrlapok.h"
 
@@ -18,6 +19,7 @@ void masterdataUrlapokRegisztralasa(QWidget* szulo) {
     jogviszonyUrlapokRegisztralasa(szulo);
     munkaszamUrlapokRegisztralasa(szulo);
     jogcimUrlapokRegisztralasa(szulo);
+    atvetelUrlapokRegisztralasa(szulo);
     munkaadatUrlapokRegisztralasa(szulo);
 }
 

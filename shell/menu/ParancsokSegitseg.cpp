@@ -119,7 +119,7 @@ void Adatokrendezse1Click() {
 void Bankszmlaadatoktemelseelzvrl1Click() {
     if (!EngedelykodKeres()) return;
     DOLGADATnyitas();
-    bool futott = mutat("TAdatImportForm.ElozoEviBankok").megnyilt;
+    bool futott = mutat("TAdatImportForm.ElozoEviBankok").ok;
     DOLGADATfile.close();
     if (futott) ui().message("Az átemelés megtörtént!");
 }

@@ -23,6 +23,7 @@
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "masterdata/datatables/Adatbe.h"
 #include "masterdata/datatables/TablaDef.h"
+#include "masterdata/takeover/Atvetel.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
@@ -238,6 +239,7 @@ TTablaValForm::TTablaValForm(QWidget* parent) : QDialog(parent) {
     fo->addLayout(gombok);
     connect(MegnyitGomb, &QPushButton::clicked, this, [this] { MegnyitGombClick(); });
     connect(MegseGomb, &QPushButton::clicked, this, &QDialog::reject);
+    connect(KonvertGomb, &QPushButton::clicked, this, [] { lbx::Konvert2024_2025(); });
 }
 
 void TTablaValForm::showEvent(QShowEvent* e) {

@@ -1,0 +1,143 @@
+// The start of the takeover (questions, safety package, leave list, log line)
+// and the steps after it: accounts, fund memberships, next employee number.
+#include <cctype>
+#include <set>
+
+#include "core/files/Globalis.h"
+#include "core/gates/Kapuk.h"
+#include "core/log/HasznalatiNaplo.h"
+#include "core/records/Kotelezettseg.h"
+#include "core/text/Szovegek.h"
+#include "masterdata/takeover/Atvetel.h"
+#include "masterdata/takeover/AtvetelFajlok.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "shell/ceg/ZorqY.h"
+#include "shell/registry/UrlapNyitok.h"
+
+#include <filesystem>
+
+namespace lbx {
+namespace {
+
+// Accounts of the new year's employees whose end is empty or not before the year.
+template <class T>
+void szamlaAtvetel(const std::string& fajl, const std::vector<DRtype>& dolgozok, Datum T::*vege) {
+    const auto elozo = atvetelOlvasas<T>(pathJoin({elozoEviKonyvtar(), fajl}));
+    std::vector<T> uj;
+    for (const DRtype& d : dolgozok)
+        for (const T& r : elozo) {
+            if (r.ssz != d.ssz) continue;
+            const std::string v = (r.*vege).get();
+            const bool kitoltott = v.find_first_not_of(" .") != std::string::npos;
+            if (kitoltott && v.substr(0, 4) < EvSzam) continue;
+            uj.push_back(r);
+        }
+    atvetelIras(szintUtvonal(Szint::Y, fajl), uj);
+}
+
+void penztarAtvetel(const std::string& fajl) {
+    atvetelIras(szintUtvonal(Szint::Y, fajl),
+                atvetelOlvasas<NYPtype>(pathJoin({elozoEviKonyvtar(), fajl})));
+}
+
+}  // namespace
+
+void ElozoEviBankok() {
+    const auto dolgozok = atvetelOlvasas<DRtype>(szintUtvonal(Szint::Y, "DOLGADAT.DTA"));
+    szamlaAtvetel<DBtype>("DOLGBANK.DTA", dolgozok, &DBtype::vege);
+    szamlaAtvetel<CAFBtype>("CAFBANK.DTA", dolgozok, &CAFBtype::vege);
+}
+
+void ElozoEviPenztarak() {
+    penztarAtvetel("DOLGNYP.DTA");
+    penztarAtvetel("DOLGEGP.DTA");
+}
+
+void kovetkezoSszBeallitas() {
+    const std::string fajl = szintUtvonal(Szint::Y, "SSZCONF.DTA");
+    auto sszconf = atvetelOlvasas<SSZCONFtype>(fajl);
+    if (sszconf.empty()) {
+        SSZCONFnullazas();
+        sszconf.push_back(SSZCONFrek);
+    }
+    SSZCONFtype& r = sszconf[0];
+    r.kovetkezoSsz = 1;
+    for (const DRtype& d : atvetelOlvasas<DRtype>(szintUtvonal(Szint::Y, "DOLGADAT.DTA")))
+        if (d.ssz >= r.kovetkezoSsz) r.kovetkezoSsz = d.ssz + 1;
+    SSZCONFrek = r;
+    atvetelIras(fajl, sszconf);
+}
+
+// Thousands separated by "." (the grouping helper turns a "." separator into
+// ",", so it groups with blanks first).
+static std::string atvetelEzresek(double x) {
+    std::string s = OsszegFormazElvalaszto(0, U' ', x);
+    for (char& c : s)
+        if (c == ' ') c = '.';
+    return s;
+}
+
+std::string kedvModositasFelirat() {
+    return "Akinél van 25/30 év alatti SZJA kedvezmény, ott módosítsuk a " +
+           atvetelEzresek(SZJA_KEDV_REGI) + " Ft értéket " + atvetelEzresek(SZJA_KEDV_UJ) +
+           " Ft-ra";
+}
+
+std::string atvetelCsomagNev() {
+    // Only letters and digits of the tax number: the package stays in the
+    // company folder whatever the register holds.
+    std::string t = ZorqYrek.adosz.get().substr(0, 8);
+    for (char& c : t)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    std::string ido = IdoSzoveg();
+    std::erase(ido, ':');
+    std::string nap = MaiDatum;
+    std::erase(nap, '.');
+    return pathJoin(
+        {szintKonyvtar(Szint::C), "CSOMAG" + EvSzam + "_" + t + "_" + nap + "_" + ido + ".DZP"});
+}
+
+bool elozoEviKonyvtarEllenorzes() {
+    const std::string elozo = elozoEviKonyvtar();
+    std::error_code hiba;
+    if (std::filesystem::is_directory(findPath(elozo), hiba)) return true;
+    ui().message("Nem található az előző évi adatkönyvtár: " + elozo);
+    return false;
+}
+
+bool AdatImportInditas(const AtvetelBeallitas& b) {
+    if (!elozoEviKonyvtarEllenorzes()) return false;
+    if (!b.egyszerusitettek &&
+        !ui().ask("Biztosan ne vegyem át az egyszerűsített foglalkoztatottakat?"))
+        return false;
+    if (!ui().ask("Egészen biztosan felülírhatom a " + EvSzam + ". évi adatokat az importálttal?"))
+        return false;
+    // The package is the only way back: without it nothing is changed.
+    const UrlapValasz csomag =
+        UrlapMegnyitas("TMForm.BecsomagoljaZIP", {{"ArchiveName", atvetelCsomagNev()}});
+    if (!csomag.ok) {
+        ui().message(
+            "A biztonsági mentés nem készült el, ezért az adatok átvétele nem "
+            "indult el. Az adatok nem változtak.");
+        return false;
+    }
+    LBXAtvetel(b);
+    if (b.szabadsagAllitas) {
+        ui().message(
+            "FIGYELEM!\nA rendszer a szabadságok állítását elvégzi, de a kinyomtatott lista "
+            "alapján ellenőrizni kell, hogy megfelelően módosította-e azokat!\nAmennyiben "
+            "változás állt be a gyermekek számában vagy más adatban, kézzel kell korrigálnia "
+            "az értékeket. \nA NYITÁS VÉGREHAJTÁSA UTÁN MEGJELENŐ LISTÁBAN CSILLAGGAL JELÖLT "
+            "DOLGOZÓK ADATAIT MÓDOSÍTOTTA A PROGRAM!");
+        UrlapMegnyitas("TNyomtatasok.SzabadsagAllitasLista",
+                       {{"tarol", "1"},
+                        {"hozottNullazas", "1"},
+                        {"egyebNullazas", b.egyebNullazas ? "1" : "0"}});
+    }
+    HNiras("Dolgozó adatok átvétele: " + Levag(ZorqYrek.nev.get()));
+    kovetkezoSszBeallitas();
+    return true;
+}
+
+}  // namespace lbx

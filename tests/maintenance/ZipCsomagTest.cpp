@@ -1,0 +1,137 @@
+// The ZIP backup package of a company year, and the previous-year takeover
+// packing the year with it before anything changes.
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <map>
+
+#include "core/files/Globalis.h"
+#include "maintenance/backup/ZipCsomag.h"
+#include "masterdata/takeover/Atvetel.h"
+#include "platform/Paths.h"
+#include "shell/ceg/ZorqY.h"
+#include "shell/registry/UrlapNyitok.h"
+#include "tests/support/CegFixture.h"
+#include "tests/support/TestKornyezet.h"
+
+namespace lbx::test {
+namespace {
+
+// Entry names in order, with their contents.
+std::vector<std::pair<std::string, std::string>> zipTartalom(const std::string& fajl) {
+    std::vector<std::pair<std::string, std::string>> v;
+    int hiba = 0;
+    zip_t* za = zip_open(fajl.c_str(), ZIP_RDONLY, &hiba);
+    if (!za) return v;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(za, i, 0, &st);
+        EXPECT_EQ(st.comp_method, ZIP_CM_DEFLATE);
+        std::string adat(st.size, '\0');
+        zip_file_t* zf = zip_fopen_index(za, i, 0);
+        EXPECT_EQ(zip_fread(zf, adat.data(), st.size), zip_int64_t(st.size));
+        zip_fclose(zf);
+        v.emplace_back(st.name, adat);
+    }
+    zip_close(za);
+    return v;
+}
+
+class ZipCsomagTeszt : public AdatTeszt {
+  protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        cegEv("CEG00001", "2025");
+        UgyfelKod = 77;
+    }
+    std::string y(const std::string& f) { return szintUtvonal(Szint::Y, f); }
+};
+
+TEST_F(ZipCsomagTeszt, PackageHoldsTheListedFilesInOrderUnderBareNames) {
+    writeFile(y("BERD03.DTA"), "berd");
+    writeFile(y("DOLGADAT.DTA"), "dolgozok");
+    writeFile(y("CONFIG.DTA"), std::string(456, '\1'));
+    writeFile(y("AUTOMENT/BERD01.001"), "mentes1");
+    writeFile(y("AUTOMENT/BERD01.003"), "nem kell: a 002 hianyzik");
+    writeFile(szintUtvonal(Szint::D, "HN202502.dta"), "naplo");
+    writeFile(szintUtvonal(Szint::C, "zaradek.txt"), "z");
+    const std::string csomag = szintUtvonal(Szint::C, "CSOMAG2025_1.DZP");
+    writeFile(csomag, "regi csomag");
+
+    std::vector<std::string> flista;
+    ASSERT_TRUE(BecsomagoljaZIP(csomag, flista));
+    auto t = zipTartalom(csomag);
+    std::vector<std::string> nevek;
+    for (auto& [n, a] : t) nevek.push_back(n);
+    EXPECT_EQ(nevek, (std::vector<std::string>{"BERD01.001", "77_HN202502.dta", "CONFIG.DTA",
+                                               "DOLGADAT.DTA", "zaradek.txt", "BERD03.DTA"}));
+    EXPECT_EQ(t[3].second, "dolgozok");
+    EXPECT_EQ(t[1].second, "naplo");
+    EXPECT_EQ(flista.front(), "Csomagolás megkezdése...");
+    EXPECT_EQ(flista.back(), "Csomagolás kész...");
+}
+
+TEST_F(ZipCsomagTeszt, PackageThatCannotBeWrittenReportsFailure) {
+    writeFile(y("DOLGADAT.DTA"), "dolgozok");
+    std::vector<std::string> flista;
+    EXPECT_FALSE(BecsomagoljaZIP(pathJoin({dir->path(), "nincs", "ilyen", "CS.DZP"}), flista));
+    EXPECT_EQ(flista.back(), "HIBA! NEM VOLT CSOMAGOLHATÓ!");
+}
+
+class AtvetelCsomagTeszt : public ZipCsomagTeszt {
+  protected:
+    void SetUp() override {
+        ZipCsomagTeszt::SetUp();
+        ZorqYrek.adosz.set("12345678-2-41");
+        const std::string elozo = elozoEviKonyvtar();
+        makeFolders(elozo);
+        JVtype jv = jogviszonyRekord(1, 1, 0, "2020.01.01");
+        jv.aktiv = true;
+        rekordokIrasa(pathJoin({elozo, "JOGVISZ.DTA"}), std::vector<JVtype>{jv});
+        rekordokIrasa(pathJoin({elozo, "DOLGADAT.DTA"}), std::vector<DRtype>{dolgozoRekord(1)});
+        rekordokIrasa(y("DOLGADAT.DTA"), std::vector<DRtype>{dolgozoRekord(8), dolgozoRekord(9)});
+        rekordokIrasa(y("JOGVISZ.DTA"),
+                      std::vector<JVtype>{jogviszonyRekord(8, 1, 0, "2025.01.01")});
+        elotte = {{"DOLGADAT.DTA", readFile(y("DOLGADAT.DTA"))},
+                  {"JOGVISZ.DTA", readFile(y("JOGVISZ.DTA"))}};
+    }
+    void csomagolo(const std::string& cel = {}) {
+        urlapNyitoRegisztralas("TMForm.BecsomagoljaZIP", [cel](const UrlapKeres& k) {
+            std::vector<std::string> flista;
+            UrlapValasz v;
+            v.ok = BecsomagoljaZIP(cel.empty() ? keresMezo(k, "ArchiveName") : cel, flista);
+            return v;
+        });
+    }
+    std::map<std::string, std::string> elotte;
+};
+
+TEST_F(AtvetelCsomagTeszt, DatedPackageHoldsTheYearBeforeItChanges) {
+    csomagolo();
+    ui->expectAsk("Egészen biztosan felülírhatom a 2025. évi adatokat az importálttal?", true);
+    AtvetelBeallitas b;
+    b.szabadsagAllitas = false;
+    ASSERT_TRUE(AdatImportInditas(b));
+    const std::string csomag = szintUtvonal(Szint::C, "CSOMAG2025_12345678_20250314_090507.DZP");
+    std::map<std::string, std::string> benne;
+    for (auto& [n, a] : zipTartalom(csomag)) benne[n] = a;
+    EXPECT_EQ(benne["DOLGADAT.DTA"], elotte["DOLGADAT.DTA"]);
+    EXPECT_EQ(benne["JOGVISZ.DTA"], elotte["JOGVISZ.DTA"]);
+    EXPECT_NE(readFile(y("DOLGADAT.DTA")), elotte["DOLGADAT.DTA"]);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(AtvetelCsomagTeszt, FailingPackingLeavesEveryYearFileByteIdentical) {
+    csomagolo(pathJoin({dir->path(), "nincs", "CS.DZP"}));
+    ui->expectAsk("Egészen biztosan felülírhatom a 2025. évi adatokat az importálttal?", true);
+    ui->expectMessage(
+        "A biztonsági mentés nem készült el, ezért az adatok átvétele nem "
+        "indult el. Az adatok nem változtak.");
+    EXPECT_FALSE(AdatImportInditas(AtvetelBeallitas{}));
+    for (auto& [n, a] : elotte) EXPECT_EQ(readFile(y(n)), a) << n;
+    EXPECT_FALSE(fileExists(y("dolgkonv1.dta")));
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+}  // namespace
+}  // namespace lbx::test
