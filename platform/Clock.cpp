@@ -20,9 +20,7 @@ DateTime now() {
 void setFixedNow(std::optional<DateTime> fixed) { fixedNow = fixed; }
 
 namespace {
-const AlaphelyzetResz clockAlaphelyzet(Reteg::platform, "ora", [] {
-    setFixedNow(std::nullopt);
-});
+const AlaphelyzetResz clockAlaphelyzet(Reteg::platform, "ora", [] { setFixedNow(std::nullopt); });
 }  // namespace
 
 }  // namespace lbx

@@ -45,9 +45,8 @@ bool openWithDesktop(const std::string& path) {
 void setDesktopOpener(std::function<bool(const std::string&)> f) { opener() = std::move(f); }
 
 namespace {
-const AlaphelyzetResz desktopAlaphelyzet(Reteg::platform, "asztali megnyito", [] {
-    opener() = {};
-});
+const AlaphelyzetResz desktopAlaphelyzet(Reteg::platform, "asztali megnyito",
+                                         [] { opener() = {}; });
 }  // namespace
 
 }  // namespace lbx

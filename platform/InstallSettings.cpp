@@ -187,9 +187,8 @@ void InstallSettings::set(const std::string& key, const std::string& value) {
 }
 
 namespace {
-const AlaphelyzetResz installSettingsAlaphelyzet(Reteg::platform, "telepitesi beallitasok", [] {
-    installSettings().reset();
-});
+const AlaphelyzetResz installSettingsAlaphelyzet(Reteg::platform, "telepitesi beallitasok",
+                                                 [] { installSettings().reset(); });
 }  // namespace
 
 }  // namespace lbx

@@ -30,19 +30,19 @@ std::string pathJoin(std::initializer_list<std::string_view> parts) {
 }
 
 bool fileExists(std::string_view p) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(std::string(p).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool folderExists(std::string_view p) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(std::string(p).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 namespace {
 
 bool exists(const std::string& p) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(p.c_str(), &st) == 0;
 }
 

@@ -49,9 +49,7 @@ Ui& ui() { return *current; }
 void setUi(Ui* port) { current = port ? port : &refusing; }
 
 namespace {
-const AlaphelyzetResz uiAlaphelyzet(Reteg::platform, "ui port", [] {
-    current = &refusing;
-});
+const AlaphelyzetResz uiAlaphelyzet(Reteg::platform, "ui port", [] { current = &refusing; });
 }  // namespace
 
 }  // namespace lbx

@@ -19,9 +19,8 @@ void naploBejegyzes(const std::string& szoveg) {
 void setNaploFigyelo(std::function<void(const std::string&)> f) { figyelo() = std::move(f); }
 
 namespace {
-const AlaphelyzetResz hasznalatiNaploAlaphelyzet(Reteg::shell, "naplo figyelo", [] {
-    figyelo() = {};
-});
+const AlaphelyzetResz hasznalatiNaploAlaphelyzet(Reteg::shell, "naplo figyelo",
+                                                 [] { figyelo() = {}; });
 }  // namespace
 
 }  // namespace lbx

@@ -15,9 +15,7 @@ void programBefejezes() {
 }
 
 namespace {
-const AlaphelyzetResz shellHorgokAlaphelyzet(Reteg::shell, "shell horgok", [] {
-    horgok() = {};
-});
+const AlaphelyzetResz shellHorgokAlaphelyzet(Reteg::shell, "shell horgok", [] { horgok() = {}; });
 }  // namespace
 
 }  // namespace lbx

@@ -273,9 +273,7 @@ void AEVevesTablaFeltoltes(Integer ssz, Integer jvssz, Integer honapig, Integer 
 }
 
 namespace {
-const AlaphelyzetResz aevFeltoltesAlaphelyzet(Reteg::core, "eves tabla", [] {
-    AEVevesTabla = {};
-});
+const AlaphelyzetResz aevFeltoltesAlaphelyzet(Reteg::core, "eves tabla", [] { AEVevesTabla = {}; });
 }  // namespace
 
 }  // namespace lbx

@@ -88,7 +88,15 @@ void HNnyitas() {
 
 namespace {
 const AlaphelyzetResz fajlokAlaphelyzet(Reteg::core, "adatfajlok", [] {
-    for (RecordFile* f : {&DOLGADATfile, &CSALSZABfile, &SSZCONFfile, &JOGVISZfile, &JOGVMUNKfile, &BERJfile, &BERDfile, &BERTILTOfile, &JRMUNKAfile, &HMIDfile, &HETIBERfile, &KIESOMUNfile, &DOLGKEPZfile, &TFfile, &FEORTABLfile, &MSZAMOKfile, &MSZHfile, &IRSZAMfile, &ABEVCONFfile, &EMC2file, &KONTfile, &ADATLAPDEFfile, &ADATLAPfile, &DOLGBANKfile, &CAFBANKfile, &TARTASIKOTfile, &TARTKOTMOZGfile, &TKBfile, &TKBAfile, &DOLGNYPfile, &DOLGEGPfile, &UTALfile, &NYCONFfile, &AEVNYITOfile, &CONFIGfile, &SERVCONFfile, &HNfile, &EGYBEJVfile})
+    for (RecordFile* f :
+         {&DOLGADATfile,   &CSALSZABfile,    &SSZCONFfile,  &JOGVISZfile,  &JOGVMUNKfile,
+          &BERJfile,       &BERDfile,        &BERTILTOfile, &JRMUNKAfile,  &HMIDfile,
+          &HETIBERfile,    &KIESOMUNfile,    &DOLGKEPZfile, &TFfile,       &FEORTABLfile,
+          &MSZAMOKfile,    &MSZHfile,        &IRSZAMfile,   &ABEVCONFfile, &EMC2file,
+          &KONTfile,       &ADATLAPDEFfile,  &ADATLAPfile,  &DOLGBANKfile, &CAFBANKfile,
+          &TARTASIKOTfile, &TARTKOTMOZGfile, &TKBfile,      &TKBAfile,     &DOLGNYPfile,
+          &DOLGEGPfile,    &UTALfile,        &NYCONFfile,   &AEVNYITOfile, &CONFIGfile,
+          &SERVCONFfile,   &HNfile,          &EGYBEJVfile})
         f->assign({});
     sajatEredmeny = {};
 });

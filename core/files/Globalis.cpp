@@ -17,10 +17,14 @@ lbx::IOEredmeny IOHiba = lbx::IOEredmeny::Rendben;
 
 std::string szintKonyvtar(Szint s) {
     switch (s) {
-        case Szint::P: return ProgramKonyvtar;
-        case Szint::D: return MunkaKonyvtar;
-        case Szint::C: return pathJoin({MunkaKonyvtar, CegKonyvtar});
-        case Szint::Y: return pathJoin({MunkaKonyvtar, CegKonyvtar, EvSzam});
+        case Szint::P:
+            return ProgramKonyvtar;
+        case Szint::D:
+            return MunkaKonyvtar;
+        case Szint::C:
+            return pathJoin({MunkaKonyvtar, CegKonyvtar});
+        case Szint::Y:
+            return pathJoin({MunkaKonyvtar, CegKonyvtar, EvSzam});
     }
     return {};
 }
@@ -42,9 +46,7 @@ void globalisAlaphelyzet() {
 }
 
 namespace {
-const AlaphelyzetResz globalisResz(Reteg::core, "globalis", [] {
-    globalisAlaphelyzet();
-});
+const AlaphelyzetResz globalisResz(Reteg::core, "globalis", [] { globalisAlaphelyzet(); });
 }  // namespace
 
 }  // namespace lbx

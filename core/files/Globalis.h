@@ -13,10 +13,10 @@ extern std::string MunkaKonyvtar;    // D: the data folder
 extern std::string CegKonyvtar;      // the chosen company's folder name ("00000000" until chosen)
 extern std::string EvSzam;           // the open year, four characters
 extern std::string MaiDatum;         // the working date, "yyyy.mm.dd"
-extern int KezeloKod;                // 0 none, 1-99 operators, 100 forgotten-password entry, 101 system
+extern int KezeloKod;  // 0 none, 1-99 operators, 100 forgotten-password entry, 101 system
 extern std::string KezeloNev;
-extern int UgyfelKod;                // the installation's customer code
-extern lbx::IOEredmeny IOHiba;        // I/O result of the last open attempt
+extern int UgyfelKod;           // the installation's customer code
+extern lbx::IOEredmeny IOHiba;  // I/O result of the last open attempt
 
 enum class Szint { P, D, C, Y };  // folder levels of the data files
 

@@ -311,9 +311,8 @@ void MasolasHelyire() {}
 void AutomatikusBiztonsagiMentes() {}
 
 namespace {
-const AlaphelyzetResz masolasAlaphelyzet(Reteg::core, "fajl helyere", [] {
-    fileHelyireKiserletek = FILE_HELYIRE_KISERLETEK;
-});
+const AlaphelyzetResz masolasAlaphelyzet(Reteg::core, "fajl helyere",
+                                         [] { fileHelyireKiserletek = FILE_HELYIRE_KISERLETEK; });
 }  // namespace
 
 }  // namespace lbx

@@ -56,8 +56,7 @@ bool EngedelykodKeres() {
         return false;
     }
     if (lbx::maiKod(*v, &lbx::napiEngedelykod)) return true;
-    if (FejlesztoiKornyezet() &&
-        lbx::mesterJelszoTalalat(*v) == lbx::MesterTalalat::MesterJelszo)
+    if (FejlesztoiKornyezet() && lbx::mesterJelszoTalalat(*v) == lbx::MesterTalalat::MesterJelszo)
         return true;
     lbx::ui().message("Hibás kód");
     return false;

@@ -1,6 +1,5 @@
 #include "core/log/HasznalatiNaplo.h"
 
-
 #include <cstdio>
 
 #include "core/files/Fajlok.h"
@@ -68,9 +67,8 @@ void HNiras(std::string_view mit) {
 }
 
 namespace {
-const AlaphelyzetResz hasznalatiNaploAlaphelyzet(Reteg::core, "naplo cegforras", [] {
-    source() = {};
-});
+const AlaphelyzetResz hasznalatiNaploAlaphelyzet(Reteg::core, "naplo cegforras",
+                                                 [] { source() = {}; });
 }  // namespace
 
 }  // namespace lbx

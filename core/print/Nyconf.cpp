@@ -29,9 +29,8 @@ void NYCONFnullazas() {
 void NYCONFnyitas() { lbx::nyitasAlapRekorddal(NYCONFfile, IOHiba, NYCONFnullazas, &NYCONFrek); }
 
 namespace {
-const AlaphelyzetResz nyconfAlaphelyzet(Reteg::core, "nyomtatasi beallitas", [] {
-    NYCONFnullazas();
-});
+const AlaphelyzetResz nyconfAlaphelyzet(Reteg::core, "nyomtatasi beallitas",
+                                        [] { NYCONFnullazas(); });
 }  // namespace
 
 }  // namespace lbx

@@ -51,9 +51,8 @@ void NyomtFejlec() {
 }
 
 namespace {
-const AlaphelyzetResz nyomtFejlecAlaphelyzet(Reteg::core, "fejlec cegadata", [] {
-    cegForras() = {};
-});
+const AlaphelyzetResz nyomtFejlecAlaphelyzet(Reteg::core, "fejlec cegadata",
+                                             [] { cegForras() = {}; });
 }  // namespace
 
 }  // namespace lbx

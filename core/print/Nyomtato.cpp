@@ -13,7 +13,8 @@ std::string& kivalasztott() {
     return nev;
 }
 
-const AlaphelyzetResz nyomtatoAlaphelyzet(Reteg::core, "program nyomtatoja", [] { kivalasztott().clear(); });
+const AlaphelyzetResz nyomtatoAlaphelyzet(Reteg::core, "program nyomtatoja",
+                                          [] { kivalasztott().clear(); });
 
 bool van(const std::vector<std::string>& nyomtatok, const std::string& nev) {
     return std::find(nyomtatok.begin(), nyomtatok.end(), nev) != nyomtatok.end();

@@ -16,9 +16,7 @@ void AEVnullazas(AEVtype& r) {
 void AEVnullazas() { AEVnullazas(AEVrek); }
 
 namespace {
-const AlaphelyzetResz aevAlaphelyzet(Reteg::core, "rekordpufferek", [] {
-    AEVrek = {};
-});
+const AlaphelyzetResz aevAlaphelyzet(Reteg::core, "rekordpufferek", [] { AEVrek = {}; });
 }  // namespace
 
 }  // namespace lbx

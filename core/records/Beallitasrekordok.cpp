@@ -143,7 +143,11 @@ void KONTnyitas() {
 
 namespace {
 const AlaphelyzetResz beallitasrekordokAlaphelyzet(Reteg::core, "rekordpufferek", [] {
-    SMTPrek = {}; KONTrek = {}; ABEVCONFrek = {}; TABLADEFrek = {}; ADATBErek = {};
+    SMTPrek = {};
+    KONTrek = {};
+    ABEVCONFrek = {};
+    TABLADEFrek = {};
+    ADATBErek = {};
 });
 }  // namespace
 

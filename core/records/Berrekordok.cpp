@@ -202,7 +202,9 @@ const char* foglalkSzoveg(Boolean foglalk) { return foglalkLista[foglalk ? 0 : 1
 
 namespace {
 const AlaphelyzetResz berrekordokAlaphelyzet(Reteg::core, "rekordpufferek", [] {
-    JRrek = {}; BJrek = {}; BJrek2 = {};
+    JRrek = {};
+    BJrek = {};
+    BJrek2 = {};
 });
 }  // namespace
 

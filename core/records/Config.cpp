@@ -54,7 +54,8 @@ void SERVCONFnyitas() {
 
 namespace {
 const AlaphelyzetResz configAlaphelyzet(Reteg::core, "rekordpufferek", [] {
-    CONFIGrek = {}; SERVCONFrek = {};
+    CONFIGrek = {};
+    SERVCONFrek = {};
     servconfEredmeny = {};
 });
 }  // namespace

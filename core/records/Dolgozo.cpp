@@ -140,7 +140,9 @@ const char* const TITULUS_LISTA[11] = {"DR.",  "DR.DR.", "ID.",   "ID.DR.", "IFJ
 
 namespace {
 const AlaphelyzetResz dolgozoAlaphelyzet(Reteg::core, "rekordpufferek", [] {
-    DRrek = {}; SZABrek = {}; SSZCONFrek = {};
+    DRrek = {};
+    SZABrek = {};
+    SSZCONFrek = {};
 });
 }  // namespace
 

@@ -207,9 +207,7 @@ const char* const MEGSZUNES_MODOK[9] = {"Próbaidő alatt azonnali hatályú",
                                         "Jogviszonyváltás"};
 
 namespace {
-const AlaphelyzetResz jogviszonyAlaphelyzet(Reteg::core, "rekordpufferek", [] {
-    JVrek = {};
-});
+const AlaphelyzetResz jogviszonyAlaphelyzet(Reteg::core, "rekordpufferek", [] { JVrek = {}; });
 }  // namespace
 
 }  // namespace lbx

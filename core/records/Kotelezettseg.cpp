@@ -77,7 +77,14 @@ void HTUnullazas() {
 
 namespace {
 const AlaphelyzetResz kotelezettsegAlaphelyzet(Reteg::core, "rekordpufferek", [] {
-    TKrek = {}; TKMrek = {}; TKBrek = {}; DBrek = {}; CAFBrek = {}; NYPrek = {}; EGPrek = {}; HTUrek = {};
+    TKrek = {};
+    TKMrek = {};
+    TKBrek = {};
+    DBrek = {};
+    CAFBrek = {};
+    NYPrek = {};
+    EGPrek = {};
+    HTUrek = {};
 });
 }  // namespace
 

@@ -36,9 +36,7 @@ struct Szoveg {
     static constexpr std::size_t capacity = N;
 
     // The stored characters as code page 1250 bytes.
-    std::string raw() const {
-        return std::string(karakterek, hossz <= N ? hossz : N);
-    }
+    std::string raw() const { return std::string(karakterek, hossz <= N ? hossz : N); }
     // Stores code page 1250 bytes, cut to the capacity.
     void setRaw(std::string_view bytes) {
         std::size_t n = bytes.size() < N ? bytes.size() : N;

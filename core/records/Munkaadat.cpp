@@ -155,7 +155,12 @@ const std::array<const char*, 5> bermodLista = {
 
 namespace {
 const AlaphelyzetResz munkaadatAlaphelyzet(Reteg::core, "rekordpufferek", [] {
-    JVMrek = {}; DKrek = {}; TFrek = {}; FEORrek = {}; MSZrek = {}; MHSZrek = {};
+    JVMrek = {};
+    DKrek = {};
+    TFrek = {};
+    FEORrek = {};
+    MSZrek = {};
+    MHSZrek = {};
 });
 }  // namespace
 

@@ -96,7 +96,9 @@ const std::array<const char*, 33> napTipusNevek = {
 
 namespace {
 const AlaphelyzetResz munkaidoAlaphelyzet(Reteg::core, "rekordpufferek", [] {
-    HMIrek = {}; HBrek = {}; KIESOrek = {};
+    HMIrek = {};
+    HBrek = {};
+    KIESOrek = {};
 });
 }  // namespace
 

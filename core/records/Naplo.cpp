@@ -11,9 +11,7 @@ HNtype HNrek{};
 void HNnullazas() { std::memset(&HNrek, 0, sizeof HNrek); }
 
 namespace {
-const AlaphelyzetResz naploAlaphelyzet(Reteg::core, "rekordpufferek", [] {
-    HNrek = {};
-});
+const AlaphelyzetResz naploAlaphelyzet(Reteg::core, "rekordpufferek", [] { HNrek = {}; });
 }  // namespace
 
 }  // namespace lbx

@@ -48,9 +48,8 @@ std::vector<std::size_t> quicksortSorrend(std::vector<std::string> kulcsok,
 }
 
 namespace {
-const AlaphelyzetResz quicksortAlaphelyzet(Reteg::core, "rendezo kulcs", [] {
-    RendezoKulcs.clear();
-});
+const AlaphelyzetResz quicksortAlaphelyzet(Reteg::core, "rendezo kulcs",
+                                           [] { RendezoKulcs.clear(); });
 }  // namespace
 
 }  // namespace lbx

@@ -80,9 +80,7 @@ void BERJsorszamRendezes() { berjRendezes(2); }
 
 void BERJnevsorRendezes() {
     struct Visszaallito {
-        ~Visszaallito() {
-            DOLGADATfile.assign(lbx::szintUtvonal(lbx::Szint::Y, "DOLGADAT.DTA"));
-        }
+        ~Visszaallito() { DOLGADATfile.assign(lbx::szintUtvonal(lbx::Szint::Y, "DOLGADAT.DTA")); }
     } visszaallito;
     std::unordered_map<Integer, std::string> nevek;
     bool beolvasva = false;

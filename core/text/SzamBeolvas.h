@@ -4,6 +4,4 @@
 
 #include "core/text/Szovegek.h"
 
-namespace lbx {
-
-}  // namespace lbx
+namespace lbx {}  // namespace lbx

@@ -178,7 +178,9 @@ void TNyomt::elrendezes() {
     hely(ProgressBar1, w - 8 - 200, cimkeSor, 200);
 }
 
-std::string TNyomt::nyomtatFajl() const { return lbx::NyomtatBeolvasas(lbx::NyomtatFile.path(), true); }
+std::string TNyomt::nyomtatFajl() const {
+    return lbx::NyomtatBeolvasas(lbx::NyomtatFile.path(), true);
+}
 
 void TNyomt::haladas(std::size_t pos) {
     ProgressBar1->setValue(static_cast<int>(std::min<std::size_t>(pos, ProgressBar1->maximum())));
@@ -322,8 +324,9 @@ void TNyomt::NyomtatasBeallitassal() {
         if (!lbx::ui().ask("Nincs telepített nyomtató. Elkészítsem a nyomtatást PDF fájlba?"))
             return;
         std::optional<std::string> cel = lbx::ui().chooseFile(
-            "Nyomtatás PDF fájlba", lbx::pathJoin({lbx::MunkaKonyvtar, lbx::CegKonyvtar, "eredmeny.pdf"}),
-            "PDF (*.pdf)", true);
+            "Nyomtatás PDF fájlba",
+            lbx::pathJoin({lbx::MunkaKonyvtar, lbx::CegKonyvtar, "eredmeny.pdf"}), "PDF (*.pdf)",
+            true);
         if (!cel) return;
         const std::string fajl = nyomtatFajl();
         const bool ok = lbx::PdfIras(*cel, fajl, meretek_, elforgatas, EgyOldal->isChecked(),

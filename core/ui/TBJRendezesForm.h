@@ -11,7 +11,7 @@ class QRadioButton;
 class TBJRendezesForm : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TBJRendezesForm(QWidget* parent = nullptr);
 
     int honap = 1;  // the month (1-12), set by the caller before showing
@@ -24,6 +24,6 @@ public:
 
     void RendbenGombClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };

@@ -96,9 +96,8 @@ void MenupontokBeallitasa() {
 }
 
 namespace {
-const AlaphelyzetResz menupontokAlaphelyzet(Reteg::shell, "menu alkalmazo", [] {
-    alkalmazo() = {};
-});
+const AlaphelyzetResz menupontokAlaphelyzet(Reteg::shell, "menu alkalmazo",
+                                            [] { alkalmazo() = {}; });
 }  // namespace
 
 }  // namespace lbx

@@ -9,10 +9,10 @@
 namespace lbx {
 
 struct MenuPont {
-    int szint;               // 0 = top menu
-    const char* felirat;     // caption, accelerator marks included; "-" = separator
-    const char* komponens;   // component name
-    const char* parancs;     // handler; nullptr for a sub-menu, a separator or no command
+    int szint;              // 0 = top menu
+    const char* felirat;    // caption, accelerator marks included; "-" = separator
+    const char* komponens;  // component name
+    const char* parancs;    // handler; nullptr for a sub-menu, a separator or no command
 };
 
 const std::vector<MenuPont>& Menufa();

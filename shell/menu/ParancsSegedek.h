@@ -34,11 +34,10 @@ bool jogviszonyValasztas(int szures = 0);
 // created when missing, and their read copies refreshed.
 void haviFajlok(std::initializer_list<std::pair<RecordFile*, const char*>> fajlok);
 
-std::string yy();                  // last two digits of EvSzam
-std::string elozoEv();             // EvSzam - 1
-std::string szam(long long n);     // a number as a field value
-std::string jelzo(bool b);         // "1" / "0"
-
+std::string yy();               // last two digits of EvSzam
+std::string elozoEv();          // EvSzam - 1
+std::string szam(long long n);  // a number as a field value
+std::string jelzo(bool b);      // "1" / "0"
 
 void torzsadatParancsok(Tabla& t);
 void haviParancsok(Tabla& t);

@@ -80,9 +80,9 @@ void Havinegyedvessvesltszmkeresetszmfejts1Click() {
 }
 
 void Haviegyenrtkesmunkagyistatisztika1Click() {
-    UrlapValasz d = mutat("THStatForm", {{"CBreszletes.Enabled", "0"},
-                                         {"CBkiesoTilt.Enabled", "0"},
-                                         {"CBkiesoTilt", "0"}});
+    UrlapValasz d =
+        mutat("THStatForm",
+              {{"CBreszletes.Enabled", "0"}, {"CBkiesoTilt.Enabled", "0"}, {"CBkiesoTilt", "0"}});
     if (!d.ok) return;
     ui().message(
         "Tisztelt Felhasználónk!\nA kimutatás nagymértékben függ az Ön által a dolgozóhoz "
@@ -164,8 +164,9 @@ void lekerdezesParancsok(Tabla& t) {
     t["EFOidszakiigazols1Click"] = [] { mutat("TEFOidoszakiForm"); };
     t["Egyszerstettfoglalkoztats1Click"] = [] { mutat("TEFtablaForm"); };
     t["Havimunkagyistatisztika1Click"] = [] {
-        jelentes("THStatForm", "HaviStat",
-                 {{"CBreszletes.Enabled", "1"}, {"CBkiesoTilt.Enabled", "1"}, {"CBkiesoTilt", "0"}});
+        jelentes(
+            "THStatForm", "HaviStat",
+            {{"CBreszletes.Enabled", "1"}, {"CBkiesoTilt.Enabled", "1"}, {"CBkiesoTilt", "0"}});
     };
     t["Havinegyedvessvesltszmkeresetszmfejts1Click"] = Havinegyedvessvesltszmkeresetszmfejts1Click;
     t["Negyedveszrltszm1Click"] = [] {

@@ -21,9 +21,7 @@
 namespace lbx::parancs {
 namespace {
 
-void abev(const std::string& nyomtatvany) {
-    mutat("TABEVeForm", {{"nyomtatvany", nyomtatvany}});
-}
+void abev(const std::string& nyomtatvany) { mutat("TABEVeForm", {{"nyomtatvany", nyomtatvany}}); }
 
 void Belptetpaproknyomtatsa1Click() {
     if (MaiDatum < "2025.01.02") {
@@ -171,7 +169,8 @@ void ABEVexport11581Click() {
     RendszerdatumBeolvasas();
     const std::string verzio = VERZIOSZAM;
     bool ertesites = MaiDatum < "2025.01.29";
-    std::string epites = verzio.substr(0, 2) + ProgramDatum.substr(5, 2) + ProgramDatum.substr(8, 2);
+    std::string epites =
+        verzio.substr(0, 2) + ProgramDatum.substr(5, 2) + ProgramDatum.substr(8, 2);
     if (epites < yy() + "0129" && verzio.substr(3, 2) < yy()) ertesites = true;
     if (ertesites)
         ui().message(

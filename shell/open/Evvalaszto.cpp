@@ -60,9 +60,8 @@ void EvvalasztoBeallitas() {
 }
 
 namespace {
-const AlaphelyzetResz evvalasztoAlaphelyzet(Reteg::shell, "evvalaszto fajl", [] {
-    KMCfile.assign({});
-});
+const AlaphelyzetResz evvalasztoAlaphelyzet(Reteg::shell, "evvalaszto fajl",
+                                            [] { KMCfile.assign({}); });
 }  // namespace
 
 }  // namespace lbx

@@ -187,9 +187,8 @@ void Megnyitas(bool& vegzett) {
 }
 
 namespace {
-const AlaphelyzetResz megnyitasAlaphelyzet(Reteg::shell, "hazi penztar datuma", [] {
-    HBalapDatum.clear();
-});
+const AlaphelyzetResz megnyitasAlaphelyzet(Reteg::shell, "hazi penztar datuma",
+                                           [] { HBalapDatum.clear(); });
 }  // namespace
 
 }  // namespace lbx

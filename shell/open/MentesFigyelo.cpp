@@ -17,8 +17,8 @@ bool MentesNemOK(const std::string& adoszam) {
     if (ures) return false;
 
     auto datum = FajlDatum(findPath(szintUtvonal(Szint::C, "csomag.dcf")));
-    auto zip = FajlDatum(findPath(
-        szintUtvonal(Szint::C, "CSOMAG" + EvSzam + "_" + adoszam.substr(0, 8) + ".DZP")));
+    auto zip = FajlDatum(
+        findPath(szintUtvonal(Szint::C, "CSOMAG" + EvSzam + "_" + adoszam.substr(0, 8) + ".DZP")));
     if (zip) datum = zip;
     return !datum || DatumNoveles(*datum, MENTES_NAPOK) < MaiDatum;
 }

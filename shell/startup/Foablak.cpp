@@ -16,9 +16,8 @@ void foablakBeallitas(Foablak* f) {
 }
 
 namespace {
-const AlaphelyzetResz foablakAlaphelyzet(Reteg::shell, "foablak", [] {
-    foablakBeallitas(nullptr);
-});
+const AlaphelyzetResz foablakAlaphelyzet(Reteg::shell, "foablak",
+                                         [] { foablakBeallitas(nullptr); });
 }  // namespace
 
 }  // namespace lbx

@@ -10,7 +10,7 @@
 namespace lbx {
 
 class Foablak {
-public:
+  public:
     virtual ~Foablak() = default;
 
     std::string felirat;         // caption of the window and of ProgramCimke
@@ -19,15 +19,15 @@ public:
     std::string forraskod;       // Label14: the source version
     std::string felhasznaloNev;  // registered user's name and address (GroupBox1)
     std::string felhasznaloCim;
-    bool lokalis = false;        // LokalisCimke visible
-    bool bejelentkezve = false;  // UserNeve and LabelBej visible
-    std::string kezeloNev;       // UserNeve
-    std::string cegNev;          // KonyveltCegNev
+    bool lokalis = false;                   // LokalisCimke visible
+    bool bejelentkezve = false;             // UserNeve and LabelBej visible
+    std::string kezeloNev;                  // UserNeve
+    std::string cegNev;                     // KonyveltCegNev
     std::vector<std::string> evek{"2025"};  // Evvalaszto items
     int evIndex = -1;                       // selected item, -1 none
     std::map<std::string, bool> menu;       // menu component -> enabled
 
-    bool vege = false;                      // the program has been told to end
+    bool vege = false;  // the program has been told to end
 
     // The fields changed: redraw.
     virtual void frissites() {}

@@ -86,9 +86,7 @@ void FutasJelzoTorles() {
 }
 
 namespace {
-const AlaphelyzetResz futasJelzoAlaphelyzet(Reteg::shell, "futasjelzo", [] {
-    sajat = false;
-});
+const AlaphelyzetResz futasJelzoAlaphelyzet(Reteg::shell, "futasjelzo", [] { sajat = false; });
 }  // namespace
 
 }  // namespace lbx

@@ -16,9 +16,7 @@ namespace lbx {
 void ShellHorgokBeallitasa() {
     ShellHorgok& h = horgok();
     h.cegValasztas = [] { return UrlapMegnyitas("TZorqY").ok; };
-    h.kezeloValasztas = [](int mit) {
-        UrlapMegnyitas<szerzodes::KezeloValForm>({.mit = mit});
-    };
+    h.kezeloValasztas = [](int mit) { UrlapMegnyitas<szerzodes::KezeloValForm>({.mit = mit}); };
     h.kezeloBeallitas = [] { UrlapMegnyitas("TKezeloForm"); };
     h.megnyitas = [] {
         bool vegzett = false;

@@ -18,11 +18,11 @@ struct Jelmagyarazat {
     const char* fajl;
 };
 inline constexpr Jelmagyarazat JELMAGYARAZAT[] = {
-    {"ImageLedolg", "gombledo.bmp"},      {"ImageFnszab", "gombfnsz.bmp"},
-    {"ImageSzabadsag", "gombfisz.bmp"},   {"ImageFizTavollet", "gombfizt.bmp"},
-    {"Imagefntavollet", "gombfnt.bmp"},   {"Imagebetegsz", "gombbsz.bmp"},
-    {"ImageTappenz", "gombtapp.bmp"},     {"ImageMunkaszunet", "gombmszu.bmp"},
-    {"ImagefizUnnep", "gombfizu.bmp"},    {"ImageSpec", "gombspec.bmp"},
+    {"ImageLedolg", "gombledo.bmp"},    {"ImageFnszab", "gombfnsz.bmp"},
+    {"ImageSzabadsag", "gombfisz.bmp"}, {"ImageFizTavollet", "gombfizt.bmp"},
+    {"Imagefntavollet", "gombfnt.bmp"}, {"Imagebetegsz", "gombbsz.bmp"},
+    {"ImageTappenz", "gombtapp.bmp"},   {"ImageMunkaszunet", "gombmszu.bmp"},
+    {"ImagefizUnnep", "gombfizu.bmp"},  {"ImageSpec", "gombspec.bmp"},
 };
 
 // The create handler's shared state: working date, folders, program date,

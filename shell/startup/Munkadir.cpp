@@ -64,8 +64,7 @@ MunkadirEredmeny MunkadirBeolvas(const std::string& indulasiKonyvtar,
 
     if (!KonyvtarBelepheto(MunkaKonyvtar)) {
         std::string masodik = pathJoin({ProgramKonyvtar, "MUNKAD_2.TXT"});
-        if (FejlesztoiKornyezet())
-            ui().message("Átirányítás \"" + masodik + "\" tartalma alapján");
+        if (FejlesztoiKornyezet()) ui().message("Átirányítás \"" + masodik + "\" tartalma alapján");
         if (fileExists(findPath(masodik))) {
             if (ElsoSorOlvasas(masodik, sor)) {
                 MunkaKonyvtar = sor;

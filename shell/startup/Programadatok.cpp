@@ -38,7 +38,7 @@ std::string ProgramFajl() {
 }
 
 std::optional<std::string> FajlDatum(const std::string& fajl) {
-    struct stat st{};
+    struct stat st {};
     if (fajl.empty() || ::stat(fajl.c_str(), &st) != 0) return std::nullopt;
     std::tm t{};
     ::localtime_r(&st.st_mtime, &t);
@@ -66,9 +66,8 @@ bool ProgramDatumRendben(const std::string& datum) {
 }
 
 namespace {
-const AlaphelyzetResz programadatokAlaphelyzet(Reteg::shell, "program datuma", [] {
-    ProgramDatum = PROGRAM_DATUM_ALAP;
-});
+const AlaphelyzetResz programadatokAlaphelyzet(Reteg::shell, "program datuma",
+                                               [] { ProgramDatum = PROGRAM_DATUM_ALAP; });
 }  // namespace
 
 }  // namespace lbx

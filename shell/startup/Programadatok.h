@@ -12,7 +12,7 @@ namespace lbx {
 inline constexpr const char* PROGRAM_DATUM_ALAP = "0000.00.00";
 extern std::string ProgramDatum;
 
-inline constexpr const char* VERZIOSZAM = "25.04";       // version number, two decimals
+inline constexpr const char* VERZIOSZAM = "25.04";         // version number, two decimals
 inline constexpr const char* FORRASKOD_VERZIO = "2025.4";  // year and release number
 inline constexpr double VERZIO_ERTEK = 25.04;
 inline constexpr const char* TERMEKNEV = "Lonbrix";

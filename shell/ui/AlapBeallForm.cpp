@@ -17,9 +17,9 @@
 #include "core/ui/Gomb.h"
 #include "platform/ui/QtUi.h"
 
-using lbx::alapbeall::Lista;
 using lbx::qs;
 using lbx::ss;
+using lbx::alapbeall::Lista;
 
 namespace {
 
@@ -220,8 +220,10 @@ TAlapBeallForm::TAlapBeallForm(QWidget* parent) : QDialog(parent) {
             [this] { kilepes(&lbx::BSZemeltNapKilepes); });
     connect(EBSZemeltSzaz, &QLineEdit::editingFinished, this,
             [this] { kilepes(&lbx::BSZemeltSzazKilepes); });
-    connect(EKIVAkezd, &QLineEdit::editingFinished, this, [this] { kilepes(&lbx::KIVAkezdKilepes); });
-    connect(EKIVAvege, &QLineEdit::editingFinished, this, [this] { kilepes(&lbx::KIVAvegeKilepes); });
+    connect(EKIVAkezd, &QLineEdit::editingFinished, this,
+            [this] { kilepes(&lbx::KIVAkezdKilepes); });
+    connect(EKIVAvege, &QLineEdit::editingFinished, this,
+            [this] { kilepes(&lbx::KIVAvegeKilepes); });
 }
 
 void TAlapBeallForm::showEvent(QShowEvent* e) {

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 class TAlkalmazas : public QApplication {
-public:
+  public:
     TAlkalmazas(int& argc, char** argv);
     bool notify(QObject* cel, QEvent* e) override;
 };

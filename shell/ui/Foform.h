@@ -20,7 +20,7 @@ class QPushButton;
 
 class TFoform : public QMainWindow, public lbx::Foablak {
     Q_OBJECT
-public:
+  public:
     explicit TFoform(QWidget* parent = nullptr);
     ~TFoform() override;
 
@@ -55,12 +55,12 @@ public:
     void nyomtatoKiiras() override;
     void programVege() override;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void menuEpites();
     std::map<std::string, QAction*> menu_;
     bool aktivalva_ = false;

@@ -13,7 +13,8 @@ class QPushButton;
 class TRendszerUzenetForm : public QDialog {
     Q_OBJECT
   public:
-    explicit TRendszerUzenetForm(int uzenetSzam = lbx::RendszerUzenetSzam, QWidget* parent = nullptr);
+    explicit TRendszerUzenetForm(int uzenetSzam = lbx::RendszerUzenetSzam,
+                                 QWidget* parent = nullptr);
 
     QLabel* Label1;
     QPlainTextEdit* Memo1;

@@ -83,20 +83,20 @@ void shellUrlapokRegisztralasa(TFoform* foform) {
             return modalis<szerzodes::BJRendezesForm>(bjRendezes, mutat);
         });
     // The help window; "CBtorolheto" shows its check box, which it reports back.
-    urlapNyitoRegisztralas<szerzodes::HelpForm>([sugo](const szerzodes::HelpForm::Be& be,
-                                                        bool mutat) {
-        SzerzodesValasz<szerzodes::HelpForm> v;
-        if (!mutat) return v;
-        sugo->setWindowTitle(qs(be.Caption));
-        sugo->helpfilenev = be.helpfilenev;
-        sugo->CBtorolheto->setChecked(false);
-        sugo->CBtorolheto->setVisible(be.torolheto);
-        v.ok = sugo->exec() == QDialog::Accepted;
-        v.ki.CBtorolheto = be.torolheto && sugo->CBtorolheto->isChecked();
-        sugo->CBtorolheto->hide();
-        sugo->setWindowTitle(QStringLiteral("Segítség"));
-        return v;
-    });
+    urlapNyitoRegisztralas<szerzodes::HelpForm>(
+        [sugo](const szerzodes::HelpForm::Be& be, bool mutat) {
+            SzerzodesValasz<szerzodes::HelpForm> v;
+            if (!mutat) return v;
+            sugo->setWindowTitle(qs(be.Caption));
+            sugo->helpfilenev = be.helpfilenev;
+            sugo->CBtorolheto->setChecked(false);
+            sugo->CBtorolheto->setVisible(be.torolheto);
+            v.ok = sugo->exec() == QDialog::Accepted;
+            v.ki.CBtorolheto = be.torolheto && sugo->CBtorolheto->isChecked();
+            sugo->CBtorolheto->hide();
+            sugo->setWindowTitle(QStringLiteral("Segítség"));
+            return v;
+        });
     urlapNyitoRegisztralas("TRendszerUzenetForm", [rendszerUzenet](const UrlapKeres& k) {
         return modalis(rendszerUzenet, k);
     });

@@ -95,9 +95,8 @@ bool GepOffline() { return offlineTeszt() ? offlineTeszt()() : rendszerOffline()
 void offlineTesztBeallitas(std::function<bool()> teszt) { offlineTeszt() = std::move(teszt); }
 
 namespace {
-const AlaphelyzetResz frissitolistaAlaphelyzet(Reteg::shell, "offline teszt", [] {
-    offlineTeszt() = {};
-});
+const AlaphelyzetResz frissitolistaAlaphelyzet(Reteg::shell, "offline teszt",
+                                               [] { offlineTeszt() = {}; });
 }  // namespace
 
 }  // namespace lbx

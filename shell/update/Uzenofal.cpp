@@ -22,7 +22,9 @@ namespace lbx {
 
 namespace {
 
-std::string P(const std::string& nev) { return lbx::findPath(lbx::pathJoin({ProgramKonyvtar, nev})); }
+std::string P(const std::string& nev) {
+    return lbx::findPath(lbx::pathJoin({ProgramKonyvtar, nev}));
+}
 
 bool automatikusKereses() {
     std::string intbeall = P("intbeall.dta");

@@ -23,7 +23,7 @@ using lbx::test::writeFile;
 namespace {
 
 class Adatreteg : public test::AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
@@ -234,6 +234,7 @@ TEST(JelszoKodolas, ScramblesReversiblyAndCutsTo50) {
     EXPECT_EQ(k[49], s[49]);
     EXPECT_NE(k.substr(0, 49), s.substr(0, 49));
     EXPECT_EQ(JelszoKodolas(k), s.substr(0, 50));
-    for (char ch : JelszoKodolas("smtp.example.org")) EXPECT_LT(static_cast<unsigned char>(ch), 128);
+    for (char ch : JelszoKodolas("smtp.example.org"))
+        EXPECT_LT(static_cast<unsigned char>(ch), 128);
     lbx::installSettings().reset();
 }

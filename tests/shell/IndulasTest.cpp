@@ -26,7 +26,7 @@ const char* MAR_FUT = "A program már fut ezen a számítógépen!";
 const char* MEGEROSITES = "Egészen biztosan nem fut a program";
 
 class FutasJelzoTeszt : public AdatTeszt {
-protected:
+  protected:
     void TearDown() override {
         FutasJelzoTorles();
         AdatTeszt::TearDown();
@@ -73,7 +73,7 @@ TEST_F(FutasJelzoTeszt, UncreatableLockIsAnIOError) {
 }
 
 class MunkadirTeszt : public AdatTeszt {
-protected:
+  protected:
     std::string P() const { return *dir / "prog"; }
 };
 

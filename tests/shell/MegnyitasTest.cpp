@@ -43,7 +43,7 @@ JRtype jogcim(const std::string& kod, const std::string& nev, const std::string&
 }
 
 class MegnyitasTeszt : public AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         ProgramDatum = "2025.04.14";
@@ -72,20 +72,22 @@ TEST_F(MegnyitasTeszt, BrandNewCompanyGetsItsFoldersFilesAndPayItemList) {
     ui->expectMessage("Létrehoztam a céges alap jogcímlistát a központiból.");
     ASSERT_TRUE(nyitas());
 
-    for (const std::string& m : {C(""), C("2024"), C("2025"), C("2025/AUTOMENT"),
-                                 ProgramKonyvtar + "/CEG00001/2025"})
+    for (const std::string& m :
+         {C(""), C("2024"), C("2025"), C("2025/AUTOMENT"), ProgramKonyvtar + "/CEG00001/2025"})
         EXPECT_TRUE(folderExists(m)) << m;
-    EXPECT_EQ(readFile(ProgramKonyvtar + "/CEG00001/KMCfile25.dta"), std::string("\x04" "2025"));
+    EXPECT_EQ(readFile(ProgramKonyvtar + "/CEG00001/KMCfile25.dta"), std::string("\x04"
+                                                                                 "2025"));
     EXPECT_EQ(EvSzam, "2025");
     EXPECT_EQ(foablak().evIndex, 0);
 
     for (const char* f :
-         {"SSZCONF.DTA", "CONFIG.DTA", "TOBBESFOGLTORL.DTA", "TOBBESFOGL_DOLGTORL.DTA",
-          "TOBBESFOGL_DOLG.DTA", "TOBBESFOGL.DTA", "ABEVCONF.DTA", "AEVTOROLTNYITO.DTA",
-          "AEVNYITO.DTA", "DOLGADAT.DTA", "DOLGBANK.DTA", "CAFBANK.DTA", "DOLGNYP.DTA",
-          "DOLGEGP.DTA", "JOGVISZ.DTA", "JVBK.DTA", "JOGVMUNK.DTA", "JVMBK.DTA", "CSALSZAB.DTA",
-          "MSZAMOK.DTA", "KONT2025.DTA", "BERTILTO.DTA", "UTAL2025.DTA", "HETIBER.DTA",
-          "JOGC2025.DTA", "DVER2025.DTA", "ekhofigyelm.dta"})
+         {"SSZCONF.DTA",         "CONFIG.DTA",     "TOBBESFOGLTORL.DTA", "TOBBESFOGL_DOLGTORL.DTA",
+          "TOBBESFOGL_DOLG.DTA", "TOBBESFOGL.DTA", "ABEVCONF.DTA",       "AEVTOROLTNYITO.DTA",
+          "AEVNYITO.DTA",        "DOLGADAT.DTA",   "DOLGBANK.DTA",       "CAFBANK.DTA",
+          "DOLGNYP.DTA",         "DOLGEGP.DTA",    "JOGVISZ.DTA",        "JVBK.DTA",
+          "JOGVMUNK.DTA",        "JVMBK.DTA",      "CSALSZAB.DTA",       "MSZAMOK.DTA",
+          "KONT2025.DTA",        "BERTILTO.DTA",   "UTAL2025.DTA",       "HETIBER.DTA",
+          "JOGC2025.DTA",        "DVER2025.DTA",   "ekhofigyelm.dta"})
         EXPECT_TRUE(fileExists(Y(f))) << f;
     for (const char* f : {"NYCONF.DTA", "EMC2.DTA", "dolgkepz.dta", "TARTASIKOT.DTA",
                           "TARTKOTMOZG.DTA", "TKBA2025.DTA", "TARTKOTBONTAS2.DTA"})
@@ -121,10 +123,12 @@ TEST_F(MegnyitasTeszt, BrandNewCompanyGetsItsFoldersFilesAndPayItemList) {
 
 TEST_F(MegnyitasTeszt, ShorterCompanyListTakesTheCentralItemsKeepingItsForeignNames) {
     // 120 company items against 125 central ones: 3 new codes, 2 codes twice.
-    auto kod = [](int i) { return "K" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") +
-                                  std::to_string(i); };
+    auto kod = [](int i) {
+        return "K" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i);
+    };
     std::vector<JRtype> ceges, kozp;
-    for (int i = 120; i >= 1; --i) ceges.push_back(jogcim(kod(i), "saját", "DE-" + std::to_string(i)));
+    for (int i = 120; i >= 1; --i)
+        ceges.push_back(jogcim(kod(i), "saját", "DE-" + std::to_string(i)));
     for (int i = 1; i <= 120; ++i) {
         kozp.push_back(jogcim(kod(i), "központi"));
         if (i == 40) kozp.push_back(jogcim("N2", "új 2"));

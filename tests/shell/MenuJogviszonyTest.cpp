@@ -33,7 +33,7 @@ std::string bajtok(const std::vector<T>& v) {
 }
 
 class JogviszonyParancsTeszt : public AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
@@ -82,8 +82,8 @@ TEST_F(JogviszonyParancsTeszt, SchoolStartCertificateNeedsTheRelationshipType) {
     valasztja(jv);
     urlapok.valasz("TJVMform", true);
     MenuParancs("Munkltatiigazolsiskolnak1Click");
-    EXPECT_EQ(urlapok.mutatott(), (std::vector<std::string>{"TJVvalForm", "TJVvalForm",
-                                                            "TJVMform", "TMunkigForm"}));
+    EXPECT_EQ(urlapok.mutatott(),
+              (std::vector<std::string>{"TJVvalForm", "TJVvalForm", "TJVMform", "TMunkigForm"}));
     EXPECT_EQ(urlapok.utolso("TJVMform").mezok.at("ok"), "0");
     EXPECT_EQ(JOGVMUNKfile.path(), szintUtvonal(Szint::Y, "JOGVMUNK.DTA"));
 }
@@ -91,8 +91,7 @@ TEST_F(JogviszonyParancsTeszt, SchoolStartCertificateNeedsTheRelationshipType) {
 TEST_F(JogviszonyParancsTeszt, IncomeCertificateGathersTheSameEmploymentsRelationships) {
     JVtype valasztott = jogviszony(5, 2, 0, "01-234-250101-001");
     writeFile(szintUtvonal(Szint::Y, "JOGVISZ.DTA"),
-              bajtok(std::vector<JVtype>{jogviszony(5, 1, 0, "01-234-250101-999"),
-                                         valasztott,
+              bajtok(std::vector<JVtype>{jogviszony(5, 1, 0, "01-234-250101-999"), valasztott,
                                          jogviszony(5, 3, 0, "01-234-250102-001"),
                                          jogviszony(6, 1, 0, "01-234-250101-001")}));
     valasztja(valasztott);

@@ -56,7 +56,7 @@ TEST(Menufa, EveryItemTheRightsSwitchIsOnTheMenuUnderTheSameCaptions) {
 }
 
 class ParancsTeszt : public AdatTeszt {
-protected:
+  protected:
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
@@ -194,14 +194,13 @@ TEST_F(ParancsTeszt, M30FormsByTheComputersYear) {
 }
 
 TEST_F(ParancsTeszt, PostingPreselectsThePreviousMonthButJanuaryStays) {
-    for (auto [datum, tetel] : {std::pair{"2025.01.20", "1"}, {"2025.05.03", "4"},
-                                {"2025.12.31", "11"}}) {
+    for (auto [datum, tetel] :
+         {std::pair{"2025.01.20", "1"}, {"2025.05.03", "4"}, {"2025.12.31", "11"}}) {
         MaiDatum = datum;
         MenuParancs("Feladsknyvelprogramnak1Click");
         EXPECT_EQ(urlapok.utolso("TWyqkonForm").mezok.at("CBHonap"), tetel) << datum;
     }
-    EXPECT_EQ(urlapok.utolso("TWyqkonForm").mezok.at("EUtvonal"),
-              szintKonyvtar(Szint::C) + "/");
+    EXPECT_EQ(urlapok.utolso("TWyqkonForm").mezok.at("EUtvonal"), szintKonyvtar(Szint::C) + "/");
     writeFile(szintUtvonal(Szint::C, "WyqUTV.TXT"), "/kontir/ki\r\n");
     MenuParancs("Feladsknyvelprogramnak1Click");
     EXPECT_EQ(urlapok.utolso("TWyqkonForm").mezok.at("EUtvonal"), "/kontir/ki");

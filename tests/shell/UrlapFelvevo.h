@@ -15,7 +15,7 @@
 namespace lbx::test {
 
 class UrlapFelvevo {
-public:
+  public:
     UrlapFelvevo();
     ~UrlapFelvevo();
 
@@ -48,7 +48,7 @@ public:
         return szerzodesBe<C>(utolso(C::urlap));
     }
 
-private:
+  private:
     std::vector<UrlapKeres> keresek_;
     std::map<std::string, std::deque<std::function<UrlapValasz()>>> valaszok_;
     std::vector<std::string> hianyzok_;

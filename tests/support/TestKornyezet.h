@@ -14,13 +14,13 @@
 namespace lbx::test {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const;
 
-private:
+  private:
     std::string path_;
 };
 
@@ -30,7 +30,7 @@ std::string readFile(const std::string& path);
 void makeFolders(const std::string& path);
 
 class AdatTeszt : public ::testing::Test {
-protected:
+  protected:
     // Resets the program state before the fixture's own members are made
     // (they may install hooks or openers).
     AdatTeszt();

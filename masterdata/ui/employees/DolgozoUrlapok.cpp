@@ -1,6 +1,5 @@
 #include "masterdata/ui/employees/DolgozoUrlapok.h"
 
-
 #include "masterdata/ui/employees/DRform.h"
 #include "masterdata/ui/employees/DRlapForm.h"
 #include "masterdata/ui/employees/DolgKepzForm.h"
@@ -47,15 +46,15 @@ void dolgozoUrlapokRegisztralasa(QWidget* szulo) {
         v.ok = kepzettseg->ok;
         return v;
     });
-    urlapNyitoRegisztralas<szerzodes::JVvalForm>([jvVal](const szerzodes::JVvalForm::Be& be,
-                                                         bool mutat) {
-        SzerzodesValasz<szerzodes::JVvalForm> v;
-        jvVal->szures = be.szures;
-        if (!mutat) return v;
-        jvVal->exec();
-        v.ok = jvVal->ok;
-        return v;
-    });
+    urlapNyitoRegisztralas<szerzodes::JVvalForm>(
+        [jvVal](const szerzodes::JVvalForm::Be& be, bool mutat) {
+            SzerzodesValasz<szerzodes::JVvalForm> v;
+            jvVal->szures = be.szures;
+            if (!mutat) return v;
+            jvVal->exec();
+            v.ok = jvVal->ok;
+            return v;
+        });
     urlapNyitoRegisztralas<szerzodes::FEORform>([feor](const szerzodes::FEORform::Be&, bool mutat) {
         SzerzodesValasz<szerzodes::FEORform> v;
         if (!mutat) return v;

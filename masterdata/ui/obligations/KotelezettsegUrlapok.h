@@ -8,7 +8,7 @@ class QWidget;
 namespace lbx {
 
 namespace kotelezettsegUrlap {
-inline constexpr const char* TTKform = "TTKform";                    // no fields
+inline constexpr const char* TTKform = "TTKform";  // no fields
 }  // namespace kotelezettsegUrlap
 
 void kotelezettsegUrlapokRegisztralasa(QWidget* szulo);

@@ -75,9 +75,8 @@ TJVform::TJVform(QWidget* parent) : QDialog(parent) {
         }
         Lista->setFocus();
     });
-    connect(SegitsegGomb, &QPushButton::clicked, this, [] {
-        UrlapMegnyitas<szerzodes::HelpForm>({.helpfilenev = "fennor_jvlaphlp.txt"});
-    });
+    connect(SegitsegGomb, &QPushButton::clicked, this,
+            [] { UrlapMegnyitas<szerzodes::HelpForm>({.helpfilenev = "fennor_jvlaphlp.txt"}); });
     connect(BezarasGomb, &QPushButton::clicked, this, [this] { reject(); });
 }
 

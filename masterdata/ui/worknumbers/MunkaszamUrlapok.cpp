@@ -12,16 +12,16 @@ namespace lbx {
 
 void munkaszamUrlapokRegisztralasa(QWidget* szulo) {
     auto* lista = new TMunkaSZform(szulo);
-    urlapNyitoRegisztralas<szerzodes::MunkaSZform>([lista](const szerzodes::MunkaSZform::Be& be,
-                                                           bool mutat) {
-        SzerzodesValasz<szerzodes::MunkaSZform> v;
-        lista->ok = be.ok;
-        if (mutat) {
-            lista->exec();
-            v.ok = lista->ok;
-        }
-        return v;
-    });
+    urlapNyitoRegisztralas<szerzodes::MunkaSZform>(
+        [lista](const szerzodes::MunkaSZform::Be& be, bool mutat) {
+            SzerzodesValasz<szerzodes::MunkaSZform> v;
+            lista->ok = be.ok;
+            if (mutat) {
+                lista->exec();
+                v.ok = lista->ok;
+            }
+            return v;
+        });
     auto* havi = new THaviMSZform(szulo);
     urlapNyitoRegisztralas("THaviMSZform", [havi](const UrlapKeres& k) {
         UrlapValasz v;

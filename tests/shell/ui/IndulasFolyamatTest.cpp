@@ -27,7 +27,7 @@ namespace lbx::test {
 namespace {
 
 class IndulasFolyamat : public AdatTeszt {
-protected:
+  protected:
     void TearDown() override {
         FutasJelzoTorles();
         AdatTeszt::TearDown();
