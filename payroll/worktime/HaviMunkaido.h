@@ -45,31 +45,8 @@ inline constexpr Integer NAPKOD_APA_SZAB = 32;
 // The operator who may change a code-10 day by a click when the installation
 // setting NemJogviszonyNapKezelo says nothing else.
 inline constexpr int NEM_JOGVISZONY_NAP_KEZELO = 21;
-// The items of CBspeci: codes 12 to 32 (item index + 12).
+// The items of CBspeci: the day kinds 12 to 32 (item index + 12) of napTipusNevek.
 inline constexpr int SPECI_ELEMEK = 21;
-inline constexpr std::array<const char*, SPECI_ELEMEK> SPECI_KODOK = {
-    "Baleseti táppénz",
-    "Csecsemőgondozási díj",
-    "Igazolatlan távollét",
-    "Letartóztatás",
-    "Szabadságvesztés",
-    "Munkavégzési kötelezettség alóli mentesség",
-    "NEM VÁLASZTHATÓ - sorkatonai szolg.",
-    "Katonai szolgálatot teljesítő tartalékos katona",
-    "Fiz.nélküli szab. gyermekápolás, gondozás",
-    "GYED",
-    "GYES",
-    "GYET",
-    "Ápolási díj",
-    "Pénzbeli ellátás nélküli keresőképtelenség",
-    "Ügyvéd/szoc.szöv.tag tevékenységét szünetelteti",
-    "Állatorvos tevékenységét szünetelteti",
-    "Tanulószerz. szüneteltetése",
-    "Jogszerű sztrájk",
-    "Gyermekek otthongondozási díja",
-    "Örökbefogadói díj",
-    "Apa kiegészítő szabadság (+5 nap 40%)",
-};
 
 // The radio buttons of the form: 0 stepping ("léptetett"), 1 to 9 the day
 // codes they set, HMI_SPECI "Egyéb és kieső idők" with the CBspeci item.

@@ -97,7 +97,8 @@ THMIform::THMIform(QWidget* parent) : QDialog(parent) {
     RBmunkasz = radio("Pihenőnap");
     RBspeci = radio("Egyéb és kieső idők");
     CBspeci = new QComboBox(this);
-    for (const char* t : lbx::SPECI_KODOK) CBspeci->addItem(QString::fromUtf8(t));
+    for (int i = 0; i < lbx::SPECI_ELEMEK; ++i)
+        CBspeci->addItem(QString::fromUtf8(lbx::napTipusNevek[12 + i]));
     CBspeci->setCurrentIndex(-1);
     auto* valasztas = new QVBoxLayout;
     const std::pair<QRadioButton*, const char*> jelek[] = {
