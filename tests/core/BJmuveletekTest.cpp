@@ -19,22 +19,21 @@ BJtype kitoltott(unsigned char minta) {
 }
 
 // The first and the last amount of each run of amounts, and a few inside.
-#define OSSZEG_MEZOK(X)                                                                 \
-    X(brutto)                                                                           \
-    X(tappenz)                                                                          \
-    X(SzocAdo) X(SzocAlapKedv) X(adoalap) X(SZJAKtEH) X(kulonal) X(LevSzocho) X(EFOora) \
-        X(kozteher) X(COVcafetKedvSZJA) X(KIVAa) X(KIVAcE) X(ApaSzab) X(BSZemeltOssz) X(ures15)
+// clang-format off
+#define OSSZEG_MEZOK(X) \
+    X(brutto) X(tappenz) X(SzocAdo) X(SzocAlapKedv) X(adoalap) X(SZJAKtEH) X(kulonal) \
+    X(LevSzocho) X(EFOora) X(kozteher) X(COVcafetKedvSZJA) X(KIVAa) X(KIVAcE) X(ApaSzab) \
+    X(BSZemeltOssz) X(ures15)
 
 // Every field that is not an amount (the day-count bytes apart).
-#define NEM_OSSZEG_MEZOK(X)                                                                      \
-    X(ssz)                                                                                       \
-    X(jvssz)                                                                                     \
-    X(JVMssz) X(hanyadik) X(modszer) X(PRver) X(kifizdat) X(rogzido) X(torlido) X(rogzito)       \
-        X(rogznev) X(zdatum) X(szam_mod) X(moddat) X(modterm) X(ervkezd) X(ervvege) X(pad178)    \
-            X(SzocKedvKod) X(pad316) X(SZJAKtA4A) X(SZJAKCSKmod) X(SZJAKures53) X(SZJAKures54)   \
-                X(SZJAKures55) X(SZJAKures56) X(SZJAKures57) X(SZJAKures58) X(efjell) X(efkezd)  \
-                    X(efvege) X(pad842) X(devtip) X(devarf) X(KIVAkk) X(ures1) X(ures2) X(ures3) \
-                        X(ures4) X(ures5) X(ures6) X(pad1171) X(pad1253)
+#define NEM_OSSZEG_MEZOK(X) \
+    X(ssz) X(jvssz) X(JVMssz) X(hanyadik) X(modszer) X(PRver) X(kifizdat) X(rogzido) \
+    X(torlido) X(rogzito) X(rogznev) X(zdatum) X(szam_mod) X(moddat) X(modterm) X(ervkezd) \
+    X(ervvege) X(pad178) X(SzocKedvKod) X(pad316) X(SZJAKtA4A) X(SZJAKCSKmod) X(SZJAKures53) \
+    X(SZJAKures54) X(SZJAKures55) X(SZJAKures56) X(SZJAKures57) X(SZJAKures58) X(efjell) \
+    X(efkezd) X(efvege) X(pad842) X(devtip) X(devarf) X(KIVAkk) X(ures1) X(ures2) X(ures3) \
+    X(ures4) X(ures5) X(ures6) X(pad1171) X(pad1253)
+// clang-format on
 
 #define NAPI_BAJTOK(X) X(BSZemeltNap) X(ures17) X(ures18) X(ures19) X(ures20)
 
