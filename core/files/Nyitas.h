@@ -6,6 +6,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/files/RecordFile.h"
 
@@ -28,6 +30,18 @@ void nyitasProtokoll(RecordFile& f, IOEredmeny& result,
 // defaults, the buffer is written as record 0. An existing empty file stays empty.
 void nyitasAlapRekorddal(RecordFile& f, IOEredmeny& result, const std::function<void()>& alap,
                          const void* buffer);
+
+// Every record of the file at `utvonal`, opened by the protocol (a missing
+// file is created empty) and closed again; `result` as in nyitasProtokoll.
+template <class T>
+std::vector<T> protokollRekordok(const std::string& utvonal, IOEredmeny& result) {
+    RecordFile f(sizeof(T));
+    f.assign(utvonal);
+    nyitasProtokoll(f, result);
+    std::vector<T> recs = f.readAll<T>();
+    f.close();
+    return recs;
+}
 
 // Opens a file that must exist (nothing is created), retried like the
 // protocol; the I/O error of the last attempt when every attempt failed.

@@ -24,12 +24,8 @@ const char* const NINCS_DOLGOZO =
 template <class T>
 std::vector<T> masolat(const char* nev) {
     FileHelyire(szintUtvonal(Szint::Y, nev), false);
-    RecordFile f(sizeof(T));
-    f.assign(pathJoin({masolatEvKonyvtar(EvSzam), nev}));
     IOEredmeny eredmeny{};
-    nyitasProtokoll(f, eredmeny);
-    ZarasVegen zaras(f);
-    return f.readAll<T>();
+    return protokollRekordok<T>(pathJoin({masolatEvKonyvtar(EvSzam), nev}), eredmeny);
 }
 
 const DRtype* dolgozoKereses(const std::vector<DRtype>& dolgozok, Integer ssz) {

@@ -33,12 +33,8 @@ std::vector<T> munkaMasolat(const std::string& nev) {
         adat.close();
     }
     FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), nev}), false);
-    RecordFile f(sizeof(T));
-    f.assign(pathJoin({masolatEvKonyvtar(EvSzam), nev}));
     IOEredmeny eredmeny{};
-    nyitasProtokoll(f, eredmeny);
-    ZarasVegen zaras(f);
-    return f.readAll<T>();
+    return protokollRekordok<T>(pathJoin({masolatEvKonyvtar(EvSzam), nev}), eredmeny);
 }
 
 }  // namespace

@@ -22,16 +22,6 @@ namespace lbx {
 
 namespace {
 
-// Every record of a file, created empty when it is missing.
-template <class T>
-std::vector<T> bszFajlRekordjai(const std::string& utvonal) {
-    RecordFile f(sizeof(T));
-    f.assign(utvonal);
-    nyitasProtokoll(f, IOHiba);
-    ZarasVegen zaras(f);
-    return f.readAll<T>();
-}
-
 std::string bszMasolat(const std::string& nev) {
     return pathJoin({masolatEvKonyvtar(EvSzam), nev});
 }
@@ -227,15 +217,15 @@ BSZtorzsadatok BSZtorzsadatBetoltes(int honap) {
     BSZtorzsadatok t;
     for (const char* nev : {"JOGVISZ.DTA", "DOLGADAT.DTA", "JOGVMUNK.DTA"})
         FileHelyire(bszAdat(nev), false);
-    t.jogviszonyok = bszFajlRekordjai<JVtype>(bszMasolat("JOGVISZ.DTA"));
-    t.dolgozok = bszFajlRekordjai<DRtype>(bszMasolat("DOLGADAT.DTA"));
-    t.munkaadatok = bszFajlRekordjai<JVMtype>(bszMasolat("JOGVMUNK.DTA"));
+    t.jogviszonyok = protokollRekordok<JVtype>(bszMasolat("JOGVISZ.DTA"), IOHiba);
+    t.dolgozok = protokollRekordok<DRtype>(bszMasolat("DOLGADAT.DTA"), IOHiba);
+    t.munkaadatok = protokollRekordok<JVMtype>(bszMasolat("JOGVMUNK.DTA"), IOHiba);
     FileHelyire(bszAdat(bszHavi("BERJ", honap)), false);
     return t;
 }
 
 std::vector<BJtype> BSZberjBetoltes(int honap) {
-    return bszFajlRekordjai<BJtype>(bszMasolat(bszHavi("BERJ", honap)));
+    return protokollRekordok<BJtype>(bszMasolat(bszHavi("BERJ", honap)), IOHiba);
 }
 
 void BSZujSzamfejtes(int honap, long long jvmRekord) {
@@ -276,8 +266,8 @@ void BSZmegnyitas(int honap, long long rekord) {
     BJrek = berj[rekord];
 
     std::vector<TKMtype> mozgasok;
-    for (const TKMtype& t :
-         bszFajlRekordjai<TKMtype>(pathJoin({ProgramKonyvtar, CegKonyvtar, "TARTKOTMOZG.DTA"})))
+    for (const TKMtype& t : protokollRekordok<TKMtype>(
+             pathJoin({ProgramKonyvtar, CegKonyvtar, "TARTKOTMOZG.DTA"}), IOHiba))
         if (t.ssz == BJrek.ssz && t.jvssz == BJrek.jvssz && t.hanyadik == BJrek.hanyadik &&
             t.honap == honap && t.ev == evSzamErtek())
             mozgasok.push_back(t);
@@ -288,7 +278,7 @@ void BSZmegnyitas(int honap, long long rekord) {
 
     if (BJrek.efjell != 0) return;
     std::vector<JRtype> sorok;
-    for (const JRtype& jr : bszFajlRekordjai<JRtype>(bszAdat(bszHavi("BERD", honap))))
+    for (const JRtype& jr : protokollRekordok<JRtype>(bszAdat(bszHavi("BERD", honap)), IOHiba))
         if (jr.ssz == BJrek.ssz && jr.jvssz == BJrek.jvssz && jr.hanyadik == BJrek.hanyadik)
             sorok.push_back(jr);
     JRMUNKAfile.assign(szintUtvonal(Szint::P, "JRMUNKA.DTA"));

@@ -24,18 +24,9 @@ const AlaphelyzetResz NormSZforrasokAlaphelyzet(Reteg::payroll, "szamfejtes-horg
 });
 
 template <class T>
-std::vector<T> normSZrekordok(const std::string& utvonal) {
-    RecordFile f(sizeof(T));
-    f.assign(utvonal);
-    nyitasProtokoll(f, IOHiba);
-    ZarasVegen zaras(f);
-    return f.readAll<T>();
-}
-
-template <class T>
 std::vector<T> frissHaviMasolat(const char* tove, int honap) {
     FileHelyire(haviFajl(adatEvKonyvtar(EvSzam), tove, honap), false);
-    return normSZrekordok<T>(haviFajl(masolatEvKonyvtar(EvSzam), tove, honap));
+    return protokollRekordok<T>(haviFajl(masolatEvKonyvtar(EvSzam), tove, honap), IOHiba);
 }
 
 }  // namespace
@@ -54,12 +45,15 @@ NormSZforrasok szabvanyosForrasok() {
     };
     f.hmid = [](int honap) { return frissHaviMasolat<HMItype>("HMID", honap); };
     f.dolgozok = [] {
-        return normSZrekordok<DRtype>(pathJoin({masolatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}));
+        return protokollRekordok<DRtype>(pathJoin({masolatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}),
+                                         IOHiba);
     };
     f.JRmunkaFeltolt = [](SzamfejtesAllapot& a) {
         if (munkalistaEpito) munkalistaEpito(a);
     };
-    f.taroltSorok = [] { return normSZrekordok<JRtype>(szintUtvonal(Szint::P, "JRMUNKA.DTA")); };
+    f.taroltSorok = [] {
+        return protokollRekordok<JRtype>(szintUtvonal(Szint::P, "JRMUNKA.DTA"), IOHiba);
+    };
     f.kivaHonap = [](int honap) { return KIVAhonap(honap); };
     return f;
 }

@@ -32,11 +32,7 @@ template <class T>
 std::vector<T> hmiMasolatRekordjai(const std::string& utvonal) {
     std::error_code hiba;
     std::filesystem::create_directories(folderOf(utvonal), hiba);
-    RecordFile f(sizeof(T));
-    f.assign(utvonal);
-    nyitasProtokoll(f, IOHiba);
-    ZarasVegen zaras(f);
-    return f.readAll<T>();
+    return protokollRekordok<T>(utvonal, IOHiba);
 }
 
 bool hmiNincsDatum(const std::string& d) { return d.empty() || uresDatum(d); }
