@@ -15,7 +15,7 @@ void maintenanceUrlapokRegisztralasa(QWidget*) {
         v.ok = BecsomagoljaZIP(keresMezo(k, "ArchiveName"), flista);
         std::string sorok;
         for (const std::string& s : flista) sorok += s + "\n";
-        v.mezok["ok"] = v.ok ? "1" : "0";
+        v.mezok["ok"].assign(1, v.ok ? '1' : '0');
         v.mezok["Flista"] = sorok;
         return v;
     });

@@ -4,6 +4,7 @@
 // settings.
 #include <gtest/gtest.h>
 
+#include "payroll/engine/HMIbeker.h"
 #include "platform/InstallSettings.h"
 #include "tests/payroll/MunkaidoTeszt.h"
 
@@ -197,6 +198,30 @@ TEST_F(HMInaptar, BaseCalendarButtonAsksFirst) {
     EXPECT_EQ(nap(15).kod, 1);
     EXPECT_EQ(a.statusz, HMI_NINCS_MENTVE);
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The worked-days dialog of an individual computation: the month's workdays
+// alone in the record, "Rendben" only for a non-zero whole number.
+TEST_F(HMInaptar, WorkedDaysDialogKeepsOnlyTheWorkdaysAndTakesANonZeroNumber) {
+    HMInullazas();
+    HMIrek.szamlalo[hmiSzamlalo::tappenz] = 3;
+    EXPECT_EQ(HMIbekerAktivalas(1), 22);
+    EXPECT_EQ(HMIrek.munkanap, 22);
+    EXPECT_EQ(HMIrek.nap[2].kod, 0);  // the calendar itself is not kept
+    EXPECT_EQ(HMIrek.szamlalo[hmiSzamlalo::tappenz], 0);
+
+    HMIrek.munkanap = 20;  // a record with workdays stays as it is
+    EXPECT_EQ(HMIbekerAktivalas(1), 20);
+
+    for (const char* t : {"0", "", "abc", "2,5"}) {
+        SCOPED_TRACE(t);
+        EXPECT_FALSE(HMIbekerRendbenEngedve(t));
+        EXPECT_FALSE(HMIbekerRendben(t));
+    }
+    EXPECT_EQ(HMIrek.szamlalo[hmiSzamlalo::ledolgozott], 0);
+    EXPECT_TRUE(HMIbekerRendbenEngedve("18"));
+    EXPECT_TRUE(HMIbekerRendben("18"));
+    EXPECT_EQ(HMIrek.szamlalo[hmiSzamlalo::ledolgozott], 18);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "payroll/engine/SzamfejtesUi.h"
 #include "payroll/ui/engine/BJreszlForm.h"
 #include "payroll/ui/engine/BSZform.h"
+#include "payroll/ui/engine/HMIbekerForm.h"
 #include "payroll/ui/engine/NormSZform.h"
 #include "payroll/ui/engine/SzorzoForm.h"
 #include "platform/ui/QtUi.h"
@@ -44,6 +45,16 @@ void payrollEngineUrlapokRegisztralasa(QWidget* szulo) {
         if (!k.mutat) return v;
         v.megnyilt = true;
         reszl->exec();
+        return v;
+    });
+    // "honap" in; the worked days go into HMIrek.
+    auto* hmiBeker = new THMIbekerForm(szulo);
+    urlapNyitoRegisztralas("THMIbekerForm", [hmiBeker](const UrlapKeres& k) {
+        UrlapValasz v;
+        hmiBeker->honap = keresEgesz(k, "honap", 1);
+        if (!k.mutat) return v;
+        v.megnyilt = true;
+        v.ok = hmiBeker->exec() == QDialog::Accepted;
         return v;
     });
     // "szorzo" in and out; "Mégse" answers 0.
