@@ -36,6 +36,7 @@
 namespace lbx {
 
 class SzamfejtesUi;
+class TavolletiDijSzamito;
 
 // One row of the work list: the pay item and its check mark (checked rows
 // take part in the computation).
@@ -78,6 +79,9 @@ struct SzamfejtesAllapot {
     SzamfejtesUrlap urlap;
     SzamfejtesFutas futas;
     SzamfejtesUi* dialogok;  // never null
+    // The absence-fee operations (never null; the installed ones unless a
+    // test sets its own).
+    TavolletiDijSzamito* tavolleti;
 
     // Sick-pay days of the month (working-time counter at 1736).
     int tappenzNapok() const;

@@ -6,6 +6,7 @@
 #include "core/legal/Jogviszonyok.h"
 #include "core/records/Berrekordok.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/engine/TavolletiDij.h"
 #include "payroll/engine/SzamfejtesUi.h"
 #include "platform/Ui.h"
 
@@ -34,7 +35,8 @@ T nullazottRekord(T& puffer, void (*nullazas)()) {
 
 SzamfejtesAllapot::SzamfejtesAllapot() : SzamfejtesAllapot(regiszterSzamfejtesUi()) {}
 
-SzamfejtesAllapot::SzamfejtesAllapot(SzamfejtesUi& d) : dialogok(&d) {
+SzamfejtesAllapot::SzamfejtesAllapot(SzamfejtesUi& d)
+    : dialogok(&d), tavolleti(&tavolletiDijSzamito()) {
     BJnullazas(BJ);
     JV = nullazottRekord(JVrek, JVnullazas);
     JVMnullazas(JVM);

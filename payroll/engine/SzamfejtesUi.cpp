@@ -44,6 +44,16 @@ void RegiszterSzamfejtesUi::HMIbekeres(int honap, HMItype& hmi) {
     HMIrek = eredeti;
 }
 
+double RegiszterSzamfejtesUi::AtlagKereset(int ho, int ssz, int jvssz, int jvmssz) {
+    UrlapValasz v = UrlapMegnyitas("TAtlagKerForm", {{"ho", std::to_string(ho)},
+                                                     {"dolgssz", std::to_string(ssz)},
+                                                     {"dolgjv", std::to_string(jvssz)},
+                                                     {"dolgjvmssz", std::to_string(jvmssz)}});
+    if (!v.megnyilt) return 0;
+    auto it = v.mezok.find("AtlagNapi");
+    return it == v.mezok.end() ? 0 : SzorzoErtek(it->second);
+}
+
 SzamfejtesUi& regiszterSzamfejtesUi() {
     static RegiszterSzamfejtesUi port;
     return port;

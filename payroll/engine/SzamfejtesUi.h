@@ -21,12 +21,17 @@ class SzamfejtesUi {
     // working-time record of month `honap`; fills `hmi` (workdays at 16,
     // worked days at 1708). Cancelling leaves the worked days as they were.
     virtual void HMIbekeres(int honap, HMItype& hmi) = 0;
+    // TAtlagKerForm: the daily average earnings of the employee `ssz`, the
+    // relationship `jvssz` and the work data `jvmssz` for month `ho`; 0 when
+    // the operator cancels.
+    virtual double AtlagKereset(int ho, int ssz, int jvssz, int jvmssz) = 0;
 };
 
 class RegiszterSzamfejtesUi final : public SzamfejtesUi {
   public:
     double Szorzo(const std::string& szoveg, double szorzo) override;
     void HMIbekeres(int honap, HMItype& hmi) override;
+    double AtlagKereset(int ho, int ssz, int jvssz, int jvmssz) override;
 };
 
 // The port a state uses unless it is given another one.

@@ -19,6 +19,10 @@ class NemKerdezoDialogok final : public SzamfejtesUi {
         return 0;
     }
     void HMIbekeres(int, HMItype&) override { ADD_FAILURE() << "unexpected working-time prompt"; }
+    double AtlagKereset(int, int, int, int) override {
+        ADD_FAILURE() << "unexpected average-earnings prompt";
+        return 0;
+    }
 };
 
 // Every step records its name; the gross step may leave sick pay behind.
