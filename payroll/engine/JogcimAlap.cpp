@@ -125,7 +125,8 @@ double oradijHaviOrakbol(const SzamfejtesAllapot& a, int honap) {
             return Kerekit(2, r->sz_alap);
         case MUNKAIDOKERET:
             if (r->szkeres) return r->erteke;
-            return Kerekit(2, hanyados(r->sz_alap, (UnnepnapokSzama(honap, a.CONFIG) + a.HMI.munkanap) * h));
+            return Kerekit(
+                2, hanyados(r->sz_alap, (UnnepnapokSzama(honap, a.CONFIG) + a.HMI.munkanap) * h));
         default: {
             const double oszto = a.HMI.munkanap * h;
             if (r->erteke == 0 || oszto == 0) return 0;
