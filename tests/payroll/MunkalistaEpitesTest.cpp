@@ -258,7 +258,8 @@ TEST_F(MunkalistaTeszt, YearRulesAndTheWrittenWorkFile) {
     sablon({felsz, idegen("2121", 15)}, "13");
     JRmunkaFeltolt(a);
     ASSERT_EQ(a.sorok.size(), 2u);
-    EXPECT_EQ(a.sorok[0].jr.nev.get(), JobbraTolt(FELSZOLGALASI_NEV, 50));
+    // The name is one character longer than the field: it is cut to 50.
+    EXPECT_EQ(a.sorok[0].jr.nev.get(), "Felszolgálási díj után fizetendő társ.bizt. járulé");
     EXPECT_EQ(a.sorok[0].jr.erteke, 18.5);
     EXPECT_FALSE(a.sorok[0].jr.foglalk);
     EXPECT_EQ(a.sorok[1].jr.erteke, 13);

@@ -199,7 +199,7 @@ TEST_F(MunkalistaTeszt, ComputationFormBuildsAndReloadsTheList) {
     NormSZnyitas(f);
     ASSERT_EQ(f.allapot.sorok.size(), 3u);
     ASSERT_EQ(f.allapot.listaSorok.size(), 3u);
-    EXPECT_EQ(f.allapot.listaSorok[0].substr(0, 16), "1101     Alapbér");
+    EXPECT_EQ(f.allapot.listaSorok[0].rfind("1101     Alapbér ", 0), 0u);
     for (const MunkaSor& s : f.allapot.sorok) EXPECT_TRUE(s.jelolt);
 
     SzamfejtesLepesek l;

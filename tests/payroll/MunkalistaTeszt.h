@@ -23,6 +23,7 @@ class MunkalistaTeszt : public AdatTeszt {
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
+        makeFolders(masolatEvKonyvtar(EvSzam));
         a.JV = jogviszonyRekord(12, 1, 0, "2025.01.01");
         a.JVM = munkaadatRekord(12, 1, 1, "2025.01.01");
         a.DR = dolgozoRekord(12);
