@@ -25,7 +25,7 @@ namespace lbx {
 namespace {
 
 // The template of an EKHO relationship on the employee's own wage table.
-std::string ekhoSablon(Integer jelleg) {
+std::string munkalistaEkhoSablon(Integer jelleg) {
     if (jelleg == 0 || jelleg == 2) return "12";
     if (jelleg == 1) return "41";
     if (jelleg == 4) return "34";
@@ -35,7 +35,7 @@ std::string ekhoSablon(Integer jelleg) {
 // Templates of the individual kinds 1..7 (combo index).
 const char* const EGYEDI_SABLONOK[8] = {"", "16", "14", "15", "17", "18", "33", "42"};
 
-std::vector<JRtype> friss(const std::string& nev) {
+std::vector<JRtype> munkalistaMasolat(const std::string& nev) {
     FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), nev}), false);
     return protokollRekordok<JRtype>(pathJoin({masolatEvKonyvtar(EvSzam), nev}), IOHiba);
 }
@@ -44,26 +44,26 @@ std::vector<JRtype> kozpontiJogcimek() {
     return protokollRekordok<JRtype>(pathJoin({MunkaKonyvtar, "JOGC" + EvSzam + ".DTA"}), IOHiba);
 }
 
-bool vanKod(const std::vector<MunkaSor>& sorok, const JRtype& jr) {
+bool munkalistabanVan(const std::vector<MunkaSor>& sorok, const JRtype& jr) {
     const std::string k = kod8(jr);
     for (const MunkaSor& s : sorok)
         if (kod8(s.jr) == k) return true;
     return false;
 }
 
-void kulcsok(const SzamfejtesAllapot& a, JRtype& jr) {
+void munkalistaKulcsok(const SzamfejtesAllapot& a, JRtype& jr) {
     jr.ssz = a.JV.ssz;
     jr.jvssz = a.JV.jvssz;
     jr.JVMssz = a.JVM.JVMssz;
 }
 
-void hozzaad(SzamfejtesAllapot& a, const JRtype& jr) { a.sorok.push_back({jr, true}); }
+void munkalistahozAd(SzamfejtesAllapot& a, const JRtype& jr) { a.sorok.push_back({jr, true}); }
 
-bool sajatJogu(const SzamfejtesAllapot& a) {
+bool munkalistaSajatJogu(const SzamfejtesAllapot& a) {
     return SajatJoguNyugdijas(a.JV.nemkedvnyugd, a.JV.fkod.get());
 }
 
-void alapokNullazasa(JRtype& jr) { jr.Szocalap = jr.Koralap = jr.NYJalap = jr.EGBalap = 0; }
+void munkalistaAlapNullazas(JRtype& jr) { jr.Szocalap = jr.Koralap = jr.NYJalap = jr.EGBalap = 0; }
 
 // A 12102 row is grossed up to its value / 0.85 and a 12103 row of the
 // former value follows, when the central list holds a 12103 item.
@@ -75,25 +75,26 @@ void Jogcim12102Bontas(SzamfejtesAllapot& a, const std::vector<JRtype>& kozponti
             const double regi = jr.erteke;
             jr.erteke = Kerekit(0, regi / 0.85);
             JRtype uj = k;
-            kulcsok(a, uj);
+            munkalistaKulcsok(a, uj);
             uj.erteke = regi;
-            hozzaad(a, uj);
+            munkalistahozAd(a, uj);
             return;
         }
 }
 
 void berTablaSorai(SzamfejtesAllapot& a, const std::string& ym,
                    const std::vector<JRtype>& kozponti) {
-    for (const JRtype& jr : friss("BERTABLA.DTA")) {
+    for (const JRtype& jr : munkalistaMasolat("BERTABLA.DTA")) {
         if (jr.ssz != a.JV.ssz || jr.jvssz != a.JV.jvssz || jr.JVMssz != a.JVM.JVMssz) continue;
         if (!honapbanErvenyes(jr.idkezd.raw(), jr.idvege.raw(), ym)) continue;
         if (Jogcim12103(jr.kod.raw())) continue;
-        hozzaad(a, jr);
+        munkalistahozAd(a, jr);
         Jogcim12102Bontas(a, kozponti);
     }
 }
 
-bool tiltott(const SzamfejtesAllapot& a, const std::vector<JRtype>& tiltok, const JRtype& jr) {
+bool munkalistaTiltott(const SzamfejtesAllapot& a, const std::vector<JRtype>& tiltok,
+                       const JRtype& jr) {
     const std::string k = kod8(jr);
     for (const JRtype& t : tiltok)
         if (t.ssz == a.JV.ssz && t.jvssz == a.JV.jvssz && t.JVMssz == a.JVM.JVMssz && kod8(t) == k)
@@ -104,15 +105,15 @@ bool tiltott(const SzamfejtesAllapot& a, const std::vector<JRtype>& tiltok, cons
 void sablonSorai(SzamfejtesAllapot& a, const std::string& sablon,
                  const std::vector<JRtype>& tiltok) {
     const Integer jelleg = a.JV.jelleg;
-    const bool nyugdijas = sajatJogu(a);
+    const bool nyugdijas = munkalistaSajatJogu(a);
     const int ho = a.urlap.honap;
     for (JRtype jr : protokollRekordok<JRtype>(sablon, IOHiba)) {
         const std::string kod = jr.kod.raw();
-        if (tiltott(a, tiltok, jr)) continue;
+        if (munkalistaTiltott(a, tiltok, jr)) continue;
         if ((jelleg == 5 || jelleg == 6 || jelleg == 52) && kodKezdete(kod, {"3121"})) continue;
         if (nyugdijas && Levag(kod) == "2019") continue;
         if (kodKezdete(kod, {"2011"}) && !(EvSzam == "2025" && (ho == 1 || ho == 12))) continue;
-        if (vanKod(a.sorok, jr)) continue;
+        if (munkalistabanVan(a.sorok, jr)) continue;
         if (kodKezdete(kod, {"1259"}) && jr.ktsgtip == 1 && jelleg == 51) {
             jr.ktsgtip = 3;
             jr.ktsg_sz = 0;
@@ -120,28 +121,28 @@ void sablonSorai(SzamfejtesAllapot& a, const std::string& sablon,
                 if (*p == 90) *p = 100;
             ui().message(JR1259_UZENET);
         }
-        kulcsok(a, jr);
-        hozzaad(a, jr);
+        munkalistaKulcsok(a, jr);
+        munkalistahozAd(a, jr);
     }
 }
 
 void nyugdijasJarulekok(SzamfejtesAllapot& a, const std::vector<JRtype>& kozponti) {
-    if (a.JV.jelleg != 5 || sajatJogu(a)) return;
+    if (a.JV.jelleg != 5 || munkalistaSajatJogu(a)) return;
     if (a.JV.nemkedvnyugd) ui().message(NEMKEDVNYUGD_UZENET);
     for (JRtype jr : kozponti) {
         const std::string k = Levag(jr.kod.raw());
-        if ((k == "3151" || k == "2121") && !vanKod(a.sorok, jr)) {
-            kulcsok(a, jr);
-            hozzaad(a, jr);
+        if ((k == "3151" || k == "2121") && !munkalistabanVan(a.sorok, jr)) {
+            munkalistaKulcsok(a, jr);
+            munkalistahozAd(a, jr);
         }
     }
 }
 
 void nyugdijasAlapok(SzamfejtesAllapot& a) {
     const Integer j = a.JV.jelleg;
-    if (!(j == 4 || j == 5 || j == 6 || j == 52) || !sajatJogu(a)) return;
+    if (!(j == 4 || j == 5 || j == 6 || j == 52) || !munkalistaSajatJogu(a)) return;
     for (MunkaSor& s : a.sorok)
-        if (s.jr.noveli && s.jr.mibol == 0) alapokNullazasa(s.jr);
+        if (s.jr.noveli && s.jr.mibol == 0) munkalistaAlapNullazas(s.jr);
 }
 
 // The fund codes of one kind of fund.
@@ -155,7 +156,7 @@ struct PenztarKodok {
 
 void penztarSorai(SzamfejtesAllapot& a, const NYPtype& tag, const PenztarKodok& k,
                   const std::vector<JRtype>& cegesek) {
-    const bool nyugdijas = sajatJogu(a);
+    const bool nyugdijas = munkalistaSajatJogu(a);
     const bool munkaltatoi = tag.mjarsz != 0 || tag.mjarft != 0;
     for (JRtype jr : cegesek) {
         const std::string kod = jr.kod.raw();
@@ -181,7 +182,7 @@ void penztarSorai(SzamfejtesAllapot& a, const NYPtype& tag, const PenztarKodok& 
                 jr.szamol = k.szamol;
                 jr.egyseg = 1;
             }
-            if (nyugdijas && k.alapNullazas) alapokNullazasa(jr);
+            if (nyugdijas && k.alapNullazas) munkalistaAlapNullazas(jr);
         } else if (kodKezdete(kod, {k.kiegeszito})) {
             if (!munkaltatoi) continue;
             if (tag.mjarsz == 0) {
@@ -194,16 +195,16 @@ void penztarSorai(SzamfejtesAllapot& a, const NYPtype& tag, const PenztarKodok& 
                 jr.szamol = 3;
                 jr.egyseg = 1;
             }
-            if (nyugdijas && k.alapNullazas) alapokNullazasa(jr);
+            if (nyugdijas && k.alapNullazas) munkalistaAlapNullazas(jr);
         } else {
             continue;
         }
-        kulcsok(a, jr);
-        hozzaad(a, jr);
+        munkalistaKulcsok(a, jr);
+        munkalistahozAd(a, jr);
     }
 }
 
-void penztarak(SzamfejtesAllapot& a, const std::string& ym) {
+void munkalistaPenztarak(SzamfejtesAllapot& a, const std::string& ym) {
     const std::string y = adatEvKonyvtar(EvSzam);
     const std::vector<JRtype> cegesek =
         protokollRekordok<JRtype>(pathJoin({y, "JOGC" + EvSzam + ".DTA"}), IOHiba);
@@ -229,7 +230,7 @@ void hetiBerelolegek(SzamfejtesAllapot& a) {
     if (osszes == 0) return;
     JRtype jr{};
     JRnullazas(jr);
-    kulcsok(a, jr);
+    munkalistaKulcsok(a, jr);
     jr.kod.set("900129");
     jr.nev.set(JobbraTolt(HETIBER_VISSZAVONAS, 50));
     jr.mibol = 1;
@@ -237,10 +238,10 @@ void hetiBerelolegek(SzamfejtesAllapot& a) {
     jr.foglalk = false;
     jr.noveli = false;
     jr.erteke = jr.sz_alap = Kerekit(2, osszes);
-    hozzaad(a, jr);
+    munkalistahozAd(a, jr);
 }
 
-void evesSzabalyok(SzamfejtesAllapot& a) {
+void munkalistaEvesSzabalyok(SzamfejtesAllapot& a) {
     if (EvSzam < "2022") return;
     for (MunkaSor& s : a.sorok) {
         const std::string kod = s.jr.kod.raw();
@@ -269,7 +270,7 @@ std::string JRfileNevBeall(const SzamfejtesAllapot& a) {
     if (fajta > 0 && fajta < 8) {
         nn = EGYEDI_SABLONOK[fajta];
     } else if (a.JV.EKHOs == 1) {
-        nn = ekhoSablon(a.JV.jelleg);
+        nn = munkalistaEkhoSablon(a.JV.jelleg);
     } else {
         // The shared buffer names the kind in the message of a kind without
         // a wage table.
@@ -286,15 +287,15 @@ void JRmunkaFeltolt(SzamfejtesAllapot& a) {
     a.sorok.clear();
     const std::string ym = EvSzam + "." + ketJegy(a.urlap.honap);
     const bool sajatTabla = a.urlap.CBbertabla == 0;
-    const std::vector<JRtype> tiltok = friss("BERTILTO.DTA");
+    const std::vector<JRtype> tiltok = munkalistaMasolat("BERTILTO.DTA");
     const std::vector<JRtype> kozponti = kozpontiJogcimek();
     if (sajatTabla) berTablaSorai(a, ym, kozponti);
     sablonSorai(a, JRfileNevBeall(a), tiltok);
     nyugdijasJarulekok(a, kozponti);
     nyugdijasAlapok(a);
-    if (sajatTabla) penztarak(a, ym);
+    if (sajatTabla) munkalistaPenztarak(a, ym);
     hetiBerelolegek(a);
-    evesSzabalyok(a);
+    munkalistaEvesSzabalyok(a);
     JRMlistaBetoltes(a, true);
     alapLepesek().MunkafajlKiiras(a);
 }

@@ -18,11 +18,12 @@ namespace lbx {
 
 namespace {
 
-bool kedvezmenyHonapban(Byte kedv, const Datum& kezd, const Datum& vege, const std::string& ym) {
+bool munkalistaKedvezmenyHonapban(Byte kedv, const Datum& kezd, const Datum& vege,
+                                  const std::string& ym) {
     return kedv == 1 && evHonap(kezd.raw()) <= ym && ym <= evHonap(vege.raw());
 }
 
-bool anya4Igenyelt(Integer ssz) {
+bool munkalistaAnya4(Integer ssz) {
     FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"}), false);
     for (const SZABtype& s :
          protokollRekordok<SZABtype>(pathJoin({masolatEvKonyvtar(EvSzam), "CSALSZAB.DTA"}), IOHiba))
@@ -31,8 +32,8 @@ bool anya4Igenyelt(Integer ssz) {
 }
 
 // The cost column and the consolidated tax base of an adding row.
-void adoalapOszlopok(const JRtype& jr, const MunkalistaJelzok& j, std::string& koltseg,
-                     std::string& adoalap) {
+void munkalistaAdoalapOszlopok(const JRtype& jr, const MunkalistaJelzok& j, std::string& koltseg,
+                               std::string& adoalap) {
     const std::string kod = jr.kod.raw();
     const bool anya4 = j.anya4 && Anya4KedvezmenyJogcim(kod);
     if (kodKezdete(kod, {"1182"}) && !(j.jelleg == 60 && jr.SZJAalp != 100)) {
@@ -57,7 +58,7 @@ void adoalapOszlopok(const JRtype& jr, const MunkalistaJelzok& j, std::string& k
     }
 }
 
-void sorEllenorzes(SzamfejtesAllapot& a, JRtype& jr, double minimalber) {
+void munkalistaSorEllenorzes(SzamfejtesAllapot& a, JRtype& jr, double minimalber) {
     const std::string kod = jr.kod.raw();
     if (a.JV.EKHOs != 1 && kodKezdete(kod, {"114"})) ui().message(EKHO_UZENET);
     if (!jr.noveli || !kodKezdete(kod, {"1182"})) return;
@@ -76,7 +77,7 @@ MunkalistaSor JRMlistaSor(const JRtype& jr, const MunkalistaJelzok& j, bool ujra
     std::string adoalap(12, ' ');
     if (jr.noveli) {
         if (jr.ktsgtip != 0) koltseg = OsszegFormaz(9, 0, jr.ktsg_ft);
-        adoalapOszlopok(jr, j, koltseg, adoalap);
+        munkalistaAdoalapOszlopok(jr, j, koltseg, adoalap);
     }
     const std::string ertek = jr.sz_ert == 0 ? OsszegFormaz(12, 2, jr.erteke) + " " +
                                                    JobbraTolt(jr.egyseg == 1 ? "%" : "Ft", 2)
@@ -97,18 +98,18 @@ MunkalistaJelzok munkalistaJelzok(const SzamfejtesAllapot& a, bool anya4) {
     MunkalistaJelzok j;
     j.jelleg = a.JV.jelleg;
     j.anya4 = anya4;
-    j.szja25 = kedvezmenyHonapban(a.JV.SZJA25kedv, a.JV.SZJA25kezd, a.JV.SZJA25vege, ym);
-    j.szja30 = kedvezmenyHonapban(a.JV.SZJA30kedv, a.JV.SZJA30kezd, a.JV.SZJA30vege, ym);
+    j.szja25 = munkalistaKedvezmenyHonapban(a.JV.SZJA25kedv, a.JV.SZJA25kezd, a.JV.SZJA25vege, ym);
+    j.szja30 = munkalistaKedvezmenyHonapban(a.JV.SZJA30kedv, a.JV.SZJA30kezd, a.JV.SZJA30vege, ym);
     j.minimalber = Minimalber(a.urlap.honap);
     return j;
 }
 
 void JRMlistaBetoltes(SzamfejtesAllapot& a, bool ujra) {
-    const MunkalistaJelzok j = munkalistaJelzok(a, anya4Igenyelt(a.DR.ssz));
+    const MunkalistaJelzok j = munkalistaJelzok(a, munkalistaAnya4(a.DR.ssz));
     a.listaSorok.clear();
     a.listaSorok.reserve(a.sorok.size());
     for (MunkaSor& s : a.sorok) {
-        sorEllenorzes(a, s.jr, j.minimalber);
+        munkalistaSorEllenorzes(a, s.jr, j.minimalber);
         MunkalistaSor l = JRMlistaSor(s.jr, j, ujra);
         a.listaSorok.push_back(std::move(l.szoveg));
         s.jelolt = l.jelolt;
