@@ -91,6 +91,10 @@ struct SzamfejtesAllapot {
     static SzamfejtesAllapot globalisbol(std::vector<JRtype> sorok, SzamfejtesUi& d);
     // The records back into the shared buffers (the rows stay here).
     void globalisba() const;
+
+    // The work list's line texts as the list was last shown (line i = row i;
+    // empty until a list is shown).
+    std::vector<std::string> listaSorok;
 };
 
 // Individual computation kinds: modszer 1..8 = combo index + 1; the combo
