@@ -20,6 +20,7 @@
 #include "payroll/engine/BJosszesito.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesUi.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/Ui.h"
 
 namespace lbx {
@@ -30,6 +31,9 @@ HaviKedvezmenyForras& haviKedvezmenyForrasHely() {
     static HaviKedvezmenyForras forras;
     return forras;
 }
+
+const AlaphelyzetResz SzochoKedvezmenyekAlaphelyzet(Reteg::payroll, "havi-kedvezmeny-forras",
+                                                    [] { haviKedvezmenyForrasHely() = {}; });
 
 double kedvezmenyBerdbol(int honap, Integer ssz, Integer jvssz, const std::string& kod) {
     double s = 0;

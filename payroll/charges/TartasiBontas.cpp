@@ -7,6 +7,7 @@
 #include "core/files/Nyitas.h"
 #include "core/text/Szovegek.h"
 #include "payroll/charges/TartasiKotelezettseg.h"
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
 
@@ -28,6 +29,9 @@ TartasiAdatok tartasiFajlokbol(Integer ssz) {
         if (b.ssz == ssz) t.bontasok.push_back(b);
     return t;
 }
+
+const AlaphelyzetResz TartasiBontasAlaphelyzet(Reteg::payroll, "tartasi-adatforras",
+                                               [] { tartasiForrasHely() = {}; });
 
 }  // namespace
 

@@ -41,8 +41,9 @@ void tbKiegeszitesSor(SzamfejtesAllapot& a) {
 void szocKivaMegosztas(SzamfejtesAllapot& a) {
     const double s = a.urlap.szocSzaz;
     const double k = a.urlap.kivaSzaz;
-    // The two edits hold at most two decimals; their sum is compared as such.
-    if (Kerekit(6, s + k) != 100)
+    // The two edits hold at most two decimals: a difference in the last bits
+    // of their sum is no fault.
+    if (std::fabs(s + k - 100) > 1e-9)
         ui().message(
             "Súlyos hiba! A szocadó és KIVA alapok megosztása nem adja ki a 100 "
             "százalékot (Szocadó=" +
