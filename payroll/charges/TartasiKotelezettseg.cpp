@@ -4,6 +4,8 @@
 // movement of the work file.
 #include "payroll/charges/TartasiKotelezettseg.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -108,17 +110,23 @@ void tartasiLevonasok(SzamfejtesAllapot& a, const TartasiAdatok& adatok) {
     }
 }
 
+// A work file that is to stay empty and is empty already is left as it is
+// (most employees have no garnishment); otherwise it is rewritten.
+template <class T>
+void tartasiMunkafajlIras(const std::string& utvonal, const std::vector<T>& rekordok) {
+    struct stat st {};
+    if (rekordok.empty() && ::stat(utvonal.c_str(), &st) == 0 && st.st_size == 0) return;
+    RecordFile f(sizeof(T));
+    f.assign(utvonal);
+    ZarasVegen zaras(f);
+    f.replaceAll(rekordok);
+}
+
 }  // namespace
 
 void tartasiMunkafajlokKiirasa(const SzamfejtesAllapot& a) {
-    RecordFile tkmid(sizeof(TKMtype));
-    tkmid.assign(szintUtvonal(Szint::P, "TKMID.DTA"));
-    ZarasVegen tkmidZaras(tkmid);
-    tkmid.replaceAll(a.tartasiMozgasok);
-    RecordFile tkb(sizeof(TKBtype));
-    tkb.assign(szintUtvonal(Szint::P, "TKBONTMUN.DTA"));
-    ZarasVegen tkbZaras(tkb);
-    tkb.replaceAll(a.tartasiBontasok);
+    tartasiMunkafajlIras(szintUtvonal(Szint::P, "TKMID.DTA"), a.tartasiMozgasok);
+    tartasiMunkafajlIras(szintUtvonal(Szint::P, "TKBONTMUN.DTA"), a.tartasiBontasok);
 }
 
 void TartasiKotelezettseg(SzamfejtesAllapot& a) {

@@ -141,9 +141,15 @@ TEST_F(UtanaTeszt, AllowanceBaseIsCappedByTheDailyHoursUpToEight) {
     }
 }
 
-TEST_F(UtanaTeszt, ASecondAllowanceIsRefusedAndSickLeavePayIsKeptOutOfTheBase) {
+TEST_F(UtanaTeszt, ASecondAllowanceIsRefusedAndSickLeavePayAndSeparateBasesAreKeptOut) {
     a.BJ.betegsz = 20000;
-    a.BJ.SzocAlap = 100000;
+    a.BJ.SzocAlap = 110000;
+    JRtype kulon = munkaltatoi("1251", 0, 0, 0);
+    kulon.noveli = true;
+    kulon.foglalk = false;
+    kulon.Szocalap = 100;
+    kulon.sz_ert = 10000;
+    a.sorok.push_back({kulon, false});
     sor(munkaltatoi("4401", 4, 13));
     sor(munkaltatoi("4416", 4, 13));
     ui->expectMessage(
@@ -151,9 +157,9 @@ TEST_F(UtanaTeszt, ASecondAllowanceIsRefusedAndSickLeavePayIsKeptOutOfTheBase) {
         "számfejtve, tiltom az újabbat!");
     UtanaFizetendok2023(a);
     EXPECT_TRUE(ui->done()) << ui->report();
-    EXPECT_EQ(a.sorok[0].jr.sz_alap, 80000);
-    EXPECT_EQ(a.sorok[0].jr.sz_ert, 10400);
-    EXPECT_EQ(a.sorok[1].jr.sz_ert, 0);
+    EXPECT_EQ(a.sorok[1].jr.sz_alap, 80000);
+    EXPECT_EQ(a.sorok[1].jr.sz_ert, 10400);
+    EXPECT_EQ(a.sorok[2].jr.sz_ert, 0);
     EXPECT_EQ(a.BJ.SzocKedvKod, 4401);
 }
 
