@@ -35,7 +35,7 @@ HaviKedvezmenyForras& haviKedvezmenyForrasHely() {
 const AlaphelyzetResz SzochoKedvezmenyekAlaphelyzet(Reteg::payroll, "havi-kedvezmeny-forras",
                                                     [] { haviKedvezmenyForrasHely() = {}; });
 
-double kedvezmenyBerdbol(int honap, Integer ssz, Integer jvssz, const std::string& kod) {
+double haviKedvezmenyBerdbol(int honap, Integer ssz, Integer jvssz, const std::string& kod) {
     double s = 0;
     for (const JRtype& jr :
          protokollRekordok<JRtype>(haviFajl(adatEvKonyvtar(EvSzam), "BERD", honap), IOHiba))
@@ -44,7 +44,7 @@ double kedvezmenyBerdbol(int honap, Integer ssz, Integer jvssz, const std::strin
 }
 
 // The code read as a number (its leading digits; 0 without any).
-Integer kodSzam(const std::string& kod) {
+Integer utanaKodSzam(const std::string& kod) {
     return static_cast<Integer>(std::strtol(kod.c_str(), nullptr, 10));
 }
 
@@ -52,7 +52,7 @@ double szochoOrak(const SzamfejtesAllapot& a) { return std::min(a.JVM.NapiOra, 8
 
 // The operator's answer to the allowance already used this month; nullopt
 // on cancel.
-std::optional<double> kedvezmenyBekeres(const std::string& kod, double javaslat) {
+std::optional<double> szochoKedvezmenyBekeres(const std::string& kod, double javaslat) {
     const std::optional<std::string> v = ui().input(JobbLevag(kod) + KEDVEZMENY_MAR_IGENYBE,
                                                     KEDVEZMENY_MOST, lebegoSzoveg(javaslat));
     if (!v) return std::nullopt;
@@ -116,7 +116,7 @@ void haviKedvezmenyForrasBeallitas(HaviKedvezmenyForras forras) {
 
 double haviKedvezmenyOsszeg(int honap, Integer ssz, Integer jvssz, const std::string& kod) {
     const HaviKedvezmenyForras& f = haviKedvezmenyForrasHely();
-    return f ? f(honap, ssz, jvssz, kod) : kedvezmenyBerdbol(honap, ssz, jvssz, kod);
+    return f ? f(honap, ssz, jvssz, kod) : haviKedvezmenyBerdbol(honap, ssz, jvssz, kod);
 }
 
 double SzochoKedvezmenyPlafon(const std::string& kod, double orak) {
@@ -197,7 +197,7 @@ bool szochoKedvezmenySor(SzamfejtesAllapot& a, std::size_t sor, JRtype& jr, doub
     }
     const double felhasznalt = haviKedvezmenyOsszeg(a.urlap.honap, bj.ssz, bj.jvssz, kod);
     if (felhasznalt != 0 && jr.hmax != 0 && felhasznalt + jr.sz_ert > jr.hmax) {
-        if (const std::optional<double> v = kedvezmenyBekeres(kod, jr.hmax - felhasznalt)) {
+        if (const std::optional<double> v = szochoKedvezmenyBekeres(kod, jr.hmax - felhasznalt)) {
             jr.sz_ert = *v;
             if (jr.erteke != 0) {
                 const double alap = Kerekit(0, jr.sz_ert / (jr.erteke / 100));
@@ -205,7 +205,7 @@ bool szochoKedvezmenySor(SzamfejtesAllapot& a, std::size_t sor, JRtype& jr, doub
             }
         }
     }
-    bj.SzocKedvKod = kodSzam(kod);
+    bj.SzocKedvKod = utanaKodSzam(kod);
     bj.SzocAlapKedv = jr.sz_alap;
     bj.SzocKedv = Kerekit(0, jr.sz_ert);
     return true;
@@ -214,7 +214,7 @@ bool szochoKedvezmenySor(SzamfejtesAllapot& a, std::size_t sor, JRtype& jr, doub
 void kivaKedvezmenySor(SzamfejtesAllapot& a, JRtype& jr) {
     BJtype& bj = a.BJ;
     const std::string kod = jr.kod.get();
-    const int fajta = kodSzam(kod) - 4500;
+    const int fajta = utanaKodSzam(kod) - 4500;
     bj.KIVAkk = static_cast<Byte>(fajta);
     double l = bj.betegsz > 0 && a.CONFIG.bsz44 != 1 ? bj.betegsz : 0;
     l = std::min(l, bj.KIVAa);
@@ -231,7 +231,7 @@ void kivaKedvezmenySor(SzamfejtesAllapot& a, JRtype& jr) {
     if (felhasznalt != 0) {
         if (jr.hmax - felhasznalt > 0) {
             if (const std::optional<double> v =
-                    kedvezmenyBekeres(kod, std::min(jr.hmax - felhasznalt, b)))
+                    szochoKedvezmenyBekeres(kod, std::min(jr.hmax - felhasznalt, b)))
                 b = *v;
         } else {
             b = 0;

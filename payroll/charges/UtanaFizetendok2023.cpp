@@ -57,7 +57,7 @@ void szocKivaMegosztas(SzamfejtesAllapot& a) {
 }
 
 // The part of the base the allowances may not use.
-double kizartAlap(const SzamfejtesAllapot& a) {
+double utanaKizartAlap(const SzamfejtesAllapot& a) {
     double e = 0;
     for (const MunkaSor& s : a.sorok)
         if (s.jr.noveli && KulonSzochoalapJogcim(s.jr, a.CONFIG) && s.jr.Szocalap != 0)
@@ -124,7 +124,7 @@ void UtanaFizetendok2023(SzamfejtesAllapot& a) {
     const bool atalanyos = EgyeniVallalkozo(a.JV.jelleg) && a.JV.atalanyadozo == 1;
     if (!atalanyos && bj.JarkiegA != 0) tbKiegeszitesSor(a);
     szocKivaMegosztas(a);
-    utanaSorok(a, kizartAlap(a));
+    utanaSorok(a, utanaKizartAlap(a));
     osztalekKiva(a);
     for (double* m : {&bj.SzocAlap, &bj.SzocAdo, &bj.SzocAlapKedv, &bj.SzocKedv, &bj.KIVAa,
                       &bj.KIVAk, &bj.KIVAcB, &bj.KIVAcE})

@@ -14,8 +14,8 @@
 namespace lbx::test {
 namespace {
 
-TKtype kotelezettseg(const char* hatsz, double hmin, double hszaz = 0, double ossz = 0,
-                     double hatra = 0) {
+TKtype tartasiKot(const char* hatsz, double hmin, double hszaz = 0, double ossz = 0,
+                  double hatra = 0) {
     TKtype t{};
     t.ssz = 7;
     t.hatsz.set(hatsz);
@@ -28,8 +28,8 @@ TKtype kotelezettseg(const char* hatsz, double hmin, double hszaz = 0, double os
     return t;
 }
 
-TKBtype resz(const char* hatsz, int sorsz, double szaz, double fixft, double teljes = 0,
-             double hatra = 0) {
+TKBtype bontasResz(const char* hatsz, int sorsz, double szaz, double fixft, double teljes = 0,
+                   double hatra = 0) {
     TKBtype b{};
     b.ssz = 7;
     b.sorsz = sorsz;
@@ -89,9 +89,10 @@ TEST(TartasiMaximum, NetLeavesOutContributionsTaxAnd15PercentOfTheEkhoBase) {
 }
 
 TEST(TartasiBontasTeszt, FixedPartsFirstThenPercentagesOfWhatTheyLeft) {
-    const TKtype tk = kotelezettseg("12/2025", 0);
-    const std::vector<TKBtype> reszek = {resz("12/2025", 1, 0, 10000), resz("12/2025", 2, 50, 0),
-                                         resz("99/2025", 3, 100, 0)};
+    const TKtype tk = tartasiKot("12/2025", 0);
+    const std::vector<TKBtype> reszek = {bontasResz("12/2025", 1, 0, 10000),
+                                         bontasResz("12/2025", 2, 50, 0),
+                                         bontasResz("99/2025", 3, 100, 0)};
     const std::vector<TKBtype> b = TartasiBontas(tk, 30000, reszek);
     ASSERT_EQ(b.size(), 2u);
     EXPECT_EQ(b[0].sorsz, 1);
@@ -100,10 +101,10 @@ TEST(TartasiBontasTeszt, FixedPartsFirstThenPercentagesOfWhatTheyLeft) {
 }
 
 TEST(TartasiBontasTeszt, PaidOffPartsTakeNothingAndPartsStayWithinTheirDebt) {
-    const TKtype tk = kotelezettseg("A1", 0);
-    const std::vector<TKBtype> reszek = {resz("A1", 1, 0, 8000, 50000, 0),
-                                         resz("A1", 2, 0, 8000, 50000, 3000),
-                                         resz("A1", 3, 100, 0, 50000, 4000.25)};
+    const TKtype tk = tartasiKot("A1", 0);
+    const std::vector<TKBtype> reszek = {bontasResz("A1", 1, 0, 8000, 50000, 0),
+                                         bontasResz("A1", 2, 0, 8000, 50000, 3000),
+                                         bontasResz("A1", 3, 100, 0, 50000, 4000.25)};
     const std::vector<TKBtype> b = TartasiBontas(tk, 20000, reszek);
     ASSERT_EQ(b.size(), 2u);
     EXPECT_EQ(b[0].sorsz, 2);
@@ -112,8 +113,7 @@ TEST(TartasiBontasTeszt, PaidOffPartsTakeNothingAndPartsStayWithinTheirDebt) {
 }
 
 TEST_F(TartasiTeszt, SecondObligationIsHeldToWhatTheMaximumLeaves) {
-    ir<TKtype>("TARTASIKOT.DTA",
-               {kotelezettseg("1/2025", 100000), kotelezettseg("2/2025", 100000)});
+    ir<TKtype>("TARTASIKOT.DTA", {tartasiKot("1/2025", 100000), tartasiKot("2/2025", 100000)});
     ui->expectInput("Kovács Anna (1/2025)", std::nullopt)
         .expectInput("hátralévő tartozás:", std::nullopt)
         .expectAsk(
@@ -137,7 +137,7 @@ TEST_F(TartasiTeszt, SecondObligationIsHeldToWhatTheMaximumLeaves) {
 TEST_F(TartasiTeszt, BelowTheLimitTheOperatorDecidesAndNoKeepsTheTypedAmount) {
     // 50 % with a 20 000 minimum on a net of 30 000: the minimum is proposed.
     a.BJ.brutto = 30000;
-    ir<TKtype>("TARTASIKOT.DTA", {kotelezettseg("5/2025", 20000, 50)});
+    ir<TKtype>("TARTASIKOT.DTA", {tartasiKot("5/2025", 20000, 50)});
     ui->expectAsk("A nettó jövedelem alacsonyabb, mint 60'000 Ft. Szeretné", true)
         .expectInput("Beáll.: 50,00%, min.     20'000 Ft,", std::nullopt)
         .expectAsk(
@@ -151,7 +151,7 @@ TEST_F(TartasiTeszt, BelowTheLimitTheOperatorDecidesAndNoKeepsTheTypedAmount) {
 
 TEST_F(TartasiTeszt, WithoutTheLimitLiftedEveryDeductionIsOfferedNothing) {
     a.BJ.brutto = 50000;
-    ir<TKtype>("TARTASIKOT.DTA", {kotelezettseg("5/2025", 10000)});
+    ir<TKtype>("TARTASIKOT.DTA", {tartasiKot("5/2025", 10000)});
     ui->expectAsk("alacsonyabb", false)
         .expectInput("Összeg [Ft]:", "8000")
         .expectAsk(
@@ -165,15 +165,15 @@ TEST_F(TartasiTeszt, WithoutTheLimitLiftedEveryDeductionIsOfferedNothing) {
 }
 
 TEST_F(TartasiTeszt, InactiveDebtsAreReportedPaidOffOnesSkippedAndTheDebtCapsTheProposal) {
-    TKtype inaktiv = kotelezettseg("3/2025  ", 10000);
+    TKtype inaktiv = tartasiKot("3/2025  ", 10000);
     inaktiv.aktiv = 0;
-    TKtype kifizetett = kotelezettseg("4/2025", 10000, 0, 90000, 0);
+    TKtype kifizetett = tartasiKot("4/2025", 10000, 0, 90000, 0);
     kifizetett.aktiv = 0;
-    TKtype masik = kotelezettseg("6/2025", 10000);
+    TKtype masik = tartasiKot("6/2025", 10000);
     masik.ssz = 8;
-    const TKtype tartozas = kotelezettseg("7/2025", 10000, 0, 90000, 5000);
+    const TKtype tartozas = tartasiKot("7/2025", 10000, 0, 90000, 5000);
     ir<TKtype>("TARTASIKOT.DTA",
-               {inaktiv, kifizetett, masik, tartozas, kotelezettseg("8/2025", 0, 0, 90000, 0)});
+               {inaktiv, kifizetett, masik, tartozas, tartasiKot("8/2025", 0, 0, 90000, 0)});
     ui->expectMessage(
           "Nem fogom vonni a(z) \"3/2025\" határozatszámú letiltást, mivel azt "
           "deaktiválta! Amikor újra szeretné vonatni, ne felejtse majd aktívra "
@@ -185,8 +185,9 @@ TEST_F(TartasiTeszt, InactiveDebtsAreReportedPaidOffOnesSkippedAndTheDebtCapsThe
 }
 
 TEST_F(TartasiTeszt, DeductionsAreSplitIntoTheSplitWorkFile) {
-    ir<TKtype>("TARTASIKOT.DTA", {kotelezettseg("12/2025", 30000)});
-    ir<TKBtype>("TARTKOTBONTAS2.DTA", {resz("12/2025", 1, 0, 10000), resz("12/2025", 2, 50, 0)});
+    ir<TKtype>("TARTASIKOT.DTA", {tartasiKot("12/2025", 30000)});
+    ir<TKBtype>("TARTKOTBONTAS2.DTA",
+                {bontasResz("12/2025", 1, 0, 10000), bontasResz("12/2025", 2, 50, 0)});
     ui->expectInput("", std::nullopt);
     TartasiKotelezettseg(a);
     const std::vector<TKBtype> b = munkafajl<TKBtype>("TKBONTMUN.DTA");

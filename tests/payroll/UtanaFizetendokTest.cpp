@@ -13,7 +13,7 @@
 namespace lbx::test {
 namespace {
 
-JRtype munkaltatoi(const char* kod, int szamol, double erteke, int egyseg = 1) {
+JRtype utanaSor(const char* kod, int szamol, double erteke, int egyseg = 1) {
     JRtype r{};
     JRnullazas(r);
     r.kod.set(JobbraTolt(kod, 8));
@@ -107,8 +107,8 @@ TEST_F(UtanaTeszt, ASplitNotAddingUpTo100IsReported) {
 
 TEST_F(UtanaTeszt, SocialContributionTaxAndTheEkhoRowOf2025) {
     a.BJ.SzocAlap = 400000;
-    sor(munkaltatoi("2121", 4, 13));
-    JRtype& ekho = sor(munkaltatoi("2011", 4, 13));
+    sor(utanaSor("2121", 4, 13));
+    JRtype& ekho = sor(utanaSor("2011", 4, 13));
     ui->expectMessage("háborús veszélyhelyzet");
     UtanaFizetendok2023(a);
     EXPECT_TRUE(ui->done()) << ui->report();
@@ -129,7 +129,7 @@ TEST_F(UtanaTeszt, AllowanceBaseIsCappedByTheDailyHoursUpToEight) {
         a.BJ.SzocAlap = 500000;
         a.JVM.NapiOra = e.orak;
         a.sorok.clear();
-        sor(munkaltatoi("4402", 4, 13));
+        sor(utanaSor("4402", 4, 13));
         UtanaFizetendok2023(a);
         const JRtype& r = a.sorok[0].jr;
         EXPECT_EQ(r.sz_alap, e.alap) << e.orak;
@@ -144,14 +144,14 @@ TEST_F(UtanaTeszt, AllowanceBaseIsCappedByTheDailyHoursUpToEight) {
 TEST_F(UtanaTeszt, ASecondAllowanceIsRefusedAndSickLeavePayAndSeparateBasesAreKeptOut) {
     a.BJ.betegsz = 20000;
     a.BJ.SzocAlap = 110000;
-    JRtype kulon = munkaltatoi("1251", 0, 0, 0);
+    JRtype kulon = utanaSor("1251", 0, 0, 0);
     kulon.noveli = true;
     kulon.foglalk = false;
     kulon.Szocalap = 100;
     kulon.sz_ert = 10000;
     a.sorok.push_back({kulon, false});
-    sor(munkaltatoi("4401", 4, 13));
-    sor(munkaltatoi("4416", 4, 13));
+    sor(utanaSor("4401", 4, 13));
+    sor(utanaSor("4416", 4, 13));
     ui->expectMessage(
         "Mivel ebben a brészámfejtésben már van egy 4401     kedvezmény "
         "számfejtve, tiltom az újabbat!");
@@ -169,7 +169,7 @@ TEST_F(UtanaTeszt, AnAllowanceAlreadyTakenThisMonthIsAskedFor) {
             return honap == 3 && ssz == 7 && jvssz == 1 && kod == "4402    " ? 9000.0 : 0.0;
         });
     a.BJ.SzocAlap = 500000;
-    sor(munkaltatoi("4402", 4, 13));
+    sor(utanaSor("4402", 4, 13));
     ui->expectInput("Most érvényesítendő kedv. összege:", "1500");
     UtanaFizetendok2023(a);
     EXPECT_TRUE(ui->done()) << ui->report();
@@ -180,7 +180,7 @@ TEST_F(UtanaTeszt, AnAllowanceAlreadyTakenThisMonthIsAskedFor) {
 TEST_F(UtanaTeszt, HealthServiceContributionByTheDaysOfTheKind) {
     a.JV.jelleg = 18;
     a.HMI.szamlalo[hmiSzamlalo::ledolgozott] = 10;
-    JRtype r = munkaltatoi("3121", 8, 11800, 0);
+    JRtype r = utanaSor("3121", 8, 11800, 0);
     sor(r);
     UtanaFizetendok2023(a);
     EXPECT_EQ(a.sorok[0].jr.sz_ert, 3900);
@@ -203,7 +203,7 @@ TEST_F(UtanaTeszt, HealthServiceContributionByTheDaysOfTheKind) {
 
 TEST_F(UtanaTeszt, KivaAllowanceOfTheSecondChildcarePeriod) {
     megosztas(0, 100);
-    JRtype& r = sor(munkaltatoi("4506", 22, 0, 0));
+    JRtype& r = sor(utanaSor("4506", 22, 0, 0));
     r.noveli = true;
     r.foglalk = false;
     UtanaFizetendok2023(a);
@@ -222,7 +222,7 @@ TEST_F(UtanaTeszt, AKivaAllowanceUsedUpThisMonthIsZeroed) {
     haviKedvezmenyForrasBeallitas(
         [](int, Integer, Integer, const std::string&) { return 50000.0; });
     megosztas(0, 100);
-    sor(munkaltatoi("4506", 22, 0, 0));
+    sor(utanaSor("4506", 22, 0, 0));
     ui->expectMessage("Az adott havi KIVA kedvezmény túllépte");
     UtanaFizetendok2023(a);
     EXPECT_TRUE(ui->done()) << ui->report();
@@ -232,7 +232,7 @@ TEST_F(UtanaTeszt, AKivaAllowanceUsedUpThisMonthIsZeroed) {
 }
 
 TEST_F(UtanaTeszt, DividendsUnderKivaJoinTheKivaBase) {
-    JRtype d = munkaltatoi("1954", 8, 0, 0);
+    JRtype d = utanaSor("1954", 8, 0, 0);
     d.noveli = true;
     d.sz_ert = 120000;
     sor(d);
