@@ -6,6 +6,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/net/NettoLepesek.h"
 
 namespace lbx {
 
@@ -33,6 +34,15 @@ SzamfejtesLepesek lepesekTablaja() {
     SzamfejtesLepesek l;
     l.EvesMasolatokFrissitese = EvesMasolatokFrissitese;
     l.MunkafajlKiiras = MunkafajlKiiras;
+    l.EGPesNYPszamitas = EGPesNYPszamitas;
+    l.AdoalapSzamitas2022 = AdoalapSzamitas2022;
+    l.CafeteriaAlapSzamitas2022 = CafeteriaAlapSzamitas2022;
+    l.SZJAszamitas2023 = SZJAszamitas2023;
+    l.BruttobolVonandok = BruttobolVonandok;
+    l.CsaladiJarKedv = CsaladiJarKedv;
+    l.JogcimbolSzamol = JogcimbolSzamol;
+    l.NettohozAdandok = NettohozAdandok;
+    l.NettobolVonandok = NettobolVonandok;
     return l;
 }
 
