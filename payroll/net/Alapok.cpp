@@ -14,7 +14,7 @@ using netto::kodos;
 
 namespace {
 
-void penztariErtek(JRtype& jr, double alap) {
+void penztarSorErtek(JRtype& jr, double alap) {
     jr.sz_alap = alap;
     jr.sz_ert = jr.egyseg == 0 ? Kerekit(2, jr.erteke * jr.szorzo)
                                : netto::parosKerekites(alap * jr.erteke * jr.szorzo / 100);
@@ -32,7 +32,7 @@ void EGPesNYPszamitas(SzamfejtesAllapot& a) {
         if (!a.sorok[i].jelolt) continue;
         JRtype& jr = a.sorok[i].jr;
         if (jr.sz_ert == 0 && kodos(jr, {"2201", "3201"})) {
-            penztariErtek(jr, alap);
+            penztarSorErtek(jr, alap);
             bj.brutto += jr.sz_ert;
             bj.TBalapUj += jr.sz_ert;
             if (anya4)
@@ -51,7 +51,7 @@ void EGPesNYPszamitas(SzamfejtesAllapot& a) {
                 bj.SzocAlap += jr.sz_ert;
             }
         } else if (kodos(jr, {"2202", "3202"})) {
-            penztariErtek(jr, alap);
+            penztarSorErtek(jr, alap);
             bj.egyeble += jr.sz_ert;
         }
     }

@@ -2,6 +2,7 @@
 // tax base could not take, 15 % of it off the employee's TB contribution.
 #include <algorithm>
 
+#include "core/gates/Kapuk.h"
 #include "core/legal/Jogviszonyok.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/BJosszesito.h"
@@ -69,6 +70,10 @@ void CsaladiJarKedv(SzamfejtesAllapot& a) {
             lebegoSzoveg(elviMax) + ", igénybevett: " + lebegoSzoveg(igenybevett) + "). " +
             "Ellenőrizze kézi számítással és tiltsa a nem igénybe vehető összeg "
             "figyelembevételét!");
+    if (FejlesztoiKornyezet())
+        ui().message("2020. júliustól : csalkedv=" + lebegoSzoveg(bj.csalkedv) +
+                     " csalkedvjar_a=" + lebegoSzoveg(bj.csalkedvjar_a) + " (elvi) csalkedvjar_o=" +
+                     lebegoSzoveg(bj.csalkedvjar_o) + " beírt alap=" + lebegoSzoveg(bj.CSKbeirt));
 }
 
 }  // namespace lbx

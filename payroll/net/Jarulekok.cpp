@@ -3,6 +3,7 @@
 // another item.
 #include <algorithm>
 
+#include "core/gates/Kapuk.h"
 #include "core/legal/EvesOsszegek.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/BJosszesito.h"
@@ -19,7 +20,7 @@ using netto::kodos;
 namespace {
 
 // The contribution fields both steps sum by code; false for any other code.
-bool jarulekMezobe(BJtype& bj, long long kod, double x) {
+bool bruttobolJarulekMezobe(BJtype& bj, long long kod, double x) {
     switch (kod) {
         case 2111:
             bj.nyugdd += x;
@@ -43,9 +44,9 @@ bool jarulekMezobe(BJtype& bj, long long kod, double x) {
 }
 
 // A deduction from gross into the field of its code.
-void levonasMezobe(BJtype& bj, const JRtype& jr) {
+void bruttobolLevonasMezobe(BJtype& bj, const JRtype& jr) {
     const long long kod = netto::kodSzam(jr);
-    if (jarulekMezobe(bj, kod, jr.sz_ert)) return;
+    if (bruttobolJarulekMezobe(bj, kod, jr.sz_ert)) return;
     if (kod == 31131)
         bj.MEPJD += jr.sz_ert;
     else if (kod >= 2016 && kod <= 2019)
@@ -58,7 +59,7 @@ void levonasMezobe(BJtype& bj, const JRtype& jr) {
 }
 
 // The employer's supplement row of a contribution on the base supplement.
-JRtype kiegeszitoSor(const JRtype& jr, double alap) {
+JRtype jarulekKiegeszitoSor(const JRtype& jr, double alap) {
     JRtype k = jr;
     k.kod.set(JobbraTolt(netto::kodTrim(jr) + "K", 8));
     k.sz_alap = alap;
@@ -101,11 +102,11 @@ void BruttobolVonandok(SzamfejtesAllapot& a) {
         jr.sz_ert = Kerekit(0, jr.sz_ert);
         if (jr.hmax > 0 && jr.sz_ert > jr.hmax) jr.sz_ert = jr.hmax;
         if (jr.hmin > 0 && jr.sz_ert < jr.hmin) jr.sz_ert = jr.hmin;
-        levonasMezobe(a.BJ, jr);
+        bruttobolLevonasMezobe(a.BJ, jr);
         a.sorok[i] = {jr, jelolt};
         const long long kod = netto::kodSzam(jr);
         if ((kod == 2111 || kod == 3111 || kod == 3112 || kod == 3113) && a.BJ.JarkiegA != 0)
-            netto::sorHozzafuzes(a, kiegeszitoSor(jr, a.BJ.JarkiegA), true);
+            netto::sorHozzafuzes(a, jarulekKiegeszitoSor(jr, a.BJ.JarkiegA), true);
     }
 }
 
@@ -130,8 +131,8 @@ double JogcimEvesMaximum(SzamfejtesAllapot&, JRtype& jr, int ssz, int jvssz) {
 
 double SzochoEvesMaximum(SzamfejtesAllapot& a, JRtype& jr, int honap) {
     double plafon = a.JV.EvesSzoc;
+    double ossz = 0;
     if (a.JV.EvesSzoc == 0) {
-        double ossz = 0;
         for (int m = 1; m <= honap; ++m) {
             for (const BJtype& bj : netto::haviEredmenyek(m, true)) {
                 if (bj.ssz != a.JV.ssz || bj.jvssz != a.JV.jvssz || bj.efjell != 0) continue;
@@ -149,9 +150,15 @@ double SzochoEvesMaximum(SzamfejtesAllapot& a, JRtype& jr, int honap) {
         }
         plafon = Kerekit(0, (Minimalber(0) * 24 - ossz) * 0.13);
     }
-    double v = jr.sz_ert <= plafon ? jr.sz_ert : plafon;
+    const double ertek = jr.sz_ert;
+    double v = ertek <= plafon ? ertek : plafon;
     if (v < 0) v = 0;
     jr.sz_alap = Kerekit(0, v / 0.13);
+    if (FejlesztoiKornyezet())
+        ui().message("Szochó maximum eljárásban: JVrek.evesszoc=" + lebegoSzoveg(a.JV.EvesSzoc) +
+                     " érték=" + lebegoSzoveg(ertek) + " összesen=" + lebegoSzoveg(ossz) +
+                     " maradék alap=" + lebegoSzoveg(Minimalber(0) * 24 - ossz) +
+                     " eredmény=" + lebegoSzoveg(v));
     return v;
 }
 
@@ -167,7 +174,8 @@ void JogcimbolSzamol(SzamfejtesAllapot& a, bool vegso) {
             const double v = jr.erteke * jr.sz_alap;
             jr.sz_ert = Kerekit(0, jr.egyseg == 1 ? v / 100 : v);
             a.sorok[i].jr = jr;
-            if (!jarulekMezobe(bj, netto::kodSzam(jr), jr.sz_ert) && !jr.noveli && !jr.foglalk)
+            if (!bruttobolJarulekMezobe(bj, netto::kodSzam(jr), jr.sz_ert) && !jr.noveli &&
+                !jr.foglalk)
                 bj.egyeble += jr.sz_ert;
         }
         if (vegso && kodos(a.sorok[i].jr, {"2011"})) {

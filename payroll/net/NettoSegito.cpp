@@ -46,7 +46,7 @@ std::string honapKulcs(int honap) { return EvSzam + "." + ketJegy(honap); }
 
 namespace {
 
-std::string haviUtvonal(const char* tove, int honap, bool masolat) {
+std::string nettoHaviUtvonal(const char* tove, int honap, bool masolat) {
     const std::string ev = masolat ? masolatEvKonyvtar(EvSzam) : adatEvKonyvtar(EvSzam);
     return haviFajl(ev, tove, honap);
 }
@@ -55,12 +55,12 @@ std::string haviUtvonal(const char* tove, int honap, bool masolat) {
 
 std::vector<BJtype> haviEredmenyek(int honap, bool masolat) {
     IOEredmeny e{};
-    return protokollRekordok<BJtype>(haviUtvonal("BERJ", honap, masolat), e);
+    return protokollRekordok<BJtype>(nettoHaviUtvonal("BERJ", honap, masolat), e);
 }
 
 std::vector<JRtype> haviTetelek(int honap, bool masolat) {
     IOEredmeny e{};
-    return protokollRekordok<JRtype>(haviUtvonal("BERD", honap, masolat), e);
+    return protokollRekordok<JRtype>(nettoHaviUtvonal("BERD", honap, masolat), e);
 }
 
 std::optional<SZABtype> csaladRekord(int ssz) {

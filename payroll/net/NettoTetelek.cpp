@@ -1,5 +1,6 @@
 // Items added to net pay with their tax-free cost, and items deducted from
 // net pay.
+#include "core/gates/Kapuk.h"
 #include "core/legal/EvesOsszegek.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/BJosszesito.h"
@@ -14,6 +15,15 @@ namespace lbx {
 using netto::kodos;
 
 namespace {
+
+// Developer environment: the membership-fee rows with the result's fields.
+void tagdijNyomkovetes(const SzamfejtesAllapot& a, const JRtype& jr, const char* hol) {
+    if (!FejlesztoiKornyezet() || !kodos(jr, {"9301"})) return;
+    ui().message(std::string(hol) + netto::kodTrim(jr) + " alap=" + lebegoSzoveg(jr.sz_alap) +
+                 " érték=" + lebegoSzoveg(jr.sz_ert) +
+                 " LevSzocho=" + lebegoSzoveg(a.BJ.LevSzocho) + " LevSzochoAlap=" +
+                 lebegoSzoveg(a.BJ.LevSzochoAlap) + " egyeble=" + lebegoSzoveg(a.BJ.egyeble));
+}
 
 // The cost part of an addition to net pay.
 void nettohozKoltseg(SzamfejtesAllapot& a, JRtype& jr) {
@@ -81,8 +91,10 @@ void NettobolVonandok(SzamfejtesAllapot& a) {
     for (std::size_t i = 0; i < a.sorok.size(); ++i) {
         a.futas.sor = static_cast<int>(i);
         const MunkaSor& s = a.sorok[i];
+        tagdijNyomkovetes(a, s.jr, "Nettóból vonandók elején: ");
         if (!s.jelolt || s.jr.sz_ert != 0 || s.jr.mibol != 1 || s.jr.noveli) continue;
         JRtype jr = s.jr;
+        tagdijNyomkovetes(a, jr, "Nettóból vonandók BENT: ");
         if (kodos(jr, {"9002"}) && jr.szamol == 8 && jr.egyseg != 1 && jr.erteke == 0) {
             const double kifizetendo =
                 Kerekit(0, bj.nettohoz + bj.brutto + bj.kifizj -
@@ -117,6 +129,7 @@ void NettobolVonandok(SzamfejtesAllapot& a) {
         jr.sz_ert = Kerekit(0, jr.sz_ert);
         a.sorok[i].jr = jr;
         if (!jr.foglalk) bj.egyeble += jr.sz_ert;
+        tagdijNyomkovetes(a, jr, "Nettóból vonandók után: ");
     }
 }
 

@@ -33,7 +33,7 @@ double CsaladiKedvezmenyHaviOsszeg(double tarolt, int honap) {
 namespace {
 
 // What the month's stored computations of the employee already used.
-struct HaviFelhasznalas {
+struct SzjaHaviFelhasznalas {
     bool elsoHazas = false;
     bool szemelyi = false;
     double csaladi = 0;      // family allowance used against the tax base
@@ -41,8 +41,8 @@ struct HaviFelhasznalas {
     double jarulekOssz = 0;  // its amount
 };
 
-HaviFelhasznalas haviFelhasznalas(int ssz, int honap) {
-    HaviFelhasznalas f;
+SzjaHaviFelhasznalas szjaHaviFelhasznalas(int ssz, int honap) {
+    SzjaHaviFelhasznalas f;
     for (const BJtype& bj : netto::haviEredmenyek(honap, false)) {
         if (bj.ssz != ssz) continue;
         if (bj.EHkedv != 0) f.elsoHazas = true;
@@ -57,10 +57,10 @@ HaviFelhasznalas haviFelhasznalas(int ssz, int honap) {
     return f;
 }
 
-bool uresDatumSzoveg(const Datum& d) { return uresDatum(d.get()); }
+bool szjaUresDatum(const Datum& d) { return uresDatum(d.get()); }
 
 // The family allowance of the month from the employee's family record.
-double haviCsaladiKedvezmeny(int ssz, int honap) {
+double szjaHaviCsaladiKedvezmeny(int ssz, int honap) {
     const std::optional<SZABtype> r = netto::csaladRekord(ssz);
     if (!r) return 0;
     const std::string kulcs = netto::honapKulcs(honap);
@@ -69,8 +69,8 @@ double haviCsaladiKedvezmeny(int ssz, int honap) {
         if (!EltartottSzamit(*r, i)) continue;
         const Datum& kezd = r->kezd[i - 1];
         const Datum& vege = r->vege[i - 1];
-        if (!uresDatumSzoveg(kezd) && evHonap(kezd.get()) > kulcs) continue;
-        if (!uresDatumSzoveg(vege) && evHonap(vege.get()) < kulcs) continue;
+        if (!szjaUresDatum(kezd) && evHonap(kezd.get()) > kulcs) continue;
+        if (!szjaUresDatum(vege) && evHonap(vege.get()) < kulcs) continue;
         ossz += CsaladiKedvezmenyHaviOsszeg(r->mert[i - 1], honap);
     }
     return ossz;
@@ -78,20 +78,20 @@ double haviCsaladiKedvezmeny(int ssz, int honap) {
 
 // The limit of the tax base an allowance may use: all of it when it is not
 // negative.
-void adoalapKorlat(double& kedvezmeny, double adoalap) {
+void szjaAdoalapKorlat(double& kedvezmeny, double adoalap) {
     if (adoalap >= 0 && kedvezmeny > adoalap) kedvezmeny = adoalap;
 }
 
 // The allowances of the family, personal and first-married kinds.
-void kedvezmenyek(SzamfejtesAllapot& a) {
+void szjaKedvezmenyek(SzamfejtesAllapot& a) {
     BJtype& bj = a.BJ;
     JVtype& jv = a.JV;
     const int honap = a.urlap.honap;
     const std::string kulcs = netto::honapKulcs(honap);
-    const HaviFelhasznalas f = haviFelhasznalas(a.JV.ssz, honap);
+    const SzjaHaviFelhasznalas f = szjaHaviFelhasznalas(a.JV.ssz, honap);
     const double csaladiAdoja = Kerekit(0, f.csaladi * 15 / 100);
     const double haviCsaladi =
-        jv.csalkedv == 0 || jv.csalkedv == 1 ? haviCsaladiKedvezmeny(a.JV.ssz, honap) : 0;
+        jv.csalkedv == 0 || jv.csalkedv == 1 ? szjaHaviCsaladiKedvezmeny(a.JV.ssz, honap) : 0;
 
     const bool osztalek = a.urlap.RBegyedi && a.urlap.CBbertabla == 1;
     if (osztalek) {
@@ -134,7 +134,7 @@ void kedvezmenyek(SzamfejtesAllapot& a) {
                 "Ellenőrizze kézi számítással és tiltsa a nem igénybe vehető összegeket!");
             bj.csalkedv = 0;
         }
-        if (!uresDatumSzoveg(jv.EHkezd) && uresDatumSzoveg(jv.EHvege) && jv.EHosszeg != 0) {
+        if (!szjaUresDatum(jv.EHkezd) && szjaUresDatum(jv.EHvege) && jv.EHosszeg != 0) {
             ui().message(
                 "FIGYELEM! Nincs beállítva az első házas kedvezmény érvényessége! Így nem tudom "
                 "számfejteni!");
@@ -149,7 +149,7 @@ void kedvezmenyek(SzamfejtesAllapot& a) {
         bj.SZJAKtSZEM = SzemelyiKedvezmeny();
         if (!f.szemelyi) {
             bj.szemkedva = SzemelyiKedvezmeny();
-            adoalapKorlat(bj.szemkedva, bj.adoalap);
+            szjaAdoalapKorlat(bj.szemkedva, bj.adoalap);
             bj.adoalap -= bj.szemkedva;
         }
     }
@@ -160,7 +160,7 @@ void kedvezmenyek(SzamfejtesAllapot& a) {
         } else {
             bj.EHkedv = 0;
         }
-        adoalapKorlat(bj.EHkedv, bj.adoalap);
+        szjaAdoalapKorlat(bj.EHkedv, bj.adoalap);
         bj.adoalap -= bj.EHkedv;
     }
     if (jv.csalkedv == 2) {
@@ -178,7 +178,7 @@ void kedvezmenyek(SzamfejtesAllapot& a) {
 }
 
 // The income tax rows.
-void adoSorok(SzamfejtesAllapot& a) {
+void szjaAdoSorok(SzamfejtesAllapot& a) {
     BJtype& bj = a.BJ;
     for (std::size_t i = 0; i < a.sorok.size(); ++i) {
         a.futas.sor = static_cast<int>(i);
@@ -220,8 +220,8 @@ void SZJAszamitas2023(SzamfejtesAllapot& a) {
     bj.csalkedv = bj.csalkedvjar_a = bj.csalkedvjar_o = bj.csalkedvjar_t = 0;
     bj.EHkedv = bj.szemkedva = 0;
     bj.eredeti_adoalap = bj.adoalap;
-    kedvezmenyek(a);
-    adoSorok(a);
+    szjaKedvezmenyek(a);
+    szjaAdoSorok(a);
 }
 
 }  // namespace lbx
