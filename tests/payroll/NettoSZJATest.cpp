@@ -4,6 +4,7 @@
 
 #include "core/legal/EvesOsszegek.h"
 #include "core/text/Szovegek.h"
+#include "payroll/engine/JogcimAlap.h"
 #include "payroll/net/NettoLepesek.h"
 #include "tests/payroll/NettoTeszt.h"
 
@@ -98,6 +99,26 @@ TEST_F(NettoSZJATeszt, ContributionAllowanceIsFifteenPercentLimitedByTheTbContri
         EXPECT_EQ(r.ssz, SSZ);
         EXPECT_EQ(r.szorzo, 1);
     }
+}
+
+TEST_F(NettoSZJATeszt, ARunTurnsTheUnusedFamilyAllowanceIntoLessTbContribution) {
+    csalad({{200000}});
+    a.JV.tavdij = 100;
+    sor(nettoSor("3151", 1, 18.5, 21));
+    sor(nettoSor("6101", 1, 15, 5));
+    SzamfejtesLepesek l = alapLepesek();
+    l.BruttoJovedelemSzamitas = [](SzamfejtesAllapot& s, bool) {
+        s.BJ.brutto = s.BJ.TBalapUj = s.BJ.adoalap = 150000;
+    };
+    SzamfejtesFuttatas(a, l);
+    EXPECT_EQ(a.BJ.TBjarUj, 27750);
+    EXPECT_EQ(a.BJ.szjam, 0);
+    EXPECT_EQ(a.BJ.csalkedvjar_a, 50000);
+    EXPECT_EQ(a.BJ.csalkedvjar_t, 7500);
+    ASSERT_EQ(a.sorok.size(), 3u);
+    EXPECT_EQ(a.sorok[2].jr.kod.get(), "6305    ");
+    EXPECT_EQ(MaradekNetto(a.BJ), 150000 - 27750 + 7500);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(NettoSZJATeszt, ContributionAllowanceAlreadyStoredForTheRelationshipIsRefused) {
