@@ -5,6 +5,8 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
+#include "payroll/charges/TartasiKotelezettseg.h"
+#include "payroll/charges/UtanaFizetendok.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/net/NettoLepesek.h"
 
@@ -43,6 +45,8 @@ SzamfejtesLepesek lepesekTablaja() {
     l.JogcimbolSzamol = JogcimbolSzamol;
     l.NettohozAdandok = NettohozAdandok;
     l.NettobolVonandok = NettobolVonandok;
+    l.TartasiKotelezettseg = TartasiKotelezettseg;
+    l.UtanaFizetendok2023 = UtanaFizetendok2023;
     return l;
 }
 
