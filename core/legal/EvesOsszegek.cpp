@@ -32,6 +32,38 @@ Double GarantaltOraber(int honap) { return honapban(honap) ? 2005.0 : 0.0; }
 
 Double SzemelyiKedvezmeny() { return 96900.0; }
 
+namespace {
+
+// The family-allowance amounts from a year and month on, in date order: a
+// change of the law is one more row.
+struct CsaladiKedvezmenySor {
+    int ev, honap;
+    Double egy, ketto, harom, tobblet;
+};
+constexpr CsaladiKedvezmenySor CSALADI_KEDVEZMENYEK[] = {
+    {2025, 1, 66670, 133330, 220000, 66670},
+    {2025, 7, 100000, 200000, 330000, 100000},
+};
+
+const CsaladiKedvezmenySor& csaladiKedvezmenySor(int ev, int honap) {
+    const CsaladiKedvezmenySor* talalt = &CSALADI_KEDVEZMENYEK[0];
+    for (const CsaladiKedvezmenySor& s : CSALADI_KEDVEZMENYEK)
+        if (ev > s.ev || (ev == s.ev && honap >= s.honap)) talalt = &s;
+    return *talalt;
+}
+
+}  // namespace
+
+Double CsaladiKedvezmenyAlap(int ev, int honap, int eltartottak) {
+    const CsaladiKedvezmenySor& s = csaladiKedvezmenySor(ev, honap);
+    if (eltartottak <= 0) return 0.0;
+    return eltartottak == 1 ? s.egy : eltartottak == 2 ? s.ketto : s.harom;
+}
+
+Double CsaladiKedvezmenyTobblet(int ev, int honap) {
+    return csaladiKedvezmenySor(ev, honap).tobblet;
+}
+
 Double LetiltasiHatar(int ev, int honap) {
     if ((ev == 2025 && honap >= 7) || ev > 2025) return 69617.4;
     return 60000.0;
@@ -46,11 +78,13 @@ Double EFOnapiKozteher(int jelleg, int honap) {
     return jelleg == 3 ? 4400.0 : 2200.0;
 }
 
-bool KIVAhonap(int honap) {
-    if (CONFIGrek.adomod != 1) return false;
+bool KIVAhonap(int honap) { return KIVAhonap(CONFIGrek, honap); }
+
+bool KIVAhonap(const CONFIGtype& config, int honap) {
+    if (config.adomod != 1) return false;
     std::string ho = EvSzam + "." + lbx::ketJegy(honap);
-    std::string kezd = CONFIGrek.kivakezd.get();
-    std::string vege = CONFIGrek.kivavege.get();
+    std::string kezd = config.kivakezd.get();
+    std::string vege = config.kivavege.get();
     bool vanKezd = beallitott(kezd), vanVege = beallitott(vege);
     if (vanKezd && kezd.substr(0, 7) > ho) return false;
     if (vanVege && vege.substr(0, 7) < ho) return false;

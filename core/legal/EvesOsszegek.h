@@ -8,12 +8,21 @@
 
 namespace lbx {
 
+struct CONFIGtype;
+
 Double Minimalber(int honap);           // the same for every month, also outside 1-12
 Double AktualisMinimalber();            // Minimalber(0)
 Double MinimalOraber(int honap);        // 0 outside 1-12
 Double GarantaltBerminimum(int honap);  // the same for every month
 Double GarantaltOraber(int honap);      // 0 outside 1-12
 Double SzemelyiKedvezmeny();            // monthly personal tax allowance
+
+// Family allowance: the monthly tax-base allowance per beneficiary dependant
+// for a family of `eltartottak` dependants that count (1, 2, 3 or more; 0
+// for none) in month `honap` of year `ev`, and the addition for a dependant
+// of kind 4. The amounts change by a table of dates in force.
+Double CsaladiKedvezmenyAlap(int ev, int honap, int eltartottak);
+Double CsaladiKedvezmenyTobblet(int ev, int honap);
 
 // Net pay a garnishment is measured against: raised from July 2025.
 Double LetiltasiHatar(int ev, int honap);
@@ -28,6 +37,8 @@ Double EFOnapiKozteher(int jelleg, int honap);
 // (CONFIGrek: adomod, kivakezd, kivavege). When the KIVA status begins after
 // the first or ends before the last day of the month, the operator is asked.
 bool KIVAhonap(int honap);
+// The same by the given base settings.
+bool KIVAhonap(const CONFIGtype& config, int honap);
 
 // Switches that are off in this edition: always false.
 bool ABEV25017Jeloles();

@@ -8,6 +8,7 @@
 #include "payroll/charges/TartasiKotelezettseg.h"
 #include "payroll/charges/UtanaFizetendok.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/net/NettoLepesek.h"
 
 namespace lbx {
 
@@ -35,6 +36,15 @@ SzamfejtesLepesek lepesekTablaja() {
     SzamfejtesLepesek l;
     l.EvesMasolatokFrissitese = EvesMasolatokFrissitese;
     l.MunkafajlKiiras = MunkafajlKiiras;
+    l.EGPesNYPszamitas = EGPesNYPszamitas;
+    l.AdoalapSzamitas2022 = AdoalapSzamitas2022;
+    l.CafeteriaAlapSzamitas2022 = CafeteriaAlapSzamitas2022;
+    l.SZJAszamitas2023 = SZJAszamitas2023;
+    l.BruttobolVonandok = BruttobolVonandok;
+    l.CsaladiJarKedv = CsaladiJarKedv;
+    l.JogcimbolSzamol = JogcimbolSzamol;
+    l.NettohozAdandok = NettohozAdandok;
+    l.NettobolVonandok = NettobolVonandok;
     l.TartasiKotelezettseg = TartasiKotelezettseg;
     l.UtanaFizetendok2023 = UtanaFizetendok2023;
     return l;

@@ -1,0 +1,61 @@
+// Shared pieces of the steps from the tax base to the net pay: code tests,
+// the rounding to even, the multiplier of a row, the month's stored
+// computations and item rows, the employee's family record and the texts of
+// amounts in questions.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records/Berrekordok.h"
+#include "core/records/Dolgozo.h"
+
+namespace lbx {
+
+struct SzamfejtesAllapot;
+
+namespace netto {
+
+// The code of the row begins with one of the prefixes.
+bool kodos(const JRtype& jr, std::initializer_list<std::string_view> elotagok);
+// The code's digits read as a number (31111 is a number of its own); -1 when
+// the code is no whole number.
+long long kodSzam(const JRtype& jr);
+// The code without its padding blanks.
+std::string kodTrim(const JRtype& jr);
+std::string nevTrim(const JRtype& jr);
+
+// x rounded to a whole number, an exact half to the even neighbour.
+double parosKerekites(double x);
+
+// The multiplier of a row: 1, or the answer of the multiplier dialog (the
+// code and the name shown, 1 offered) when the row asks for one.
+double tetelSzorzo(SzamfejtesAllapot& a, const JRtype& jr);
+
+// A typed amount: SzamBeolvas and the conversion; no number gives 0.
+double valaszErtek(const std::string& szoveg);
+// An amount in a question: whole forints, "'" between groups.
+std::string ftSzoveg(double x);
+
+// The month key of the open year: "2025.07".
+std::string honapKulcs(int honap);
+
+// Every result record / item row of month `honap`: of the data folder
+// (`masolat` false) or of the program folder's read copy.
+std::vector<BJtype> haviEredmenyek(int honap, bool masolat);
+std::vector<JRtype> haviTetelek(int honap, bool masolat);
+
+// The employee's first record of CSALSZAB.DTA in the data folder.
+std::optional<SZABtype> csaladRekord(int ssz);
+
+// A new row of the computation (JRujSorBeallitas): reset, the keys of the
+// result, a standard employee item of fixed value with multiplier 1.
+JRtype JRujSorBeallitas(const BJtype& bj);
+// A new row at the end of the work list.
+void sorHozzafuzes(SzamfejtesAllapot& a, const JRtype& jr, bool jelolt);
+
+}  // namespace netto
+}  // namespace lbx
