@@ -36,7 +36,9 @@ TEST_F(MunkalistaUrlapok, OverrideDialogHandsBackTheTypedAmountOnlyWhenStored) {
             UrlapMegnyitas("TJRMform", {{"kod", "6101"}, {"nev", "SZJA"}, {"ertek", "45000"}});
         EXPECT_EQ(v.ok, rogzit);
         EXPECT_EQ(v.mezok.count("ertek"), rogzit ? 1u : 0u);
-        if (rogzit) EXPECT_EQ(v.mezok["ertek"], "abc");
+        if (rogzit) {
+            EXPECT_EQ(v.mezok["ertek"], "abc");
+        }
     }
 }
 
