@@ -43,9 +43,9 @@ const AlaphelyzetResz BerlapKeretAlaphelyzet(Reteg::payslips, "berlap-szakaszok"
 
 std::string jrmunkaUtvonal() { return szintUtvonal(Szint::P, "JRMUNKA.DTA"); }
 
-bool kezdet(const std::string& kod, const char* elotag) { return kod.rfind(elotag, 0) == 0; }
+bool kodKezdodik(const std::string& kod, const char* elotag) { return kod.rfind(elotag, 0) == 0; }
 
-void hivas(const std::function<void(BerlapAllapot&)>& f, BerlapAllapot& a) {
+void szakaszHivas(const std::function<void(BerlapAllapot&)>& f, BerlapAllapot& a) {
     if (f) f(a);
 }
 
@@ -111,10 +111,10 @@ bool JogcimekRendezese() {
         std::vector<JRtype> uj;
         uj.reserve(sorok.size());
         for (const JRtype& r : sorok)
-            if (!kezdet(r.kod.get(), "43") && !kezdet(r.kod.get(), "44")) uj.push_back(r);
+            if (!kodKezdodik(r.kod.get(), "43") && !kodKezdodik(r.kod.get(), "44")) uj.push_back(r);
         for (const char* elotag : {"43", "44"})
             for (const JRtype& r : sorok)
-                if (kezdet(r.kod.get(), elotag)) uj.push_back(r);
+                if (kodKezdodik(r.kod.get(), elotag)) uj.push_back(r);
         rendezoFile.replaceAll(uj);
         rendezoFile.close();
         JRMUNKAfile.replaceAll(uj);
@@ -172,13 +172,13 @@ bool BerszamfejtoLapNormal(int honap, bool betekinto, const std::string& TervUta
     BerlapFejlec(a);
     const BerlapSzakaszok& sz = berlapSzakaszok();
     if (BJrek.efjell != 0) {
-        hivas(sz.egyszerusitett, a);
+        szakaszHivas(sz.egyszerusitett, a);
     } else {
         BerlapMunkaidoResz(a);
-        hivas(sz.brutto, a);
+        szakaszHivas(sz.brutto, a);
     }
-    hivas(sz.levonasok, a);
-    hivas(sz.munkaltatoi, a);
+    szakaszHivas(sz.levonasok, a);
+    szakaszHivas(sz.munkaltatoi, a);
 
     NyomtatFile.writeln(NyPica);
     NyomtatFile.write(NyLapdobas);

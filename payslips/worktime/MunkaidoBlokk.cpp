@@ -40,7 +40,7 @@ void BerlapAlapberSor(const BerlapAllapot& a) {
 
 namespace {
 
-int szamlalo(int i) { return HMIrek.szamlalo[i]; }
+int hmiSzamlaloErtek(int i) { return HMIrek.szamlalo[i]; }
 
 void felkover(const BerlapAllapot& a, const std::string& cim) {
     NyomtatFile.writeln(NyKiemelBe + a.Margo + cim + NyKiemelKi);
@@ -69,62 +69,68 @@ void napiSorok(const BerlapAllapot& a, int elrendezes, bool csoportA, int D) {
     if (elrendezes == 2) {
         felkover(a, "Munkaidő adatok (órában)");
         if (csoportA) {
-            ki(M + "Naptári napok    : " + k4(szamlalo(s::naptari)) + "    Munkanap+fiz.ün. :" +
-               k4(munkanap) + "   Pihenőidő         :" + k4(szamlalo(s::munkaszunet)));
+            ki(M + "Naptári napok    : " + k4(hmiSzamlaloErtek(s::naptari)) +
+               "    Munkanap+fiz.ün. :" + k4(munkanap) +
+               "   Pihenőidő         :" + k4(hmiSzamlaloErtek(s::munkaszunet)));
             ki(M + "Ledolgozott idő  : " + led + "   Fiz.szabadság    :" + szab +
-               "  Fizetett ünnep    :" + tizedesSzam(K(szamlalo(s::fizUnnep)), 5, 1));
-            ki(M + "Fizetett távollét: " + k4(szamlalo(s::fizTavollet)) +
-               "    Fiz.nélk.távollét:" + k4(szamlalo(s::fnTavollet)) +
-               "   Fiz. nélküli szab.:" + k4(szamlalo(s::fnSzabadsag)));
+               "  Fizetett ünnep    :" + tizedesSzam(K(hmiSzamlaloErtek(s::fizUnnep)), 5, 1));
+            ki(M + "Fizetett távollét: " + k4(hmiSzamlaloErtek(s::fizTavollet)) +
+               "    Fiz.nélk.távollét:" + k4(hmiSzamlaloErtek(s::fnTavollet)) +
+               "   Fiz. nélküli szab.:" + k4(hmiSzamlaloErtek(s::fnSzabadsag)));
         } else {
-            ki(M + "Naptári napok    : " + k4(szamlalo(s::naptari)) + "    Havi munkanap    :" +
-               k4(munkanap) + (dolgNap ? "    Dolg.munkanapjai  : " + k4(D) : ""));
+            ki(M + "Naptári napok    : " + k4(hmiSzamlaloErtek(s::naptari)) +
+               "    Havi munkanap    :" + k4(munkanap) +
+               (dolgNap ? "    Dolg.munkanapjai  : " + k4(D) : ""));
             ki(M + "Ledolgozott idő  : " + led + "   Fiz.szabadság    :" + szab +
-               "   Pihenőidő         :" + k4(szamlalo(s::munkaszunet)));
-            ki(M + "Fizetett távollét: " + k4(szamlalo(s::fizTavollet)) +
-               "    Távollét         :" + k4(szamlalo(s::fnTavollet)) +
-               "   Fiz. nélküli szab.:" + k4(szamlalo(s::fnSzabadsag)));
+               "   Pihenőidő         :" + k4(hmiSzamlaloErtek(s::munkaszunet)));
+            ki(M + "Fizetett távollét: " + k4(hmiSzamlaloErtek(s::fizTavollet)) +
+               "    Távollét         :" + k4(hmiSzamlaloErtek(s::fnTavollet)) +
+               "   Fiz. nélküli szab.:" + k4(hmiSzamlaloErtek(s::fnSzabadsag)));
         }
-        ki(M + "Betegszabadság   : " + k4(szamlalo(s::betegszab)) +
-           "    Táppénz          :" + k4(szamlalo(s::tappenz)) + a.NapiTavdijSzoveg);
+        ki(M + "Betegszabadság   : " + k4(hmiSzamlaloErtek(s::betegszab)) +
+           "    Táppénz          :" + k4(hmiSzamlaloErtek(s::tappenz)) + a.NapiTavdijSzoveg);
         return;
     }
 
     const bool orak = elrendezes == 0;
     felkover(a, orak ? "Munkaidő adatok (napokban és órában)" : "Munkaidő adatok (napokban)");
-    const std::string fizSzab = n2(szamlalo(s::fizSzabadsag) + szamlalo(s::apaSzab));
+    const std::string fizSzab =
+        n2(hmiSzamlaloErtek(s::fizSzabadsag) + hmiSzamlaloErtek(s::apaSzab));
     if (csoportA) {
-        ki(M + "Naptári nap      : " + n2(szamlalo(s::naptari)) + "    Havi  munkanap : " +
-           n2(munkanap) + "    Pihenőnap         : " + n2(szamlalo(s::munkaszunet)));
-        ki(M + "Ledolgozott      : " + n2(szamlalo(s::ledolgozott)) + "    Fizetett szab. : " +
-           fizSzab + "    Fizetett ünnep    : " + n2(szamlalo(s::fizUnnep)));
+        ki(M + "Naptári nap      : " + n2(hmiSzamlaloErtek(s::naptari)) + "    Havi  munkanap : " +
+           n2(munkanap) + "    Pihenőnap         : " + n2(hmiSzamlaloErtek(s::munkaszunet)));
+        ki(M + "Ledolgozott      : " + n2(hmiSzamlaloErtek(s::ledolgozott)) +
+           "    Fizetett szab. : " + fizSzab +
+           "    Fizetett ünnep    : " + n2(hmiSzamlaloErtek(s::fizUnnep)));
         if (orak)
             ki(M + "(Ledolgozott óra :" + led + "  Fiz.szab.óra   :" + szab +
-               "  Fiz. ünnep óra    :" + tizedesSzam(K(szamlalo(s::fizUnnep)), 5, 1) + ")");
+               "  Fiz. ünnep óra    :" + tizedesSzam(K(hmiSzamlaloErtek(s::fizUnnep)), 5, 1) + ")");
     } else {
         const std::string dn = dolgNap ? "    Dolg.munkanapjai  : " + n2(D) : "";
         if (orak)
-            ki(M + "Havi naptári nap : " + n2(szamlalo(s::naptari)) +
+            ki(M + "Havi naptári nap : " + n2(hmiSzamlaloErtek(s::naptari)) +
                "    Havi munkanapok: " + n2(munkanap) + dn);
         else
-            ki(M + "Naptári nap      : " + n2(szamlalo(s::naptari)) +
+            ki(M + "Naptári nap      : " + n2(hmiSzamlaloErtek(s::naptari)) +
                "    Havi  munkanap : " + n2(munkanap) + dn);
-        ki(M + "Ledolgozott      : " + n2(szamlalo(s::ledolgozott)) + "    Fizetett szab. : " +
-           fizSzab + "    Pihenőnap         : " + n2(szamlalo(s::munkaszunet)));
+        ki(M + "Ledolgozott      : " + n2(hmiSzamlaloErtek(s::ledolgozott)) +
+           "    Fizetett szab. : " + fizSzab +
+           "    Pihenőnap         : " + n2(hmiSzamlaloErtek(s::munkaszunet)));
         if (orak) ki(M + "(Ledolgozott óra :" + led + "  Fiz.szab.óra   :" + szab + ")");
     }
-    ki(M + "Fizetett távollét: " + n2(szamlalo(s::fizTavollet)) +
-       "    Távollét       : " + n2(szamlalo(s::fnTavollet)) +
+    ki(M + "Fizetett távollét: " + n2(hmiSzamlaloErtek(s::fizTavollet)) +
+       "    Távollét       : " + n2(hmiSzamlaloErtek(s::fnTavollet)) +
        (orak ? "    Fiz. nélküli szab.: " : "    Fiz.nélküli szab. : ") +
-       n2(szamlalo(s::fnSzabadsag)));
-    ki(M + "Betegszabadság   : " + n2(szamlalo(s::betegszab)) +
-       "    Táppénzes napok: " + n2(szamlalo(s::tappenz)) + " " + a.NapiTavdijSzoveg);
+       n2(hmiSzamlaloErtek(s::fnSzabadsag)));
+    ki(M + "Betegszabadság   : " + n2(hmiSzamlaloErtek(s::betegszab)) +
+       "    Táppénzes napok: " + n2(hmiSzamlaloErtek(s::tappenz)) + " " + a.NapiTavdijSzoveg);
 }
 
 void egyebKiesoIdok(const BerlapAllapot& a, int elrendezes) {
     namespace s = hmiSzamlalo;
     const int mkkieso = CONFIGrek.mkkieso;
-    const int X = szamlalo(s::kieso) - szamlalo(s::fnSzabadsag) - szamlalo(s::tappenz);
+    const int X = hmiSzamlaloErtek(s::kieso) - hmiSzamlaloErtek(s::fnSzabadsag) -
+                  hmiSzamlaloErtek(s::tappenz);
     const int Y = X - a.NemJogviszonyNap;
     if (!((X != 0 && mkkieso != 2) || (Y != 0 && mkkieso == 2))) return;
     felkover(a, "Egyéb kieső idők");

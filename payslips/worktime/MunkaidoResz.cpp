@@ -54,7 +54,7 @@ void blokkValasztas(BerlapAllapot& a) {
     }
 }
 
-std::string osszeg(double x) { return OsszegFormaz(12, 2, x); }
+std::string uzenetOsszeg(double x) { return OsszegFormaz(12, 2, x); }
 
 void fejlesztoiUzenet(const BerlapAllapot& a, int mkkieso) {
     const BerlapOrak& o = a.orak;
@@ -63,21 +63,21 @@ void fejlesztoiUzenet(const BerlapAllapot& a, int mkkieso) {
         t = "crek.mkkieso=" + std::to_string(mkkieso) + "\n" +
             "teljesmunkaora=" + lebegoSzoveg(o.teljesmunkaora) +
             " mkeret=" + OsszegFormaz(12, 0, JVMrek.mkeret) +
-            " osszledolgozott=" + osszeg(o.osszledolgozott);
+            " osszledolgozott=" + uzenetOsszeg(o.osszledolgozott);
     } else {
         t = std::string("Nem volt munkaviszonyban-nal csökkentve\n") +
             "crek.mkkieso<>2 és <>3 (else ág)\n" + "mkeret=" + OsszegFormaz(12, 0, JVMrek.mkeret) +
-            " osszledolgozott=" + osszeg(o.osszledolgozott) +
-            " össznemalkora=" + osszeg(o.ossznemalkora);
+            " osszledolgozott=" + uzenetOsszeg(o.osszledolgozott) +
+            " össznemalkora=" + uzenetOsszeg(o.ossznemalkora);
     }
-    t += " idoszakszabadora=" + osszeg(o.idoszakszabadora) +
-         " idoszakbetegora=" + osszeg(o.idoszakbetegora) +
-         " idoszaktappenzora=" + osszeg(o.idoszaktappenzora) +
-         " idoszakigazolatlanora=" + osszeg(o.idoszakigazolatlanora) +
-         " idoszakfiztavora=" + osszeg(o.idoszakfiztavora) +
-         " idoszaknemalkora=" + osszeg(o.idoszaknemalkora) +
-         " idoszakfiznszabora=" + osszeg(o.idoszakfiznszabora) +
-         " idoszakkiesoora=" + osszeg(o.idoszakkiesoora);
+    t += " idoszakszabadora=" + uzenetOsszeg(o.idoszakszabadora) +
+         " idoszakbetegora=" + uzenetOsszeg(o.idoszakbetegora) +
+         " idoszaktappenzora=" + uzenetOsszeg(o.idoszaktappenzora) +
+         " idoszakigazolatlanora=" + uzenetOsszeg(o.idoszakigazolatlanora) +
+         " idoszakfiztavora=" + uzenetOsszeg(o.idoszakfiztavora) +
+         " idoszaknemalkora=" + uzenetOsszeg(o.idoszaknemalkora) +
+         " idoszakfiznszabora=" + uzenetOsszeg(o.idoszakfiznszabora) +
+         " idoszakkiesoora=" + uzenetOsszeg(o.idoszakkiesoora);
     ui().message(t);
 }
 

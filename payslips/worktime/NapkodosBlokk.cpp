@@ -13,23 +13,23 @@ namespace lbx {
 namespace {
 
 // The line-drawing characters of the print file.
-std::string vonal(int kod) { return std::string(1, static_cast<char>(kod)); }
+std::string vonalKarakter(int kod) { return std::string(1, static_cast<char>(kod)); }
 
 // A border: the left piece, six times seven rules and a junction, seven
 // rules and the right piece.
 std::string keretSor(int bal, int kozep, int jobb) {
     const std::string szakasz(7, static_cast<char>(27));
-    std::string s = vonal(bal);
-    for (int i = 0; i < 6; ++i) s += szakasz + vonal(kozep);
-    return s + szakasz + vonal(jobb);
+    std::string s = vonalKarakter(bal);
+    for (int i = 0; i < 6; ++i) s += szakasz + vonalKarakter(kozep);
+    return s + szakasz + vonalKarakter(jobb);
 }
 
 std::string hetSor(int het) {
-    std::string s = vonal(20);
+    std::string s = vonalKarakter(20);
     for (int i = het * 7; i < het * 7 + 7; ++i) {
         const HMInap& c = HMIrek.nap[i];
         s += " " + (c.nap != 0 ? BalraTolt(std::to_string(c.nap), 2) : std::string("  ")) + " " +
-             BalraTolt(napKodBetuk(c.kod), 2) + " " + vonal(20);
+             BalraTolt(napKodBetuk(c.kod), 2) + " " + vonalKarakter(20);
     }
     return s;
 }

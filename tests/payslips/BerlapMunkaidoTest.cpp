@@ -146,8 +146,13 @@ TEST_F(BerlapMunkaido, DayCodeCalendarOfFiveAndSixWeeks) {
     EXPECT_NE(talalt(s, "GD"), "");
     EXPECT_NE(talalt(s, "Fizetett ünnep (FÜ)"), "");
 
-    // Monthly pay: no paid-holiday row, and the day-code layout has no margin.
+    // Monthly pay: no paid-holiday row although the month has one.
     JVMrek.bermod = 0;
+    const auto h = sorai(nyomtat(2));
+    EXPECT_EQ(talalt(h, "Fizetett ünnep (FÜ)"), "");
+    EXPECT_NE(talalt(h, "Fizetett távollét (FT)"), "");
+    EXPECT_EQ(HMIrek.szamlalo[hmiSzamlalo::fizUnnep], 1);  // given back at the end
+
     HMIrek = hmiHonap(1, 1, 1, 1, 3);
     orak(8);
     const std::string m = nyomtat(3);
