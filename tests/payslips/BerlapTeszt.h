@@ -34,7 +34,7 @@ class BerlapTeszt : public AdatTeszt {
         cegEv();
         szabvanyosFajlnevek();
         makeFolders(masolatEvKonyvtar(EvSzam));  // the read copies of the year
-        CONFIGnullazas();  // the default settings of a new company year
+        CONFIGnullazas();                        // the default settings of a new company year
         DRrek = nevesDolgozo(1, "Kovács", "Éva", "8123456789");
         JVrek = jogviszonyRekord(1, 1, 0, "2024.03.01");
         JVMrek = munkaadatRekord(1, 1, 1, "2024.03.01");
