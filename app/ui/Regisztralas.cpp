@@ -3,6 +3,7 @@
 #include "maintenance/ui/Urlapok.h"
 #include "masterdata/ui/Urlapok.h"
 #include "payroll/ui/Urlapok.h"
+#include "payslips/ui/Urlapok.h"
 #include "shell/ui/Foform.h"
 #include "shell/ui/Urlapok.h"
 
@@ -13,6 +14,7 @@ const std::vector<UrlapRegisztralo>& urlapRegisztralok() {
         {"shell", [](TFoform& f) { shellUrlapokRegisztralasa(&f); }},
         {"masterdata", [](TFoform& f) { masterdataUrlapokRegisztralasa(&f); }},
         {"payroll", [](TFoform& f) { payrollUrlapokRegisztralasa(&f); }},
+        {"payslips", [](TFoform& f) { payslipsUrlapokRegisztralasa(&f); }},
         {"maintenance", [](TFoform& f) { maintenanceUrlapokRegisztralasa(&f); }},
     };
     return lista;

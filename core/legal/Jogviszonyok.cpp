@@ -64,6 +64,8 @@ bool Tanuloszerzodes() { return jellege({19}); }
 
 bool BontottBerezes() { return jellege({54}) || JVMrek.bermod != 0 || CONFIGrek.fizunmod == 251; }
 
+bool Kozfoglalkoztatott(int) { return BontottBerezes(); }
+
 bool KorhatarElottiEllatas(Boolean nemkedvnyugd, std::string_view fkod) {
     if (nemkedvnyugd) return false;
     long long f = nyugdijFajta(fkod);

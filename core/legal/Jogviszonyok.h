@@ -22,6 +22,8 @@ bool Tanuloszerzodes();
 // Public work (kind 54), and every relationship whose pay mode in JVMrek is
 // not monthly or whose base settings split the monthly wage too.
 bool BontottBerezes();
+// The same test as the payslip asks it; the month does not change the result.
+bool Kozfoglalkoztatott(int honap);
 
 // The pension kind is the number in the first two characters of the
 // employment code (fkod); both are false when the relationship pays the
