@@ -5,6 +5,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
+#include "payroll/absence/Tappenz.h"
 #include "payroll/engine/Szamfejtes.h"
 
 namespace lbx {
@@ -32,6 +33,7 @@ void MunkafajlKiiras(SzamfejtesAllapot& a) {
 SzamfejtesLepesek lepesekTablaja() {
     SzamfejtesLepesek l;
     l.EvesMasolatokFrissitese = EvesMasolatokFrissitese;
+    l.TappenzSzamitas = TappenzSzamitas;
     l.MunkafajlKiiras = MunkafajlKiiras;
     return l;
 }

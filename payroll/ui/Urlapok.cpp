@@ -1,6 +1,7 @@
 // One call per family of payroll forms.
 #include "payroll/ui/Urlapok.h"
 
+#include "payroll/ui/absence/AbsenceUrlapok.h"
 #include "payroll/ui/engine/EngineUrlapok.h"
 #include "payroll/ui/worktime/MunkaidoUrlapok.h"
 
@@ -9,6 +10,7 @@ namespace lbx {
 void payrollUrlapokRegisztralasa(QWidget* szulo) {
     munkaidoUrlapokRegisztralasa(szulo);
     payrollEngineUrlapokRegisztralasa(szulo);
+    tavolletiUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
