@@ -15,8 +15,6 @@
 #include <string>
 #include <string_view>
 
-#include "masterdata/accounts/SzamlaSegito.h"
-
 namespace lbx {
 
 struct SzamfejtesAllapot;
@@ -109,8 +107,6 @@ class TavolletiSzamolas {
 // A number shown in a field (blanks between digit groups, "," or "." as the
 // decimal mark); text that is no number gives 0.
 double kijelzettSzam(std::string_view szoveg);
-// A Double as the system's float-to-text conversion writes it ("16571,43"):
-// szamSzoveg of masterdata/accounts/SzamlaSegito.h.
 
 inline constexpr const char* TAVDIJ_SZAZALEK_NINCS = "Nincs beállítva a távolléti díj százaléka!";
 inline constexpr const char* ORAI_TAVDIJ_HIBA =

@@ -128,7 +128,7 @@ void TavolletiSzamolas::TablaUjraSzamol() {
         mezok.Edit16 = C != 0 ? OsszegFormazElvalaszto(2, U' ', S / C * d) : "0";
         TavolletiDij = C != 0 ? Kerekit(2, (H + S / C) * d) : Kerekit(2, H * d);
     }
-    mezok.Edit17 = szamSzoveg(TavolletiDij);
+    mezok.Edit17 = TizedesSzoveg(TavolletiDij);
 }
 
 void TavolletiSzamolas::KFT1Change() {

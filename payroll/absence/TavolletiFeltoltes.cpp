@@ -9,7 +9,6 @@
 #include "core/dates/Datumok.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
-#include "masterdata/accounts/SzamlaSegito.h"
 #include "payroll/absence/EvFajlok.h"
 #include "payroll/absence/Tavolleti.h"
 #include "payroll/engine/Szamfejtes.h"
@@ -65,12 +64,7 @@ double kijelzettSzam(std::string_view szoveg) {
 
 // Weekday public holidays of a month under the computation's own settings.
 int tavolletiUnnepnapok(const SzamfejtesAllapot& a, int honap) {
-    if (a.CONFIG.keretfizuntiltas == 1) return 0;
-    const Integer eredeti = CONFIGrek.keretfizuntiltas;
-    CONFIGrek.keretfizuntiltas = 0;
-    const int n = UnnepnapokSzama(honap);
-    CONFIGrek.keretfizuntiltas = eredeti;
-    return n;
+    return UnnepnapokSzama(honap, a.CONFIG);
 }
 
 // The row being valued, or null.
@@ -124,7 +118,7 @@ double TavolletiSzamolas::napiOraBekeres(double d) {
     std::optional<std::string> v = ui().input(NAPI_ORA_CIM, NAPI_ORA_KERDES, "8");
     if (!v) return 0;
     a.JVM.NapiOra = Kerekit(2, kijelzettSzam(SzamBeolvas(*v)));
-    mezok.Edit18 = szamSzoveg(a.JVM.NapiOra);
+    mezok.Edit18 = TizedesSzoveg(a.JVM.NapiOra);
     return a.JVM.NapiOra;
 }
 
@@ -192,11 +186,11 @@ void TavolletiSzamolas::eredmenyMezok(double alap, double D, double H, double d)
     mezok.Edit19 = OsszegFormazElvalaszto(3, U' ', D);
     mezok.Edit20 = OsszegFormazElvalaszto(3, U' ', H);
     mezok.Edit23 = OsszegFormazElvalaszto(2, U' ', H * d);
-    mezok.Edit17 = szamSzoveg(TavolletiDij);
+    mezok.Edit17 = TizedesSzoveg(TavolletiDij);
 }
 
 void TavolletiSzamolas::TablaAdatFeltoltesUj(double orak) {
-    mezok.Edit18 = szamSzoveg(a.JVM.NapiOra);
+    mezok.Edit18 = TizedesSzoveg(a.JVM.NapiOra);
     const std::string idei = EvSzam;
     const std::string tavalyi = elozoEv(EvSzam);
     const std::vector<JVMtype> jvmIdei = evFajlRekordok<JVMtype>(idei, "JOGVMUNK.DTA");

@@ -33,7 +33,7 @@ bool TavolletiSzamolas::valtozatSzerint() const {
 void TavolletiSzamolas::TablaAdatFeltoltesDervan(double orak) {
     const JRtype* jr = tavolletiErtekeltSor(a);
     const double r = jr && jogcimElotaggal(jogcimKodja(*jr), {"1101"}) ? jr->erteke : 0;
-    mezok.Edit18 = szamSzoveg(a.JVM.NapiOra);
+    mezok.Edit18 = TizedesSzoveg(a.JVM.NapiOra);
     double W = 0;
     const int mod = a.JVM.bermod;
 

@@ -118,20 +118,20 @@ TEST_F(TavolletiDialogusTeszt, RecomputationIgnoresTheBoxesUntilOneIsClicked) {
     sz.FormActivate();
     EXPECT_DOUBLE_EQ(sz.TavolletiDij, 0);  // nothing handed back before "Rendben"
     const double teljes = Kerekit(2, (9600.0 / 960 + 2000) * 8);
-    EXPECT_EQ(sz.mezok.Edit17, szamSzoveg(teljes));
+    EXPECT_EQ(sz.mezok.Edit17, TizedesSzoveg(teljes));
     for (bool b : sz.muszakJelolt) EXPECT_TRUE(b);
 
     sz.muszakJelolt[0] = false;
     sz.CheckBoxClick();
     const double kevesebb = Kerekit(2, (8000.0 / 960 + 2000) * 8);
-    EXPECT_EQ(sz.mezok.Edit17, szamSzoveg(kevesebb));
+    EXPECT_EQ(sz.mezok.Edit17, TizedesSzoveg(kevesebb));
 
     sz.UjraszamolGombClick();
-    EXPECT_EQ(sz.mezok.Edit17, szamSzoveg(teljes));
+    EXPECT_EQ(sz.mezok.Edit17, TizedesSzoveg(teljes));
     EXPECT_FALSE(sz.muszakJelolt[0]);
     sz.muszakJelolt[1] = false;
     sz.CheckBoxClick();
-    EXPECT_EQ(sz.mezok.Edit17, szamSzoveg(Kerekit(2, (6400.0 / 960 + 2000) * 8)));
+    EXPECT_EQ(sz.mezok.Edit17, TizedesSzoveg(Kerekit(2, (6400.0 / 960 + 2000) * 8)));
 
     sz.RendbenGombClick("abc");
     EXPECT_DOUBLE_EQ(sz.TavolletiDij, 0);
