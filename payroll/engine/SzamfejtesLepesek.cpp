@@ -6,6 +6,8 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "payroll/absence/Tappenz.h"
+#include "payroll/charges/TartasiKotelezettseg.h"
+#include "payroll/charges/UtanaFizetendok.h"
 #include "payroll/engine/Szamfejtes.h"
 
 namespace lbx {
@@ -35,6 +37,8 @@ SzamfejtesLepesek lepesekTablaja() {
     l.EvesMasolatokFrissitese = EvesMasolatokFrissitese;
     l.TappenzSzamitas = TappenzSzamitas;
     l.MunkafajlKiiras = MunkafajlKiiras;
+    l.TartasiKotelezettseg = TartasiKotelezettseg;
+    l.UtanaFizetendok2023 = UtanaFizetendok2023;
     return l;
 }
 

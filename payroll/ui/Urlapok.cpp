@@ -3,6 +3,7 @@
 
 #include "payroll/ui/absence/AbsenceUrlapok.h"
 #include "payroll/ui/engine/EngineUrlapok.h"
+#include "payroll/ui/worklist/MunkalistaUrlapok.h"
 #include "payroll/ui/worktime/MunkaidoUrlapok.h"
 
 namespace lbx {
@@ -10,6 +11,7 @@ namespace lbx {
 void payrollUrlapokRegisztralasa(QWidget* szulo) {
     munkaidoUrlapokRegisztralasa(szulo);
     payrollEngineUrlapokRegisztralasa(szulo);
+    munkalistaUrlapokRegisztralasa(szulo);
     tavolletiUrlapokRegisztralasa(szulo);
 }
 
