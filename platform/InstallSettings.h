@@ -49,6 +49,11 @@ inline constexpr const char* NaploKikapcsolva = "NaploKikapcsolva";
 // (comma list) whose storing of that month asks for the total of lost days.
 inline constexpr const char* NemJogviszonyNapKezelo = "NemJogviszonyNapKezelo";
 inline constexpr const char* KiesoNapBekeresUgyfelKodok = "KiesoNapBekeresUgyfelKodok";
+// Customer codes (comma lists) whose absence fee is the combined hourly and
+// performance one: always, or only for a company folder beginning "DERVAN".
+inline constexpr const char* KombinaltTavolletiUgyfelKodok = "KombinaltTavolletiUgyfelKodok";
+inline constexpr const char* KombinaltTavolletiMappaUgyfelKodok =
+    "KombinaltTavolletiMappaUgyfelKodok";
 }  // namespace setting
 
 class InstallSettings {

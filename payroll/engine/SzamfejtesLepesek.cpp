@@ -5,6 +5,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
+#include "payroll/absence/Tappenz.h"
 #include "payroll/charges/TartasiKotelezettseg.h"
 #include "payroll/charges/UtanaFizetendok.h"
 #include "payroll/engine/Szamfejtes.h"
@@ -35,6 +36,7 @@ void MunkafajlKiiras(SzamfejtesAllapot& a) {
 SzamfejtesLepesek lepesekTablaja() {
     SzamfejtesLepesek l;
     l.EvesMasolatokFrissitese = EvesMasolatokFrissitese;
+    l.TappenzSzamitas = TappenzSzamitas;
     l.MunkafajlKiiras = MunkafajlKiiras;
     l.EGPesNYPszamitas = EGPesNYPszamitas;
     l.AdoalapSzamitas2022 = AdoalapSzamitas2022;

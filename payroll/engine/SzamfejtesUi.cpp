@@ -54,6 +54,14 @@ double RegiszterSzamfejtesUi::AtlagKereset(int ho, int ssz, int jvssz, int jvmss
     return it == v.mezok.end() ? 0 : SzorzoErtek(it->second);
 }
 
+double RegiszterSzamfejtesUi::TavolletiDijMegerosites(TavolletiSzamolas& sz) {
+    UrlapKeres k{"TTavolletiForm", {}, true, std::any(&sz)};
+    UrlapValasz v = UrlapMegnyitas(k);
+    if (!v.megnyilt) return 0;
+    auto it = v.mezok.find("TavolletiDij");
+    return it == v.mezok.end() ? 0 : SzorzoErtek(it->second);
+}
+
 SzamfejtesUi& regiszterSzamfejtesUi() {
     static RegiszterSzamfejtesUi port;
     return port;

@@ -11,6 +11,8 @@
 
 namespace lbx {
 
+class TavolletiSzamolas;
+
 class SzamfejtesUi {
   public:
     virtual ~SzamfejtesUi() = default;
@@ -25,6 +27,13 @@ class SzamfejtesUi {
     // relationship `jvssz` and the work data `jvmssz` for month `ho`; 0 when
     // the operator cancels.
     virtual double AtlagKereset(int ho, int ssz, int jvssz, int jvmssz) = 0;
+    // TTavolletiForm: the absence-fee confirmation dialog over the activated
+    // computation `sz` (the operator may tick months in or out and overwrite
+    // the fee); the confirmed daily fee, 0 when the operator cancels.
+    virtual double TavolletiDijMegerosites(TavolletiSzamolas& sz) {
+        (void)sz;
+        return 0;
+    }
 };
 
 class RegiszterSzamfejtesUi final : public SzamfejtesUi {
@@ -32,6 +41,8 @@ class RegiszterSzamfejtesUi final : public SzamfejtesUi {
     double Szorzo(const std::string& szoveg, double szorzo) override;
     void HMIbekeres(int honap, HMItype& hmi) override;
     double AtlagKereset(int ho, int ssz, int jvssz, int jvmssz) override;
+    // Hands the computation to the form's opener in the request's `be`.
+    double TavolletiDijMegerosites(TavolletiSzamolas& sz) override;
 };
 
 // The port a state uses unless it is given another one.

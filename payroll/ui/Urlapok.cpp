@@ -1,6 +1,7 @@
 // One call per family of payroll forms.
 #include "payroll/ui/Urlapok.h"
 
+#include "payroll/ui/absence/AbsenceUrlapok.h"
 #include "payroll/ui/engine/EngineUrlapok.h"
 #include "payroll/ui/worklist/MunkalistaUrlapok.h"
 #include "payroll/ui/worktime/MunkaidoUrlapok.h"
@@ -11,6 +12,7 @@ void payrollUrlapokRegisztralasa(QWidget* szulo) {
     munkaidoUrlapokRegisztralasa(szulo);
     payrollEngineUrlapokRegisztralasa(szulo);
     munkalistaUrlapokRegisztralasa(szulo);
+    tavolletiUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

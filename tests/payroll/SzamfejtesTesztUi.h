@@ -21,7 +21,9 @@ class SzkriptSzamfejtesUi final : public SzamfejtesUi {
     std::function<void(int, HMItype&)> hmi;
     // The daily average earnings answered; negative: a prompt is a failure.
     double atlagNapi = -1;
-    int szorzoKerdesek = 0, hmiKerdesek = 0, atlagKerdesek = 0;
+    // Acts on the absence-fee dialog and answers its fee; unset: a failure.
+    std::function<double(TavolletiSzamolas&)> tavolleti;
+    int szorzoKerdesek = 0, hmiKerdesek = 0, atlagKerdesek = 0, tavolletiKerdesek = 0;
 
     double Szorzo(const std::string& szoveg, double) override {
         ++szorzoKerdesek;
@@ -48,6 +50,14 @@ class SzkriptSzamfejtesUi final : public SzamfejtesUi {
             return 0;
         }
         return atlagNapi;
+    }
+    double TavolletiDijMegerosites(TavolletiSzamolas& sz) override {
+        ++tavolletiKerdesek;
+        if (!tavolleti) {
+            ADD_FAILURE() << "unexpected absence-fee dialog";
+            return 0;
+        }
+        return tavolleti(sz);
     }
 };
 
