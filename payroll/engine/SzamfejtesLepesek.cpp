@@ -6,6 +6,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/gross/BruttoJovedelem.h"
 
 namespace lbx {
 
@@ -32,6 +33,7 @@ void MunkafajlKiiras(SzamfejtesAllapot& a) {
 SzamfejtesLepesek lepesekTablaja() {
     SzamfejtesLepesek l;
     l.EvesMasolatokFrissitese = EvesMasolatokFrissitese;
+    l.BruttoJovedelemSzamitas = BruttoJovedelemSzamitas;
     l.MunkafajlKiiras = MunkafajlKiiras;
     return l;
 }

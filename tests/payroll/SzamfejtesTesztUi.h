@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "payroll/engine/SzamfejtesUi.h"
 #include "payroll/engine/TavolletiDij.h"
@@ -22,6 +23,8 @@ class SzkriptSzamfejtesUi final : public SzamfejtesUi {
     // The daily average earnings answered; negative: a prompt is a failure.
     double atlagNapi = -1;
     int szorzoKerdesek = 0, hmiKerdesek = 0, atlagKerdesek = 0;
+    // The question labels of the multiplier prompts, in order.
+    std::vector<std::string> szorzoCimkek;
 
     double Szorzo(const std::string& szoveg, double) override {
         ++szorzoKerdesek;
@@ -32,6 +35,11 @@ class SzkriptSzamfejtesUi final : public SzamfejtesUi {
         double v = szorzok.front();
         szorzok.pop_front();
         return v;
+    }
+    double SzorzoKerdes(const std::string& szoveg, const std::string& kerdes,
+                        double szorzo) override {
+        szorzoCimkek.push_back(kerdes);
+        return Szorzo(szoveg, szorzo);
     }
     void HMIbekeres(int honap, HMItype& h) override {
         ++hmiKerdesek;
