@@ -245,6 +245,32 @@ TEST_F(BruttoTeszt, PerformancePercentageGoesIntoTheWorkedCells) {
     }
 }
 
+TEST_F(BruttoTeszt, LastMonthOfAFrameSettlesTheHoursOfTheWholeFrame) {
+    a.CONFIG.mkautomataelsz = 1;
+    a.JVM.bermod = 3;
+    a.JVM.mkkezd = 2;
+    a.JVM.mkido = 2;
+    a.JVM.mkeret = 336;
+    auto orakkal = [](HMItype h) {
+        for (int k = 0; k < 42; ++k) h.ora[k].ora = h.nap[k].kod == 1 ? 8 : 0;
+        return h;
+    };
+    const HMItype feb = orakkal(hmiHonap(1, 1, 1, 5, 2));  // 20 workdays
+    a.HMI = orakkal(hmiHonap(1, 1, 1, 0, HONAP));          // 21 workdays
+    rekordokIrasa(hmidFajl(2), std::vector<HMItype>{feb});
+    rekordokIrasa(hmidFajl(HONAP), std::vector<HMItype>{a.HMI});
+    JRtype& r = hozzaad(sor("1101", 0, 400000));
+    ui->expectAsk("Most van az utolsó, 2. hónap a munkaidőkeretből. Elszámoljuk az órákat?", true);
+    ui->expectAsk("Csökkenthetem az óraszámot a teljes időszak hiányzó óráival (-8)?", true);
+    dialogok.szorzok = {160};
+    futtatas();
+    EXPECT_EQ(a.JVM.mkszam, 1) << "settled month by month for the rest of the run";
+    EXPECT_EQ(dialogok.szorzoCimkek, std::vector<std::string>{"Havi ledolg. óra jóváhagyás"});
+    EXPECT_EQ(a.BJ.ledolgoz, 380952);
+    EXPECT_EQ(r.sz_ert, 380952);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 // A port that answers No and "Mégse" to everything and keeps the messages.
 class ElutasitoUi final : public Ui {
   public:
