@@ -5,6 +5,8 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
+#include "payroll/charges/TartasiKotelezettseg.h"
+#include "payroll/charges/UtanaFizetendok.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/gross/BruttoJovedelem.h"
 
@@ -35,6 +37,8 @@ SzamfejtesLepesek lepesekTablaja() {
     l.EvesMasolatokFrissitese = EvesMasolatokFrissitese;
     l.BruttoJovedelemSzamitas = BruttoJovedelemSzamitas;
     l.MunkafajlKiiras = MunkafajlKiiras;
+    l.TartasiKotelezettseg = TartasiKotelezettseg;
+    l.UtanaFizetendok2023 = UtanaFizetendok2023;
     return l;
 }
 
