@@ -9,6 +9,7 @@
 #include "payroll/charges/TartasiKotelezettseg.h"
 #include "payroll/charges/UtanaFizetendok.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/gross/BruttoJovedelem.h"
 #include "payroll/net/NettoLepesek.h"
 
 namespace lbx {
@@ -36,6 +37,7 @@ void MunkafajlKiiras(SzamfejtesAllapot& a) {
 SzamfejtesLepesek lepesekTablaja() {
     SzamfejtesLepesek l;
     l.EvesMasolatokFrissitese = EvesMasolatokFrissitese;
+    l.BruttoJovedelemSzamitas = BruttoJovedelemSzamitas;
     l.TappenzSzamitas = TappenzSzamitas;
     l.MunkafajlKiiras = MunkafajlKiiras;
     l.EGPesNYPszamitas = EGPesNYPszamitas;

@@ -29,8 +29,13 @@ double SzorzoErtek(const std::string& szoveg) {
 }
 
 double RegiszterSzamfejtesUi::Szorzo(const std::string& szoveg, double szorzo) {
-    UrlapValasz v =
-        UrlapMegnyitas("TSzorzoForm", {{"Szoveg", szoveg}, {"szorzo", szorzoSzoveg(szorzo)}});
+    return SzorzoKerdes(szoveg, "Kérem, adja meg a szorzót", szorzo);
+}
+
+double RegiszterSzamfejtesUi::SzorzoKerdes(const std::string& szoveg, const std::string& kerdes,
+                                           double szorzo) {
+    UrlapValasz v = UrlapMegnyitas(
+        "TSzorzoForm", {{"Szoveg", szoveg}, {"Label1", kerdes}, {"szorzo", szorzoSzoveg(szorzo)}});
     if (!v.megnyilt) return 0;
     auto it = v.mezok.find("szorzo");
     return it == v.mezok.end() ? 0 : SzorzoErtek(it->second);

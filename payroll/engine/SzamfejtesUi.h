@@ -19,6 +19,13 @@ class SzamfejtesUi {
     // TSzorzoForm: the multiplier of an item set to ask for one; `szoveg`
     // names the item, `szorzo` is offered. A cancelled prompt gives 0.
     virtual double Szorzo(const std::string& szoveg, double szorzo) = 0;
+    // The same dialog with its question label `kerdes` in place of "Kérem,
+    // adja meg a szorzót" (the month's hours, a percentage, an approval).
+    virtual double SzorzoKerdes(const std::string& szoveg, const std::string& kerdes,
+                                double szorzo) {
+        (void)kerdes;
+        return Szorzo(szoveg, szorzo);
+    }
     // THMIbekerForm: the worked days of an individual computation without a
     // working-time record of month `honap`; fills `hmi` (workdays at 16,
     // worked days at 1708). Cancelling leaves the worked days as they were.
@@ -39,6 +46,8 @@ class SzamfejtesUi {
 class RegiszterSzamfejtesUi final : public SzamfejtesUi {
   public:
     double Szorzo(const std::string& szoveg, double szorzo) override;
+    double SzorzoKerdes(const std::string& szoveg, const std::string& kerdes,
+                        double szorzo) override;
     void HMIbekeres(int honap, HMItype& hmi) override;
     double AtlagKereset(int ho, int ssz, int jvssz, int jvmssz) override;
     // Hands the computation to the form's opener in the request's `be`.

@@ -2,6 +2,7 @@
 
 #include "core/files/Masolas.h"
 #include "core/records/Munkaido.h"
+#include "core/text/Szovegek.h"
 #include "payroll/worklist/Munkalista.h"
 #include "tests/payroll/MunkalistaTeszt.h"
 

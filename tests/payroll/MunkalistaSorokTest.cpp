@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/legal/EvesOsszegek.h"
+#include "core/text/Szovegek.h"
 #include "payroll/engine/NormSZ.h"
 #include "payroll/worklist/Munkalista.h"
 #include "platform/InstallSettings.h"

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "payroll/engine/SzamfejtesUi.h"
 #include "payroll/engine/TavolletiDij.h"
@@ -24,6 +25,8 @@ class SzkriptSzamfejtesUi final : public SzamfejtesUi {
     // Acts on the absence-fee dialog and answers its fee; unset: a failure.
     std::function<double(TavolletiSzamolas&)> tavolleti;
     int szorzoKerdesek = 0, hmiKerdesek = 0, atlagKerdesek = 0, tavolletiKerdesek = 0;
+    // The question labels of the multiplier prompts, in order.
+    std::vector<std::string> szorzoCimkek;
 
     double Szorzo(const std::string& szoveg, double) override {
         ++szorzoKerdesek;
@@ -34,6 +37,11 @@ class SzkriptSzamfejtesUi final : public SzamfejtesUi {
         double v = szorzok.front();
         szorzok.pop_front();
         return v;
+    }
+    double SzorzoKerdes(const std::string& szoveg, const std::string& kerdes,
+                        double szorzo) override {
+        szorzoCimkek.push_back(kerdes);
+        return Szorzo(szoveg, szorzo);
     }
     void HMIbekeres(int honap, HMItype& h) override {
         ++hmiKerdesek;

@@ -62,9 +62,11 @@ void payrollEngineUrlapokRegisztralasa(QWidget* szulo) {
         UrlapValasz v;
         szorzo->szorzo = SzorzoErtek(keresMezo(k, "szorzo", "0"));
         szorzo->Szoveg->setText(qs(keresMezo(k, "Szoveg")));
+        szorzo->Label1->setText(qs(keresMezo(k, "Label1", "Kérem, adja meg a szorzót")));
         if (!k.mutat) return v;
         v.megnyilt = true;
         v.ok = szorzo->exec() == QDialog::Accepted;
+        szorzo->Label1->setText(QStringLiteral("Kérem, adja meg a szorzót"));
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.15g", szorzo->szorzo);
         v.mezok["szorzo"] = buf;

@@ -16,7 +16,7 @@ using namespace lbx;
 TSzorzoForm::TSzorzoForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Szorzó bekérés"));
     Szoveg = new QLabel(this);
-    auto* kerem = new QLabel(QStringLiteral("Kérem, adja meg a szorzót"), this);
+    Label1 = new QLabel(QStringLiteral("Kérem, adja meg a szorzót"), this);
     ESzorzo = new QLineEdit(this);
     RendbenGomb = new QPushButton(QStringLiteral("&Rendben"), this);
     RendbenGomb->setDefault(true);
@@ -27,7 +27,7 @@ TSzorzoForm::TSzorzoForm(QWidget* parent) : QDialog(parent) {
     gombok->addWidget(MegseGomb);
     auto* fo = new QVBoxLayout(this);
     fo->addWidget(Szoveg);
-    fo->addWidget(kerem);
+    fo->addWidget(Label1);
     fo->addWidget(ESzorzo);
     fo->addLayout(gombok);
     connect(RendbenGomb, &QPushButton::clicked, this, [this] {

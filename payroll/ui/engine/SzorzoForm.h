@@ -15,6 +15,7 @@ class TSzorzoForm : public QDialog {
 
     double szorzo = 0;
     QLabel* Szoveg;
+    QLabel* Label1;  // the question; set back to "Kérem, adja meg a szorzót" after each use
     QLineEdit* ESzorzo;
     QPushButton* RendbenGomb;
     QPushButton* MegseGomb;
