@@ -46,5 +46,9 @@ bool NemAtvihetoJogcim(std::string_view kod);
 
 // True when the code begins with one of the prefixes.
 bool kodKezdete(std::string_view kod, std::initializer_list<std::string_view> elotagok);
+// The code of a row begins with one of the prefixes.
+inline bool kodos(const JRtype& jr, std::initializer_list<std::string_view> elotagok) {
+    return kodKezdete(jr.kod.get(), elotagok);
+}
 
 }  // namespace lbx

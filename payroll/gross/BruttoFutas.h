@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/legal/Jogcimek.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Munkaido.h"
 #include "payroll/engine/JogcimAlap.h"
@@ -87,8 +88,6 @@ class PufferekAllapotbol {
     JVtype jv_;
 };
 
-// The code of a row begins with one of the prefixes.
-bool kodos(const JRtype& jr, std::initializer_list<std::string_view> elotagok);
 std::string kodSzoveg(const JRtype& jr);  // the code, trimmed
 std::string nevSzoveg(const JRtype& jr);  // the name, trimmed
 // The number the operator typed (SzamBeolvas, then the number format); a

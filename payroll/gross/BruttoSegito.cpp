@@ -61,10 +61,6 @@ double BruttoFutas::oszt(double x, double d) {
     return x / d;
 }
 
-bool kodos(const JRtype& jr, std::initializer_list<std::string_view> elotagok) {
-    return kodKezdete(jr.kod.get(), elotagok);
-}
-
 std::string kodSzoveg(const JRtype& jr) { return Levag(jr.kod.get()); }
 std::string nevSzoveg(const JRtype& jr) { return Levag(jr.nev.get()); }
 

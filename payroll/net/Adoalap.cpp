@@ -13,8 +13,6 @@
 
 namespace lbx {
 
-using netto::kodos;
-
 void AdoalapSzamitas2022(SzamfejtesAllapot& a) {
     BJtype& bj = a.BJ;
     for (std::size_t i = 0; i < a.sorok.size(); ++i) {

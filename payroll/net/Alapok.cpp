@@ -10,8 +10,6 @@
 
 namespace lbx {
 
-using netto::kodos;
-
 namespace {
 
 void penztarSorErtek(JRtype& jr, double alap) {

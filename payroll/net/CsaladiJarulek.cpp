@@ -13,8 +13,6 @@
 
 namespace lbx {
 
-using netto::kodos;
-
 namespace {
 
 constexpr const char* CSALADI_JARULEK_NEV = "%Családi járulék kedvezmény TB járulék";

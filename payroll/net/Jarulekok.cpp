@@ -15,8 +15,6 @@
 
 namespace lbx {
 
-using netto::kodos;
-
 namespace {
 
 // The contribution fields both steps sum by code; false for any other code.

@@ -14,10 +14,6 @@
 
 namespace lbx::netto {
 
-bool kodos(const JRtype& jr, std::initializer_list<std::string_view> elotagok) {
-    return kodKezdete(jr.kod.get(), elotagok);
-}
-
 long long kodSzam(const JRtype& jr) {
     const std::string kod = kodTrim(jr);
     if (kod.empty()) return -1;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/legal/Jogcimek.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
 
@@ -19,8 +20,6 @@ struct SzamfejtesAllapot;
 
 namespace netto {
 
-// The code of the row begins with one of the prefixes.
-bool kodos(const JRtype& jr, std::initializer_list<std::string_view> elotagok);
 // The code's digits read as a number (31111 is a number of its own); -1 when
 // the code is no whole number.
 long long kodSzam(const JRtype& jr);

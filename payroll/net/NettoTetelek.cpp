@@ -12,8 +12,6 @@
 
 namespace lbx {
 
-using netto::kodos;
-
 namespace {
 
 // Developer environment: the membership-fee rows with the result's fields.

@@ -15,8 +15,6 @@
 
 namespace lbx {
 
-using netto::kodos;
-
 double CsaladiKedvezmenyHaviOsszeg(double tarolt, int honap) {
     const int ev = evSzamErtek();
     const double tobbletElso = CsaladiKedvezmenyTobblet(ev, 1);
