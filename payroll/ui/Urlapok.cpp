@@ -2,6 +2,7 @@
 #include "payroll/ui/Urlapok.h"
 
 #include "payroll/ui/engine/EngineUrlapok.h"
+#include "payroll/ui/storing/RogzitesUrlapok.h"
 #include "payroll/ui/worktime/MunkaidoUrlapok.h"
 
 namespace lbx {
@@ -9,6 +10,7 @@ namespace lbx {
 void payrollUrlapokRegisztralasa(QWidget* szulo) {
     munkaidoUrlapokRegisztralasa(szulo);
     payrollEngineUrlapokRegisztralasa(szulo);
+    rogzitesUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
