@@ -3,6 +3,8 @@
 // garnishment posting, the usage log and the form's state afterwards.
 #include "payroll/storing/Rogzites.h"
 
+#include <sys/stat.h>
+
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
@@ -56,9 +58,7 @@ void hetiElolegekRendezese(const JVtype& jv, int honap, double osszeg) {
 }
 
 void munkaidoJeloles(const BJtype& bj, RogzitesMunkamenet& m) {
-    RecordFile hmid(sizeof(HMItype));
-    rogzitesNyitas(hmid, haviFajl(adatEvKonyvtar(EvSzam), "HMID", m.honap()));
-    ZarasVegen zaras(hmid);
+    RecordFile& hmid = m.hmid();
     RecordFile::Lock zar(hmid);
     const long long n = m.szabadHMI(hmid, bj.ssz, bj.jvssz);
     if (n < 0) {
@@ -74,10 +74,15 @@ void munkaidoJeloles(const BJtype& bj, RogzitesMunkamenet& m) {
     m.HMIfoglalva(bj.ssz, bj.jvssz);
 }
 
+// The work files are the program's own, written in this spelling: a
+// missing one needs no search in other letter cases.
 template <class T>
 bool munkafajlOlvasas(const char* nev, std::vector<T>& ki) {
+    const std::string utvonal = szintUtvonal(Szint::P, nev);
+    struct stat st {};
+    if (::stat(utvonal.c_str(), &st) != 0) return false;
     RecordFile f(sizeof(T));
-    f.assign(szintUtvonal(Szint::P, nev));
+    f.assign(utvonal);
     if (f.tryOpen() != IOEredmeny::Rendben) return false;
     ki = f.readAll<T>();
     f.close();
@@ -99,9 +104,7 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
     BJtype& bj = a.BJ;
 
     {
-        RecordFile berj(sizeof(BJtype));
-        rogzitesNyitas(berj, haviFajl(ev, "BERJ", honap));
-        ZarasVegen zaras(berj);
+        RecordFile& berj = m.berj();
         RecordFile::Lock zar(berj);
         bj.hanyadik = m.kovetkezoHanyadik(berj, bj.ssz, bj.jvssz);
         bj.ervkezd.set(a.urlap.ervKezd.substr(0, 10));
@@ -129,10 +132,7 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
             if (hetiberLevonasSor(r)) hetiLevonas += r.sz_ert;
             sorok.push_back(r);
         }
-        RecordFile berd(sizeof(JRtype));
-        rogzitesNyitas(berd, haviFajl(ev, "BERD", honap));
-        ZarasVegen zaras(berd);
-        if (!sorok.empty()) berd.appendAll(sorok.data(), sorok.size());
+        if (!sorok.empty()) m.berd().appendAll(sorok.data(), sorok.size());
     }
 
     if (hetiLevonas > 0) hetiElolegekRendezese(a.JV, honap, Kerekit(0, hetiLevonas));

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/RecordFile.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Kotelezettseg.h"
 
@@ -27,7 +28,6 @@ namespace lbx {
 
 struct NormSZ;
 struct SzamfejtesAllapot;
-class RecordFile;
 
 // "25.04." + month and day of the program file's date ("yyyy.mm.dd").
 std::string PRverBelyeg(const std::string& programDatum);
@@ -48,6 +48,12 @@ class RogzitesMunkamenet {
     int honap() const { return honap_; }
     bool rekordonkent() const { return rekordonkent_; }
 
+    // The month's BERJ, BERD and HMID of the data folder, opened (open-or-
+    // create) at their first use and kept open while the series lasts.
+    RecordFile& berj();
+    RecordFile& berd();
+    RecordFile& hmid();
+
     // Under BERJ's exclusive lock: the next serial of the relationship.
     int kovetkezoHanyadik(RecordFile& berj, Integer ssz, Integer jvssz);
     // After the append under the same lock.
@@ -67,6 +73,7 @@ class RogzitesMunkamenet {
 
     int honap_;
     bool rekordonkent_;
+    RecordFile berj_{sizeof(BJtype)}, berd_{sizeof(JRtype)}, hmid_{1824};
     FajlLatas berjLatas_, hmidLatas_;
     std::map<Kulcs, int> hanyadikok_;
     std::map<Kulcs, std::vector<long long>> szabadHMIk_;

@@ -27,12 +27,18 @@ void ujRekordok(RecordFile& f, FajlLatas& latas, Torles&& torles, Fn&& fn) {
     const std::uint64_t ino = fajlAzonosito(f);
     const std::int64_t db = f.count();
     const bool ujra = latas.db < 0 || ino != latas.ino || db < latas.db;
-    if (ujra) torles();
-    const std::int64_t tol = ujra ? 0 : latas.db;
-    if (db > tol) {
+    if (ujra) {
+        torles();
         RecordView v = f.view();
-        for (std::size_t i = static_cast<std::size_t>(tol); i < v.count(); ++i)
-            fn(static_cast<long long>(i), v.as<T>(i));
+        for (std::size_t i = 0; i < v.count(); ++i) fn(static_cast<long long>(i), v.as<T>(i));
+    } else {
+        // Usually none or a few: read one by one (a view maps the whole file).
+        T r;
+        f.seek(latas.db);
+        for (std::int64_t i = latas.db; i < db; ++i) {
+            f.read(&r);
+            fn(static_cast<long long>(i), r);
+        }
     }
     latas = {ino, db};
 }
@@ -41,6 +47,20 @@ void ujRekordok(RecordFile& f, FajlLatas& latas, Torles&& torles, Fn&& fn) {
 
 RogzitesMunkamenet::RogzitesMunkamenet(int honap, bool rekordonkent)
     : honap_(honap), rekordonkent_(rekordonkent) {}
+
+namespace {
+RecordFile& haviNyitott(RecordFile& f, const char* tove, int honap) {
+    if (!f.isOpen()) {
+        f.assign(haviFajl(adatEvKonyvtar(EvSzam), tove, honap));
+        nyitasProtokoll(f, IOHiba);
+    }
+    return f;
+}
+}  // namespace
+
+RecordFile& RogzitesMunkamenet::berj() { return haviNyitott(berj_, "BERJ", honap_); }
+RecordFile& RogzitesMunkamenet::berd() { return haviNyitott(berd_, "BERD", honap_); }
+RecordFile& RogzitesMunkamenet::hmid() { return haviNyitott(hmid_, "HMID", honap_); }
 
 int RogzitesMunkamenet::kovetkezoHanyadik(RecordFile& berj, Integer ssz, Integer jvssz) {
     int h = 1;
@@ -96,9 +116,10 @@ long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer j
         auto it = szabadHMIk_.find({ssz, jvssz});
         if (it == szabadHMIk_.end() || it->second.empty()) return -1;
         const long long n = it->second.front();
-        RecordView v = hmid.view();
-        if (n < static_cast<long long>(v.count())) {
-            const HMItype& r = v.as<HMItype>(static_cast<std::size_t>(n));
+        if (n < hmid.count()) {
+            HMItype r;
+            hmid.seek(n);
+            hmid.read(&r);
             if (r.ssz == ssz && r.jvssz == jvssz && r.hanyadik == 0) return n;
         }
     }

@@ -11,7 +11,7 @@
 namespace lbx::test {
 namespace {
 
-class TorlesTeszt : public RogzitesAlap {
+class RogzitesTorlesTeszt : public RogzitesAlap {
   protected:
     // The confirmation form answers `ok`.
     void megerosites(bool munkaidoIs) {
@@ -38,7 +38,7 @@ class TorlesTeszt : public RogzitesAlap {
     }
 };
 
-TEST_F(TorlesTeszt, BoxClearedGivesBackTheFilesOfBeforeStoring) {
+TEST_F(RogzitesTorlesTeszt, BoxClearedGivesBackTheFilesOfBeforeStoring) {
     rekordokIrasa(evFajl("BERJ"), std::vector<BJtype>{berjRekord(9, 1, 1, 1)});
     rekordokIrasa(evFajl("BERD"), std::vector<JRtype>{berdSor(9, 1, 1, 1, "1101", 1)});
     rekordokIrasa(evFajl("HMID"), std::vector<HMItype>{hmiHonap(5, 1, 1, 0, ROGZ_HONAP)});
@@ -60,7 +60,7 @@ TEST_F(TorlesTeszt, BoxClearedGivesBackTheFilesOfBeforeStoring) {
     EXPECT_EQ(rekordokOlvasasa<HMItype>(evFajl("HMID"))[0].hanyadik, 1);
 }
 
-TEST_F(TorlesTeszt, TickedBoxMovesTheWorkingTimeToItsLog) {
+TEST_F(RogzitesTorlesTeszt, TickedBoxMovesTheWorkingTimeToItsLog) {
     rekordokIrasa(evFajl("HMID"), std::vector<HMItype>{hmiHonap(5, 1, 1, 0, ROGZ_HONAP),
                                                        hmiHonap(9, 1, 1, 0, ROGZ_HONAP)});
     ASSERT_EQ(tarol({}), 1);
@@ -74,7 +74,7 @@ TEST_F(TorlesTeszt, TickedBoxMovesTheWorkingTimeToItsLog) {
     EXPECT_EQ(hmtr[0].hanyadik, 1);
 }
 
-TEST_F(TorlesTeszt, AdvancesAreGivenBackNewestFirst) {
+TEST_F(RogzitesTorlesTeszt, AdvancesAreGivenBackNewestFirst) {
     const std::string hetiber = szintUtvonal(Szint::Y, "HETIBER.DTA");
     ASSERT_EQ(tarol({sor("900129", 250)}), 1);
     rekordokIrasa(hetiber, std::vector<HBtype>{
@@ -91,7 +91,7 @@ TEST_F(TorlesTeszt, AdvancesAreGivenBackNewestFirst) {
     EXPECT_EQ(h[2].vvdatum.get(), URES_DATUM);
 }
 
-TEST_F(TorlesTeszt, GarnishmentsAreUndone) {
+TEST_F(RogzitesTorlesTeszt, GarnishmentsAreUndone) {
     ASSERT_EQ(tarol({}), 1);
     rekordokIrasa(
         cegFajl("TARTASIKOT.DTA"),
@@ -128,7 +128,7 @@ TEST_F(TorlesTeszt, GarnishmentsAreUndone) {
     EXPECT_EQ(rekordokOlvasasa<TKBtype>(cegFajl("TARTKOTBONTAS2.DTA"))[0].hatra_van, 1150);
 }
 
-TEST_F(TorlesTeszt, FlatRateSoleTraderIsDeletedFromTheLatestMonthBack) {
+TEST_F(RogzitesTorlesTeszt, FlatRateSoleTraderIsDeletedFromTheLatestMonthBack) {
     JVtype jv = allapot({}).JV;
     jv.jelleg = 7;
     jv.atalanyadozo = 1;
@@ -141,7 +141,7 @@ TEST_F(TorlesTeszt, FlatRateSoleTraderIsDeletedFromTheLatestMonthBack) {
     EXPECT_TRUE(rekordokOlvasasa<BJtype>(evFajl("BERJ")).empty());
 }
 
-TEST_F(TorlesTeszt, RefusalsChangeNothing) {
+TEST_F(RogzitesTorlesTeszt, RefusalsChangeNothing) {
     ASSERT_EQ(tarol({}), 1);
     const std::string berj = readFile(evFajl("BERJ"));
     const JVtype jv = allapot({}).JV;
