@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/records/Config.h"
 #include "core/records/Mezok.h"
 #include "core/records/Munkaido.h"
 
@@ -71,6 +72,8 @@ void HaviAlapNaptarBetoltes(int honap);
 // every month when the base setting "Munkaidőkeretnél fizetett ünnep tiltása"
 // (CONFIGrek.keretfizuntiltas = 1) is on.
 int UnnepnapokSzama(int honap);
+// The same under the given settings (a computation's own CONFIG record).
+int UnnepnapokSzama(int honap, const CONFIGtype& config);
 // The working-day count of HMIrek plus UnnepnapokSzama.
 int MunkanapUnnepnapokkal(int honap);
 

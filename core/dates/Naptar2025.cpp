@@ -106,8 +106,10 @@ void EvesAllandokBeallitasa() {
     EUSzolgJarulekNapi = 390.0;
 }
 
-int UnnepnapokSzama(int honap) {
-    if (CONFIGrek.keretfizuntiltas == 1) return 0;
+int UnnepnapokSzama(int honap) { return UnnepnapokSzama(honap, CONFIGrek); }
+
+int UnnepnapokSzama(int honap, const CONFIGtype& config) {
+    if (config.keretfizuntiltas == 1) return 0;
     const Honap2025* m = honap2025(honap);
     return m ? m->unnepnap : 0;
 }

@@ -47,11 +47,13 @@ bool Jogcim12206Kezeles(std::string_view kod) {
     return kodKezdete(kod, {"12206"}) && CONFIGrek.j12206auto;
 }
 
-bool KulonSzochoalapJogcim(const JRtype& jr) {
+bool KulonSzochoalapJogcim(const JRtype& jr) { return KulonSzochoalapJogcim(jr, CONFIGrek); }
+
+bool KulonSzochoalapJogcim(const JRtype& jr, const CONFIGtype& config) {
     std::string kod = jr.kod.get();
     return kodKezdete(kod, {"125", "160", "1154  ", "114", "190", "157"}) || kod == "11562   " ||
-           (kodKezdete(kod, {"122"}) && !CONFIGrek.szockedv122re) ||
-           (kodKezdete(kod, {"126"}) && CONFIGrek.nemalap126 == 1);
+           (kodKezdete(kod, {"122"}) && !config.szockedv122re) ||
+           (kodKezdete(kod, {"126"}) && config.nemalap126 == 1);
 }
 
 bool CsaladiTamogatasJogcim(std::string_view kod) {

@@ -12,6 +12,8 @@
 
 namespace lbx {
 
+struct CONFIGtype;
+
 // Income that counts for the mothers-of-four, under-25 and under-30 allowances.
 bool Anya4KedvezmenyJogcim(std::string_view kod);
 bool SZJA25KedvezmenyJogcim(std::string_view kod);
@@ -29,6 +31,8 @@ bool Jogcim12206Kezeles(std::string_view kod);
 
 // Items with a social contribution tax base of their own (reads CONFIGrek).
 bool KulonSzochoalapJogcim(const JRtype& jr);
+// The same under the given base settings.
+bool KulonSzochoalapJogcim(const JRtype& jr, const CONFIGtype& config);
 
 bool CsaladiTamogatasJogcim(std::string_view kod);  // family allowances
 bool TappenzJogcim(std::string_view kod);           // sickness benefits

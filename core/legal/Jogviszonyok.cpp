@@ -56,7 +56,9 @@ bool TarsasVallalkozo() { return TarsasVallalkozo(JVrek.jelleg); }
 
 bool TarsasVallalkozo(Integer jelleg) { return jellegeKozul(jelleg, {1, 3, 6, 25, 26, 27}); }
 
-bool FofoglalkozasuTarsas() { return jellege({1}); }
+bool FofoglalkozasuTarsas() { return FofoglalkozasuTarsas(JVrek.jelleg); }
+
+bool FofoglalkozasuTarsas(Integer jelleg) { return jellegeKozul(jelleg, {1}); }
 
 bool Tanuloszerzodes() { return jellege({19}); }
 

@@ -16,6 +16,7 @@ bool TarsasVallalkozo();  // company members
 // The same tests on a kind of relationship (JVtype.jelleg).
 bool EgyeniVallalkozo(Integer jelleg);
 bool TarsasVallalkozo(Integer jelleg);
+bool FofoglalkozasuTarsas(Integer jelleg);
 bool FofoglalkozasuTarsas();
 bool Tanuloszerzodes();
 // Public work (kind 54), and every relationship whose pay mode in JVMrek is

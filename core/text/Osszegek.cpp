@@ -103,6 +103,15 @@ long long kerekEgesz(double a) {
 
 }  // namespace
 
+std::string TizedesSzoveg(double x) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", x);
+    std::string s = buf;
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
 std::string OsszegFormaz(int szelesseg, int tizedes, double x) {
     std::string csoportos, sima;
     formazas(tizedes, "'", x, csoportos, sima);

@@ -80,6 +80,9 @@ double Kerekit(int n, double x);
 // grouped form does not fit, the ungrouped form padded to the width (which may
 // then be longer than the width).
 std::string OsszegFormaz(int szelesseg, int tizedes, double x);
+// A number as a program text shows it: up to 15 significant digits, decimal
+// comma, no grouping ("16571,43", "0").
+std::string TizedesSzoveg(double x);
 // As OsszegFormaz, but 0 gives `szelesseg` blanks (one blank for a width <= 0).
 std::string OsszegFormazNullaUres(int szelesseg, int tizedes, double x);
 // Grouped with the given separator, no padding.

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "core/text/Szovegek.h"
 #include "platform/ui/QtUi.h"
 
 namespace lbx {
@@ -101,7 +102,7 @@ void belepeskorKijeloles(QLineEdit* e) { e->installEventFilter(new BelepesKijelo
 
 namespace lbx {
 
-QString tizedesSzoveg(double x) { return QString::number(x, 'g', 15).replace('.', ','); }
+QString tizedesSzoveg(double x) { return QString::fromStdString(TizedesSzoveg(x)); }
 
 double mezoErtek(const QLineEdit* e) {
     try {

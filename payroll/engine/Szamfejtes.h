@@ -30,6 +30,7 @@
 #include "core/records/Config.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
+#include "core/records/Kotelezettseg.h"
 #include "core/records/Munkaadat.h"
 #include "core/records/Munkaido.h"
 
@@ -91,6 +92,12 @@ struct SzamfejtesAllapot {
     static SzamfejtesAllapot globalisbol(std::vector<JRtype> sorok, SzamfejtesUi& d);
     // The records back into the shared buffers (the rows stay here).
     void globalisba() const;
+
+    // The garnishments of the run (TartasiKotelezettseg), as the work files
+    // TKMID.DTA and TKBONTMUN.DTA hold them: one movement per obligation
+    // deducted and one split record per beneficiary part.
+    std::vector<TKMtype> tartasiMozgasok;
+    std::vector<TKBtype> tartasiBontasok;
 };
 
 // Individual computation kinds: modszer 1..8 = combo index + 1; the combo

@@ -5,6 +5,8 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
+#include "payroll/charges/TartasiKotelezettseg.h"
+#include "payroll/charges/UtanaFizetendok.h"
 #include "payroll/engine/Szamfejtes.h"
 
 namespace lbx {
@@ -33,6 +35,8 @@ SzamfejtesLepesek lepesekTablaja() {
     SzamfejtesLepesek l;
     l.EvesMasolatokFrissitese = EvesMasolatokFrissitese;
     l.MunkafajlKiiras = MunkafajlKiiras;
+    l.TartasiKotelezettseg = TartasiKotelezettseg;
+    l.UtanaFizetendok2023 = UtanaFizetendok2023;
     return l;
 }
 
