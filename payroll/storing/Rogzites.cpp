@@ -13,6 +13,7 @@
 #include "core/log/HasznalatiNaplo.h"
 #include "core/records/Munkaido.h"
 #include "core/text/Szovegek.h"
+#include "payroll/charges/TartasiRogzites.h"
 #include "payroll/engine/NormSZ.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "platform/Ui.h"
@@ -143,9 +144,8 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
     std::vector<TKBtype> bontasok;
     if (munkafajlOlvasas("TKMID.DTA", mozgasok)) {
         munkafajlOlvasas("TKBONTMUN.DTA", bontasok);
-        if (!mozgasok.empty())
-            e.arvaMozgasok =
-                LetiltasKonyveles(mozgasok, bontasok, bj.ssz, bj.jvssz, bj.hanyadik, honap);
+        e.arvaMozgasok =
+            TartasiKotelezettsegRogzites(bj, honap, std::move(mozgasok), std::move(bontasok)).arvak;
     }
 
     HNiras("Számfejtés: (" + std::to_string(a.JVM.ssz) + "/" + std::to_string(a.JVM.jvssz) + "/" +

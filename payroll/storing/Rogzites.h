@@ -90,7 +90,8 @@ struct RogzitesEredmeny {
 
 // Stores the computation of the state (its result and its rows; the
 // garnishments from the work files TKMID.DTA and TKBONTMUN.DTA of the
-// program folder). The state's BJ gets its serial and stamps.
+// program folder, posted by TartasiKotelezettsegRogzites). The state's BJ
+// gets its serial and stamps.
 RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
                                     const std::string& programDatum);
 
@@ -101,21 +102,6 @@ bool RogzitesGombClick(NormSZ& f, const std::string& programDatum);
 // date read at each storing).
 void rogzitesHorogBeallitas();
 
-// The garnishment posting of storing (step of its own, also used alone):
-// applied splits to TKBA<year>.DTA, movements to TARTKOTMOZG.DTA, the
-// outstanding amounts of the obligations and splits reduced.
-std::vector<TKMtype> LetiltasKonyveles(const std::vector<TKMtype>& mozgasok,
-                                       const std::vector<TKBtype>& bontasok, Integer ssz,
-                                       Integer jvssz, Integer hanyadik, int honap);
-
-inline constexpr const char* TKBA_HIBA =
-    "Súlyos hiba a rögzítéskor (TKBadatfile). Kérjen segítséget a forgalmazótól!";
 inline constexpr const char* HMI_TAROLASI_HIBA = "HMIrek tárolási hiba! NormSZform.Rogzites";
-// The message of a movement whose obligation is missing; the decision
-// number follows, then ARVA_MOZGAS_VEGE.
-inline constexpr const char* ARVA_MOZGAS_ELEJE = "A(z) \"";
-inline constexpr const char* ARVA_MOZGAS_VEGE =
-    "\" határozatszámú letiltás nem található a tartozások között. A levonást a "
-    "mozgások közé így is rögzítettem; kérem, ellenőrizze a letiltást!";
 
 }  // namespace lbx

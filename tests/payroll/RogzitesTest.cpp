@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text/Szovegek.h"
+#include "payroll/charges/TartasiRogzites.h"
 #include "tests/payroll/RogzitesTeszt.h"
 
 namespace lbx::test {
@@ -176,7 +177,7 @@ TEST_F(LetiltasKonyvelesTeszt, OrphanMovementIsStoredAndReported) {
     rekordokIrasa(cegFajl("TARTASIKOT.DTA"),
                   std::vector<TKtype>{kotelezettseg("H/2", 100000, 80000)});
     munkafajlok({mozgas("H/1", 25000)}, {});
-    ui->expectMessage(std::string(ARVA_MOZGAS_ELEJE) + "H/1" + ARVA_MOZGAS_VEGE);
+    ui->expectMessage(tartasiArvaUzenet(mozgas("H/1", 25000)));
     const RogzitesEredmeny e = rogzites();
     ASSERT_EQ(e.arvaMozgasok.size(), 1u);
     const auto mozg = rekordokOlvasasa<TKMtype>(cegFajl("TARTKOTMOZG.DTA"));
