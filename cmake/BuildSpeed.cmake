@@ -12,8 +12,10 @@ option(LONBRIX_UI_TESTS "Build the form tests (and the form libraries they need)
 set(LONBRIX_TEST_OPT -O0 CACHE STRING "Optimisation of the test sources")
 
 if(LONBRIX_SANITIZE)
+  # -g1 after the build type's -g: line tables only, enough for the file and
+  # line of a report, at about the cost of no debug information.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer)
+                      -fno-omit-frame-pointer -g1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

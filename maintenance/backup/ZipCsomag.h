@@ -1,24 +1,29 @@
-// The ZIP backup package of the open company year: the list of files it
-// packs, in order, and the packing itself.
+// The ZIP backup package of the open company year: packing and unpacking.
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "maintenance/backup/CsomagLista.h"
 
 namespace lbx {
 
-struct CsomagFajl {
-    std::string utvonal;  // the file on disk
-    std::string nev;      // the entry name (the bare file name)
-};
+// Writes the package `archiveName` from the package list. The package is
+// written beside the old one and replaces it only when it is complete, so a
+// failure leaves an older package as it was. Every progress line goes to
+// `flista`. True (ok1) when every add from row 3 on succeeded and the package
+// was written.
+bool BecsomagoljaZIP(const std::string& archiveName, FlistaSorok& flista);
 
-// The files of the package that exist now, in package order. The AUTOMENT
-// folder of the year is created when missing.
-std::vector<CsomagFajl> zipCsomagFajlok();
+// True when an entry name may be extracted: a bare file name (no folder
+// part, no drive, not "." or "..").
+bool csomagBejegyzesNevRendben(const std::string& nev);
 
-// Writes the package `archiveName` (an older file of that name is replaced).
-// Every progress line goes to `flista`. True when every file was added and
-// the package was written; on failure no package is left behind.
-bool BecsomagoljaZIP(const std::string& archiveName, std::vector<std::string>& flista);
+// Extracts every entry of the ZIP package `mibol` into the folder `hova`
+// (overwriting). A package holding an entry name that is not a bare file
+// name is refused before anything is extracted; every entry is read to its
+// end and checked. keszvan is set when the routine ends. True when every
+// entry was extracted.
+bool SzetPakolZIP(const std::string& mibol, const std::string& hova, bool& keszvan,
+                  FlistaSorok& flista);
 
 }  // namespace lbx

@@ -165,12 +165,14 @@ void CBbertablaChange(NormSZ& f) {
     SzamfejtesAllapot& a = f.allapot;
     a.BJ.modszer = a.urlap.RBnormal ? 0 : a.urlap.CBbertabla + 1;
     a.sorok.clear();
+    a.listaSorok.clear();
     a.futas = {};
     f.v.UjraGomb = f.v.NyomtatGomb = f.v.RogzitesGomb = false;
     if (a.urlap.CBbertabla > 0) HMInullazas(a.HMI);
     if (f.v.CBbertablaElemek.empty() || (!f.v.RBnormalEngedve && !f.v.RBegyediEngedve)) {
         if (a.BJ.hanyadik > 0 && f.forras.taroltSorok)
             for (const JRtype& jr : f.forras.taroltSorok()) a.sorok.push_back({jr, true});
+        if (a.BJ.hanyadik > 0 && f.forras.JRMlistaBetoltes) f.forras.JRMlistaBetoltes(a, false);
         return;
     }
     if (f.forras.JRmunkaFeltolt) f.forras.JRmunkaFeltolt(a);
@@ -180,6 +182,7 @@ void CBbertablaChange(NormSZ& f) {
 
 void SzamfejtesGombClick(NormSZ& f, const SzamfejtesLepesek& l) {
     SzamfejtesFuttatas(f.allapot, l);
+    if (f.forras.JRMlistaBetoltes) f.forras.JRMlistaBetoltes(f.allapot, false);
     f.v.UjraGomb = f.v.NyomtatGomb = f.v.RogzitesGomb = true;
     f.v.SzamfejtesGomb = false;
     BJrekKiiras(f.allapot.BJ, f.allapot.urlap.honap);

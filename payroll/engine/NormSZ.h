@@ -49,6 +49,8 @@ struct NormSZforrasok {
     std::function<std::vector<JRtype>()> taroltSorok;
     // Whether month m is a KIVA month of the company.
     std::function<bool(int honap)> kivaHonap;
+    // Shows the rows (line texts and check marks); `ujra` checks every line.
+    std::function<void(SzamfejtesAllapot&, bool ujra)> JRMlistaBetoltes;
 };
 
 // The program-folder copies of the open company year, the work file, and
@@ -57,6 +59,9 @@ NormSZforrasok szabvanyosForrasok();
 // Installs the work-list builder (JRfileNevBeall and JRmunkaFeltolt); until
 // one is installed a new computation starts with an empty list.
 void munkalistaEpitoBeallitas(std::function<void(SzamfejtesAllapot&)> epito);
+// Installs the loader of the list's lines (JRMlistaBetoltes), called after a
+// run and for the rows of a stored computation.
+void munkalistaBetoltoBeallitas(std::function<void(SzamfejtesAllapot&, bool)> betolto);
 
 struct NormSZ {
     SzamfejtesAllapot allapot;

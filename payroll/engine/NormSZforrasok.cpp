@@ -16,10 +16,12 @@ namespace lbx {
 namespace {
 
 std::function<void(SzamfejtesAllapot&)> munkalistaEpito;
+std::function<void(SzamfejtesAllapot&, bool)> munkalistaBetolto;
 NormSZhorgok normSZhorgokPeldany;
 
 const AlaphelyzetResz NormSZforrasokAlaphelyzet(Reteg::payroll, "szamfejtes-horgok", [] {
     munkalistaEpito = nullptr;
+    munkalistaBetolto = nullptr;
     normSZhorgokPeldany = {};
 });
 
@@ -33,6 +35,10 @@ std::vector<T> frissHaviMasolat(const char* tove, int honap) {
 
 void munkalistaEpitoBeallitas(std::function<void(SzamfejtesAllapot&)> epito) {
     munkalistaEpito = std::move(epito);
+}
+
+void munkalistaBetoltoBeallitas(std::function<void(SzamfejtesAllapot&, bool)> betolto) {
+    munkalistaBetolto = std::move(betolto);
 }
 
 NormSZhorgok& normSZhorgok() { return normSZhorgokPeldany; }
@@ -55,6 +61,9 @@ NormSZforrasok szabvanyosForrasok() {
         return protokollRekordok<JRtype>(szintUtvonal(Szint::P, "JRMUNKA.DTA"), IOHiba);
     };
     f.kivaHonap = [](int honap) { return KIVAhonap(honap); };
+    f.JRMlistaBetoltes = [](SzamfejtesAllapot& a, bool ujra) {
+        if (munkalistaBetolto) munkalistaBetolto(a, ujra);
+    };
     return f;
 }
 

@@ -93,6 +93,9 @@ struct SzamfejtesAllapot {
     // The records back into the shared buffers (the rows stay here).
     void globalisba() const;
 
+    // The work list's line texts as the list was last shown (line i = row i;
+    // empty until a list is shown).
+    std::vector<std::string> listaSorok;
     // The garnishments of the run (TartasiKotelezettseg), as the work files
     // TKMID.DTA and TKBONTMUN.DTA hold them: one movement per obligation
     // deducted and one split record per beneficiary part.

@@ -3,6 +3,7 @@
 
 #include "payroll/ui/engine/EngineUrlapok.h"
 #include "payroll/ui/storing/RogzitesUrlapok.h"
+#include "payroll/ui/worklist/MunkalistaUrlapok.h"
 #include "payroll/ui/worktime/MunkaidoUrlapok.h"
 
 namespace lbx {
@@ -11,6 +12,7 @@ void payrollUrlapokRegisztralasa(QWidget* szulo) {
     munkaidoUrlapokRegisztralasa(szulo);
     payrollEngineUrlapokRegisztralasa(szulo);
     rogzitesUrlapokRegisztralasa(szulo);
+    munkalistaUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

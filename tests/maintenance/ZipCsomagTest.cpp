@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "core/files/Globalis.h"
+#include "core/files/RecordFile.h"
 #include "maintenance/backup/ZipCsomag.h"
 #include "masterdata/takeover/Atvetel.h"
 #include "platform/Paths.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/support/CegFixture.h"
+#include "tests/support/Folyamatok.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
@@ -76,6 +83,32 @@ TEST_F(ZipCsomagTeszt, PackageThatCannotBeWrittenReportsFailure) {
     std::vector<std::string> flista;
     EXPECT_FALSE(BecsomagoljaZIP(pathJoin({dir->path(), "nincs", "ilyen", "CS.DZP"}), flista));
     EXPECT_EQ(flista.back(), "HIBA! NEM VOLT CSOMAGOLHATÓ!");
+}
+
+TEST_F(ZipCsomagTeszt, AFileLockedByAnotherProcessKeepsTheOldPackage) {
+    writeFile(y("DOLGADAT.DTA"), "dolgozok");
+    writeFile(y("JOGVISZ.DTA"), "jogviszonyok");
+    const std::string csomag = szintUtvonal(Szint::C, "CSOMAG2025_1.DZP");
+    writeFile(csomag, "regi csomag");
+    const std::string jel = *dir / "zarolva";
+    const pid_t gyerek = gyerekben([&] {
+        RecordFile f(1);
+        f.assign(y("DOLGADAT.DTA"));
+        if (f.tryOpen() != IOEredmeny::Rendben) _exit(1);
+        RecordFile::Lock zar(f);
+        writeFile(jel, "");
+        for (;;) ::pause();
+    });
+    while (!fileExists(jel)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::vector<std::string> flista;
+    const bool ok = BecsomagoljaZIP(csomag, flista);
+    ::kill(gyerek, SIGKILL);
+    bevar(gyerek);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(flista.back(), "HIBA! NEM VOLT CSOMAGOLHATÓ!");
+    EXPECT_EQ(flista[flista.size() - 3], y("DOLGADAT.DTA"));  // the adding stopped there
+    EXPECT_EQ(readFile(csomag), "regi csomag");
+    EXPECT_FALSE(fileExists(csomag + ".uj"));
 }
 
 class AtvetelCsomagTeszt : public ZipCsomagTeszt {

@@ -18,6 +18,7 @@
 #include "core/ui/Vezerlok.h"
 #include "payroll/engine/BJosszesito.h"
 #include "payroll/engine/SzamfejtesUi.h"
+#include "payroll/worklist/Munkalista.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -207,6 +208,31 @@ TNormSZform::TNormSZform(QWidget* parent) : QDialog(parent) {
         if (RBnormal->isEnabled()) RBnormal->setFocus();
     });
     connect(BezarasGomb, &QPushButton::clicked, this, [this] { reject(); });
+    connect(JRMlista, &QListWidget::itemDoubleClicked, this, [this] { JRMlistaDblClick(); });
+}
+
+// A double-click on a line: the pay-item sheet in the developer environment,
+// the override of the personal income tax row otherwise.
+void TNormSZform::JRMlistaDblClick() {
+    urlapAtvetel();
+    const int sor = JRMlista->currentRow();
+    switch (lbx::JRMlistaDblClick(f.allapot, sor)) {
+        case JRMdupla::semmi:
+            return;
+        case JRMdupla::jogcimLap:
+            UrlapMegnyitas("TJRlapForm");
+            return;
+        case JRMdupla::szjaModositas:
+            break;
+    }
+    const JRtype& jr = f.allapot.sorok[sor].jr;
+    UrlapValasz v = UrlapMegnyitas(
+        "TJRMform", {{"kod", jr.kod.get()}, {"nev", jr.nev.get()}, {"ertek", JRMertekSzoveg(jr)}});
+    if (!v.ok) return;
+    JRMszjaRogzites(f.allapot, sor, v.mezok["ertek"]);
+    f.allapot.globalisba();
+    frissites();
+    JRMlista->setCurrentRow(sor);
 }
 
 void TNormSZform::showEvent(QShowEvent* e) {
@@ -244,8 +270,12 @@ void TNormSZform::frissites() {
     HMIadatokGomb->setEnabled(v.HMIadatokGomb);
     IdoLabel->setVisible(v.IdoLabel);
     JRMlista->clear();
-    for (const MunkaSor& s : f.allapot.sorok) {
-        auto* i = new QListWidgetItem(qs(s.jr.kod.get() + " " + s.jr.nev.get()), JRMlista);
+    const std::vector<MunkaSor>& sorok = f.allapot.sorok;
+    const bool soros = f.allapot.listaSorok.size() == sorok.size();
+    for (std::size_t k = 0; k < sorok.size(); ++k) {
+        const MunkaSor& s = sorok[k];
+        auto* i = new QListWidgetItem(
+            qs(soros ? f.allapot.listaSorok[k] : s.jr.kod.get() + " " + s.jr.nev.get()), JRMlista);
         i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
         i->setCheckState(s.jelolt ? Qt::Checked : Qt::Unchecked);
     }

@@ -60,6 +60,7 @@ class TNormSZform : public QDialog {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    void JRMlistaDblClick();
     void fajtaValasztas();
     void urlapAtvetel();
     bool betoltes_ = false;

@@ -1,0 +1,45 @@
+// The backup form's logic: the folder field and its memory, browsing, the
+// DCF choice, the save and the restore of the open company year.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "maintenance/backup/CsomagLista.h"
+
+namespace lbx {
+
+// What the backup form shows; its handlers work on it.
+struct MFormAllapot {
+    std::string EUtvonal;  // target of a save, source of a restore
+    bool CBdcf = false;    // the old DCF pack instead of the ZIP package
+    FlistaSorok Flista;
+
+    void FormActivate();  // the folder from its memory file, else the company folder
+    void FormClose();     // empties the list
+    void EUtvonalExit();  // trims, drops one trailing separator, remembers it
+    void TallozasGombClick();
+    void CBdcfClick();  // after the box was ticked or cleared
+    bool MentesGombClick();
+    bool BetoltesGombClick();
+};
+
+// P\<company>\MENT_UTV.txt
+std::string mentesUtvonalFajl();
+
+// The restore of a package that lies in the company folder or was read into
+// a side file there: unpacks it into a work folder and checks every entry,
+// takes the dated safety copies and the dated safety package, then replaces
+// the year's package files with the package's (files of the list it lacks
+// are removed), copies back the company-level files it brought, renames
+// `csomag` to `celCsomag` when that is given, logs "Visszatöltés: " + naplo
+// and reopens the company year. On an error before the replacing, nothing
+// has changed. True when the year was restored.
+bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& celCsomag,
+                        const std::string& naplo, FlistaSorok& flista);
+
+// The reopening of the company year after a restore (the company-year
+// opening unless a test installs its own; an empty function restores it).
+void setVisszatoltesMegnyitas(std::function<void()> megnyitas);
+
+}  // namespace lbx

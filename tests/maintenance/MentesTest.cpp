@@ -1,0 +1,384 @@
+// The save onto a target folder as a volume set, the restore from it, and
+// the backup reminder.
+#include <gtest/gtest.h>
+#include <sys/time.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <random>
+
+#include "core/files/Globalis.h"
+#include "maintenance/backup/Kotetek.h"
+#include "maintenance/backup/Mentes.h"
+#include "maintenance/backup/MentesFigyelo.h"
+#include "platform/Codepage.h"
+#include "platform/Paths.h"
+#include "shell/HasznalatiNaplo.h"
+#include "shell/ceg/ZorqY.h"
+#include "shell/startup/Programadatok.h"
+#include "tests/support/TestKornyezet.h"
+
+namespace lbx::test {
+namespace {
+
+// A medium whose volumes take at most `kapacitas` bytes each (a short write
+// when full), and whose side files can be refused with an errno value.
+class TesztMedium final : public KotetMedium {
+  public:
+    std::size_t kapacitas = 1u << 30;
+    std::vector<int> oldalHibak;  // errno values of the next side-file creations
+    class Fajl final : public KotetFajl {
+      public:
+        Fajl(std::string p, std::size_t k) : p_(std::move(p)), k_(k) { writeFile(p_, ""); }
+        long ir(const char* adat, std::size_t n) override {
+            const std::size_t w = std::min(n, k_ - bent_.size());
+            bent_.append(adat, w);
+            return static_cast<long>(w);
+        }
+        bool zar() override {
+            writeFile(p_, bent_);
+            return true;
+        }
+
+      private:
+        std::string p_, bent_;
+        std::size_t k_;
+    };
+    std::unique_ptr<KotetFajl> letrehoz(const std::string& p, bool kotet, int& hiba) override {
+        if (!kotet && !oldalHibak.empty()) {
+            hiba = oldalHibak.front();
+            oldalHibak.erase(oldalHibak.begin());
+            return nullptr;
+        }
+        hiba = 0;
+        return std::make_unique<Fajl>(p, kotet ? kapacitas : std::size_t(1) << 30);
+    }
+};
+
+class MentesTeszt : public AdatTeszt {
+  protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        cegEv();
+        ZorqYrek.nev.set("Próba Kft");
+        ZorqYrek.adosz.set("12345678-2-41");
+        KezeloNev = "Kovács";
+        setKotetMedium(&medium);
+        setNaploFigyelo([this](const std::string& s) { naplo.push_back(s); });
+        setVisszatoltesMegnyitas([this] { ++megnyitas; });
+        cel = *dir / "pendrive";
+        makeFolders(cel);
+        makeFolders(pathJoin({ProgramKonyvtar, CegKonyvtar}));
+        writeFile(y("DOLGADAT.DTA"), std::string(1512, 'd'));
+        writeFile(y("JOGVISZ.DTA"), std::string(616, 'j'));
+        writeFile(y("BERJ01.DTA"), std::string(1256, '1'));
+        writeFile(c("TARTASIKOT.DTA"), std::string(472, 't'));
+        writeFile(c("NYCONF.DTA"), std::string(28, 'n'));
+        writeFile(c("zaradek.txt"), "zaradek");
+        m.EUtvonal = cel;
+    }
+    void TearDown() override {
+        setKotetMedium(nullptr);
+        AdatTeszt::TearDown();
+    }
+    std::string y(const std::string& f) { return szintUtvonal(Szint::Y, f); }
+    std::string c(const std::string& f) { return szintUtvonal(Szint::C, f); }
+    std::string t(const std::string& f) { return pathJoin({cel, f}); }
+    // Every file under the company folder with its bytes.
+    std::map<std::string, std::string> cegMappa() {
+        std::map<std::string, std::string> v;
+        for (const auto& f : std::filesystem::recursive_directory_iterator(szintKonyvtar(Szint::C)))
+            if (f.is_regular_file()) v[f.path().string()] = readFile(f.path().string());
+        return v;
+    }
+    TesztMedium medium;
+    MFormAllapot m;
+    std::string cel;
+    std::vector<std::string> naplo;
+    int megnyitas = 0;
+};
+
+TEST_F(MentesTeszt, SaveSplitsThePackageOverMediaWithItsSideFiles) {
+    std::mt19937 gen(3);
+    std::string nagy;
+    for (int i = 0; i < 150000; ++i) nagy += static_cast<char>(gen());
+    writeFile(y("BERD02.DTA"), nagy);  // does not shrink much
+    medium.kapacitas = 70000;
+    ui->expectAsk("Kérem a következő lemezt! Folytathatom a kiírást?", true)
+        .expectAsk("Kérem a következő lemezt! Folytathatom a kiírást?", true);
+    ASSERT_TRUE(m.MentesGombClick());
+    const std::string csomag = readFile(c("CSOMAG2025_12345678.DZP"));
+    ASSERT_GT(csomag.size(), 140000u);
+    ASSERT_LT(csomag.size(), 210000u);
+    std::string osszefuzve;
+    for (const char* n : {"000", "001", "002"})
+        osszefuzve += readFile(t(std::string("CSOMAG2025_12345678_DZP.") + n));
+    EXPECT_EQ(osszefuzve, csomag);
+    EXPECT_FALSE(fileExists(t("CSOMAG2025_12345678_DZP.003")));
+
+    const std::uint32_t n = static_cast<std::uint32_t>(csomag.size());
+    EXPECT_EQ(readFile(t("file_len.dta")),
+              std::string({char(n & 255), char(n >> 8 & 255), char(n >> 16 & 255), char(n >> 24)}));
+    EXPECT_EQ(readFile(t("ceg_neve.txt")), fromUtf8("Próba Kft"));
+    EXPECT_EQ(readFile(t("program.txt")),
+              fromUtf8(VerzioSzoveg() + " mentés\r\nA mentés készült: 2025.03.14 09:05:07 "
+                                        "Készítette: Kovács\r\n"));
+    auto van = [&](const std::string& s) {
+        return std::find(m.Flista.begin(), m.Flista.end(), s) != m.Flista.end();
+    };
+    EXPECT_TRUE(van("CSOMAG2025_12345678_DZP.000 kiírva: 70000 byte (0 pozíciótól)"));
+    EXPECT_TRUE(van("CSOMAG2025_12345678_DZP.001 kiírva: 70000 byte (70000 pozíciótól)"));
+    EXPECT_TRUE(van("Fájl hossza: " + std::to_string(csomag.size()) + " byte"));
+    EXPECT_EQ(m.Flista[m.Flista.size() - 2], "Próba Kft cég 2025. évének mentése megtörtént.");
+}
+
+TEST_F(MentesTeszt, FolderFieldIsStoredWithoutItsTrailingSeparator) {
+    m.EUtvonal = "  " + cel + "\\ ";
+    m.EUtvonalExit();
+    EXPECT_EQ(m.EUtvonal, cel);
+    EXPECT_EQ(readFile(mentesUtvonalFajl()), cel + "\r\n");
+    MFormAllapot uj;
+    uj.FormActivate();
+    EXPECT_EQ(uj.EUtvonal, cel);
+    std::filesystem::remove(mentesUtvonalFajl());
+    uj.FormActivate();
+    EXPECT_EQ(uj.EUtvonal, szintKonyvtar(Szint::C));
+}
+
+TEST_F(MentesTeszt, SavingIntoTheCompanyFolderWarnsFirst) {
+    m.EUtvonal = szintKonyvtar(Szint::C) + "/";
+    ui->expectMessage("A mentést erre az útvonalra csak akkor van értelme elkészíteni");
+    EXPECT_TRUE(m.MentesGombClick());
+    EXPECT_TRUE(fileExists(c("CSOMAG2025_12345678_DZP.000")));
+}
+
+TEST_F(MentesTeszt, NoToOverwriteLeavesTheTargetAsItWas) {
+    writeFile(t("ceg_neve.txt"), fromUtf8("Másik Bt"));
+    writeFile(t("program.txt"), "regi");
+    ui->expectAsk("Van korábbi mentés a lemezen. A cég: \nMásik Bt\nFelülírhatom?", false);
+    EXPECT_FALSE(m.MentesGombClick());
+    EXPECT_EQ(readFile(t("ceg_neve.txt")), fromUtf8("Másik Bt"));
+    EXPECT_EQ(readFile(t("program.txt")), "regi");
+    EXPECT_FALSE(fileExists(t("CSOMAG2025_12345678_DZP.000")));
+    EXPECT_EQ(m.Flista[m.Flista.size() - 2], "*** A mentés nem volt sikeres! ***");
+}
+
+TEST_F(MentesTeszt, AReadOnlyMediumIsReportedUntilTheOperatorGivesUp) {
+    medium.oldalHibak = {0, EROFS, ENODEV};  // program.txt, then file_len.dta twice
+    ui->expectAsk("A lemez írásvédett\nÚjra próbáljam?", true)
+        .expectAsk("Ismeretlen meghajtó\nÚjra próbáljam?", false);
+    EXPECT_FALSE(m.MentesGombClick());
+    medium.oldalHibak = {EROFS};
+    ui->expectMessage("A lemez írásvédett");
+    EXPECT_FALSE(m.MentesGombClick());
+    EXPECT_FALSE(fileExists(t("CSOMAG2025_12345678_DZP.000")));
+}
+
+TEST_F(MentesTeszt, DcfSaveRestoresTheYear) {
+    m.CBdcf = true;
+    ASSERT_TRUE(m.MentesGombClick());
+    EXPECT_TRUE(fileExists(t("csomag.000")));
+    EXPECT_FALSE(fileExists(c("CSOMAG2025_12345678.DZP")));
+    writeFile(y("DOLGADAT.DTA"), "elrontva");
+    writeFile(c("zaradek.txt"), "mas");
+    ui->expectAsk("Biztosan ezt szeretné?", true);
+    ASSERT_TRUE(m.BetoltesGombClick());
+    EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'd'));
+    EXPECT_EQ(readFile(c("zaradek.txt")), "zaradek");
+    EXPECT_EQ(readFile(y("zaradek.txt")), "zaradek");
+    EXPECT_EQ(megnyitas, 1);
+}
+
+std::string zipBelole(const std::string& csomag, const std::string& nev) {
+    int hiba = 0;
+    zip_t* za = zip_open(csomag.c_str(), ZIP_RDONLY, &hiba);
+    if (!za) return "<nincs csomag>";
+    std::string adat = "<nincs>";
+    zip_stat_t st;
+    if (zip_stat(za, nev.c_str(), 0, &st) == 0) {
+        adat.assign(st.size, '\0');
+        zip_file_t* f = zip_fopen(za, nev.c_str(), 0);
+        zip_fread(f, adat.data(), st.size);
+        zip_fclose(f);
+    }
+    zip_close(za);
+    return adat;
+}
+
+TEST_F(MentesTeszt, RestoreTakesSafetyCopiesThenBringsBackThePackage) {
+    writeFile(y("AUTOMENT/BERD01.001"), "biztonsagi");
+    ASSERT_TRUE(m.MentesGombClick());
+    const std::map<std::string, std::string> mentett = {
+        {y("DOLGADAT.DTA"), readFile(y("DOLGADAT.DTA"))},
+        {y("JOGVISZ.DTA"), readFile(y("JOGVISZ.DTA"))},
+        {y("BERJ01.DTA"), readFile(y("BERJ01.DTA"))}};
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, 'X'));
+    writeFile(y("BERJ02.DTA"), std::string(1256, '2'));  // a later month
+    writeFile(c("TARTASIKOT.DTA"), std::string(472, 'U'));
+    writeFile(c("NYCONF.DTA"), std::string(28, 'N'));
+    writeFile(y("TARTKOTMOZG.DTA"), "egy korabbi visszatoltesbol");
+    m.Flista.clear();
+
+    ui->expectAsk("Biztosan ezt szeretné?", true);
+    ASSERT_TRUE(m.BetoltesGombClick());
+    EXPECT_EQ(readFile(c("TARTASIKOT_20250314_090507.DTA")), std::string(472, 'U'));
+    EXPECT_EQ(zipBelole(c("CSOMAG2025_12345678_20250314_090507.DZP"), "DOLGADAT.DTA"),
+              std::string(1512, 'X'));
+    for (const auto& [f, a] : mentett) EXPECT_EQ(readFile(f), a) << f;
+    EXPECT_FALSE(fileExists(y("BERJ02.DTA")));
+    EXPECT_EQ(readFile(c("TARTASIKOT.DTA")), std::string(472, 't'));
+    EXPECT_EQ(readFile(y("TARTASIKOT.DTA")), std::string(472, 't'));
+    EXPECT_EQ(readFile(c("NYCONF.DTA")), std::string(28, 'N'));
+    EXPECT_EQ(readFile(y("NYCONF.DTA")), std::string(28, 'n'));
+    EXPECT_EQ(readFile(y("BERD01.001")), "biztonsagi");
+    EXPECT_FALSE(fileExists(y("TARTKOTMOZG.DTA")));
+    EXPECT_FALSE(fileExists(c("TARTKOTMOZG.DTA")));
+    EXPECT_FALSE(fileExists(c("VISSZATOLTES.TMP")));
+    EXPECT_FALSE(fileExists(c("CSOMAG2025_12345678.DZP.uj")));
+    EXPECT_EQ(naplo, std::vector<std::string>{"Visszatöltés: " + cel});
+    EXPECT_EQ(megnyitas, 1);
+    EXPECT_NE(std::find(m.Flista.begin(), m.Flista.end(), "A kibontás megtörtént."),
+              m.Flista.end());
+}
+
+TEST_F(MentesTeszt, RestoreThatIsNotConfirmedOrFindsNoSetChangesNothing) {
+    ASSERT_TRUE(m.MentesGombClick());
+    const auto elotte = cegMappa();
+    ui->expectAsk("Biztosan ezt szeretné?", false);
+    EXPECT_FALSE(m.BetoltesGombClick());
+
+    ZorqYrek.adosz.set("87654321-2-41");  // another company's ZIP set
+    ui->expectMessage(cel +
+                      " útvonalon nem található \nCSOMAG2025_87654321_DZP.000 vagy "
+                      "csomag.000 fájl");
+    EXPECT_FALSE(m.BetoltesGombClick());
+    writeFile(t("csomag.000"), "x");  // a DCF set of another company
+    writeFile(t("ceg_neve.txt"), "Masik Bt");
+    ui->expectMessage("útvonalon nem található");
+    EXPECT_FALSE(m.BetoltesGombClick());
+    EXPECT_EQ(cegMappa(), elotte);
+    EXPECT_TRUE(naplo.empty());
+}
+
+// A package written straight into the target as volume 000 of a ZIP set.
+void zipKeszlet(const std::string& cel, const std::map<std::string, std::string>& bejegyzesek) {
+    const std::string p = pathJoin({cel, "CSOMAG2025_12345678_DZP.000"});
+    int hiba = 0;
+    zip_t* za = zip_open(p.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &hiba);
+    for (const auto& [n, a] : bejegyzesek) {
+        char* buf = static_cast<char*>(std::malloc(a.size() + 1));
+        std::memcpy(buf, a.data(), a.size());
+        zip_file_add(za, n.c_str(), zip_source_buffer(za, buf, a.size(), 1), 0);
+    }
+    zip_close(za);
+}
+
+TEST_F(MentesTeszt, ABrokenPackageOrSetChangesNeitherFolder) {
+    struct Eset {
+        const char* mi;
+        std::function<void(const std::string&)> keszit;
+        bool kovetkezo = false;  // asks for the next medium
+        const char* uzenet = nullptr;
+    };
+    const Eset esetek[] = {
+        {"a parent folder",
+         [](const std::string& t) {
+             zipKeszlet(t, {{"DOLGADAT.DTA", "uj"}, {"../x", "kint"}});
+         }},
+        {"an absolute path",
+         [](const std::string& t) {
+             zipKeszlet(t, {{"DOLGADAT.DTA", "uj"}, {"/tmp/x", "kint"}});
+         }},
+        {"a drive",
+         [](const std::string& t) {
+             zipKeszlet(t, {{"C:x", "kint"}});
+         }},
+        {"not a ZIP",
+         [](const std::string& t) {
+             writeFile(pathJoin({t, "CSOMAG2025_12345678_DZP.000"}), "nem zip");
+         }},
+        {"a missing volume",
+         [](const std::string& t) {
+             zipKeszlet(t, {{"DOLGADAT.DTA", "uj"}});
+             writeFile(pathJoin({t, "file_len.dta"}), std::string("\xff\xff\x00\x00", 4));
+         },
+         true},
+        {"a DCF checksum",
+         [](const std::string& t) {
+             writeFile(pathJoin({t, "csomag.000"}),
+                       std::string("\x0c"
+                                   "DOLGADAT.DCF\x00\x00\x03\x00\x00\x03\x00uj!",
+                                   23));
+         },
+         false, "Ellenőrző összeg hiba"},
+        {"a DCF full length",
+         [](const std::string& t) {
+             writeFile(pathJoin({t, "csomag.000"}),
+                       std::string("\x0c"
+                                   "DOLGADAT.DCF\x00\x00\x04\x00\x00\x03\x00uj!",
+                                   23));
+         }},
+    };
+    const auto elotte = cegMappa();
+    for (const Eset& e : esetek) {
+        std::filesystem::remove_all(cel);
+        makeFolders(cel);
+        e.keszit(cel);
+        for (const char* k : {"CSOMAG2025_12345678_DZP.000", "csomag.000"})
+            if (fileExists(t(k)) && !fileExists(t("file_len.dta"))) {
+                const std::uint32_t n = static_cast<std::uint32_t>(readFile(t(k)).size());
+                writeFile(t("file_len.dta"), std::string({char(n & 255), char(n >> 8 & 255),
+                                                          char(n >> 16 & 255), char(n >> 24)}));
+            }
+        ui->expectAsk("Biztosan ezt szeretné?", true);
+        if (e.kovetkezo) ui->expectAsk("Kérem a következő lemezt", true);
+        if (e.uzenet) ui->expectMessage(e.uzenet);
+        EXPECT_FALSE(m.BetoltesGombClick()) << e.mi;
+        EXPECT_EQ(cegMappa(), elotte) << e.mi;
+        EXPECT_FALSE(fileExists("/tmp/x") && readFile("/tmp/x") == "kint") << e.mi;
+        EXPECT_FALSE(fileExists(*dir / "adat/CEG00001/x")) << e.mi;
+    }
+    EXPECT_TRUE(naplo.empty());
+    EXPECT_EQ(megnyitas, 0);
+}
+
+void datumra(const std::string& fajl, int ev, int ho, int nap) {
+    std::tm t{};
+    t.tm_year = ev - 1900;
+    t.tm_mon = ho - 1;
+    t.tm_mday = nap;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    timeval tv[2] = {{std::mktime(&t), 0}, {std::mktime(&t), 0}};
+    ::utimes(fajl.c_str(), tv);
+}
+
+TEST_F(MentesTeszt, ReminderJudgesTheZipBackupsDate) {
+    std::filesystem::remove(y("DOLGADAT.DTA"));
+    EXPECT_EQ(FileDatum(), "");
+    EXPECT_TRUE(NemOK());                         // "soha"
+    EXPECT_FALSE(fileExists(y("DOLGADAT.DTA")));  // only looked at
+
+    writeFile(c("CSOMAG2025_12345678.DZP"), "x");
+    datumra(c("CSOMAG2025_12345678.DZP"), 2025, 3, 1);
+    writeFile(c("csomag.dcf"), "x");  // newer, but the ZIP backup counts
+    EXPECT_EQ(FileDatum(), "2025.03.01 12:00:00");
+    MaiDatum = "2025.03.31";
+    EXPECT_FALSE(NemOK());
+    MaiDatum = "2025.04.01";
+    EXPECT_TRUE(NemOK());
+
+    writeFile(y("DOLGADAT.DTA"), "");
+    EXPECT_FALSE(NemOK());
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, 'd'));
+    writeFile(szintUtvonal(Szint::D, "kulsomentes.txt"), "");
+    EXPECT_FALSE(NemOK());
+}
+
+}  // namespace
+}  // namespace lbx::test
