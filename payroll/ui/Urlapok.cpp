@@ -3,6 +3,7 @@
 
 #include "payroll/ui/absence/AbsenceUrlapok.h"
 #include "payroll/ui/engine/EngineUrlapok.h"
+#include "payroll/ui/storing/RogzitesUrlapok.h"
 #include "payroll/ui/worklist/MunkalistaUrlapok.h"
 #include "payroll/ui/worktime/MunkaidoUrlapok.h"
 
@@ -11,6 +12,7 @@ namespace lbx {
 void payrollUrlapokRegisztralasa(QWidget* szulo) {
     munkaidoUrlapokRegisztralasa(szulo);
     payrollEngineUrlapokRegisztralasa(szulo);
+    rogzitesUrlapokRegisztralasa(szulo);
     munkalistaUrlapokRegisztralasa(szulo);
     tavolletiUrlapokRegisztralasa(szulo);
 }

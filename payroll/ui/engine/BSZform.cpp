@@ -20,6 +20,7 @@
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
+#include "payroll/storing/SzamfejtesTorles.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -155,7 +156,15 @@ TBSZform::TBSZform(QWidget* parent) : QDialog(parent) {
     connect(UjszamfGomb, &QPushButton::clicked, this, [this] { UjszamfGombClick(); });
     connect(EgyszGomb, &QPushButton::clicked, this, [this] { EgyszGombClick(); });
     connect(MegnyitasGomb, &QPushButton::clicked, this, [this] { MegnyitasGombClick(); });
-    connect(TorlesGomb, &QPushButton::clicked, this, [] { bszRutin("TBSZform.TorlesGombClick"); });
+    connect(TorlesGomb, &QPushButton::clicked, this, [this] {
+        const int i = BJlista->Kijelolt();
+        if (!lbx::TorlesGombClick(honap(), i < 0 ? std::string() : BJlista->Sor(i), JVrek)) return;
+        BJlistaBetoltes();
+        if (BJlista->count() > 0)
+            BJlista->setFocus();
+        else
+            JVlista->setFocus();
+    });
     connect(NyomtatGomb, &QPushButton::clicked, this,
             [] { bszRutin("TBSZform.NyomtatGombClick"); });
     connect(KijeloltNyomtGomb, &QPushButton::clicked, this,

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/files/Globalis.h"
+#include "core/records/Munkaido.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/TPform.h"
 #include "payroll/ui/worktime/NapiOraForm.h"

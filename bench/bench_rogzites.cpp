@@ -1,0 +1,130 @@
+// Computing and storing a month. Goal: 10 000 relationships computed and
+// stored at >= 10 000 per second, with the serials, the free working-time
+// records and the year's results held in the indexes that storing keeps
+// current. Baseline in the same run: storing that looks the serial and the
+// working-time record up by reading the month's files one record at a time
+// (quadratic, so on 2 000 relationships; the indexed path is also run on
+// 2 000 for the ratio).
+//
+// The run is the computation's frame with the steps that are in use (a step
+// not built yet leaves the state as it is); one folder is program and data
+// folder at once, placed in memory (/dev/shm) where there is one, since the
+// frame rewrites the work file, synced, on every run.
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/records/Munkaido.h"
+#include "payroll/engine/Szamfejtes.h"
+#include "payroll/storing/Rogzites.h"
+#include "platform/Clock.h"
+#include "platform/ScriptedUi.h"
+#include "platform/Ui.h"
+#include "tests/payroll/SzamfejtesTesztUi.h"
+#include "tests/support/CegFixture.h"
+#include "tests/support/TestKornyezet.h"
+
+namespace {
+
+using namespace lbx;
+
+constexpr int HONAP = 3;
+
+std::string memoriaTmp() {
+    struct stat st {};
+    if (::stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode)) ::setenv("TMPDIR", "/dev/shm", 1);
+    return {};
+}
+
+struct RogzitesAdat {
+    std::string tmp = memoriaTmp();
+    test::TempDir dir;
+    ScriptedUi ui;
+    test::SzkriptSzamfejtesUi dialogok;
+    int n;
+    std::vector<JRtype> sablon;
+
+    explicit RogzitesAdat(int jogv) : n(jogv) {
+        setUi(&ui);
+        ProgramKonyvtar = MunkaKonyvtar = dir.path();
+        CegKonyvtar = "CEG00001";
+        EvSzam = "2025";
+        MaiDatum = "2025.03.31";
+        setFixedNow(DateTime{2025, 3, 31, 10, 0, 0});
+        test::makeFolders(szintKonyvtar(Szint::Y));
+        sablon = {
+            test::berdSor(0, 0, 0, 0, "1101", 400000), test::berdSor(0, 0, 0, 0, "3151", 74000),
+            test::berdSor(0, 0, 0, 0, "6101", 60000), test::berdSor(0, 0, 0, 0, "2121", 52000)};
+    }
+    ~RogzitesAdat() { setUi(nullptr); }
+
+    // The month as before storing: one free working-time record each.
+    void honapAlaphelyzet() {
+        const std::string ev = adatEvKonyvtar(EvSzam);
+        std::vector<HMItype> hmid;
+        hmid.reserve(static_cast<std::size_t>(n));
+        HMItype h = test::hmiHonap(1, 1, 1, 0, HONAP);
+        for (int i = 1; i <= n; ++i) {
+            h.ssz = i;
+            hmid.push_back(h);
+        }
+        test::rekordokIrasa(haviFajl(ev, "HMID", HONAP), hmid);
+        test::rekordokIrasa(haviFajl(ev, "BERJ", HONAP), std::vector<BJtype>{});
+        test::rekordokIrasa(haviFajl(ev, "BERD", HONAP), std::vector<JRtype>{});
+    }
+
+    void honap(bool rekordonkent) {
+        RogzitesMunkamenet m(HONAP, rekordonkent);
+        const HMItype honapMinta = test::hmiHonap(1, 1, 1, 0, HONAP);
+        for (int i = 1; i <= n; ++i) {
+            SzamfejtesAllapot a(dialogok);
+            a.JV.ssz = a.JVM.ssz = a.DR.ssz = i;
+            a.JV.jvssz = a.JVM.jvssz = 1;
+            a.JV.tavdij = 100;
+            a.JVM.JVMssz = 1;
+            a.HMI = honapMinta;
+            a.HMI.ssz = i;
+            a.urlap.honap = HONAP;
+            a.urlap.ervKezd = "2025.03.01";
+            a.urlap.ervVege = "2025.03.31";
+            for (const JRtype& r : sablon) a.sorok.push_back({r, true});
+            SzamfejtesFuttatas(a);
+            SzamfejtesRogzites(a, m, "2025.04.15");
+        }
+    }
+};
+
+void futtatas(benchmark::State& st, bool rekordonkent) {
+    RogzitesAdat adat(static_cast<int>(st.range(0)));
+    for (auto _ : st) {
+        st.PauseTiming();
+        adat.honapAlaphelyzet();
+        st.ResumeTiming();
+        adat.honap(rekordonkent);
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+    st.counters["jogviszony/s"] = benchmark::Counter(static_cast<double>(st.range(0)),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_SzamfejtesRogzites_Goal10000PerSec(benchmark::State& st) { futtatas(st, false); }
+BENCHMARK(BM_SzamfejtesRogzites_Goal10000PerSec)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_SzamfejtesRogzites_RekordonkentiPasztazas(benchmark::State& st) { futtatas(st, true); }
+BENCHMARK(BM_SzamfejtesRogzites_RekordonkentiPasztazas)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,174 @@
+// Storing a computation (see Rogzites.h): the stamp, the result record with
+// its serial, the item rows, the weekly advances, the working-time mark, the
+// garnishment posting, the usage log and the form's state afterwards.
+#include "payroll/storing/Rogzites.h"
+
+#include <sys/stat.h>
+
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/Masolas.h"
+#include "core/files/Nyitas.h"
+#include "core/gates/Kapuk.h"
+#include "core/log/HasznalatiNaplo.h"
+#include "core/records/Munkaido.h"
+#include "core/text/Szovegek.h"
+#include "payroll/charges/TartasiRogzites.h"
+#include "payroll/engine/NormSZ.h"
+#include "payroll/engine/Szamfejtes.h"
+#include "platform/Ui.h"
+#include "shell/startup/Programadatok.h"
+
+namespace lbx {
+
+namespace {
+
+void rogzitesNyitas(RecordFile& f, const std::string& utvonal) {
+    f.assign(utvonal);
+    nyitasProtokoll(f, IOHiba);
+}
+
+bool hetiberLevonasSor(const JRtype& r) { return r.kod.raw().rfind("900129", 0) == 0; }
+
+// The withdrawn amount settles the relationship's advances of the month in
+// file order. An advance left as it was keeps its settlement date.
+void hetiElolegekRendezese(const JVtype& jv, int honap, double osszeg) {
+    RecordFile hb(sizeof(HBtype));
+    rogzitesNyitas(hb, szintUtvonal(Szint::Y, "HETIBER.DTA"));
+    ZarasVegen zaras(hb);
+    RecordFile::Lock zar(hb);
+    std::vector<HBtype> rek = hb.readAll<HBtype>();
+    for (std::size_t i = 0; i < rek.size() && osszeg > 0; ++i) {
+        HBtype& r = rek[i];
+        if (r.ssz != jv.ssz || r.jvssz != jv.jvssz || szamResz(r.datum.raw(), 5, 2) != honap)
+            continue;
+        const double netto = r.elszam - r.levonas - r.levonasok;
+        const double nyitott = netto - r.visszavonva;
+        if (Kerekit(0, r.visszavonva) == Kerekit(0, netto)) continue;
+        if (osszeg < nyitott) {
+            r.visszavonva += osszeg;
+            osszeg = 0;
+        } else {
+            osszeg -= nyitott;
+            r.visszavonva = netto;
+        }
+        r.vvdatum.setRaw(MaiDatum);
+        hb.seek(static_cast<std::int64_t>(i));
+        hb.write(&r);
+    }
+}
+
+void munkaidoJeloles(const BJtype& bj, RogzitesMunkamenet& m) {
+    RecordFile& hmid = m.hmid();
+    RecordFile::Lock zar(hmid);
+    const long long n = m.szabadHMI(hmid, bj.ssz, bj.jvssz);
+    if (n < 0) {
+        if (bj.modszer == 0 && FejlesztoiKornyezet()) ui().message(HMI_TAROLASI_HIBA);
+        return;
+    }
+    HMItype r;
+    hmid.seek(n);
+    hmid.read(&r);
+    r.hanyadik = bj.hanyadik;
+    hmid.seek(n);
+    hmid.write(&r);
+    m.HMIfoglalva(bj.ssz, bj.jvssz);
+}
+
+// The work files are the program's own, written in this spelling: a
+// missing one needs no search in other letter cases.
+template <class T>
+bool munkafajlOlvasas(const char* nev, std::vector<T>& ki) {
+    const std::string utvonal = szintUtvonal(Szint::P, nev);
+    struct stat st {};
+    if (::stat(utvonal.c_str(), &st) != 0) return false;
+    RecordFile f(sizeof(T));
+    f.assign(utvonal);
+    if (f.tryOpen() != IOEredmeny::Rendben) return false;
+    ki = f.readAll<T>();
+    f.close();
+    return true;
+}
+
+}  // namespace
+
+std::string PRverBelyeg(const std::string& programDatum) {
+    return std::string(VERZIOSZAM) + "." + resz(programDatum, 5, 2) + resz(programDatum, 8, 2);
+}
+
+RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
+                                    const std::string& programDatum) {
+    RogzitesEredmeny e;
+    const std::string prver = PRverBelyeg(programDatum);
+    const std::string ev = adatEvKonyvtar(EvSzam);
+    const int honap = m.honap();
+    BJtype& bj = a.BJ;
+
+    {
+        RecordFile& berj = m.berj();
+        RecordFile::Lock zar(berj);
+        bj.hanyadik = m.kovetkezoHanyadik(berj, bj.ssz, bj.jvssz);
+        bj.ervkezd.set(a.urlap.ervKezd.substr(0, 10));
+        bj.ervvege.set(a.urlap.ervVege.substr(0, 10));
+        bj.rogzido.setRaw(MaiDatum + " " + IdoSzoveg());
+        bj.rogzito = KezeloKod;
+        bj.rogznev.set(KezeloNev);
+        bj.PRver.setRaw(prver);
+        berj.append(&bj);
+        m.hanyadikTarolva(bj);
+    }
+    e.hanyadik = bj.hanyadik;
+
+    double hetiLevonas = 0;
+    {
+        std::vector<JRtype> sorok;
+        sorok.reserve(a.sorok.size());
+        for (MunkaSor& s : a.sorok) {
+            JRtype& r = s.jr;
+            r.ssz = bj.ssz;
+            r.jvssz = bj.jvssz;
+            r.JVMssz = bj.JVMssz;
+            r.hanyadik = bj.hanyadik;
+            r.PRver.setRaw(prver);
+            if (hetiberLevonasSor(r)) hetiLevonas += r.sz_ert;
+            sorok.push_back(r);
+        }
+        if (!sorok.empty()) m.berd().appendAll(sorok.data(), sorok.size());
+    }
+
+    if (hetiLevonas > 0) hetiElolegekRendezese(a.JV, honap, Kerekit(0, hetiLevonas));
+
+    munkaidoJeloles(bj, m);
+
+    std::vector<TKMtype> mozgasok;
+    std::vector<TKBtype> bontasok;
+    if (munkafajlOlvasas("TKMID.DTA", mozgasok)) {
+        munkafajlOlvasas("TKBONTMUN.DTA", bontasok);
+        e.arvaMozgasok =
+            TartasiKotelezettsegRogzites(bj, honap, std::move(mozgasok), std::move(bontasok)).arvak;
+    }
+
+    HNiras("Számfejtés: (" + std::to_string(a.JVM.ssz) + "/" + std::to_string(a.JVM.jvssz) + "/" +
+           std::to_string(a.JVM.JVMssz) + "/" + std::to_string(bj.hanyadik) + ") ");
+
+    FileHelyire(haviFajl(ev, "BERJ", honap), false);
+    FileHelyire(haviFajl(ev, "BERD", honap), false);
+    return e;
+}
+
+bool RogzitesGombClick(NormSZ& f, const std::string& programDatum) {
+    RogzitesMunkamenet m(f.allapot.urlap.honap);
+    SzamfejtesRogzites(f.allapot, m, programDatum);
+    f.v.SzamfejtesGomb = f.v.RogzitesGomb = f.v.UjraGomb = false;
+    f.v.NyomtatGomb = true;
+    f.valtozott = true;
+    return true;
+}
+
+void rogzitesHorogBeallitas() {
+    normSZhorgok().rogzites = [](NormSZ& f) {
+        return RogzitesGombClick(f, FajlDatum(ProgramFajl()).value_or(PROGRAM_DATUM_ALAP));
+    };
+}
+
+}  // namespace lbx

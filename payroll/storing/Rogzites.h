@@ -1,0 +1,107 @@
+// Storing a computation ("Rögzítés" of the computation form): the serial
+// within the month, the result record and the item rows appended to the
+// month's files, the weekly advances it withdrew settled, the working-time
+// record claimed, the garnishment deductions of the run posted into the
+// obligation files, and the usage-log line.
+//
+// A `RogzitesMunkamenet` keeps, for a series of storings of one month, the
+// indexes that spare the record-by-record scans: the highest serial of each
+// relationship (BERJ<mm>.DTA), the working-time records not yet claimed
+// (HMID<mm>.DTA) and the stored results of the year by employee (the used
+// allowances and yearly maxima are sums over them). Each index is checked
+// against its file under the file's exclusive lock before it is used: records
+// another workstation appended are read in, a file replaced meanwhile is read
+// again, so two copies storing at once never hand out one serial twice.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/files/RecordFile.h"
+#include "core/records/Berrekordok.h"
+#include "core/records/Kotelezettseg.h"
+
+namespace lbx {
+
+struct NormSZ;
+struct SzamfejtesAllapot;
+
+// "25.04." + month and day of the program file's date ("yyyy.mm.dd").
+std::string PRverBelyeg(const std::string& programDatum);
+
+// What a file held when an index last read it.
+struct FajlLatas {
+    std::uint64_t ino = 0;
+    std::int64_t db = -1;  // records read; -1: never read
+};
+
+class RogzitesMunkamenet {
+  public:
+    // rekordonkent: serials and working-time records are looked up by
+    // reading the files one record at a time on every storing (the
+    // reference path of the speed check); no index is kept.
+    explicit RogzitesMunkamenet(int honap, bool rekordonkent = false);
+
+    int honap() const { return honap_; }
+    bool rekordonkent() const { return rekordonkent_; }
+
+    // The month's BERJ, BERD and HMID of the data folder, opened (open-or-
+    // create) at their first use and kept open while the series lasts.
+    RecordFile& berj();
+    RecordFile& berd();
+    RecordFile& hmid();
+
+    // Under BERJ's exclusive lock: the next serial of the relationship.
+    int kovetkezoHanyadik(RecordFile& berj, Integer ssz, Integer jvssz);
+    // After the append under the same lock.
+    void hanyadikTarolva(const BJtype& bj);
+    // Under HMID's exclusive lock: the number of the first working-time
+    // record of the relationship not claimed yet, -1 when there is none.
+    long long szabadHMI(RecordFile& hmid, Integer ssz, Integer jvssz);
+    void HMIfoglalva(Integer ssz, Integer jvssz);
+
+    // The sum of a field over the employee's stored results of the year
+    // (every month; the records read once, kept current by storing).
+    double evesOsszeg(Integer ssz, Double BJtype::*mezo);
+
+  private:
+    using Kulcs = std::pair<Integer, Integer>;
+    void evesBetoltes();
+
+    int honap_;
+    bool rekordonkent_;
+    RecordFile berj_{sizeof(BJtype)}, berd_{sizeof(JRtype)}, hmid_{1824};
+    FajlLatas berjLatas_, hmidLatas_;
+    std::map<Kulcs, int> hanyadikok_;
+    std::map<Kulcs, std::vector<long long>> szabadHMIk_;
+    bool evesBetoltve_ = false;
+    std::map<Integer, std::vector<BJtype>> eves_;
+};
+
+struct RogzitesEredmeny {
+    int hanyadik = 0;
+    // Movements whose obligation is no longer in TARTASIKOT.DTA: posted to
+    // TARTKOTMOZG.DTA all the same (the deduction stays in egyeble).
+    std::vector<TKMtype> arvaMozgasok;
+};
+
+// Stores the computation of the state (its result and its rows; the
+// garnishments from the work files TKMID.DTA and TKBONTMUN.DTA of the
+// program folder, posted by TartasiKotelezettsegRogzites). The state's BJ
+// gets its serial and stamps.
+RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
+                                    const std::string& programDatum);
+
+// RogzitesGombClick: stores, then leaves the form's buttons as after a
+// storing and sets `valtozott`. Always true (storing refuses nothing).
+bool RogzitesGombClick(NormSZ& f, const std::string& programDatum);
+// Installs storing as the computation form's "Rögzítés" (the program file's
+// date read at each storing).
+void rogzitesHorogBeallitas();
+
+inline constexpr const char* HMI_TAROLASI_HIBA = "HMIrek tárolási hiba! NormSZform.Rogzites";
+
+}  // namespace lbx

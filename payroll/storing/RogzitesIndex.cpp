@@ -1,0 +1,159 @@
+// The indexes of a series of storings (see Rogzites.h): serials, free
+// working-time records and the year's stored results, each brought up to
+// date from its file under the file's lock before it is used.
+#include <sys/stat.h>
+
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/Nyitas.h"
+#include "core/files/RecordFile.h"
+#include "core/records/Munkaido.h"
+#include "payroll/storing/Rogzites.h"
+
+namespace lbx {
+
+namespace {
+
+std::uint64_t fajlAzonosito(const RecordFile& f) {
+    struct stat st {};
+    return ::stat(f.path().c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_ino) : 0;
+}
+
+// Calls `fn` for the records of the file not read yet: from `latas.db` on,
+// or, after `torles`, for all of them when the file was replaced or
+// shortened since it was read.
+template <class T, class Torles, class Fn>
+void ujRekordok(RecordFile& f, FajlLatas& latas, Torles&& torles, Fn&& fn) {
+    const std::uint64_t ino = fajlAzonosito(f);
+    const std::int64_t db = f.count();
+    const bool ujra = latas.db < 0 || ino != latas.ino || db < latas.db;
+    if (ujra) {
+        torles();
+        RecordView v = f.view();
+        for (std::size_t i = 0; i < v.count(); ++i) fn(static_cast<long long>(i), v.as<T>(i));
+    } else {
+        // Usually none or a few: read one by one (a view maps the whole file).
+        T r;
+        f.seek(latas.db);
+        for (std::int64_t i = latas.db; i < db; ++i) {
+            f.read(&r);
+            fn(static_cast<long long>(i), r);
+        }
+    }
+    latas = {ino, db};
+}
+
+}  // namespace
+
+RogzitesMunkamenet::RogzitesMunkamenet(int honap, bool rekordonkent)
+    : honap_(honap), rekordonkent_(rekordonkent) {}
+
+namespace {
+RecordFile& haviNyitott(RecordFile& f, const char* tove, int honap) {
+    if (!f.isOpen()) {
+        f.assign(haviFajl(adatEvKonyvtar(EvSzam), tove, honap));
+        nyitasProtokoll(f, IOHiba);
+    }
+    return f;
+}
+}  // namespace
+
+RecordFile& RogzitesMunkamenet::berj() { return haviNyitott(berj_, "BERJ", honap_); }
+RecordFile& RogzitesMunkamenet::berd() { return haviNyitott(berd_, "BERD", honap_); }
+RecordFile& RogzitesMunkamenet::hmid() { return haviNyitott(hmid_, "HMID", honap_); }
+
+int RogzitesMunkamenet::kovetkezoHanyadik(RecordFile& berj, Integer ssz, Integer jvssz) {
+    int h = 1;
+    if (rekordonkent_) {
+        BJtype r;
+        for (std::int64_t i = 0, n = berj.count(); i < n; ++i) {
+            berj.seek(i);
+            berj.read(&r);
+            if (r.ssz == ssz && r.jvssz == jvssz && r.hanyadik >= h) h = r.hanyadik + 1;
+        }
+        return h;
+    }
+    ujRekordok<BJtype>(
+        berj, berjLatas_, [this] { hanyadikok_.clear(); },
+        [this](long long, const BJtype& r) {
+            int& max = hanyadikok_[{r.ssz, r.jvssz}];
+            if (r.hanyadik > max) max = r.hanyadik;
+        });
+    auto it = hanyadikok_.find({ssz, jvssz});
+    if (it != hanyadikok_.end() && it->second >= h) h = it->second + 1;
+    return h;
+}
+
+void RogzitesMunkamenet::hanyadikTarolva(const BJtype& bj) {
+    // Read for the first time now, the year's files hold the new record already.
+    if (evesBetoltve_)
+        eves_[bj.ssz].push_back(bj);
+    else
+        evesBetoltes();
+    if (rekordonkent_) return;
+    int& max = hanyadikok_[{bj.ssz, bj.jvssz}];
+    if (bj.hanyadik > max) max = bj.hanyadik;
+    ++berjLatas_.db;
+}
+
+long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer jvssz) {
+    if (rekordonkent_) {
+        HMItype r;
+        for (std::int64_t i = 0, n = hmid.count(); i < n; ++i) {
+            hmid.seek(i);
+            hmid.read(&r);
+            if (r.ssz == ssz && r.jvssz == jvssz && r.hanyadik == 0) return i;
+        }
+        return -1;
+    }
+    auto betolt = [this](long long i, const HMItype& r) {
+        if (r.hanyadik == 0) szabadHMIk_[{r.ssz, r.jvssz}].push_back(i);
+    };
+    for (int kor = 0; kor < 2; ++kor) {
+        if (kor == 1) hmidLatas_ = {};  // the index named a changed record: read it all again
+        ujRekordok<HMItype>(
+            hmid, hmidLatas_, [this] { szabadHMIk_.clear(); }, betolt);
+        auto it = szabadHMIk_.find({ssz, jvssz});
+        if (it == szabadHMIk_.end() || it->second.empty()) return -1;
+        const long long n = it->second.front();
+        if (n < hmid.count()) {
+            HMItype r;
+            hmid.seek(n);
+            hmid.read(&r);
+            if (r.ssz == ssz && r.jvssz == jvssz && r.hanyadik == 0) return n;
+        }
+    }
+    return -1;
+}
+
+void RogzitesMunkamenet::HMIfoglalva(Integer ssz, Integer jvssz) {
+    if (rekordonkent_) return;
+    auto it = szabadHMIk_.find({ssz, jvssz});
+    if (it != szabadHMIk_.end() && !it->second.empty()) it->second.erase(it->second.begin());
+}
+
+void RogzitesMunkamenet::evesBetoltes() {
+    evesBetoltve_ = true;
+    const std::string ev = adatEvKonyvtar(EvSzam);
+    for (int m = 1; m <= 12; ++m) {
+        RecordFile f(sizeof(BJtype));
+        f.assign(haviFajl(ev, "BERJ", m));
+        if (f.tryOpen() != IOEredmeny::Rendben) continue;
+        RecordView v = f.view();
+        for (std::size_t i = 0; i < v.count(); ++i) {
+            const BJtype& r = v.as<BJtype>(i);
+            eves_[r.ssz].push_back(r);
+        }
+    }
+}
+
+double RogzitesMunkamenet::evesOsszeg(Integer ssz, Double BJtype::*mezo) {
+    if (!evesBetoltve_) evesBetoltes();
+    double s = 0;
+    auto it = eves_.find(ssz);
+    if (it != eves_.end())
+        for (const BJtype& r : it->second) s += r.*mezo;
+    return s;
+}
+
+}  // namespace lbx

@@ -1,0 +1,38 @@
+// Deleting a stored computation ("Törlés" of the payroll list): the result
+// record, its item rows and, when asked, its working-time record go, each
+// into the month's deleted-records log; what storing did elsewhere is undone
+// (weekly advances given back newest first, the garnishment movements and
+// applied splits removed, the outstanding amounts raised again).
+#pragma once
+
+#include <string>
+
+#include "core/records/Berrekordok.h"
+#include "core/records/Jogviszony.h"
+
+namespace lbx {
+
+// TorlesGombClick: `kijeloltSor` is the selected line of the computation list
+// (empty: none), `jv` the relationship of the list. True when a computation
+// was deleted; BJrek holds it afterwards. The confirmation dialog is the
+// form THMIDtorlesForm (its `ok`: delete the working time too).
+bool TorlesGombClick(int honap, const std::string& kijeloltSor, const JVtype& jv);
+
+// The deletion itself, after the questions: `munkaidoIs` removes the
+// working-time record as well (else it stays, serial 0). False, and nothing
+// changed, when the data folder's result file no longer holds the record.
+bool SzamfejtesTorles(const BJtype& bj, const JVtype& jv, int honap, bool munkaidoIs);
+
+inline constexpr const char* TORLES_NINCS_KIJELOLVE = "Először válasszon egy számfejtést!";
+inline constexpr const char* TORLES_ATALANYADOZO =
+    "Nem törölhető a számfejtés, mivel későbbi időszakra is számfejtett. Az időben visszafelé "
+    "haladva végezhető el a művelet átalányadózó EV esetében!";
+inline constexpr const char* TORLES_KERDES = "Biztosan töröljem?";
+inline constexpr const char* TORLES_KESZ_MUNKAIDOVEL =
+    "A számfejtést és a beállított munkaidő adatot töröltem.";
+inline constexpr const char* TORLES_KESZ = "A számfejtést töröltem.";
+inline constexpr const char* TORLES_MAR_NINCS =
+    "A számfejtés már nem található a havi eredmények között (egy másik gépen időközben "
+    "törölhették). Nem töröltem semmit.";
+
+}  // namespace lbx
