@@ -7,6 +7,7 @@
 #include "core/legal/EvesOsszegek.h"
 #include "core/text/Szovegek.h"
 #include "payroll/absence/Tavolleti.h"
+#include "payroll/engine/JogcimAlap.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesUi.h"
 #include "platform/Ui.h"
@@ -14,31 +15,6 @@
 namespace lbx {
 
 namespace {
-
-// The average-earnings form reads the relationship, its work data and the
-// month's working time from the shared buffers: they hold the computation's
-// records while it is shown.
-class TappenzPufferAtadas {
-  public:
-    explicit TappenzPufferAtadas(const SzamfejtesAllapot& a)
-        : jv_(JVrek), jvm_(JVMrek), hmi_(HMIrek) {
-        JVrek = a.JV;
-        JVMrek = a.JVM;
-        HMIrek = a.HMI;
-    }
-    TappenzPufferAtadas(const TappenzPufferAtadas&) = delete;
-    TappenzPufferAtadas& operator=(const TappenzPufferAtadas&) = delete;
-    ~TappenzPufferAtadas() {
-        JVrek = jv_;
-        JVMrek = jvm_;
-        HMIrek = hmi_;
-    }
-
-  private:
-    JVtype jv_;
-    JVMtype jvm_;
-    HMItype hmi_;
-};
 
 bool tappenzSor(const JRtype& jr) { return jogcimElotaggal(jogcimKodja(jr), {TAPPENZ_KOD}); }
 
@@ -67,11 +43,7 @@ void TappenzSzamitas(SzamfejtesAllapot& a) {
     const int honap = a.urlap.honap;
     const double naptari = a.HMI.szamlalo[hmiSzamlalo::naptari];
     const int napok = a.tappenzNapok();
-    if (a.BJ.atlagker == 0) {
-        TappenzPufferAtadas atadas(a);
-        const double napi = a.dialogok->AtlagKereset(honap, a.JV.ssz, a.JV.jvssz, a.JVM.JVMssz);
-        a.BJ.atlagker = Kerekit(2, naptari * napi);
-    }
+    AtlagkeresetMegallapitas(a, honap);
     if (naptari == 0) return;
     double tappenz = Kerekit(0, a.BJ.atlagker / naptari * napok * a.DR.tappenzszaz / 100);
 

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/dates/Datumok.h"
+#include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
+#include "core/legal/Jogcimek.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesUi.h"
@@ -19,13 +21,7 @@ namespace {
 // Pay modes of the work data (JVMtype::bermod).
 enum Bermod { HAVI = 0, ORADIJAS = 1, TELJ_BER = 2, MUNKAIDOKERET = 3, ORA_TELJ = 4 };
 
-bool kezdodik(const JRtype& r, std::string_view elotag) {
-    return r.kod.get().compare(0, elotag.size(), elotag) == 0;
-}
-
-bool alapberSor(const JRtype& r) {
-    return kezdodik(r, "1101") || kezdodik(r, "1201") || kezdodik(r, "1202");
-}
+bool alapberSor(const JRtype& r) { return kodos(r, {"1101", "1201", "1202"}); }
 
 // The value typed into an input box: normalised, then read; no number is 0.
 double beirtErtek(const std::string& valasz) {
@@ -83,10 +79,7 @@ double tavolletiDij(SzamfejtesAllapot& a) {
 
 // Modes 15 to 17: the month's average earnings, obtained while they are 0.
 double atlagkereset(SzamfejtesAllapot& a, int honap) {
-    if (a.BJ.atlagker == 0) {
-        const double napi = a.dialogok->AtlagKereset(honap, a.JV.ssz, a.JV.jvssz, a.JVM.JVMssz);
-        a.BJ.atlagker = Kerekit(2, a.HMI.szamlalo[hmiSzamlalo::naptari] * napi);
-    }
+    AtlagkeresetMegallapitas(a, honap);
     return a.BJ.atlagker;
 }
 
@@ -213,14 +206,46 @@ double alapModSzerint(SzamfejtesAllapot& a, JRtype& jr, int honap) {
     }
 }
 
+// The average-earnings form reads the relationship, its work data and the
+// month's working time from the shared buffers: they hold the computation's
+// records while it is shown.
+class AtlagkeresetPufferAtadas {
+  public:
+    explicit AtlagkeresetPufferAtadas(const SzamfejtesAllapot& a)
+        : jv_(JVrek), jvm_(JVMrek), hmi_(HMIrek) {
+        JVrek = a.JV;
+        JVMrek = a.JVM;
+        HMIrek = a.HMI;
+    }
+    AtlagkeresetPufferAtadas(const AtlagkeresetPufferAtadas&) = delete;
+    AtlagkeresetPufferAtadas& operator=(const AtlagkeresetPufferAtadas&) = delete;
+    ~AtlagkeresetPufferAtadas() {
+        JVrek = jv_;
+        JVMrek = jvm_;
+        HMIrek = hmi_;
+    }
+
+  private:
+    JVtype jv_;
+    JVMtype jvm_;
+    HMItype hmi_;
+};
+
 }  // namespace
+
+void AtlagkeresetMegallapitas(SzamfejtesAllapot& a, int honap) {
+    if (a.BJ.atlagker != 0) return;
+    AtlagkeresetPufferAtadas atadas(a);
+    const double napi = a.dialogok->AtlagKereset(honap, a.JV.ssz, a.JV.jvssz, a.JVM.JVMssz);
+    a.BJ.atlagker = Kerekit(2, a.HMI.szamlalo[hmiSzamlalo::naptari] * napi);
+}
 
 double JogcimAlapSzamitas(SzamfejtesAllapot& a, JRtype& jr, int honap) {
     double alap = alapModSzerint(a, jr, honap);
     if (jr.tappbol && std::none_of(a.sorok.begin(), a.sorok.end(),
-                                   [](const MunkaSor& s) { return kezdodik(s.jr, "160"); }))
+                                   [](const MunkaSor& s) { return kodos(s.jr, {"160"}); }))
         alap += a.BJ.tappenz;
-    if (kezdodik(jr, "20")) alap = a.BJ.EKHOalap;
+    if (kodos(jr, {"20"})) alap = a.BJ.EKHOalap;
     return Kerekit(2, alap);
 }
 

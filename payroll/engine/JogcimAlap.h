@@ -18,6 +18,11 @@ struct SzamfejtesAllapot;
 // by a zero count of days or hours is 0.
 double JogcimAlapSzamitas(SzamfejtesAllapot& a, JRtype& jr, int honap);
 
+// The month's average earnings (BJ.atlagker), while they are 0: calendar
+// days times the daily average of the average-earnings dialog, which reads
+// the computation's relationship, work data and working time.
+void AtlagkeresetMegallapitas(SzamfejtesAllapot& a, int honap);
+
 // The month's sick-leave days split into the days paid at the increased
 // rate and the days at the normal rate, the yearly increased-rate quota
 // (CONFIG.bszemeltnap) less the days already used limiting the first.
