@@ -2,6 +2,7 @@
 // 5 forints and the 16019 row in the work list.
 #include <gtest/gtest.h>
 
+#include "core/text/Szovegek.h"
 #include "payroll/absence/Tappenz.h"
 #include "tests/payroll/SzamfejtesTesztUi.h"
 #include "tests/payroll/TavolletiTeszt.h"

@@ -1,0 +1,119 @@
+// A whole computation of a fully worked March: the run over the real steps,
+// storing, reading back and deleting.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/files/Globalis.h"
+#include "payroll/engine/JogcimAlap.h"
+#include "payroll/storing/SzamfejtesTorles.h"
+#include "shell/registry/UrlapNyitok.h"
+#include "tests/payroll/NettoTeszt.h"
+#include "tests/payroll/RogzitesTeszt.h"
+#include "tests/support/TorzsadatEv.h"
+
+namespace lbx::test {
+namespace {
+
+class SzamfejtesVegig : public RogzitesAlap {
+  protected:
+    RogzitettTavolletiDij dij;
+
+    // Employee 5, relationship 1 of kind 0, full-time monthly pay; the
+    // social contribution tax fully on the company (split 100/0).
+    SzamfejtesAllapot marcius() {
+        SzamfejtesAllapot a = allapot({});
+        a.tavolleti = &dij;
+        a.JV = jogviszonyRekord(5, 1, 0, "2020.01.01");
+        a.JV.tavdij = 100;
+        a.JV.csalkedv = 1;
+        a.JVM = munkaadatRekord(5, 1, 1, "2020.01.01");
+        a.JVM.NapiOra = 8;
+        a.JVM.Hora = 40;
+        a.DR = dolgozoRekord(5);
+        a.HMI = hmiHonap(5, 1, 1, 0, ROGZ_HONAP);
+        a.BJ.brutto = 0;
+        a.urlap.szocSzaz = 100;
+        a.urlap.kivaSzaz = 0;
+        JRtype alapber = nettoSor("1101", 0, 400000, 0);
+        alapber.noveli = true;
+        alapber.Szocalap = alapber.NYJalap = alapber.EGBalap = alapber.SZJAalp = 100;
+        JRtype szocho = nettoSor("2121", 1, 13, 4);
+        szocho.foglalk = true;
+        for (const JRtype& r :
+             {alapber, nettoSor("3151", 1, 18.5, 21), nettoSor("6101", 1, 15, 5), szocho})
+            a.sorok.push_back({r, true});
+        return a;
+    }
+    void csalad(std::vector<double> mert) {
+        SZABtype r = csaladRekord(5);
+        for (std::size_t i = 0; i < mert.size(); ++i) {
+            r.GYnv[i].set("Gyermek");
+            r.eltart[i] = 1;
+            r.mert[i] = mert[i];
+        }
+        CegEv ev;
+        ev.csaladok = {r};
+        ev.iras();
+    }
+};
+
+TEST_F(SzamfejtesVegig, FullyWorkedMarchGivesTheLegalAmounts) {
+    SzamfejtesAllapot a = marcius();
+    SzamfejtesFuttatas(a);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(a.BJ.brutto, 400000);
+    EXPECT_EQ(a.BJ.TBjarUj, 74000);
+    EXPECT_EQ(a.BJ.szjam, 60000);
+    EXPECT_EQ(MaradekNetto(a.BJ), 266000);
+    EXPECT_EQ(a.BJ.SzocAdo, 52000);
+}
+
+TEST_F(SzamfejtesVegig, TwoDependantsLowerTheIncomeTax) {
+    csalad({133330, 133330});
+    SzamfejtesAllapot a = marcius();
+    SzamfejtesFuttatas(a);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(a.BJ.szjam, 20001);
+    EXPECT_EQ(MaradekNetto(a.BJ), 305999);
+}
+
+TEST_F(SzamfejtesVegig, StoredReadBackAndDeletedLeavesTheMonthAsBefore) {
+    CegEv ev;
+    ev.hmid[ROGZ_HONAP] = {hmiHonap(5, 1, 1, 0, ROGZ_HONAP)};
+    ev.mindenHonap();
+    ev.iras();
+    const std::string berj = readFile(evFajl("BERJ")), berd = readFile(evFajl("BERD")),
+                      hmid = readFile(evFajl("HMID"));
+    SzamfejtesAllapot a = marcius();
+    SzamfejtesFuttatas(a);
+    {
+        RogzitesMunkamenet m(ROGZ_HONAP);
+        ASSERT_EQ(SzamfejtesRogzites(a, m, ROGZ_PROGRAMDATUM).hanyadik, 1);
+    }
+    const auto tarolt = rekordokOlvasasa<BJtype>(evFajl("BERJ"));
+    ASSERT_EQ(tarolt.size(), 1u);
+    EXPECT_EQ(tarolt[0].TBjarUj, 74000);
+    EXPECT_EQ(tarolt[0].szjam, 60000);
+    EXPECT_EQ(tarolt[0].SzocAdo, 52000);
+    EXPECT_EQ(MaradekNetto(tarolt[0]), 266000);
+    EXPECT_EQ(rekordokOlvasasa<JRtype>(evFajl("BERD")).size(), a.sorok.size());
+
+    urlapNyitoRegisztralas("THMIDtorlesForm", [](const UrlapKeres&) {
+        UrlapValasz v;
+        v.megnyilt = true;
+        v.ok = false;
+        return v;
+    });
+    ui->expectAsk(TORLES_KERDES, true);
+    ui->expectMessage(TORLES_KESZ);
+    ASSERT_TRUE(TorlesGombClick(ROGZ_HONAP, "sor [0]", a.JV));
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(readFile(evFajl("BERJ")), berj);
+    EXPECT_EQ(readFile(evFajl("BERD")), berd);
+    EXPECT_EQ(readFile(evFajl("HMID")), hmid);
+}
+
+}  // namespace
+}  // namespace lbx::test
