@@ -34,16 +34,6 @@ const char* const GARANTALT_KERDES =
     "Nem állított be garantált bérminimumot járulékalapnak, de a dolgozó iskolai végzettsége "
     "középfokú vagy afeletti. Számoljak a garantált bérminimummal?";
 
-// B / 30 as the message of the developer environment shows it.
-std::string napiSzoveg(Double x) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    std::string s = buf;
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
-}
-
 }  // namespace
 
 HaviMinimum haviMinimum(int m, const JVMtype& W, Integer C, Integer L, Integer N, int aktho) {
@@ -172,7 +162,7 @@ int minimumAlapok(AEVevesTablaTipus& t, Integer ssz, Integer jvssz, int honapig,
         }
         if (FejlesztoiKornyezet() && e.kilepesArany)
             ui().message("AEVevestablafeltoltes kilépés hónapjában\n" + std::to_string(e.napok) +
-                         " " + napiSzoveg(e.napiAlap));
+                         " " + TizedesSzoveg(e.napiAlap));
     }
 
     gongyMinimumok(t, kezdohonap, k, ny);

@@ -124,7 +124,7 @@ void AtlagKerSzamolas::NincsElozmenyKeres() {
     double W = 0;
     for (const JRtype& jr : evFajlRekordok<JRtype>(EvSzam, "BERTABLA.DTA")) {
         const std::string kod = jogcimKodja(jr);
-        if (!jogcimElotaggal(kod, {"1101", "1181"}) || jr.ssz != dolgssz || jr.jvssz != dolgjv ||
+        if (!kodKezdete(kod, {"1101", "1181"}) || jr.ssz != dolgssz || jr.jvssz != dolgjv ||
             jr.JVMssz != dolgjvmssz)
             continue;
         switch (JVM.bermod) {

@@ -16,7 +16,7 @@ namespace lbx {
 
 namespace {
 
-bool tappenzSor(const JRtype& jr) { return jogcimElotaggal(jogcimKodja(jr), {TAPPENZ_KOD}); }
+bool tappenzSor(const JRtype& jr) { return kodKezdete(jogcimKodja(jr), {TAPPENZ_KOD}); }
 
 std::string tappenzOsszeg(int tizedes, double x) {
     return OsszegFormazElvalaszto(tizedes, U'\'', x);

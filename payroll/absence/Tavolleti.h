@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/legal/Jogcimek.h"
+
 namespace lbx {
 
 struct SzamfejtesAllapot;
@@ -117,11 +119,9 @@ inline constexpr const char* NAPI_ORA_KERDES =
     "Kérem, adja meg a napi óraszámot! A számfejtéstől függetlenül, a későbbiekben kérem "
     "állítsa be a jogviszony kiegészítő adatainál!";
 
-// Shared by the absence-fee files: a code beginning with one of the
-// prefixes; the code of a row; the weekday public holidays of a month under
+// Shared by the absence-fee files: the code of a row; the weekday public holidays of a month under
 // the computation's settings; the row being valued (null when none); the
 // divisor of the hourly base.
-bool jogcimElotaggal(std::string_view kod, std::initializer_list<std::string_view> elotagok);
 std::string jogcimKodja(const JRtype& jr);
 int tavolletiUnnepnapok(const SzamfejtesAllapot& a, int honap);
 const JRtype* tavolletiErtekeltSor(const SzamfejtesAllapot& a);

@@ -16,33 +16,23 @@
 
 namespace lbx {
 
-bool jogcimElotaggal(std::string_view kod, std::initializer_list<std::string_view> elotagok) {
-    for (std::string_view e : elotagok)
-        if (kod.substr(0, e.size()) == e) return true;
-    return false;
-}
-
 std::string jogcimKodja(const JRtype& jr) { return jr.kod.raw(); }
 
-bool TeljesitmenyJogcim(std::string_view kod) { return jogcimElotaggal(kod, {"11048", "1161"}); }
+bool TeljesitmenyJogcim(std::string_view kod) { return kodKezdete(kod, {"11048", "1161"}); }
 bool BerpotlekJogcim(std::string_view kod) {
-    return jogcimElotaggal(kod, {"1102", "1103", "11043", "11047"});
+    return kodKezdete(kod, {"1102", "1103", "11043", "11047"});
 }
-bool MuszakpotlekJogcim(std::string_view kod) {
-    return jogcimElotaggal(kod, {"1102", "1103", "11043"});
-}
-bool UgyeletJogcim(std::string_view kod) {
-    return jogcimElotaggal(kod, {"1128", "11045", "11046"});
-}
+bool MuszakpotlekJogcim(std::string_view kod) { return kodKezdete(kod, {"1102", "1103", "11043"}); }
+bool UgyeletJogcim(std::string_view kod) { return kodKezdete(kod, {"1128", "11045", "11046"}); }
 bool BerpotlekJogcimBovitett(std::string_view kod) {
-    if (jogcimElotaggal(kod, {"1102", "1103", "1128"})) return true;
-    if (jogcimElotaggal(kod, {"1104"})) return !jogcimElotaggal(kod, {"11048"});
-    if (jogcimElotaggal(kod, {"1105"})) return !jogcimElotaggal(kod, {"11057", "11058", "11059"});
+    if (kodKezdete(kod, {"1102", "1103", "1128"})) return true;
+    if (kodKezdete(kod, {"1104"})) return !kodKezdete(kod, {"11048"});
+    if (kodKezdete(kod, {"1105"})) return !kodKezdete(kod, {"11057", "11058", "11059"});
     return false;
 }
 bool MuszakpotlekJogcimBovitett(std::string_view kod) {
-    if (jogcimElotaggal(kod, {"1102", "1103"})) return true;
-    return jogcimElotaggal(kod, {"1104"}) && !jogcimElotaggal(kod, {"11045", "11046", "11048"});
+    if (kodKezdete(kod, {"1102", "1103"})) return true;
+    return kodKezdete(kod, {"1104"}) && !kodKezdete(kod, {"11045", "11046", "11048"});
 }
 
 double kijelzettSzam(std::string_view szoveg) {
@@ -132,9 +122,8 @@ double TavolletiSzamolas::alapSzamitas(double orak, bool bovitett) {
     const int mod = a.JVM.bermod;
     const JRtype* jr = tavolletiErtekeltSor(a);
     const bool sajat =
-        jr &&
-        (bovitett ? jogcimElotaggal(jogcimKodja(*jr), {"1101", "1201", "1202", "1181", "1182"})
-                  : jogcimElotaggal(jogcimKodja(*jr), {"1101", "1201", "1202", "1181"}));
+        jr && (bovitett ? kodKezdete(jogcimKodja(*jr), {"1101", "1201", "1202", "1181", "1182"})
+                        : kodKezdete(jogcimKodja(*jr), {"1101", "1201", "1202", "1181"}));
     if (sajat) {
         switch (mod) {
             case 0:
@@ -155,7 +144,7 @@ double TavolletiSzamolas::alapSzamitas(double orak, bool bovitett) {
     }
     double alap = 0;
     for (const MunkaSor& s : a.sorok) {
-        if (!jogcimElotaggal(jogcimKodja(s.jr), {"1101", "1201", "1202", "1181"})) continue;
+        if (!kodKezdete(jogcimKodja(s.jr), {"1101", "1201", "1202", "1181"})) continue;
         if (mod == 0 || mod == 3) {
             alap += p * s.jr.erteke;
         } else if (mod == 1 || mod == 4) {
@@ -266,7 +255,7 @@ void TavolletiSzamolas::TablaAdatFeltoltesUj(double orak) {
                     t.ugyeletft += r.sz_ert;
                 }
             } else if (mod == 2) {
-                if (jogcimElotaggal(kod, {"1101"})) t.teljpotlek += r.sz_ert;
+                if (kodKezdete(kod, {"1101"})) t.teljpotlek += r.sz_ert;
                 if (BerpotlekJogcim(kod)) t.berpotlek += r.sz_ert;
             }
         }

@@ -32,7 +32,7 @@ bool TavolletiSzamolas::valtozatSzerint() const {
 
 void TavolletiSzamolas::TablaAdatFeltoltesDervan(double orak) {
     const JRtype* jr = tavolletiErtekeltSor(a);
-    const double r = jr && jogcimElotaggal(jogcimKodja(*jr), {"1101"}) ? jr->erteke : 0;
+    const double r = jr && kodKezdete(jogcimKodja(*jr), {"1101"}) ? jr->erteke : 0;
     mezok.Edit18 = TizedesSzoveg(a.JVM.NapiOra);
     double W = 0;
     const int mod = a.JVM.bermod;
@@ -60,7 +60,7 @@ void TavolletiSzamolas::TablaAdatFeltoltesDervan(double orak) {
             if (sor.ssz != a.JV.ssz || sor.jvssz != a.JV.jvssz) continue;
             const std::string kod = jogcimKodja(sor);
             if (mod == 2) {
-                if (jogcimElotaggal(kod, {"1101"})) t.teljpotlek += sor.sz_ert;
+                if (kodKezdete(kod, {"1101"})) t.teljpotlek += sor.sz_ert;
                 if (BerpotlekJogcimBovitett(kod)) t.berpotlek += sor.sz_ert;
                 continue;
             }
@@ -75,7 +75,7 @@ void TavolletiSzamolas::TablaAdatFeltoltesDervan(double orak) {
                 t.ugyeletora += sor.szorzo;
                 t.ugyeletft += sor.sz_ert;
             }
-            if ((mod == 1 || mod == 4) && jogcimElotaggal(kod, {"1101"})) t.figyora += sor.szorzo;
+            if ((mod == 1 || mod == 4) && kodKezdete(kod, {"1101"})) t.figyora += sor.szorzo;
         }
         if (mod == 2) t.teljpotlek -= s;
     }

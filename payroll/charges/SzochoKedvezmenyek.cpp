@@ -54,7 +54,7 @@ double szochoOrak(const SzamfejtesAllapot& a) { return std::min(a.JVM.NapiOra, 8
 // on cancel.
 std::optional<double> szochoKedvezmenyBekeres(const std::string& kod, double javaslat) {
     const std::optional<std::string> v = ui().input(JobbLevag(kod) + KEDVEZMENY_MAR_IGENYBE,
-                                                    KEDVEZMENY_MOST, lebegoSzoveg(javaslat));
+                                                    KEDVEZMENY_MOST, TizedesSzoveg(javaslat));
     if (!v) return std::nullopt;
     return SzorzoErtek(SzamBeolvas(*v));
 }

@@ -50,7 +50,7 @@ double tartasiJovahagyas(const TKtype& tk, double d) {
         OsszegFormaz(10, 0, tk.hmin) + " Ft,\n" +
         "hátralévő tartozás: " + OsszegFormaz(10, 0, tk.hatra) + " Ft\n" + "Összeg [Ft]:";
     const std::optional<std::string> v =
-        ui().input(TARTASI_JOVAHAGYAS, kerdes, lebegoSzoveg(Kerekit(0, d)));
+        ui().input(TARTASI_JOVAHAGYAS, kerdes, TizedesSzoveg(Kerekit(0, d)));
     return v ? SzorzoErtek(SzamBeolvas(*v)) : d;
 }
 
@@ -59,9 +59,9 @@ double tartasiMaximumEllenorzes(const TKtype& tk, double d, double netto, double
     const double marad = szabad < 0 ? 0 : szabad;
     const std::string kerdes =
         "A dolgozó nettó bére: " + OsszegFormaz(12, 0, netto) + " Ft\n" +
-        "Letiltás: " + tartasiMegnevezes(tk) + " Érték: " + lebegoSzoveg(d) + " Ft,\n" +
+        "Letiltás: " + tartasiMegnevezes(tk) + " Érték: " + TizedesSzoveg(d) + " Ft,\n" +
         "Ezzel a levonással túlfutnánk a maximálisan levonható összegen. Módosíthatom " +
-        lebegoSzoveg(marad) + " Ft-ra?";
+        TizedesSzoveg(marad) + " Ft-ra?";
     return ui().ask(kerdes) ? marad : d;
 }
 

@@ -47,7 +47,7 @@ void szocKivaMegosztas(SzamfejtesAllapot& a) {
         ui().message(
             "Súlyos hiba! A szocadó és KIVA alapok megosztása nem adja ki a 100 "
             "százalékot (Szocadó=" +
-            lebegoSzoveg(s) + "% KIVA=" + lebegoSzoveg(k) + "%)! Jelezze a Forgalmazónak");
+            TizedesSzoveg(s) + "% KIVA=" + TizedesSzoveg(k) + "%)! Jelezze a Forgalmazónak");
     BJtype& bj = a.BJ;
     bj.KIVAa = Kerekit(0, (bj.SzocAlap - bj.JarkiegA) * k / 100);
     if (k == 100)

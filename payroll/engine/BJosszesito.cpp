@@ -12,15 +12,6 @@
 
 namespace lbx {
 
-std::string lebegoSzoveg(double x) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    std::string s = buf;
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
-}
-
 BJfoOsszegek BJosszegek(const BJtype& bj) {
     BJfoOsszegek o;
     o.brutto = bj.brutto + bj.kifizj;
@@ -57,7 +48,7 @@ const char* const RESZLET_EFO = "EFO";
 
 std::vector<BJreszletSor> BJreszletek(const BJtype& b) {
     const bool efo = b.efjell != 0;
-    auto n = lebegoSzoveg;
+    auto n = TizedesSzoveg;
     std::vector<BJreszletSor> s = {
         {RESZLET_OSSZEVONT, "Bruttó jövedelem", n(b.brutto)},
         {RESZLET_OSSZEVONT, "Rendszeres jöv.", n(b.rendszjov)},

@@ -9,9 +9,6 @@
 
 namespace lbx {
 
-// The system's float-to-text: up to 15 significant digits, "," as the mark.
-std::string lebegoSzoveg(double x);
-
 struct BJfoOsszegek {
     double brutto = 0;       // "Bruttó"
     double levonas = 0;      // "Levonás"

@@ -47,7 +47,7 @@ void megosztasBeallitas(NormSZ& f) {
     f.v.megosztasEngedve = true;
     const double osszes = a.BJ.SzocAlap + a.BJ.KIVAa;
     const std::string szoc = a.BJ.hanyadik != 0 && osszes != 0
-                                 ? lebegoSzoveg(Kerekit(0, 100 * a.BJ.SzocAlap / osszes))
+                                 ? TizedesSzoveg(Kerekit(0, 100 * a.BJ.SzocAlap / osszes))
                                  : std::string("100");
     ESzocSzazExit(f, szoc);
 }
@@ -199,15 +199,15 @@ void HMIadatokValtozott(NormSZ& f) { HMIbetoltes(f); }
 
 void ESzocSzazChange(NormSZ& f, const std::string& szoveg) {
     f.v.szocSzaz = szoveg;
-    f.v.kivaSzaz = lebegoSzoveg(100 - SzorzoErtek(szoveg));
+    f.v.kivaSzaz = TizedesSzoveg(100 - SzorzoErtek(szoveg));
     f.allapot.urlap.szocSzaz = SzorzoErtek(szoveg);
     f.allapot.urlap.kivaSzaz = 100 - f.allapot.urlap.szocSzaz;
 }
 
 void ESzocSzazExit(NormSZ& f, const std::string& szoveg) {
     const double szoc = Kerekit(2, SzorzoErtek(szoveg));
-    f.v.szocSzaz = lebegoSzoveg(szoc);
-    f.v.kivaSzaz = lebegoSzoveg(100 - szoc);
+    f.v.szocSzaz = TizedesSzoveg(szoc);
+    f.v.kivaSzaz = TizedesSzoveg(100 - szoc);
     f.allapot.urlap.szocSzaz = szoc;
     f.allapot.urlap.kivaSzaz = 100 - szoc;
 }

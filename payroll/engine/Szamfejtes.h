@@ -40,8 +40,9 @@ class SzamfejtesUi;
 class TavolletiDijSzamito;
 
 // One row of the work list: the pay item and its check mark (checked rows
-// take part in the computation).
-struct MunkaSor {
+// take part in the computation). Aligned so that the record's numbers, at
+// aligned offsets within it, stay aligned in a vector of rows.
+struct alignas(8) MunkaSor {
     JRtype jr{};
     bool jelolt = true;
 };

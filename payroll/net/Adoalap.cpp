@@ -80,7 +80,7 @@ void kafeteriaErtekeles(SzamfejtesAllapot& a) {
 double szepKartyaKedvezmenyes(double x) {
     double kedvezmenyes = std::min(450000.0, x);
     if (auto v = ui().input("Kedvezményes alap",
-                            "Széchenyi kártya kedvezményes alap:", lebegoSzoveg(kedvezmenyes)))
+                            "Széchenyi kártya kedvezményes alap:", TizedesSzoveg(kedvezmenyes)))
         kedvezmenyes = netto::valaszErtek(*v);
     return kedvezmenyes;
 }

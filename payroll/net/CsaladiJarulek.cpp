@@ -65,13 +65,14 @@ void CsaladiJarKedv(SzamfejtesAllapot& a) {
         ui().message(
             "Súlyos hiba!\n\nEbben a hónapban túl sok családi kedvezményt próbál elszámolni "
             "(Elvi max a beállítás alapján: " +
-            lebegoSzoveg(elviMax) + ", igénybevett: " + lebegoSzoveg(igenybevett) + "). " +
+            TizedesSzoveg(elviMax) + ", igénybevett: " + TizedesSzoveg(igenybevett) + "). " +
             "Ellenőrizze kézi számítással és tiltsa a nem igénybe vehető összeg "
             "figyelembevételét!");
     if (FejlesztoiKornyezet())
-        ui().message("2020. júliustól : csalkedv=" + lebegoSzoveg(bj.csalkedv) +
-                     " csalkedvjar_a=" + lebegoSzoveg(bj.csalkedvjar_a) + " (elvi) csalkedvjar_o=" +
-                     lebegoSzoveg(bj.csalkedvjar_o) + " beírt alap=" + lebegoSzoveg(bj.CSKbeirt));
+        ui().message("2020. júliustól : csalkedv=" + TizedesSzoveg(bj.csalkedv) +
+                     " csalkedvjar_a=" + TizedesSzoveg(bj.csalkedvjar_a) +
+                     " (elvi) csalkedvjar_o=" + TizedesSzoveg(bj.csalkedvjar_o) +
+                     " beírt alap=" + TizedesSzoveg(bj.CSKbeirt));
 }
 
 }  // namespace lbx

@@ -121,8 +121,8 @@ double JogcimEvesMaximum(SzamfejtesAllapot&, JRtype& jr, int ssz, int jvssz) {
                  netto::ftSzoveg(jr.emax) + " Ft) elérése miatt módosíthatom az összeget " +
                  netto::ftSzoveg(maradek) + " Ft-ra?"))
         return maradek;
-    if (auto v =
-            ui().input("Értékbekérés", "Adja meg az összeget", lebegoSzoveg(Kerekit(0, jr.sz_ert))))
+    if (auto v = ui().input("Értékbekérés", "Adja meg az összeget",
+                            TizedesSzoveg(Kerekit(0, jr.sz_ert))))
         return netto::valaszErtek(*v);
     return jr.sz_ert;
 }
@@ -153,10 +153,10 @@ double SzochoEvesMaximum(SzamfejtesAllapot& a, JRtype& jr, int honap) {
     if (v < 0) v = 0;
     jr.sz_alap = Kerekit(0, v / 0.13);
     if (FejlesztoiKornyezet())
-        ui().message("Szochó maximum eljárásban: JVrek.evesszoc=" + lebegoSzoveg(a.JV.EvesSzoc) +
-                     " érték=" + lebegoSzoveg(ertek) + " összesen=" + lebegoSzoveg(ossz) +
-                     " maradék alap=" + lebegoSzoveg(Minimalber(0) * 24 - ossz) +
-                     " eredmény=" + lebegoSzoveg(v));
+        ui().message("Szochó maximum eljárásban: JVrek.evesszoc=" + TizedesSzoveg(a.JV.EvesSzoc) +
+                     " érték=" + TizedesSzoveg(ertek) + " összesen=" + TizedesSzoveg(ossz) +
+                     " maradék alap=" + TizedesSzoveg(Minimalber(0) * 24 - ossz) +
+                     " eredmény=" + TizedesSzoveg(v));
     return v;
 }
 

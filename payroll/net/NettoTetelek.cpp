@@ -17,10 +17,10 @@ namespace {
 // Developer environment: the membership-fee rows with the result's fields.
 void tagdijNyomkovetes(const SzamfejtesAllapot& a, const JRtype& jr, const char* hol) {
     if (!FejlesztoiKornyezet() || !kodos(jr, {"9301"})) return;
-    ui().message(std::string(hol) + netto::kodTrim(jr) + " alap=" + lebegoSzoveg(jr.sz_alap) +
-                 " érték=" + lebegoSzoveg(jr.sz_ert) +
-                 " LevSzocho=" + lebegoSzoveg(a.BJ.LevSzocho) + " LevSzochoAlap=" +
-                 lebegoSzoveg(a.BJ.LevSzochoAlap) + " egyeble=" + lebegoSzoveg(a.BJ.egyeble));
+    ui().message(std::string(hol) + netto::kodTrim(jr) + " alap=" + TizedesSzoveg(jr.sz_alap) +
+                 " érték=" + TizedesSzoveg(jr.sz_ert) +
+                 " LevSzocho=" + TizedesSzoveg(a.BJ.LevSzocho) + " LevSzochoAlap=" +
+                 TizedesSzoveg(a.BJ.LevSzochoAlap) + " egyeble=" + TizedesSzoveg(a.BJ.egyeble));
 }
 
 // The cost part of an addition to net pay.
@@ -99,7 +99,7 @@ void NettobolVonandok(SzamfejtesAllapot& a) {
                                (bj.TBjarUj + bj.nyugdd + bj.egbiztd - bj.csalkedvjar_t + bj.MNYP +
                                 bj.szjam + bj.szjak - bj.szjakem - bj.szjakek + bj.MEPJD +
                                 bj.egyeble + bj.LevSzocho));
-            if (auto v = ui().input("Kifizetendő", "Érték", lebegoSzoveg(kifizetendo))) {
+            if (auto v = ui().input("Kifizetendő", "Érték", TizedesSzoveg(kifizetendo))) {
                 jr.erteke = jr.sz_alap = netto::valaszErtek(*v);
                 jr.szorzo = 1;
             }

@@ -100,7 +100,7 @@ void szjaKedvezmenyek(SzamfejtesAllapot& a) {
         if (f.csaladi != 0)
             ui().message(
                 "Mivel ebben a hónapban van már családi SZJA kedvezmény, annak összegét (" +
-                lebegoSzoveg(Kerekit(0, f.csaladi)) + ") levonom a kedvezmény alapból.");
+                TizedesSzoveg(Kerekit(0, f.csaladi)) + ") levonom a kedvezmény alapból.");
         if (f.jarulek)
             tiltas = ui().ask(
                 "Mivel ebben a hónapban van már családi járulékkedvezmény, tilthatom a "
@@ -128,7 +128,7 @@ void szjaKedvezmenyek(SzamfejtesAllapot& a) {
             ui().message(
                 "Súlyos hiba!\n\nEbben a hónapban túl sok családi kedvezményt próbál elszámolni "
                 "(Elvi max a beállítás alapján: " +
-                lebegoSzoveg(max) + ", igénybevett: " + lebegoSzoveg(igenybevett) + "). " +
+                TizedesSzoveg(max) + ", igénybevett: " + TizedesSzoveg(igenybevett) + "). " +
                 "Ellenőrizze kézi számítással és tiltsa a nem igénybe vehető összegeket!");
             bj.csalkedv = 0;
         }

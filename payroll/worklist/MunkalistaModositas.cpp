@@ -16,7 +16,7 @@ JRMdupla JRMlistaDblClick(const SzamfejtesAllapot& a, int sor) {
     return kodKezdete(JRrek.kod.raw(), {"6101"}) ? JRMdupla::szjaModositas : JRMdupla::semmi;
 }
 
-std::string JRMertekSzoveg(const JRtype& jr) { return lebegoSzoveg(Kerekit(0, jr.sz_ert)); }
+std::string JRMertekSzoveg(const JRtype& jr) { return TizedesSzoveg(Kerekit(0, jr.sz_ert)); }
 
 void JRMszjaRogzites(SzamfejtesAllapot& a, int sor, const std::string& szoveg) {
     if (sor < 0 || sor >= static_cast<int>(a.sorok.size())) return;

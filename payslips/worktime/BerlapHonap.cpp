@@ -162,7 +162,7 @@ bool BerlapTavdijSzoveg(BerlapAllapot& a) {
     const bool unnep =
         c(s::fizUnnep) > 0 && Kozfoglalkoztatott(a.honap) && CONFIGrek.keretfizuntiltas != 1;
     if (BJrek.tavoldij != 0 && (napok || unnep)) {
-        a.TavdijErtek = lebegoSzoveg(Kerekit(3, BJrek.tavoldij));
+        a.TavdijErtek = TizedesSzoveg(Kerekit(3, BJrek.tavoldij));
         a.NapiTavdijSzoveg = "   Napi távolléti díj: " + a.TavdijErtek + " Ft";
     }
     return true;

@@ -146,8 +146,8 @@ void egyebKiesoIdok(const BerlapAllapot& a, int elrendezes) {
         }
     };
     if (a.NemJogviszonyNap > 0 && mkkieso != 2) {
-        const std::string nap = BalraTolt(lebegoSzoveg(a.NemJogviszonyNap), 2);
-        const std::string ora = BalraTolt(lebegoSzoveg(a.orak.nemalkOra), 4);
+        const std::string nap = BalraTolt(TizedesSzoveg(a.NemJogviszonyNap), 2);
+        const std::string ora = BalraTolt(TizedesSzoveg(a.orak.nemalkOra), 4);
         const std::string t = "Nem állt jogv.ban: ";
         if (elrendezes == 0)
             tetel(t + nap + " (" + ora + " óra)");
@@ -162,7 +162,7 @@ void egyebKiesoIdok(const BerlapAllapot& a, int elrendezes) {
             if (n.nap != 0 && n.kod == c) ++db;
         if (db > 0) {
             if (elrendezes == 2)
-                tetel(speciNev(c) + ":" + BalraTolt(lebegoSzoveg(Kerekit(0, db * d)), 4));
+                tetel(speciNev(c) + ":" + BalraTolt(TizedesSzoveg(Kerekit(0, db * d)), 4));
             else
                 tetel(speciNev(c) + ":" + BalraTolt(std::to_string(db), 2));
         }
@@ -173,8 +173,8 @@ void egyebKiesoIdok(const BerlapAllapot& a, int elrendezes) {
 void szabadsagFelhasznalas(const BerlapAllapot& a, int elrendezes) {
     std::string sor = a.Margo + NyKiemelBe + "Szabadság felhasználás" + NyKiemelKi;
     if (elrendezes == 2) {
-        sor += "     Éves szabadság   : " + BalraTolt(lebegoSzoveg(a.EvesSzabadsagOra), 3) +
-               "   Kiadott szabadság :" + BalraTolt(lebegoSzoveg(a.KivettSzabadsagOra), 4);
+        sor += "     Éves szabadság   : " + BalraTolt(TizedesSzoveg(a.EvesSzabadsagOra), 3) +
+               "   Kiadott szabadság :" + BalraTolt(TizedesSzoveg(a.KivettSzabadsagOra), 4);
     } else {
         sor += "   Éves szabadság : " + BalraTolt(std::to_string(a.EvesSzabadsagNap), 2) +
                "    Kiadott szabadság : " + BalraTolt(std::to_string(a.KivettSzabadsagNap), 2);

@@ -61,7 +61,7 @@ void fejlesztoiUzenet(const BerlapAllapot& a, int mkkieso) {
     std::string t;
     if (mkkieso == 2 || mkkieso == 3) {
         t = "crek.mkkieso=" + std::to_string(mkkieso) + "\n" +
-            "teljesmunkaora=" + lebegoSzoveg(o.teljesmunkaora) +
+            "teljesmunkaora=" + TizedesSzoveg(o.teljesmunkaora) +
             " mkeret=" + OsszegFormaz(12, 0, JVMrek.mkeret) +
             " osszledolgozott=" + uzenetOsszeg(o.osszledolgozott);
     } else {
