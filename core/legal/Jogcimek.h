@@ -6,9 +6,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/records/Berrekordok.h"
+#include "core/text/Szovegek.h"
 
 namespace lbx {
 
@@ -46,6 +48,10 @@ bool NemAtvihetoJogcim(std::string_view kod);
 
 // True when the code begins with one of the prefixes.
 bool kodKezdete(std::string_view kod, std::initializer_list<std::string_view> elotagok);
+// The code of a row, trimmed.
+inline std::string kodSzoveg(const JRtype& jr) { return Levag(jr.kod.get()); }
+// The name of a row, trimmed.
+inline std::string nevSzoveg(const JRtype& jr) { return Levag(jr.nev.get()); }
 // The code of a row begins with one of the prefixes.
 inline bool kodos(const JRtype& jr, std::initializer_list<std::string_view> elotagok) {
     return kodKezdete(jr.kod.get(), elotagok);

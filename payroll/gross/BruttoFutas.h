@@ -88,8 +88,6 @@ class PufferekAllapotbol {
     JVtype jv_;
 };
 
-std::string kodSzoveg(const JRtype& jr);  // the code, trimmed
-std::string nevSzoveg(const JRtype& jr);  // the name, trimmed
 // The number the operator typed (SzamBeolvas, then the number format); a
 // text that is no number reads 0.
 double beirtSzam(const std::string& szoveg);

@@ -61,9 +61,6 @@ double BruttoFutas::oszt(double x, double d) {
     return x / d;
 }
 
-std::string kodSzoveg(const JRtype& jr) { return Levag(jr.kod.get()); }
-std::string nevSzoveg(const JRtype& jr) { return Levag(jr.nev.get()); }
-
 double beirtSzam(const std::string& szoveg) { return SzorzoErtek(SzamBeolvas(szoveg)); }
 
 std::optional<double> szamBekeres(const std::string& cim, const std::string& kerdes,

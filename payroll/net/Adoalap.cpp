@@ -72,7 +72,7 @@ void kafeteriaErtekeles(SzamfejtesAllapot& a) {
             ui().message(
                 "A dolgozó bértáblájában olyan Cafeteria jogcímkód található, mely nem "
                 "használható idén (" +
-                netto::kodTrim(jr) + "). Használja helyette a megfelelő 122**-es jogcmíkódot!");
+                kodSzoveg(jr) + "). Használja helyette a megfelelő 122**-es jogcmíkódot!");
     }
 }
 

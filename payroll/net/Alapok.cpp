@@ -40,7 +40,7 @@ void EGPesNYPszamitas(SzamfejtesAllapot& a) {
             if (a.CONFIG.kombi && KIVAhonap(a.CONFIG, a.urlap.honap)) {
                 if (!nyugdijas) bj.KIVAcB += jr.sz_ert;
                 jr.Szocalap = 0;
-                ui().message("Mivel a cég adott hónapja KIVÁ-s, törlöm a \"" + netto::kodTrim(jr) +
+                ui().message("Mivel a cég adott hónapja KIVÁ-s, törlöm a \"" + kodSzoveg(jr) +
                              "\"" +
                              (nyugdijas ? " jogcím esetében a szocadó alapot."
                                         : " jogcím esetében a szocadó alapot és beírom a KIVA "

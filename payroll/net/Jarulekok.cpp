@@ -59,7 +59,7 @@ void bruttobolLevonasMezobe(BJtype& bj, const JRtype& jr) {
 // The employer's supplement row of a contribution on the base supplement.
 JRtype jarulekKiegeszitoSor(const JRtype& jr, double alap) {
     JRtype k = jr;
-    k.kod.set(JobbraTolt(netto::kodTrim(jr) + "K", 8));
+    k.kod.set(JobbraTolt(kodSzoveg(jr) + "K", 8));
     k.sz_alap = alap;
     k.sz_ert = jr.erteke * alap;
     if (jr.egyseg == 1) k.sz_ert = Kerekit(0, k.sz_ert / 100);
@@ -117,7 +117,7 @@ double JogcimEvesMaximum(SzamfejtesAllapot&, JRtype& jr, int ssz, int jvssz) {
             if (t.ssz == ssz && t.jvssz == jvssz && t.kod.get() == kod) ossz += t.sz_ert;
     const double maradek = std::max(0.0, jr.emax - ossz);
     if (jr.sz_ert <= maradek) return jr.sz_ert;
-    if (ui().ask("\"" + kod + "\" " + netto::nevTrim(jr) + "\nÉves maximum (" +
+    if (ui().ask("\"" + kod + "\" " + nevSzoveg(jr) + "\nÉves maximum (" +
                  netto::ftSzoveg(jr.emax) + " Ft) elérése miatt módosíthatom az összeget " +
                  netto::ftSzoveg(maradek) + " Ft-ra?"))
         return maradek;

@@ -15,7 +15,7 @@
 namespace lbx::netto {
 
 long long kodSzam(const JRtype& jr) {
-    const std::string kod = kodTrim(jr);
+    const std::string kod = kodSzoveg(jr);
     if (kod.empty()) return -1;
     for (char c : kod)
         if (c < '0' || c > '9') return -1;
@@ -23,15 +23,11 @@ long long kodSzam(const JRtype& jr) {
     return EgeszSzam(kod, n) ? n : -1;
 }
 
-std::string kodTrim(const JRtype& jr) { return Levag(jr.kod.get()); }
-
-std::string nevTrim(const JRtype& jr) { return Levag(jr.nev.get()); }
-
 double parosKerekites(double x) { return std::nearbyint(x); }
 
 double tetelSzorzo(SzamfejtesAllapot& a, const JRtype& jr) {
     if (!jr.szkeres) return 1;
-    return a.dialogok->Szorzo(jr.kod.get() + " " + nevTrim(jr), 1);
+    return a.dialogok->Szorzo(jr.kod.get() + " " + nevSzoveg(jr), 1);
 }
 
 double valaszErtek(const std::string& szoveg) { return SzorzoErtek(szoveg); }

@@ -23,9 +23,6 @@ namespace netto {
 // The code's digits read as a number (31111 is a number of its own); -1 when
 // the code is no whole number.
 long long kodSzam(const JRtype& jr);
-// The code without its padding blanks.
-std::string kodTrim(const JRtype& jr);
-std::string nevTrim(const JRtype& jr);
 
 // x rounded to a whole number, an exact half to the even neighbour.
 double parosKerekites(double x);

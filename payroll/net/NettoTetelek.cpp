@@ -17,7 +17,7 @@ namespace {
 // Developer environment: the membership-fee rows with the result's fields.
 void tagdijNyomkovetes(const SzamfejtesAllapot& a, const JRtype& jr, const char* hol) {
     if (!FejlesztoiKornyezet() || !kodos(jr, {"9301"})) return;
-    ui().message(std::string(hol) + netto::kodTrim(jr) + " alap=" + TizedesSzoveg(jr.sz_alap) +
+    ui().message(std::string(hol) + kodSzoveg(jr) + " alap=" + TizedesSzoveg(jr.sz_alap) +
                  " érték=" + TizedesSzoveg(jr.sz_ert) +
                  " LevSzocho=" + TizedesSzoveg(a.BJ.LevSzocho) + " LevSzochoAlap=" +
                  TizedesSzoveg(a.BJ.LevSzochoAlap) + " egyeble=" + TizedesSzoveg(a.BJ.egyeble));
@@ -25,7 +25,7 @@ void tagdijNyomkovetes(const SzamfejtesAllapot& a, const JRtype& jr, const char*
 
 // The cost part of an addition to net pay.
 void nettohozKoltseg(SzamfejtesAllapot& a, JRtype& jr) {
-    const std::string megnevezes = netto::kodTrim(jr) + " jogcím, " + netto::nevTrim(jr);
+    const std::string megnevezes = kodSzoveg(jr) + " jogcím, " + nevSzoveg(jr);
     if (kodos(jr, {"1707"}) && jr.sz_ert != 0 && jr.SZJAalp == 0) {
         const double korlat = Kerekit(0, Minimalber(a.urlap.honap) * 0.1);
         jr.ktsg_ft = jr.sz_ert >= korlat ? korlat : jr.sz_ert;
@@ -38,7 +38,7 @@ void nettohozKoltseg(SzamfejtesAllapot& a, JRtype& jr) {
             jr.ktsg_ft = netto::valaszErtek(*v);
     if (!kodos(jr, {"1704", "153"}) && (jr.ktsgtip == 0 || jr.ktsgtip == 3) && jr.sz_ert != 0 &&
         jr.ktsg_ft == 0 && jr.SZJAalp == 0 &&
-        ui().ask("\"" + netto::kodTrim(jr) +
+        ui().ask("\"" + kodSzoveg(jr) +
                  "\" jogcím\nNincs megadva elszámolható Ft költség, de az SZJA alaphoz 0% adódik "
                  "a beállítás. Beállíthatom az egész összeget költségként?"))
         jr.ktsg_ft = jr.sz_ert;
@@ -62,8 +62,7 @@ void NettohozAdandok(SzamfejtesAllapot& a) {
         } else if (jr.szamol == 24) {
             jr.sz_alap = JogcimAlapSzamitas(a, jr, honap);
             if (jr.ktsgtip == 3 && jr.ktsg_ft == 0)
-                if (auto v =
-                        ui().input(netto::kodTrim(jr) + " jogcím", "Kérem a költséget [Ft]", "0"))
+                if (auto v = ui().input(kodSzoveg(jr) + " jogcím", "Kérem a költséget [Ft]", "0"))
                     jr.ktsg_ft = Kerekit(0, netto::valaszErtek(*v));
             jr.szorzo = a.HMI.szamlalo[hmiSzamlalo::ledolgozott];
             jr.sz_ert = jr.sz_alap * jr.szorzo;
@@ -73,8 +72,8 @@ void NettohozAdandok(SzamfejtesAllapot& a) {
         if (jr.egyseg == 1) jr.sz_ert /= 100;
         jr.sz_ert = Kerekit(0, jr.sz_ert);
         if (jr.sz_ert == 0) {
-            if (auto v = ui().input("Érték bekérés",
-                                    netto::kodTrim(jr) + " jogcím, " + netto::nevTrim(jr), ""))
+            if (auto v =
+                    ui().input("Érték bekérés", kodSzoveg(jr) + " jogcím, " + nevSzoveg(jr), ""))
                 jr.sz_ert = netto::valaszErtek(*v);
             jr.sz_ert = Kerekit(0, jr.sz_ert);
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/legal/Jogcimek.h"
 #include "core/files/RecordFile.h"
 #include "core/records/Berrekordok.h"
 #include "core/text/Szovegek.h"
@@ -32,7 +33,6 @@ std::vector<T> olvas(const std::string& fajl) {
     return v;
 }
 
-inline std::string kodSzoveg(const JRtype& r) { return Levag(r.kod.get()); }
 inline bool fejsor(const JRtype& r) { return r.nev.raw().rfind('\\', 0) == 0; }
 
 }  // namespace lbx::test
