@@ -7,6 +7,7 @@
 
 #include "platform/Ui.h"
 #include "tests/payroll/BruttoTeszt.h"
+#include "tests/support/AllandoValaszUi.h"
 
 namespace lbx::test {
 namespace {
@@ -271,42 +272,6 @@ TEST_F(BruttoTeszt, LastMonthOfAFrameSettlesTheHoursOfTheWholeFrame) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
-// A port that answers No and "Mégse" to everything and keeps the messages.
-class ElutasitoUi final : public Ui {
-  public:
-    std::vector<std::string> uzenetek;
-    void message(const std::string& t) override { uzenetek.push_back(t); }
-    bool ask(const std::string&) override { return false; }
-    std::optional<std::string> input(const std::string&, const std::string&,
-                                     const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> secret(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseFile(const std::string&, const std::string&,
-                                          const std::string&, bool) override {
-        return std::nullopt;
-    }
-    std::vector<std::string> printers() override { return {}; }
-    std::string defaultPrinter() override { return {}; }
-    std::optional<PrinterChoice> choosePrinter(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    void beep() override {}
-    void progressStart(const std::string&, int) override {}
-    void progressStep(int) override {}
-    void progressFinish() override {}
-    bool uzent(const std::string& resz) const {
-        for (const std::string& u : uzenetek)
-            if (u.find(resz) != std::string::npos) return true;
-        return false;
-    }
-};
-
 TEST_F(BruttoTeszt, ZeroDaysAndHoursGiveFiniteAmountsInEveryPayMode) {
     struct Eset {
         int bermod;
@@ -315,7 +280,7 @@ TEST_F(BruttoTeszt, ZeroDaysAndHoursGiveFiniteAmountsInEveryPayMode) {
     for (Eset e :
          {Eset{0, nullptr}, Eset{1, "1150"}, Eset{2, nullptr}, Eset{3, "1101"}, Eset{4, nullptr}}) {
         SCOPED_TRACE(e.bermod);
-        ElutasitoUi port;
+        AllandoValaszUi port(false);
         setUi(&port);
         SzkriptSzamfejtesUi d;
         d.szorzok.assign(10, 8);

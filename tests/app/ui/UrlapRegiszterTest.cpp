@@ -13,41 +13,11 @@
 #include "shell/registry/UrlapGazdak.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
+#include "tests/support/AllandoValaszUi.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
 namespace {
-
-// Answers every prompt so that a command runs as far as it can: yes to each
-// question, cancel to each choice.
-class EngedekenyUi final : public Ui {
-  public:
-    void message(const std::string&) override {}
-    bool ask(const std::string&) override { return true; }
-    std::optional<std::string> input(const std::string&, const std::string&,
-                                     const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> secret(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseFolder(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseFile(const std::string&, const std::string&,
-                                          const std::string&, bool) override {
-        return std::nullopt;
-    }
-    std::vector<std::string> printers() override { return {}; }
-    std::string defaultPrinter() override { return {}; }
-    std::optional<PrinterChoice> choosePrinter(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    void beep() override {}
-    void progressStart(const std::string&, int) override {}
-    void progressStep(int) override {}
-    void progressFinish() override {}
-};
 
 std::string urlapResz(const std::string& nev) { return nev.substr(0, nev.find('.')); }
 
@@ -73,7 +43,7 @@ TEST_F(AdatTeszt, EveryFormTheCommandsOpenHasAnOpenerOrAnOwnerStillToCome) {
         v.ok = true;
         return v;
     });
-    EngedekenyUi engedekeny;
+    AllandoValaszUi engedekeny(true);
     setUi(&engedekeny);
     for (const auto& [nev, parancs] : Parancsok()) {
         try {
