@@ -47,6 +47,20 @@ inline int keresEgesz(const UrlapKeres& k, const std::string& nev, int alap) {
     return it == k.mezok.end() ? alap : std::atoi(it->second.c_str());
 }
 
+// The opener of a record sheet: "pozicio" (-1, a new record, when not set)
+// goes to the sheet; the answer is whether the sheet stored.
+template <class Lap>
+UrlapNyito lapNyito(Lap* lap) {
+    return [lap](const UrlapKeres& k) {
+        UrlapValasz v;
+        lap->pozicio = keresEgesz(k, "pozicio", -1);
+        if (!k.mutat) return v;
+        lap->exec();
+        v.ok = lap->valtozott;
+        return v;
+    };
+}
+
 // Text shown for a form that is not available yet.
 inline constexpr const char* NEM_ELERHETO = "Ez a funkció még nem érhető el.";
 

@@ -27,15 +27,7 @@ void jogviszonyUrlapokRegisztralasa(QWidget* szulo) {
         v.ok = true;
         return v;
     });
-    // Answers whether the sheet saved; "pozicio" -1 is a new relationship.
-    urlapNyitoRegisztralas("TJVlapForm", [lap](const UrlapKeres& k) {
-        UrlapValasz v;
-        lap->pozicio = keresEgesz(k, "pozicio", -1);
-        if (!k.mutat) return v;
-        lap->exec();
-        v.ok = lap->valtozott;
-        return v;
-    });
+    urlapNyitoRegisztralas("TJVlapForm", lapNyito(lap));
     urlapNyitoRegisztralas("TJVfoglForm", [fogl](const UrlapKeres& k) {
         UrlapValasz v;
         if (!k.mutat) return v;

@@ -20,15 +20,7 @@ void munkaadatUrlapokRegisztralasa(QWidget* szulo) {
         v.ok = lista->ok;
         return v;
     });
-    // "pozicio" -1 is a new record; the answer is whether the sheet stored.
-    urlapNyitoRegisztralas("TJVMlapForm", [lap](const UrlapKeres& k) {
-        UrlapValasz v;
-        lap->pozicio = keresEgesz(k, "pozicio", -1);
-        if (!k.mutat) return v;
-        lap->exec();
-        v.ok = lap->valtozott;
-        return v;
-    });
+    urlapNyitoRegisztralas("TJVMlapForm", lapNyito(lap));
     urlapNyitoRegisztralas("TBeremelesForm", [emeles](const UrlapKeres& k) {
         UrlapValasz v;
         if (!k.mutat) return v;
