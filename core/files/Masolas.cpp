@@ -291,7 +291,7 @@ bool BinarisFileMasolas(const std::string& forras, const std::string& cel) {
     return mind;
 }
 
-void AutomentMasolat(const std::string& nev, const std::string& kiterjesztes) {
+bool AutomentMasolat(const std::string& nev, const std::string& kiterjesztes) {
     std::string mappa = lbx::findPath(lbx::szintUtvonal(lbx::Szint::Y, "AUTOMENT"));
     if (!lbx::folderExists(mappa) && ::mkdir(mappa.c_str(), 0777) != 0)
         throw lbx::IOError(lbx::ioResultFromErrno(errno), mappa);
@@ -303,7 +303,8 @@ void AutomentMasolat(const std::string& nev, const std::string& kiterjesztes) {
     int n = 1;
     while (n <= 998 && lbx::fileExists(lbx::findPath(masolat(n)))) ++n;
     if (n > 998) n = 1;
-    BinarisFileMasolas(lbx::szintUtvonal(lbx::Szint::Y, nev + "." + kiterjesztes), masolat(n));
+    return BinarisFileMasolas(lbx::szintUtvonal(lbx::Szint::Y, nev + "." + kiterjesztes),
+                              masolat(n));
 }
 
 void MasolasHelyire() {}

@@ -35,8 +35,9 @@ bool KonyvtarEllenorzes(const std::string& utvonal, bool kerdez);
 bool BinarisFileMasolas(const std::string& forras, const std::string& cel);
 
 // Safety copy of D\<company>\<year>\nev.kiterjesztes as AUTOMENT\nev.nnn with
-// the first free serial 001-998 (001 again when all are taken).
-void AutomentMasolat(const std::string& nev, const std::string& kiterjesztes);
+// the first free serial 001-998 (001 again when all are taken). True when the
+// whole file was copied.
+bool AutomentMasolat(const std::string& nev, const std::string& kiterjesztes);
 
 // Kept for their callers: they do nothing.
 void MasolasHelyire();

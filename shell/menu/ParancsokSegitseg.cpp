@@ -178,9 +178,9 @@ void segitsegParancsok(Tabla& t) {
     };
     t["Csaldtmogatsellenrzse1Click"] = [] {
         vedettKarbantartas(5,
-                           "A program ellenőrzi a családtámogatási kifizetéseket, hogy van-e "
-                           "hozzájuk tartozó jogviszony. Azokat törli, amikhez nincs és rendezi "
-                           "az összesítőt.");
+                           "A program a tárolt számfejtések tételeiből újraszámolja a "
+                           "családtámogatás összesítőit. Tételt nem töröl, a lezárt "
+                           "számfejtéseket nem módosítja.");
     };
     t["rlthavitroltsszestk1Click"] = [] { mutat("TBJlistaForm", {{"toroltlista", "1"}}); };
     t["Adattblkintegritsellenrzse1Click"] = [] {
@@ -190,8 +190,13 @@ void segitsegParancsok(Tabla& t) {
     t["artsiktelezettsgbontsoklistja1Click"] = [] {
         if (EngedelykodKeres()) UrlapMegnyitas<szerzodes::TKbontListaForm>();
     };
-    t["rltdolgozvisszalltsa1Click"] = [] { mutat("TDolgVisszaForm"); };
-    t["rltjogviszonyvisszalltsa1Click"] = [] { mutat("TJogvVisszaForm"); };
+    // Showing the employee restore already writes into the deleted records.
+    t["rltdolgozvisszalltsa1Click"] = [] {
+        if (EngedelykodKeres()) mutat("TDolgVisszaForm");
+    };
+    t["rltjogviszonyvisszalltsa1Click"] = [] {
+        if (EngedelykodKeres()) mutat("TJogvVisszaForm");
+    };
     t["rltdolgozadatainakarchivlsa1Click"] = [] { vedettKarbantartas(2); };
     t["rltjogviszonykiegsztadathelyrelltsa1Click"] = [] { vedettKarbantartas(6); };
     t["HibsJVJVMadatokeltvoltsa1Click"] = [] { vedettKarbantartas(11); };

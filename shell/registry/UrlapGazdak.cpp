@@ -12,6 +12,7 @@ const std::map<std::string, const char*> GAZDAK{
     {"TABEVtForm", "returns"},
     {"TAJTform", "reports"},
     {"TAdatImportForm", "reports"},
+    {"TAdathibaJavForm", "maintenance"},
     {"TAesJform", "reports"},
     {"TAutoFrisForm", "maintenance"},
     {"TBJform", "payslips"},

@@ -223,8 +223,12 @@ TEST_F(ParancsTeszt, ImportOfThePreviousYearGuardsAYearWithEmployees) {
 }
 
 TEST_F(ParancsTeszt, RefusedPermissionCodeEndsTheMaintenanceJobSilently) {
-    ui->expectSecret("engedélykódot", std::nullopt).expectMessage("Hozzáférés megtagadva");
-    MenuParancs("artsiktelezettsgellenrzse1Click");
+    // The restores too: showing the employee restore writes into the deleted records.
+    for (const char* parancs : {"artsiktelezettsgellenrzse1Click", "rltdolgozvisszalltsa1Click",
+                                "rltjogviszonyvisszalltsa1Click"}) {
+        ui->expectSecret("engedélykódot", std::nullopt).expectMessage("Hozzáférés megtagadva");
+        MenuParancs(parancs);
+    }
     EXPECT_TRUE(urlapok.mutatott().empty());
 }
 

@@ -1,0 +1,47 @@
+// The restore of deleted employees (TDolgVisszaForm) and deleted legal
+// relationships (TJogvVisszaForm) from the year's deleted-records files.
+// A record comes back only when its key is free in the main file (also of
+// the records brought back in the same run); otherwise it stays in the
+// deleted-records file and the operator is told. Before a file changes its
+// numbered safety copy is taken; a failed copy changes nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lbx {
+
+namespace dolgvissza {
+
+// Gives every employee number of the year's stored payroll (results and
+// pay-item rows) that neither DOLGADAT.DTA nor TORLDOLG.DTA holds a stub in
+// TORLDOLG.DTA named "Hiányzó (sérült) adat!". Month files are created empty
+// where missing. `csik` gets the progress of the months.
+void HianyzokEllenorzese();
+// The list lines, one per record of TORLDOLG.DTA (the index is the record).
+std::vector<std::string> ListaBetoltes();
+// The record of list line `index` back into DOLGADAT.DTA, after the
+// question; false when nothing changed.
+bool VisszaGombClick(int index);
+bool OsszesVisszaGombClick();
+// The relationships / work data the stored payroll refers to are rebuilt:
+// stubs for the missing ones go to the deleted-records file, then every
+// deleted record whose key is free comes back.
+void JVhelyreGombClick();
+void JVMhelyreGombClick();
+
+}  // namespace dolgvissza
+
+namespace jogvvissza {
+
+// One line per record of TORLJOGV.DTA (the index is the record).
+std::vector<std::string> JVlistaBetoltes();
+// `index` the chosen line, -1 when none is.
+void HelyreGombClick(int index);
+// Brings the record of line `index` back into JOGVISZ.DTA unless the
+// employee has a relationship of that number already.
+bool HelyreAllitas(int index);
+
+}  // namespace jogvvissza
+
+}  // namespace lbx

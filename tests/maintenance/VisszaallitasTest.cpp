@@ -1,0 +1,126 @@
+// The restore of deleted employees and relationships, and the rebuilding of
+// missing relationships from the stored payroll.
+#include <gtest/gtest.h>
+
+#include "maintenance/repair/Visszaallitas.h"
+#include "platform/Paths.h"
+#include "tests/maintenance/JavitoTeszt.h"
+
+namespace lbx::test {
+namespace {
+
+class Visszaallitas : public JavitoTeszt {};
+
+TEST_F(Visszaallitas, PayrollWithoutAnyEmployeeRecordGetsOneRestorableStub) {
+    ev.dolgozok = {dolgozoRekord(1)};
+    ev.berj[3] = {berjRekord(1, 1, 1, 1), berjRekord(12, 1, 1, 1)};
+    ev.berd[3] = {berdSor(12, 1, 1, 1, "10000", 1)};
+    ev.berd[5] = {berdSor(12, 1, 1, 1, "10000", 1)};
+    ev.iras();
+    dolgvissza::HianyzokEllenorzese();
+    dolgvissza::HianyzokEllenorzese();  // the stub is found the second time
+    const auto sorok = dolgvissza::ListaBetoltes();
+    ASSERT_EQ(sorok.size(), 1u);
+    EXPECT_EQ(sorok[0], "   12 Hiányzó (sérült) adat!" + std::string(18, ' ') + " " +
+                            std::string(10 + 1 + 13 + 1 + 11, ' ') + "    [0]");
+    EXPECT_TRUE(fileExists(Y("BERJ12.DTA")));
+
+    ui->expectAsk("Valóban visszaállíthatom?", true);
+    EXPECT_TRUE(dolgvissza::VisszaGombClick(0));
+    const auto dr = rekordokOlvasasa<DRtype>(Y("DOLGADAT.DTA"));
+    ASSERT_EQ(dr.size(), 2u);
+    EXPECT_EQ(dr[1].ssz, 12);
+    EXPECT_TRUE(rekordokOlvasasa<DRtype>(Y("TORLDOLG.DTA")).empty());
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(Visszaallitas, AnEmployeeWhoseNumberIsInUseStaysDeleted) {
+    ev.dolgozok = {nevesDolgozo(5, "Élő", "Ede")};
+    ev.iras();
+    rekordokIrasa(Y("TORLDOLG.DTA"),
+                  std::vector<DRtype>{nevesDolgozo(5, "Régi", "Ede"), nevesDolgozo(6, "Hat", "A"),
+                                      nevesDolgozo(6, "Hat", "B")});
+    const auto elotte = pillanatkep();
+    ui->expectAsk("Valóban visszaállíthatom?", true).expectMessage("van már 5 sorszámú dolgozó");
+    EXPECT_FALSE(dolgvissza::VisszaGombClick(0));
+    EXPECT_EQ(pillanatkep(), elotte);
+
+    ui->expectAsk("Biztosan helyreállíthatok mindenkit?", true)
+        .expectMessage("2 rekord a törölt adatok között maradt");
+    EXPECT_TRUE(dolgvissza::OsszesVisszaGombClick());
+    const auto dr = rekordokOlvasasa<DRtype>(Y("DOLGADAT.DTA"));
+    ASSERT_EQ(dr.size(), 2u);
+    EXPECT_EQ(dr[1].ker_nev1.get().substr(0, 1), "A");
+    const auto torolt = rekordokOlvasasa<DRtype>(Y("TORLDOLG.DTA"));
+    ASSERT_EQ(torolt.size(), 2u);
+    EXPECT_EQ(torolt[0].ssz, 5);
+    EXPECT_EQ(torolt[1].ker_nev1.get().substr(0, 1), "B");
+    EXPECT_TRUE(fileExists(Y("AUTOMENT/DOLGADAT.001")));
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(Visszaallitas, TheChosenRelationshipComesBackEvenWithALongEmployeeNumber) {
+    ev.dolgozok = {nevesDolgozo(12345, "Minta", "Anna")};
+    ev.jogviszonyok = {jogviszonyRekord(12345, 2, 1, "2025.01.01")};
+    ev.iras();
+    JVtype masik = jogviszonyRekord(12345, 2, 1, "2024.01.01");
+    rekordokIrasa(Y("TORLJOGV.DTA"),
+                  std::vector<JVtype>{jogviszonyRekord(12345, 1, 1, "2025.02.01"), masik,
+                                      jogviszonyRekord(77, 1, 1, "2025.02.01")});
+    const auto sorok = jogvvissza::JVlistaBetoltes();
+    ASSERT_EQ(sorok.size(), 3u);
+    EXPECT_EQ(sorok[0].substr(0, 10 + 40), "12345   1 Minta Anna" + std::string(30, ' '));
+    EXPECT_EQ(sorok[2].substr(0, 9), "  77   1 ");
+    const std::string nincs = "Nem találom a dolgozót! Először azt állí 2025.02.01";
+    EXPECT_EQ(sorok[2].substr(9, nincs.size()), nincs);
+
+    ui->expectMessage("Először álljon rá arra a sorra");
+    jogvvissza::HelyreGombClick(-1);
+    ui->expectMessage("A helyreállítás megtörtént!");
+    jogvvissza::HelyreGombClick(0);
+    const auto jv = rekordokOlvasasa<JVtype>(Y("JOGVISZ.DTA"));
+    ASSERT_EQ(jv.size(), 2u);
+    EXPECT_EQ(jv[1].ssz, 12345);
+    EXPECT_EQ(jv[1].jvssz, 1);
+    EXPECT_EQ(rekordokOlvasasa<JVtype>(Y("TORLJOGV.DTA")).size(), 2u);
+
+    const auto elotte = pillanatkep();
+    ui->expectMessage("van már ilyen sorszámú jogviszonya");
+    EXPECT_FALSE(jogvvissza::HelyreAllitas(0));  // 12345/2 is in use
+    EXPECT_EQ(pillanatkep(), elotte);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(Visszaallitas, RebuildBringsBackEveryDeletedRelationshipWhoseKeyIsFree) {
+    ev.dolgozok = {dolgozoRekord(1), dolgozoRekord(3), dolgozoRekord(4)};
+    ev.jogviszonyok = {jogviszonyRekord(1, 1, 1, "2025.01.01")};
+    ev.berj[3] = {berjRekord(3, 2, 1, 1)};
+    ev.berd[4] = {berdSor(3, 2, 1, 1, "10000", 1)};
+    ev.iras();
+    rekordokIrasa(Y("TORLJOGV.DTA"), std::vector<JVtype>{jogviszonyRekord(1, 1, 1, "2024.01.01"),
+                                                         jogviszonyRekord(4, 1, 1, "2025.01.01")});
+    ui->expectAsk("Indíthatom a hiányzó jogviszonyok helyreállítását?", true)
+        .expectMessage("2 db jogviszony adat lett helyreállítva.\n1 rekord a törölt adatok között");
+    dolgvissza::JVhelyreGombClick();
+    const auto jv = rekordokOlvasasa<JVtype>(Y("JOGVISZ.DTA"));
+    ASSERT_EQ(jv.size(), 3u);
+    EXPECT_EQ(jv[1].ssz, 4);
+    EXPECT_EQ(jv[2].ssz, 3);
+    EXPECT_EQ(jv[2].belep.get(), "0000.00.00");
+    EXPECT_EQ(jv[2].JVvege.get(), "9999.99.99");
+    EXPECT_EQ(jv[2].aktiv, 1);
+    const auto torolt = rekordokOlvasasa<JVtype>(Y("TORLJOGV.DTA"));
+    ASSERT_EQ(torolt.size(), 1u);
+    EXPECT_EQ(torolt[0].belep.get(), "2024.01.01");
+
+    ui->expectAsk("kiegészítő adatok helyreállítását?", true)
+        .expectMessage("1 db jogviszony kiegészítő adat lett helyreállítva.");
+    dolgvissza::JVMhelyreGombClick();
+    const auto jvm = rekordokOlvasasa<JVMtype>(Y("JOGVMUNK.DTA"));
+    ASSERT_EQ(jvm.size(), 1u);
+    EXPECT_EQ(jvm[0].MKor.get(), "Nincs adat - helyreállított");
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+}  // namespace
+}  // namespace lbx::test
