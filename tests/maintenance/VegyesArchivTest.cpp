@@ -60,6 +60,24 @@ TEST_F(VegyesArchiv, RecordsOfAGoneEmployeeGoToTheArchivesAndClosedResultsStay) 
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+TEST_F(VegyesArchiv, AFailedSafetyCopyStopsTheArchivingWithNothingChanged) {
+    ev.dolgozok = {dolgozoRekord(1)};
+    ev.jogviszonyok = {jogviszonyRekord(9, 1, 1, "2025.01.01")};
+    ev.berj[3] = {berjRekord(9, 1, 1, 1)};
+    ev.mindenHonap();
+    ev.iras();
+    for (const char* f : {"TJOGVISZ.DTA", "TBRJ03.DTA"}) rekordokIrasa(Y(f), std::vector<JVtype>{});
+    makeFolders(Y("AUTOMENT/BERJ03.001"));  // the copy of the month cannot be written
+    const auto elotte = pillanatkep();
+    ui->expectAsk("Biztosan indíthatom?", true)
+        .expectMessage("Nem sikerült biztonsági másolatot készíteni a(z) BERJ03.DTA");
+    RendbenGombClick(2);
+    auto utana = pillanatkep();
+    utana.erase("CEG00001/2025/AUTOMENT/JOGVISZ.001");  // the copy taken before it
+    EXPECT_EQ(utana, elotte);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 TEST_F(VegyesArchiv, DamagedRelationshipsAndWorkDataGoToTheDeletedRecords) {
     ev.dolgozok = {dolgozoRekord(1)};
     ev.jogviszonyok = {jogviszonyRekord(1, 1, 1, "2025.01.01"),

@@ -103,6 +103,17 @@ TEST_F(Vegyes, CompactionKeepsTheFirstOfEachEmployeeAndLogsTheLaterOnes) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+TEST_F(Vegyes, AFailedCopyStopsTheCompactionWithNothingChanged) {
+    makeFolders(Y("CSALSZAB_20250410_093005.DTA"));  // the copy cannot be written
+    const auto elotte = pillanatkep();
+    ui->expectAsk("Biztosan indíthatom?", true)
+        .expectMessage("Hiba íráskor")
+        .expectMessage("Nem sikerült biztonsági másolatot készíteni a(z) CSALSZAB.DTA");
+    RendbenGombClick(12);
+    EXPECT_EQ(pillanatkep(), elotte);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 TEST_F(Vegyes, CompactionOfAnEmptyFileIsAHundredPercent) {
     rekordokIrasa(Y("CSALSZAB.DTA"), std::vector<SZABtype>{});
     ui->expectAsk("Biztosan indíthatom?", true)
