@@ -38,7 +38,8 @@ void haviSzetvalogatas(const ArchivTerv& terv, const ArchivTerv::Honap& h,
 }  // namespace
 
 void JVfileTisztitas(ArchivTerv& terv, int csikpoz) {
-    const std::vector<DRtype> dolgozok = beolvas<DRtype>(evFajl("DOLGADAT.DTA"));
+    terv.dolgozok = beolvas<DRtype>(evFajl("DOLGADAT.DTA"));
+    const std::vector<DRtype>& dolgozok = terv.dolgozok;
     const std::vector<JVtype> mind = beolvas<JVtype>(evFajl("JOGVISZ.DTA"));
     for (std::size_t i = 0; i < mind.size(); ++i) {
         const JVtype& jv = mind[i];
@@ -90,21 +91,31 @@ void HatteradatokTorlese() {
     }
     if (!biztonsagiMasolatok(masolandok)) return;
 
-    if (!terv.toroltJogviszonyok.empty()) {
-        hozzafuz(evFajl("TJOGVISZ.DTA"), terv.toroltJogviszonyok);
-        csere(evFajl("JOGVISZ.DTA"), terv.jogviszonyok);
-    }
+    // Each file is sorted out once more under its lock, so that what another
+    // workstation wrote meanwhile is kept.
+    letrehozHaNincs(evFajl("TJOGVISZ.DTA"));
+    if (!terv.toroltJogviszonyok.empty())
+        atsorolas<JVtype>(evFajl("JOGVISZ.DTA"), evFajl("TJOGVISZ.DTA"), [&](const JVtype& jv) {
+            return vanIlyen(terv.dolgozok, [&](const DRtype& d) { return d.ssz == jv.ssz; })
+                       ? Sors::Marad
+                       : Sors::Archiv;
+        });
     for (int m = 1; m <= 12; ++m) {
         const ArchivTerv::Honap& h = terv.honapok[m - 1];
-        auto archival = [m](const char* fo, const char* archiv, const auto& marad, const auto& ki) {
-            letrehozHaNincs(evFajl(haviNev(archiv, m)));
-            if (ki.empty()) return;
-            hozzafuz(evFajl(haviNev(archiv, m)), ki);
-            csere(evFajl(haviNev(fo, m)), marad);
+        auto sorsa = [&](const auto& r) {
+            return vanJogviszonya(terv, r) || lezartEredmenye(h, r) ? Sors::Marad : Sors::Archiv;
         };
-        archival("BERJ", "TBRJ", h.berj, h.tberj);
-        archival("BERD", "TBRD", h.berd, h.tberd);
-        archival("HMID", "THMI", h.hmid, h.thmi);
+        for (const char* archiv : {"TBRJ", "TBRD", "THMI"})
+            letrehozHaNincs(evFajl(haviNev(archiv, m)));
+        if (!h.tberj.empty())
+            atsorolas<BJtype>(
+                evFajl(haviNev("BERJ", m)), evFajl(haviNev("TBRJ", m)), [&](const BJtype& bj) {
+                    return BJlezart(bj) || vanJogviszonya(terv, bj) ? Sors::Marad : Sors::Archiv;
+                });
+        if (!h.tberd.empty())
+            atsorolas<JRtype>(evFajl(haviNev("BERD", m)), evFajl(haviNev("TBRD", m)), sorsa);
+        if (!h.thmi.empty())
+            atsorolas<HMItype>(evFajl(haviNev("HMID", m)), evFajl(haviNev("THMI", m)), sorsa);
     }
     ui().message("Az adatok archiválása megtörtént.");
 }
@@ -135,12 +146,27 @@ void FeleslegesJVesJVMtorles() {
     if (!biztonsagiMasolatok(masolandok)) return;
     letrehozHaNincs(evFajl("TORLJOGV.DTA"));
     letrehozHaNincs(evFajl("TORLJOGVMUNK.DTA"));
-    hozzafuz(evFajl("TORLJOGV.DTA"), jvKi);
-    hozzafuz(evFajl("TORLJOGVMUNK.DTA"), jvmKi);
-    if (jvValtozik) csere(evFajl("JOGVISZ.DTA"), jvMarad);
-    if (jvmValtozik) csere(evFajl("JOGVMUNK.DTA"), jvmMarad);
-    ui().message("Töröltem " + std::to_string(jvKi.size()) + " jogviszony rekordot és " +
-                 std::to_string(jvmKi.size()) + " hibás jogviszony kiegészítő adat rekordot");
+    const std::size_t jvDb =
+        !jvValtozik
+            ? 0
+            : atsorolas<JVtype>(
+                  evFajl("JOGVISZ.DTA"), evFajl("TORLJOGV.DTA"), [&](const JVtype& jv) {
+                      if (vanIlyen(dolgozok, [&](const DRtype& d) { return d.ssz == jv.ssz; }))
+                          return Sors::Marad;
+                      return jv.ssz > 0 ? Sors::Archiv : Sors::Eldob;
+                  });
+    const std::vector<JVtype> jvMost = beolvas<JVtype>(evFajl("JOGVISZ.DTA"));
+    const std::size_t jvmDb =
+        !jvmValtozik
+            ? 0
+            : atsorolas<JVMtype>(
+                  evFajl("JOGVMUNK.DTA"), evFajl("TORLJOGVMUNK.DTA"), [&](const JVMtype& jvm) {
+                      if (vanIlyen(jvMost, [&](const JVtype& jv) { return jvKulcs(jv, jvm); }))
+                          return Sors::Marad;
+                      return jvm.ssz > 0 ? Sors::Archiv : Sors::Eldob;
+                  });
+    ui().message("Töröltem " + std::to_string(jvDb) + " jogviszony rekordot és " +
+                 std::to_string(jvmDb) + " hibás jogviszony kiegészítő adat rekordot");
 }
 
 namespace {

@@ -91,7 +91,7 @@ int visszahozas(const std::string& foFajl, const std::string& torlesFajl,
     if (!biztonsagiMasolatok({foFajl, torlesFajl})) return -1;
     hozzafuz(evFajl(torlesFajl), csonkok);  // the stubs reach the deleted records first
     hozzafuz(evFajl(foFajl), vissza);
-    csere(evFajl(torlesFajl), marad);
+    kivesz(evFajl(torlesFajl), vissza);
     return static_cast<int>(vissza.size());
 }
 
@@ -136,7 +136,7 @@ std::vector<std::string> ListaBetoltes() {
 bool VisszaGombClick(int index) {
     if (index < 0) return false;
     if (!ui().ask("Valóban visszaállíthatom?")) return false;
-    std::vector<DRtype> torolt = beolvas<DRtype>(evFajl("TORLDOLG.DTA"));
+    const std::vector<DRtype> torolt = beolvas<DRtype>(evFajl("TORLDOLG.DTA"));
     if (index >= static_cast<int>(torolt.size())) return false;
     const DRtype r = torolt[static_cast<std::size_t>(index)];
     const std::vector<DRtype> dolgozok = beolvas<DRtype>(evFajl("DOLGADAT.DTA"));
@@ -147,8 +147,7 @@ bool VisszaGombClick(int index) {
     }
     if (!biztonsagiMasolatok({"DOLGADAT.DTA", "TORLDOLG.DTA"})) return false;
     hozzafuz(evFajl("DOLGADAT.DTA"), std::vector<DRtype>{r});
-    torolt.erase(torolt.begin() + index);
-    csere(evFajl("TORLDOLG.DTA"), torolt);
+    kivesz(evFajl("TORLDOLG.DTA"), std::vector<DRtype>{r});
     return true;
 }
 

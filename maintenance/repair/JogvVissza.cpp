@@ -43,7 +43,7 @@ void HelyreGombClick(int index) {
 }
 
 bool HelyreAllitas(int index) {
-    std::vector<JVtype> torolt = beolvas<JVtype>(evFajl("TORLJOGV.DTA"));
+    const std::vector<JVtype> torolt = beolvas<JVtype>(evFajl("TORLJOGV.DTA"));
     if (index < 0 || index >= static_cast<int>(torolt.size())) return false;
     const JVtype r = torolt[static_cast<std::size_t>(index)];
     const std::vector<JVtype> jv = beolvas<JVtype>(evFajl("JOGVISZ.DTA"));
@@ -54,8 +54,7 @@ bool HelyreAllitas(int index) {
     }
     if (!biztonsagiMasolatok({"JOGVISZ.DTA", "TORLJOGV.DTA"})) return false;
     hozzafuz(evFajl("JOGVISZ.DTA"), std::vector<JVtype>{r});
-    torolt.erase(torolt.begin() + index);
-    csere(evFajl("TORLJOGV.DTA"), torolt);
+    kivesz(evFajl("TORLJOGV.DTA"), std::vector<JVtype>{r});
     ui().message("A helyreállítás megtörtént!");
     return true;
 }

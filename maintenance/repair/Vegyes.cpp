@@ -2,8 +2,6 @@
 // file and the relationships.
 #include "maintenance/repair/Vegyes.h"
 
-#include <algorithm>
-
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/gates/Kapuk.h"
@@ -86,28 +84,30 @@ Utana RendbenGombClick(int mit) {
 
 void TavolletiAlapra() {
     ui().progressStep(0);
-    std::vector<JVtype> jv = beolvas<JVtype>(evFajl("JOGVISZ.DTA"));
     if (!biztonsagiMasolatok({"JOGVISZ.DTA"})) return;
-    for (std::size_t i = 0; i < jv.size(); ++i) {
-        jv[i].tavdij = 100.0;
-        haladas(i + 1, jv.size());
-    }
-    csere(evFajl("JOGVISZ.DTA"), jv);
+    zaroltModositas<JVtype>(evFajl("JOGVISZ.DTA"), [](std::vector<JVtype>& jv) {
+        for (std::size_t i = 0; i < jv.size(); ++i) {
+            jv[i].tavdij = 100.0;
+            haladas(i + 1, jv.size());
+        }
+        return true;
+    });
     ui().progressStep(0);
     ui().message("A távolléti díj százalékértékét alpra állítottam.");
 }
 
 void SZABalapra() {
     ui().progressStep(0);
-    std::vector<SZABtype> szab = beolvas<SZABtype>(evFajl("CSALSZAB.DTA"));
     if (!biztonsagiMasolatok({"CSALSZAB.DTA"})) return;
-    for (std::size_t i = 0; i < szab.size(); ++i) {
-        szab[i].nyito = 0;
-        szab[i].kivettszab = 0;
-        szab[i].kivettOra = 0;
-        haladas(i + 1, szab.size());
-    }
-    csere(evFajl("CSALSZAB.DTA"), szab);
+    zaroltModositas<SZABtype>(evFajl("CSALSZAB.DTA"), [](std::vector<SZABtype>& szab) {
+        for (std::size_t i = 0; i < szab.size(); ++i) {
+            szab[i].nyito = 0;
+            szab[i].kivettszab = 0;
+            szab[i].kivettOra = 0;
+            haladas(i + 1, szab.size());
+        }
+        return true;
+    });
     ui().message("Végeztem.");
     ui().progressStep(0);
 }
@@ -132,25 +132,29 @@ void SZABujraToltes2017rol() {
 void CsalSzabFileTisztitas() {
     const std::string fajl = evFajl("CSALSZAB.DTA");
     if (!melleMasolat(fajl, datumIdoBelyeg())) return;
-    const std::vector<SZABtype> regi = beolvas<SZABtype>(fajl);
-    std::vector<SZABtype> marad, hibas;
-    for (std::size_t i = 0; i < regi.size(); ++i) {
-        const SZABtype& r = regi[i];
-        haladas(i + 1, regi.size());
-        if (r.ssz <= 0) continue;
-        const bool volt = std::any_of(marad.begin(), marad.end(),
-                                      [&](const SZABtype& m) { return m.ssz == r.ssz; });
-        (volt ? hibas : marad).push_back(r);
-    }
-    hozzafuz(evFajl("CSALSZABhibasak.DTA"), hibas);
-    csere(fajl, marad);
+    std::size_t regiDb = 0, ujDb = 0;
+    zaroltModositas<SZABtype>(fajl, [&](std::vector<SZABtype>& szab) {
+        std::vector<SZABtype> marad, hibas;
+        for (std::size_t i = 0; i < szab.size(); ++i) {
+            const SZABtype& r = szab[i];
+            haladas(i + 1, szab.size());
+            if (r.ssz <= 0) continue;
+            const bool volt = vanIlyen(marad, [&](const SZABtype& m) { return m.ssz == r.ssz; });
+            (volt ? hibas : marad).push_back(r);
+        }
+        hozzafuz(evFajl("CSALSZABhibasak.DTA"), hibas);
+        regiDb = szab.size();
+        ujDb = marad.size();
+        szab = std::move(marad);
+        return true;
+    });
     // An empty file stays as it was: nothing to compact, 100 %.
     const double arany =
-        regi.empty() ? 100.0 : Kerekit(3, 100.0 * static_cast<double>(marad.size()) / regi.size());
+        regiDb == 0 ? 100.0 : Kerekit(3, 100.0 * static_cast<double>(ujDb) / regiDb);
     if (FejlesztoiKornyezet())
-        ui().message("Az adatfájl karbantartása során " + std::to_string(regi.size()) +
-                     " rekordból " + std::to_string(marad.size()) + " rekord aktív (" +
-                     TizedesSzoveg(arany) + "%-os tömörítési arány).");
+        ui().message("Az adatfájl karbantartása során " + std::to_string(regiDb) + " rekordból " +
+                     std::to_string(ujDb) + " rekord aktív (" + TizedesSzoveg(arany) +
+                     "%-os tömörítési arány).");
     else
         ui().message("A karbantartás megtörtént (" + TizedesSzoveg(arany) +
                      "%-os tömörítési arány).");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/records/Berrekordok.h"
+#include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaido.h"
 
@@ -39,6 +40,7 @@ void ErdekkepviseletJavitas();
 // look owners up in the relationships JVfileTisztitas kept); the routine then
 // takes the safety copies, appends to the archives and replaces the files.
 struct ArchivTerv {
+    std::vector<DRtype> dolgozok;
     std::vector<JVtype> jogviszonyok, toroltJogviszonyok;
     struct Honap {
         std::vector<BJtype> berj, tberj;

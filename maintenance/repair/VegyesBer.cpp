@@ -16,71 +16,73 @@ using namespace javito;
 
 namespace {
 
-struct BerHonap {
-    std::string nev;  // BERJ<mm>.DTA
-    std::vector<BJtype> berj;
-    bool valtozott = false;
-};
+// `javit` changes one open result with the month's pay-item rows and says
+// whether it changed it.
+using BerJavitas = bool (*)(BJtype&, const std::vector<JRtype>&);
 
-// Every month's results (month files are created empty where missing); `javit`
-// changes one open result with the month's rows and says whether it did.
-template <class Javit>
-std::vector<BerHonap> honaponkent(Javit&& javit) {
-    std::vector<BerHonap> honapok;
-    for (int m = 1; m <= 12; ++m) {
-        BerHonap h;
-        h.nev = "BERJ" + ketJegy(m) + ".DTA";
-        h.berj = beolvas<BJtype>(evFajl(h.nev));
-        const std::vector<JRtype> berd = beolvas<JRtype>(evFajl("BERD" + ketJegy(m) + ".DTA"));
-        for (std::size_t i = 0; i < h.berj.size(); ++i) {
-            if (!BJlezart(h.berj[i]) && javit(h.berj[i], berd)) h.valtozott = true;
-            haladas(i + 1, h.berj.size());
-        }
-        honapok.push_back(std::move(h));
+int honapJavitasa(std::vector<BJtype>& berj, const std::vector<JRtype>& berd, BerJavitas javit) {
+    int javitott = 0;
+    for (std::size_t i = 0; i < berj.size(); ++i) {
+        if (!BJlezart(berj[i]) && javit(berj[i], berd)) ++javitott;
+        haladas(i + 1, berj.size());
     }
-    return honapok;
+    return javitott;
 }
 
-// Safety copies of the changed months, then their files; false when a copy failed.
-bool honapokIrasa(const std::vector<BerHonap>& honapok) {
+// Every month (month files are created empty where missing): first which
+// months change, then their safety copies, then each changed month read,
+// corrected and rewritten under its lock. The corrected results, or -1 when a
+// copy failed.
+int haviJavitas(BerJavitas javit) {
+    std::vector<int> valtozo;
+    for (int m = 1; m <= 12; ++m) {
+        std::vector<BJtype> berj = beolvas<BJtype>(evFajl(haviNev("BERJ", m)));
+        if (honapJavitasa(berj, beolvas<JRtype>(evFajl(haviNev("BERD", m))), javit) > 0)
+            valtozo.push_back(m);
+    }
     std::vector<std::string> fajlok;
-    for (const BerHonap& h : honapok)
-        if (h.valtozott) fajlok.push_back(h.nev);
-    if (!biztonsagiMasolatok(fajlok)) return false;
-    for (const BerHonap& h : honapok)
-        if (h.valtozott) csere(evFajl(h.nev), h.berj);
-    return true;
+    for (int m : valtozo) fajlok.push_back(haviNev("BERJ", m));
+    if (!biztonsagiMasolatok(fajlok)) return -1;
+    int javitott = 0;
+    for (int m : valtozo) {
+        const std::vector<JRtype> berd = beolvas<JRtype>(evFajl(haviNev("BERD", m)));
+        zaroltModositas<BJtype>(evFajl(haviNev("BERJ", m)), [&](std::vector<BJtype>& berj) {
+            const int n = honapJavitasa(berj, berd, javit);
+            javitott += n;
+            return n > 0;
+        });
+    }
+    return javitott;
+}
+
+bool csaladiTamogatasJavitas(BJtype& bj, const std::vector<JRtype>& berd) {
+    Double osszeg = 0;
+    for (const JRtype& r : berd)
+        if (negyKulcs(r, bj) && CsaladiTamogatasJogcim(r.kod.get())) osszeg += r.sz_ert;
+    const bool mas = osszeg != bj.csaltam;
+    bj.csaltam = osszeg;
+    return mas;
+}
+
+bool erdekkepviseletiJavitas(BJtype& bj, const std::vector<JRtype>& berd) {
+    bool volt = false;
+    for (const JRtype& r : berd) {
+        if (!negyKulcs(r, bj) || !kodos(r, {"93013"})) continue;
+        bj.brutto -= r.sz_ert;
+        bj.egyeble -= r.sz_ert;
+        volt = true;
+    }
+    return volt;
 }
 
 }  // namespace
 
-void CsalTamEll() {
-    auto honapok = honaponkent([](BJtype& bj, const std::vector<JRtype>& berd) {
-        Double osszeg = 0;
-        for (const JRtype& r : berd)
-            if (negyKulcs(r, bj) && CsaladiTamogatasJogcim(r.kod.get())) osszeg += r.sz_ert;
-        const bool mas = osszeg != bj.csaltam;
-        bj.csaltam = osszeg;
-        return mas;
-    });
-    honapokIrasa(honapok);
-}
+void CsalTamEll() { haviJavitas(&csaladiTamogatasJavitas); }
 
 void ErdekkepviseletJavitas() {
     ui().progressStep(0);
-    int szamlalo = 0;
-    auto honapok = honaponkent([&](BJtype& bj, const std::vector<JRtype>& berd) {
-        bool volt = false;
-        for (const JRtype& r : berd) {
-            if (!negyKulcs(r, bj) || !kodos(r, {"93013"})) continue;
-            bj.brutto -= r.sz_ert;
-            bj.egyeble -= r.sz_ert;
-            volt = true;
-        }
-        if (volt) ++szamlalo;
-        return volt;
-    });
-    if (honapokIrasa(honapok)) ui().message(std::to_string(szamlalo) + " rekord javítva");
+    const int javitott = haviJavitas(&erdekkepviseletiJavitas);
+    if (javitott >= 0) ui().message(std::to_string(javitott) + " rekord javítva");
 }
 
 }  // namespace lbx::vegyes
