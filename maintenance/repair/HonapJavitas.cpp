@@ -110,22 +110,29 @@ bool Feldolgozas(int honap) {
     const std::vector<DRtype> dr = beolvas<DRtype>(evFajl("DOLGADAT.DTA"));
     const std::vector<JVtype> jv = beolvas<JVtype>(evFajl("JOGVISZ.DTA"));
     const std::vector<JVMtype> jvm = beolvas<JVMtype>(evFajl("JOGVMUNK.DTA"));
-    const std::vector<BJtype> berj = beolvasHaVan<BJtype>(masolatok[0]);
-    const std::vector<JRtype> berd = beolvasHaVan<JRtype>(masolatok[1]);
-    const std::vector<HMItype> hmid = beolvasHaVan<HMItype>(masolatok[2]);
-    std::vector<BJtype> ujBerj;
-    std::vector<JRtype> ujBerd;
-    std::vector<HMItype> ujHmid;
-    for (std::size_t i = 0; i < berj.size(); ++i) {
-        haladas(i + 1, berj.size());
-        if (!eredmenyMarad(berj[i], dr, jv, jvm)) continue;
-        ujBerj.push_back(berj[i]);
-        sajatSorok(hmid, berj[i], ujHmid);
-        sajatSorok(berd, berj[i], ujBerd);
-    }
-    csere(fajlok[0], ujBerj);
-    csere(fajlok[1], ujBerd);
-    csere(fajlok[2], ujHmid);
+    // The files are read again under their locks: what another workstation
+    // wrote since the copies stays too.
+    zaroltModositas<BJtype>(fajlok[0], [&](std::vector<BJtype>& berj) {
+        std::vector<BJtype> ujBerj;
+        for (std::size_t i = 0; i < berj.size(); ++i) {
+            haladas(i + 1, berj.size());
+            if (eredmenyMarad(berj[i], dr, jv, jvm)) ujBerj.push_back(berj[i]);
+        }
+        zaroltModositas<HMItype>(fajlok[2], [&](std::vector<HMItype>& hmid) {
+            std::vector<HMItype> uj;
+            for (const BJtype& bj : ujBerj) sajatSorok(hmid, bj, uj);
+            hmid = std::move(uj);
+            return true;
+        });
+        zaroltModositas<JRtype>(fajlok[1], [&](std::vector<JRtype>& berd) {
+            std::vector<JRtype> uj;
+            for (const BJtype& bj : ujBerj) sajatSorok(berd, bj, uj);
+            berd = std::move(uj);
+            return true;
+        });
+        berj = std::move(ujBerj);
+        return true;
+    });
     ui().progressStep(0);
     return true;
 }
