@@ -109,13 +109,14 @@ class BerAdatEllenorzesTeszt : public AdatTeszt {
         writeFile(szintUtvonal(Szint::C, "TARTKOTBONTAS2.DTA"), std::string(416, 'x'));
     }
     // March: a relationship that ended in February, a row without its
-    // employee, relationship and work data, a row without its result, and a
-    // sound row between them.
+    // employee, relationship and work data, a row without its result, and
+    // sound rows among them, a dividend computation's without working time.
     void hibasMarcius() {
-        ev.berj[3] = {bj(8, 1, 1, 2), bj(9, 1, 1, 1), bj(7, 1, 1, 3)};
+        ev.berj[3] = {bj(8, 1, 1, 2), bj(9, 1, 1, 1), bj(7, 1, 1, 3), bj(7, 1, 1, 4, 2)};
         ev.hmid[3] = {hmiHonap(8, 1, 1, 2, 3), hmiHonap(9, 1, 1, 1, 3), hmiHonap(7, 1, 1, 3, 3)};
         ev.berd[3] = {berdSor(8, 1, 1, 2, "110", 120000), berdSor(9, 1, 1, 1, "110", 50000),
-                      berdSor(7, 1, 1, 3, "110", 300000), berdSor(7, 1, 1, 5, "1101", 2500.4)};
+                      berdSor(7, 1, 1, 3, "110", 300000), berdSor(7, 1, 1, 5, "1101", 2500.4),
+                      berdSor(7, 1, 1, 4, "1951", 80000)};
         ev.iras();
     }
     static std::string Y(const std::string& nev) { return szintUtvonal(Szint::Y, nev); }
@@ -280,9 +281,9 @@ TEST_F(BerAdatEllenorzesTeszt, ADeletingRunCopiesAndPacksFirstThenMovesTheFaulty
     EXPECT_EQ(readFile(Y("BERD01.DTA")), berd01);
     EXPECT_EQ(readFile(Y("BERD02.DTA")), berd02);
     const auto marad = rekordokOlvasasa<JRtype>(Y("BERD03.DTA"));
-    ASSERT_EQ(marad.size(), 1u);
-    EXPECT_EQ(marad[0].ssz, 7);
+    ASSERT_EQ(marad.size(), 2u);
     EXPECT_EQ(marad[0].hanyadik, 3);
+    EXPECT_EQ(marad[1].hanyadik, 4);
     const auto naplo = rekordokOlvasasa<JRtype>(Y("TBRD03.DTA"));
     ASSERT_EQ(naplo.size(), 3u);
     EXPECT_EQ(naplo[0].ssz, 8);
