@@ -115,14 +115,6 @@ std::string rovidAdoszam() { return mentesAdoszam(ZorqYrek.adosz.get()); }
 
 std::string zipCsomagNev() { return zipMentesNev(ZorqYrek.adosz.get()); }
 
-std::string datumosCsomagNev(const std::string& ido) {
-    std::string hms = ido, nap = MaiDatum;
-    std::erase(hms, ':');
-    std::erase(nap, '.');
-    return szintUtvonal(Szint::C,
-                        "CSOMAG" + EvSzam + "_" + rovidAdoszam() + "_" + nap + "_" + hms + ".DZP");
-}
-
 std::string dcfCsomagNev() { return findPath(szintUtvonal(Szint::C, "CSOMAG.DCF")); }
 
 std::vector<std::string> cegSzintuFajlok() {

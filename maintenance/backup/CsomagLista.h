@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/open/MentesFigyelo.h"
+
 namespace lbx {
 
 namespace setting {
@@ -33,9 +35,7 @@ std::vector<CsomagFajl> zipCsomagFajlok();  // the ZIP order
 std::string rovidAdoszam();
 // C\CSOMAG<yyyy>_<short tax code>.DZP
 std::string zipCsomagNev();
-// C\CSOMAG<yyyy>_<short tax code>_<yyyymmdd>_<hhmmss>.DZP (the working date and
-// the given time, hh:mm:ss).
-std::string datumosCsomagNev(const std::string& ido);
+// The dated package name (datumosCsomagNev): shell/open/MentesFigyelo.h.
 // C\CSOMAG.DCF (an existing pack is found in any letter case).
 std::string dcfCsomagNev();
 

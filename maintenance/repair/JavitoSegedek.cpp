@@ -26,15 +26,6 @@ void csere(const std::string& utvonal, const void* recs, std::size_t n, std::siz
     f.replaceAll(recs, n);
 }
 
-void hozzafuz(const std::string& utvonal, const void* recs, std::size_t n, std::size_t meret) {
-    RecordFile f(meret);
-    f.assign(utvonal);
-    IOEredmeny r{};
-    nyitasProtokoll(f, r);
-    ZarasVegen zaras(f);
-    f.appendAll(recs, n);
-}
-
 bool biztonsagiMasolatok(const std::vector<std::string>& fajlok) {
     for (const std::string& fajl : fajlok) {
         if (!fileExists(findPath(evFajl(fajl)))) continue;
@@ -49,14 +40,6 @@ bool biztonsagiMasolatok(const std::vector<std::string>& fajlok) {
 }
 
 std::string haviNev(const char* tove, int m) { return tove + ketJegy(m) + ".DTA"; }
-
-void letrehozHaNincs(const std::string& utvonal) {
-    RecordFile f(1);
-    f.assign(utvonal);
-    IOEredmeny r{};
-    nyitasProtokoll(f, r);
-    f.close();
-}
 
 bool melleMasolat(const std::string& utvonal, const std::string& vegzodes) {
     letrehozHaNincs(utvonal);

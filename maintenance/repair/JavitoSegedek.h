@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/Atsorolas.h"
 #include "core/files/Nyitas.h"
 #include "core/files/RecordFile.h"
 
@@ -38,59 +39,12 @@ std::vector<T> beolvasHaVan(const std::string& utvonal) {
     return recs;
 }
 
-// Creates the file empty when it is missing (the open-or-create protocol).
-void letrehozHaNincs(const std::string& utvonal);
-
 // The file's content replaced by the records in one step (a missing file is
-// created); `hozzafuz` appends records at the end of a file.
+// created). Appending, locked rewrites and compactions: core/files/Atsorolas.h.
 void csere(const std::string& utvonal, const void* recs, std::size_t n, std::size_t meret);
 template <class T>
 void csere(const std::string& utvonal, const std::vector<T>& recs) {
     csere(utvonal, recs.data(), recs.size(), sizeof(T));
-}
-void hozzafuz(const std::string& utvonal, const void* recs, std::size_t n, std::size_t meret);
-// Reads, changes and rewrites the file under its lock, so that nothing
-// another workstation writes meanwhile is lost: `fn` changes the records and
-// says whether the file is to be replaced.
-template <class T, class Fn>
-void zaroltModositas(const std::string& utvonal, Fn&& fn) {
-    RecordFile f(sizeof(T));
-    f.assign(utvonal);
-    IOEredmeny r{};
-    nyitasProtokoll(f, r);
-    RecordFile::Lock zar(f);
-    std::vector<T> recs = f.readAll<T>();
-    if (fn(recs)) f.replaceAll(recs);
-}
-template <class T>
-void hozzafuz(const std::string& utvonal, const std::vector<T>& recs) {
-    if (!recs.empty()) hozzafuz(utvonal, recs.data(), recs.size(), sizeof(T));
-}
-
-// Where a record of a compacted file goes.
-enum class Sors { Marad, Archiv, Eldob };
-// Compacts the file under its lock: the records `sors` sends to the archive
-// are appended there first, the dropped ones vanish, the rest replace the
-// file. Returns how many went to the archive. The archive is created when
-// missing.
-template <class T, class Fn>
-std::size_t atsorolas(const std::string& fo, const std::string& archiv, Fn&& sors) {
-    letrehozHaNincs(archiv);
-    std::size_t archivalt = 0;
-    zaroltModositas<T>(fo, [&](std::vector<T>& recs) {
-        std::vector<T> marad, ki;
-        for (const T& r : recs) {
-            const Sors s = sors(r);
-            if (s == Sors::Marad) marad.push_back(r);
-            if (s == Sors::Archiv) ki.push_back(r);
-        }
-        if (marad.size() == recs.size()) return false;
-        hozzafuz(archiv, ki);
-        archivalt = ki.size();
-        recs = std::move(marad);
-        return true;
-    });
-    return archivalt;
 }
 
 // Removes from the file, under its lock, one record byte for byte equal to

@@ -2,6 +2,7 @@
 #include "payroll/ui/Urlapok.h"
 
 #include "payroll/ui/absence/AbsenceUrlapok.h"
+#include "payroll/ui/browse/TaroltUrlapok.h"
 #include "payroll/ui/engine/EngineUrlapok.h"
 #include "payroll/ui/storing/RogzitesUrlapok.h"
 #include "payroll/ui/worklist/MunkalistaUrlapok.h"
@@ -15,6 +16,7 @@ void payrollUrlapokRegisztralasa(QWidget* szulo) {
     rogzitesUrlapokRegisztralasa(szulo);
     munkalistaUrlapokRegisztralasa(szulo);
     tavolletiUrlapokRegisztralasa(szulo);
+    taroltUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

@@ -7,6 +7,7 @@
 #include "core/files/RecordFile.h"
 #include "core/records/Dolgozo.h"
 #include "platform/Paths.h"
+#include "shell/ceg/ZorqY.h"
 #include "shell/startup/Programadatok.h"
 
 namespace lbx {
@@ -20,6 +21,14 @@ std::string mentesAdoszam(const std::string& adoszam) {
 
 std::string zipMentesNev(const std::string& adoszam) {
     return szintUtvonal(Szint::C, "CSOMAG" + EvSzam + "_" + mentesAdoszam(adoszam) + ".DZP");
+}
+
+std::string datumosCsomagNev(const std::string& ido) {
+    std::string hms = ido, nap = MaiDatum;
+    std::erase(hms, ':');
+    std::erase(nap, '.');
+    return szintUtvonal(Szint::C, "CSOMAG" + EvSzam + "_" + mentesAdoszam(ZorqYrek.adosz.get()) +
+                                      "_" + nap + "_" + hms + ".DZP");
 }
 
 bool MentesNemOK(const std::string& adoszam) {

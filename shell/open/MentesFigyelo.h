@@ -15,6 +15,9 @@ std::string mentesAdoszam(const std::string& adoszam);
 
 // C\CSOMAG<yyyy>_<short tax code>.DZP of the open year.
 std::string zipMentesNev(const std::string& adoszam);
+// C\CSOMAG<yyyy>_<short tax code>_<yyyymmdd>_<hhmmss>.DZP of the open company
+// (its register record), the working date and the given time (hh:mm:ss).
+std::string datumosCsomagNev(const std::string& ido);
 
 // True when the latest backup package of the company (C\csomag.dcf, or
 // the ZIP backup of the open year when that exists) is more than

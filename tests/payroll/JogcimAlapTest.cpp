@@ -5,6 +5,7 @@
 
 #include "payroll/engine/JogcimAlap.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "core/text/Szovegek.h"
 #include "platform/ScriptedUi.h"
 #include "tests/payroll/SzamfejtesTesztUi.h"
 

@@ -3,7 +3,12 @@
 #include "masterdata/payitems/JRlista.h"
 #include "masterdata/ui/payitems/BertablaForm.h"
 #include "masterdata/ui/payitems/JRform.h"
+#include "masterdata/ui/payitems/JRlapForm.h"
+#include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/szerzodes/JRlapForm.h"
+
+#include <QPushButton>
 
 namespace lbx {
 
@@ -38,6 +43,22 @@ void jogcimUrlapokRegisztralasa(QWidget* szulo) {
         v.ok = true;
         return v;
     });
+    // The sheet on its own, showing JRrek; saving only when asked for.
+    urlapNyitoRegisztralas<szerzodes::JRlapForm>(
+        [jr](const szerzodes::JRlapForm::Be& be, bool mutat) {
+            SzerzodesValasz<szerzodes::JRlapForm> v;
+            TJRlapForm* lap = jr->JRlapForm;
+            lap->melyiket = be.melyiket;
+            lap->pozicio = be.pozicio;
+            if (!mutat) return v;
+            v.megnyilt = true;
+            lap->valtozott = false;
+            lap->RogzitesGomb->setEnabled(be.rogzitheto);
+            lap->exec();
+            lap->RogzitesGomb->setEnabled(true);
+            v.ok = lap->valtozott;
+            return v;
+        });
     urlapNyitoRegisztralas("TBertablaForm", [bt](const UrlapKeres& k) {
         UrlapValasz v;
         if (!k.mutat) return v;
