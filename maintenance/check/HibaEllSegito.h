@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
@@ -38,16 +40,37 @@ std::string olvasoMasolat(const std::string& nev);
 // the first change; a failed copy throws lbx::IOError.
 void masolatokElotte(EllenorzesFutas& f);
 
-// Record n of the file rewritten in place, under its lock.
+// The record read as `regi` at position n rewritten in place as `uj`, under
+// the file's lock. When another workstation has moved records meanwhile, the
+// record with the same keys (ssz, jvssz, JVMssz, hanyadik) is written where
+// it stands now; a record that is gone is not written.
 template <class T>
-void helyenIras(const std::string& utvonal, std::size_t n, const T& rekord) {
+void helyenIras(const std::string& utvonal, std::size_t n, const T& regi, const T& uj) {
+    auto ugyanaz = [&regi](const T& r) {
+        return r.ssz == regi.ssz && r.jvssz == regi.jvssz && r.JVMssz == regi.JVMssz &&
+               r.hanyadik == regi.hanyadik;
+    };
     RecordFile fajl(sizeof(T));
     fajl.assign(utvonal);
-    IOEredmeny r{};
-    nyitasProtokoll(fajl, r);
+    IOEredmeny eredmeny{};
+    nyitasProtokoll(fajl, eredmeny);
     ZarasVegen zaras(fajl);
-    fajl.seek(static_cast<std::int64_t>(n));
-    fajl.write(&rekord);
+    RecordFile::Lock zar(fajl);
+    std::int64_t hol = -1;
+    if (static_cast<std::int64_t>(n) < fajl.count()) {
+        T most{};
+        fajl.seek(static_cast<std::int64_t>(n));
+        fajl.read(&most);
+        if (ugyanaz(most)) hol = static_cast<std::int64_t>(n);
+    }
+    if (hol < 0) {
+        const std::vector<T> mind = fajl.readAll<T>();
+        for (std::size_t i = 0; i < mind.size() && hol < 0; ++i)
+            if (ugyanaz(mind[i])) hol = static_cast<std::int64_t>(i);
+    }
+    if (hol < 0) return;
+    fajl.seek(hol);
+    fajl.write(&uj);
 }
 
 }  // namespace reszlet

@@ -79,7 +79,7 @@ void sulyosHiba(EllenorzesFutas& f, const BJtype& bj) {
 // taken first).
 void szamfejtesIras(EllenorzesFutas& f, std::size_t i, const BJtype& bj) {
     masolatokElotte(f);
-    helyenIras(adatFajl(honapNev("BERJ", f.honap)), i, bj);
+    helyenIras(adatFajl(honapNev("BERJ", f.honap)), i, f.berj[i], bj);
     f.berj[i] = bj;
 }
 
@@ -213,7 +213,7 @@ void munkaido(EllenorzesFutas& f, const BJtype& bj, const JVMtype& jvm, bool nyi
             if (h.ssz != bj.ssz || h.jvssz != JVrek.jvssz || h.hanyadik != 0) continue;
             h.hanyadik = bj.hanyadik;
             masolatokElotte(f);
-            helyenIras(adatFajl(honapNev("HMID", f.honap)), i, h);
+            helyenIras(adatFajl(honapNev("HMID", f.honap)), i, f.hmid[i], h);
             f.hmid[i] = h;
             sorIras(eleje + " Havi munkaidő adat tárolás javítva");
             talalat(f, true);

@@ -3,6 +3,7 @@
 // verdict of a whole run.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -151,6 +152,75 @@ TEST_F(HibaEll, TheEntryDateMustStandInTheRelationshipCode) {
                                     "250316\x02-001 (DÁTUM HIBA?)"),
               1);
     EXPECT_EQ(f.sor, 5);
+}
+
+TEST_F(HibaEll, EachRuleGivesItsLineAndCounters) {
+    struct Eset {
+        const char* nev;
+        std::function<void(CegEv&)> adat;
+        std::string sor;  // the entry, from its fifth character
+        int hibak;
+        int javitva;
+    };
+    const std::string nev30 = "Minta Anna" + std::string(20, ' ');
+    const std::string munka = "Könyvelő" + std::string(17, ' ');
+    const std::string eleje = nev30 + " " + munka;
+    const Eset esetek[] = {
+        {"work data missing",
+         [](CegEv& e) {
+             e.berj[3] = {berjRekord(1, 1, 4, 1)};
+             e.hmid[3] = {hmiHonap(1, 1, 4, 1, 3)};
+         },
+         "Minta Anna" + std::string(17, ' ') +
+             "(  1/  4) nem találom a (BJrek) jogviszony kiegészítő adatot! SÚLYOS HIBA!",
+         1, 0},
+        {"pension contribution", [](CegEv& e) { e.berd[3] = {berdSor(1, 1, 1, 1, "2111", 3000)}; },
+         eleje + " NYBJ 10%   :        0 Gyűjtött :    3'000", 1, 0},
+        {"health contribution", [](CegEv& e) { e.berd[3] = {berdSor(1, 1, 1, 1, "3112", 700)}; },
+         eleje + " EGB(D)7%   :        0 Gyűjtött :      700", 2, 0},  // 3112 is not listed
+        {"labour-market contribution", [](CegEv& e) { e.berj[3][0].MEPJD = 150; },
+         eleje + " MEPJ 1,5%  :      150 Gyűjtött :        0", 1, 0},
+        {"health service contribution",
+         [](CegEv& e) { e.berd[3] = {berdSor(1, 1, 1, 1, "3121", 11800)}; },
+         eleje + " EÜSZOLG.   :        0 Gyűjtött :   11'800", 1, 0},
+        {"individual method: no working-time finding",
+         [](CegEv& e) {
+             e.berj[3][0].modszer = 1;
+             e.hmid[3].clear();
+         },
+         "", 0, 0},
+        {"simplified employment without the education setting",
+         [](CegEv& e) {
+             e.munkaadatok[0].vegzIgeny = 0;
+             e.berj[3][0].efjell = 1;
+             e.berj[3][0].efkezd.set("10");
+             e.berj[3][0].efvege.set("10");
+         },
+         nev30 + " EFO 03.10 - 03.10" + std::string(13, ' ') + " Nincs végz.igény beállítva!", 1,
+         0},
+        {"simplified employment with the right burden",
+         [](CegEv& e) {
+             e.berj[3][0].efjell = 1;
+             e.berj[3][0].efkezd.set("10");
+             e.berj[3][0].efvege.set("11");
+             e.berj[3][0].kozteher = 4400;
+         },
+         "", 0, 0},
+    };
+    for (const Eset& e : esetek) {
+        TorzsadatEv adat = ev;
+        adat.berj[3] = {szamfejtes(1)};
+        adat.berd[3].clear();
+        adat.hmid[3] = {munkaido(1)};
+        e.adat(adat);
+        adat.iras();
+        EllenorzesFutas f;
+        const auto sorok = vizsgalat(f);
+        EXPECT_EQ(f.hibak, e.hibak) << e.nev;
+        EXPECT_EQ(f.javitva, e.javitva) << e.nev;
+        EXPECT_EQ(f.sor, 4 + e.hibak) << e.nev;
+        if (!e.sor.empty()) EXPECT_EQ(tartalmazo(sorok, "    " + e.sor), 1) << e.nev;
+    }
 }
 
 TEST_F(HibaEll, RowsOfUnusableCodesAndMismatchedAllowancesAreReported) {
