@@ -15,9 +15,6 @@
 namespace lbx::test {
 namespace {
 
-using havizaras::EllenorzesGombClick;
-using havizaras::ZarasGombClick;
-
 class HaviZaras : public JavitoTeszt {
   protected:
     void SetUp() override {
@@ -39,12 +36,12 @@ class HaviZaras : public JavitoTeszt {
 
 TEST_F(HaviZaras, ClosingStampsOnlyTheOpenComputations) {
     ui->expectAsk("Egészen biztosan zárhatom az adott hónapot?", false);
-    ZarasGombClick(3);
+    havizaras::ZarasGombClick(3);
     EXPECT_EQ(zdatumok(), (std::vector<std::string>{"", URES_DATUM, "2025.04.01"}));
 
     ui->expectAsk("Egészen biztosan zárhatom az adott hónapot?", true)
         .expectMessage("A zárás megtörtént.");
-    ZarasGombClick(3);
+    havizaras::ZarasGombClick(3);
     EXPECT_EQ(zdatumok(), (std::vector<std::string>{"2025.04.10", "2025.04.10", "2025.04.01"}));
 
     // A computation stored since is stamped by a later closing; the others keep their date.
@@ -68,17 +65,17 @@ TEST_F(HaviZaras, OnlyTheDeveloperEnvironmentReopens) {
     installSettings().set(setting::FejlesztoiKornyezet, "1");
     ui->expectAsk("Zárás indul?", false)
         .expectAsk("Egészen biztosan feloldhatom az adott hónapot?", false);
-    ZarasGombClick(3);
+    havizaras::ZarasGombClick(3);
     EXPECT_EQ(zdatumok(), (std::vector<std::string>{"", URES_DATUM, "2025.04.01"}));
 
     ui->expectAsk("Zárás indul?", false)
         .expectAsk("Egészen biztosan feloldhatom az adott hónapot?", true)
         .expectMessage("A feloldás megtörtént.");
-    ZarasGombClick(3);
+    havizaras::ZarasGombClick(3);
     EXPECT_EQ(zdatumok(), (std::vector<std::string>(3, URES_DATUM)));
 
     ui->expectAsk("Zárás indul?", true).expectMessage("A zárás megtörtént.");
-    ZarasGombClick(3);
+    havizaras::ZarasGombClick(3);
     EXPECT_EQ(zdatumok(), (std::vector<std::string>(3, "2025.04.10")));
 }
 
@@ -93,16 +90,16 @@ TEST_F(HaviZaras, TheCheckOfTheChosenMonthMustPass) {
         return v;
     });
     ui->expectMessage("Hibát találtam. Így a művelet nem folytatható.");
-    EXPECT_FALSE(EllenorzesGombClick(3));
+    EXPECT_FALSE(havizaras::EllenorzesGombClick(3));
     atment = true;
-    EXPECT_TRUE(EllenorzesGombClick(4));
+    EXPECT_TRUE(havizaras::EllenorzesGombClick(4));
     EXPECT_EQ(kert, (std::vector<int>{3, 4}));
 
     // No check form at all counts as a failed check.
     urlapNyitokTorlese();
     ui->expectMessage("Ez a funkció még nem érhető el.")
         .expectMessage("Hibát találtam. Így a művelet nem folytatható.");
-    EXPECT_FALSE(EllenorzesGombClick(3));
+    EXPECT_FALSE(havizaras::EllenorzesGombClick(3));
 }
 
 }  // namespace
