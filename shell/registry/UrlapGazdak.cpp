@@ -42,7 +42,7 @@ const std::map<std::string, const char*> GAZDAK{
     {"THaviTenyUtalasForm", "transfers"},
     {"THaviZarasForm", "maintenance"},
     {"THetiElszForm", "payroll"},
-    {"THibaEllForm", "returns"},
+    {"THibaEllForm", "maintenance"},
     {"THonapBeForm", "reports"},
     {"THonapValForm", "reports"},
     {"TIJTform", "reports"},
