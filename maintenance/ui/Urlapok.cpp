@@ -8,6 +8,7 @@
 #include "maintenance/ui/MentFigyForm.h"
 #include "maintenance/ui/check/EllenorzoUrlapok.h"
 #include "maintenance/ui/repair/JavitoUrlapok.h"
+#include "maintenance/ui/update/FrissitoUrlapok.h"
 #include "shell/registry/UrlapNyitok.h"
 
 namespace lbx {
@@ -24,6 +25,7 @@ std::string flistaSzoveg(const FlistaSorok& flista) {
 void maintenanceUrlapokRegisztralasa(QWidget* szulo) {
     javitoUrlapokRegisztralasa(szulo);
     ellenorzoUrlapokRegisztralasa(szulo);
+    frissitoUrlapokRegisztralasa(szulo);
     auto* mform = new TMForm(szulo);
     urlapNyitoRegisztralas("TMForm", [mform](const UrlapKeres& k) {
         UrlapValasz v;
