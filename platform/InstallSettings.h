@@ -31,6 +31,12 @@ inline constexpr const char* OnlineSegitsegCim = "OnlineSegitsegCim";
 inline constexpr const char* FrissitoSzerver1 = "FrissitoSzerver1";
 inline constexpr const char* FrissitoSzerver2 = "FrissitoSzerver2";
 inline constexpr const char* FrissitoSzerver3 = "FrissitoSzerver3";
+// The maker's Ed25519 public key (64 hex digits) that signs the update's file
+// list; without it no listed file is taken.
+inline constexpr const char* FrissitoKulcs = "FrissitoKulcs";
+// A file of certificates (PEM) trusted besides the system's by the program's
+// TLS connections (update server, mail); empty: the system's only.
+inline constexpr const char* TovabbiCAfajl = "TovabbiCAfajl";
 // Comma lists of the customer codes with the customer-specific payslip export
 // and with the working-date prompt at start-up.
 inline constexpr const char* EgyediPDFugyfelKodok = "EgyediPDFugyfelKodok";

@@ -8,6 +8,7 @@
 #include "maintenance/ui/MentFigyForm.h"
 #include "maintenance/ui/mail/MailUrlapok.h"
 #include "maintenance/ui/repair/JavitoUrlapok.h"
+#include "maintenance/ui/update/FrissitoUrlapok.h"
 #include "shell/registry/UrlapNyitok.h"
 
 namespace lbx {
@@ -23,7 +24,11 @@ std::string flistaSzoveg(const FlistaSorok& flista) {
 
 void maintenanceUrlapokRegisztralasa(QWidget* szulo) {
     javitoUrlapokRegisztralasa(szulo);
+<<<<<<< HEAD
     mailUrlapokRegisztralasa(szulo);
+=======
+    frissitoUrlapokRegisztralasa(szulo);
+>>>>>>> issue-44
     auto* mform = new TMForm(szulo);
     urlapNyitoRegisztralas("TMForm", [mform](const UrlapKeres& k) {
         UrlapValasz v;

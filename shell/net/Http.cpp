@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "shell/net/Tanusitvany.h"
+
 namespace lbx {
 namespace {
 
@@ -70,7 +72,13 @@ bool HttpLetoltes(const std::string& url, const std::string& celFajl, std::strin
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     if (b.maxBajt > 0)
         curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(b.maxBajt));
-    if (!b.caFajl.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, b.caFajl.c_str());
+    std::string caHiba;
+    if (!TovabbiTanusitvanyok(c, b.caFajl, caHiba)) {
+        curl_easy_cleanup(c);
+        std::fclose(f);
+        std::remove(resz.c_str());
+        return kudarc(HttpHiba::Letoltes, caHiba);
+    }
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &irasFajlba);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &cel);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, hibaPuffer);

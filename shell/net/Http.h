@@ -13,7 +13,7 @@ struct HttpBeallitas {
     long kapcsolodasMp = 10;  // connect timeout, seconds
     long atvitelMp = 60;      // whole transfer, seconds
     long long maxBajt = 0;    // longest accepted file; 0 = no limit
-    std::string caFajl;       // certificates to trust; empty = the system's
+    std::string caFajl;       // certificates trusted besides the system's; empty = none
 };
 
 enum class HttpHiba { Nincs, Letoltes, TulNagy, Iras };

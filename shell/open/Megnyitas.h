@@ -21,7 +21,17 @@ void KonyvtarBiztositas(const std::string& konyvtar);
 
 // The data-version stamp of the open year (Y\DVER<yyyy>.DTA): true when the
 // year's data are older than the program (with messages only when asked).
+// A stamp file that exists but cannot be read is not rewritten.
 bool AdatVerzioEllenorzes(bool uzenet);
+
+// The stamp of data never refreshed; smaller than any real stamp.
+inline constexpr const char* URES_VERZIO = "0.00.0000";
+// The first line of a stamp file; a missing file is created holding
+// URES_VERZIO first. False when the file exists but could not be read (the
+// read is retried as an open is).
+bool VerzioBelyegOlvasas(const std::string& fajl, std::string& belyeg);
+// Writes the stamp as the file's one line, in one step.
+void VerzioBelyegIras(const std::string& fajl, const std::string& belyeg);
 
 // The company's pay-item list Y\JOGC<yyyy>.DTA against the central one
 // D\JOGC<yyyy>.DTA (steps of the opening).

@@ -5,15 +5,19 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/text/Szovegek.h"
+#include "platform/Alairas.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/net/Http.h"
-#include "platform/Alaphelyzet.h"
+#include "shell/net/Tanusitvany.h"
 
 namespace lbx {
 namespace {
@@ -21,6 +25,15 @@ namespace {
 std::function<bool()>& offlineTeszt() {
     static std::function<bool()> t;
     return t;
+}
+
+bool fajlBajtok(const std::string& utvonal, std::string& ki) {
+    std::ifstream be(findPath(utvonal), std::ios::binary);
+    if (!be) return false;
+    std::ostringstream s;
+    s << be.rdbuf();
+    ki = s.str();
+    return true;
 }
 
 bool rendszerOffline() {
@@ -62,6 +75,8 @@ const char* szerverKulcs() {
 
 std::string FrissitoSzerverCim() { return installSettings().get(szerverKulcs()); }
 
+bool FrissitoCimRendben(const std::string& alap) { return alap.rfind("https://", 0) == 0; }
+
 bool ListaBetoltesHTTP() {
     const char* kulcs = szerverKulcs();
     std::string alap = installSettings().get(kulcs);
@@ -70,23 +85,46 @@ bool ListaBetoltesHTTP() {
                      " beállítása üres. Kérje a forgalmazótól a frissítési szerver címét!");
         return false;
     }
+    if (!FrissitoCimRendben(alap)) {
+        ui().message("A frissítési szerver címe (" + alap +
+                     ") nem https:// kezdetű: frissítés csak titkosított kapcsolaton tölthető "
+                     "le. Javítsa a TELEPITES.TXT " +
+                     kulcs + " beállítását!");
+        return false;
+    }
     while (!alap.empty() && alap.back() == '/') alap.pop_back();
-    for (const char* nev : {VERZIOLISTA, FAJLLISTA}) {
+    // Every list is fetched, also after a failed one; the first failure is told.
+    bool mind = true;
+    for (const char* nev : {VERZIOLISTA, FAJLLISTA, FAJLLISTA_ALAIRAS}) {
         std::string cim = alap + "/" + nev;
         std::string cel = pathJoin({ProgramKonyvtar, nev});
         std::string hiba;
         HttpHiba fajta = HttpHiba::Nincs;
         HttpBeallitas b;
         b.maxBajt = LISTA_MAX_BAJT;
-        if (!HttpLetoltes(cim, cel, hiba, b, &fajta)) {
+        b.caFajl = TovabbiCAfajl();
+        if (HttpLetoltes(cim, cel, hiba, b, &fajta)) continue;
+        if (mind) {
             if (fajta == HttpHiba::TulNagy)
                 ui().message("A frissítési lista (" + cim +
                              ") nagyobb 1 MB-nál; nem töltöttem le, a korábbi megmaradt.");
             else
                 ui().message("HTTP hiba: " + cim + " " + cel);
-            return false;
         }
+        mind = false;
     }
+    return mind;
+}
+
+bool HitelesFajllista(std::string& tartalom) {
+    tartalom.clear();
+    std::string lista, alairas;
+    if (!fajlBajtok(pathJoin({ProgramKonyvtar, FAJLLISTA}), lista) ||
+        !fajlBajtok(pathJoin({ProgramKonyvtar, FAJLLISTA_ALAIRAS}), alairas))
+        return false;
+    if (!Ed25519Ellenorzes(installSettings().get(setting::FrissitoKulcs), lista, alairas))
+        return false;
+    tartalom = std::move(lista);
     return true;
 }
 

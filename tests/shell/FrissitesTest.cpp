@@ -11,7 +11,7 @@
 #include "shell/startup/Programadatok.h"
 #include "shell/update/Frissitolista.h"
 #include "shell/update/Uzenofal.h"
-#include "tests/shell/HttpSzerver.h"
+#include "tests/support/HttpSzerver.h"
 #include "tests/shell/UrlapFelvevo.h"
 #include "tests/support/TestKornyezet.h"
 #include "shell/registry/szerzodes/HelpForm.h"
@@ -26,14 +26,19 @@ class FrissitesTeszt : public AdatTeszt {
         ProgramDatum = "2025.04.14";
         offlineTesztBeallitas([this] { return offline; });
         makeFolders(*dir / "srv");
+        makeFolders(*dir / "tls");
     }
     // The server offers these lists; the automatic check is switched on.
     void szerver(const std::string& verzio, bool fajllista = true) {
         writeFile(*dir / "srv/lbx25ver.txt", verzio + "\r\n");
-        if (fajllista) writeFile(*dir / "srv/filelist.txt", "Lonbrix2025\r\n");
-        srv = std::make_unique<HttpSzerver>(*dir / "srv");
+        if (fajllista) {
+            writeFile(*dir / "srv/filelist.txt", "Lonbrix2025\r\n");
+            writeFile(*dir / "srv/filelist.sig", std::string(64, 's'));
+        }
+        srv = std::make_unique<HttpsSzerver>(*dir / "srv", *dir / "tls", "");
         ASSERT_TRUE(srv->fut());
         installSettings().set(setting::FrissitoSzerver1, srv->cim() + "/");
+        installSettings().set(setting::TovabbiCAfajl, srv->tanusitvany());
         automatikus();
     }
     void automatikus() { writeFile(P("intbeall.dta"), std::string(1, '\1')); }
@@ -45,7 +50,7 @@ class FrissitesTeszt : public AdatTeszt {
     }
 
     bool offline = false;
-    std::unique_ptr<HttpSzerver> srv;
+    std::unique_ptr<HttpsSzerver> srv;
     UrlapFelvevo urlapok;
 };
 
@@ -85,7 +90,7 @@ TEST_F(FrissitesTeszt, NoListFetchedFromTheNextUpdateDateShowsTheHelpWindow) {
 }
 
 TEST_F(FrissitesTeszt, UnreachableServerIsReportedAndTheStartUpGoesOn) {
-    std::string cim = "http://127.0.0.1:" + std::to_string(szabadPort());
+    std::string cim = "https://127.0.0.1:" + std::to_string(szabadPort());
     installSettings().set(setting::FrissitoSzerver1, cim);
     automatikus();
     ui->expectMessage("HTTP hiba: " + cim + "/lbx25ver.txt " + P("lbx25ver.txt"));
@@ -159,6 +164,14 @@ TEST_F(FrissitesTeszt, HttpsServerIsNeverLeftForPlainHttp) {
     EXPECT_EQ(readFile(cel), "25.04.0520\r\n");
 }
 
+TEST_F(FrissitesTeszt, PlainHttpServerAddressIsRefused) {
+    installSettings().set(setting::FrissitoSzerver1, "http://127.0.0.1:1/");
+    automatikus();
+    ui->expectMessage("A frissítési szerver címe (http://127.0.0.1:1/) nem https:// kezdetű");
+    EXPECT_TRUE(ellenorzes());
+    EXPECT_FALSE(fileExists(P("lbx25ver.txt")));
+}
+
 TEST_F(FrissitesTeszt, OfflineComputerIsToldAndTheCheckGoesOn) {
     automatikus();
     offline = true;
@@ -192,7 +205,7 @@ TEST_F(FrissitesTeszt, SecondServerIsTakenFromTheServerSettings) {
     installSettings().set(setting::FrissitoSzerver2,
                           installSettings().get(setting::FrissitoSzerver1));
     installSettings().set(setting::FrissitoSzerver1,
-                          "http://127.0.0.1:" + std::to_string(szabadPort()));
+                          "https://127.0.0.1:" + std::to_string(szabadPort()));
     std::string rek(112, '\0');
     rek[0] = 1;
     writeFile(P("SERVCONF.DTA"), rek);

@@ -1,4 +1,4 @@
-#include "tests/shell/HttpSzerver.h"
+#include "tests/support/HttpSzerver.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
