@@ -23,9 +23,7 @@ void MailKuldoAktivalas(MailKuldoAllapot& a) {
     SajatAdatBeolvasas(a.sajat);
 }
 
-std::string MailCsomag(int mit) {
-    return findPath(mit == 4 ? dcfCsomagNev() : zipCsomagNev());
-}
+std::string MailCsomag(int mit) { return findPath(mit == 4 ? dcfCsomagNev() : zipCsomagNev()); }
 
 void MailKuldoKuldes(MailKuldoAllapot& a) {
     a.ok = MAPILevelKuldes(a.Etargy, "", MailCsomag(a.mit), a.Eemailcim, "", a.sajat.cim,

@@ -64,7 +64,8 @@ bool MFormAllapot::MailUgyelszolgalatnakClick() {
 
 bool MFormAllapot::EmailbolGombClick() {
     if (!BiztosanKerdes()) return false;
-    const std::string dcf = "DCF csomag (*.dcf *.DCF *.000)", dzp = "ZIP csomag (*.dzp *.DZP *.000)";
+    const std::string dcf = "DCF csomag (*.dcf *.DCF *.000)",
+                      dzp = "ZIP csomag (*.dzp *.DZP *.000)";
     std::optional<std::string> valasztott =
         ui().chooseFile("Visszatöltés E-mail-ből", szintKonyvtar(Szint::C),
                         CBdcf ? dcf + ";;" + dzp : dzp + ";;" + dcf, false);

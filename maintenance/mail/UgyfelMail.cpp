@@ -69,8 +69,8 @@ void KuldesGombBeallitas(UgyfelMailAllapot& a) {
 void KuldesGombClick(UgyfelMailAllapot& a) {
     a.Einfo = "Küldés folyamatban...";
     a.EinfoHiba = false;
-    a.Einfo = EgyMailKuldese(a.felado.cim, zipCsomagNev(), a.ETargy,
-                             a.felado.telefon, a.felado.nev, a.ESzoveg);
+    a.Einfo = EgyMailKuldese(a.felado.cim, zipCsomagNev(), a.ETargy, a.felado.telefon, a.felado.nev,
+                             a.ESzoveg);
 }
 
 std::string EgyMailKuldese(const std::string& cim, const std::string& csomag,
@@ -90,22 +90,21 @@ std::string EgyMailKuldese(const std::string& cim, const std::string& csomag,
     u.cimzettCim = t.get(setting::TamogatasCim);
     u.cimzettNev = t.get(setting::TamogatasNev);
     u.targy = targy;
-    u.sorok = {"Reg. felhasználó: (" + t.get(setting::UgyfelKod) + ") " +
-                   t.get(setting::KonyveloCegNev),
-               "Telefonszám     : " + telefon, ""};
+    u.sorok = {
+        "Reg. felhasználó: (" + t.get(setting::UgyfelKod) + ") " + t.get(setting::KonyveloCegNev),
+        "Telefonszám     : " + telefon, ""};
     for (const std::string& s : sorokra(keres)) u.sorok.push_back(s);
     u.mellekletek = {findPath(csomag)};
     const SmtpEredmeny e = SmtpKuldes(b, u);
     std::string hiba;
     if (!e.ok())
-        hiba = (e.fajta == SmtpEredmenyFajta::Csatlakozas ? "Csatlakozási hiba: "
-                                                          : "Küldési hiba: ") +
-               e.szoveg;
-    ui().message(hiba.empty()
-                     ? "A mail küldése megtörtént. Amennyiben nem kap rá olvasási "
-                       "visszaigazolást a következő munkanapon 10 óráig, érdeklődjön az "
-                       "Ügyfélszolgálaton!"
-                     : hiba);
+        hiba =
+            (e.fajta == SmtpEredmenyFajta::Csatlakozas ? "Csatlakozási hiba: " : "Küldési hiba: ") +
+            e.szoveg;
+    ui().message(hiba.empty() ? "A mail küldése megtörtént. Amennyiben nem kap rá olvasási "
+                                "visszaigazolást a következő munkanapon 10 óráig, érdeklődjön az "
+                                "Ügyfélszolgálaton!"
+                              : hiba);
     return hiba;
 }
 

@@ -11,11 +11,11 @@ namespace lbx {
 
 // What the support form shows; its handlers work on it.
 struct UgyfelMailAllapot {
-    SajatAdat felado;       // EFeladoMail, EFeladoNev, EFeladoTel
-    std::string ETargy;     // read-only
-    std::string ESzoveg;    // the request, lines separated by "\n"
-    std::string CBmentes;   // caption of the ticked, disabled package box
-    std::string Einfo;      // state line; hidden when empty
+    SajatAdat felado;        // EFeladoMail, EFeladoNev, EFeladoTel
+    std::string ETargy;      // read-only
+    std::string ESzoveg;     // the request, lines separated by "\n"
+    std::string CBmentes;    // caption of the ticked, disabled package box
+    std::string Einfo;       // state line; hidden when empty
     bool EinfoHiba = false;  // "Töltsön ki minden mezőt!" (white on red)
     bool KuldesEngedve = false;
 };

@@ -12,7 +12,9 @@
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
 #include "maintenance/backup/CsomagLista.h"
+#include "maintenance/backup/DcfCsomag.h"
 #include "maintenance/backup/Mentes.h"
+#include "maintenance/backup/ZipCsomag.h"
 #include "maintenance/mail/MailKuldo.h"
 #include "maintenance/mail/UgyfelMail.h"
 #include "platform/InstallSettings.h"
@@ -79,9 +81,9 @@ class MailCsomagTeszt : public AdatTeszt {
     void levelezo(int kilepes) {
         const std::string bin = *dir / "bin";
         makeFolders(bin);
-        writeFile(bin + "/xdg-email", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
-                                          *dir / "levelezo.txt" + "\nexit " +
-                                          std::to_string(kilepes) + "\n");
+        writeFile(bin + "/xdg-email",
+                  "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
+                      *dir / "levelezo.txt" + "\nexit " + std::to_string(kilepes) + "\n");
         ::chmod((bin + "/xdg-email").c_str(), 0755);
         const char* utvonal = std::getenv("PATH");
         if (regiPath.empty()) regiPath = utvonal ? utvonal : "";
@@ -203,7 +205,8 @@ TEST_F(MailCsomagTeszt, SupportCommandPacksThenAsksTheCode) {
     EXPECT_FALSE(fileExists(c("CSOMAG.DCF")));
     EXPECT_TRUE(fileExists(zipCsomagNev()));  // the package stays
 
-    ui->expectMessage("Ennek az opciónak").expectSecret("", std::to_string(napiEngedelykod(2025, 3, 14)));
+    ui->expectMessage("Ennek az opciónak")
+        .expectSecret("", std::to_string(napiEngedelykod(2025, 3, 14)));
     EXPECT_TRUE(m.MailUgyelszolgalatnakClick());
     EXPECT_EQ(mutatva, 1);
 
@@ -220,7 +223,7 @@ TEST_F(MailCsomagTeszt, SupportCommandPacksThenAsksTheCode) {
 }
 
 TEST_F(MailCsomagTeszt, PackageMailHandsThePackageToTheMailProgram) {
-    writeFile(P("sajattxt.txt"), "en@pelda.hu\r\nÉn Magam\r\n");
+    writeFile(P("sajattxt.txt"), "en@pelda.hu\r\n\xc9n Magam\r\n");  // code page 1250
     // the form's logic behind the registry, the operator typing the address
     std::vector<int> mitek;
     urlapNyitoRegisztralas("TMailKuldoForm", [&](const UrlapKeres& k) {
@@ -241,9 +244,9 @@ TEST_F(MailCsomagTeszt, PackageMailHandsThePackageToTheMailProgram) {
     });
     levelezo(0);
     m.MailbeGombClick();
-    EXPECT_EQ(readFile(*dir / "levelezo.txt"), "--subject\nInformáció küldése (Lonbrix)\n--attach\n" +
-                                                   findPath(zipCsomagNev()) +
-                                                   "\nkonyvelo@pelda.hu\n");
+    EXPECT_EQ(readFile(*dir / "levelezo.txt"),
+              "--subject\nInformáció küldése (Lonbrix)\n--attach\n" + findPath(zipCsomagNev()) +
+                  "\nkonyvelo@pelda.hu\n");
     EXPECT_EQ(m.Flista.back(), "");
     EXPECT_EQ(m.Flista[m.Flista.size() - 2], "Az adatok mentve a kimenő levelek közé");
 
@@ -303,7 +306,11 @@ TEST_F(MailCsomagTeszt, EmailedPackageRestoresTheYearThroughTheCheckedCore) {
     ui->expectAsk("Biztosan ezt szeretné?", true)
         .expectFile(letoltesek + "/csomag2025_12345678.dzp");
     EXPECT_TRUE(m.EmailbolGombClick());
-    EXPECT_EQ(evMappa(), eredeti);
+    const auto utana = evMappa();
+    for (const auto& [f, b] : eredeti) EXPECT_EQ(utana.count(f) ? utana.at(f) : "<none>", b) << f;
+    // the company-level files the package carries come back into the year too
+    EXPECT_EQ(utana.size(), eredeti.size() + 1);
+    EXPECT_EQ(readFile(y("TARTASIKOT.DTA")), std::string(472, 't'));
     EXPECT_EQ(m.Flista.front(), "Biztonsági másolat jelenlegi állapotról");
     EXPECT_TRUE(fileExists(c("TARTASIKOT_20250314_090507.DTA")));
     EXPECT_TRUE(fileExists(c("CSOMAG2025_12345678_20250314_090507.DZP")));

@@ -98,9 +98,9 @@ void TUgyfelMailForm::kiiras() {
     CBmentes->setText(lbx::qs(allapot.CBmentes));
     Einfo->setText(lbx::qs(allapot.Einfo));
     Einfo->setVisible(!allapot.Einfo.empty());
-    Einfo->setStyleSheet(allapot.EinfoHiba
-                             ? QStringLiteral("font-weight: bold; color: white; background: red;")
-                             : QStringLiteral("font-weight: bold; color: black; background: lime;"));
+    Einfo->setStyleSheet(
+        allapot.EinfoHiba ? QStringLiteral("font-weight: bold; color: white; background: red;")
+                          : QStringLiteral("font-weight: bold; color: black; background: lime;"));
     KuldesGomb->setEnabled(allapot.KuldesEngedve);
 }
 
