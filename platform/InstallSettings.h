@@ -60,6 +60,13 @@ inline constexpr const char* KiesoNapBekeresUgyfelKodok = "KiesoNapBekeresUgyfel
 inline constexpr const char* KombinaltTavolletiUgyfelKodok = "KombinaltTavolletiUgyfelKodok";
 inline constexpr const char* KombinaltTavolletiMappaUgyfelKodok =
     "KombinaltTavolletiMappaUgyfelKodok";
+// The support service's mailbox (SMTP host, user, password: never logged or
+// shown) and the address and display name its help requests go to.
+inline constexpr const char* TamogatasSmtpHost = "TamogatasSmtpHost";
+inline constexpr const char* TamogatasSmtpFelhasznalo = "TamogatasSmtpFelhasznalo";
+inline constexpr const char* TamogatasSmtpJelszo = "TamogatasSmtpJelszo";
+inline constexpr const char* TamogatasCim = "TamogatasCim";
+inline constexpr const char* TamogatasNev = "TamogatasNev";
 }  // namespace setting
 
 class InstallSettings {

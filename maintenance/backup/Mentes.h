@@ -22,6 +22,12 @@ struct MFormAllapot {
     void CBdcfClick();  // after the box was ticked or cleared
     bool MentesGombClick();
     bool BetoltesGombClick();
+    // The packages by e-mail: to the mail program, to the support service
+    // (true when the backup form is to close), and the restore of an
+    // e-mailed package (true when the year was restored).
+    void MailbeGombClick();
+    bool MailUgyelszolgalatnakClick();
+    bool EmailbolGombClick();
 };
 
 // P\<company>\MENT_UTV.txt
@@ -32,8 +38,8 @@ std::string mentesUtvonalFajl();
 // takes the dated safety copies and the dated safety package, then replaces
 // the year's package files with the package's (files of the list it lacks
 // are removed), copies back the company-level files it brought, renames
-// `csomag` to `celCsomag` when that is given, logs "Visszatöltés: " + naplo
-// and reopens the company year. On an error before the replacing, nothing
+// `csomag` to `celCsomag` when that is given, writes the usage-log line
+// `naplo` and reopens the company year. On an error before the replacing, nothing
 // has changed. True when the year was restored.
 bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& celCsomag,
                         const std::string& naplo, FlistaSorok& flista);

@@ -147,7 +147,7 @@ bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& 
                           csomagFajlOlvasas(findPath(pathJoin({munka, n}))).value_or(""));
     munkaMappaTorles(munka);
 
-    naploBejegyzes("Visszatöltés: " + naplo);
+    naploBejegyzes(naplo);
     if (visszatoltesMegnyitas) {
         visszatoltesMegnyitas();
     } else {
@@ -176,7 +176,7 @@ bool MFormAllapot::BetoltesGombClick() {
     const KotetKeszlet k = kotetKeszletFajta(mappa);
     const std::string oldal = findPath(k.csomag) + ".uj";
     if (!kotetekBeolvasasa(mappa, k, oldal, Flista)) return false;
-    const bool kesz = csomagVisszatoltes(oldal, k.zip, k.csomag, EUtvonal, Flista);
+    const bool kesz = csomagVisszatoltes(oldal, k.zip, k.csomag, "Visszatöltés: " + EUtvonal, Flista);
     std::error_code e;
     std::filesystem::remove(oldal, e);
     return kesz;

@@ -26,8 +26,6 @@ TMForm::TMForm(QWidget* parent) : QDialog(parent) {
     EmailbolGomb = lbx::Gomb("Visszatöltés E-mail-ből", this);
     MailbeGomb = lbx::Gomb("&E-mailben küldés", this);
     BezarasGomb = lbx::Gomb("&Bezárás", this);
-    // Packages by e-mail are not available yet.
-    for (QPushButton* g : {MailUgyfelszolgalatnak, EmailbolGomb, MailbeGomb}) g->setEnabled(false);
 
     auto* utv = new QHBoxLayout;
     utv->addWidget(new QLabel(QStringLiteral("Útvonal"), this));
@@ -52,6 +50,10 @@ TMForm::TMForm(QWidget* parent) : QDialog(parent) {
     connect(MentesGomb, &QPushButton::clicked, this, &TMForm::MentesGombClick);
     connect(BetoltesGomb, &QPushButton::clicked, this, &TMForm::BetoltesGombClick);
     connect(BezarasGomb, &QPushButton::clicked, this, &TMForm::BezarasGombClick);
+    connect(MailbeGomb, &QPushButton::clicked, this, &TMForm::MailbeGombClick);
+    connect(MailUgyfelszolgalatnak, &QPushButton::clicked, this,
+            &TMForm::MailUgyelszolgalatnakClick);
+    connect(EmailbolGomb, &QPushButton::clicked, this, &TMForm::EmailbolGombClick);
 }
 
 void TMForm::showEvent(QShowEvent* e) {
@@ -121,3 +123,22 @@ void TMForm::BetoltesGombClick() {
 }
 
 void TMForm::BezarasGombClick() { accept(); }
+
+void TMForm::MailbeGombClick() {
+    beolvas();
+    allapot_.MailbeGombClick();
+    mutat();
+}
+
+void TMForm::MailUgyelszolgalatnakClick() {
+    beolvas();
+    const bool bezar = allapot_.MailUgyelszolgalatnakClick();
+    mutat();
+    if (bezar) accept();
+}
+
+void TMForm::EmailbolGombClick() {
+    beolvas();
+    allapot_.EmailbolGombClick();
+    mutat();
+}

@@ -35,6 +35,9 @@ class TMForm : public QDialog {
     void MentesGombClick();
     void BetoltesGombClick();
     void BezarasGombClick();
+    void MailbeGombClick();
+    void MailUgyelszolgalatnakClick();
+    void EmailbolGombClick();
 
   protected:
     void showEvent(QShowEvent* e) override;

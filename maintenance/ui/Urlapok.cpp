@@ -7,6 +7,7 @@
 #include "maintenance/ui/MForm.h"
 #include "maintenance/ui/MentFigyForm.h"
 #include "maintenance/ui/check/EllenorzoUrlapok.h"
+#include "maintenance/ui/mail/MailUrlapok.h"
 #include "maintenance/ui/repair/JavitoUrlapok.h"
 #include "maintenance/ui/update/FrissitoUrlapok.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -25,6 +26,7 @@ std::string flistaSzoveg(const FlistaSorok& flista) {
 void maintenanceUrlapokRegisztralasa(QWidget* szulo) {
     javitoUrlapokRegisztralasa(szulo);
     ellenorzoUrlapokRegisztralasa(szulo);
+    mailUrlapokRegisztralasa(szulo);
     frissitoUrlapokRegisztralasa(szulo);
     auto* mform = new TMForm(szulo);
     urlapNyitoRegisztralas("TMForm", [mform](const UrlapKeres& k) {

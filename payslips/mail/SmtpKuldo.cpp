@@ -1,0 +1,268 @@
+#include "payslips/mail/SmtpKuldo.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <random>
+#include <sstream>
+
+#include "platform/Paths.h"
+
+namespace lbx {
+namespace smtp_kuldo {
+
+std::once_flag curlIndult;
+
+std::string base64(std::string_view s) {
+    static constexpr char abc[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string o;
+    o.reserve((s.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 2 < s.size(); i += 3) {
+        const unsigned v = (static_cast<unsigned char>(s[i]) << 16) |
+                           (static_cast<unsigned char>(s[i + 1]) << 8) |
+                           static_cast<unsigned char>(s[i + 2]);
+        o += abc[(v >> 18) & 63];
+        o += abc[(v >> 12) & 63];
+        o += abc[(v >> 6) & 63];
+        o += abc[v & 63];
+    }
+    if (i < s.size()) {
+        unsigned v = static_cast<unsigned char>(s[i]) << 16;
+        if (i + 1 < s.size()) v |= static_cast<unsigned char>(s[i + 1]) << 8;
+        o += abc[(v >> 18) & 63];
+        o += abc[(v >> 12) & 63];
+        o += i + 1 < s.size() ? abc[(v >> 6) & 63] : '=';
+        o += '=';
+    }
+    return o;
+}
+
+bool fajlOlvasas(const std::string& utvonal, std::string& tartalom) {
+    std::ifstream f(utvonal, std::ios::binary);
+    if (!f) return false;
+    tartalom.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return !f.bad();
+}
+
+std::string mimeTipus(const std::string& nev) {
+    const std::size_t p = nev.rfind('.');
+    std::string kit = p == std::string::npos ? "" : nev.substr(p + 1);
+    for (char& c : kit) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    if (kit == "pdf") return "application/pdf";
+    if (kit == "zip") return "application/zip";
+    if (kit == "txt") return "text/plain";
+    return "application/octet-stream";
+}
+
+std::string datumFejlec() {
+    std::time_t t = std::time(nullptr);
+    std::tm g{};
+    gmtime_r(&t, &g);
+    static constexpr const char* napok[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* honapok[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char b[64];
+    std::snprintf(b, sizeof b, "Date: %s, %02d %s %04d %02d:%02d:%02d +0000", napok[g.tm_wday],
+                  g.tm_mday, honapok[g.tm_mon], g.tm_year + 1900, g.tm_hour, g.tm_min, g.tm_sec);
+    return b;
+}
+
+std::string uzenetAzonosito(const std::string& feladoCim) {
+    std::random_device rd;
+    char b[40];
+    std::snprintf(b, sizeof b, "%08x%08x.%lld", rd(), rd(),
+                  static_cast<long long>(std::time(nullptr)));
+    return "Message-ID: <" + std::string(b) + feladoCim.substr(feladoCim.find('@')) + ">";
+}
+
+std::string cimzettFejlec(const char* mezo, const std::string& nev, const std::string& cim) {
+    if (nev.empty()) return std::string(mezo) + ": <" + cim + ">";
+    return std::string(mezo) + ": " + mimeSzoKodolas(nev, true) + " <" + cim + ">";
+}
+
+// What the session reached and the server's last answer. Outgoing lines are
+// looked at only for their command word, so the login never reaches here.
+struct Naplo {
+    bool levelKezdve = false;  // MAIL FROM was sent: the login is behind us
+    std::string utolsoValasz;
+};
+
+int naploFigyelo(CURL*, curl_infotype tipus, char* adat, size_t meret, void* cel) {
+    Naplo& n = *static_cast<Naplo*>(cel);
+    std::string_view s(adat, meret);
+    if (tipus == CURLINFO_HEADER_OUT) {
+        if (s.size() >= 10 && (s.substr(0, 10) == "MAIL FROM:" || s.substr(0, 10) == "mail from:"))
+            n.levelKezdve = true;
+    } else if (tipus == CURLINFO_HEADER_IN) {
+        while (!s.empty() && (s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+        if (!s.empty()) n.utolsoValasz.assign(s.substr(0, 300));
+    }
+    return 0;
+}
+
+SmtpEredmeny hiba(SmtpEredmenyFajta f, std::string szoveg) {
+    SmtpEredmeny e;
+    e.fajta = f;
+    e.szoveg = std::move(szoveg);
+    return e;
+}
+
+}  // namespace smtp_kuldo
+
+bool smtpHostRendben(std::string_view host) {
+    if (host.empty() || host.size() > 253) return false;
+    for (char c : host)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '-' || c == '.'))
+            return false;
+    return true;
+}
+
+bool smtpCimRendben(std::string_view cim) {
+    const std::size_t kukac = cim.find('@');
+    if (kukac == std::string_view::npos || kukac == 0 || cim.find('@', kukac + 1) != cim.npos)
+        return false;
+    if (cim.size() > 254) return false;
+    const std::string_view helyi = cim.substr(0, kukac);
+    const std::string_view domain = cim.substr(kukac + 1);
+    for (char c : helyi) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u >= 0x7F) return false;
+        if (std::string_view("\"(),:;<>[\\]").find(c) != std::string_view::npos) return false;
+    }
+    if (!smtpHostRendben(domain) || domain.front() == '.' || domain.back() == '.' ||
+        domain.front() == '-' || domain.find("..") != domain.npos)
+        return false;
+    return true;
+}
+
+std::string mimeSzoKodolas(std::string_view utf8, bool mindig) {
+    bool sima = !mindig && utf8.find("=?") == std::string_view::npos;
+    for (char c : utf8) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7F) sima = false;
+    }
+    if (sima || utf8.empty()) return std::string(utf8);
+    // 45 bytes give 60 base64 characters: with "=?UTF-8?B?" and "?=" 72.
+    std::string o;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        std::size_t j = i;
+        while (j < utf8.size()) {
+            std::size_t k = j + 1;
+            while (k < utf8.size() && (static_cast<unsigned char>(utf8[k]) & 0xC0) == 0x80) ++k;
+            if (k - i > 45) break;
+            j = k;
+        }
+        if (j == i) j = i + 1;
+        if (!o.empty()) o += ' ';
+        o += "=?UTF-8?B?" + smtp_kuldo::base64(utf8.substr(i, j - i)) + "?=";
+        i = j;
+    }
+    return o;
+}
+
+SmtpEredmeny SmtpKuldes(const SmtpBeallitas& b, const SmtpUzenet& u) {
+    using namespace smtp_kuldo;
+    using F = SmtpEredmenyFajta;
+    if (!smtpHostRendben(b.host)) return hiba(F::Csatlakozas, "Hibás SMTP szerver név.");
+    if (b.port < 1 || b.port > 65535) return hiba(F::Csatlakozas, "Hibás SMTP port.");
+    if (!smtpCimRendben(u.feladoCim))
+        return hiba(F::Kuldes, "Hibás feladó e-mail cím: \"" + u.feladoCim + "\"");
+    if (!smtpCimRendben(u.cimzettCim))
+        return hiba(F::Kuldes, "Hibás címzett e-mail cím: \"" + u.cimzettCim + "\"");
+    for (const std::string& m : u.mellekletek)
+        if (!fileExists(m)) return hiba(F::Kuldes, "A melléklet nem olvasható: " + m);
+
+    std::string caTartalom;
+    if (!b.caFajl.empty() && !fajlOlvasas(b.caFajl, caTartalom))
+        return hiba(F::Csatlakozas, "A tanúsítványfájl nem olvasható: " + b.caFajl);
+
+    std::call_once(curlIndult, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CURL* c = curl_easy_init();
+    if (!c) return hiba(F::Csatlakozas, "A levelező komponens nem indult el.");
+
+    if (!b.caFajl.empty()) {
+        char* alap = nullptr;
+        std::string rendszer;
+        if (curl_easy_getinfo(c, CURLINFO_CAINFO, &alap) == CURLE_OK && alap)
+            fajlOlvasas(alap, rendszer);
+        caTartalom = rendszer + "\n" + caTartalom;
+        curl_blob blob{caTartalom.data(), caTartalom.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
+    }
+
+    const bool implicit = b.kapcsolat == SmtpKapcsolat::ImplicitTls;
+    const std::string url =
+        std::string(implicit ? "smtps://" : "smtp://") + b.host + ":" + std::to_string(b.port);
+    char hibaPuffer[CURL_ERROR_SIZE] = {0};
+    Naplo naplo;
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, implicit ? "smtps" : "smtp");
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, b.kapcsolodasMp);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, b.atvitelMp);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, hibaPuffer);
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &naploFigyelo);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &naplo);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    if (!b.felhasznalo.empty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, b.felhasznalo.c_str());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, b.jelszo.c_str());
+    }
+    const std::string feladoBoritek = "<" + u.feladoCim + ">";
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, feladoBoritek.c_str());
+    curl_slist* cimzettek = curl_slist_append(nullptr, ("<" + u.cimzettCim + ">").c_str());
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, cimzettek);
+
+    curl_slist* fejlecek = nullptr;
+    for (const std::string& f :
+         {datumFejlec(), cimzettFejlec("From", u.feladoNev, u.feladoCim),
+          cimzettFejlec("To", u.cimzettNev, u.cimzettCim), "Subject: " + mimeSzoKodolas(u.targy),
+          uzenetAzonosito(u.feladoCim)})
+        fejlecek = curl_slist_append(fejlecek, f.c_str());
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, fejlecek);
+
+    std::string torzs;
+    for (const std::string& s : u.sorok) torzs += s + "\r\n";
+    curl_mime* mime = curl_mime_init(c);
+    curl_mimepart* resz = curl_mime_addpart(mime);
+    curl_mime_data(resz, torzs.data(), torzs.size());
+    curl_mime_type(resz, "text/plain; charset=UTF-8");
+    curl_mime_encoder(resz, "base64");
+    for (const std::string& m : u.mellekletek) {
+        resz = curl_mime_addpart(mime);
+        curl_mime_filedata(resz, m.c_str());
+        curl_mime_filename(resz, fileNameOf(m).c_str());
+        curl_mime_type(resz, mimeTipus(m).c_str());
+        curl_mime_encoder(resz, "base64");
+    }
+    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime);
+
+    const CURLcode r = curl_easy_perform(c);
+    curl_easy_cleanup(c);
+    curl_mime_free(mime);
+    curl_slist_free_all(fejlecek);
+    curl_slist_free_all(cimzettek);
+    if (r == CURLE_OK) {
+        SmtpEredmeny e;
+        e.fajta = F::Elkuldve;
+        return e;
+    }
+    std::string szoveg = hibaPuffer[0] ? hibaPuffer : curl_easy_strerror(r);
+    const std::string& v = naplo.utolsoValasz;
+    if (!v.empty() && (v[0] == '4' || v[0] == '5')) szoveg += " (" + v + ")";
+    return hiba(naplo.levelKezdve ? F::Kuldes : F::Csatlakozas, szoveg);
+}
+
+}  // namespace lbx

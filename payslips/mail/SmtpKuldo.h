@@ -1,0 +1,71 @@
+// Sending one mail over SMTP with libcurl: a UTF-8 text body and file
+// attachments (multipart/mixed), names and subject encoded as RFC 2047 words.
+//
+// The connection is always secured: STARTTLS (plain connect, then TLS, with
+// the login only inside TLS; a server that does not offer STARTTLS ends the
+// attempt) or implicit TLS from the first byte (smtps://). TLS 1.2 or later;
+// the server's certificate is verified against the system's trusted roots
+// (plus an optional extra CA file) and the host name. Connect and transfer
+// times are bounded.
+//
+// Outside values never shape the transfer: the host must be a plain host
+// name, the addresses one mailbox each (no CR/LF, no second address); a bad
+// one fails before anything is connected. The password goes to the library
+// only as the login's password: never into a URL, a trace or a failure text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lbx {
+
+enum class SmtpKapcsolat { StartTls, ImplicitTls };
+
+struct SmtpBeallitas {
+    std::string host;
+    int port = 587;
+    std::string felhasznalo;
+    std::string jelszo;
+    SmtpKapcsolat kapcsolat = SmtpKapcsolat::StartTls;
+    std::string caFajl;       // certificates trusted besides the system's; empty: none
+    long kapcsolodasMp = 20;  // connect timeout, seconds
+    long atvitelMp = 180;     // the whole session, seconds
+};
+
+struct SmtpUzenet {
+    std::string feladoCim;
+    std::string feladoNev;
+    std::string cimzettCim;
+    std::string cimzettNev;
+    std::string targy;
+    std::vector<std::string> sorok;        // body lines (UTF-8)
+    std::vector<std::string> mellekletek;  // full paths of the attached files
+};
+
+enum class SmtpEredmenyFajta {
+    Elkuldve,
+    Csatlakozas,  // no connection, TLS or certificate failure, refused login
+    Kuldes,       // the server refused the sender, the recipient or the mail
+};
+
+struct SmtpEredmeny {
+    SmtpEredmenyFajta fajta = SmtpEredmenyFajta::Kuldes;
+    std::string szoveg;  // the failure and, when there is one, the server's answer
+    bool ok() const { return fajta == SmtpEredmenyFajta::Elkuldve; }
+};
+
+SmtpEredmeny SmtpKuldes(const SmtpBeallitas& b, const SmtpUzenet& u);
+
+// One mailbox address: local part "@" domain, printable ASCII without blanks,
+// quotes, brackets, commas or semicolons; the domain letters, digits, "-"
+// and "." only.
+bool smtpCimRendben(std::string_view cim);
+// A host name: letters, digits, "-" and ".", not empty.
+bool smtpHostRendben(std::string_view host);
+// A header text as RFC 2047 encoded words ("=?UTF-8?B?...?="), each at most
+// 75 characters, split between characters, joined by a blank on one line.
+// Printable ASCII without "=?" stays as it is unless `mindig` is set.
+std::string mimeSzoKodolas(std::string_view utf8, bool mindig = false);
+
+}  // namespace lbx

@@ -1,0 +1,200 @@
+// The SMTP sender against a real server on loopback: STARTTLS and implicit
+// TLS deliveries with encoded names and an attachment, the login only inside
+// TLS, certificate and host checks, refused logins and recipients, and
+// addresses that fail before anything is connected.
+#include <gtest/gtest.h>
+
+#include "payslips/mail/SmtpKuldo.h"
+#include "tests/payslips/SmtpSzerver.h"
+#include "tests/support/TestKornyezet.h"
+
+using namespace lbx;
+using lbx::test::SmtpSzerver;
+using lbx::test::SmtpSzerverBeallitas;
+
+namespace {
+
+class SmtpKuldoTeszt : public test::AdatTeszt {
+  protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        ca = std::make_unique<test::TesztCA>(dir->path() + "/ca");
+        ASSERT_TRUE(ca->rendben());
+        tan = ca->tanusitvany("localhost");
+        ASSERT_FALSE(tan.first.empty());
+        melleklet = dir->path() + "/Kovcsva(0012)2025_Marcius.pdf";
+        test::writeFile(melleklet, std::string("%PDF-1.4\n\x00\x01\xFF binary\r\n", 22));
+    }
+    SmtpBeallitas beallitas(const SmtpSzerver& s, SmtpKapcsolat k = SmtpKapcsolat::StartTls) {
+        SmtpBeallitas b;
+        b.host = "localhost";
+        b.port = s.port();
+        b.felhasznalo = "berlap";
+        b.jelszo = "Titok-123";
+        b.kapcsolat = k;
+        b.caFajl = ca->caFajl();
+        b.kapcsolodasMp = 5;
+        b.atvitelMp = 20;
+        return b;
+    }
+    SmtpUzenet uzenet() const {
+        SmtpUzenet u;
+        u.feladoCim = "ber@ceg.example";
+        u.feladoNev = "Arvizturo Ugyintezo";
+        u.cimzettCim = "kovacs.eva@example.hu";
+        u.cimzettNev = "Kovács Éva";
+        u.targy = "Bérszámfejtő lap - Kovcsva(0012)2025_Marcius.pdf";
+        u.sorok = {"Tisztelt Kovács Éva !", "", "Árvíztűrő tükörfúrógép"};
+        u.mellekletek = {melleklet};
+        return u;
+    }
+    std::unique_ptr<test::TesztCA> ca;
+    std::pair<std::string, std::string> tan;
+    std::string melleklet;
+};
+
+TEST_F(SmtpKuldoTeszt, DeliversOverStartTlsAndImplicitTlsWithTheLoginInsideTls) {
+    for (bool implicit : {false, true}) {
+        SCOPED_TRACE(implicit ? "SSL/TLS" : "STARTTLS");
+        SmtpSzerverBeallitas sb;
+        sb.implicitTls = implicit;
+        SmtpSzerver s(dir->path() + (implicit ? "/srv465" : "/srv587"), tan.first, tan.second, sb);
+        ASSERT_TRUE(s.fut());
+        SmtpEredmeny e = SmtpKuldes(
+            beallitas(s, implicit ? SmtpKapcsolat::ImplicitTls : SmtpKapcsolat::StartTls),
+            uzenet());
+        ASSERT_TRUE(e.ok()) << e.szoveg;
+        const auto bel = s.belepesek();
+        ASSERT_EQ(bel.size(), 1u);
+        EXPECT_TRUE(bel[0].tls);
+        EXPECT_TRUE(bel[0].sikeres);
+        const auto l = s.levelek();
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_EQ(l[0].felado, "ber@ceg.example");
+        EXPECT_EQ(l[0].cimzettek, std::vector<std::string>{"kovacs.eva@example.hu"});
+        const test::LevelReszek r = test::levelBontas(l[0].fajl);
+        EXPECT_EQ(r.from, "Arvizturo Ugyintezo <ber@ceg.example>");
+        EXPECT_EQ(r.to, "Kovács Éva <kovacs.eva@example.hu>");
+        EXPECT_EQ(r.subject, "Bérszámfejtő lap - Kovcsva(0012)2025_Marcius.pdf");
+        EXPECT_EQ(r.contentType, "multipart/mixed");
+        EXPECT_EQ(r.body, "Tisztelt Kovács Éva !\r\n\r\nÁrvíztűrő tükörfúrógép\r\n");
+        ASSERT_EQ(r.mellekletek.size(), 1u);
+        EXPECT_EQ(r.mellekletek[0].first, "Kovcsva(0012)2025_Marcius.pdf");
+        EXPECT_EQ(test::readFile(r.mellekletek[0].second), test::readFile(melleklet));
+        for (const char* nincs : {"Cc", "Bcc", "Reply-To"})
+            EXPECT_EQ(std::count(r.fejlecNevek.begin(), r.fejlecNevek.end(), nincs), 0) << nincs;
+    }
+}
+
+TEST_F(SmtpKuldoTeszt, ConnectionFailuresLogInNowhereAndSendNothing) {
+    struct Eset {
+        const char* nev;
+        bool starttlsKinal;
+        std::string tanusitvanyNev;
+        std::string jelszo;
+        std::string szovegben;
+        size_t belepesek;
+    };
+    const std::vector<Eset> esetek = {
+        {"no STARTTLS offered", false, "localhost", "Titok-123", "STARTTLS", 0},
+        {"certificate of another host", true, "masik.example", "Titok-123", "", 0},
+        {"refused login", true, "localhost", "rossz-jelszo", "535", 1},
+    };
+    int n = 0;
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        auto t = e.tanusitvanyNev == "localhost" ? tan : ca->tanusitvany(e.tanusitvanyNev);
+        SmtpSzerverBeallitas sb;
+        sb.starttlsKinal = e.starttlsKinal;
+        SmtpSzerver s(dir->path() + "/hiba" + std::to_string(++n), t.first, t.second, sb);
+        ASSERT_TRUE(s.fut());
+        SmtpBeallitas b = beallitas(s);
+        b.jelszo = e.jelszo;
+        SmtpEredmeny r = SmtpKuldes(b, uzenet());
+        EXPECT_EQ(r.fajta, SmtpEredmenyFajta::Csatlakozas) << r.szoveg;
+        EXPECT_NE(r.szoveg.find(e.szovegben), std::string::npos) << r.szoveg;
+        EXPECT_EQ(r.szoveg.find(e.jelszo), std::string::npos) << r.szoveg;
+        EXPECT_EQ(s.belepesek().size(), e.belepesek);
+        for (const auto& bk : s.belepesek()) EXPECT_TRUE(bk.tls);
+        EXPECT_TRUE(s.levelek().empty());
+    }
+}
+
+TEST_F(SmtpKuldoTeszt, WithoutTheTestCaTheServerIsNotTrusted) {
+    SmtpSzerver s(dir->path() + "/srv", tan.first, tan.second);
+    SmtpBeallitas b = beallitas(s);
+    b.caFajl.clear();
+    SmtpEredmeny r = SmtpKuldes(b, uzenet());
+    EXPECT_EQ(r.fajta, SmtpEredmenyFajta::Csatlakozas);
+    EXPECT_TRUE(s.belepesek().empty());
+    EXPECT_TRUE(s.levelek().empty());
+}
+
+TEST_F(SmtpKuldoTeszt, RefusedRecipientIsASendingFailureWithTheServersAnswer) {
+    SmtpSzerverBeallitas sb;
+    sb.elutasitott = {"kovacs.eva@example.hu"};
+    SmtpSzerver s(dir->path() + "/srv", tan.first, tan.second, sb);
+    SmtpEredmeny r = SmtpKuldes(beallitas(s), uzenet());
+    EXPECT_EQ(r.fajta, SmtpEredmenyFajta::Kuldes);
+    EXPECT_NE(r.szoveg.find("550"), std::string::npos) << r.szoveg;
+    EXPECT_TRUE(s.levelek().empty());
+}
+
+TEST_F(SmtpKuldoTeszt, BadAddressesAndHostsFailBeforeConnecting) {
+    // Nothing listens on the port: a failure that tried to connect would
+    // be a connection failure.
+    SmtpBeallitas b;
+    b.host = "localhost";
+    b.port = test::smtpSzabadPort();
+    b.felhasznalo = "berlap";
+    b.jelszo = "Titok-123";
+    const std::vector<std::string> rosszCimek = {
+        "kovacs.eva@example.hu\r\nBcc: masik@example.hu",
+        "kovacs.eva@example.hu, masik@example.hu",
+        "kovacs.eva@example.hu>",
+        "Kovács Éva <kovacs.eva@example.hu>",
+        "kovacs eva@example.hu",
+        "kovacs.eva@@example.hu",
+        "@example.hu",
+        "kovacs.eva@",
+        "kovacs.eva@example..hu",
+        "",
+    };
+    for (const std::string& cim : rosszCimek) {
+        SmtpUzenet u = uzenet();
+        u.cimzettCim = cim;
+        SmtpEredmeny r = SmtpKuldes(b, u);
+        EXPECT_EQ(r.fajta, SmtpEredmenyFajta::Kuldes) << cim;
+        u = uzenet();
+        u.feladoCim = cim;
+        EXPECT_EQ(SmtpKuldes(b, u).fajta, SmtpEredmenyFajta::Kuldes) << cim;
+    }
+    for (const char* host : {"smtp.example.hu/x", "user@smtp.example.hu", "a b", ""}) {
+        SmtpBeallitas h = b;
+        h.host = host;
+        SmtpEredmeny r = SmtpKuldes(h, uzenet());
+        EXPECT_EQ(r.fajta, SmtpEredmenyFajta::Csatlakozas) << host;
+        EXPECT_EQ(r.szoveg.find("Titok"), std::string::npos);
+    }
+    EXPECT_TRUE(smtpCimRendben("kovacs.eva+ber@mail.example.hu"));
+}
+
+TEST_F(SmtpKuldoTeszt, HeaderWordsStayShortAndSplitBetweenCharacters) {
+    EXPECT_EQ(mimeSzoKodolas("Plain subject"), "Plain subject");
+    EXPECT_EQ(mimeSzoKodolas("Plain", true), "=?UTF-8?B?UGxhaW4=?=");
+    EXPECT_EQ(mimeSzoKodolas("a\r\nBcc: x"), "=?UTF-8?B?YQ0KQmNjOiB4?=");
+    const std::string hosszu(40, 'x');
+    const std::string k = mimeSzoKodolas(hosszu + "őőőőőőőőőő");
+    std::size_t p = 0;
+    int szavak = 0;
+    while (p < k.size()) {
+        std::size_t q = k.find(' ', p);
+        if (q == std::string::npos) q = k.size();
+        EXPECT_LE(q - p, 75u);
+        ++szavak;
+        p = q + 1;
+    }
+    EXPECT_EQ(szavak, 2);
+}
+
+}  // namespace

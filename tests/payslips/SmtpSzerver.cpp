@@ -1,0 +1,276 @@
+#include "tests/payslips/SmtpSzerver.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/TestKornyezet.h"
+
+extern char** environ;
+
+namespace lbx::test {
+namespace smtp_szerver {
+
+sockaddr_in loopback(int port) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return a;
+}
+
+bool kapcsolodik(int port) {
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = loopback(port);
+    bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(s);
+    return ok;
+}
+
+pid_t inditas(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    return pid;
+}
+
+bool lefuttat(const std::vector<std::string>& args) {
+    pid_t p = inditas(args);
+    int st = 0;
+    return p > 0 && ::waitpid(p, &st, 0) == p && WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
+std::vector<std::vector<std::string>> tabosSorok(const std::string& fajl) {
+    std::vector<std::vector<std::string>> ki;
+    std::ifstream f(fajl);
+    std::string sor;
+    while (std::getline(f, sor)) {
+        std::vector<std::string> mezok;
+        std::stringstream ss(sor);
+        std::string m;
+        while (std::getline(ss, m, '\t')) mezok.push_back(m);
+        ki.push_back(mezok);
+    }
+    return ki;
+}
+
+const char* kSzerverProgram = R"(
+import asyncio, os, signal, ssl, sys
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+mode, port, cert, key, user, pwd, offer, outdir, refuse = sys.argv[1:10]
+refused = set(x for x in refuse.split(',') if x)
+counter = [0]
+def log(*fields):
+    with open(os.path.join(outdir, 'log.txt'), 'a') as f:
+        f.write('\t'.join(str(x) for x in fields) + '\n')
+def tls_on(server):
+    if server.session is not None and server.session.ssl is not None:
+        return True
+    return server.transport is not None and server.transport.get_extra_info('ssl_object') is not None
+class Handler:
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address in refused:
+            return '550 5.1.1 Mailbox unavailable'
+        envelope.rcpt_tos.append(address)
+        return '250 OK'
+    async def handle_DATA(self, server, session, envelope):
+        counter[0] += 1
+        fn = os.path.join(outdir, 'mail%d.eml' % counter[0])
+        with open(fn, 'wb') as f:
+            f.write(envelope.original_content or envelope.content)
+        log('data', envelope.mail_from, ','.join(envelope.rcpt_tos), fn)
+        return '250 Message accepted'
+def auth(server, session, envelope, mechanism, data):
+    ok = isinstance(data, LoginPassword) and data.login == user.encode() and data.password == pwd.encode()
+    log('auth', 1 if tls_on(server) else 0, 1 if ok else 0)
+    return AuthResult(success=ok, handled=False)
+ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+ctx.load_cert_chain(cert, key)
+loop = asyncio.new_event_loop()
+asyncio.set_event_loop(loop)
+def factory():
+    return SMTP(Handler(), hostname='localhost',
+                tls_context=ctx if (mode == 'starttls' and offer == '1') else None,
+                require_starttls=False, authenticator=auth, auth_require_tls=False,
+                loop=loop)
+srv = loop.run_until_complete(loop.create_server(factory, '127.0.0.1', int(port),
+                              ssl=ctx if mode == 'implicit' else None))
+loop.add_signal_handler(signal.SIGTERM, loop.stop)
+loop.run_forever()
+)";
+
+const char* kBontoProgram = R"(
+import email, email.policy, os, sys
+src, out = sys.argv[1:3]
+msg = email.message_from_bytes(open(src, 'rb').read(), policy=email.policy.default)
+def w(name, text):
+    open(os.path.join(out, name), 'w', encoding='utf-8').write(text)
+w('from.txt', str(msg['From'] or ''))
+w('to.txt', str(msg['To'] or ''))
+w('subject.txt', str(msg['Subject'] or ''))
+w('ctype.txt', msg.get_content_type())
+w('fejlecek.txt', '\n'.join(msg.keys()))
+body = ''
+n = 0
+for part in msg.walk():
+    if part.is_multipart():
+        continue
+    fn = part.get_filename()
+    if fn:
+        n += 1
+        open(os.path.join(out, 'att%d.bin' % n), 'wb').write(part.get_payload(decode=True))
+        w('att%d.name' % n, fn)
+    elif part.get_content_type() == 'text/plain' and not body:
+        body = part.get_content()
+w('body.txt', body)
+w('attcount.txt', str(n))
+)";
+
+std::string szovegOlvas(const std::string& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+}  // namespace smtp_szerver
+
+int smtpSzabadPort() {
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = smtp_szerver::loopback(0);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t n = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+TesztCA::TesztCA(std::string mappa) : mappa_(std::move(mappa)) {
+    makeFolders(mappa_);
+    ca_ = mappa_ + "/ca.pem";
+    caKulcs_ = mappa_ + "/ca.key";
+    ok_ = smtp_szerver::lefuttat({"/usr/bin/openssl",
+                                  "req",
+                                  "-x509",
+                                  "-newkey",
+                                  "ec",
+                                  "-pkeyopt",
+                                  "ec_paramgen_curve:prime256v1",
+                                  "-nodes",
+                                  "-keyout",
+                                  caKulcs_,
+                                  "-out",
+                                  ca_,
+                                  "-days",
+                                  "1",
+                                  "-subj",
+                                  "/CN=Lonbrix teszt CA",
+                                  "-addext",
+                                  "basicConstraints=critical,CA:TRUE",
+                                  "-addext",
+                                  "keyUsage=critical,keyCertSign,cRLSign"});
+}
+
+std::pair<std::string, std::string> TesztCA::tanusitvany(const std::string& dnsNev) {
+    const std::string alap = mappa_ + "/szerver" + std::to_string(++sorszam_);
+    const std::string kulcs = alap + ".key", kerelem = alap + ".csr", cert = alap + ".pem",
+                      ext = alap + ".ext";
+    writeFile(ext, "subjectAltName=DNS:" + dnsNev +
+                       "\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n");
+    using smtp_szerver::lefuttat;
+    if (!lefuttat({"/usr/bin/openssl", "req", "-newkey", "ec", "-pkeyopt",
+                   "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", kulcs, "-out", kerelem,
+                   "-subj", "/CN=" + dnsNev}) ||
+        !lefuttat({"/usr/bin/openssl", "x509", "-req", "-in", kerelem, "-CA", ca_, "-CAkey",
+                   caKulcs_, "-CAcreateserial", "-out", cert, "-days", "1", "-extfile", ext}))
+        return {};
+    return {cert, kulcs};
+}
+
+SmtpSzerver::SmtpSzerver(const std::string& mappa, const std::string& cert,
+                         const std::string& kulcs, SmtpSzerverBeallitas b)
+    : mappa_(mappa) {
+    makeFolders(mappa_);
+    port_ = smtpSzabadPort();
+    std::string elutasitott;
+    for (const std::string& c : b.elutasitott) elutasitott += (elutasitott.empty() ? "" : ",") + c;
+    pid_ = smtp_szerver::inditas({"/usr/bin/python3", "-c", smtp_szerver::kSzerverProgram,
+                                  b.implicitTls ? "implicit" : "starttls", std::to_string(port_),
+                                  cert, kulcs, b.felhasznalo, b.jelszo, b.starttlsKinal ? "1" : "0",
+                                  mappa_, elutasitott});
+    for (int i = 0; i < 200 && pid_ > 0 && !smtp_szerver::kapcsolodik(port_); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+}
+
+SmtpSzerver::~SmtpSzerver() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+}
+
+std::vector<FogadottLevel> SmtpSzerver::levelek() const {
+    std::vector<FogadottLevel> ki;
+    for (const auto& m : smtp_szerver::tabosSorok(mappa_ + "/log.txt")) {
+        if (m.size() < 4 || m[0] != "data") continue;
+        FogadottLevel l;
+        l.felado = m[1];
+        std::stringstream ss(m[2]);
+        std::string c;
+        while (std::getline(ss, c, ',')) l.cimzettek.push_back(c);
+        l.fajl = m[3];
+        ki.push_back(l);
+    }
+    return ki;
+}
+
+std::vector<BelepesKiserlet> SmtpSzerver::belepesek() const {
+    std::vector<BelepesKiserlet> ki;
+    for (const auto& m : smtp_szerver::tabosSorok(mappa_ + "/log.txt"))
+        if (m.size() >= 3 && m[0] == "auth") ki.push_back({m[1] == "1", m[2] == "1"});
+    return ki;
+}
+
+LevelReszek levelBontas(const std::string& emlFajl) {
+    const std::string ki = emlFajl + ".reszek";
+    std::filesystem::remove_all(ki);
+    makeFolders(ki);
+    LevelReszek r;
+    if (!smtp_szerver::lefuttat(
+            {"/usr/bin/python3", "-c", smtp_szerver::kBontoProgram, emlFajl, ki}))
+        return r;
+    using smtp_szerver::szovegOlvas;
+    r.from = szovegOlvas(ki + "/from.txt");
+    r.to = szovegOlvas(ki + "/to.txt");
+    r.subject = szovegOlvas(ki + "/subject.txt");
+    r.body = szovegOlvas(ki + "/body.txt");
+    r.contentType = szovegOlvas(ki + "/ctype.txt");
+    std::stringstream fn(szovegOlvas(ki + "/fejlecek.txt"));
+    std::string nev;
+    while (std::getline(fn, nev)) r.fejlecNevek.push_back(nev);
+    const int n = std::atoi(szovegOlvas(ki + "/attcount.txt").c_str());
+    for (int i = 1; i <= n; ++i)
+        r.mellekletek.push_back({szovegOlvas(ki + "/att" + std::to_string(i) + ".name"),
+                                 ki + "/att" + std::to_string(i) + ".bin"});
+    return r;
+}
+
+}  // namespace lbx::test

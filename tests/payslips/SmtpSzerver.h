@@ -1,0 +1,81 @@
+// Test helper: a real SMTP server (aiosmtpd under /usr/bin/python3) on
+// 127.0.0.1 and a free port, with a test certificate authority and server
+// certificates made with the openssl tool at test time in a temporary folder
+// (nothing of it is kept). The server offers STARTTLS or speaks TLS from the
+// first byte, accepts one login, can refuse chosen recipients, and writes
+// every mail it accepts and every login attempt into its folder. Stopped by
+// its process id.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace lbx::test {
+
+// A test CA and certificates it signs, in `mappa`.
+class TesztCA {
+  public:
+    explicit TesztCA(std::string mappa);
+    bool rendben() const { return ok_; }
+    const std::string& caFajl() const { return ca_; }
+    // Certificate and key for one DNS name: {cert, key}; empty on failure.
+    std::pair<std::string, std::string> tanusitvany(const std::string& dnsNev);
+
+  private:
+    std::string mappa_, ca_, caKulcs_;
+    bool ok_ = false;
+    int sorszam_ = 0;
+};
+
+struct SmtpSzerverBeallitas {
+    bool implicitTls = false;  // TLS from the first byte; otherwise plain with STARTTLS
+    bool starttlsKinal = true;
+    std::string felhasznalo = "berlap";
+    std::string jelszo = "Titok-123";
+    std::vector<std::string> elutasitott;  // recipients answered with 550
+};
+
+struct FogadottLevel {
+    std::string felado;
+    std::vector<std::string> cimzettek;
+    std::string fajl;  // the raw message
+};
+
+struct BelepesKiserlet {
+    bool tls = false;
+    bool sikeres = false;
+};
+
+class SmtpSzerver {
+  public:
+    SmtpSzerver(const std::string& mappa, const std::string& cert, const std::string& kulcs,
+                SmtpSzerverBeallitas b = {});
+    ~SmtpSzerver();
+    bool fut() const { return pid_ > 0; }
+    int port() const { return port_; }
+
+    std::vector<FogadottLevel> levelek() const;
+    std::vector<BelepesKiserlet> belepesek() const;
+
+  private:
+    std::string mappa_;
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+// A loopback port with nothing listening on it.
+int smtpSzabadPort();
+
+// Parts of a received mail, decoded by Python's e-mail parser: the header
+// fields From, To, Subject as text, the body text, and per attachment its
+// file name and the path of its decoded bytes (written beside the mail).
+struct LevelReszek {
+    std::string from, to, subject, body, contentType;
+    std::vector<std::pair<std::string, std::string>> mellekletek;
+    std::vector<std::string> fejlecNevek;
+};
+LevelReszek levelBontas(const std::string& emlFajl);
+
+}  // namespace lbx::test
