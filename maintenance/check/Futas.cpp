@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/Atsorolas.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -95,11 +96,11 @@ void ErvenyessegEllenorzes(EllenorzesFutas& f) {
 
 void BankEllenorzes(EllenorzesFutas& f) {
     const std::string ment = adatFajl("BANKMENT.BAK");
-    javito::letrehozHaNincs(ment);
+    letrehozHaNincs(ment);
     // The accounts are kept in BANKMENT.BAK before DOLGBANK.DTA is replaced,
     // in one step, by the accounts without their repetitions.
-    javito::zaroltModositas<DBtype>(adatFajl("DOLGBANK.DTA"), [&](std::vector<DBtype>& recs) {
-        javito::hozzafuz(ment, recs);
+    zaroltModositas<DBtype>(adatFajl("DOLGBANK.DTA"), [&](std::vector<DBtype>& recs) {
+        hozzafuz(ment, recs);
         std::vector<DBtype> marad;
         for (const DBtype& r : recs) {
             bool volt = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/Atsorolas.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/gates/Kapuk.h"
@@ -22,15 +23,15 @@ namespace {
 template <class Fn>
 void zdatumIras(int honap, Fn&& modosit) {
     ui().progressStep(0);
-    javito::zaroltModositas<BJtype>(szintUtvonal(Szint::Y, javito::haviNev("BERJ", honap)),
-                                    [&](std::vector<BJtype>& recs) {
-                                        bool valtozott = false;
-                                        for (std::size_t i = 0; i < recs.size(); ++i) {
-                                            javito::haladas(i + 1, recs.size());
-                                            valtozott = modosit(recs[i]) || valtozott;
-                                        }
-                                        return valtozott;
-                                    });
+    zaroltModositas<BJtype>(szintUtvonal(Szint::Y, javito::haviNev("BERJ", honap)),
+                            [&](std::vector<BJtype>& recs) {
+                                bool valtozott = false;
+                                for (std::size_t i = 0; i < recs.size(); ++i) {
+                                    javito::haladas(i + 1, recs.size());
+                                    valtozott = modosit(recs[i]) || valtozott;
+                                }
+                                return valtozott;
+                            });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <vector>
 
+#include "core/files/Atsorolas.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/Masolas.h"
@@ -126,7 +127,7 @@ void CegesAlaplistaEllenorzes(AutoFrisAllapot& a) {
     a.EfileNev = findPath(ceges);
     std::vector<JRtype> lista;
     ui().progressStart(a.EfileNev, 100);
-    javito::zaroltModositas<JRtype>(ceges, [&](std::vector<JRtype>& recs) {
+    zaroltModositas<JRtype>(ceges, [&](std::vector<JRtype>& recs) {
         if (a.CBujlista) {
             javito::csere(szintUtvonal(Szint::Y, "JOGC" + EvSzam + ".MEN"), recs);
             recs.clear();
@@ -161,7 +162,7 @@ void CegesAlaplistaEllenorzes(AutoFrisAllapot& a) {
         const std::string bertabla = szintUtvonal(Szint::Y, "BERTABLA.DTA");
         a.EfileNev = findPath(bertabla);
         ui().progressStart(a.EfileNev, 100);
-        javito::zaroltModositas<JRtype>(bertabla, [&](std::vector<JRtype>& recs) {
+        zaroltModositas<JRtype>(bertabla, [&](std::vector<JRtype>& recs) {
             bool valtozott = false;
             for (std::size_t i = 0; i < recs.size(); ++i) {
                 for (const JRtype& r : lista) {
@@ -213,7 +214,7 @@ void UjKONTtetelek(AutoFrisAllapot& a) {
     KONTnyitas();  // an empty company file is filled from the central one
     KONTfile.close();
     ui().progressStart(a.EfileNev, 100);
-    javito::zaroltModositas<KONTtype>(ceges, [&](std::vector<KONTtype>& recs) {
+    zaroltModositas<KONTtype>(ceges, [&](std::vector<KONTtype>& recs) {
         const std::size_t eredeti = recs.size();
         for (std::size_t k = 0; k < kozponti.size(); ++k) {
             const KONTtype& c = kozponti[k];
