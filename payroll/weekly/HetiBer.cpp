@@ -83,6 +83,11 @@ std::string HBlapKezdoDatum(const HBtype& r) {
     return MaiDatum;
 }
 
+void HBdatumKilepes(const std::string& datum, int honap, bool teljes) {
+    if (!HonapbanVan(datum, honap)) ui().message(HIBAS_DATUM);
+    if (teljes) HBTutolsoDatum = datum;
+}
+
 HBlapMezok HBlapBetoltes(const HBtype& r) {
     HBlapMezok m;
     m.datum = HBlapKezdoDatum(r);

@@ -78,6 +78,9 @@ extern std::string HBTutolsoDatum;
 // The date a sheet shows first: the record's, or for a blank one the working
 // date (advance) or the remembered date (full computation).
 std::string HBlapKezdoDatum(const HBtype& r);
+// Leaving the date field: a date outside the month is reported (it stays as
+// entered); the computation sheet remembers the text as its date.
+void HBdatumKilepes(const std::string& datum, int honap, bool teljes);
 // The record's values as the sheet's texts (the date as HBlapKezdoDatum gives).
 HBlapMezok HBlapBetoltes(const HBtype& r);
 // The sheet's texts into the record: the date, the three amounts, the note
