@@ -22,7 +22,7 @@ class HetiLista : public HetiTeszt {
         HetiTeszt::SetUp();
         dolgozo(5, "Kiss", "Anna");
         dolgozo(6, "Nagy", "Béla", "2024.01.01", "2025.03.31", "1234");  // leaves in March
-        dolgozo(7, "Tóth", "Csaba", "2024.01.01", "2025.02.28");        // left in February
+        dolgozo(7, "Tóth", "Csaba", "2024.01.01", "2025.02.28");         // left in February
         dolgozo(8, "Varga", "Dóra");
         ev.jogviszonyok.back().aktiv = 0;
         dolgozo(9, "Szabó", "Emil", "2025.04.01");  // enters in April
@@ -82,7 +82,8 @@ TEST_F(HetiLista, AnAdvancePrintsTwoSheetsOnOnePageAFullComputationOne) {
     const std::string eloleg = nyomtatas();
     EXPECT_TRUE(goldenEgyezik(eloleg, "heti_eloleg_elszamolo.txt"));
     EXPECT_EQ(std::count(eloleg.begin(), eloleg.end(), '\x0c'), 1);
-    EXPECT_NE(eloleg.find("\r\n\r\n\r\n\r\n" + std::string(95, '\x1b') + "\r\n"), std::string::npos);
+    EXPECT_NE(eloleg.find("\r\n\r\n\r\n\r\n" + std::string(95, '\x1b') + "\r\n"),
+              std::string::npos);
 
     HBtype t = fizetes(5, 2, "2025.03.14", 12345, true);
     t.utalva = 8209;

@@ -10,6 +10,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Munkaido.h"
+#include "core/text/Szovegek.h"
 #include "payroll/weekly/HetiBer.h"
 #include "shell/ceg/ZorqY.h"
 #include "tests/support/CegFixture.h"
