@@ -4,6 +4,7 @@
 #include "payroll/ui/absence/AbsenceUrlapok.h"
 #include "payroll/ui/engine/EngineUrlapok.h"
 #include "payroll/ui/storing/RogzitesUrlapok.h"
+#include "payroll/ui/weekly/HetiUrlapok.h"
 #include "payroll/ui/worklist/MunkalistaUrlapok.h"
 #include "payroll/ui/worktime/MunkaidoUrlapok.h"
 
@@ -15,6 +16,7 @@ void payrollUrlapokRegisztralasa(QWidget* szulo) {
     rogzitesUrlapokRegisztralasa(szulo);
     munkalistaUrlapokRegisztralasa(szulo);
     tavolletiUrlapokRegisztralasa(szulo);
+    hetiBerUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
