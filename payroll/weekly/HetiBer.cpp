@@ -16,10 +16,15 @@
 namespace lbx::heti {
 
 std::string HBTutolsoDatum;
+std::string HBTutolsoDatumEve;
 
 namespace {
-const AlaphelyzetResz hetiBerAlaphelyzet(Reteg::payroll, "heti-ber",
-                                         [] { HBTutolsoDatum.clear(); });
+const AlaphelyzetResz hetiBerAlaphelyzet(Reteg::payroll, "heti-ber", [] {
+    HBTutolsoDatum.clear();
+    HBTutolsoDatumEve.clear();
+});
+
+std::string cegEve() { return CegKonyvtar + "\\" + EvSzam; }
 
 bool vanMegjegyzes(const HBlapMezok& m) { return !Levag(m.megjegyz).empty(); }
 }  // namespace
@@ -79,13 +84,16 @@ HBlapKijelzes TeljesKifizetendoSzamol(const HBlapMezok& m, int honap, bool bankt
 
 std::string HBlapKezdoDatum(const HBtype& r) {
     if (!uresDatum(r.datum.raw())) return r.datum.get();
-    if (r.teljes && !HBTutolsoDatum.empty()) return HBTutolsoDatum;
+    if (r.teljes && HBTutolsoDatumEve == cegEve()) return HBTutolsoDatum;
     return MaiDatum;
 }
 
 void HBdatumKilepes(const std::string& datum, int honap, bool teljes) {
     if (!HonapbanVan(datum, honap)) ui().message(HIBAS_DATUM);
-    if (teljes) HBTutolsoDatum = datum;
+    if (teljes) {
+        HBTutolsoDatum = datum;
+        HBTutolsoDatumEve = cegEve();
+    }
 }
 
 HBlapMezok HBlapBetoltes(const HBtype& r) {

@@ -73,8 +73,10 @@ HBlapKijelzes TeljesKifizetendoSzamol(const HBlapMezok& m, int honap, bool bankt
                                       bool utalvaFokuszban);
 
 // The date the computation sheet remembers (the default of a new full
-// computation); empty means the working date. Lasts until the reset.
+// computation), with the company year it was entered in: in another company
+// year (or before any entry) the working date stands in its place.
 extern std::string HBTutolsoDatum;
+extern std::string HBTutolsoDatumEve;  // CegKonyvtar + "\\" + EvSzam of the entry
 // The date a sheet shows first: the record's, or for a blank one the working
 // date (advance) or the remembered date (full computation).
 std::string HBlapKezdoDatum(const HBtype& r);

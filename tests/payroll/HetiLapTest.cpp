@@ -97,6 +97,9 @@ TEST_F(HetiLap, DefaultDatesAndTheMonthCheck) {
     heti::HBdatumKilepes("2025.04.02", 3, true);
     EXPECT_TRUE(ui->done());
     EXPECT_EQ(heti::HBlapBetoltes(r).datum, "2025.04.02");  // the date last entered
+    CegKonyvtar = "CEG00002";  // another company year: the working date again
+    EXPECT_EQ(heti::HBlapBetoltes(r).datum, MaiDatum);
+    CegKonyvtar = "CEG00001";
     r.teljes = 0;
     EXPECT_EQ(heti::HBlapBetoltes(r).datum, MaiDatum);
     heti::HBdatumKilepes("2025.03.02", 3, false);  // in the month: nothing shown

@@ -16,8 +16,8 @@ namespace {
 QLineEdit* hbCsakOlvashato(QWidget* szulo) {
     auto* e = new QLineEdit(szulo);
     e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
     e->setFocusPolicy(Qt::NoFocus);  // entering it passes the focus on
-    e->setStyleSheet(QStringLiteral("QLineEdit { background: gray; color: lightgreen; }"));
     return e;
 }
 }  // namespace
