@@ -127,6 +127,11 @@ TEST_F(HetiLista, TheReadCopySortsByDateEmployeeRelationshipAndNumber) {
     // 123456 as its full text sorts before 20000.
     EXPECT_EQ(sorrend, (std::vector<double>{3, 5, 2, 4, 1, 6}));
     EXPECT_EQ(hetiberOlvasas()[0].elszam, 1);  // the data file stays as it was
+
+    // With one folder for program and data the sort reorders the data file.
+    ProgramKonyvtar = MunkaKonyvtar;
+    heti::HetiberRendezes();
+    EXPECT_EQ(hetiberOlvasas()[0].elszam, 3);
 }
 
 }  // namespace
