@@ -5,6 +5,7 @@
 #include "payroll/ui/browse/TaroltUrlapok.h"
 #include "payroll/ui/engine/EngineUrlapok.h"
 #include "payroll/ui/storing/RogzitesUrlapok.h"
+#include "payroll/ui/weekly/HetiUrlapok.h"
 #include "payroll/ui/worklist/MunkalistaUrlapok.h"
 #include "payroll/ui/worktime/MunkaidoUrlapok.h"
 
@@ -17,6 +18,7 @@ void payrollUrlapokRegisztralasa(QWidget* szulo) {
     munkalistaUrlapokRegisztralasa(szulo);
     tavolletiUrlapokRegisztralasa(szulo);
     taroltUrlapokRegisztralasa(szulo);
+    hetiBerUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

@@ -15,6 +15,7 @@
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/szerzodes/BJRendezesForm.h"
 #include "shell/registry/szerzodes/DRform.h"
+#include "shell/registry/szerzodes/HBSZform.h"
 #include "shell/registry/szerzodes/MunkaSZform.h"
 #include "shell/registry/szerzodes/TFform.h"
 
@@ -110,10 +111,9 @@ void Cmletjegyzk1Click() {
 }
 
 void hetiJelentes(const std::string& jelentesNev) {
-    UrlapValasz d = mutat("THBSZform", {{"EDatum", MaiDatum}, {"EMHirsz", ""}});
+    const auto d = UrlapMegnyitas<szerzodes::HBSZform>({.EDatum = MaiDatum, .EMHirsz = ""});
     if (!d.ok) return;
-    mutat("TNyomtatasok." + jelentesNev,
-          {{"EDatum", d.mezok["EDatum"]}, {"EMHirsz", d.mezok["EMHirsz"]}});
+    mutat("TNyomtatasok." + jelentesNev, {{"EDatum", d.ki.EDatum}, {"EMHirsz", d.ki.EMHirsz}});
 }
 
 void Brszmfejts1Click() {

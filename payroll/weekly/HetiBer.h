@@ -1,0 +1,113 @@
+// Weekly pay: the charges of a weekly full computation, the cash and net of a
+// payment, the recomputation of the two entry sheets (advance and full
+// computation), taking a sheet's values into the record, and storing and
+// deleting a payment in HETIBER.DTA of the company year.
+//
+// Field names of HBtype: sorszam is the payment's number within the
+// relationship, elszam the settled amount, megjegyz the note and levonasok
+// the total of the four charges of a full computation.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/records/Munkaido.h"
+
+namespace lbx::heti {
+
+// The four charges of a full computation, each rounded to whole forints.
+struct Jarulekok {
+    double szja = 0;     // personal income tax advance, 15 %
+    double nyugdij = 0;  // pension contribution, 10 %
+    double egb = 0;      // health insurance contribution, 7 %
+    double mpj = 0;      // labour-market contribution, 1.5 %
+    double osszes() const { return szja + nyugdij + egb + mpj; }
+};
+Jarulekok HBjarulekok(double elszamolt);
+
+// What the monthly computation may take back: elszam - levonasok - levonas.
+double HBnetto(const HBtype& r);
+
+// "Hibás dátum! ..." shown on leaving a date outside the sheet's month.
+inline constexpr const char* HIBAS_DATUM =
+    "Hibás dátum! Csak a kiválasztott hónap szerinti számfejthető!";
+inline constexpr const char* VISSZAIRAS_HIBA =
+    "HIBA! Nem tudtam visszaírni a módosítást! Jelezze a forgalamazónak!";
+inline constexpr const char* NEM_TOROLHETO =
+    "Nem törölhető, mert már figyelembe lett véve egy számfejtésnél!";
+
+// Characters 6-7 of the date are the month with two digits.
+bool HonapbanVan(const std::string& datum, int honap);
+
+// The controls of an entry sheet as texts.
+struct HBlapMezok {
+    std::string datum;
+    std::string elszam;
+    std::string levonas;
+    std::string utalva;
+    std::string megjegyz;
+};
+
+// What a recomputation shows.
+struct HBlapKijelzes {
+    Jarulekok jarulekok;    // full computation only
+    bool utalvaUj = false;  // the transfer field gets `utalvaSzoveg`
+    std::string utalvaSzoveg;
+    double kifizetendo = 0;  // cash
+    std::string kifizetendoSzoveg;
+    bool rogzitheto = false;  // RogzitesGomb enabled
+};
+
+// Amount texts as the sheets show them: no decimals, a blank between groups.
+std::string HBosszeg(double x);
+// An amount field's text as a number (0 when it is none).
+double HBmezoErtek(const std::string& szoveg);
+
+// The advance sheet: cash = amount - deduction - transfer; saving when the
+// amount is above 0 and the date is in the month, or a note is entered.
+HBlapKijelzes ElolegKifizetendoSzamol(const HBlapMezok& m, int honap);
+// The computation sheet: the four charges; without banktilt (and the transfer
+// field not being edited) the whole net goes to the bank; saving when the cash
+// shown is 0 or above and the date is in the month, or a note is entered.
+HBlapKijelzes TeljesKifizetendoSzamol(const HBlapMezok& m, int honap, bool banktilt,
+                                      bool utalvaFokuszban);
+
+// The date the computation sheet remembers (the default of a new full
+// computation), with the company year it was entered in: in another company
+// year (or before any entry) the working date stands in its place.
+extern std::string HBTutolsoDatum;
+extern std::string HBTutolsoDatumEve;  // CegKonyvtar + "\\" + EvSzam of the entry
+// The date a sheet shows first: the record's, or for a blank one the working
+// date (advance) or the remembered date (full computation).
+std::string HBlapKezdoDatum(const HBtype& r);
+// Leaving the date field: a date outside the month is reported (it stays as
+// entered); the computation sheet remembers the text as its date.
+void HBdatumKilepes(const std::string& datum, int honap, bool teljes);
+// The record's values as the sheet's texts (the date as HBlapKezdoDatum gives).
+HBlapMezok HBlapBetoltes(const HBtype& r);
+// The sheet's texts into the record: the date, the three amounts, the note
+// padded to 30; a full computation also its charges' total.
+void HBlapMentes(HBtype& r, const HBlapMezok& m);
+
+// Storing the payment of the sheet. A payment with sorszam 0 is new: it gets
+// the relationship's keys and one more than the largest number stored for
+// them, read from the data file under its lock, and is appended. Any other
+// overwrites the stored payment of the same keys; the amounts taken back and
+// their date stay those of the data file (a monthly computation may have
+// written them meanwhile). A payment no longer stored is reported.
+enum class HBtarolas { Felveve, Modositva, NincsMeg };
+HBtarolas HBtarolasa(HBtype& r, Integer ssz, Integer jvssz);
+
+// Deleting a payment of the data file: the records after it move up one
+// place (the file is rewritten in one step). A payment taken back already is
+// refused with its message and the file left as it is.
+enum class HBtorles { Torolve, Visszavont, NincsMeg };
+HBtorles HBtorlese(Integer ssz, Integer jvssz, Integer sorszam);
+
+// HETIBER.DTA of the data folder and its read copy in the program folder.
+std::string hetiberAdatUtvonal();
+std::string hetiberMasolatUtvonal();
+// Refreshes the read copy and gives its records (a missing file is created).
+std::vector<HBtype> hetiberMasolat();
+
+}  // namespace lbx::heti

@@ -1,0 +1,179 @@
+// The weekly entry sheets: charges of a full computation, cash, the state of
+// the save button, the default dates and the month check; and storing and
+// deleting a payment in the weekly pay file.
+#include <gtest/gtest.h>
+
+#include "core/files/Globalis.h"
+#include "payroll/weekly/HetiBer.h"
+#include "tests/payroll/HetiTeszt.h"
+
+namespace lbx::test {
+namespace {
+
+using heti::HBlapMezok;
+
+class HetiLap : public HetiTeszt {};
+
+HBlapMezok mezok(const std::string& elszam, const std::string& levonas, const std::string& utalva,
+                 const std::string& megjegyz = "", const std::string& datum = "2025.03.10") {
+    return HBlapMezok{datum, elszam, levonas, utalva, megjegyz};
+}
+
+TEST_F(HetiLap, FullComputationWithholdsTheFourChargesAndSendsTheNetToTheBank) {
+    const heti::HBlapKijelzes k =
+        heti::TeljesKifizetendoSzamol(mezok("12 345", "0", "0"), 3, false, false);
+    EXPECT_EQ(k.jarulekok.szja, 1852);
+    EXPECT_EQ(k.jarulekok.nyugdij, 1235);  // 1 234.5 goes up
+    EXPECT_EQ(k.jarulekok.egb, 864);
+    EXPECT_EQ(k.jarulekok.mpj, 185);
+    EXPECT_EQ(k.jarulekok.osszes(), 4136);
+    ASSERT_TRUE(k.utalvaUj);
+    EXPECT_EQ(k.utalvaSzoveg, "8209");
+    EXPECT_EQ(k.kifizetendo, 0);
+    EXPECT_TRUE(k.rogzitheto);
+
+    HBtype r{};
+    HBnullazas(r);
+    r.teljes = 1;
+    heti::HBlapMentes(r, mezok("12 345", "0", k.utalvaSzoveg, "  hét 2 "));
+    EXPECT_EQ(r.levonasok, 4136);
+    EXPECT_EQ(r.utalva, 8209);
+    EXPECT_EQ(r.datum.get(), "2025.03.10");
+    EXPECT_EQ(r.megjegyz.get(), "  hét 2" + std::string(23, ' '));
+    EXPECT_EQ(heti::HBnetto(r), 8209);
+    EXPECT_EQ(HBkifizetendo(r), 0);
+}
+
+TEST_F(HetiLap, FullComputationWithBankTransferBarredKeepsTheTransferTyped) {
+    // Deduction above the net, nothing transferred: negative cash needs a note.
+    heti::HBlapKijelzes k =
+        heti::TeljesKifizetendoSzamol(mezok("10 000", "9 000", "0"), 3, true, false);
+    EXPECT_FALSE(k.utalvaUj);
+    EXPECT_EQ(k.kifizetendo, -2350);
+    EXPECT_EQ(k.kifizetendoSzoveg, "-2 350");
+    EXPECT_FALSE(k.rogzitheto);
+    EXPECT_TRUE(heti::TeljesKifizetendoSzamol(mezok("10 000", "9 000", "0", "előleg visszafizet"),
+                                              3, true, false)
+                    .rogzitheto);
+    // The transfer field being edited is left as typed.
+    k = heti::TeljesKifizetendoSzamol(mezok("10 000", "0", "1 000"), 3, false, true);
+    EXPECT_FALSE(k.utalvaUj);
+    EXPECT_EQ(k.kifizetendo, 5650);
+}
+
+TEST_F(HetiLap, SavingNeedsAnAmountAndADateOfTheMonthOrANote) {
+    struct Eset {
+        const char* elszam;
+        const char* datum;
+        const char* megjegyz;
+        bool rogzitheto;
+    };
+    const Eset esetek[] = {
+        {"5 000", "2025.03.31", "", true},
+        {"0", "2025.03.10", "", false},
+        {"abc", "2025.03.10", "", false},
+        {"5 000", "2025.04.01", "", false},
+        {"0", "2025.04.01", "csak megjegyzés", true},
+        {"-100", "2025.03.10", "   ", false},
+    };
+    for (const Eset& e : esetek) {
+        const heti::HBlapKijelzes k =
+            heti::ElolegKifizetendoSzamol(mezok(e.elszam, "0", "0", e.megjegyz, e.datum), 3);
+        EXPECT_EQ(k.rogzitheto, e.rogzitheto) << e.elszam << " " << e.datum;
+    }
+    const heti::HBlapKijelzes k =
+        heti::ElolegKifizetendoSzamol(mezok("30 000", "2 500", "10 000"), 3);
+    EXPECT_EQ(k.kifizetendoSzoveg, "17 500");
+}
+
+TEST_F(HetiLap, DefaultDatesAndTheMonthCheck) {
+    HBtype r{};
+    HBnullazas(r);
+    EXPECT_EQ(heti::HBlapBetoltes(r).datum, MaiDatum);
+    r.teljes = 1;
+    EXPECT_EQ(heti::HBlapBetoltes(r).datum, MaiDatum);
+
+    ui->expectMessage(heti::HIBAS_DATUM);
+    heti::HBdatumKilepes("2025.04.02", 3, true);
+    EXPECT_TRUE(ui->done());
+    EXPECT_EQ(heti::HBlapBetoltes(r).datum, "2025.04.02");  // the date last entered
+    CegKonyvtar = "CEG00002";  // another company year: the working date again
+    EXPECT_EQ(heti::HBlapBetoltes(r).datum, MaiDatum);
+    CegKonyvtar = "CEG00001";
+    r.teljes = 0;
+    EXPECT_EQ(heti::HBlapBetoltes(r).datum, MaiDatum);
+    heti::HBdatumKilepes("2025.03.02", 3, false);  // in the month: nothing shown
+    r.datum.set("2025.03.07");
+    r.elszam = 12345.4;
+    r.megjegyz.set(JobbraTolt("  első", 30));
+    const HBlapMezok m = heti::HBlapBetoltes(r);
+    EXPECT_EQ(m.datum, "2025.03.07");
+    EXPECT_EQ(m.elszam, "12 345");
+    EXPECT_EQ(m.megjegyz, "első");
+}
+
+class HetiRekord : public HetiTeszt {};
+
+TEST_F(HetiRekord, ANewPaymentTakesTheNextNumberOfItsRelationship) {
+    hetiberIras({fizetes(5, 1, "2025.03.03", 100), fizetes(5, 2, "2025.03.10", 100),
+                 fizetes(6, 7, "2025.03.10", 100), fizetes(5, 4, "2025.03.17", 100)});
+    HBtype uj = fizetes(0, 0, "2025.03.24", 300);
+    EXPECT_EQ(heti::HBtarolasa(uj, 5, 1), heti::HBtarolas::Felveve);
+    EXPECT_EQ(uj.sorszam, 5);
+    HBtype elso = fizetes(0, 0, "2025.03.24", 300);
+    EXPECT_EQ(heti::HBtarolasa(elso, 8, 1), heti::HBtarolas::Felveve);
+    EXPECT_EQ(elso.sorszam, 1);
+    const std::vector<HBtype> f = hetiberOlvasas();
+    ASSERT_EQ(f.size(), 6u);
+    EXPECT_EQ(f[4].ssz, 5);
+    EXPECT_EQ(f[4].sorszam, 5);
+    EXPECT_EQ(f[5].ssz, 8);
+    EXPECT_EQ(f[5].jvssz, 1);
+}
+
+TEST_F(HetiRekord, AnEditKeepsNumberRelationshipAndWhatWasTakenBack) {
+    HBtype tarolt = fizetes(5, 2, "2025.03.10", 50000);
+    tarolt.visszavonva = 20000;
+    tarolt.vvdatum.set("2025.04.05");
+    hetiberIras({fizetes(5, 1, "2025.03.03", 100), tarolt});
+    HBtype szerk = fizetes(5, 2, "2025.03.10", 50000);  // read before the taking back
+    szerk.elszam = 60000;
+    szerk.megjegyz.set(JobbraTolt("módosítva", 30));
+    EXPECT_EQ(heti::HBtarolasa(szerk, 99, 99), heti::HBtarolas::Modositva);
+    const std::vector<HBtype> f = hetiberOlvasas();
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[1].ssz, 5);
+    EXPECT_EQ(f[1].jvssz, 1);
+    EXPECT_EQ(f[1].sorszam, 2);
+    EXPECT_EQ(f[1].elszam, 60000);
+    EXPECT_EQ(f[1].visszavonva, 20000);
+    EXPECT_EQ(f[1].vvdatum.get(), "2025.04.05");
+
+    HBtype eltunt = fizetes(5, 3, "2025.03.10", 1);
+    const std::string elotte = readFile(hetiber());
+    ui->expectMessage(heti::VISSZAIRAS_HIBA);
+    EXPECT_EQ(heti::HBtarolasa(eltunt, 5, 1), heti::HBtarolas::NincsMeg);
+    EXPECT_EQ(readFile(hetiber()), elotte);
+}
+
+TEST_F(HetiRekord, DeletingClosesTheGapAndRefusesATakenBackPayment) {
+    HBtype harmadik = fizetes(5, 3, "2025.03.17", 300);
+    hetiberIras({fizetes(5, 1, "2025.03.03", 100), fizetes(5, 2, "2025.03.10", 200), harmadik});
+    EXPECT_EQ(heti::HBtorlese(5, 1, 2), heti::HBtorles::Torolve);
+    std::vector<HBtype> f = hetiberOlvasas();
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].sorszam, 1);
+    EXPECT_EQ(f[1].sorszam, 3);
+    EXPECT_EQ(f[1].elszam, 300);
+    EXPECT_EQ(heti::HBtorlese(5, 1, 2), heti::HBtorles::NincsMeg);
+
+    f[0].visszavonva = 0.5;
+    hetiberIras(f);
+    const std::string elotte = readFile(hetiber());
+    ui->expectMessage(heti::NEM_TOROLHETO);
+    EXPECT_EQ(heti::HBtorlese(5, 1, 1), heti::HBtorles::Visszavont);
+    EXPECT_EQ(readFile(hetiber()), elotte);
+}
+
+}  // namespace
+}  // namespace lbx::test

@@ -1,0 +1,136 @@
+// The weekly-pay forms offscreen: the computation sheet opening a stored full
+// computation, and the payment-date dialog through its contract.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/files/Globalis.h"
+#include "core/records/Jogviszony.h"
+#include "core/ui/ExtListBox.h"
+#include "payroll/ui/weekly/HBform.h"
+#include "payroll/ui/weekly/HBlapForm.h"
+#include "payroll/ui/weekly/HetiUrlapok.h"
+#include "platform/ui/QtUi.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/HBSZform.h"
+#include "tests/payroll/HetiTeszt.h"
+#include "tests/support/ui/Modal.h"
+
+namespace lbx::test {
+namespace {
+
+class HetiUrlapok : public HetiTeszt {};
+
+QPushButton* gomb(QWidget* w, const char* felirat) {
+    for (QPushButton* g : w->findChildren<QPushButton*>())
+        if (g->text() == QString::fromUtf8(felirat)) return g;
+    return nullptr;
+}
+
+TEST_F(HetiUrlapok, AStoredFullComputationSendsItsNetToTheBankAtOnce) {
+    JVrek = jogviszonyRekord(5, 1, 0, "2024.01.01");
+    HBtype t = fizetes(5, 1, "2025.03.07", 12345, true);
+    t.utalva = 1000;
+    hetiberIras({t});
+    HBrek = t;
+    THBTform lap;
+    lap.honap = 3;
+    modalFuttatas([&] { return lap.exec(); },
+                  [&] {
+                      EXPECT_EQ(ss(lap.Eutalva->text()), "8209");
+                      EXPECT_EQ(ss(lap.ESZJAeloleg->text()), "1 852");
+                      EXPECT_TRUE(lap.RogzitesGomb->isEnabled());
+                      lap.EMegjegyz->setText(QStringLiteral("jegyzet"));
+                      lap.RogzitesGomb->click();
+                  });
+    const std::vector<HBtype> f = hetiberOlvasas();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].utalva, 8209);
+    EXPECT_EQ(f[0].levonasok, 4136);
+    EXPECT_EQ(f[0].megjegyz.get(), "jegyzet" + std::string(23, ' '));
+}
+
+TEST_F(HetiUrlapok, ThePaymentDateDialogAnswersThroughItsContract) {
+    QWidget szulo;
+    hetiBerUrlapokRegisztralasa(&szulo);
+    SzerzodesValasz<szerzodes::HBSZform> v;
+    modalFuttatas(
+        [&] {
+            v = UrlapMegnyitas<szerzodes::HBSZform>({.EDatum = "2025.03.14", .EMHirsz = ""});
+            return 0;
+        },
+        [] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            auto mezok = d->findChildren<QLineEdit*>();
+            ASSERT_EQ(mezok.size(), 2);
+            EXPECT_TRUE(mezok[0]->hasFocus());
+            mezok[1]->setText(QStringLiteral("12"));
+            gomb(d, "Rendben")->click();
+        });
+    EXPECT_TRUE(v.ok);
+    EXPECT_EQ(v.ki.EDatum, "2025.03.14");
+    EXPECT_EQ(v.ki.EMHirsz, "12");
+}
+
+TEST_F(HetiUrlapok, TheAdvanceSheetReactsToTheNoteTheComputationSheetDoesNot) {
+    JVrek = jogviszonyRekord(5, 1, 0, "2024.01.01");
+    JVrek.banktilt = 1;
+    for (bool teljes : {false, true}) {
+        HBnullazas();
+        HBrek.teljes = teljes ? 1 : 0;
+        THBlapForm eloleg;
+        THBTform szamfejtes;
+        THBlapAlap& lap = teljes ? static_cast<THBlapAlap&>(szamfejtes) : eloleg;
+        lap.honap = 3;
+        modalFuttatas(
+            [&] { return lap.exec(); },
+            [&] {
+                // Nothing to pay / a negative cash: refused without a note.
+                lap.EElszam->setText(teljes ? QStringLiteral("5000") : QStringLiteral("0"));
+                lap.ELevonas->setText(QStringLiteral("9000"));
+                lap.KifizetendoSzamol();
+                EXPECT_FALSE(lap.RogzitesGomb->isEnabled());
+                gepeles(lap.EMegjegyz, "x");
+                EXPECT_EQ(lap.RogzitesGomb->isEnabled(), !teljes) << teljes;
+                lap.MegseGomb->click();
+            });
+    }
+    EXPECT_TRUE(hetiberOlvasas().empty());
+}
+
+TEST_F(HetiUrlapok, TheListFormFollowsTheChoicesAndTicksThePaidRelationships) {
+    dolgozo(5, "Kiss", "Anna");
+    dolgozo(6, "Nagy", "Béla");
+    ev.iras();
+    hetiberIras({fizetes(6, 1, "2025.03.07", 20000)});
+    THBform f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      EXPECT_EQ(f.CBHonap->currentIndex(), 3);
+                      EXPECT_FALSE(f.UjelolegGomb->isEnabled());
+                      f.JVbetoltGomb->click();
+                      ASSERT_EQ(f.JVlista->count(), 2);
+                      EXPECT_TRUE(f.SzamfEllGomb->isEnabled());
+                      EXPECT_FALSE(f.KijeloltNyomtGomb->isEnabled());
+                      f.JVlista->setCurrentRow(1);
+                      EXPECT_TRUE(f.UjelolegGomb->isEnabled());
+                      EXPECT_EQ(f.HBlista->count(), 1);
+                      EXPECT_EQ(ss(f.Ekivalasztva->text()), "(6) Nagy Béla, Lakatos");
+                      f.HBlista->setCurrentRow(0);
+                      EXPECT_TRUE(f.TorlesGomb->isEnabled());
+                      f.SzamfEllGomb->click();
+                      EXPECT_EQ(f.JVlista->item(0)->checkState(), Qt::Unchecked);
+                      EXPECT_EQ(f.JVlista->item(1)->checkState(), Qt::Checked);
+                      EXPECT_TRUE(f.KijeloltNyomtGomb->isEnabled());
+                      f.BezarasGomb->click();
+                  });
+}
+
+}  // namespace
+}  // namespace lbx::test
