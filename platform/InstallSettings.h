@@ -54,6 +54,13 @@ inline constexpr const char* KiesoNapBekeresUgyfelKodok = "KiesoNapBekeresUgyfel
 inline constexpr const char* KombinaltTavolletiUgyfelKodok = "KombinaltTavolletiUgyfelKodok";
 inline constexpr const char* KombinaltTavolletiMappaUgyfelKodok =
     "KombinaltTavolletiMappaUgyfelKodok";
+// The payslip's notice of unjustified absences: the customer codes (comma
+// list) and the company tax number that receive it, and its text (lines
+// separated by "|"; "*?EVSZAM" the year, "*?NAPOK" the day count). An empty
+// text gives the notice's standard lines.
+inline constexpr const char* IgazolatlanErtesitoUgyfelKodok = "IgazolatlanErtesitoUgyfelKodok";
+inline constexpr const char* IgazolatlanErtesitoAdoszam = "IgazolatlanErtesitoAdoszam";
+inline constexpr const char* IgazolatlanErtesitoSzoveg = "IgazolatlanErtesitoSzoveg";
 }  // namespace setting
 
 class InstallSettings {
