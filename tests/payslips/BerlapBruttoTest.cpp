@@ -43,7 +43,7 @@ class BerlapBruttoTeszt : public test::BerlapTeszt {
     }
 };
 
-const std::string M(10, ' ');
+const std::string BM(10, ' ');
 const char* ALAPBER = "Alapbér";
 
 TEST_F(BerlapBruttoTeszt, HolidayWorkOfAMonthlyWageAndTheSplitSwitchedOff) {
@@ -56,18 +56,18 @@ TEST_F(BerlapBruttoTeszt, HolidayWorkOfAMonthlyWageAndTheSplitSwitchedOff) {
     BJrek.brutto = 440000;
     const std::string b = nyomtat(4);
     const auto s = sorai(b);
-    EXPECT_TRUE(van(s, M + "1101     " + JobbraTolt(ALAPBER, 50) + "+  400'000,00 Ft"));
+    EXPECT_TRUE(van(s, BM + "1101     " + JobbraTolt(ALAPBER, 50) + "+  400'000,00 Ft"));
     const std::string unnepi =
-        M + "         Munkaszüneti napon végzett munkáért járó munkabér  +   40'000,00 Ft";
+        BM + "         Munkaszüneti napon végzett munkáért járó munkabér  +   40'000,00 Ft";
     const auto it = std::find(s.begin(), s.end(), unnepi);
     ASSERT_NE(it, s.end());
-    EXPECT_EQ(it[1], M + std::string(75, '-')) << "the holiday caption is the last sub-line";
+    EXPECT_EQ(it[1], BM + std::string(75, '-')) << "the holiday caption is the last sub-line";
     EXPECT_TRUE(test::goldenEgyezik(b, "brutto_aprilis_unnepi.txt"));
 
     CONFIGrek.bontastiltasa = 1;
     jrmunka({alap});
     const auto t = sorai(nyomtat(4));
-    EXPECT_TRUE(van(t, M + "1101     " + JobbraTolt(ALAPBER, 50) + "+  440'000,00 Ft"));
+    EXPECT_TRUE(van(t, BM + "1101     " + JobbraTolt(ALAPBER, 50) + "+  440'000,00 Ft"));
     EXPECT_EQ(sorVege(t, "Munkaszüneti napon"), "");
     EXPECT_EQ(sorVege(t, "- ebből ledolgozott"), "");
 }
@@ -91,9 +91,9 @@ TEST_F(BerlapBruttoTeszt, ValuationsAndTheRowsOfTheGrossList) {
     const std::string ledolg = sorVege(s, "- ebből ledolgozott munkaidőre eső");
     ASSERT_NE(ledolg, "");
     EXPECT_TRUE(ledolg.ends_with(" Ft  (120% X 250000 Ft)")) << ledolg;
-    EXPECT_TRUE(van(s, M + "1803   * " + JobbraTolt("Kiküldetés", 50) + "+   12'000,00 Ft"));
+    EXPECT_TRUE(van(s, BM + "1803   * " + JobbraTolt("Kiküldetés", 50) + "+   12'000,00 Ft"));
     // Pay mode 2: the valuation of other rows goes to the worked sub-line, not the item.
-    EXPECT_TRUE(van(s, M + "1501     " + JobbraTolt("Korrekció", 50) + "-    2'500,00 Ft"));
+    EXPECT_TRUE(van(s, BM + "1501     " + JobbraTolt("Korrekció", 50) + "-    2'500,00 Ft"));
     const auto eleje = std::find_if(s.begin(), s.end(), [](const std::string& x) {
         return x.find("Bruttó jövedelem részletezése") != std::string::npos;
     });
@@ -129,7 +129,7 @@ TEST_F(BerlapBruttoTeszt, ItemValuationTexts) {
         r.erteke = e.erteke;
         jrmunka({r});
         const auto s = sorai(nyomtat(2));
-        EXPECT_TRUE(van(s, M + JobbraTolt(e.kod, 8) + " " + JobbraTolt("Tétel", 50) +
+        EXPECT_TRUE(van(s, BM + JobbraTolt(e.kod, 8) + " " + JobbraTolt("Tétel", 50) +
                                "+    5'000,00 Ft" + e.vart))
             << e.kod << " " << e.vart;
     }
@@ -144,10 +144,10 @@ TEST_F(BerlapBruttoTeszt, SimplifiedEmploymentPrintsItsTotalAndPeriod) {
     jrmunka({});
     const std::string b = nyomtat(3);
     const auto s = sorai(b);
-    EXPECT_TRUE(van(s, "\x01" + M +
+    EXPECT_TRUE(van(s, "\x01" + BM +
                            "Egyszerűsített foglalkoztatás keretében kifizetve:         +   "
                            "24'000,00 Ft\x02"));
-    EXPECT_TRUE(van(s, M + "Foglalkoztatás időtartama: 2025.03.05 - 2025.03.20"));
+    EXPECT_TRUE(van(s, BM + "Foglalkoztatás időtartama: 2025.03.05 - 2025.03.20"));
     EXPECT_EQ(sorVege(s, "alapbér"), "");
     EXPECT_TRUE(test::goldenEgyezik(b, "egyszerusitett_marcius.txt"));
 }
