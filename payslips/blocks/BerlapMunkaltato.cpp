@@ -2,7 +2,9 @@
 // the monthly information on the allowances, the flat-rate sole trader's
 // quarter table or notice, the company's closing text and the customer's
 // notice of unjustified absences.
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "core/aev/AevTabla.h"
 #include "core/dates/Datumok.h"
@@ -245,8 +247,12 @@ void atalanyadozoBlokk(BerlapAllapot& a) {
 void zaradek(BerlapAllapot& a) {
     const std::string utvonal = findPath(pathJoin({MunkaKonyvtar, CegKonyvtar, "zaradek.txt"}));
     if (!fileExists(utvonal)) return;
-    std::ifstream f(utvonal, std::ios::binary);
-    if (!f) {
+    std::ifstream f;
+    for (int i = 0; i < nyitasKiserletek && !f.is_open(); ++i) {
+        if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(nyitasSzunetMs));
+        f.open(utvonal, std::ios::binary);
+    }
+    if (!f.is_open()) {
         ui().message(IOError(IOEredmeny::Megtagadva, utvonal).what());
         return;
     }

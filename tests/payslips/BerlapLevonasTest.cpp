@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "core/files/Fajlok.h"
+#include "core/files/Nyitas.h"
 #include "core/text/Szovegek.h"
 #include "payroll/charges/TartasiKotelezettseg.h"
 #include "payroll/engine/Szamfejtes.h"
@@ -180,6 +183,20 @@ TEST_F(BerlapLevonasTeszt, TheRowsOf2016To2019AreDeductedAndTheSignatureCanBeSwi
     EXPECT_EQ(it[1], "");
     EXPECT_NE(it[2].find("Dolgozó után a munkáltató"), std::string::npos) << it[2];
     EXPECT_EQ(talalt(s, "Bérszámfejtés egy példányát"), "");
+}
+
+TEST_F(BerlapLevonasTeszt, AnUnreadableObligationFileEndsThePayslipAsFailed) {
+    nyitasSzunetMs = 1;
+    jrmunka({});
+    std::filesystem::create_directories(szintUtvonal(Szint::P, "TKMID.DTA"));
+    const HMItype elotte = HMIrek;
+    ui->expectMessage("TKMID.DTA");
+    NyomtatasKezdes();
+    EXPECT_FALSE(BerszamfejtoLap(2, 1, false, URES_DATUM));
+    NyomtatasVege();
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(std::memcmp(&elotte, &HMIrek, sizeof HMIrek), 0);
+    EXPECT_FALSE(JRMUNKAfile.isOpen());
 }
 
 }  // namespace
