@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "core/aev/AevTabla.h"
+#include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/text/Szovegek.h"
 #include "payslips/blocks/BerlapBlokkok.h"
 #include "platform/Codepage.h"
@@ -159,10 +161,26 @@ TEST_F(BerlapMunkaltatoTeszt, FlatRateSoleTradersQuarterTableOrNotice) {
     JVrek.jelleg = 7;
     JVrek.atalanyadozo = 1;
     HMIrek = hmiHonap(1, 1, 1, 1, 6);
+    // A stored June result of the relationship: the table asks about the
+    // guaranteed wage minimum of a secondary-schooled trader through the port.
+    BJrek.brutto = 600000;
+    const std::string ev = szintKonyvtar(Szint::Y);
+    test::rekordokIrasa(haviFajl(ev, "BERJ", 6), std::vector<BJtype>{BJrek});
+    test::rekordokIrasa(haviFajl(ev, "HMID", 6), std::vector<HMItype>{HMIrek});
+    JVMrek.vegzIgeny = 0;
+    test::rekordokIrasa(JOGVMUNKfile.path(), std::vector<JVMtype>{JVMrek});
+    DRrek.isk_vegz = 4;
+    ui->expectAsk("Számoljak a garantált bérminimummal?", false);
     jrmunka({});
     auto s = sorai(nyomtat(6));
+    EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_TRUE(van(s, KM + std::string(18, ' ') + "     április" + " " + "       május" + " " +
                            "      június" + "\x01   Negyedéves összeg\x02"));
+    EXPECT_GT(AEVevesTabla.BevallottTBalap[14], 0);
+    const std::string tb = talalt(s, "TB alap");
+    EXPECT_TRUE(tb.ends_with(OsszegFormaz(12, 0, AEVevesTabla.BevallottTBalap[6]) + " \x01" +
+                             OsszegFormaz(16, 0, AEVevesTabla.BevallottTBalap[14]) + " Ft\x02"))
+        << tb;
     const std::string szja = talalt(s, "Adónem SZJA");
     ASSERT_NE(szja, "");
     EXPECT_TRUE(
