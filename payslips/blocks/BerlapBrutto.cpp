@@ -19,7 +19,8 @@
 
 namespace lbx {
 
-namespace {
+// File-local helpers, in a namespace of their own (unity builds batch files).
+namespace brutto_resz {
 
 namespace s = hmiSzamlalo;
 
@@ -260,9 +261,10 @@ void bruttoAlsorok(BerlapAllapot& a, const JRtype& r, const std::string& kod) {
     }
 }
 
-}  // namespace
+}  // namespace brutto_resz
 
 void BerlapBrutto(BerlapAllapot& a) {
+    using namespace brutto_resz;
     berlapCimSor(a, "Bruttó jövedelem részletezése");
     NyomtatFile.writeln(berlapVonal(a));
     a.Sorszam += 11;
@@ -288,6 +290,7 @@ void BerlapBrutto(BerlapAllapot& a) {
 }
 
 void BerlapEgyszerusitett(BerlapAllapot& a) {
+    using namespace brutto_resz;
     const BJtype& b = BJrek;
     NyomtatFile.writeln(berlapVonal(a));
     berlapOsszegSor(

@@ -21,7 +21,8 @@
 
 namespace lbx {
 
-namespace {
+// File-local helpers, in a namespace of their own (unity builds batch files).
+namespace levonas_resz {
 
 // The totals' abbreviations over BJrek.
 struct LevonasOsszegek {
@@ -292,9 +293,10 @@ void alairas(BerlapAllapot& a) {
     a.Sorszam += 4;
 }
 
-}  // namespace
+}  // namespace levonas_resz
 
 void BerlapLevonasok(BerlapAllapot& a) {
+    using namespace levonas_resz;
     const std::vector<JRtype> sorok = berlapSorok();
     const LevonasOsszegek o0 = levonasOsszegek(a);
     a.Levonas214 = a.CafeteriaKifizetes = a.Kifizetendo = a.UtaltOsszeg = a.NettoKifizetendo = 0;

@@ -31,7 +31,8 @@
 
 namespace lbx {
 
-namespace {
+// File-local helpers, in a namespace of their own (unity builds batch files).
+namespace munkaltato_resz {
 
 constexpr const char* MUNKALTATOI_CIM = "Dolgozó után a munkáltató által fizetési kötelezettség";
 
@@ -282,9 +283,10 @@ std::string csere(std::string s, const std::string& mit, const std::string& mire
     return s;
 }
 
-}  // namespace
+}  // namespace munkaltato_resz
 
 std::vector<std::string> IgazolatlanErtesitoSorok(int napok) {
+    using namespace munkaltato_resz;
     std::string szoveg = installSettings().get(setting::IgazolatlanErtesitoSzoveg);
     if (szoveg.empty())
         szoveg =
@@ -308,6 +310,7 @@ std::vector<std::string> IgazolatlanErtesitoSorok(int napok) {
 }
 
 bool NFAszamitas(int honap, double szErt, NFAtamogatas& t) {
+    using namespace munkaltato_resz;
     t = NFAtamogatas{};
     const std::string S = JVMrek.TamKezd.get();
     if (!ervenyesDatum(S)) return false;
@@ -352,6 +355,7 @@ bool NFAszamitas(int honap, double szErt, NFAtamogatas& t) {
 }
 
 void BerlapMunkaltatoi(BerlapAllapot& a) {
+    using namespace munkaltato_resz;
     munkaltatoiBlokk(a);
     if (BJrek.efjell == 0) tajekoztatoAdatok(a);
     atalanyadozoBlokk(a);

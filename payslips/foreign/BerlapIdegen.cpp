@@ -35,7 +35,8 @@
 
 namespace lbx {
 
-namespace {
+// File-local helpers, in a namespace of their own (unity builds batch files).
+namespace idegen_resz {
 
 namespace s = hmiSzamlalo;
 
@@ -444,9 +445,10 @@ void tajekoztato(const IdegenAllapot& a) {
     }
 }
 
-}  // namespace
+}  // namespace idegen_resz
 
 void IdegenBerlap(const IdegenFeliratok& f, int honap) {
+    using namespace idegen_resz;
     RecordFile jogc(sizeof(JRtype));
     jogc.assign(pathJoin({MunkaKonyvtar, CegKonyvtar, EvSzam, "JOGC" + EvSzam + ".DTA"}));
     nyitasProtokoll(jogc, IOHiba);  // bounded retries, then the I/O error
