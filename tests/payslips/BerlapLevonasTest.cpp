@@ -173,6 +173,17 @@ TEST_F(BerlapLevonasTeszt, TheRowsOf2016To2019AreDeductedAndTheSignatureCanBeSwi
                            "Levonások összesen:                                        -"
                            "    9'500,00 Ft\x02"));
 
+    // A deduction from the pension contribution after a "+" row still shows "-".
+    JRtype jovairas = sor("6301", 0, 0);
+    jovairas.sz_ert = 100;
+    JRtype nyugdij = sor("2111", 0, 0);
+    nyugdij.sz_ert = 200;
+    nyugdij.mibol = 11;
+    jrmunka({jovairas, nyugdij});
+    s = sorai(nyomtat(2));
+    EXPECT_TRUE(van(s, LM + "6301     +      100,00 Ft"));
+    EXPECT_TRUE(van(s, LM + "2111     -      200,00 Ft"));
+
     CONFIGrek.alairtilt = 1;
     jrmunka({r});
     s = sorai(nyomtat(2));
