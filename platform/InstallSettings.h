@@ -67,6 +67,13 @@ inline constexpr const char* TamogatasSmtpFelhasznalo = "TamogatasSmtpFelhasznal
 inline constexpr const char* TamogatasSmtpJelszo = "TamogatasSmtpJelszo";
 inline constexpr const char* TamogatasCim = "TamogatasCim";
 inline constexpr const char* TamogatasNev = "TamogatasNev";
+// The payslip's notice of unjustified absences: the customer codes (comma
+// list) and the company tax number that receive it, and its text (lines
+// separated by "|"; "*?EVSZAM" the year, "*?NAPOK" the day count). An empty
+// text gives the notice's standard lines.
+inline constexpr const char* IgazolatlanErtesitoUgyfelKodok = "IgazolatlanErtesitoUgyfelKodok";
+inline constexpr const char* IgazolatlanErtesitoAdoszam = "IgazolatlanErtesitoAdoszam";
+inline constexpr const char* IgazolatlanErtesitoSzoveg = "IgazolatlanErtesitoSzoveg";
 }  // namespace setting
 
 class InstallSettings {

@@ -73,6 +73,18 @@ struct BerlapAllapot {
     double KivettSzabadsagOra = 0;
     int NemJogviszonyNap = 0;
 
+    // The gross-income and deduction blocks.
+    double UnnepiMunkaber = 0;  // pay for work on a public holiday within a 1101 row
+    double NapiBer1141 = 0;     // one day's pay of a 1141 row worked on a holiday
+    double Levonas2016 = 0;     // the 2016-2019 rows, deducted in the totals
+    double Levonas214 = 0;      // the 214 rows
+    double CafeteriaKifizetes = 0;
+    double Kifizetendo = 0;
+    double UtaltOsszeg = 0;
+    double NettoKifizetendo = 0;
+    std::string Elojel = " ";
+    std::string ErtekSzoveg, ErtekSzoveg2;
+
     HMItype alapNaptar{};  // the company's default calendar of the month
     HMItype mentettHMI{};  // HMIrek as the payslip gives it back
     BerlapOrak orak;

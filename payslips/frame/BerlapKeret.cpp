@@ -89,10 +89,14 @@ bool BerszamfejtoLap(int honap, int nyelv, bool betekinto, const std::string& Te
         case 1:
             return BerszamfejtoLapNormal(honap, betekinto, TervUtalasNap);
         case 2:
-            if (berlapSzakaszok().nemet) berlapSzakaszok().nemet(honap);
-            return true;
         case 3:
-            if (berlapSzakaszok().angol) berlapSzakaszok().angol(honap);
+            try {
+                const auto& f = nyelv == 2 ? berlapSzakaszok().nemet : berlapSzakaszok().angol;
+                if (f) f(honap);
+            } catch (const IOError& e) {
+                ui().message(e.what());
+                return false;
+            }
             return true;
         default:
             return false;
@@ -164,24 +168,32 @@ bool BerszamfejtoLapNormal(int honap, bool betekinto, const std::string& TervUta
     BerlapHonapVizsgalat(a);
     a.mentettHMI = HMIrek;
 
-    jogcimElotervezes(a);
-    ZarasVegen zaras(JRMUNKAfile);
-    a.KulonSZJA = BJrek.szjak - BJrek.szjakek;
-    if (CONFIGrek.keretfizuntiltas == 1) HMIrek.szamlalo[hmiSzamlalo::fizUnnep] = 0;
+    // An I/O error ends the payslip: the operator sees it and the result is
+    // false, so that nothing of it is mailed or saved.
+    try {
+        jogcimElotervezes(a);
+        ZarasVegen zaras(JRMUNKAfile);
+        a.KulonSZJA = BJrek.szjak - BJrek.szjakek;
+        if (CONFIGrek.keretfizuntiltas == 1) HMIrek.szamlalo[hmiSzamlalo::fizUnnep] = 0;
 
-    BerlapFejlec(a);
-    const BerlapSzakaszok& sz = berlapSzakaszok();
-    if (BJrek.efjell != 0) {
-        szakaszHivas(sz.egyszerusitett, a);
-    } else {
-        BerlapMunkaidoResz(a);
-        szakaszHivas(sz.brutto, a);
+        BerlapFejlec(a);
+        const BerlapSzakaszok& sz = berlapSzakaszok();
+        if (BJrek.efjell != 0) {
+            szakaszHivas(sz.egyszerusitett, a);
+        } else {
+            BerlapMunkaidoResz(a);
+            szakaszHivas(sz.brutto, a);
+        }
+        szakaszHivas(sz.levonasok, a);
+        szakaszHivas(sz.munkaltatoi, a);
+
+        NyomtatFile.writeln(NyPica);
+        NyomtatFile.write(NyLapdobas);
+    } catch (const IOError& e) {
+        HMIrek = a.mentettHMI;
+        ui().message(e.what());
+        return false;
     }
-    szakaszHivas(sz.levonasok, a);
-    szakaszHivas(sz.munkaltatoi, a);
-
-    NyomtatFile.writeln(NyPica);
-    NyomtatFile.write(NyLapdobas);
     HMIrek = a.mentettHMI;
     return true;
 }

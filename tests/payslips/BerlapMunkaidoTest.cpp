@@ -18,7 +18,16 @@ using lbx::test::napKod;
 
 namespace {
 
-using BerlapMunkaido = test::BerlapTeszt;
+// The working time alone: the money blocks after it are left out.
+class BerlapMunkaido : public test::BerlapTeszt {
+  protected:
+    void SetUp() override {
+        test::BerlapTeszt::SetUp();
+        berlapSzakaszok().brutto = {};
+        berlapSzakaszok().levonasok = {};
+        berlapSzakaszok().munkaltatoi = {};
+    }
+};
 
 TEST_F(BerlapMunkaido, LayoutsAndPayModesOfFebruary) {
     struct Eset {
