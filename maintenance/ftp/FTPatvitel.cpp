@@ -52,6 +52,8 @@ bool ftpUtvonal(CURL* c, const std::string& ut, std::string& ki) {
     return true;
 }
 
+size_t ftpEldob(char*, size_t meret, size_t db, void*) { return meret * db; }
+
 struct FtpOlvaso {
     std::FILE* f;
 };
@@ -124,6 +126,8 @@ bool FTPugyfel::beallitas(const std::string& ut) {
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    // Nothing the server answers goes to the program's output.
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &ftpEldob);
     return true;
 }
 
