@@ -6,6 +6,7 @@
 #include "maintenance/backup/ZipCsomag.h"
 #include "maintenance/ui/MForm.h"
 #include "maintenance/ui/MentFigyForm.h"
+#include "maintenance/ui/notices/ErtesitoFormok.h"
 #include "maintenance/ui/repair/JavitoUrlapok.h"
 #include "shell/registry/UrlapNyitok.h"
 
@@ -22,6 +23,7 @@ std::string flistaSzoveg(const FlistaSorok& flista) {
 
 void maintenanceUrlapokRegisztralasa(QWidget* szulo) {
     javitoUrlapokRegisztralasa(szulo);
+    kiegeszitoUrlapokRegisztralasa(szulo);
     auto* mform = new TMForm(szulo);
     urlapNyitoRegisztralas("TMForm", [mform](const UrlapKeres& k) {
         UrlapValasz v;
