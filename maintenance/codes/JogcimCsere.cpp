@@ -1,13 +1,16 @@
 // The pay-item code replacement (see JogcimCsere.h).
 #include "maintenance/codes/JogcimCsere.h"
 
+#include <map>
+
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/people/Nevek.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
-#include "core/relations/JogviszonyAdatok.h"
+#include "core/files/HaviFajlok.h"
+#include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 #include "maintenance/repair/JavitoSegedek.h"
 #include "masterdata/payitems/JRfajlok.h"
@@ -51,7 +54,14 @@ bool ListaBetoltes(std::vector<JCSsor>& sorok) {
     sorok.clear();
     const std::vector<DRtype> dolgozok = javito::beolvas<DRtype>(javito::evFajl("DOLGADAT.DTA"));
     const std::vector<JVtype> jogviszonyok = javito::beolvas<JVtype>(javito::evFajl("JOGVISZ.DTA"));
-    JOGVMUNKfile.assign(javito::evFajl("JOGVMUNK.DTA"));
+    // The job title of the first work data of each relationship valid on
+    // the working date.
+    std::map<std::pair<Integer, Integer>, std::string> munkakorok;
+    for (const JVMtype& m : javito::beolvas<JVMtype>(javito::evFajl("JOGVMUNK.DTA"))) {
+        const std::string kezd = m.ErvKezd.raw(), vege = m.ErvVege.raw();
+        if ((uresDatum(kezd) || kezd <= MaiDatum) && (uresDatum(vege) || vege >= MaiDatum))
+            munkakorok.emplace(std::make_pair(m.ssz, m.jvssz), m.MKor.get());
+    }
     bool hiba = false;
     for (const JVtype& jv : jogviszonyok) {
         const DRtype* dr = nullptr;
@@ -66,8 +76,8 @@ bool ListaBetoltes(std::vector<JCSsor>& sorok) {
             hiba = true;
             continue;
         }
-        JVrek = jv;
-        const std::string munkakor = MunkakorDatumra(MaiDatum);
+        auto mk = munkakorok.find({jv.ssz, jv.jvssz});
+        const std::string munkakor = mk == munkakorok.end() ? std::string() : mk->second;
         sorok.push_back(
             {jv.ssz, jv.jvssz,
              BalraTolt(std::to_string(jv.ssz), 4) + " " + BalraTolt(std::to_string(jv.jvssz), 2) +

@@ -60,7 +60,7 @@ struct CsereAdatok {
     int kezd = 0, vege = 0;  // months; 0 = none chosen
     JCSmod mod = JCSmod::CsakKod;
     bool bert = false;                               // CBbert
-    std::set<std::pair<Integer, Integer>> jeloltek;  // ticked (ssz, jvssz)
+    std::set<std::pair<Integer, Integer>> jeloltek{};  // ticked (ssz, jvssz)
 };
 
 // RendbengombClick: after "Biztosan indíthatom?" the replacement. False when

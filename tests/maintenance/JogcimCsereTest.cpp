@@ -189,7 +189,9 @@ TEST_F(JogcimCsere, ModesWithoutMonthsOrWithoutTheWageTablesChangeOnlyWhatTheyMa
         EXPECT_TRUE(ui->done()) << ui->report();
         EXPECT_EQ(berdKodok(), e.berd);
         EXPECT_EQ(bertablaKodok(), e.bertabla);
-        if (e.uzenetek.empty()) EXPECT_EQ(pillanatkep(), elotte);
+        if (e.uzenetek.empty()) {
+            EXPECT_EQ(pillanatkep(), elotte);
+        }
     }
 }
 
