@@ -59,7 +59,7 @@ struct CsereAdatok {
     std::string regi, uj;
     int kezd = 0, vege = 0;  // months; 0 = none chosen
     JCSmod mod = JCSmod::CsakKod;
-    bool bert = false;                               // CBbert
+    bool bert = false;                                 // CBbert
     std::set<std::pair<Integer, Integer>> jeloltek{};  // ticked (ssz, jvssz)
 };
 

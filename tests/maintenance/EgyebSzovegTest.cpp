@@ -10,12 +10,12 @@ namespace lbx::test {
 namespace {
 
 using EgyebSzoveg = JavitoTeszt;
-using Sorok = std::vector<std::string>;
+using EgyebSorok = std::vector<std::string>;
 
 TEST_F(EgyebSzoveg, TextsLoadAsTypedAndSaveAsAnsiLines) {
     EXPECT_TRUE(egyeb::Betoltes("zaradek.txt").empty());
     writeFile(C("zaradek.txt"), "\xC1rv\xEDzt\xFBr\xF5\r\n  t\xFCk\xF6rf\xFAr\xF3g\xE9p   \n\r\n");
-    EXPECT_EQ(egyeb::Betoltes("zaradek.txt"), (Sorok{"Árvíztűrő", "  tükörfúrógép   ", ""}));
+    EXPECT_EQ(egyeb::Betoltes("zaradek.txt"), (EgyebSorok{"Árvíztűrő", "  tükörfúrógép   ", ""}));
 
     const std::string hosszu(120, 'x');
     EXPECT_TRUE(egyeb::Mentes("csopmod2025.txt", {"Árvíztűrő", "", hosszu}));

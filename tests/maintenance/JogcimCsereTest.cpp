@@ -71,7 +71,7 @@ class JogcimCsere : public JavitoTeszt {
     std::vector<JRtype> ceges;
 };
 
-using Kodok = std::vector<std::string>;
+using JcsKodok = std::vector<std::string>;
 
 TEST_F(JogcimCsere, ListLinesCarryTheirOwnKeysAndTheJobTitleOfTheWorkingDate) {
     std::vector<jcs::JCSsor> sorok;
@@ -131,7 +131,7 @@ TEST_F(JogcimCsere, StoredRowsOfTickedOpenComputationsChangeWithTheirSafetyCopy)
     EXPECT_TRUE(jcs::RendbengombClick(a));
     EXPECT_TRUE(ui->done()) << ui->report();
     // The closed computation's row, 8/1's row and the longer code stay.
-    EXPECT_EQ(berdKodok(), (Kodok{"1101    ", "1102    ", "1102    ", "11021   "}));
+    EXPECT_EQ(berdKodok(), (JcsKodok{"1101    ", "1102    ", "1102    ", "11021   "}));
     EXPECT_EQ(readFile(Y("AUTOMENT/BERD03.001")), regi);
     EXPECT_EQ(bertablaKodok()[0], "1102    ");
     EXPECT_FALSE(fileExists(Y("AUTOMENT/BERTABLA.001")));
@@ -140,7 +140,7 @@ TEST_F(JogcimCsere, StoredRowsOfTickedOpenComputationsChangeWithTheirSafetyCopy)
     ui->expectMessage("Parancs végrehajtva a tárolt adatokon. 0 csere történt.");
     ui->expectMessage("A bértáblákban 1 csere történt.");
     jcs::Csere(a);
-    EXPECT_EQ(bertablaKodok(), (Kodok{"1101    ", "1102    ", "1102    ", "1102    "}));
+    EXPECT_EQ(bertablaKodok(), (JcsKodok{"1101    ", "1102    ", "1102    ", "1102    "}));
     EXPECT_TRUE(fileExists(Y("AUTOMENT/BERTABLA.001")));
     EXPECT_TRUE(ui->done()) << ui->report();
 }
@@ -151,11 +151,11 @@ TEST_F(JogcimCsere, ModesWithoutMonthsOrWithoutTheWageTablesChangeOnlyWhatTheyMa
         int kezd, vege;
         bool bert;
         std::vector<std::string> uzenetek;
-        Kodok berd, bertabla;
+        JcsKodok berd, bertabla;
     };
-    const Kodok berdRegi{"1102    ", "1102    ", "1102    ", "11021   "};
-    const Kodok btRegi{"1102    ", "1102    ", "1102    ", "1102    "};
-    const Kodok btUj{"1101    ", "1102    ", "1102    ", "1102    "};
+    const JcsKodok berdRegi{"1102    ", "1102    ", "1102    ", "11021   "};
+    const JcsKodok btRegi{"1102    ", "1102    ", "1102    ", "1102    "};
+    const JcsKodok btUj{"1101    ", "1102    ", "1102    ", "1102    "};
     const Eset esetek[] = {
         {jcs::JCSmod::CsakKod, 0, 0, true, {"A bértáblákban 1 csere történt."}, berdRegi, btUj},
         {jcs::JCSmod::MindenCeges, 3, 3, false, {}, berdRegi, btRegi},
@@ -230,7 +230,7 @@ TEST_F(JogcimCsere, AFiveDigitEmployeeIsNotTakenForAnotherOne) {
     a.jeloltek = {{12345, 10}};
     ui->expectMessage("A bértáblákban 1 csere történt.");
     jcs::Csere(a);
-    EXPECT_EQ(bertablaKodok(), (Kodok{"1102    ", "1102    ", "1102    ", "1101    "}));
+    EXPECT_EQ(bertablaKodok(), (JcsKodok{"1102    ", "1102    ", "1102    ", "1101    "}));
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 

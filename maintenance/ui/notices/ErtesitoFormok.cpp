@@ -47,7 +47,7 @@ std::vector<std::string> ertesitoSorok(const QPlainTextEdit* memo) {
     return sorok;
 }
 
-QLabel* piros(const char* szoveg, QWidget* szulo) {
+QLabel* ertesitoPiros(const char* szoveg, QWidget* szulo) {
     auto* l = new QLabel(QString::fromUtf8(szoveg), szulo);
     l->setStyleSheet(QStringLiteral("color: red"));
     return l;
@@ -102,7 +102,7 @@ TEKHOfigyForm::TEKHOfigyForm(QWidget* parent) : QDialog(parent) {
          {"Tisztelt Felhasználónk!", "Azt érzékeltük, hogy ebben a cégben van EKHO-s dolgozó.",
           "Amennyiben hivatásos sportolót foglalkoztat, ne felejtse el ezt",
           "beállítani a jogviszony lapon még számfejtés előtt!"})
-        l->addWidget(piros(s, this));
+        l->addWidget(ertesitoPiros(s, this));
     Edit1 = new EKHOvalaszMezo(this);
     auto* valasz = new QHBoxLayout;
     valasz->addWidget(new QLabel(QStringLiteral("Elolvasta a fentieket? "), this));
