@@ -8,6 +8,7 @@
 #include "maintenance/ui/MentFigyForm.h"
 #include "maintenance/ui/check/EllenorzoUrlapok.h"
 #include "maintenance/ui/mail/MailUrlapok.h"
+#include "maintenance/ui/notices/ErtesitoFormok.h"
 #include "maintenance/ui/repair/JavitoUrlapok.h"
 #include "maintenance/ui/update/FrissitoUrlapok.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -28,6 +29,7 @@ void maintenanceUrlapokRegisztralasa(QWidget* szulo) {
     ellenorzoUrlapokRegisztralasa(szulo);
     mailUrlapokRegisztralasa(szulo);
     frissitoUrlapokRegisztralasa(szulo);
+    kiegeszitoUrlapokRegisztralasa(szulo);
     auto* mform = new TMForm(szulo);
     urlapNyitoRegisztralas("TMForm", [mform](const UrlapKeres& k) {
         UrlapValasz v;

@@ -112,17 +112,16 @@ std::vector<JRlistaElem> JRvalasztoSorok() {
     }
     ceges.close();
     std::vector<JRlistaElem> sorok;
-    for (const JRtype& r : lista) {
-        const std::string nev = r.nev.get();
-        if (fejsorJogcim(r))
-            sorok.push_back({utf8Substr(rekKod(r) + " " + utf8Substr(nev, 1), 0, 59), true});
-        else
-            sorok.push_back({utf8Substr(rekKod(r) + " " + nev, 0, 59) + " " +
-                                 OsszegFormaz(12, 2, r.erteke) + " " +
-                                 listaElem(egysegLista, r.egyseg),
-                             false});
-    }
+    for (const JRtype& r : lista) sorok.push_back(JRvalasztoElem(r));
     return sorok;
+}
+
+JRlistaElem JRvalasztoElem(const JRtype& r) {
+    const std::string nev = r.nev.get();
+    if (fejsorJogcim(r)) return {utf8Substr(rekKod(r) + " " + utf8Substr(nev, 1), 0, 59), true};
+    return {utf8Substr(rekKod(r) + " " + nev, 0, 59) + " " + OsszegFormaz(12, 2, r.erteke) + " " +
+                listaElem(egysegLista, r.egyseg),
+            false};
 }
 
 bool JRvalasztasBetoltes(const std::string& sor) {

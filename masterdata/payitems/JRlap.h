@@ -56,6 +56,9 @@ JRkodEredmeny JRkodKilepes(const std::string& kod, int melyiket);
 // The company list for the F1 choice; an empty one is first filled with the
 // central list.
 std::vector<JRlistaElem> JRvalasztoSorok();
+// One chooser line of a list record: code, name (at most 59 together), value
+// and unit; a heading line as code and name without its "\", marked.
+JRlistaElem JRvalasztoElem(const JRtype& r);
 // The first company-list item of the chosen line's code into JRrek; false
 // (JRrek untouched) when there is none.
 bool JRvalasztasBetoltes(const std::string& sor);
