@@ -9,6 +9,7 @@
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "shell/net/Tanusitvany.h"
 
 namespace lbx {
 namespace {
@@ -82,7 +83,7 @@ struct FtpHaladas {
 FTPfiok FTPfiokBeallitasbol() {
     const InstallSettings& s = installSettings();
     return {s.get(setting::FTPfelhasznalo), s.get(setting::FTPjelszo),
-            s.get(setting::FTPtanusitvanyok)};
+            s.get(setting::TovabbiCAfajl)};
 }
 
 FTPugyfel::FTPugyfel() : curl_(curl_easy_init()) {}
@@ -119,7 +120,8 @@ bool FTPugyfel::beallitas(const std::string& ut) {
     curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!tanusitvanyok_.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, tanusitvanyok_.c_str());
+    std::string caHiba;
+    if (!TovabbiTanusitvanyok(c, tanusitvanyok_, caHiba)) return false;
     curl_easy_setopt(c, CURLOPT_USERNAME, felhasznalo_.c_str());
     curl_easy_setopt(c, CURLOPT_PASSWORD, jelszo_.c_str());
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, FTP_KAPCSOLODAS_MP);

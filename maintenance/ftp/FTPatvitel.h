@@ -16,11 +16,10 @@
 namespace lbx {
 
 namespace setting {
-// The FTP account of the update form, and a file of further certificates to
-// trust (PEM) beside the system's.
+// The FTP account of the update form (the certificates trusted beside the
+// system's: TovabbiCAfajl).
 inline constexpr const char* FTPfelhasznalo = "FTPfelhasznalo";
 inline constexpr const char* FTPjelszo = "FTPjelszo";
-inline constexpr const char* FTPtanusitvanyok = "FTPtanusitvanyok";
 }  // namespace setting
 
 inline constexpr long FTP_PORT = 21;

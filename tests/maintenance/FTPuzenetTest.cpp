@@ -41,7 +41,7 @@ TEST_F(FTPuzenet, AFileGoesUpAndComesDownWholeOverTls) {
     ASSERT_TRUE(szerver.fut());
     installSettings().set(setting::FTPfelhasznalo, FTP_FELH);
     installSettings().set(setting::FTPjelszo, FTP_JELSZO);
-    installSettings().set(setting::FTPtanusitvanyok, szerver.tanusitvany());
+    installSettings().set(setting::TovabbiCAfajl, szerver.tanusitvany());
     const FTPfiok fiok = FTPfiokBeallitasbol();
 
     testing::internal::CaptureStdout();
