@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/text/Szovegek.h"
 #include "payroll/engine/JogcimAlap.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "platform/ScriptedUi.h"
