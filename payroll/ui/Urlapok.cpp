@@ -3,6 +3,9 @@
 
 #include "payroll/ui/absence/AbsenceUrlapok.h"
 #include "payroll/ui/engine/EngineUrlapok.h"
+#include "payroll/ui/printing/NyomtatasUrlapok.h"
+#include "payroll/ui/simplified/EgyszUrlapok.h"
+#include "payroll/ui/soletrader/AtalanyUrlapok.h"
 #include "payroll/ui/storing/RogzitesUrlapok.h"
 #include "payroll/ui/worklist/MunkalistaUrlapok.h"
 #include "payroll/ui/worktime/MunkaidoUrlapok.h"
@@ -15,6 +18,9 @@ void payrollUrlapokRegisztralasa(QWidget* szulo) {
     rogzitesUrlapokRegisztralasa(szulo);
     munkalistaUrlapokRegisztralasa(szulo);
     tavolletiUrlapokRegisztralasa(szulo);
+    atalanyUrlapokRegisztralasa(szulo);
+    egyszUrlapokRegisztralasa(szulo);
+    berlistaNyomtatasUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
