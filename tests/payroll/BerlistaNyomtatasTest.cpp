@@ -3,6 +3,7 @@
 // the buffers and what the work files JRMUNKA.DTA and TKMID.DTA held.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,45 @@ TEST_F(BerlistaTeszt, TheSelectedComputationPrintsWithItsPositiveMovements) {
     EXPECT_FALSE(BerlapNyomtatas(HO, "[0]", URES_DATUM));
     EXPECT_TRUE(berlapok.empty());
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(BerlistaTeszt, SimplifiedCertificatesGetThePaymentsDaysAsTheRelationshipsPeriod) {
+    BJtype efo = berjRekord(2, 1, 1, 2);
+    efo.efjell = 3;
+    efo.efkezd.set("05");
+    efo.efvege.set("09");
+    c.berj[HO].push_back(efo);
+    iras();
+    std::map<std::string, std::string> atadva;
+    urlapNyitoRegisztralas("TEFnyomtForm", [&](const UrlapKeres& k) {
+        atadva = k.mezok;
+        UrlapValasz v;
+        v.megnyilt = true;
+        return v;
+    });
+    const std::string jvSor = jvSorok()[1];
+    JVrek = c.jogviszonyok[1];
+    EgyszIgazolasok(HO, "[4]", jvSor);
+    EXPECT_EQ(atadva["EDatum"], "2025.03.09");
+    EXPECT_EQ(atadva["honap"], "3");
+    EXPECT_EQ(BJrek.hanyadik, 2);
+    EXPECT_EQ(DRrek.ssz, 2);
+    EXPECT_EQ(JVMrek.mhirsz.get(), "1095");
+    const std::vector<JVtype> egybe =
+        rekordokOlvasasa<JVtype>(pathJoin({ProgramKonyvtar, CegKonyvtar, "egybeJV.dta"}));
+    ASSERT_EQ(egybe.size(), 1u);
+    EXPECT_EQ(egybe[0].belep.get(), "2025.03.05");
+    EXPECT_EQ(egybe[0].kilep.get(), "2025.03.09");
+    EXPECT_EQ(egybe[0].ssz, 2);
+    // The relationship record itself keeps its dates.
+    EXPECT_EQ(
+        protokollRekordok<JVtype>(szintUtvonal(Szint::Y, "JOGVISZ.DTA"), IOHiba)[1].belep.get(),
+        "2024.01.01");
+
+    atadva.clear();
+    ui->expectMessage(EGYSZ_IGAZOLAS_NINCS_KIJELOLVE);
+    EgyszIgazolasok(HO, "", jvSor);
+    EXPECT_TRUE(atadva.empty());
 }
 
 class JelolesTeszt : public BerlistaTeszt {
