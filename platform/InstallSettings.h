@@ -54,6 +54,9 @@ inline constexpr const char* KiesoNapBekeresUgyfelKodok = "KiesoNapBekeresUgyfel
 inline constexpr const char* KombinaltTavolletiUgyfelKodok = "KombinaltTavolletiUgyfelKodok";
 inline constexpr const char* KombinaltTavolletiMappaUgyfelKodok =
     "KombinaltTavolletiMappaUgyfelKodok";
+// Customer codes (comma list) whose modified simplified-employment payments
+// are stamped with the year's last digit and ".00.0000" as their version.
+inline constexpr const char* EgyszPRverUgyfelKodok = "EgyszPRverUgyfelKodok";
 }  // namespace setting
 
 class InstallSettings {

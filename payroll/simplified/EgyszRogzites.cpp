@@ -22,6 +22,7 @@
 #include "payroll/simplified/Egyszerusitett.h"
 #include "payroll/storing/Rogzites.h"
 #include "payroll/storing/SzamfejtesTorles.h"
+#include "platform/InstallSettings.h"
 #include "platform/Ui.h"
 
 namespace lbx::egysz {
@@ -171,7 +172,9 @@ bool RogzitesGombClick(EgyszUrlap& f, const std::string& programDatum) {
                 return false;
             }
             egyszBelyegek(b);
-            b.PRver.set(PRverBelyeg(programDatum).substr(1));
+            b.PRver.set(ugyfelKodBeallitasban(setting::EgyszPRverUgyfelKodok)
+                            ? resz(EvSzam, EvSzam.size() - 1, 1) + ".00.0000"
+                            : PRverBelyeg(programDatum).substr(1));
             berj.seek(static_cast<std::int64_t>(i));
             berj.write(&b);
         }

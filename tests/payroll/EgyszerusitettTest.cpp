@@ -13,6 +13,7 @@
 #include "core/files/Nyitas.h"
 #include "core/text/Szovegek.h"
 #include "payroll/simplified/Egyszerusitett.h"
+#include "platform/InstallSettings.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/support/TorzsadatEv.h"
@@ -313,6 +314,14 @@ TEST_F(EgyszTeszt, ModifyingADeductionTakesBackThePostedMovementAndPostsTheNewOn
     EXPECT_EQ(m[0].osszeg, 15000);
     EXPECT_EQ(m[0].hanyadik, 1);
     EXPECT_EQ(m[0].jvssz, 1);
+
+    // The customer-specific version stamp.
+    UgyfelKod = 17;
+    installSettings().set(setting::EgyszPRverUgyfelKodok, "3,17");
+    BJrek = berj()[0];
+    ui->expectInput("Kovács Anna (1/2025)", std::nullopt);
+    ASSERT_TRUE(egysz::RogzitesGombClick(f, "2025.04.10"));
+    EXPECT_EQ(berj()[0].PRver.get(), "5.00.0000");
 }
 
 TEST_F(EgyszTeszt, AStoredPaymentGoneMeanwhileWritesNothing) {

@@ -50,7 +50,7 @@ void TAEVjovSzamForm::EBevetelChange() {
     jovedelem = e.jovedelem;
     EJovFt->setText(qs(OsszegFormazElvalaszto(0, U'\'', e.jovedelem)));
     EKtsgFt->setText(qs(OsszegFormazElvalaszto(0, U'\'', e.koltseg)));
-    EKtsgSzaz->setText(tizedesSzoveg(e.koltsegSzazalek));
+    EKtsgSzaz->setText(qs(OsszegFormazElvalaszto(0, U'\'', e.koltsegSzazalek)));
 }
 
 void TAEVjovSzamForm::showEvent(QShowEvent* e) {
