@@ -1,6 +1,8 @@
 // The flat-rate sole trader's month (see Atalanyadozo.h).
 #include "payroll/soletrader/Atalanyadozo.h"
 
+#include <cstdio>
+
 #include "core/aev/AevTabla.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -13,6 +15,7 @@
 #include "payroll/engine/SzamfejtesUi.h"
 #include "payroll/gross/BruttoFutas.h"
 #include "payroll/gross/BruttoJovedelem.h"
+#include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/registry/UrlapNyitok.h"
 
@@ -130,6 +133,15 @@ void AtalanyadozoSzamitas(SzamfejtesAllapot& a, JRtype& jr, int honap) {
         AtalanyPufferek pufferek(a);
         bool kesz = false;
         AEVevesTablaFeltoltes(a.JV.ssz, a.JV.jvssz, honap - 1, honap, jr.erteke, kesz);
+    }
+
+    if (FejlesztoiKornyezet() && ui().ask("Készítsünk munka.xlsx-et?")) {
+        const std::string munka = pathJoin({MunkaKonyvtar, CegKonyvtar, "AEVmunka.xlsx"});
+        std::remove(munka.c_str());
+        // The workbook of the yearly table belongs to the spreadsheet exports.
+        if (!RutinFuttatas("TXLSexportForm.AEVexportXLSX",
+                           {{"fajlnev", munka}, {"generaljontablat", "0"}}))
+            ui().message(NEM_ELERHETO);
     }
 
     BJtype& bj = a.BJ;

@@ -15,6 +15,9 @@
 #include "payroll/engine/SzamfejtesUi.h"
 #include "payroll/gross/BruttoJovedelem.h"
 #include "payroll/soletrader/Atalanyadozo.h"
+#include "platform/InstallSettings.h"
+#include "platform/Paths.h"
+#include "shell/registry/UrlapNyitok.h"
 #include "tests/core/AevTesztAlap.h"
 
 namespace lbx::test {
@@ -172,6 +175,24 @@ TEST_F(AtalanyLepesTeszt, TheMonthsIncomeFillsTheTableAndTheResult) {
     EXPECT_EQ(a.BJ.SzocAlap, AEVevesTabla.GongySzocAlap[3] - AEVevesTabla.GongySzocAlap[2]);
     EXPECT_EQ(a.BJ.adoalap, AEVevesTabla.SZJAalap[3]);
     EXPECT_EQ(JVrek.ssz, 9);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(AtalanyLepesTeszt, TheDeveloperEnvironmentOffersTheWorkbookAndShowsTheFigures) {
+    installSettings().set(setting::FejlesztoiKornyezet, "1");
+    a.JVM.AEVszaz = 20;
+    dialog.jovedelem = 200000;
+    std::string fajl;
+    urlapNyitoRegisztralas("TXLSexportForm.AEVexportXLSX", [&](const UrlapKeres& k) {
+        fajl = keresMezo(k, "fajlnev") + "|" + keresMezo(k, "generaljontablat");
+        UrlapValasz v;
+        v.megnyilt = true;
+        return v;
+    });
+    ui->expectAsk("Készítsünk munka.xlsx-et?", true)
+        .expectMessage("TNormSZForm.AtalanyadozoSzamitas\rÁtalányadózó számítás\rBJrek.adoalap=");
+    AtalanyadozoSzamitas(a, a.sorok[0].jr, 3);
+    EXPECT_EQ(fajl, pathJoin({MunkaKonyvtar, CegKonyvtar, "AEVmunka.xlsx"}) + "|0");
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
