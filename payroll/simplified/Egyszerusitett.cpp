@@ -119,7 +119,9 @@ void HaviNapellenorzes(EgyszUrlap& f) {
         FileHelyire(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", m), false);
         for (const BJtype& b :
              protokollRekordok<BJtype>(haviFajl(masolatEvKonyvtar(EvSzam), "BERJ", m), IOHiba)) {
-            if (b.ssz != DRrek.ssz || b.efjell == 0) continue;
+            // The payment's employee is the relationship's: the list leaves no
+            // reliable employee of the line in DRrek.
+            if (b.ssz != JVrek.ssz || b.efjell == 0) continue;
             const int n = fizetesNapjai(b);
             if (b.efjell == 1 || b.efjell == 2) idenymunka += n;
             if (b.efjell == 3) {

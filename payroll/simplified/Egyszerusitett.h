@@ -1,7 +1,8 @@
 // Simplified employment (TEgyszForm, "Egyszerűsített számfejtés") without its
 // window: one payment of one relationship in one month, kept in BJrek
-// between loading and storing, with the relationship, work data and employee
-// in JVrek, JVMrek and DRrek as the payroll list hands them over. The form
+// between loading and storing, with the relationship and work data in JVrek
+// and JVMrek as the payroll list hands them over (the employee is the
+// relationship's: the day limits count JVrek.ssz's payments). The form
 // copies `EgyszVezerlok` into its controls and back and shows the outputs;
 // messages, questions and input boxes go through lbx::ui().
 #pragma once
@@ -63,7 +64,8 @@ void Ellenorzes(EgyszUrlap& f);
 // Leaving the day fields; false: the day was refused (focus back to it).
 bool EefKezdExit(EgyszUrlap& f);
 bool EefVegeExit(EgyszUrlap& f);
-// The day limits of the year and the month (warnings only).
+// The day limits of the year and the month over the employee's payments of
+// every relationship (warnings only).
 void HaviNapellenorzes(EgyszUrlap& f);
 // The controls into BJrek, the public burden and the garnishments (into the
 // work file TKMID.DTA and egyeble).

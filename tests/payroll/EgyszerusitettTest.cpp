@@ -29,7 +29,7 @@ class EgyszTeszt : public AdatTeszt {
         AdatTeszt::SetUp();
         cegEv();
         makeFolders(masolatEvKonyvtar(EvSzam));
-        DRrek = dolgozoRekord(4);
+        DRrek = dolgozoRekord(9);  // the payroll list leaves no employee of its own here
         JVrek = jogviszonyRekord(4, 1, 47, "2025.01.01");
         JVMrek = munkaadatRekord(4, 1, 1, "2025.01.01");
         JVMrek.vegzIgeny = 1;
