@@ -7,8 +7,8 @@ namespace lbx {
 
 void egyszUrlapokRegisztralasa(QWidget* szulo) {
     auto* egysz = new TEgyszForm(szulo);
-    // "pozicio" and "honap" in (BJrek, JVrek, JVMrek and DRrek hold the
-    // payment, relationship, work data and employee); "valtozott" out.
+    // "pozicio" and "honap" in (BJrek, JVrek and JVMrek hold the payment,
+    // the relationship and its work data); "valtozott" out.
     urlapNyitoRegisztralas("TEgyszForm", [egysz](const UrlapKeres& k) {
         UrlapValasz v;
         egysz->f.pozicio = keresEgesz(k, "pozicio", -1);
