@@ -74,6 +74,9 @@ inline constexpr const char* TamogatasNev = "TamogatasNev";
 inline constexpr const char* IgazolatlanErtesitoUgyfelKodok = "IgazolatlanErtesitoUgyfelKodok";
 inline constexpr const char* IgazolatlanErtesitoAdoszam = "IgazolatlanErtesitoAdoszam";
 inline constexpr const char* IgazolatlanErtesitoSzoveg = "IgazolatlanErtesitoSzoveg";
+// Customer codes (comma list) whose modified simplified-employment payments
+// are stamped with the year's last digit and ".00.0000" as their version.
+inline constexpr const char* EgyszPRverUgyfelKodok = "EgyszPRverUgyfelKodok";
 }  // namespace setting
 
 class InstallSettings {

@@ -78,16 +78,18 @@ std::string BSZjellegOszlop(const JVtype& jv, const DRtype& dr, int listazas) {
 std::vector<std::string> BSZjvLista(int honap, const std::string& evSzam, int listazas,
                                     const std::vector<JVtype>& jogviszonyok,
                                     const std::vector<DRtype>& dolgozok,
-                                    const std::vector<JVMtype>& munkaadatok) {
+                                    const std::vector<JVMtype>& munkaadatok, bool jeloleshez) {
     std::vector<std::string> sorok;
     const std::string P = evSzam + "." + ketJegy(honap);
     DRtype dr{};
     for (std::size_t j = 0; j < jogviszonyok.size(); ++j) {
         const JVtype& jv = jogviszonyok[j];
         if (!jv.aktiv) continue;
-        if (evHonap(jv.JVkezd.get()) > P) continue;
-        const std::string vege = Levag(jv.JVvege.get());
-        if (!vege.empty() && jv.JVvege.get() != URES_DATUM && evHonap(vege) < P) continue;
+        const Datum& kezdet = jeloleshez ? jv.belep : jv.JVkezd;
+        const Datum& veg = jeloleshez ? jv.kilep : jv.JVvege;
+        if (evHonap(kezdet.get()) > P) continue;
+        const std::string vege = Levag(veg.get());
+        if (!vege.empty() && veg.get() != URES_DATUM && evHonap(vege) < P) continue;
         bool megvan = false;
         for (const DRtype& d : dolgozok)
             if (d.ssz == jv.ssz) {
@@ -95,11 +97,19 @@ std::vector<std::string> BSZjvLista(int honap, const std::string& evSzam, int li
                 megvan = true;
                 break;
             }
-        if (!megvan)
+        if (!megvan && jeloleshez)
+            ui().message(
+                "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
+        else if (!megvan)
             ui().message(
                 "Súlyos hiba! Nem találom a dolgozó alap adatait(Kód: " + std::to_string(jv.ssz) +
                 " jogv: " + std::to_string(jv.jvssz) + ")! Hívja az ügyfélszolgálatot!");
-        const std::string jelleg = BalLevagJobbraTolt(BSZjellegOszlop(jv, dr, listazas), 40);
+        std::string jellegSzoveg;
+        if (!jeloleshez)
+            jellegSzoveg = BSZjellegOszlop(jv, dr, listazas);
+        else if (jv.jelleg >= 0 && jv.jelleg < JOGVISZONY_JELLEG_DB)
+            jellegSzoveg = zarojelig(JOGVISZONY_JELLEGEK[jv.jelleg].nev);
+        const std::string jelleg = BalLevagJobbraTolt(jellegSzoveg, 40);
         const std::string kilep = jv.kilep.get();
         for (std::size_t m = 0; m < munkaadatok.size(); ++m) {
             const JVMtype& w = munkaadatok[m];

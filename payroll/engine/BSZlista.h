@@ -33,10 +33,14 @@ std::string BSZjellegOszlop(const JVtype& jv, const DRtype& dr, int listazas);
 // The lines of the relationships active in month `honap` of `evSzam`, one
 // per work-data record valid in the month. A missing employee is reported
 // and the line is still listed (with the employee of the line before).
+// `jeloleshez`: the list the marking of the computed relationships rebuilds,
+// which takes a relationship by its entry and exit dates (belep, kilep) and
+// always shows the kind's name in the kind column.
 std::vector<std::string> BSZjvLista(int honap, const std::string& evSzam, int listazas,
                                     const std::vector<JVtype>& jogviszonyok,
                                     const std::vector<DRtype>& dolgozok,
-                                    const std::vector<JVMtype>& munkaadatok);
+                                    const std::vector<JVMtype>& munkaadatok,
+                                    bool jeloleshez = false);
 
 // One line of the computation list; `rekord` is its number in BERJ<mm>.DTA.
 std::string BSZbjSor(const BJtype& bj, long long rekord, int honap);

@@ -41,6 +41,10 @@ class SzamfejtesUi {
         (void)sz;
         return 0;
     }
+    // TAEVjovSzamForm: the flat-rate sole trader's income from a revenue at
+    // the work data's income percentage `szazalek`; 0 after "Mégse". The
+    // default opens the form through the registry (payroll/soletrader).
+    virtual double AEVjovSzam(double szazalek);
 };
 
 class RegiszterSzamfejtesUi final : public SzamfejtesUi {

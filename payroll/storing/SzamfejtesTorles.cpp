@@ -203,6 +203,8 @@ void letiltasokVisszavetele(const BJtype& bj, int honap) {
 
 }  // namespace
 
+void TartasiMozgasokVisszavetele(const BJtype& bj, int honap) { letiltasokVisszavetele(bj, honap); }
+
 bool SzamfejtesTorles(const BJtype& bj, const JVtype& jv, int honap, bool munkaidoIs) {
     const std::string ev = adatEvKonyvtar(EvSzam);
     if (!eredmenyTorles(bj, jv, ev, honap)) {

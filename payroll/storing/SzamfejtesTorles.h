@@ -23,6 +23,13 @@ bool TorlesGombClick(int honap, const std::string& kijeloltSor, const JVtype& jv
 // changed, when the data folder's result file no longer holds the record.
 bool SzamfejtesTorles(const BJtype& bj, const JVtype& jv, int honap, bool munkaidoIs);
 
+// Takes back what posting the garnishments of the stored computation `bj`
+// (its keys and serial) of month `honap` did: its movements and applied
+// splits removed, the outstanding amounts of the obligations and of their
+// beneficiary parts raised again. Deleting a computation and modifying a
+// stored simplified-employment payment both use it.
+void TartasiMozgasokVisszavetele(const BJtype& bj, int honap);
+
 inline constexpr const char* TORLES_NINCS_KIJELOLVE = "Először válasszon egy számfejtést!";
 inline constexpr const char* TORLES_ATALANYADOZO =
     "Nem törölhető a számfejtés, mivel későbbi időszakra is számfejtett. Az időben visszafelé "

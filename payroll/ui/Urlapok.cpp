@@ -4,6 +4,9 @@
 #include "payroll/ui/absence/AbsenceUrlapok.h"
 #include "payroll/ui/browse/TaroltUrlapok.h"
 #include "payroll/ui/engine/EngineUrlapok.h"
+#include "payroll/ui/printing/NyomtatasUrlapok.h"
+#include "payroll/ui/simplified/EgyszUrlapok.h"
+#include "payroll/ui/soletrader/AtalanyUrlapok.h"
 #include "payroll/ui/storing/RogzitesUrlapok.h"
 #include "payroll/ui/weekly/HetiUrlapok.h"
 #include "payroll/ui/worklist/MunkalistaUrlapok.h"
@@ -19,6 +22,9 @@ void payrollUrlapokRegisztralasa(QWidget* szulo) {
     tavolletiUrlapokRegisztralasa(szulo);
     taroltUrlapokRegisztralasa(szulo);
     hetiBerUrlapokRegisztralasa(szulo);
+    atalanyUrlapokRegisztralasa(szulo);
+    egyszUrlapokRegisztralasa(szulo);
+    berlistaNyomtatasUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

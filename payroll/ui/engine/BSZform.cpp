@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/files/Globalis.h"
@@ -20,9 +21,11 @@
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
+#include "payroll/printing/BerlistaNyomtatas.h"
 #include "payroll/storing/SzamfejtesTorles.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
+#include "shell/startup/Hibakezelo.h"
 #include "shell/registry/UrlapNyitok.h"
 
 using namespace lbx;
@@ -43,11 +46,6 @@ const char* const HONAPOK[13] = {"Válasszon hónapot!",
                                  "November",
                                  "December"};
 const char* const LISTAZASOK[2] = {"Jelleg / EFO: adóazonosító", "Mindig adóazonosító"};
-
-// A Part of the list that another part of the program carries out.
-void bszRutin(const char* nev) {
-    if (!RutinFuttatas(nev)) ui().message(NEM_ELERHETO);
-}
 
 }  // namespace
 
@@ -165,24 +163,20 @@ TBSZform::TBSZform(QWidget* parent) : QDialog(parent) {
         else
             JVlista->setFocus();
     });
-    connect(NyomtatGomb, &QPushButton::clicked, this,
-            [] { bszRutin("TBSZform.NyomtatGombClick"); });
-    connect(KijeloltNyomtGomb, &QPushButton::clicked, this,
-            [] { bszRutin("TBSZform.KijeloltNyomtGombClick"); });
-    connect(NemetNyomtGomb, &QPushButton::clicked, this,
-            [] { bszRutin("TBSZform.NemetNyomtGombClick"); });
-    connect(AngolNyomtGomb, &QPushButton::clicked, this,
-            [] { bszRutin("TBSZform.AngolNyomtGombClick"); });
-    connect(SzamfEllGomb, &QPushButton::clicked, this,
-            [] { bszRutin("TBSZform.SzamfEllGombClick"); });
-    connect(EgyszKilepoGomb, &QPushButton::clicked, this,
-            [] { bszRutin("TBSZform.EgyszKilepoGombClick"); });
+    connect(NyomtatGomb, &QPushButton::clicked, this, [this] { NyomtatGombClick(); });
+    connect(KijeloltNyomtGomb, &QPushButton::clicked, this, [this] { KijeloltNyomtGombClick(1); });
+    connect(NemetNyomtGomb, &QPushButton::clicked, this, [this] { KijeloltNyomtGombClick(2); });
+    connect(AngolNyomtGomb, &QPushButton::clicked, this, [this] { KijeloltNyomtGombClick(3); });
+    connect(SzamfEllGomb, &QPushButton::clicked, this, [this] { SzamfEllGombClick(); });
+    connect(EgyszKilepoGomb, &QPushButton::clicked, this, [this] { EgyszKilepoGombClick(); });
+    connect(JVlista, &QListWidget::itemChanged, this, [this] { KijeloltNyomtGombBeallit(); });
     auto jeloles = [this](int mod) {
         for (int i = 0; i < JVlista->count(); ++i) {
             QListWidgetItem* it = JVlista->item(i);
             const bool be = mod == 0 ? true : mod == 1 ? false : it->checkState() != Qt::Checked;
             it->setCheckState(be ? Qt::Checked : Qt::Unchecked);
         }
+        KijeloltNyomtGombBeallit();
     };
     connect(MindetGomb, &QPushButton::clicked, this, [jeloles] { jeloles(0); });
     connect(EgysemGomb, &QPushButton::clicked, this, [jeloles] { jeloles(1); });
@@ -258,9 +252,10 @@ void TBSZform::JVbetoltGombClick() {
     torzs = BSZtorzsadatBetoltes(honap());
     for (const std::string& s : BSZjvLista(honap(), EvSzam, CBlistazas->currentIndex(),
                                            torzs.jogviszonyok, torzs.dolgozok, torzs.munkaadatok)) {
-        auto* i = new QListWidgetItem(qs(s), JVlista);
+        auto* i = new QListWidgetItem(qs(s));
         i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
         i->setCheckState(Qt::Unchecked);
+        JVlista->addItem(i);
     }
     JVlabel->setText(qs(PozicioSzoveg(-1, JVlista->count())));
     if (jvpozi >= 0 && jvpozi < JVlista->count()) JVlista->setCurrentRow(jvpozi);
@@ -287,9 +282,76 @@ void TBSZform::JVlistaClick() {
     }
     for (QPushButton* g : {EgyszKilepoGomb, TorlesGomb, NyomtatGomb, MegnyitasGomb})
         g->setEnabled(false);
-    const bool lista = JVlista->count() > 0;
-    for (QPushButton* g : {KijeloltNyomtGomb, NemetNyomtGomb, AngolNyomtGomb}) g->setEnabled(lista);
+    KijeloltNyomtGombBeallit();
     BJlistaBetoltes();
+}
+
+void TBSZform::KijeloltNyomtGombBeallit() {
+    bool van = false;
+    for (int i = 0; i < JVlista->count() && !van; ++i)
+        van = JVlista->item(i)->checkState() == Qt::Checked;
+    for (QPushButton* g : {KijeloltNyomtGomb, NemetNyomtGomb, AngolNyomtGomb}) g->setEnabled(van);
+}
+
+std::string TBSZform::kijeloltBJsor() const {
+    const int i = BJlista->Kijelolt();
+    return i < 0 ? std::string() : BJlista->Sor(i);
+}
+
+void TBSZform::NyomtatGombClick() {
+    BerlapNyomtatas(honap(), kijeloltBJsor(), mezoSzoveg(ETervUtalasNap));
+}
+
+void TBSZform::KijeloltNyomtGombClick(int nyelv) {
+    UrlapValasz v = UrlapMegnyitas("TIRSZbekForm", {{"rendezes", "0"}, {"lapfajta", "1"}});
+    if (!v.ok) return;
+    int peldany = 0;
+    try {
+        peldany = BerlapPeldanyszam(v.mezok["Eosszpeld"]);
+    } catch (const ConversionError& e) {
+        AlkalmazasHibakezelo(e);
+        return;
+    }
+    std::vector<std::string> jeloltek;
+    for (int i = 0; i < JVlista->count(); ++i)
+        if (JVlista->item(i)->checkState() == Qt::Checked)
+            jeloltek.push_back(ss(JVlista->item(i)->text()));
+    const int fajta = std::atoi(v.mezok["CBlapfajta"].c_str());
+    KijeloltekNyomtatasa(honap(), jeloltek, v.mezok["EIRSZ"], peldany,
+                         static_cast<BerlapFajta>(fajta >= 0 && fajta <= 2 ? fajta : 0), nyelv,
+                         mezoSzoveg(ETervUtalasNap));
+}
+
+void TBSZform::SzamfEllGombClick() {
+    UrlapValasz v = UrlapMegnyitas("TSzJelForm");
+    if (v.ok) {
+        SzamfejtettJelolesek o;
+        o.normal = v.mezok["CBnormal"] == "1";
+        o.egyedi = v.mezok["CBegyedi"] == "1";
+        o.kilepett = v.mezok["CBkilepett"] == "1";
+        o.egyszeru = v.mezok["CBEFO"] == "1";
+        const std::vector<JeloltSor> sorok =
+            SzamfejtettekJelolese(honap(), EvSzam, CBlistazas->currentIndex(), o);
+        torzs = BSZtorzsadatBetoltes(honap());
+        const QSignalBlocker tiltas(JVlista);
+        JVlista->clear();
+        for (const JeloltSor& s : sorok) {
+            auto* i = new QListWidgetItem(qs(s.szoveg));
+            i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
+            i->setCheckState(s.jelolt ? Qt::Checked : Qt::Unchecked);
+            JVlista->addItem(i);
+        }
+        JVlabel->setText(qs(PozicioSzoveg(-1, JVlista->count())));
+        if (jvpozi >= 0 && jvpozi < JVlista->count()) JVlista->setCurrentRow(jvpozi);
+    }
+    KijeloltNyomtGombBeallit();
+    JVlista->setFocus();
+}
+
+void TBSZform::EgyszKilepoGombClick() {
+    const QListWidgetItem* jv = JVlista->currentItem();
+    EgyszIgazolasok(honap(), kijeloltBJsor(), jv ? ss(jv->text()) : std::string());
+    BJlista->setFocus();
 }
 
 void TBSZform::BJlistaBetoltes() {

@@ -1,7 +1,7 @@
 // TBSZform ("Bérszámfejtés"): the monthly payroll list. Its lists, files and
-// hand-over are in payroll/engine/BSZlista.h; the prints, marks and deletion
-// of the stored computations are reached through the registry of form
-// openers.
+// hand-over are in payroll/engine/BSZlista.h, the prints and marks in
+// payroll/printing/BerlistaNyomtatas.h; the forms of other subsystems are
+// reached through the registry of form openers.
 #pragma once
 
 #include <QDialog>
@@ -61,6 +61,12 @@ class TBSZform : public QDialog {
     void UjszamfGombClick();
     void EgyszGombClick();
     void MegnyitasGombClick();
+    void NyomtatGombClick();
+    // "Kijelöltek bérlap nyomt.", "Kijelölteknek német / angol bérlap".
+    void KijeloltNyomtGombClick(int nyelv);
+    void KijeloltNyomtGombBeallit();
+    void SzamfEllGombClick();
+    void EgyszKilepoGombClick();
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -73,6 +79,7 @@ class TBSZform : public QDialog {
     void keresoCimkek();
     void JVlistaKeyPress(QKeyEvent* e);
     void rendezes(bool nevsorba);
+    std::string kijeloltBJsor() const;
 
     int jvpozi = -1;
     lbx::TipusKereses kereso;

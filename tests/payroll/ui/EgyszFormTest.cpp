@@ -1,0 +1,131 @@
+// The simplified-employment form, the sole trader's revenue dialog and the
+// marking dialog offscreen: what the controls show, what a day field's
+// leaving does, and what each dialog hands back.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/records/Berrekordok.h"
+#include "payroll/ui/printing/SzJelForm.h"
+#include "payroll/ui/simplified/EgyszForm.h"
+#include "payroll/ui/soletrader/AEVjovSzamForm.h"
+#include "tests/support/CegFixture.h"
+#include "tests/support/TestKornyezet.h"
+#include "tests/support/ui/Modal.h"
+
+namespace lbx::test {
+namespace {
+
+class EgyszFormTeszt : public AdatTeszt {
+  protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        cegEv();
+        makeFolders(masolatEvKonyvtar(EvSzam));
+        DRrek = dolgozoRekord(4);
+        JVrek = jogviszonyRekord(4, 1, 47, "2025.01.01");
+        JVMrek = munkaadatRekord(4, 1, 1, "2025.01.01");
+        JVMrek.vegzIgeny = 1;
+        BJnullazas();
+    }
+};
+
+TEST_F(EgyszFormTeszt, ANewPaymentOpensClosedAndTheFirstDayOpensIt) {
+    TEgyszForm f;
+    f.f.pozicio = -1;
+    f.f.honap = 3;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      EXPECT_EQ(f.EEFOment->text(), QStringLiteral("17394"));
+                      EXPECT_FALSE(f.RogzitesGomb->isEnabled());
+                      EXPECT_TRUE(f.CBefjell->hasFocus());
+                      EXPECT_EQ(f.PotlekCimkek[4]->text(),
+                                QStringLiteral("Fiz. ünnep pótlék 100%"));
+                      f.CBefjell->setCurrentIndex(3);
+                      f.Ekifizj->setText(QStringLiteral("20000"));
+                      EXPECT_EQ(f.EEFOtulm->toolTip().trimmed(), QStringLiteral("10'000"));
+                      EXPECT_EQ(f.EOssz->text(), QStringLiteral("20000"));
+                      f.EefKezd->setFocus();
+                      f.EefKezd->setText(QStringLiteral("3"));
+                      f.EefVege->setFocus();
+                      EXPECT_EQ(f.EefKezd->text(), QStringLiteral("03"));
+                      EXPECT_EQ(f.EefVege->text(), QStringLiteral("03"));
+                      EXPECT_TRUE(f.RogzitesGomb->isEnabled());
+                      f.MegseGomb->click();
+                  });
+    EXPECT_FALSE(f.f.valtozott);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(EgyszFormTeszt, StoringHandsBackTheChange) {
+    TEgyszForm f;
+    f.f.pozicio = -1;
+    f.f.honap = 3;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      f.CBefjell->setCurrentIndex(1);
+                      f.EefKezd->setFocus();
+                      f.EefKezd->setText(QStringLiteral("10"));
+                      f.EefVege->setFocus();
+                      f.EefVege->setText(QStringLiteral("11"));
+                      f.Ekifizj->setFocus();
+                      EXPECT_EQ(f.EEFOment->text(), QStringLiteral("34788"));
+                      f.RogzitesGomb->click();
+                  });
+    EXPECT_TRUE(f.f.valtozott);
+    const std::vector<BJtype> r =
+        rekordokOlvasasa<BJtype>(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", 3));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].efjell, 1);
+    EXPECT_EQ(r[0].efkezd.get(), "10");
+    EXPECT_EQ(r[0].efvege.get(), "11");
+    EXPECT_EQ(r[0].EFOment, 34788);
+    EXPECT_EQ(r[0].hanyadik, 1);
+}
+
+TEST_F(EgyszFormTeszt, TheRevenueDialogGivesTheIncomeAndNothingAfterCancel) {
+    TAEVjovSzamForm f;
+    f.szazalek = 20;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      EXPECT_EQ(f.EBevetel->text(), QStringLiteral("0"));
+                      EXPECT_EQ(f.EJovSzaz->text(), QStringLiteral("20"));
+                      f.EBevetel->setText(QStringLiteral("1000000"));
+                      EXPECT_EQ(f.EJovFt->text(), QStringLiteral("200'000"));
+                      EXPECT_EQ(f.EKtsgFt->text(), QStringLiteral("800'000"));
+                      EXPECT_EQ(f.EKtsgSzaz->text(), QStringLiteral("80"));
+                      f.RendbenGomb->click();
+                  });
+    EXPECT_EQ(f.jovedelem, 200000);
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      f.EBevetel->setText(QStringLiteral("500000"));
+                      billentyu(f.EBevetel, Qt::Key_Escape);
+                  });
+    EXPECT_EQ(f.jovedelem, 0);
+}
+
+TEST_F(EgyszFormTeszt, TheMarkingDialogOpensWithEveryOptionTicked) {
+    TSzJelForm f;
+    f.CBEFO->setChecked(false);
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      for (QCheckBox* c : {f.CBnormal, f.CBegyedi, f.CBkilepett, f.CBEFO})
+                          EXPECT_TRUE(c->isChecked());
+                      f.CBkilepett->setChecked(false);
+                      f.RendbenGomb->click();
+                  });
+    EXPECT_TRUE(f.ok);
+    EXPECT_FALSE(f.CBkilepett->isChecked());
+    modalFuttatas([&] { return f.exec(); }, [&] { f.MegseGomb->click(); });
+    EXPECT_FALSE(f.ok);
+}
+
+}  // namespace
+}  // namespace lbx::test
