@@ -142,7 +142,8 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
 
     std::vector<TKMtype> mozgasok;
     std::vector<TKBtype> bontasok;
-    if (munkafajlOlvasas("TKMID.DTA", mozgasok)) {
+    // No movement, nothing to post (most employees have no garnishment).
+    if (munkafajlOlvasas("TKMID.DTA", mozgasok) && !mozgasok.empty()) {
         munkafajlOlvasas("TKBONTMUN.DTA", bontasok);
         e.arvaMozgasok =
             TartasiKotelezettsegRogzites(bj, honap, std::move(mozgasok), std::move(bontasok)).arvak;
