@@ -136,6 +136,18 @@ std::vector<char> dolgozoRekordjaiNyers(const std::string& utvonal, std::size_t 
 
 }  // namespace tarolt
 
+void taroltHozzafuzve(const std::string& utvonal, std::size_t meret, std::int64_t elso,
+                      const void* rekordok, std::size_t n) {
+    auto it = kepTar().find({utvonal, meret});
+    if (it == kepTar().end() || !it->second) return;
+    TaroltKep& k = *it->second;
+    if (!k.f.isOpen() || k.db != elso || inode(k.valodi) != k.ino) return;
+    const char* r = static_cast<const char*>(rekordok);
+    for (std::size_t i = 0; i < n; ++i)
+        k.hozzavesz(elso + static_cast<std::int64_t>(i), r + i * meret);
+    k.db = elso + static_cast<std::int64_t>(n);
+}
+
 void taroltRekordokElengedese() { kepTar().clear(); }
 
 }  // namespace lbx

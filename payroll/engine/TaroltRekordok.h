@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -47,6 +48,13 @@ std::vector<T> dolgozoRekordjai(const std::string& utvonal, Integer ssz, IOEredm
     if (!ki.empty()) std::memcpy(ki.data(), b.data(), ki.size() * sizeof(T));
     return ki;
 }
+
+// After `n` records were appended at record `elso` of the file at `utvonal`:
+// an index that had read the file up to `elso` (and still follows the file
+// under that name) takes them in without reading them back; any other is
+// brought up to date at its next use as usual.
+void taroltHozzafuzve(const std::string& utvonal, std::size_t meret, std::int64_t elso,
+                      const void* rekordok, std::size_t n);
 
 // Forgets every index (the files are read whole again at their next use).
 void taroltRekordokElengedese();

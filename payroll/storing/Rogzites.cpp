@@ -16,6 +16,7 @@
 #include "payroll/charges/TartasiRogzites.h"
 #include "payroll/engine/NormSZ.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/engine/TaroltRekordok.h"
 #include "platform/Ui.h"
 #include "shell/startup/Programadatok.h"
 
@@ -82,6 +83,10 @@ bool munkafajlOlvasas(const char* nev, std::vector<T>& ki) {
     const std::string utvonal = szintUtvonal(Szint::P, nev);
     struct stat st {};
     if (::stat(utvonal.c_str(), &st) != 0) return false;
+    if (st.st_size < static_cast<off_t>(sizeof(T))) {  // no whole record
+        ki.clear();
+        return true;
+    }
     RecordFile f(sizeof(T));
     f.assign(utvonal);
     if (f.tryOpen() != IOEredmeny::Rendben) return false;
@@ -116,6 +121,7 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
         bj.PRver.setRaw(prver);
         berj.append(&bj);
         m.hanyadikTarolva(bj);
+        taroltHozzafuzve(berj.path(), sizeof(BJtype), berj.position() - 1, &bj, 1);
     }
     e.hanyadik = bj.hanyadik;
 
@@ -133,7 +139,13 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
             if (hetiberLevonasSor(r)) hetiLevonas += r.sz_ert;
             sorok.push_back(r);
         }
-        if (!sorok.empty()) m.berd().appendAll(sorok.data(), sorok.size());
+        if (!sorok.empty()) {
+            RecordFile& berd = m.berd();
+            berd.appendAll(sorok.data(), sorok.size());
+            taroltHozzafuzve(berd.path(), sizeof(JRtype),
+                             berd.position() - static_cast<std::int64_t>(sorok.size()),
+                             sorok.data(), sorok.size());
+        }
     }
 
     if (hetiLevonas > 0) hetiElolegekRendezese(a.JV, honap, Kerekit(0, hetiLevonas));

@@ -1,5 +1,5 @@
-// The indexes of a series of storings (see Rogzites.h): serials, free
-// working-time records and the year's stored results, each brought up to
+// The indexes of a series of storings (see Rogzites.h): serials and free
+// working-time records, each brought up to
 // date from its file under the file's lock before it is used.
 #include <sys/stat.h>
 
@@ -85,11 +85,6 @@ int RogzitesMunkamenet::kovetkezoHanyadik(RecordFile& berj, Integer ssz, Integer
 }
 
 void RogzitesMunkamenet::hanyadikTarolva(const BJtype& bj) {
-    // Read for the first time now, the year's files hold the new record already.
-    if (evesBetoltve_)
-        eves_[bj.ssz].push_back(bj);
-    else
-        evesBetoltes();
     if (rekordonkent_) return;
     int& max = hanyadikok_[{bj.ssz, bj.jvssz}];
     if (bj.hanyadik > max) max = bj.hanyadik;
@@ -130,30 +125,6 @@ void RogzitesMunkamenet::HMIfoglalva(Integer ssz, Integer jvssz) {
     if (rekordonkent_) return;
     auto it = szabadHMIk_.find({ssz, jvssz});
     if (it != szabadHMIk_.end() && !it->second.empty()) it->second.erase(it->second.begin());
-}
-
-void RogzitesMunkamenet::evesBetoltes() {
-    evesBetoltve_ = true;
-    const std::string ev = adatEvKonyvtar(EvSzam);
-    for (int m = 1; m <= 12; ++m) {
-        RecordFile f(sizeof(BJtype));
-        f.assign(haviFajl(ev, "BERJ", m));
-        if (f.tryOpen() != IOEredmeny::Rendben) continue;
-        RecordView v = f.view();
-        for (std::size_t i = 0; i < v.count(); ++i) {
-            const BJtype& r = v.as<BJtype>(i);
-            eves_[r.ssz].push_back(r);
-        }
-    }
-}
-
-double RogzitesMunkamenet::evesOsszeg(Integer ssz, Double BJtype::*mezo) {
-    if (!evesBetoltve_) evesBetoltes();
-    double s = 0;
-    auto it = eves_.find(ssz);
-    if (it != eves_.end())
-        for (const BJtype& r : it->second) s += r.*mezo;
-    return s;
 }
 
 }  // namespace lbx
