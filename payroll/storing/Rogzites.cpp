@@ -62,14 +62,12 @@ void hetiElolegekRendezese(const JVtype& jv, int honap, double osszeg) {
 void munkaidoJeloles(const BJtype& bj, RogzitesMunkamenet& m) {
     RecordFile& hmid = m.hmid();
     RecordFile::Lock zar(hmid);
-    const long long n = m.szabadHMI(hmid, bj.ssz, bj.jvssz);
+    HMItype r;
+    const long long n = m.szabadHMI(hmid, bj.ssz, bj.jvssz, r);
     if (n < 0) {
         if (bj.modszer == 0 && FejlesztoiKornyezet()) ui().message(HMI_TAROLASI_HIBA);
         return;
     }
-    HMItype r;
-    hmid.seek(n);
-    hmid.read(&r);
     r.hanyadik = bj.hanyadik;
     hmid.seek(n);
     hmid.write(&r);

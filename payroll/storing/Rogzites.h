@@ -24,6 +24,7 @@
 #include "core/files/RecordFile.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Kotelezettseg.h"
+#include "core/records/Munkaido.h"
 
 namespace lbx {
 
@@ -60,8 +61,9 @@ class RogzitesMunkamenet {
     // After the append under the same lock.
     void hanyadikTarolva(const BJtype& bj);
     // Under HMID's exclusive lock: the number of the first working-time
-    // record of the relationship not claimed yet, -1 when there is none.
-    long long szabadHMI(RecordFile& hmid, Integer ssz, Integer jvssz);
+    // record of the relationship not claimed yet, -1 when there is none;
+    // `rekord` gets the record as read.
+    long long szabadHMI(RecordFile& hmid, Integer ssz, Integer jvssz, HMItype& rekord);
     void HMIfoglalva(Integer ssz, Integer jvssz);
 
   private:

@@ -91,9 +91,8 @@ void RogzitesMunkamenet::hanyadikTarolva(const BJtype& bj) {
     ++berjLatas_.db;
 }
 
-long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer jvssz) {
+long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer jvssz, HMItype& r) {
     if (rekordonkent_) {
-        HMItype r;
         for (std::int64_t i = 0, n = hmid.count(); i < n; ++i) {
             hmid.seek(i);
             hmid.read(&r);
@@ -101,8 +100,8 @@ long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer j
         }
         return -1;
     }
-    auto betolt = [this](long long i, const HMItype& r) {
-        if (r.hanyadik == 0) szabadHMIk_[{r.ssz, r.jvssz}].push_back(i);
+    auto betolt = [this](long long i, const HMItype& h) {
+        if (h.hanyadik == 0) szabadHMIk_[{h.ssz, h.jvssz}].push_back(i);
     };
     for (int kor = 0; kor < 2; ++kor) {
         if (kor == 1) hmidLatas_ = {};  // the index named a changed record: read it all again
@@ -112,7 +111,6 @@ long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer j
         if (it == szabadHMIk_.end() || it->second.empty()) return -1;
         const long long n = it->second.front();
         if (n < hmid.count()) {
-            HMItype r;
             hmid.seek(n);
             hmid.read(&r);
             if (r.ssz == ssz && r.jvssz == jvssz && r.hanyadik == 0) return n;
