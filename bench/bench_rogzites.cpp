@@ -1,15 +1,18 @@
-// Computing and storing a month. Goal: 10 000 relationships computed and
-// stored at >= 10 000 per second, with the serials, the free working-time
-// records and the year's results held in the indexes that storing keeps
-// current. Baseline in the same run: storing that looks the serial and the
+// Computing and storing a month. Goal: 10 000 relationships (the end-to-end
+// template, scripted answers) computed and stored at >= 10 000 per second,
+// with the serials and the free working-time records in the indexes of the
+// storing series and the year's stored results and rows (used allowances,
+// yearly maxima) in the employee indexes that storing keeps current.
+// Baseline in the same run: storing that looks the serial and the
 // working-time record up by reading the month's files one record at a time
 // (quadratic, so on 2 000 relationships; the indexed path is also run on
-// 2 000 for the ratio).
+// 2 000 for the ratio). Every result is checked against the template's
+// amounts; a wrong one fails the run.
 //
-// The run is the computation's frame with the steps that are in use (a step
-// not built yet leaves the state as it is); one folder is program and data
-// folder at once, placed in memory (/dev/shm) where there is one, since the
-// frame rewrites the work file, synced, on every run.
+// The run is the computation's frame with the steps that are in use; one
+// folder is program and data folder at once, placed in memory (/dev/shm)
+// where there is one, since the frame rewrites the work file, synced, on
+// every run.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 

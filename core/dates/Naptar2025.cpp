@@ -76,26 +76,26 @@ void beepitettHonap(int honap, HMItype& r) {
 // believed while they stay the same: a file added, removed or renamed in it
 // changes them. A miss in a folder changed just before the lookup (within
 // the stamps' resolution) is not remembered.
-struct MappaBelyeg {
+struct AlapHonapMappaBelyeg {
     dev_t dev = 0;
     ino_t ino = 0;
     timespec mtim{}, ctim{};
-    bool operator==(const MappaBelyeg& o) const {
+    bool operator==(const AlapHonapMappaBelyeg& o) const {
         return dev == o.dev && ino == o.ino && mtim.tv_sec == o.mtim.tv_sec &&
                mtim.tv_nsec == o.mtim.tv_nsec && ctim.tv_sec == o.ctim.tv_sec &&
                ctim.tv_nsec == o.ctim.tv_nsec;
     }
 };
 
-std::map<std::string, MappaBelyeg>& hianyzoAlapHonapok() {
-    static std::map<std::string, MappaBelyeg> h;
+std::map<std::string, AlapHonapMappaBelyeg>& hianyzoAlapHonapok() {
+    static std::map<std::string, AlapHonapMappaBelyeg> h;
     return h;
 }
 
 const lbx::AlaphelyzetResz HianyzoAlapHonapokAlaphelyzet(lbx::Reteg::core, "alaphonap-hianyok",
                                                          [] { hianyzoAlapHonapok().clear(); });
 
-bool mappaBelyeg(const std::string& mappa, MappaBelyeg& b) {
+bool alapHonapMappaBelyeg(const std::string& mappa, AlapHonapMappaBelyeg& b) {
     struct stat st {};
     if (::stat(mappa.c_str(), &st) != 0) return false;
     b = {st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
@@ -103,7 +103,7 @@ bool mappaBelyeg(const std::string& mappa, MappaBelyeg& b) {
 }
 
 // The folder changed less than 50 ms before `most`.
-bool frissenValtozott(const MappaBelyeg& b, const timespec& most) {
+bool alapHonapMappaFriss(const AlapHonapMappaBelyeg& b, const timespec& most) {
     const long long ns = (static_cast<long long>(most.tv_sec) - b.ctim.tv_sec) * 1000000000LL +
                          (most.tv_nsec - b.ctim.tv_nsec);
     return ns < 50000000LL;
@@ -115,11 +115,11 @@ void cegesHonap(int honap, HMItype& r) {
     char nev[16];
     std::snprintf(nev, sizeof nev, "ALAPHM%02d.DTA", honap);
     const std::string ut = lbx::szintUtvonal(lbx::Szint::Y, nev);
-    std::map<std::string, MappaBelyeg>& hianyzok = hianyzoAlapHonapok();
+    std::map<std::string, AlapHonapMappaBelyeg>& hianyzok = hianyzoAlapHonapok();
     timespec most{};
     ::clock_gettime(CLOCK_REALTIME, &most);
-    MappaBelyeg b;
-    const bool vanBelyeg = mappaBelyeg(lbx::folderOf(ut), b);
+    AlapHonapMappaBelyeg b;
+    const bool vanBelyeg = alapHonapMappaBelyeg(lbx::folderOf(ut), b);
     if (auto it = hianyzok.find(ut); it != hianyzok.end()) {
         if (vanBelyeg && it->second == b) return;
         hianyzok.erase(it);
@@ -127,7 +127,7 @@ void cegesHonap(int honap, HMItype& r) {
     lbx::RecordFile f(sizeof(HMItype));
     f.assign(ut);
     const lbx::IOEredmeny nyitas = f.tryOpen();
-    if (nyitas == lbx::IOEredmeny::NincsFajl && vanBelyeg && !frissenValtozott(b, most))
+    if (nyitas == lbx::IOEredmeny::NincsFajl && vanBelyeg && !alapHonapMappaFriss(b, most))
         hianyzok[ut] = b;
     if (nyitas != lbx::IOEredmeny::Rendben) return;
     HMItype beolvasott;

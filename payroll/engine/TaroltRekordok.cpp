@@ -35,6 +35,9 @@ struct TaroltKep {
     void hozzavesz(std::int64_t i, const char* rekord) { helyek[kulcs(rekord)].push_back(i); }
 };
 
+// The year's monthly files of two folders and the company's files, with room.
+constexpr std::size_t TAROLT_KEPEK_MAX = 128;
+
 using KepTar = std::map<std::pair<std::string, std::size_t>, std::unique_ptr<TaroltKep>>;
 
 KepTar& kepTar() {
@@ -45,7 +48,7 @@ KepTar& kepTar() {
 const AlaphelyzetResz TaroltRekordokAlaphelyzet(Reteg::payroll, "tarolt-rekord-indexek",
                                                 [] { taroltRekordokElengedese(); });
 
-std::uint64_t inode(const std::string& ut, std::int64_t* meret = nullptr) {
+std::uint64_t taroltInode(const std::string& ut, std::int64_t* meret = nullptr) {
     struct stat st {};
     if (::stat(ut.c_str(), &st) != 0) return 0;
     if (meret) *meret = static_cast<std::int64_t>(st.st_size);
@@ -53,7 +56,7 @@ std::uint64_t inode(const std::string& ut, std::int64_t* meret = nullptr) {
 }
 
 // Opens the file (creating a missing one) and indexes every record.
-void teljesBeolvasas(TaroltKep& k, const std::string& utvonal, IOEredmeny& eredmeny) {
+void taroltTeljesBeolvasas(TaroltKep& k, const std::string& utvonal, IOEredmeny& eredmeny) {
     k.f.close();
     k.f.assign(utvonal);
     nyitasProtokoll(k.f, eredmeny);
@@ -63,27 +66,27 @@ void teljesBeolvasas(TaroltKep& k, const std::string& utvonal, IOEredmeny& eredm
     for (std::size_t i = 0; i < v.count(); ++i)
         k.hozzavesz(static_cast<std::int64_t>(i), static_cast<const char*>(v.record(i)));
     k.db = static_cast<std::int64_t>(v.count());
-    k.ino = inode(k.valodi);
+    k.ino = taroltInode(k.valodi);
 }
 
 // Brings the index up to date with the file: the records appended since are
 // read in; a replaced or shortened file is read whole again.
-void kovetes(TaroltKep& k, const std::string& utvonal, IOEredmeny& eredmeny) {
+void taroltKovetes(TaroltKep& k, const std::string& utvonal, IOEredmeny& eredmeny) {
     std::int64_t bajt = 0;
-    const std::uint64_t ino = k.f.isOpen() ? inode(k.valodi, &bajt) : 0;
+    const std::uint64_t ino = k.f.isOpen() ? taroltInode(k.valodi, &bajt) : 0;
     if (ino == 0 || ino != k.ino || bajt / static_cast<std::int64_t>(k.meret) < k.db) {
-        teljesBeolvasas(k, utvonal, eredmeny);
+        taroltTeljesBeolvasas(k, utvonal, eredmeny);
         return;
     }
     if (bajt / static_cast<std::int64_t>(k.meret) == k.db) return;
     RecordFile::Lock zar(k.f, LockKind::Shared);
-    if (inode(k.valodi) != k.ino) {  // replaced just now
-        teljesBeolvasas(k, utvonal, eredmeny);
+    if (taroltInode(k.valodi) != k.ino) {  // replaced just now
+        taroltTeljesBeolvasas(k, utvonal, eredmeny);
         return;
     }
     const std::int64_t db = k.f.count();
     if (db < k.db) {
-        teljesBeolvasas(k, utvonal, eredmeny);
+        taroltTeljesBeolvasas(k, utvonal, eredmeny);
         return;
     }
     std::vector<char> r(k.meret);
@@ -101,14 +104,22 @@ namespace tarolt {
 
 std::vector<char> dolgozoRekordjaiNyers(const std::string& utvonal, std::size_t meret,
                                         std::size_t sszHely, Integer ssz, IOEredmeny& eredmeny) {
-    std::unique_ptr<TaroltKep>& hely = kepTar()[{utvonal, meret}];
-    if (!hely) hely = std::make_unique<TaroltKep>(meret, sszHely);
-    TaroltKep& k = *hely;
+    KepTar& tar = kepTar();
+    auto hely = tar.find({utvonal, meret});
+    if (hely == tar.end()) {
+        // Each index holds its file open: a run over many companies and
+        // years lets go of the old ones instead of running out of handles.
+        if (tar.size() >= TAROLT_KEPEK_MAX) tar.clear();
+        hely =
+            tar.emplace(std::make_pair(utvonal, meret), std::make_unique<TaroltKep>(meret, sszHely))
+                .first;
+    }
+    TaroltKep& k = *hely->second;
     std::vector<char> ki;
     std::vector<char> r(meret);
     for (int kor = 0; kor < 2; ++kor) {
         if (kor == 1) k.ino = 0;  // a record has another employee now: read it all again
-        kovetes(k, utvonal, eredmeny);
+        taroltKovetes(k, utvonal, eredmeny);
         ki.clear();
         auto it = k.helyek.find(ssz);
         if (it == k.helyek.end()) return ki;
@@ -141,7 +152,7 @@ void taroltHozzafuzve(const std::string& utvonal, std::size_t meret, std::int64_
     auto it = kepTar().find({utvonal, meret});
     if (it == kepTar().end() || !it->second) return;
     TaroltKep& k = *it->second;
-    if (!k.f.isOpen() || k.db != elso || inode(k.valodi) != k.ino) return;
+    if (!k.f.isOpen() || k.db != elso || taroltInode(k.valodi) != k.ino) return;
     const char* r = static_cast<const char*>(rekordok);
     for (std::size_t i = 0; i < n; ++i)
         k.hozzavesz(elso + static_cast<std::int64_t>(i), r + i * meret);
