@@ -1,15 +1,18 @@
-// Computing and storing a month. Goal: 10 000 relationships computed and
-// stored at >= 10 000 per second, with the serials, the free working-time
-// records and the year's results held in the indexes that storing keeps
-// current. Baseline in the same run: storing that looks the serial and the
+// Computing and storing a month. Goal: 10 000 relationships (the end-to-end
+// template, scripted answers) computed and stored at >= 10 000 per second,
+// with the serials and the free working-time records in the indexes of the
+// storing series and the year's stored results and rows (used allowances,
+// yearly maxima) in the employee indexes that storing keeps current.
+// Baseline in the same run: storing that looks the serial and the
 // working-time record up by reading the month's files one record at a time
 // (quadratic, so on 2 000 relationships; the indexed path is also run on
-// 2 000 for the ratio).
+// 2 000 for the ratio). Every result is checked against the template's
+// amounts; a wrong one fails the run.
 //
-// The run is the computation's frame with the steps that are in use (a step
-// not built yet leaves the state as it is); one folder is program and data
-// folder at once, placed in memory (/dev/shm) where there is one, since the
-// frame rewrites the work file, synced, on every run.
+// The run is the computation's frame with the steps that are in use; one
+// folder is program and data folder at once, placed in memory (/dev/shm)
+// where there is one, since the frame rewrites the work file, synced, on
+// every run.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
@@ -25,6 +28,7 @@
 #include "platform/Clock.h"
 #include "platform/ScriptedUi.h"
 #include "platform/Ui.h"
+#include "tests/payroll/NettoTeszt.h"
 #include "tests/payroll/SzamfejtesTesztUi.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
@@ -46,8 +50,10 @@ struct RogzitesAdat {
     test::TempDir dir;
     ScriptedUi ui;
     test::SzkriptSzamfejtesUi dialogok;
+    test::RogzitettTavolletiDij dij;
     int n;
     std::vector<JRtype> sablon;
+    HMItype honapMinta{};
 
     explicit RogzitesAdat(int jogv) : n(jogv) {
         setUi(&ui);
@@ -57,9 +63,14 @@ struct RogzitesAdat {
         MaiDatum = "2025.03.31";
         setFixedNow(DateTime{2025, 3, 31, 10, 0, 0});
         test::makeFolders(szintKonyvtar(Szint::Y));
-        sablon = {
-            test::berdSor(0, 0, 0, 0, "1101", 400000), test::berdSor(0, 0, 0, 0, "3151", 74000),
-            test::berdSor(0, 0, 0, 0, "6101", 60000), test::berdSor(0, 0, 0, 0, "2121", 52000)};
+        JRtype alapber = test::nettoSor("1101", 0, 400000, 0);
+        alapber.noveli = true;
+        alapber.Szocalap = alapber.NYJalap = alapber.EGBalap = alapber.SZJAalp = 100;
+        JRtype szocho = test::nettoSor("2121", 1, 13, 4);
+        szocho.foglalk = true;
+        sablon = {alapber, test::nettoSor("3151", 1, 18.5, 21), test::nettoSor("6101", 1, 15, 5),
+                  szocho};
+        honapMinta = test::hmiHonap(1, 1, 1, 0, HONAP);
     }
     ~RogzitesAdat() { setUi(nullptr); }
 
@@ -78,24 +89,44 @@ struct RogzitesAdat {
         test::rekordokIrasa(haviFajl(ev, "BERD", HONAP), std::vector<JRtype>{});
     }
 
-    void honap(bool rekordonkent) {
+    // The end-to-end template: a fully worked March of monthly pay
+    // 400 000 with all base shares 100, pension contribution 18.5 % (mode
+    // 21), income tax 15 % (mode 5), social contribution tax 13 % (mode 4)
+    // borne by the employer, split 100/0.
+    SzamfejtesAllapot sablonAllapot(Integer ssz) {
+        SzamfejtesAllapot a(dialogok);
+        a.tavolleti = &dij;
+        a.JV = test::jogviszonyRekord(ssz, 1, 0, "2020.01.01");
+        a.JV.tavdij = 100;
+        a.JV.csalkedv = 1;
+        a.JVM = test::munkaadatRekord(ssz, 1, 1, "2020.01.01");
+        a.JVM.NapiOra = 8;
+        a.JVM.Hora = 40;
+        a.DR = test::dolgozoRekord(ssz);
+        a.HMI = honapMinta;
+        a.HMI.ssz = ssz;
+        a.urlap.honap = HONAP;
+        a.urlap.ervKezd = "2025.03.01";
+        a.urlap.ervVege = "2025.03.31";
+        a.urlap.szocSzaz = 100;
+        a.urlap.kivaSzaz = 0;
+        for (const JRtype& r : sablon) a.sorok.push_back({r, true});
+        return a;
+    }
+
+    // Computes and stores every relationship; false when a result is not the
+    // template's (the run then measures nothing worth reporting).
+    bool honap(bool rekordonkent) {
         RogzitesMunkamenet m(HONAP, rekordonkent);
-        const HMItype honapMinta = test::hmiHonap(1, 1, 1, 0, HONAP);
+        bool jo = true;
         for (int i = 1; i <= n; ++i) {
-            SzamfejtesAllapot a(dialogok);
-            a.JV.ssz = a.JVM.ssz = a.DR.ssz = i;
-            a.JV.jvssz = a.JVM.jvssz = 1;
-            a.JV.tavdij = 100;
-            a.JVM.JVMssz = 1;
-            a.HMI = honapMinta;
-            a.HMI.ssz = i;
-            a.urlap.honap = HONAP;
-            a.urlap.ervKezd = "2025.03.01";
-            a.urlap.ervVege = "2025.03.31";
-            for (const JRtype& r : sablon) a.sorok.push_back({r, true});
+            SzamfejtesAllapot a = sablonAllapot(i);
             SzamfejtesFuttatas(a);
-            SzamfejtesRogzites(a, m, "2025.04.15");
+            const RogzitesEredmeny e = SzamfejtesRogzites(a, m, "2025.04.15");
+            jo = jo && e.hanyadik == 1 && a.BJ.brutto == 400000 && a.BJ.TBjarUj == 74000 &&
+                 a.BJ.szjam == 60000 && a.BJ.SzocAdo == 52000;
         }
+        return jo;
     }
 };
 
@@ -105,7 +136,10 @@ void futtatas(benchmark::State& st, bool rekordonkent) {
         st.PauseTiming();
         adat.honapAlaphelyzet();
         st.ResumeTiming();
-        adat.honap(rekordonkent);
+        if (!adat.honap(rekordonkent)) {
+            st.SkipWithError("a relationship was not computed or stored as the template says");
+            break;
+        }
     }
     st.SetItemsProcessed(st.iterations() * st.range(0));
     st.counters["jogviszony/s"] = benchmark::Counter(static_cast<double>(st.range(0)),

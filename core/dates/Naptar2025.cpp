@@ -1,6 +1,11 @@
 // The built-in calendar of 2025 (public holidays, moved rest and working days,
 // working-day counts) and the yearly constants.
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <ctime>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/dates/Datumok.h"
@@ -10,6 +15,7 @@
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 #include "platform/Alaphelyzet.h"
+#include "platform/Paths.h"
 
 namespace lbx {
 
@@ -64,14 +70,66 @@ void beepitettHonap(int honap, HMItype& r) {
     jelol(m->szombatiMunkanap, NAP_LEDOLGOZOTT);
 }
 
+// A company without default months of its own has no ALAPHM files, and the
+// name looked up without regard to case reads the whole folder at every
+// computation. A miss is remembered with the stamps of the folder and
+// believed while they stay the same: a file added, removed or renamed in it
+// changes them. A miss in a folder changed just before the lookup (within
+// the stamps' resolution) is not remembered.
+struct AlapHonapMappaBelyeg {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec mtim{}, ctim{};
+    bool operator==(const AlapHonapMappaBelyeg& o) const {
+        return dev == o.dev && ino == o.ino && mtim.tv_sec == o.mtim.tv_sec &&
+               mtim.tv_nsec == o.mtim.tv_nsec && ctim.tv_sec == o.ctim.tv_sec &&
+               ctim.tv_nsec == o.ctim.tv_nsec;
+    }
+};
+
+std::map<std::string, AlapHonapMappaBelyeg>& hianyzoAlapHonapok() {
+    static std::map<std::string, AlapHonapMappaBelyeg> h;
+    return h;
+}
+
+const lbx::AlaphelyzetResz HianyzoAlapHonapokAlaphelyzet(lbx::Reteg::core, "alaphonap-hianyok",
+                                                         [] { hianyzoAlapHonapok().clear(); });
+
+bool alapHonapMappaBelyeg(const std::string& mappa, AlapHonapMappaBelyeg& b) {
+    struct stat st {};
+    if (::stat(mappa.c_str(), &st) != 0) return false;
+    b = {st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
+    return true;
+}
+
+// The folder changed less than 50 ms before `most`.
+bool alapHonapMappaFriss(const AlapHonapMappaBelyeg& b, const timespec& most) {
+    const long long ns = (static_cast<long long>(most.tv_sec) - b.ctim.tv_sec) * 1000000000LL +
+                         (most.tv_nsec - b.ctim.tv_nsec);
+    return ns < 50000000LL;
+}
+
 // The company's own default month: the first record of ALAPHM<mm>.DTA of the
 // company year, when the file opens.
 void cegesHonap(int honap, HMItype& r) {
     char nev[16];
     std::snprintf(nev, sizeof nev, "ALAPHM%02d.DTA", honap);
+    const std::string ut = lbx::szintUtvonal(lbx::Szint::Y, nev);
+    std::map<std::string, AlapHonapMappaBelyeg>& hianyzok = hianyzoAlapHonapok();
+    timespec most{};
+    ::clock_gettime(CLOCK_REALTIME, &most);
+    AlapHonapMappaBelyeg b;
+    const bool vanBelyeg = alapHonapMappaBelyeg(lbx::folderOf(ut), b);
+    if (auto it = hianyzok.find(ut); it != hianyzok.end()) {
+        if (vanBelyeg && it->second == b) return;
+        hianyzok.erase(it);
+    }
     lbx::RecordFile f(sizeof(HMItype));
-    f.assign(lbx::szintUtvonal(lbx::Szint::Y, nev));
-    if (f.tryOpen() != lbx::IOEredmeny::Rendben) return;
+    f.assign(ut);
+    const lbx::IOEredmeny nyitas = f.tryOpen();
+    if (nyitas == lbx::IOEredmeny::NincsFajl && vanBelyeg && !alapHonapMappaFriss(b, most))
+        hianyzok[ut] = b;
+    if (nyitas != lbx::IOEredmeny::Rendben) return;
     HMItype beolvasott;
     f.read(&beolvasott);
     r = beolvasott;

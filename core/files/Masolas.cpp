@@ -198,10 +198,15 @@ bool KonyvtarEllenorzes(const std::string& utvonal, bool kerdez) {
     return true;
 }
 
+bool KulonMasolatKonyvtar() {
+    const std::string p = vegjelNelkul(ProgramKonyvtar);
+    const std::string d = vegjelNelkul(MunkaKonyvtar);
+    return !(lbx::equalIgnoringCase(p, d) || ugyanaz(p, d));
+}
+
 bool FileHelyire(const std::string& adatfajl, bool uzenetekkel) {
+    if (!KulonMasolatKonyvtar()) return false;
     std::string p = vegjelNelkul(ProgramKonyvtar);
-    std::string d = vegjelNelkul(MunkaKonyvtar);
-    if (lbx::equalIgnoringCase(p, d) || ugyanaz(p, d)) return false;
 
     std::string fajl = lbx::normalizePath(adatfajl);
     std::string maradek;

@@ -20,6 +20,9 @@ namespace lbx {
 // and D are one folder (readers then use the data file itself) or when the
 // file does not lie under D. uzenetekkel: report a source that cannot be read.
 bool FileHelyire(const std::string& adatfajl, bool uzenetekkel);
+// Whether the program folder and the data folder are two folders (FileHelyire
+// copies only then): a caller refreshing many files asks once.
+bool KulonMasolatKonyvtar();
 
 // Copies forras to cel; true when the copy is complete. Equal paths (in any
 // letter case) copy nothing. uzenetekkel: report a source that cannot be read.

@@ -20,6 +20,7 @@
 #include "payroll/engine/BJosszesito.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesUi.h"
+#include "payroll/engine/TaroltRekordok.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Ui.h"
 
@@ -38,8 +39,8 @@ const AlaphelyzetResz SzochoKedvezmenyekAlaphelyzet(Reteg::payroll, "havi-kedvez
 double haviKedvezmenyBerdbol(int honap, Integer ssz, Integer jvssz, const std::string& kod) {
     double s = 0;
     for (const JRtype& jr :
-         protokollRekordok<JRtype>(haviFajl(adatEvKonyvtar(EvSzam), "BERD", honap), IOHiba))
-        if (jr.ssz == ssz && jr.jvssz == jvssz && jr.kod.get() == kod) s += jr.sz_ert;
+         dolgozoRekordjai<JRtype>(haviFajl(adatEvKonyvtar(EvSzam), "BERD", honap), ssz, IOHiba))
+        if (jr.jvssz == jvssz && jr.kod.get() == kod) s += jr.sz_ert;
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include "core/files/Nyitas.h"
 #include "core/text/Szovegek.h"
 #include "payroll/charges/TartasiKotelezettseg.h"
+#include "payroll/engine/TaroltRekordok.h"
 #include "platform/Alaphelyzet.h"
 
 namespace lbx {
@@ -20,13 +21,11 @@ TartasiAdatForras& tartasiForrasHely() {
 
 TartasiAdatok tartasiFajlokbol(Integer ssz) {
     TartasiAdatok t;
-    for (const TKtype& tk :
-         protokollRekordok<TKtype>(szintUtvonal(Szint::C, "TARTASIKOT.DTA"), IOHiba))
-        if (tk.ssz == ssz) t.kotelezettsegek.push_back(tk);
+    t.kotelezettsegek =
+        dolgozoRekordjai<TKtype>(szintUtvonal(Szint::C, "TARTASIKOT.DTA"), ssz, IOHiba);
     if (t.kotelezettsegek.empty()) return t;
-    for (const TKBtype& b :
-         protokollRekordok<TKBtype>(szintUtvonal(Szint::C, "TARTKOTBONTAS2.DTA"), IOHiba))
-        if (b.ssz == ssz) t.bontasok.push_back(b);
+    t.bontasok =
+        dolgozoRekordjai<TKBtype>(szintUtvonal(Szint::C, "TARTKOTBONTAS2.DTA"), ssz, IOHiba);
     return t;
 }
 

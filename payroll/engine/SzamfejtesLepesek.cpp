@@ -18,6 +18,7 @@ namespace {
 
 // Later steps read other months of the year: all twelve are refreshed.
 void EvesMasolatokFrissitese(SzamfejtesAllapot&) {
+    if (!KulonMasolatKonyvtar()) return;
     const std::string ev = adatEvKonyvtar(EvSzam);
     for (int m = 1; m <= 12; ++m) {
         FileHelyire(haviFajl(ev, "BERJ", m), false);

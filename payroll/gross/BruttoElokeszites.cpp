@@ -11,6 +11,7 @@
 #include "core/legal/EvesOsszegek.h"
 #include "core/records/Dolgozo.h"
 #include "core/text/Szovegek.h"
+#include "payroll/engine/TaroltRekordok.h"
 #include "payroll/gross/BruttoFutas.h"
 #include "payroll/worktime/HaviMunkaido.h"
 #include "platform/Ui.h"
@@ -24,8 +25,8 @@ void betegszabNapok(BruttoFutas& f) {
     for (int m = 1; m <= f.honap; ++m) {
         HMImasolatFrissites(m);
         IOEredmeny e{};
-        for (const HMItype& h : protokollRekordok<HMItype>(HMIDfajl(m), e)) {
-            if (h.ssz != f.a.HMI.ssz || h.jvssz != f.a.HMI.jvssz) continue;
+        for (const HMItype& h : dolgozoRekordjai<HMItype>(HMIDfajl(m), f.a.HMI.ssz, e)) {
+            if (h.jvssz != f.a.HMI.jvssz) continue;
             if (!(m < f.honap || h.hanyadik == 0)) continue;
             for (const HMInap& n : h.nap) {
                 if (n.kod != 6) continue;
@@ -62,11 +63,10 @@ void alapNaptar(BruttoFutas& f) {
 void anya4Jelzes(BruttoFutas& f) {
     IOEredmeny e{};
     const std::string ut = pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"});
-    for (const SZABtype& sz : protokollRekordok<SZABtype>(ut, e))
-        if (sz.ssz == f.a.DR.ssz) {
-            f.anya4 = sz.anya4kedv == 1;
-            break;
-        }
+    for (const SZABtype& sz : dolgozoRekordjai<SZABtype>(ut, f.a.DR.ssz, e)) {
+        f.anya4 = sz.anya4kedv == 1;
+        break;
+    }
 }
 
 bool kedvezmenyHonap(const BruttoFutas& f, Byte kedv, const Datum& kezd, const Datum& vege,
@@ -87,7 +87,7 @@ void kedvezmenyek(BruttoFutas& f) {
     if (f.maradek25 <= 0 && f.maradek30 <= 0) return;
     IOEredmeny e{};
     const std::vector<BJtype> tarolt =
-        protokollRekordok<BJtype>(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", f.honap), e);
+        dolgozoRekordjai<BJtype>(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", f.honap), f.a.DR.ssz, e);
     if (f.maradek25 > 0) {
         for (const BJtype& bj : tarolt)
             if (bj.ssz == f.a.DR.ssz && bj.SZJA25 != 0) f.maradek25 -= bj.SZJA25;

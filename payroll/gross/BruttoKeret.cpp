@@ -8,6 +8,7 @@
 #include "core/files/Nyitas.h"
 #include "core/records/Jogviszony.h"
 #include "payroll/engine/SzamfejtesUi.h"
+#include "payroll/engine/TaroltRekordok.h"
 #include "core/text/Szovegek.h"
 #include "payroll/gross/BruttoFutas.h"
 #include "payroll/worktime/HaviMunkaido.h"
@@ -40,8 +41,8 @@ double keretEgyenleg(BruttoFutas& f) {
         HMImasolatFrissites(m);
         const HMItype alap = honapAlapNaptara(f, m);
         IOEredmeny e{};
-        for (const HMItype& h : protokollRekordok<HMItype>(HMIDfajl(m), e)) {
-            if (h.ssz != f.a.HMI.ssz || h.jvssz != f.a.HMI.jvssz) continue;
+        for (const HMItype& h : dolgozoRekordjai<HMItype>(HMIDfajl(m), f.a.HMI.ssz, e)) {
+            if (h.jvssz != f.a.HMI.jvssz) continue;
             if (!(m < f.honap || h.hanyadik == 0)) continue;
             for (int k = 0; k < 42; ++k) {
                 const Integer kod = h.nap[k].kod;

@@ -30,7 +30,7 @@ double elviCsaladiJarulek(const SzamfejtesAllapot& a) {
 
 void CsaladiJarKedv(SzamfejtesAllapot& a) {
     BJtype& bj = a.BJ;
-    const std::vector<JRtype> tetelek = netto::haviTetelek(a.urlap.honap, false);
+    const std::vector<JRtype> tetelek = netto::haviTetelek(a.urlap.honap, false, a.JV.ssz);
     for (const JRtype& jr : tetelek)
         if (jr.ssz == a.JV.ssz && jr.jvssz == a.JV.jvssz && kodos(jr, {"6305"}) && jr.sz_ert > 0) {
             ui().message(

@@ -113,7 +113,7 @@ double JogcimEvesMaximum(SzamfejtesAllapot&, JRtype& jr, int ssz, int jvssz) {
     const std::string kod = jr.kod.get();
     double ossz = 0;
     for (int m = 1; m <= 12; ++m)
-        for (const JRtype& t : netto::haviTetelek(m, true))
+        for (const JRtype& t : netto::haviTetelek(m, true, ssz))
             if (t.ssz == ssz && t.jvssz == jvssz && t.kod.get() == kod) ossz += t.sz_ert;
     const double maradek = std::max(0.0, jr.emax - ossz);
     if (jr.sz_ert <= maradek) return jr.sz_ert;
@@ -132,13 +132,13 @@ double SzochoEvesMaximum(SzamfejtesAllapot& a, JRtype& jr, int honap) {
     double ossz = 0;
     if (a.JV.EvesSzoc == 0) {
         for (int m = 1; m <= honap; ++m) {
-            for (const BJtype& bj : netto::haviEredmenyek(m, true)) {
+            for (const BJtype& bj : netto::haviEredmenyek(m, true, a.JV.ssz)) {
                 if (bj.ssz != a.JV.ssz || bj.jvssz != a.JV.jvssz || bj.efjell != 0) continue;
                 const double x =
                     bj.SzocAlap > bj.adoalap && bj.SzocAlap > 0 ? bj.adoalap : bj.SzocAlap;
                 ossz += Kerekit(0, x);
             }
-            for (const JRtype& t : netto::haviTetelek(m, true)) {
+            for (const JRtype& t : netto::haviTetelek(m, true, a.JV.ssz)) {
                 if (t.ssz != a.JV.ssz || t.jvssz != a.JV.jvssz) continue;
                 if (kodos(t, {"2201", "3201", "122"}))
                     ossz -= Kerekit(0, t.sz_ert);

@@ -10,6 +10,7 @@
 #include "core/text/Szovegek.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesUi.h"
+#include "payroll/engine/TaroltRekordok.h"
 #include "platform/Paths.h"
 
 namespace lbx::netto {
@@ -45,22 +46,22 @@ std::string nettoHaviUtvonal(const char* tove, int honap, bool masolat) {
 
 }  // namespace
 
-std::vector<BJtype> haviEredmenyek(int honap, bool masolat) {
+std::vector<BJtype> haviEredmenyek(int honap, bool masolat, Integer ssz) {
     IOEredmeny e{};
-    return protokollRekordok<BJtype>(nettoHaviUtvonal("BERJ", honap, masolat), e);
+    return dolgozoRekordjai<BJtype>(nettoHaviUtvonal("BERJ", honap, masolat), ssz, e);
 }
 
-std::vector<JRtype> haviTetelek(int honap, bool masolat) {
+std::vector<JRtype> haviTetelek(int honap, bool masolat, Integer ssz) {
     IOEredmeny e{};
-    return protokollRekordok<JRtype>(nettoHaviUtvonal("BERD", honap, masolat), e);
+    return dolgozoRekordjai<JRtype>(nettoHaviUtvonal("BERD", honap, masolat), ssz, e);
 }
 
 std::optional<SZABtype> csaladRekord(int ssz) {
     IOEredmeny e{};
-    for (const SZABtype& r :
-         protokollRekordok<SZABtype>(pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"}), e))
-        if (r.ssz == ssz) return r;
-    return std::nullopt;
+    const std::vector<SZABtype> r =
+        dolgozoRekordjai<SZABtype>(pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"}), ssz, e);
+    if (r.empty()) return std::nullopt;
+    return r.front();
 }
 
 JRtype JRujSorBeallitas(const BJtype& bj) {

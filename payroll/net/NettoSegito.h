@@ -39,10 +39,11 @@ std::string ftSzoveg(double x);
 // The month key of the open year: "2025.07".
 std::string honapKulcs(int honap);
 
-// Every result record / item row of month `honap`: of the data folder
-// (`masolat` false) or of the program folder's read copy.
-std::vector<BJtype> haviEredmenyek(int honap, bool masolat);
-std::vector<JRtype> haviTetelek(int honap, bool masolat);
+// The employee's result records / item rows of month `honap`, in file
+// order: of the data folder (`masolat` false) or of the program folder's
+// read copy.
+std::vector<BJtype> haviEredmenyek(int honap, bool masolat, Integer ssz);
+std::vector<JRtype> haviTetelek(int honap, bool masolat, Integer ssz);
 
 // The employee's first record of CSALSZAB.DTA in the data folder.
 std::optional<SZABtype> csaladRekord(int ssz);

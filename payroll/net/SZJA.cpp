@@ -41,13 +41,13 @@ struct SzjaHaviFelhasznalas {
 
 SzjaHaviFelhasznalas szjaHaviFelhasznalas(int ssz, int honap) {
     SzjaHaviFelhasznalas f;
-    for (const BJtype& bj : netto::haviEredmenyek(honap, false)) {
+    for (const BJtype& bj : netto::haviEredmenyek(honap, false, ssz)) {
         if (bj.ssz != ssz) continue;
         if (bj.EHkedv != 0) f.elsoHazas = true;
         if (bj.szemkedva != 0) f.szemelyi = true;
         if (bj.csalkedv != 0) f.csaladi += bj.csalkedv;
     }
-    for (const JRtype& jr : netto::haviTetelek(honap, false)) {
+    for (const JRtype& jr : netto::haviTetelek(honap, false, ssz)) {
         if (jr.ssz != ssz || !kodos(jr, {"6301", "6302", "6303", "6305"})) continue;
         f.jarulek = true;
         f.jarulekOssz += jr.sz_ert;

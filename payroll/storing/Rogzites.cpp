@@ -16,6 +16,7 @@
 #include "payroll/charges/TartasiRogzites.h"
 #include "payroll/engine/NormSZ.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/engine/TaroltRekordok.h"
 #include "platform/Ui.h"
 #include "shell/startup/Programadatok.h"
 
@@ -61,14 +62,12 @@ void hetiElolegekRendezese(const JVtype& jv, int honap, double osszeg) {
 void munkaidoJeloles(const BJtype& bj, RogzitesMunkamenet& m) {
     RecordFile& hmid = m.hmid();
     RecordFile::Lock zar(hmid);
-    const long long n = m.szabadHMI(hmid, bj.ssz, bj.jvssz);
+    HMItype r;
+    const long long n = m.szabadHMI(hmid, bj.ssz, bj.jvssz, r);
     if (n < 0) {
         if (bj.modszer == 0 && FejlesztoiKornyezet()) ui().message(HMI_TAROLASI_HIBA);
         return;
     }
-    HMItype r;
-    hmid.seek(n);
-    hmid.read(&r);
     r.hanyadik = bj.hanyadik;
     hmid.seek(n);
     hmid.write(&r);
@@ -82,6 +81,10 @@ bool munkafajlOlvasas(const char* nev, std::vector<T>& ki) {
     const std::string utvonal = szintUtvonal(Szint::P, nev);
     struct stat st {};
     if (::stat(utvonal.c_str(), &st) != 0) return false;
+    if (st.st_size < static_cast<off_t>(sizeof(T))) {  // no whole record
+        ki.clear();
+        return true;
+    }
     RecordFile f(sizeof(T));
     f.assign(utvonal);
     if (f.tryOpen() != IOEredmeny::Rendben) return false;
@@ -116,6 +119,7 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
         bj.PRver.setRaw(prver);
         berj.append(&bj);
         m.hanyadikTarolva(bj);
+        taroltHozzafuzve(berj.path(), sizeof(BJtype), berj.position() - 1, &bj, 1);
     }
     e.hanyadik = bj.hanyadik;
 
@@ -133,7 +137,13 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
             if (hetiberLevonasSor(r)) hetiLevonas += r.sz_ert;
             sorok.push_back(r);
         }
-        if (!sorok.empty()) m.berd().appendAll(sorok.data(), sorok.size());
+        if (!sorok.empty()) {
+            RecordFile& berd = m.berd();
+            berd.appendAll(sorok.data(), sorok.size());
+            taroltHozzafuzve(berd.path(), sizeof(JRtype),
+                             berd.position() - static_cast<std::int64_t>(sorok.size()),
+                             sorok.data(), sorok.size());
+        }
     }
 
     if (hetiLevonas > 0) hetiElolegekRendezese(a.JV, honap, Kerekit(0, hetiLevonas));
@@ -142,7 +152,8 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
 
     std::vector<TKMtype> mozgasok;
     std::vector<TKBtype> bontasok;
-    if (munkafajlOlvasas("TKMID.DTA", mozgasok)) {
+    // No movement, nothing to post (most employees have no garnishment).
+    if (munkafajlOlvasas("TKMID.DTA", mozgasok) && !mozgasok.empty()) {
         munkafajlOlvasas("TKBONTMUN.DTA", bontasok);
         e.arvaMozgasok =
             TartasiKotelezettsegRogzites(bj, honap, std::move(mozgasok), std::move(bontasok)).arvak;

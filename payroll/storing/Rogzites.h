@@ -6,9 +6,10 @@
 //
 // A `RogzitesMunkamenet` keeps, for a series of storings of one month, the
 // indexes that spare the record-by-record scans: the highest serial of each
-// relationship (BERJ<mm>.DTA), the working-time records not yet claimed
-// (HMID<mm>.DTA) and the stored results of the year by employee (the used
-// allowances and yearly maxima are sums over them). Each index is checked
+// relationship (BERJ<mm>.DTA) and the working-time records not yet claimed
+// (HMID<mm>.DTA). The stored results and rows a computation reads (the used
+// allowances, the yearly maxima) come from the employee indexes of
+// TaroltRekordok.h, which storing hands its appends to. Each index is checked
 // against its file under the file's exclusive lock before it is used: records
 // another workstation appended are read in, a file replaced meanwhile is read
 // again, so two copies storing at once never hand out one serial twice.
@@ -23,6 +24,7 @@
 #include "core/files/RecordFile.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Kotelezettseg.h"
+#include "core/records/Munkaido.h"
 
 namespace lbx {
 
@@ -59,17 +61,13 @@ class RogzitesMunkamenet {
     // After the append under the same lock.
     void hanyadikTarolva(const BJtype& bj);
     // Under HMID's exclusive lock: the number of the first working-time
-    // record of the relationship not claimed yet, -1 when there is none.
-    long long szabadHMI(RecordFile& hmid, Integer ssz, Integer jvssz);
+    // record of the relationship not claimed yet, -1 when there is none;
+    // `rekord` gets the record as read.
+    long long szabadHMI(RecordFile& hmid, Integer ssz, Integer jvssz, HMItype& rekord);
     void HMIfoglalva(Integer ssz, Integer jvssz);
-
-    // The sum of a field over the employee's stored results of the year
-    // (every month; the records read once, kept current by storing).
-    double evesOsszeg(Integer ssz, Double BJtype::*mezo);
 
   private:
     using Kulcs = std::pair<Integer, Integer>;
-    void evesBetoltes();
 
     int honap_;
     bool rekordonkent_;
@@ -77,8 +75,6 @@ class RogzitesMunkamenet {
     FajlLatas berjLatas_, hmidLatas_;
     std::map<Kulcs, int> hanyadikok_;
     std::map<Kulcs, std::vector<long long>> szabadHMIk_;
-    bool evesBetoltve_ = false;
-    std::map<Integer, std::vector<BJtype>> eves_;
 };
 
 struct RogzitesEredmeny {

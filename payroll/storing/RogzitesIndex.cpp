@@ -1,5 +1,5 @@
-// The indexes of a series of storings (see Rogzites.h): serials, free
-// working-time records and the year's stored results, each brought up to
+// The indexes of a series of storings (see Rogzites.h): serials and free
+// working-time records, each brought up to
 // date from its file under the file's lock before it is used.
 #include <sys/stat.h>
 
@@ -85,20 +85,14 @@ int RogzitesMunkamenet::kovetkezoHanyadik(RecordFile& berj, Integer ssz, Integer
 }
 
 void RogzitesMunkamenet::hanyadikTarolva(const BJtype& bj) {
-    // Read for the first time now, the year's files hold the new record already.
-    if (evesBetoltve_)
-        eves_[bj.ssz].push_back(bj);
-    else
-        evesBetoltes();
     if (rekordonkent_) return;
     int& max = hanyadikok_[{bj.ssz, bj.jvssz}];
     if (bj.hanyadik > max) max = bj.hanyadik;
     ++berjLatas_.db;
 }
 
-long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer jvssz) {
+long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer jvssz, HMItype& r) {
     if (rekordonkent_) {
-        HMItype r;
         for (std::int64_t i = 0, n = hmid.count(); i < n; ++i) {
             hmid.seek(i);
             hmid.read(&r);
@@ -106,8 +100,8 @@ long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer j
         }
         return -1;
     }
-    auto betolt = [this](long long i, const HMItype& r) {
-        if (r.hanyadik == 0) szabadHMIk_[{r.ssz, r.jvssz}].push_back(i);
+    auto betolt = [this](long long i, const HMItype& h) {
+        if (h.hanyadik == 0) szabadHMIk_[{h.ssz, h.jvssz}].push_back(i);
     };
     for (int kor = 0; kor < 2; ++kor) {
         if (kor == 1) hmidLatas_ = {};  // the index named a changed record: read it all again
@@ -117,7 +111,6 @@ long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer j
         if (it == szabadHMIk_.end() || it->second.empty()) return -1;
         const long long n = it->second.front();
         if (n < hmid.count()) {
-            HMItype r;
             hmid.seek(n);
             hmid.read(&r);
             if (r.ssz == ssz && r.jvssz == jvssz && r.hanyadik == 0) return n;
@@ -130,30 +123,6 @@ void RogzitesMunkamenet::HMIfoglalva(Integer ssz, Integer jvssz) {
     if (rekordonkent_) return;
     auto it = szabadHMIk_.find({ssz, jvssz});
     if (it != szabadHMIk_.end() && !it->second.empty()) it->second.erase(it->second.begin());
-}
-
-void RogzitesMunkamenet::evesBetoltes() {
-    evesBetoltve_ = true;
-    const std::string ev = adatEvKonyvtar(EvSzam);
-    for (int m = 1; m <= 12; ++m) {
-        RecordFile f(sizeof(BJtype));
-        f.assign(haviFajl(ev, "BERJ", m));
-        if (f.tryOpen() != IOEredmeny::Rendben) continue;
-        RecordView v = f.view();
-        for (std::size_t i = 0; i < v.count(); ++i) {
-            const BJtype& r = v.as<BJtype>(i);
-            eves_[r.ssz].push_back(r);
-        }
-    }
-}
-
-double RogzitesMunkamenet::evesOsszeg(Integer ssz, Double BJtype::*mezo) {
-    if (!evesBetoltve_) evesBetoltes();
-    double s = 0;
-    auto it = eves_.find(ssz);
-    if (it != eves_.end())
-        for (const BJtype& r : it->second) s += r.*mezo;
-    return s;
 }
 
 }  // namespace lbx

@@ -1,7 +1,9 @@
 // Date checks, day arithmetic, month lengths and the 2025 calendar.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
@@ -271,6 +273,22 @@ TEST_F(DatumTeszt, CompanyDefaultMonthFile) {
     // A file that opens but holds less than one record fails the read.
     lbx::test::writeFile(lbx::szintUtvonal(lbx::Szint::Y, "alaphm06.dta"), "rovid");
     EXPECT_THROW(HaviAlapNaptar(6), lbx::IOError);
+}
+
+// A month found missing is not looked for again while the folder stays as it
+// is; a file added later, in any letter case, is read all the same.
+TEST_F(DatumTeszt, CompanyDefaultMonthAddedLaterIsRead) {
+    cegEv();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the folder not new
+    HaviAlapNaptar(5);
+    HaviAlapNaptar(5);
+    EXPECT_EQ(HMIrek.ssz, 0);
+    HMItype sajat{};
+    sajat.ssz = 42;
+    lbx::test::writeFile(lbx::szintUtvonal(lbx::Szint::Y, "alaphm05.dta"),
+                         std::string(reinterpret_cast<const char*>(&sajat), sizeof sajat));
+    HaviAlapNaptar(5);
+    EXPECT_EQ(HMIrek.ssz, 42);
 }
 
 TEST_F(DatumTeszt, InspectedHolidayCells) {

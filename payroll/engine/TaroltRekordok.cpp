@@ -1,0 +1,164 @@
+// The employee indexes of the stored files (see TaroltRekordok.h).
+#include "payroll/engine/TaroltRekordok.h"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "core/files/Nyitas.h"
+#include "core/files/RecordFile.h"
+#include "platform/Alaphelyzet.h"
+#include "platform/Paths.h"
+
+namespace lbx {
+
+namespace {
+
+struct TaroltKep {
+    explicit TaroltKep(std::size_t m, std::size_t h) : meret(m), sszHely(h), f(m) {}
+    std::size_t meret, sszHely;
+    RecordFile f;        // open on the file indexed
+    std::string valodi;  // its name as found on disk
+    std::uint64_t ino = 0;
+    std::int64_t db = 0;  // records indexed
+    std::unordered_map<Integer, std::vector<std::int64_t>> helyek;
+
+    Integer kulcs(const char* rekord) const {
+        Integer s;
+        std::memcpy(&s, rekord + sszHely, sizeof s);
+        return s;
+    }
+    void hozzavesz(std::int64_t i, const char* rekord) { helyek[kulcs(rekord)].push_back(i); }
+};
+
+// The year's monthly files of two folders and the company's files, with room.
+constexpr std::size_t TAROLT_KEPEK_MAX = 128;
+
+using KepTar = std::map<std::pair<std::string, std::size_t>, std::unique_ptr<TaroltKep>>;
+
+KepTar& kepTar() {
+    static KepTar tar;
+    return tar;
+}
+
+const AlaphelyzetResz TaroltRekordokAlaphelyzet(Reteg::payroll, "tarolt-rekord-indexek",
+                                                [] { taroltRekordokElengedese(); });
+
+std::uint64_t taroltInode(const std::string& ut, std::int64_t* meret = nullptr) {
+    struct stat st {};
+    if (::stat(ut.c_str(), &st) != 0) return 0;
+    if (meret) *meret = static_cast<std::int64_t>(st.st_size);
+    return static_cast<std::uint64_t>(st.st_ino);
+}
+
+// Opens the file (creating a missing one) and indexes every record.
+void taroltTeljesBeolvasas(TaroltKep& k, const std::string& utvonal, IOEredmeny& eredmeny) {
+    k.f.close();
+    k.f.assign(utvonal);
+    nyitasProtokoll(k.f, eredmeny);
+    k.valodi = findPath(utvonal);
+    k.helyek.clear();
+    RecordView v = k.f.view();
+    for (std::size_t i = 0; i < v.count(); ++i)
+        k.hozzavesz(static_cast<std::int64_t>(i), static_cast<const char*>(v.record(i)));
+    k.db = static_cast<std::int64_t>(v.count());
+    k.ino = taroltInode(k.valodi);
+}
+
+// Brings the index up to date with the file: the records appended since are
+// read in; a replaced or shortened file is read whole again.
+void taroltKovetes(TaroltKep& k, const std::string& utvonal, IOEredmeny& eredmeny) {
+    std::int64_t bajt = 0;
+    const std::uint64_t ino = k.f.isOpen() ? taroltInode(k.valodi, &bajt) : 0;
+    if (ino == 0 || ino != k.ino || bajt / static_cast<std::int64_t>(k.meret) < k.db) {
+        taroltTeljesBeolvasas(k, utvonal, eredmeny);
+        return;
+    }
+    if (bajt / static_cast<std::int64_t>(k.meret) == k.db) return;
+    RecordFile::Lock zar(k.f, LockKind::Shared);
+    if (taroltInode(k.valodi) != k.ino) {  // replaced just now
+        taroltTeljesBeolvasas(k, utvonal, eredmeny);
+        return;
+    }
+    const std::int64_t db = k.f.count();
+    if (db < k.db) {
+        taroltTeljesBeolvasas(k, utvonal, eredmeny);
+        return;
+    }
+    std::vector<char> r(k.meret);
+    k.f.seek(k.db);
+    for (std::int64_t i = k.db; i < db; ++i) {
+        k.f.read(r.data());
+        k.hozzavesz(i, r.data());
+    }
+    k.db = db;
+}
+
+}  // namespace
+
+namespace tarolt {
+
+std::vector<char> dolgozoRekordjaiNyers(const std::string& utvonal, std::size_t meret,
+                                        std::size_t sszHely, Integer ssz, IOEredmeny& eredmeny) {
+    KepTar& tar = kepTar();
+    auto hely = tar.find({utvonal, meret});
+    if (hely == tar.end()) {
+        // Each index holds its file open: a run over many companies and
+        // years lets go of the old ones instead of running out of handles.
+        if (tar.size() >= TAROLT_KEPEK_MAX) tar.clear();
+        hely =
+            tar.emplace(std::make_pair(utvonal, meret), std::make_unique<TaroltKep>(meret, sszHely))
+                .first;
+    }
+    TaroltKep& k = *hely->second;
+    std::vector<char> ki;
+    std::vector<char> r(meret);
+    for (int kor = 0; kor < 2; ++kor) {
+        if (kor == 1) k.ino = 0;  // a record has another employee now: read it all again
+        taroltKovetes(k, utvonal, eredmeny);
+        ki.clear();
+        auto it = k.helyek.find(ssz);
+        if (it == k.helyek.end()) return ki;
+        ki.reserve(it->second.size() * meret);
+        bool egyezik = true;
+        try {
+            for (const std::int64_t n : it->second) {
+                k.f.seek(n);
+                k.f.read(r.data());  // past the end (shortened just now): throws
+                if (k.kulcs(r.data()) == ssz)
+                    ki.insert(ki.end(), r.begin(), r.end());
+                else
+                    egyezik = false;
+            }
+        } catch (const IOError&) {
+            if (kor == 1) throw;
+            egyezik = false;
+        }
+        // After a whole new reading only a record changed this very moment
+        // can differ: the ones that are still the employee's are handed out.
+        if (egyezik || kor == 1) return ki;
+    }
+    return ki;
+}
+
+}  // namespace tarolt
+
+void taroltHozzafuzve(const std::string& utvonal, std::size_t meret, std::int64_t elso,
+                      const void* rekordok, std::size_t n) {
+    auto it = kepTar().find({utvonal, meret});
+    if (it == kepTar().end() || !it->second) return;
+    TaroltKep& k = *it->second;
+    if (!k.f.isOpen() || k.db != elso || taroltInode(k.valodi) != k.ino) return;
+    const char* r = static_cast<const char*>(rekordok);
+    for (std::size_t i = 0; i < n; ++i)
+        k.hozzavesz(elso + static_cast<std::int64_t>(i), r + i * meret);
+    k.db = elso + static_cast<std::int64_t>(n);
+}
+
+void taroltRekordokElengedese() { kepTar().clear(); }
+
+}  // namespace lbx

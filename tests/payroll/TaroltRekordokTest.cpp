@@ -1,0 +1,110 @@
+// The employee indexes of the stored files: what other writers and the
+// storing write between two reads is seen at the next read.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/RecordFile.h"
+#include "payroll/engine/TaroltRekordok.h"
+#include "platform/Paths.h"
+#include "tests/support/CegFixture.h"
+#include "tests/support/TestKornyezet.h"
+
+namespace lbx::test {
+namespace {
+
+class TaroltRekordokTeszt : public AdatTeszt {
+  protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        cegEv();
+        ut = haviFajl(adatEvKonyvtar(EvSzam), "BERJ", 3);
+    }
+    std::string ut;
+
+    static BJtype eredmeny(Integer ssz, Integer hanyadik, double brutto) {
+        BJtype r = berjRekord(ssz, 1, 1, hanyadik);
+        r.brutto = brutto;
+        return r;
+    }
+    // What the index hands out for the employee: serial and gross of each.
+    std::vector<std::pair<Integer, double>> olvasas(Integer ssz) {
+        IOEredmeny e{};
+        std::vector<std::pair<Integer, double>> ki;
+        for (const BJtype& r : dolgozoRekordjai<BJtype>(ut, ssz, e))
+            ki.push_back({r.hanyadik, r.brutto});
+        return ki;
+    }
+    // Another workstation's handle on the file.
+    void masikIro(const std::function<void(RecordFile&)>& fn) {
+        RecordFile f(sizeof(BJtype));
+        f.assign(ut);
+        ASSERT_EQ(f.tryOpen(), IOEredmeny::Rendben);
+        fn(f);
+    }
+    using Lista = std::vector<std::pair<Integer, double>>;
+};
+
+TEST_F(TaroltRekordokTeszt, FollowsWhatOtherWritersDidMeanwhile) {
+    EXPECT_TRUE(olvasas(5).empty());  // missing: created empty, as every reader does
+    EXPECT_TRUE(fileExists(ut));
+    rekordokIrasa(ut, std::vector<BJtype>{eredmeny(5, 1, 100), eredmeny(6, 1, 200)});
+    EXPECT_EQ(olvasas(5), (Lista{{1, 100}}));
+
+    // Appended, rewritten in place, moved to another employee in place,
+    // replaced whole: each is seen at the next read, in file order.
+    masikIro([](RecordFile& f) {
+        BJtype r = eredmeny(5, 2, 300);
+        f.append(&r);
+    });
+    EXPECT_EQ(olvasas(5), (Lista{{1, 100}, {2, 300}}));
+    masikIro([](RecordFile& f) {
+        BJtype r = eredmeny(5, 1, 150);
+        f.seek(0);
+        f.write(&r);
+    });
+    EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
+    masikIro([](RecordFile& f) {
+        BJtype r = eredmeny(7, 1, 150);
+        f.seek(0);
+        f.write(&r);
+    });
+    EXPECT_EQ(olvasas(5), (Lista{{2, 300}}));
+    EXPECT_EQ(olvasas(7), (Lista{{1, 150}}));
+    masikIro([](RecordFile& f) {
+        f.replaceAll(std::vector<BJtype>{eredmeny(6, 1, 200), eredmeny(5, 3, 400)});
+    });
+    EXPECT_EQ(olvasas(5), (Lista{{3, 400}}));
+    EXPECT_TRUE(olvasas(7).empty());
+    masikIro([](RecordFile& f) { f.replaceAll(std::vector<BJtype>{}); });
+    EXPECT_TRUE(olvasas(6).empty());
+}
+
+// Storing hands its appends to the index; an append another workstation
+// made just before is not skipped over.
+TEST_F(TaroltRekordokTeszt, StoringsAppendsAreTakenInWithoutLosingOthers) {
+    rekordokIrasa(ut, std::vector<BJtype>{eredmeny(5, 1, 100)});
+    EXPECT_EQ(olvasas(5), (Lista{{1, 100}}));
+    auto tarolas = [&](const BJtype& r) {
+        masikIro([&](RecordFile& f) {
+            f.append(&r);
+            taroltHozzafuzve(ut, sizeof(BJtype), f.position() - 1, &r, 1);
+        });
+    };
+    tarolas(eredmeny(5, 2, 200));
+    EXPECT_EQ(olvasas(5), (Lista{{1, 100}, {2, 200}}));
+    masikIro([](RecordFile& f) {
+        BJtype r = eredmeny(5, 3, 300);
+        f.append(&r);
+    });
+    tarolas(eredmeny(5, 4, 400));
+    EXPECT_EQ(olvasas(5), (Lista{{1, 100}, {2, 200}, {3, 300}, {4, 400}}));
+}
+
+}  // namespace
+}  // namespace lbx::test
