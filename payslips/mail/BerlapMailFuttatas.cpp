@@ -24,7 +24,7 @@ int futtatas(std::vector<BerlapListaSor>& sorok, const BerlapMailParameterek& p,
     const MailBeallitas m = MailBeallitasOlvasas();
     const bool szolgaltato = levelSzolgaltatoHost(m.host);
     int db = 0;
-    {
+    if (p.honap >= 1 && p.honap <= 12) {
         BerlapFuttatasAdatok a(p.honap);
         auto allapot = [&](int i, const char* szoveg) {
             sorok[i].szoveg = berlapSorAllapot(sorok[i].szoveg, ALLAPOT_HOSSZ, szoveg);

@@ -251,6 +251,12 @@ bool BerlapFuttatasAdatok::Elokeszites() {
     return van;
 }
 
+bool berlapKonyvtarRendben(const std::string& mappa) {
+    if (KonyvtarEllenorzes(mappa + "/", true) && folderExists(findPath(mappa))) return true;
+    ui().message("\"" + mappa + "\" nem létezik");
+    return false;
+}
+
 void berlapTkmidUrites() { berlap_lista::munkafajlIras<TKMtype>("TKMID.DTA", {}); }
 
 void setBerlapAlvas(BerlapAlvas a) { berlap_lista::alvas = std::move(a); }

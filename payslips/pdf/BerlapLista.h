@@ -92,6 +92,10 @@ class BerlapFuttatasAdatok {
     std::string jvm_, szab_, hmi_;
 };
 
+// The folder of a run checked (the operator may create a missing one); when
+// it is not there afterwards: the folder in double quotes + " nem létezik".
+bool berlapKonyvtarRendben(const std::string& mappa);
+
 // TKMID.DTA emptied after a payslip.
 void berlapTkmidUrites();
 
