@@ -57,7 +57,7 @@ int futtatas(std::vector<BerlapListaSor>& sorok, const BerlapMailParameterek& p,
                 allapot(i, ALLAPOT_SIKERTELEN);
                 continue;
             }
-            a.csaladBetoltes(k.ssz);
+            a.csaladBetoltes(DRrek.ssz);
             if (Levag(SZABrek.Emailcim.get()).empty()) {
                 allapot(i, ALLAPOT_SIKERTELEN);
                 continue;

@@ -377,6 +377,21 @@ TEST_F(BerlapMailTeszt, TheSslTlsChoiceDeliversToAnImplicitTlsServer) {
     EXPECT_EQ(srv->levelek().size(), 1u);
 }
 
+TEST_F(BerlapMailTeszt, AComputationWhoseEmployeeIsGoneIsNotMailed) {
+    eva();
+    iras();
+    szerver();
+    auto sorok = lista(false);
+    ev.dolgozok.clear();
+    iras();
+    ui->expectMessage(DOLGOZO_HIANYZIK);
+    ui->expectMessage("0 db e-mail küldése megtörtént.");
+    EXPECT_EQ(kuld(sorok, false), 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(allapot(sorok[0]), ALLAPOT_SIKERTELEN);
+    EXPECT_TRUE(srv->levelek().empty());
+}
+
 TEST_F(BerlapMailTeszt, TheProviderTestNeedsADomain) {
     EXPECT_TRUE(levelSzolgaltatoHost("smtp.GMAIL.com"));
     EXPECT_FALSE(levelSzolgaltatoHost("smtp.example.hu"));
