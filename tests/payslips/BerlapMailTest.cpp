@@ -392,6 +392,27 @@ TEST_F(BerlapMailTeszt, AComputationWhoseEmployeeIsGoneIsNotMailed) {
     EXPECT_TRUE(srv->levelek().empty());
 }
 
+TEST_F(BerlapMailTeszt, TheDeveloperEnvironmentAsksWhichSenderTheGroupedRunUses) {
+    installSettings().set(setting::FejlesztoiKornyezet, "1");
+    eva();
+    iras();
+    szerver();
+    SMTPbeallMezok m = SMTPbeallBetoltes();
+    m.CBkapcsolat = 1;  // SSL/TLS against a STARTTLS server
+    ASSERT_TRUE(SMTPbeallMentes(m));
+    auto sorok = lista(true);
+    ui->expectAsk("Új küldés?", true);  // the new sender always uses STARTTLS
+    ui->expectMessage("1 db e-mail küldése megtörtént.");
+    EXPECT_EQ(kuld(sorok, true), 1);
+    sorok = lista(true);
+    ui->expectAsk("Új küldés?", false);
+    ui->expectMessage("Csatlakozási hiba: ");
+    ui->expectMessage("0 db e-mail küldése megtörtént.");
+    EXPECT_EQ(kuld(sorok, true), 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(srv->levelek().size(), 1u);
+}
+
 TEST_F(BerlapMailTeszt, TheProviderTestNeedsADomain) {
     EXPECT_TRUE(levelSzolgaltatoHost("smtp.GMAIL.com"));
     EXPECT_FALSE(levelSzolgaltatoHost("smtp.example.hu"));
