@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <cstdio>
 #include <filesystem>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Config.h"
+#include "core/ui/NyomtForm.h"
 #include "payslips/mail/BerlapMailFuttatas.h"
 #include "payslips/mail/SMTPbeallitas.h"
 #include "payslips/pdf/BerlapLista.h"
@@ -155,6 +157,38 @@ TEST_F(KuldesUrlapok, PdfFormRunsTheTickedLinesAndReloadsTheList) {
     f.KuldesGomb->click();
     EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_FALSE(std::filesystem::exists(mappa + "/nincs"));
+}
+
+TEST_F(KuldesUrlapok, TheGroupedLineGivesOneRealPdfWithAPagePerPayslip) {
+    test::CegEv ev;
+    ev.dolgozok.push_back(test::nevesDolgozo(12, "Kovács", "János"));
+    ev.jogviszonyok.push_back(test::jogviszonyRekord(12, 1, 0, "2024.03.01"));
+    ev.munkaadatok.push_back(test::munkaadatRekord(12, 1, 1, "2024.03.01"));
+    for (Integer h : {1, 2}) {
+        ev.berj[3].push_back(test::berjRekord(12, 1, 1, h));
+        ev.hmid[3].push_back(test::hmiHonap(12, 1, 1, h, 3));
+    }
+    ev.iras();
+    TNyomt nyomt;  // installs the PDF printer of the print pipeline
+    const std::string mappa = dir->path() + "/valodi";
+    test::makeFolders(mappa);
+    auto sorok = berlapListaBetoltes(3, true, false);
+    ASSERT_EQ(sorok.size(), 1u);
+    ui->expectMessage("1 db PDF készítése megtörtént.");
+    BerlapPdfParameterek p;
+    p.honap = 3;
+    ASSERT_EQ(PDFfeldolgozas(mappa, sorok, p), 1);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    const std::string pdf = mappa + "/KovcsJnos(0012-0001)2025_Marcius.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string parancs = "/usr/bin/pdfinfo '" + pdf + "' | grep '^Pages:'";
+    std::FILE* f = ::popen(parancs.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char sor[128] = {0};
+    const bool olvasott = std::fgets(sor, sizeof sor, f) != nullptr;
+    ::pclose(f);
+    ASSERT_TRUE(olvasott);
+    EXPECT_EQ(std::string(sor), "Pages:           2\n");
 }
 
 }  // namespace
