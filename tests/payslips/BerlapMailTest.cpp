@@ -413,6 +413,41 @@ TEST_F(BerlapMailTeszt, TheDeveloperEnvironmentAsksWhichSenderTheGroupedRunUses)
     EXPECT_EQ(srv->levelek().size(), 1u);
 }
 
+TEST_F(BerlapMailTeszt, TheArchiveTakesThePasswordAsCodePage1250AndReplacesAnOlderOne) {
+    const std::string pdf = pathJoin({PDFKonyvtar, kPdf});
+    const std::string zipUt = pathJoin({PDFKonyvtar, "Kovcsva(0012)2025_Marcius.zip"});
+    test::writeFile(pdf, "%PDF payslip");
+    test::writeFile(zipUt, "an older archive");
+    bool kesz = false, ok = false;
+    TitkositottZIPkeszites(PDFKonyvtar, kPdf, "Kovcsva(0012)2025_Marcius.zip", "KISÁ1120", kesz,
+                           ok);
+    EXPECT_TRUE(kesz);
+    ASSERT_TRUE(ok);
+    int hiba = 0;
+    zip_t* za = zip_open(zipUt.c_str(), ZIP_RDONLY, &hiba);
+    ASSERT_NE(za, nullptr);
+    auto nyithato = [&](const std::string& jelszo) {
+        zip_file_t* f = zip_fopen_index_encrypted(za, 0, 0, jelszo.c_str());
+        if (!f) return false;
+        char b[64];
+        const zip_int64_t n = zip_fread(f, b, sizeof b);
+        const bool jo = zip_fclose(f) == 0 && n == 12 && std::string(b, 12) == "%PDF payslip";
+        return jo;
+    };
+    EXPECT_TRUE(nyithato(fromUtf8("KISÁ1120")));
+    EXPECT_FALSE(nyithato("KIS\xC3\x811120"));  // the UTF-8 bytes
+    zip_close(za);
+
+    // No PDF: the message, no archive left behind.
+    std::filesystem::remove(pdf);
+    ui->expectMessage(ZIP_HIBA);
+    TitkositottZIPkeszites(PDFKonyvtar, kPdf, "Kovcsva(0012)2025_Marcius.zip", "X", kesz, ok);
+    EXPECT_TRUE(kesz);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(std::filesystem::exists(zipUt));
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 TEST_F(BerlapMailTeszt, TheProviderTestNeedsADomain) {
     EXPECT_TRUE(levelSzolgaltatoHost("smtp.GMAIL.com"));
     EXPECT_FALSE(levelSzolgaltatoHost("smtp.example.hu"));
