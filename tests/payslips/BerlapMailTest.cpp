@@ -448,6 +448,21 @@ TEST_F(BerlapMailTeszt, TheArchiveTakesThePasswordAsCodePage1250AndReplacesAnOld
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+TEST_F(BerlapMailTeszt, AComputationDeletedAfterListingStaysInPreparation) {
+    eva();
+    iras();
+    szerver();
+    auto sorok = lista(false);
+    ev.berj[3].clear();
+    iras();
+    ui->expectMessage("0 db e-mail küldése megtörtént.");
+    EXPECT_EQ(kuld(sorok, false), 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(allapot(sorok[0]), ALLAPOT_ELOKESZITES);
+    EXPECT_EQ(pdfKiserletek, 0);
+    EXPECT_TRUE(srv->belepesek().empty());
+}
+
 TEST_F(BerlapMailTeszt, TheProviderTestNeedsADomain) {
     EXPECT_TRUE(levelSzolgaltatoHost("smtp.GMAIL.com"));
     EXPECT_FALSE(levelSzolgaltatoHost("smtp.example.hu"));
