@@ -77,6 +77,16 @@ inline constexpr const char* IgazolatlanErtesitoSzoveg = "IgazolatlanErtesitoSzo
 // Customer codes (comma list) whose modified simplified-employment payments
 // are stamped with the year's last digit and ".00.0000" as their version.
 inline constexpr const char* EgyszPRverUgyfelKodok = "EgyszPRverUgyfelKodok";
+// The payslip mail: the mail domain of the web mail service whose hosts get
+// its own submission host (an empty domain matches no host), that host, the
+// download address and the place on that site of a program that opens
+// encrypted ZIP files (the mail's notice), and a CA file trusted besides the
+// system's roots for the mail servers.
+inline constexpr const char* LevelSzolgaltatoDomain = "LevelSzolgaltatoDomain";
+inline constexpr const char* LevelSzolgaltatoHost = "LevelSzolgaltatoHost";
+inline constexpr const char* ZipProgramCim = "ZipProgramCim";
+inline constexpr const char* ZipProgramHely = "ZipProgramHely";
+inline constexpr const char* SmtpCaFajl = "SmtpCaFajl";
 }  // namespace setting
 
 class InstallSettings {

@@ -2,9 +2,13 @@
 #include "payslips/ui/Urlapok.h"
 
 #include "payslips/frame/BerlapHivasok.h"
+#include "payslips/ui/KuldesUrlapok.h"
 
 namespace lbx {
 
-void payslipsUrlapokRegisztralasa(QWidget*) { berlapHivasokRegisztralasa(); }
+void payslipsUrlapokRegisztralasa(QWidget* szulo) {
+    berlapHivasokRegisztralasa();
+    berlapKuldesUrlapokRegisztralasa(szulo);
+}
 
 }  // namespace lbx

@@ -21,6 +21,7 @@ const std::map<std::string, const char*> GAZDAK{
     {"TBankExpForm", "transfers"},
     {"TBeKilepForm", "reports"},
     {"TBelepNyilForm", "certificates"},
+    {"TBerLapokEgyediPDFform", "payslips"},
     {"TBeremelesForm", "masterdata"},
     {"TBerlapMailForm", "payslips"},
     {"TCafAdoForm", "reports"},

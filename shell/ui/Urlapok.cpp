@@ -22,6 +22,7 @@
 #include "shell/ui/HelpForm.h"
 #include "shell/ui/KezeloForm.h"
 #include "shell/ui/KezeloValForm.h"
+#include "shell/ui/MasolasForm.h"
 #include "shell/ui/ReklamForm.h"
 #include "shell/ui/RendszerUzenetForm.h"
 #include "shell/ui/SzinSemaForm.h"
@@ -106,6 +107,12 @@ void shellUrlapokRegisztralasa(TFoform* foform) {
                            [szinSema](const UrlapKeres& k) { return modalis(szinSema, k); });
     urlapNyitoRegisztralas("TAlapBeallForm",
                            [alapBeall](const UrlapKeres& k) { return modalis(alapBeall, k); });
+    // "mit" names the settings file copied into other companies (3: mail settings).
+    auto* masolas = new TMasolasForm(foform);
+    urlapNyitoRegisztralas("TMasolasForm", [masolas](const UrlapKeres& k) {
+        masolas->mit = keresEgesz(k, "mit", masolas->mit);
+        return modalis(masolas, k);
+    });
     urlapNyitoRegisztralas("THNform", [foform](const UrlapKeres& k) {
         if (k.mutat) HasznalatiNaploMegnyitas(foform);
         return UrlapValasz{};

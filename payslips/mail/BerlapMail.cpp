@@ -1,0 +1,250 @@
+#include "payslips/mail/BerlapMail.h"
+
+#include <zip.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/IOEredmeny.h"
+#include "core/people/Nevek.h"
+#include "core/records/Dolgozo.h"
+#include "core/text/Szovegek.h"
+#include "payslips/mail/SMTPbeallitas.h"
+#include "payslips/mail/SmtpKuldo.h"
+#include "platform/Alaphelyzet.h"
+#include "platform/Codepage.h"
+#include "platform/InstallSettings.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "platform/UpperCase.h"
+#include "shell/ceg/ZorqY.h"
+
+namespace lbx {
+
+std::string PDFKonyvtar;
+
+namespace berlap_mail {
+
+const AlaphelyzetResz pdfKonyvtarAlaphelyzet(Reteg::payslips, "levelezes",
+                                             [] { PDFKonyvtar.clear(); });
+
+constexpr const char* alapSorok[] = {
+    "Tisztelt *?DOLGOZO !",
+    "",
+    "Mellékelten küldjük bérszámfejtő lapját",
+    "",
+    "Üdvözlettel,",
+    "*?CEGNEV",
+    "Bérszámfejtési ügyintéző",
+};
+
+constexpr const char* ALAP_SZOLGALTATO_DOMAIN = "gmail.com";
+constexpr const char* ALAP_SZOLGALTATO_HOST = "smtp.gmail.com";
+constexpr const char* ALAP_ZIP_PROGRAM_CIM = "https://www.7-zip.org";
+constexpr const char* ALAP_ZIP_PROGRAM_HELY = "a Download menüpont alatt.";
+
+void cserel(std::string& sor, const std::string& mit, const std::string& mire) {
+    const std::size_t p = sor.find(mit);
+    if (p != std::string::npos) sor.replace(p, mit.size(), mire);
+}
+
+enum class Valtozat { Normal, Szolgaltato, Uj };
+
+void kuldes(Valtozat v, const std::string& pdfNev, bool Zip, bool& Done, bool& Ok) {
+    Ok = false;
+    Done = false;
+    const std::string zipNev = berlapZipNev(pdfNev);
+    const MailBeallitas m = MailBeallitasOlvasas();
+
+    SmtpUzenet u;
+    u.feladoCim = m.kuldoCim;
+    u.feladoNev = m.kuldoNev;
+    u.targy = BERLAP_TARGY + pdfNev;
+    const std::string dolgozo = DolgozoNeve();
+    const std::string ceg = Levag(ZorqYrek.nev.get());
+    const std::string konyvelo = Levag(installSettings().get(setting::KonyveloCegNev));
+    for (const std::string& s : berlapEmailSablon())
+        u.sorok.push_back(berlapHelyettesites(s, dolgozo, ceg, konyvelo));
+    if (Zip)
+        for (const std::string& s : berlapTitkositasiFigyelmeztetesek()) u.sorok.push_back(s);
+
+    if (Zip) {
+        bool kesz = false, ok = false;
+        TitkositottZIPkeszites(PDFKonyvtar, pdfNev, zipNev, berlapZipJelszo(), kesz, ok);
+        if (ok) u.mellekletek.push_back(pathJoin({PDFKonyvtar, zipNev}));
+    } else {
+        u.mellekletek.push_back(pathJoin({PDFKonyvtar, pdfNev}));
+    }
+    u.cimzettCim = Levag(SZABrek.Emailcim.get());
+    u.cimzettNev = dolgozo;
+
+    std::string hibaSzoveg;
+    if (!u.mellekletek.empty()) {
+        SmtpBeallitas b;
+        b.host = m.host;
+        b.port = m.port;
+        b.kapcsolat = m.kapcsolat == 1 ? SmtpKapcsolat::ImplicitTls : SmtpKapcsolat::StartTls;
+        if (v == Valtozat::Szolgaltato) {
+            b.host = installSettings().get(setting::LevelSzolgaltatoHost, ALAP_SZOLGALTATO_HOST);
+            b.port = 587;
+            b.kapcsolat = SmtpKapcsolat::StartTls;
+        } else if (v == Valtozat::Uj) {
+            b.kapcsolat = SmtpKapcsolat::StartTls;
+        }
+        b.felhasznalo = m.felhasznalo;
+        b.jelszo = m.jelszo;
+        b.caFajl = installSettings().get(setting::SmtpCaFajl);
+        const SmtpEredmeny e = SmtpKuldes(b, u);
+        if (e.ok())
+            Ok = true;
+        else
+            hibaSzoveg = (e.fajta == SmtpEredmenyFajta::Csatlakozas ? "Csatlakozási hiba: "
+                                                                    : "Küldési hiba: ") +
+                         e.szoveg;
+    }
+    if (!hibaSzoveg.empty()) ui().message(hibaSzoveg);
+    Done = true;
+}
+
+}  // namespace berlap_mail
+
+std::string berlapPdfKonyvtar() { return pathJoin({adatEvKonyvtar(EvSzam), "PDF"}); }
+
+void BerlapEmailSzovegAlap() {
+    const std::string cel = szintUtvonal(Szint::C, BERLAP_EMAIL_FAJL);
+    const std::string oldal = cel + ".uj";
+    std::string tartalom;
+    for (const char* s : berlap_mail::alapSorok) tartalom += fromUtf8(s) + "\r\n";
+    std::FILE* f = std::fopen(oldal.c_str(), "wb");
+    if (!f) throw IOError(ioResultFromErrno(errno), oldal);
+    const bool irva = std::fwrite(tartalom.data(), 1, tartalom.size(), f) == tartalom.size();
+    const int hiba = errno;
+    if (std::fclose(f) != 0 || !irva) {
+        std::remove(oldal.c_str());
+        throw IOError(ioResultFromErrno(irva ? errno : hiba), cel);
+    }
+    if (std::rename(oldal.c_str(), findPath(cel).c_str()) != 0) {
+        const int e = errno;
+        std::remove(oldal.c_str());
+        throw IOError(ioResultFromErrno(e), cel);
+    }
+}
+
+std::vector<std::string> berlapEmailSablon() {
+    std::string fajl = findPath(szintUtvonal(Szint::C, BERLAP_EMAIL_FAJL));
+    if (!fileExists(fajl)) {
+        BerlapEmailSzovegAlap();
+        fajl = findPath(szintUtvonal(Szint::C, BERLAP_EMAIL_FAJL));
+    }
+    std::ifstream f(fajl, std::ios::binary);
+    if (!f) throw IOError(ioResultFromErrno(errno), fajl);
+    const std::string tartalom{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    if (f.bad()) throw IOError(IOEredmeny::OlvasasiHiba, fajl);
+    std::vector<std::string> sorok;
+    std::size_t p = 0;
+    while (p < tartalom.size()) {
+        std::size_t q = tartalom.find('\n', p);
+        if (q == std::string::npos) q = tartalom.size();
+        std::string sor = tartalom.substr(p, q - p);
+        if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+        sorok.push_back(toUtf8(sor));
+        p = q + 1;
+    }
+    return sorok;
+}
+
+std::string berlapHelyettesites(std::string sor, const std::string& dolgozo,
+                                const std::string& cegnev, const std::string& konyvelo) {
+    berlap_mail::cserel(sor, "*?DOLGOZO", dolgozo);
+    berlap_mail::cserel(sor, "*?CEGNEV", cegnev);
+    berlap_mail::cserel(sor, "*?KONYVELOCEGNEV", konyvelo);
+    return sor;
+}
+
+std::vector<std::string> berlapTitkositasiFigyelmeztetesek() {
+    const std::string cim =
+        installSettings().get(setting::ZipProgramCim, berlap_mail::ALAP_ZIP_PROGRAM_CIM);
+    const std::string hely =
+        installSettings().get(setting::ZipProgramHely, berlap_mail::ALAP_ZIP_PROGRAM_HELY);
+    return {
+        "",
+        "FIGYELEM! A csatolt melléklet titkosítva van, a megnyitáshoz szükséges jelszó a dolgozó "
+        "édesanyjának leánykori nevének első 4 karaktere csupa nagybetűvel és a dolgozó születési "
+        "dátumának hónapja + napja 2-2 karakteren. Pl. ha anyja neve Kiss Mária, születési dátuma "
+        "1988.04.15, akkor a jelszó \"KISS0415\" (idézőjelek nélkül).",
+        "",
+        "Amennyiben nincs programja a titkosított ZIP fájl megnyitásához, letöltheti a " + cim +
+            " oldalról, " + hely + " Ennek segítségével meg tudja nyitni a csatolt fájlt.",
+    };
+}
+
+std::string berlapZipJelszo() {
+    std::string nev;
+    for (char c : AnyjaNeve())
+        if (c != ' ') nev += c;
+    const std::string szul = DRrek.szulido.get();
+    return upperCase(utf8Substr(nev, 0, 4) + resz(szul, 5, 2) + resz(szul, 8, 2));
+}
+
+std::string berlapZipNev(const std::string& pdfNev) {
+    const std::size_t p = pdfNev.rfind('.');
+    return (p == std::string::npos ? pdfNev + "." : pdfNev.substr(0, p + 1)) + "zip";
+}
+
+void TitkositottZIPkeszites(const std::string& mappa, const std::string& pdfNev,
+                            const std::string& zipNev, const std::string& jelszo, bool& Done,
+                            bool& Ok) {
+    Ok = false;
+    Done = false;
+    const std::string zipUt = pathJoin({mappa, zipNev});
+    const std::string pdfUt = findPath(pathJoin({mappa, pdfNev}));
+    if (fileExists(findPath(zipUt))) std::remove(findPath(zipUt).c_str());
+    if (fileExists(pdfUt) && !fileExists(zipUt)) {
+        int hiba = 0;
+        zip_t* za = zip_open(zipUt.c_str(), ZIP_CREATE | ZIP_EXCL, &hiba);
+        if (za) {
+            const std::string kulcs = fromUtf8(upperCase(jelszo));
+            zip_source_t* src = zip_source_file(za, pdfUt.c_str(), 0, -1);
+            zip_int64_t i = src ? zip_file_add(za, pdfNev.c_str(), src, ZIP_FL_OVERWRITE) : -1;
+            if (i < 0 && src) zip_source_free(src);
+            bool jo = i >= 0 &&
+                      zip_set_file_compression(za, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE,
+                                               0) == 0 &&
+                      zip_file_set_encryption(za, static_cast<zip_uint64_t>(i), ZIP_EM_AES_256,
+                                              kulcs.c_str()) == 0;
+            if (jo) {
+                jo = zip_close(za) == 0;
+                if (!jo) zip_discard(za);
+            } else {
+                zip_discard(za);
+            }
+            Ok = jo && fileExists(zipUt);
+            if (!Ok) std::remove(zipUt.c_str());
+        }
+    }
+    if (!Ok) ui().message(ZIP_HIBA);
+    Done = true;
+}
+
+bool levelSzolgaltatoHost(const std::string& host) {
+    const std::string domain = installSettings().get(setting::LevelSzolgaltatoDomain,
+                                                     berlap_mail::ALAP_SZOLGALTATO_DOMAIN);
+    if (Levag(domain).empty()) return false;
+    return upperCase(host).find(upperCase(Levag(domain))) != std::string::npos;
+}
+
+void EgyLapKuldese(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok) {
+    berlap_mail::kuldes(berlap_mail::Valtozat::Normal, pdfNev, Zip, Done, Ok);
+}
+void EgyLapKuldeseGmail(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok) {
+    berlap_mail::kuldes(berlap_mail::Valtozat::Szolgaltato, pdfNev, Zip, Done, Ok);
+}
+void EgyLapKuldeseUJ(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok) {
+    berlap_mail::kuldes(berlap_mail::Valtozat::Uj, pdfNev, Zip, Done, Ok);
+}
+
+}  // namespace lbx

@@ -1,0 +1,64 @@
+// The one mail that carries one payslip PDF to one employee: the text from
+// the company's template berlap_email.txt with its placeholders, the notices
+// of an encrypted attachment, the AES-256 ZIP archive with the password formed
+// from the employee's data, and the three senders over SMTP.
+//
+// The senders read the employee from DRrek and SZABrek (address), the company
+// from ZorqYrek, and the mail settings afresh from EMC2.DTA. The PDF and the
+// archive lie in PDFKonyvtar and stay there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lbx {
+
+// The folder of the mailed PDFs and archives: data folder, company, year, "PDF".
+extern std::string PDFKonyvtar;
+std::string berlapPdfKonyvtar();
+
+inline constexpr const char* BERLAP_EMAIL_FAJL = "berlap_email.txt";
+
+// (Re)writes berlap_email.txt of the company folder with the seven default lines.
+void BerlapEmailSzovegAlap();
+// The template's lines (the default written first when the file is missing).
+std::vector<std::string> berlapEmailSablon();
+// The first occurrence of each placeholder of the line filled, in order:
+// "*?DOLGOZO", "*?CEGNEV", "*?KONYVELOCEGNEV".
+std::string berlapHelyettesites(std::string sor, const std::string& dolgozo,
+                                const std::string& cegnev, const std::string& konyvelo);
+// The lines that follow the template when the attachment is encrypted: an
+// empty line, notice 1, an empty line, notice 2.
+std::vector<std::string> berlapTitkositasiFigyelmeztetesek();
+
+// The archive's password of the employee in DRrek: the mother's name without
+// blanks, its first four characters, the month and the day of the date of
+// birth, all in capitals.
+std::string berlapZipJelszo();
+// The PDF file name cut back to its last "." and followed by "zip".
+std::string berlapZipNev(const std::string& pdfNev);
+
+// Folder\ZipName (an older one deleted first) with Folder\PdfName as its only
+// entry, AES-256 with the password's code page 1250 bytes. Ok when the
+// archive was written; otherwise "HIBA! NEM VOLT CSOMAGOLHATÓ!". Done at the end.
+void TitkositottZIPkeszites(const std::string& mappa, const std::string& pdfNev,
+                            const std::string& zipNev, const std::string& jelszo, bool& Done,
+                            bool& Ok);
+
+// The provider test: the host in capitals contains the service's mail
+// domain in capitals; an empty domain matches nothing.
+bool levelSzolgaltatoHost(const std::string& host);
+
+// The senders: Ok when the mail was handed to the server, Done at the end.
+// EgyLapKuldese: host, port and connection of the settings (a connection
+// choice other than 1 is STARTTLS). EgyLapKuldeseGmail: the service's
+// submission host on 587 with STARTTLS. EgyLapKuldeseUJ: host and port of the
+// settings with STARTTLS.
+void EgyLapKuldese(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok);
+void EgyLapKuldeseGmail(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok);
+void EgyLapKuldeseUJ(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok);
+
+inline constexpr const char* ZIP_HIBA = "HIBA! NEM VOLT CSOMAGOLHATÓ!";
+inline constexpr const char* BERLAP_TARGY = "Bérszámfejtő lap - ";
+
+}  // namespace lbx

@@ -1,0 +1,41 @@
+// The send runs of the payslip mail: for every ticked line one print job
+// with the line's payslips, one PDF in PDFKonyvtar and one mail through the
+// sender the settings call for. The lines show the progress; the closing
+// message counts the mails sent.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "payslips/pdf/BerlapLista.h"
+
+namespace lbx {
+
+struct BerlapMailParameterek {
+    int honap = 0;  // 1-12
+    int nyelv = 0;  // 0 Hungarian, 1 German, 2 English
+    std::string TervUtalasNap;
+};
+
+// The mail's PDF name: Kovcsva(0012)2025_Marcius.pdf.
+std::string berlapMailPdfNev(const std::string& nev, int ssz, int honap);
+
+// The grouped run (a line per work data) and the per-computation run. The
+// number of mails sent.
+int MailFeldolgozas(std::vector<BerlapListaSor>& sorok, const BerlapMailParameterek& p,
+                    const BerlapFrissites& frissit = {});
+int MailFeldolgozasSzelektiven(std::vector<BerlapListaSor>& sorok, const BerlapMailParameterek& p,
+                               const BerlapFrissites& frissit = {});
+
+inline constexpr const char* MAIL_BIZALMAS =
+    "A bérszámfejtő lapok e-mailben történő küldése azt jelenti, hogy bizalmas információk "
+    "kerülhetnek idegen kézbe. Járjon el körültekintően, ellenőrizze gondosan az e-mail címeket és "
+    "a hatályos GDPR irányelveknek megfelelő nyilatkozatok, hozzájárulások meglétét. A program "
+    "Forgalmazója és készítője mindennemű felelősségét kizárja az adatok kiküldéséből, azok "
+    "kiküldésének sikertelenségéből adódó közvetett vagy közvetlen kárért. Csak akkor menjen "
+    "tovább, ha megértette az itt leírtakat és tudomásul veszi azokat.";
+inline constexpr const char* MAIL_DLL_HIANYZIK =
+    "Hiányzó DLL, a titkosítás sikertelen! Kérjen segítséget a program Forgalamzójától!";
+inline constexpr const char* MAIL_VEGE = " db e-mail küldése megtörtént.";
+
+}  // namespace lbx

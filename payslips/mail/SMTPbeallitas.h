@@ -1,0 +1,60 @@
+// The company's mail settings (EMC2.DTA of the company folder, one SMTPtype
+// record): loading into the texts of the settings form, checking and saving
+// them, and the plain values the payslip mail works with.
+//
+// The five texts lie scrambled with JelszoKodolas. Loading turns every stored
+// byte back; saving trims the texts, takes the accents off the sender's name,
+// cuts each to 50 bytes and scrambles it. A port that is no whole number from
+// 1 to 65535 is refused with a message and nothing is written.
+#pragma once
+
+#include <string>
+
+namespace lbx {
+
+// The controls of the settings form.
+struct SMTPbeallMezok {
+    std::string ESMTPhostNev;
+    std::string ESMTPhostport;
+    std::string ESMTPuserNev;
+    std::string ESMTPpwd;
+    std::string EMailKuldoNev;
+    std::string EMailKuldoCim;
+    int CBtitkosit = 0;     // -1: nothing chosen
+    int CBkapcsolat = 0;    // 0 STARTTLS, 1 SSL/TLS
+    int CBhitelesites = 0;  // 0 normal password
+};
+
+// Opens EMC2.DTA (creating it from EMC.DTA or the default record), reads
+// record 0 into SMTPrek and gives it as the form shows it.
+SMTPbeallMezok SMTPbeallBetoltes();
+// The values into SMTPrek and record 0 of EMC2.DTA. False (the operator told
+// why, nothing written) when the port is refused.
+bool SMTPbeallMentes(const SMTPbeallMezok& m);
+// The port text the connection choice proposes: "587" or "465".
+std::string SMTPkapcsolatPort(int kapcsolat);
+
+inline constexpr const char* SMTP_KILEPES_KERDES =
+    "Egészen biztosan kilép a módosítások tárolása nélkül?";
+
+// The list entries of the settings form.
+inline constexpr const char* TITKOSITAS_NELKUL = "Küldés titkosítás nélkül";
+inline constexpr const char* TITKOSITAS_ZIP =
+    "ZIP AES256  titkosítás \"Anyja neve\" első 4 kar. + \"Szül.dátum\" hónap+nap 2 karakteren "
+    "Pl. \"KISS0415\"";
+
+// The stored settings in plain text, read afresh from EMC2.DTA.
+struct MailBeallitas {
+    std::string host;
+    int port = 587;
+    std::string felhasznalo;
+    std::string jelszo;
+    std::string kuldoNev;
+    std::string kuldoCim;
+    int titkosit = 0;
+    int kapcsolat = 0;
+    int hitelesites = 0;
+};
+MailBeallitas MailBeallitasOlvasas();
+
+}  // namespace lbx

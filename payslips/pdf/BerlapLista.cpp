@@ -1,0 +1,271 @@
+#include "payslips/pdf/BerlapLista.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/dates/Datumok.h"
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/Masolas.h"
+#include "core/files/Nyitas.h"
+#include "core/people/Nevek.h"
+#include "core/text/Szovegek.h"
+#include "platform/Alaphelyzet.h"
+#include "platform/Codepage.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+
+namespace lbx {
+
+const char* const BERLAP_HONAPOK[13] = {
+    "Válasszon!", "Január",    "Február",    "Március", "Április",  "Május",   "Június",
+    "Július",     "Augusztus", "Szeptember", "Október", "November", "December"};
+
+namespace berlap_lista {
+
+BerlapAlvas alvas;
+
+void alapAlvas(int mp) {
+    if (mp > 0) std::this_thread::sleep_for(std::chrono::seconds(mp));
+}
+
+const AlaphelyzetResz alvasAlaphelyzet(Reteg::payslips, "berlap szunet", [] { alvas = {}; });
+
+std::string adat(const std::string& nev) { return pathJoin({adatEvKonyvtar(EvSzam), nev}); }
+std::string masolat(const std::string& nev) { return pathJoin({masolatEvKonyvtar(EvSzam), nev}); }
+std::string havi(const char* tove, int honap) {
+    return std::string(tove) + ketJegy(honap) + ".DTA";
+}
+std::string cegMasolat(const std::string& nev) {
+    return pathJoin({ProgramKonyvtar, CegKonyvtar, nev});
+}
+
+template <class T>
+std::vector<T> masolatRekordok(const std::string& nev) {
+    FileHelyire(adat(nev), false);
+    return protokollRekordok<T>(masolat(nev), IOHiba);
+}
+
+template <class T>
+void munkafajlIras(const std::string& nev, const std::vector<T>& recs) {
+    RecordFile f(sizeof(T));
+    f.assign(szintUtvonal(Szint::P, nev));
+    ZarasVegen zaras(f);
+    f.replaceAll(recs);
+}
+
+// The period of a work data by comparing date texts (the empty mask sorts
+// below every date, so an empty exit keeps the end open).
+void idoszak(const JVtype& jv, const JVMtype& jvm, std::string& kezd, std::string& vege) {
+    kezd = jv.belep.get();
+    vege = jv.kilep.get();
+    const std::string jk = jv.JVkezd.get(), jvv = jv.JVvege.get();
+    const std::string mk = jvm.ErvKezd.get(), mv = jvm.ErvVege.get();
+    if (jk > kezd && !uresDatum(jk)) kezd = jk;
+    if (mk > kezd && !uresDatum(mk)) kezd = mk;
+    if (jvv < vege && !uresDatum(jvv)) vege = jvv;
+    if (mv < vege && !uresDatum(mv)) vege = mv;
+}
+
+}  // namespace berlap_lista
+
+std::string berlapListaFejlec(bool egyben, bool mail) {
+    std::string f = egyben ? " SSz. JV. JVM  DB " : " SSz. JV. JVM SZF ";
+    f += "Dolgozó neve              Adóazonosító Érv.kezdet Érv.vége   Munkakör             "
+         "Számfejtve     Bruttó";
+    if (mail) f += " E-mail cím";
+    return f;
+}
+
+std::vector<BerlapListaSor> berlapListaBetoltes(int honap, bool egyben, bool mail) {
+    using namespace berlap_lista;
+    std::vector<BerlapListaSor> sorok;
+    if (honap < 1 || honap > 12) return sorok;
+    const auto dolgozok = masolatRekordok<DRtype>("DOLGADAT.DTA");
+    const auto jogviszonyok = masolatRekordok<JVtype>("JOGVISZ.DTA");
+    const auto munkaadatok = masolatRekordok<JVMtype>("JOGVMUNK.DTA");
+    const auto csaladok = masolatRekordok<SZABtype>("CSALSZAB.DTA");
+    const auto berj = masolatRekordok<BJtype>(havi("BERJ", honap));
+    const std::string elso = EvSzam + "." + ketJegy(honap) + ".01";
+    const std::string utolso =
+        EvSzam + "." + ketJegy(honap) + "." + ketJegy(HonapNapjai(evSzamErtek(), honap));
+    for (const JVtype& jv : jogviszonyok) {
+        for (const JVMtype& jvm : munkaadatok) {
+            if (jvm.ssz != jv.ssz || jvm.jvssz != jv.jvssz) continue;
+            std::string kezd, vege;
+            idoszak(jv, jvm, kezd, vege);
+            if (kezd > utolso || (!uresDatum(vege) && vege < elso)) continue;
+            const DRtype* dr = nullptr;
+            for (const DRtype& d : dolgozok)
+                if (d.ssz == jvm.ssz) {
+                    dr = &d;
+                    break;
+                }
+            if (!dr) continue;
+            std::string cim;
+            if (mail) {
+                const SZABtype* sz = nullptr;
+                for (const SZABtype& s : csaladok)
+                    if (s.ssz == jvm.ssz) {
+                        sz = &s;
+                        break;
+                    }
+                if (!sz || Levag(sz->Emailcim.get()).empty()) continue;
+                cim = sz->Emailcim.get();
+            }
+            const std::string eleje = BalraTolt(std::to_string(jvm.ssz), 5) + " " +
+                                      BalraTolt(std::to_string(jvm.jvssz), 3) + " " +
+                                      BalraTolt(std::to_string(jvm.JVMssz), 3) + " ";
+            const std::string kozepe = BalLevagJobbraTolt(DolgozoNeve(*dr), 25) + " " +
+                                       BalLevagJobbraTolt(dr->adoazon.get(), 12) + " " +
+                                       JobbraTolt(utf8Substr(kezd, 0, 10), 10) + " " +
+                                       JobbraTolt(utf8Substr(vege, 0, 10), 10) + " " +
+                                       BalLevagJobbraTolt(jvm.MKor.get(), 20) + " ";
+            const std::string vegeCim = mail ? cim : "";
+            int db = 0;
+            for (const BJtype& bj : berj) {
+                if (bj.ssz != jvm.ssz || bj.jvssz != jvm.jvssz || bj.JVMssz != jvm.JVMssz) continue;
+                ++db;
+                if (egyben) continue;
+                sorok.push_back({eleje + BalraTolt(std::to_string(bj.hanyadik), 3) + " " + kozepe +
+                                     BalLevagJobbraTolt(utf8Substr(bj.rogzido.get(), 0, 10), 10) +
+                                     " " + OsszegFormaz(10, 0, bj.brutto + bj.kifizj) + " " +
+                                     vegeCim,
+                                 true});
+            }
+            if (egyben && db >= 1)
+                sorok.push_back({eleje + BalraTolt(std::to_string(db), 3) + " " + kozepe +
+                                     std::string(22, ' ') + vegeCim,
+                                 true});
+        }
+    }
+    return sorok;
+}
+
+BerlapSorKulcs berlapSorKulcs(const std::string& sor) {
+    return {szamResz(sor, 0, 5), szamResz(sor, 6, 3), szamResz(sor, 10, 3), szamResz(sor, 14, 3)};
+}
+
+std::string berlapSorAllapot(const std::string& sor, std::size_t n, const char* allapot) {
+    return utf8Substr(sor, 0, n) + allapot;
+}
+
+BerlapFuttatasAdatok::BerlapFuttatasAdatok(int ho) : honap(ho) {
+    using namespace berlap_lista;
+    for (const std::string& n : {havi("BERJ", honap), havi("BERD", honap), havi("HMID", honap),
+                                 std::string("CSALSZAB.DTA"), std::string("DOLGADAT.DTA"),
+                                 std::string("JOGVISZ.DTA"), std::string("JOGVMUNK.DTA")})
+        FileHelyire(adat(n), false);
+    FileHelyire(szintUtvonal(Szint::C, "TARTKOTMOZG.DTA"), false);
+    berj = protokollRekordok<BJtype>(masolat(havi("BERJ", honap)), IOHiba);
+    berd = protokollRekordok<JRtype>(adat(havi("BERD", honap)), IOHiba);
+    hmid = protokollRekordok<HMItype>(masolat(havi("HMID", honap)), IOHiba);
+    dolgozok = protokollRekordok<DRtype>(masolat("DOLGADAT.DTA"), IOHiba);
+    jogviszonyok = protokollRekordok<JVtype>(masolat("JOGVISZ.DTA"), IOHiba);
+    munkaadatok = protokollRekordok<JVMtype>(masolat("JOGVMUNK.DTA"), IOHiba);
+    csaladok = protokollRekordok<SZABtype>(masolat("CSALSZAB.DTA"), IOHiba);
+    mozgasok = protokollRekordok<TKMtype>(cegMasolat("TARTKOTMOZG.DTA"), IOHiba);
+    jvm_ = JOGVMUNKfile.path();
+    szab_ = CSALSZABfile.path();
+    hmi_ = HMIDfile.path();
+    JOGVMUNKfile.assign(masolat("JOGVMUNK.DTA"));
+    CSALSZABfile.assign(masolat("CSALSZAB.DTA"));
+    HMIDfile.assign(masolat(havi("HMID", honap)));
+}
+
+BerlapFuttatasAdatok::~BerlapFuttatasAdatok() {
+    JOGVMUNKfile.assign(jvm_);
+    CSALSZABfile.assign(szab_);
+    HMIDfile.assign(hmi_);
+}
+
+void BerlapFuttatasAdatok::jogviszonyBetoltes(const BerlapSorKulcs& k) {
+    JVnullazas();
+    for (const JVtype& jv : jogviszonyok)
+        if (jv.ssz == k.ssz && jv.jvssz == k.jvssz) {
+            JVrek = jv;
+            break;
+        }
+    JVMnullazas();
+    for (const JVMtype& m : munkaadatok)
+        if (m.ssz == JVrek.ssz && m.jvssz == k.jvssz && m.JVMssz == k.JVMssz) {
+            JVMrek = m;
+            break;
+        }
+}
+
+void BerlapFuttatasAdatok::csaladBetoltes(int ssz) {
+    SZABnullazas();
+    if (ssz == 0) return;
+    for (const SZABtype& s : csaladok)
+        if (s.ssz == ssz) {
+            SZABrek = s;
+            return;
+        }
+}
+
+bool BerlapFuttatasAdatok::Elokeszites() {
+    using berlap_lista::munkafajlIras;
+    HMInullazas();
+    bool van = false;
+    for (const DRtype& d : dolgozok)
+        if (d.ssz == BJrek.ssz) {
+            DRrek = d;
+            van = true;
+            break;
+        }
+    if (!van) {
+        DRnullazas();
+        ui().message(DOLGOZO_HIANYZIK);
+    }
+    const int ev = evSzamErtek();
+    std::vector<TKMtype> tkm;
+    if (BJrek.efjell != 0) {
+        munkafajlIras<JRtype>("JRMUNKA.DTA", {});
+        for (const TKMtype& t : mozgasok)
+            if (t.ssz == BJrek.ssz && t.jvssz == BJrek.jvssz && t.hanyadik == BJrek.hanyadik &&
+                t.honap == honap && t.ev == ev)
+                tkm.push_back(t);
+    } else {
+        std::vector<JRtype> jr;
+        for (const JRtype& r : berd)
+            if (r.ssz == BJrek.ssz && r.jvssz == BJrek.jvssz && r.JVMssz == BJrek.JVMssz &&
+                r.hanyadik == BJrek.hanyadik)
+                jr.push_back(r);
+        munkafajlIras("JRMUNKA.DTA", jr);
+        bool hmiVan = false;
+        for (const HMItype& h : hmid)
+            if (h.ssz == BJrek.ssz && h.jvssz == BJrek.jvssz && h.JVMssz == BJrek.JVMssz &&
+                h.hanyadik == BJrek.hanyadik) {
+                HMIrek = h;
+                hmiVan = true;
+                break;
+            }
+        if (!hmiVan && BJrek.modszer == 0) ui().message(MUNKAIDO_HIANYZIK);
+        for (const TKMtype& t : mozgasok)
+            if (t.ssz == BJrek.ssz && t.jvssz == BJrek.jvssz && t.honap == honap && t.ev == ev)
+                tkm.push_back(t);
+    }
+    munkafajlIras("TKMID.DTA", tkm);
+    return van;
+}
+
+bool berlapKonyvtarRendben(const std::string& mappa) {
+    if (KonyvtarEllenorzes(mappa + "/", true) && folderExists(findPath(mappa))) return true;
+    ui().message("\"" + mappa + "\" nem létezik");
+    return false;
+}
+
+void berlapTkmidUrites() { berlap_lista::munkafajlIras<TKMtype>("TKMID.DTA", {}); }
+
+void setBerlapAlvas(BerlapAlvas a) { berlap_lista::alvas = std::move(a); }
+
+void berlapAlvas(int masodperc) {
+    if (berlap_lista::alvas)
+        berlap_lista::alvas(masodperc);
+    else
+        berlap_lista::alapAlvas(masodperc);
+}
+
+}  // namespace lbx

@@ -1,0 +1,115 @@
+// The payslips as PDF files: file names per computation and per work data,
+// the pauses, a computation whose employee is gone, a failed PDF, and the
+// remembered folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/text/Szovegek.h"
+#include "payslips/pdf/BerlapPdf.h"
+#include "platform/Codepage.h"
+#include "tests/payslips/BerlapKuldesTeszt.h"
+
+using namespace lbx;
+
+namespace {
+
+class BerlapPdfTeszt : public test::BerlapKuldesTeszt {
+  protected:
+    void SetUp() override {
+        BerlapKuldesTeszt::SetUp();
+        mappa = dir->path() + "/kimenet";
+        test::makeFolders(mappa);
+    }
+    void janos(std::vector<Integer> szamfejtesek = {1, 2}) {
+        felvesz({12, "Kovács", "János", "", "Nagy", "Ilona", "1990.03.05", szamfejtesek});
+    }
+    int futtat(std::vector<BerlapListaSor>& sorok, bool egyben) {
+        BerlapPdfParameterek p;
+        p.honap = 3;
+        p.TervUtalasNap = URES_DATUM;
+        return egyben ? PDFfeldolgozas(mappa, sorok, p)
+                      : PDFFeldolgozasSzelektiven(mappa, sorok, p);
+    }
+    std::vector<std::string> fajlok() const {
+        std::vector<std::string> f;
+        for (const auto& e : std::filesystem::directory_iterator(mappa))
+            f.push_back(e.path().filename().string());
+        std::sort(f.begin(), f.end());
+        return f;
+    }
+    std::string mappa;
+};
+
+TEST_F(BerlapPdfTeszt, OnePdfPerComputationOrOnePerWorkData) {
+    janos();
+    iras();
+    auto sorok = berlapListaBetoltes(3, false, false);
+    ASSERT_EQ(sorok.size(), 2u);
+    EXPECT_EQ(utf8Length(sorok[0].szoveg), 122u);
+    ui->expectMessage("2 db PDF készítése megtörtént.");
+    EXPECT_EQ(futtat(sorok, false), 2);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(fajlok(), (std::vector<std::string>{"KovcsJnos(0012-0001)2025_Marcius-1.pdf",
+                                                  "KovcsJnos(0012-0001)2025_Marcius-2.pdf"}));
+    EXPECT_EQ(utf8Substr(sorok[0].szoveg, 94), ALLAPOT_PDF);
+    EXPECT_EQ(szunetek, (std::vector<int>{1, 1}));
+    for (const std::string& f : fajlok())
+        EXPECT_EQ(darab(test::readFile(pathJoin({mappa, f})), NyLapdobas), 1) << f;
+
+    szunetek.clear();
+    CONFIGrek.pdfvarakozik = 3;
+    auto csoport = berlapListaBetoltes(3, true, false);
+    ASSERT_EQ(csoport.size(), 1u);
+    ui->expectMessage("1 db PDF készítése megtörtént.");
+    EXPECT_EQ(futtat(csoport, true), 1);
+    const std::string egyben = pathJoin({mappa, "KovcsJnos(0012-0001)2025_Marcius.pdf"});
+    ASSERT_TRUE(std::filesystem::exists(egyben));
+    EXPECT_EQ(darab(test::readFile(egyben), NyLapdobas), 2);
+    EXPECT_EQ(utf8Substr(csoport[0].szoveg, 95), ALLAPOT_PDF);
+    EXPECT_EQ(szunetek, std::vector<int>{3});
+}
+
+TEST_F(BerlapPdfTeszt, AComputationWhoseEmployeeIsGoneGetsNoPdf) {
+    felvesz({10, "Előző", "Ember", ""});
+    janos({1});
+    iras();
+    auto sorok = berlapListaBetoltes(3, false, false);
+    ASSERT_EQ(sorok.size(), 2u);
+    ev.dolgozok.pop_back();  // János is deleted after the list was built
+    iras();
+    ui->expectMessage(DOLGOZO_HIANYZIK);
+    ui->expectMessage("1 db PDF készítése megtörtént.");
+    EXPECT_EQ(futtat(sorok, false), 1);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(fajlok(), std::vector<std::string>{"ElzEmber(0010-0001)2025_Marcius-1.pdf"});
+    EXPECT_EQ(utf8Substr(sorok[1].szoveg, 94), ALLAPOT_ELOKESZITES);
+}
+
+TEST_F(BerlapPdfTeszt, AFailedPdfIsNotCountedAndTheOlderFileIsGone) {
+    janos({1});
+    iras();
+    const std::string regi = pathJoin({mappa, "KovcsJnos(0012-0001)2025_Marcius.pdf"});
+    test::writeFile(regi, "older");
+    pdfHibas = true;
+    auto sorok = berlapListaBetoltes(3, true, false);
+    ui->expectMessage("A PDF fájl nem készült el");
+    ui->expectMessage("0 db PDF készítése megtörtént.");
+    EXPECT_EQ(futtat(sorok, true), 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_FALSE(std::filesystem::exists(regi));
+    EXPECT_EQ(utf8Substr(sorok[0].szoveg, 95), ALLAPOT_SIKERTELEN);
+}
+
+TEST_F(BerlapPdfTeszt, TheFolderIsRememberedWithoutItsTrailingSeparator) {
+    EXPECT_EQ(UtvonalBeolvasas(), pathJoin({adatEvKonyvtar(EvSzam), "PDF"}));
+    for (const char* be : {"  /tmp/berlapok/PDF\\ ", "/tmp/berlapok/PDF/", "/tmp/berlapok/PDF"}) {
+        EXPECT_EQ(EUtvonalExit(be), "/tmp/berlapok/PDF") << be;
+        EXPECT_EQ(test::readFile(pathJoin({ProgramKonyvtar, CegKonyvtar, PDF_UTVONAL_FAJL})),
+                  "/tmp/berlapok/PDF\r\n");
+        EXPECT_EQ(UtvonalBeolvasas(), "/tmp/berlapok/PDF");
+    }
+    EXPECT_EQ(berlapPdfNev("Kovács Éva", 12, 1, 3, 2), "Kovcsva(0012-0001)2025_Marcius-2.pdf");
+}
+
+}  // namespace
