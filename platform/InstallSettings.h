@@ -80,13 +80,12 @@ inline constexpr const char* EgyszPRverUgyfelKodok = "EgyszPRverUgyfelKodok";
 // The payslip mail: the mail domain of the web mail service whose hosts get
 // its own submission host (an empty domain matches no host), that host, the
 // download address and the place on that site of a program that opens
-// encrypted ZIP files (the mail's notice), and a CA file trusted besides the
-// system's roots for the mail servers.
+// encrypted ZIP files (the mail's notice). The mail servers' extra trusted
+// certificates: TovabbiCAfajl.
 inline constexpr const char* LevelSzolgaltatoDomain = "LevelSzolgaltatoDomain";
 inline constexpr const char* LevelSzolgaltatoHost = "LevelSzolgaltatoHost";
 inline constexpr const char* ZipProgramCim = "ZipProgramCim";
 inline constexpr const char* ZipProgramHely = "ZipProgramHely";
-inline constexpr const char* SmtpCaFajl = "SmtpCaFajl";
 }  // namespace setting
 
 class InstallSettings {

@@ -176,7 +176,8 @@ bool MFormAllapot::BetoltesGombClick() {
     const KotetKeszlet k = kotetKeszletFajta(mappa);
     const std::string oldal = findPath(k.csomag) + ".uj";
     if (!kotetekBeolvasasa(mappa, k, oldal, Flista)) return false;
-    const bool kesz = csomagVisszatoltes(oldal, k.zip, k.csomag, "Visszatöltés: " + EUtvonal, Flista);
+    const bool kesz =
+        csomagVisszatoltes(oldal, k.zip, k.csomag, "Visszatöltés: " + EUtvonal, Flista);
     std::error_code e;
     std::filesystem::remove(oldal, e);
     return kesz;

@@ -97,7 +97,7 @@ void kuldes(Valtozat v, const std::string& pdfNev, bool Zip, bool& Done, bool& O
         }
         b.felhasznalo = m.felhasznalo;
         b.jelszo = m.jelszo;
-        b.caFajl = installSettings().get(setting::SmtpCaFajl);
+        b.caFajl = installSettings().get(setting::TovabbiCAfajl);
         const SmtpEredmeny e = SmtpKuldes(b, u);
         if (e.ok())
             Ok = true;

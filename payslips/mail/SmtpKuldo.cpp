@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/Paths.h"
+#include "shell/net/Tanusitvany.h"
 
 namespace lbx {
 namespace smtp_kuldo {
@@ -41,13 +42,6 @@ std::string base64(std::string_view s) {
         o += '=';
     }
     return o;
-}
-
-bool fajlOlvasas(const std::string& utvonal, std::string& tartalom) {
-    std::ifstream f(utvonal, std::ios::binary);
-    if (!f) return false;
-    tartalom.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return !f.bad();
 }
 
 std::string mimeTipus(const std::string& nev) {
@@ -180,22 +174,14 @@ SmtpEredmeny SmtpKuldes(const SmtpBeallitas& b, const SmtpUzenet& u) {
     for (const std::string& m : u.mellekletek)
         if (!fileExists(m)) return hiba(F::Kuldes, "A melléklet nem olvasható: " + m);
 
-    std::string caTartalom;
-    if (!b.caFajl.empty() && !fajlOlvasas(b.caFajl, caTartalom))
-        return hiba(F::Csatlakozas, "A tanúsítványfájl nem olvasható: " + b.caFajl);
-
     std::call_once(curlIndult, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     CURL* c = curl_easy_init();
     if (!c) return hiba(F::Csatlakozas, "A levelező komponens nem indult el.");
 
-    if (!b.caFajl.empty()) {
-        char* alap = nullptr;
-        std::string rendszer;
-        if (curl_easy_getinfo(c, CURLINFO_CAINFO, &alap) == CURLE_OK && alap)
-            fajlOlvasas(alap, rendszer);
-        caTartalom = rendszer + "\n" + caTartalom;
-        curl_blob blob{caTartalom.data(), caTartalom.size(), CURL_BLOB_COPY};
-        curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
+    std::string caHiba;
+    if (!TovabbiTanusitvanyok(c, b.caFajl, caHiba)) {
+        curl_easy_cleanup(c);
+        return hiba(F::Csatlakozas, caHiba);
     }
 
     const bool implicit = b.kapcsolat == SmtpKapcsolat::ImplicitTls;

@@ -11,7 +11,7 @@ namespace lbx {
 inline constexpr const char* VERZIOLISTA = "lbx25ver.txt";
 inline constexpr const char* FAJLLISTA = "filelist.txt";
 inline constexpr const char* FAJLLISTA_ALAIRAS = "filelist.sig";  // Ed25519 over filelist.txt
-inline constexpr long long LISTA_MAX_BAJT = 1 << 20;  // longest list taken
+inline constexpr long long LISTA_MAX_BAJT = 1 << 20;              // longest list taken
 
 // Index of the chosen update server (SERVCONF.DTA, made with its default
 // record when missing).

@@ -23,7 +23,7 @@
 #include "shell/ceg/ZorqY.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/Foablak.h"
-#include "tests/payslips/SmtpSzerver.h"
+#include "tests/support/SmtpSzerver.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {

@@ -14,7 +14,7 @@
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "tests/payslips/BerlapKuldesTeszt.h"
-#include "tests/payslips/SmtpSzerver.h"
+#include "tests/support/SmtpSzerver.h"
 
 using namespace lbx;
 
@@ -27,7 +27,7 @@ class BerlapMailTeszt : public test::BerlapKuldesTeszt {
         ca = std::make_unique<test::TesztCA>(dir->path() + "/ca");
         ASSERT_TRUE(ca->rendben());
         tan = ca->tanusitvany("localhost");
-        installSettings().set(setting::SmtpCaFajl, ca->caFajl());
+        installSettings().set(setting::TovabbiCAfajl, ca->caFajl());
     }
     // The server and the company's settings that point at it.
     void szerver(test::SmtpSzerverBeallitas sb = {}, int titkosit = 0, bool kulonJelszo = false) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "payslips/mail/SmtpKuldo.h"
-#include "tests/payslips/SmtpSzerver.h"
+#include "tests/support/SmtpSzerver.h"
 #include "tests/support/TestKornyezet.h"
 
 using namespace lbx;

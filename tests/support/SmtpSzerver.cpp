@@ -1,4 +1,4 @@
-#include "tests/payslips/SmtpSzerver.h"
+#include "tests/support/SmtpSzerver.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
