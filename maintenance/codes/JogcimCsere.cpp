@@ -3,13 +3,14 @@
 
 #include <map>
 
+#include "core/files/Atsorolas.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/people/Nevek.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
-#include "core/files/HaviFajlok.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 #include "maintenance/repair/JavitoSegedek.h"
@@ -138,7 +139,7 @@ int Csere(const CsereAdatok& a) {
             if (!fileExists(findPath(utvonal))) continue;
             if (!javito::biztonsagiMasolatok({nev})) return db;
             const std::set<std::vector<Integer>> lezartak = jcsLezartak(m);
-            javito::zaroltModositas<JRtype>(utvonal, [&](std::vector<JRtype>& recs) {
+            zaroltModositas<JRtype>(utvonal, [&](std::vector<JRtype>& recs) {
                 bool valtozott = false;
                 for (std::size_t i = 0; i < recs.size(); ++i) {
                     JRtype& r = recs[i];
@@ -169,7 +170,7 @@ int Csere(const CsereAdatok& a) {
     }
     if (!javito::biztonsagiMasolatok({"BERTABLA.DTA"})) return 0;
     db = 0;
-    javito::zaroltModositas<JRtype>(javito::evFajl("BERTABLA.DTA"), [&](std::vector<JRtype>& recs) {
+    zaroltModositas<JRtype>(javito::evFajl("BERTABLA.DTA"), [&](std::vector<JRtype>& recs) {
         for (std::size_t i = 0; i < recs.size(); ++i) {
             JRtype& r = recs[i];
             javito::haladas(i + 1, recs.size());

@@ -18,8 +18,8 @@
 #include "core/text/Szovegek.h"
 #include "maintenance/repair/JavitoSegedek.h"
 #include "platform/Paths.h"
-#include "platform/UpperCase.h"
 #include "platform/Ui.h"
+#include "platform/UpperCase.h"
 #include "shell/open/Megnyitas.h"
 #include "shell/startup/Programadatok.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/text/Szovegek.h"
 #include "payroll/browse/HJRbongeszo.h"
 #include "platform/Paths.h"
 #include "tests/support/TestKornyezet.h"
@@ -94,8 +95,8 @@ TEST_F(HJRbongeszoTeszt, TheWholeYearNumbersTheRowsOfItsWorkFileAndShowsNoRow) {
     EXPECT_TRUE(SorBetoltes(3, marcius[0]));
     EXPECT_EQ(JRrek.ssz, 8);
     EXPECT_EQ(JRrek.sz_ert, 300000);
-    EXPECT_EQ(TetelSzoveg(-1, 4), "0/4");
-    EXPECT_EQ(TetelSzoveg(2, 4), "3/4");
+    EXPECT_EQ(hjr::TetelSzoveg(-1, 4), "0/4");
+    EXPECT_EQ(hjr::TetelSzoveg(2, 4), "3/4");
 }
 
 TEST_F(HJRbongeszoTeszt, ActivationTakesTheMonthOfTheWorkingDate) {
