@@ -2,9 +2,13 @@
 #include "payslips/ui/Urlapok.h"
 
 #include "payslips/frame/BerlapHivasok.h"
+#include "payslips/ui/payout/KifizetesiJelentesek.h"
 
 namespace lbx {
 
-void payslipsUrlapokRegisztralasa(QWidget*) { berlapHivasokRegisztralasa(); }
+void payslipsUrlapokRegisztralasa(QWidget*) {
+    berlapHivasokRegisztralasa();
+    kifizetesiJelentesekRegisztralasa();
+}
 
 }  // namespace lbx
