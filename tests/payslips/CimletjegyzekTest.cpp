@@ -80,6 +80,38 @@ TEST_F(CimletjegyzekTeszt, MonthlyListWithRunningTotalsOverPages) {
     EXPECT_NE(k.find("    397765     297765"), std::string::npos);  // the whole list
     const std::string vege = NyLapdobas + NyPica;
     EXPECT_EQ(k.substr(k.size() - vege.size()), vege);
+    // Captions, lines, rules and totals are 105 wide.
+    std::size_t szeles = 0;
+    for (std::size_t p = 0, q; (q = k.find("\r\n", p)) != std::string::npos; p = q + 2) {
+        const std::string sor = k.substr(p, q - p);
+        if (sor.rfind("SSz.", 0) == 0 || (sor.size() > 4 && sor[3] >= '1' && sor[3] <= '9') ||
+            sor.rfind("---", 0) == 0 || sor.rfind(fromUtf8("Összesen"), 0) == 0) {
+            EXPECT_EQ(sor.size(), 105u) << sor;
+            ++szeles;
+        }
+    }
+    EXPECT_EQ(szeles, 11u);
+}
+
+TEST_F(CimletjegyzekTeszt, TheSecondTitleTakesNoLineOfThePage) {
+    for (Integer i = 1; i <= 3; ++i) {
+        dolgozo(i, "Dolgozo", std::to_string(i), "1011");
+        eredmeny(i, 30000);
+    }
+    lapSorok(8);
+    iras();
+    ui->expectInput("Kiadható legnagyobb címlet", "20000");
+    kifizetes::BJertekek p = marcius();
+    p.EMHirsz = "10";
+    Cimletjegyzek(p);
+    const std::string k = nyomtatas();
+    // 6 + 2 lines fill the first page although the title took one more.
+    const std::size_t elso = k.find(fromUtf8("Összesen "));
+    ASSERT_NE(elso, std::string::npos);
+    EXPECT_NE(k.find("Dolgozo 2"), std::string::npos);
+    EXPECT_LT(k.find("Dolgozo 2"), elso);
+    EXPECT_GT(k.find("Dolgozo 3"), elso);
+    EXPECT_EQ(db(k, fromUtf8("Összesen ")), 2u);
 }
 
 TEST_F(CimletjegyzekTeszt, SecondTitleIsNotCountedAndNothingQualifies) {
