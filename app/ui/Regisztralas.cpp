@@ -4,6 +4,7 @@
 #include "masterdata/ui/Urlapok.h"
 #include "payroll/ui/Urlapok.h"
 #include "payslips/ui/Urlapok.h"
+#include "reports/ui/Urlapok.h"
 #include "shell/ui/Foform.h"
 #include "shell/ui/Urlapok.h"
 
@@ -15,6 +16,7 @@ const std::vector<UrlapRegisztralo>& urlapRegisztralok() {
         {"masterdata", [](TFoform& f) { masterdataUrlapokRegisztralasa(&f); }},
         {"payroll", [](TFoform& f) { payrollUrlapokRegisztralasa(&f); }},
         {"payslips", [](TFoform& f) { payslipsUrlapokRegisztralasa(&f); }},
+        {"reports", [](TFoform& f) { reportsUrlapokRegisztralasa(&f); }},
         {"maintenance", [](TFoform& f) { maintenanceUrlapokRegisztralasa(&f); }},
     };
     return lista;

@@ -14,6 +14,7 @@
 #include "shell/startup/Programadatok.h"
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/szerzodes/BJRendezesForm.h"
+#include "shell/registry/szerzodes/BJform.h"
 #include "shell/registry/szerzodes/DRform.h"
 #include "shell/registry/szerzodes/HBSZform.h"
 #include "shell/registry/szerzodes/MunkaSZform.h"
@@ -69,14 +70,17 @@ void bjJelentes(const BJdialogus& b, const std::string& jelentesNev, bool kpOpci
     UrlapValasz d = mutat("TBJform", b.elotte);
     UrlapBeallitas("TBJform", b.utana);
     if (!d.ok) return;
-    UrlapMegnyitas<szerzodes::BJRendezesForm>({.honap = std::atoi(d.mezok["CBHonap"].c_str())});
-    Mezok m{{"honap", d.mezok["CBHonap"]}};
+    // The dialog's values: its struct when it left one, else its fields.
+    const szerzodes::BJertekek e =
+        d.ki.has_value() ? szerzodesKi<szerzodes::BJform>(d) : szerzodes::bjErtekek(d.mezok);
+    UrlapMegnyitas<szerzodes::BJRendezesForm>({.honap = e.CBHonap});
+    Mezok m = szerzodes::bjMezok(e);
+    m["honap"] = szam(e.CBHonap);
     std::string nev = jelentesNev;
-    if (kpOpcio) {
-        m["CBnemCsakKPsokat"] = d.mezok["CBnemCsakKPsokat"];
-        if (d.mezok["CBkiirasOsszeggel"] == "1") nev += "Osszeggel";
-    }
-    mutat("TNyomtatasok." + nev, m);
+    if (kpOpcio && e.CBkiirasOsszeggel) nev += "Osszeggel";
+    UrlapKeres k{"TNyomtatasok." + nev, std::move(m), true};
+    k.be = e;
+    UrlapMegnyitas(k);
     if (!b.jelentesUtan.empty()) UrlapBeallitas("TBJform", b.jelentesUtan);
 }
 
@@ -113,7 +117,10 @@ void Cmletjegyzk1Click() {
 void hetiJelentes(const std::string& jelentesNev) {
     const auto d = UrlapMegnyitas<szerzodes::HBSZform>({.EDatum = MaiDatum, .EMHirsz = ""});
     if (!d.ok) return;
-    mutat("TNyomtatasok." + jelentesNev, {{"EDatum", d.ki.EDatum}, {"EMHirsz", d.ki.EMHirsz}});
+    UrlapKeres k{
+        "TNyomtatasok." + jelentesNev, {{"EDatum", d.ki.EDatum}, {"EMHirsz", d.ki.EMHirsz}}, true};
+    k.be = szerzodes::HetiKifizetesNap{.mikor = d.ki.EDatum, .irszam = d.ki.EMHirsz};
+    UrlapMegnyitas(k);
 }
 
 void Brszmfejts1Click() {

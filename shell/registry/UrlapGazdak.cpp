@@ -15,7 +15,7 @@ const std::map<std::string, const char*> GAZDAK{
     {"TAdathibaJavForm", "maintenance"},
     {"TAesJform", "reports"},
     {"TAutoFrisForm", "maintenance"},
-    {"TBJform", "payslips"},
+    {"TBJform", "reports"},
     {"TBJlistaForm", "reports"},
     {"TBSZform", "payroll"},
     {"TBankExpForm", "transfers"},

@@ -14,6 +14,8 @@
 #include "tests/shell/UrlapFelvevo.h"
 #include "tests/support/TestKornyezet.h"
 #include "shell/registry/szerzodes/BJRendezesForm.h"
+#include "shell/registry/szerzodes/BJform.h"
+#include "shell/registry/szerzodes/HBSZform.h"
 #include "shell/registry/szerzodes/DRform.h"
 #include "shell/registry/szerzodes/Nyomt.h"
 
@@ -156,6 +158,43 @@ TEST_F(ParancsTeszt, SignatureSheetPreparesTheDialogAndPicksTheReport) {
     EXPECT_EQ(szerzodesBe<szerzodes::BJRendezesForm>(k[2]).honap, 3);
     EXPECT_EQ(k[3].mezok.at("CBnemCsakKPsokat"), "0");
     EXPECT_EQ(k[4].mezok.at("CBkiirasOsszeggel.Enabled"), "0");
+}
+
+TEST_F(ParancsTeszt, PayoutDocumentsGetEveryValueOfTheDialog) {
+    urlapok.valasz("TBJform", true,
+                   {{"CBHonap", "5"},
+                    {"EMHirsz", "10"},
+                    {"CBfmod", "1"},
+                    {"CBjelleg", "3"},
+                    {"CBber", "2"},
+                    {"CBreszletes", "0"},
+                    {"ENyomtDatum", "2025.06.01"},
+                    {"CBegyszFogl", "0"},
+                    {"CBkilepettis", "0"},
+                    {"CBnemCsakKPsokat", "0"}});
+    MenuParancs("Cmletjegyzk1Click");
+    const auto be = urlapok.utolsoBe<szerzodes::CimletjegyzekJelentes>();
+    EXPECT_EQ(be.CBHonap, 5);
+    EXPECT_EQ(be.EMHirsz, "10");
+    EXPECT_EQ(be.CBfmod, 1);
+    EXPECT_EQ(be.CBjelleg, 3);
+    EXPECT_EQ(be.CBber, 2);
+    EXPECT_FALSE(be.CBreszletes);
+    EXPECT_EQ(be.ENyomtDatum, "2025.06.01");
+    EXPECT_FALSE(be.CBegyszFogl);
+    EXPECT_FALSE(be.CBkilepettis);
+    EXPECT_FALSE(be.CBnemCsakKPsokat);
+
+    // A dialog that leaves its struct is read from the struct.
+    urlapok.valasz<szerzodes::BJform>(true, {.CBHonap = 2, .CBkiirasOsszeggel = true});
+    MenuParancs("Alrv1Click");
+    EXPECT_EQ(urlapok.utolsoBe<szerzodes::AlairoIvOsszeggelJelentes>().CBHonap, 2);
+
+    urlapok.valasz<szerzodes::HBSZform>(true, {.EDatum = "2025.03.07", .EMHirsz = "10"});
+    MenuParancs("Heticmletjegyzk1Click");
+    const auto heti = urlapok.utolsoBe<szerzodes::HetiCimletjegyzekJelentes>();
+    EXPECT_EQ(heti.mikor, "2025.03.07");
+    EXPECT_EQ(heti.irszam, "10");
 }
 
 TEST_F(ParancsTeszt, EntryPapersWaitForTheSecondOfJanuary) {

@@ -1,0 +1,10 @@
+// The payroll-register family of forms in the registry.
+#pragma once
+
+class QWidget;
+
+namespace lbx {
+
+void regiszterUrlapokRegisztralasa(QWidget* szulo);
+
+}  // namespace lbx
