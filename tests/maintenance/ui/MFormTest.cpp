@@ -17,7 +17,7 @@
 namespace lbx::test {
 namespace {
 
-TEST_F(AdatTeszt, BackupFormShowsTheRememberedFolderAndKeepsTheMailButtonsOff) {
+TEST_F(AdatTeszt, BackupFormShowsTheRememberedFolderAndOffersTheMailButtons) {
     cegEv();
     makeFolders(pathJoin({ProgramKonyvtar, CegKonyvtar}));
     writeFile(mentesUtvonalFajl(), "/media/pendrive\r\n");
@@ -25,7 +25,7 @@ TEST_F(AdatTeszt, BackupFormShowsTheRememberedFolderAndKeepsTheMailButtonsOff) {
     f.FormActivate();
     EXPECT_EQ(f.EUtvonal->text().toStdString(), "/media/pendrive");
     for (QPushButton* g : {f.MailUgyfelszolgalatnak, f.EmailbolGomb, f.MailbeGomb})
-        EXPECT_FALSE(g->isEnabled());
+        EXPECT_TRUE(g->isEnabled());
 
     f.EUtvonal->setText(" /media/masik/ ");
     f.EUtvonalExit();
