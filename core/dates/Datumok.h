@@ -17,6 +17,21 @@
 
 namespace lbx {
 
+// The month choosers' list: item 0 asks for a month, then January to December.
+inline constexpr const char* const HONAP_VALASZTO[13] = {"Válasszon hónapot!",
+                                                         "Január",
+                                                         "Február",
+                                                         "Március",
+                                                         "Április",
+                                                         "Május",
+                                                         "Június",
+                                                         "Július",
+                                                         "Augusztus",
+                                                         "Szeptember",
+                                                         "Október",
+                                                         "November",
+                                                         "December"};
+
 // --- Date texts -------------------------------------------------------------
 
 // True for the blank date and for "2025.mm.dd" with digits in place, a month

@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "core/dates/Datumok.h"
 #include "core/files/Atsorolas.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -22,20 +23,6 @@
 
 namespace lbx::hmitar {
 namespace {
-
-const char* const HONAP_FELIRATOK[13] = {"Válasszon hónapot!",
-                                         "Január",
-                                         "Február",
-                                         "Március",
-                                         "Április",
-                                         "Május",
-                                         "Június",
-                                         "Július",
-                                         "Augusztus",
-                                         "Szeptember",
-                                         "Október",
-                                         "November",
-                                         "December"};
 
 // The line of the printout: 85 times the rule character.
 constexpr int DUPL_VONAL = 85;
@@ -92,7 +79,7 @@ void munkaFajl(const std::string& nev, const std::vector<HMItype>& recs) {
 }  // namespace
 
 std::string HonapFelirat(int honap) {
-    return honap >= 0 && honap <= 12 ? HONAP_FELIRATOK[honap] : std::string();
+    return honap >= 0 && honap <= 12 ? HONAP_VALASZTO[honap] : std::string();
 }
 
 std::string HMIsor(const HMItype& h, const std::string& nev) {

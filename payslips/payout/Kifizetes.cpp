@@ -21,20 +21,6 @@ namespace lbx::kifizetes {
 
 namespace {
 
-const char* const KIFIZ_HONAPOK[] = {"Válasszon hónapot!",
-                                     "Január",
-                                     "Február",
-                                     "Március",
-                                     "Április",
-                                     "Május",
-                                     "Június",
-                                     "Július",
-                                     "Augusztus",
-                                     "Szeptember",
-                                     "Október",
-                                     "November",
-                                     "December"};
-
 const JVtype* kifizJogviszony(const std::vector<JVtype>& jvk, Integer ssz, Integer jvssz) {
     for (const JVtype& j : jvk)
         if (j.ssz == ssz && j.jvssz == jvssz) return &j;
@@ -79,7 +65,7 @@ double kifizUtalas(const std::vector<DBtype>& dbk, const JVtype& jv, const Ossze
 
 }  // namespace
 
-std::string honapNev(int honap) { return honap >= 0 && honap <= 12 ? KIFIZ_HONAPOK[honap] : ""; }
+std::string honapNev(int honap) { return honap >= 0 && honap <= 12 ? HONAP_VALASZTO[honap] : ""; }
 
 std::string masodikCim(int fmod, const std::string& irszam) {
     std::string m = fmod == 1 ? "Fizikai dolgozók " : fmod == 2 ? "Szellemi dolgozók " : "";

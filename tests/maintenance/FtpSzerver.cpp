@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/TesztFolyamat.h"
+
 extern char** environ;
 
 namespace lbx::test {
@@ -51,46 +53,6 @@ if tls == '1':
 FTPServer(('127.0.0.1', int(port)), H).serve_forever()
 )";
 
-sockaddr_in ftpCim(int port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
-
-int ftpSzabadPort() {
-    int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = ftpCim(0);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
-bool ftpHallgat(int port) {
-    int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = ftpCim(port);
-    const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    ::close(s);
-    return ok;
-}
-
-pid_t ftpFuttat(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&fa);
-    return pid;
-}
-
 }  // namespace
 
 FtpSzerver::FtpSzerver(const std::string& gyoker, const std::string& tanusitvanyKonyvtar,
@@ -99,18 +61,16 @@ FtpSzerver::FtpSzerver(const std::string& gyoker, const std::string& tanusitvany
     const std::string key = tanusitvanyKonyvtar + "/key.pem";
     naplo_ = tanusitvanyKonyvtar + "/parancsok.txt";
     if (tls) {
-        const pid_t gen = ftpFuttat({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048",
-                                     "-nodes", "-keyout", key, "-out", cert_, "-days", "1", "-subj",
-                                     "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
-        int st = 0;
-        if (gen <= 0 || ::waitpid(gen, &st, 0) != gen || !WIFEXITED(st) || WEXITSTATUS(st) != 0)
+        if (!csendesFuttatas({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes",
+                              "-keyout", key, "-out", cert_, "-days", "1", "-subj", "/CN=127.0.0.1",
+                              "-addext", "subjectAltName=IP:127.0.0.1"}))
             return;
     }
-    const int port = ftpSzabadPort();
-    pid_ = ftpFuttat({"/usr/bin/python3", "-c", kFtpProgram, std::to_string(port), gyoker,
-                      felhasznalo, jelszo, cert_, key, naplo_, tls ? "1" : "0"});
+    const int port = szabadPort();
+    pid_ = csendesInditas({"/usr/bin/python3", "-c", kFtpProgram, std::to_string(port), gyoker,
+                           felhasznalo, jelszo, cert_, key, naplo_, tls ? "1" : "0"});
     for (int i = 0; i < 200 && pid_ > 0; ++i) {
-        if (ftpHallgat(port)) {
+        if (portFogad(port)) {
             port_ = port;
             break;
         }

@@ -145,7 +145,7 @@ TEST_F(SmtpKuldoTeszt, BadAddressesAndHostsFailBeforeConnecting) {
     // be a connection failure.
     SmtpBeallitas b;
     b.host = "localhost";
-    b.port = test::smtpSzabadPort();
+    b.port = test::szabadPort();
     b.felhasznalo = "berlap";
     b.jelszo = "Titok-123";
     const std::vector<std::string> rosszCimek = {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "tests/support/TesztFolyamat.h"
+
 namespace lbx::test {
 
 class HttpSzerver {
@@ -38,8 +40,5 @@ class HttpsSzerver {
     int port_ = 0;
     std::string cert_;
 };
-
-// A loopback port with nothing listening on it.
-int szabadPort();
 
 }  // namespace lbx::test

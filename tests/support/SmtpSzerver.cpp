@@ -16,47 +16,12 @@
 #include <thread>
 
 #include "tests/support/TestKornyezet.h"
+#include "tests/support/TesztFolyamat.h"
 
 extern char** environ;
 
 namespace lbx::test {
 namespace smtp_szerver {
-
-sockaddr_in loopback(int port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
-
-bool kapcsolodik(int port) {
-    int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = loopback(port);
-    bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    ::close(s);
-    return ok;
-}
-
-pid_t inditas(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&fa);
-    return pid;
-}
-
-bool lefuttat(const std::vector<std::string>& args) {
-    pid_t p = inditas(args);
-    int st = 0;
-    return p > 0 && ::waitpid(p, &st, 0) == p && WIFEXITED(st) && WEXITSTATUS(st) == 0;
-}
 
 std::vector<std::vector<std::string>> tabosSorok(const std::string& fajl) {
     std::vector<std::vector<std::string>> ki;
@@ -153,40 +118,30 @@ std::string szovegOlvas(const std::string& p) {
 
 }  // namespace smtp_szerver
 
-int smtpSzabadPort() {
-    int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = smtp_szerver::loopback(0);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
 TesztCA::TesztCA(std::string mappa) : mappa_(std::move(mappa)) {
     makeFolders(mappa_);
     ca_ = mappa_ + "/ca.pem";
     caKulcs_ = mappa_ + "/ca.key";
-    ok_ = smtp_szerver::lefuttat({"/usr/bin/openssl",
-                                  "req",
-                                  "-x509",
-                                  "-newkey",
-                                  "ec",
-                                  "-pkeyopt",
-                                  "ec_paramgen_curve:prime256v1",
-                                  "-nodes",
-                                  "-keyout",
-                                  caKulcs_,
-                                  "-out",
-                                  ca_,
-                                  "-days",
-                                  "1",
-                                  "-subj",
-                                  "/CN=Lonbrix teszt CA",
-                                  "-addext",
-                                  "basicConstraints=critical,CA:TRUE",
-                                  "-addext",
-                                  "keyUsage=critical,keyCertSign,cRLSign"});
+    ok_ = csendesFuttatas({"/usr/bin/openssl",
+                           "req",
+                           "-x509",
+                           "-newkey",
+                           "ec",
+                           "-pkeyopt",
+                           "ec_paramgen_curve:prime256v1",
+                           "-nodes",
+                           "-keyout",
+                           caKulcs_,
+                           "-out",
+                           ca_,
+                           "-days",
+                           "1",
+                           "-subj",
+                           "/CN=Lonbrix teszt CA",
+                           "-addext",
+                           "basicConstraints=critical,CA:TRUE",
+                           "-addext",
+                           "keyUsage=critical,keyCertSign,cRLSign"});
 }
 
 std::pair<std::string, std::string> TesztCA::tanusitvany(const std::string& dnsNev) {
@@ -195,12 +150,12 @@ std::pair<std::string, std::string> TesztCA::tanusitvany(const std::string& dnsN
                       ext = alap + ".ext";
     writeFile(ext, "subjectAltName=DNS:" + dnsNev +
                        "\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n");
-    using smtp_szerver::lefuttat;
-    if (!lefuttat({"/usr/bin/openssl", "req", "-newkey", "ec", "-pkeyopt",
-                   "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", kulcs, "-out", kerelem,
-                   "-subj", "/CN=" + dnsNev}) ||
-        !lefuttat({"/usr/bin/openssl", "x509", "-req", "-in", kerelem, "-CA", ca_, "-CAkey",
-                   caKulcs_, "-CAcreateserial", "-out", cert, "-days", "1", "-extfile", ext}))
+    if (!csendesFuttatas({"/usr/bin/openssl", "req", "-newkey", "ec", "-pkeyopt",
+                          "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", kulcs, "-out",
+                          kerelem, "-subj", "/CN=" + dnsNev}) ||
+        !csendesFuttatas({"/usr/bin/openssl", "x509", "-req", "-in", kerelem, "-CA", ca_, "-CAkey",
+                          caKulcs_, "-CAcreateserial", "-out", cert, "-days", "1", "-extfile",
+                          ext}))
         return {};
     return {cert, kulcs};
 }
@@ -209,14 +164,14 @@ SmtpSzerver::SmtpSzerver(const std::string& mappa, const std::string& cert,
                          const std::string& kulcs, SmtpSzerverBeallitas b)
     : mappa_(mappa) {
     makeFolders(mappa_);
-    port_ = smtpSzabadPort();
+    port_ = szabadPort();
     std::string elutasitott;
     for (const std::string& c : b.elutasitott) elutasitott += (elutasitott.empty() ? "" : ",") + c;
-    pid_ = smtp_szerver::inditas({"/usr/bin/python3", "-c", smtp_szerver::kSzerverProgram,
-                                  b.implicitTls ? "implicit" : "starttls", std::to_string(port_),
-                                  cert, kulcs, b.felhasznalo, b.jelszo, b.starttlsKinal ? "1" : "0",
-                                  mappa_, elutasitott});
-    for (int i = 0; i < 200 && pid_ > 0 && !smtp_szerver::kapcsolodik(port_); ++i)
+    pid_ =
+        csendesInditas({"/usr/bin/python3", "-c", smtp_szerver::kSzerverProgram,
+                        b.implicitTls ? "implicit" : "starttls", std::to_string(port_), cert, kulcs,
+                        b.felhasznalo, b.jelszo, b.starttlsKinal ? "1" : "0", mappa_, elutasitott});
+    for (int i = 0; i < 200 && pid_ > 0 && !portFogad(port_); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }
 
@@ -254,8 +209,7 @@ LevelReszek levelBontas(const std::string& emlFajl) {
     std::filesystem::remove_all(ki);
     makeFolders(ki);
     LevelReszek r;
-    if (!smtp_szerver::lefuttat(
-            {"/usr/bin/python3", "-c", smtp_szerver::kBontoProgram, emlFajl, ki}))
+    if (!csendesFuttatas({"/usr/bin/python3", "-c", smtp_szerver::kBontoProgram, emlFajl, ki}))
         return r;
     using smtp_szerver::szovegOlvas;
     r.from = szovegOlvas(ki + "/from.txt");

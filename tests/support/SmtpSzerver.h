@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TesztFolyamat.h"
+
 namespace lbx::test {
 
 // A test CA and certificates it signs, in `mappa`.
@@ -64,9 +66,6 @@ class SmtpSzerver {
     pid_t pid_ = -1;
     int port_ = 0;
 };
-
-// A loopback port with nothing listening on it.
-int smtpSzabadPort();
 
 // Parts of a received mail, decoded by Python's e-mail parser: the header
 // fields From, To, Subject as text, the body text, and per attachment its

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/dates/Datumok.h"
 #include "core/ui/Gomb.h"
 #include "maintenance/check/HibaEll.h"
 #include "maintenance/ui/repair/CsikUi.h"
@@ -19,10 +20,7 @@ THibaEllForm::THibaEllForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Hiba ellenőrzés"));
     StaticText1 = new QLabel(QStringLiteral("Időszak"), this);
     CBhonap = new QComboBox(this);
-    for (const char* h :
-         {"Válasszon hónapot!", "Január", "Február", "Március", "Április", "Május", "Június",
-          "Július", "Augusztus", "Szeptember", "Október", "November", "December"})
-        CBhonap->addItem(QString::fromUtf8(h));
+    for (const char* h : lbx::HONAP_VALASZTO) CBhonap->addItem(QString::fromUtf8(h));
     const QFont fix = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     Fejlec = new QLabel(
         QStringLiteral(" SSz. Dolgozó neve              Munkakör             Mv. helye"), this);

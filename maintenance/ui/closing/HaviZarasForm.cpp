@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/dates/Datumok.h"
 #include "core/ui/Gomb.h"
 #include "maintenance/closing/HaviZaras.h"
 #include "maintenance/ui/repair/CsikUi.h"
@@ -25,10 +26,7 @@ THaviZarasForm::THaviZarasForm(QWidget* parent) : QDialog(parent) {
     }
     StaticText1 = new QLabel(QStringLiteral("Zárandó időszak"), this);
     HonapCombo = new QComboBox(this);
-    for (const char* h :
-         {"Válasszon hónapot!", "Január", "Február", "Március", "Április", "Május", "Június",
-          "Július", "Augusztus", "Szeptember", "Október", "November", "December"})
-        HonapCombo->addItem(QString::fromUtf8(h));
+    for (const char* h : lbx::HONAP_VALASZTO) HonapCombo->addItem(QString::fromUtf8(h));
     StaticText2 = new QLabel(QStringLiteral("Feldolgozás"), this);
     Csik = new QProgressBar(this);
     Csik->setMaximum(100);

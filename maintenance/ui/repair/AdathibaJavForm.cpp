@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/dates/Datumok.h"
 #include "core/ui/Gomb.h"
 #include "maintenance/repair/HonapJavitas.h"
 #include "maintenance/ui/repair/CsikUi.h"
@@ -22,10 +23,7 @@ TAdathibaJavForm::TAdathibaJavForm(QWidget* parent) : QDialog(parent) {
         QStringLiteral("Megértettem a fentieket, nnek tudatában indítom el a feldolgozást"), this);
     StaticText1 = new QLabel(QStringLiteral("Időszak"), this);
     CBidoszak = new QComboBox(this);
-    for (const char* h :
-         {"Válasszon hónapot!", "Január", "Február", "Március", "Április", "Május", "Június",
-          "Július", "Augusztus", "Szeptember", "Október", "November", "December"})
-        CBidoszak->addItem(QString::fromUtf8(h));
+    for (const char* h : lbx::HONAP_VALASZTO) CBidoszak->addItem(QString::fromUtf8(h));
     StaticText2 = new QLabel(QStringLiteral("Folyamat"), this);
     Csik = new QProgressBar(this);
     RendbenGomb = lbx::Gomb("&Rendben, feldolgozás indítása", this);

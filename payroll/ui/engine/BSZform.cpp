@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
 #include "core/lists/ListaSor.h"
 #include "core/records/Jogviszony.h"
@@ -32,19 +33,6 @@ using namespace lbx;
 
 namespace {
 
-const char* const HONAPOK[13] = {"Válasszon hónapot!",
-                                 "Január",
-                                 "Február",
-                                 "Március",
-                                 "Április",
-                                 "Május",
-                                 "Június",
-                                 "Július",
-                                 "Augusztus",
-                                 "Szeptember",
-                                 "Október",
-                                 "November",
-                                 "December"};
 const char* const LISTAZASOK[2] = {"Jelleg / EFO: adóazonosító", "Mindig adóazonosító"};
 
 }  // namespace
@@ -53,7 +41,7 @@ TBSZform::TBSZform(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Bérszámfejtés"));
     const QFont courier(QStringLiteral("Courier"));
     const QFont fix = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    CBHonap = listaMezo(this, HONAPOK, 13);
+    CBHonap = listaMezo(this, lbx::HONAP_VALASZTO, 13);
     JVbetoltGomb = Gomb("Jogviszony lista betöltése", this);
     CBlistazas = listaMezo(this, LISTAZASOK, 2);
     Label1 = new QLabel(this);

@@ -11,25 +11,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/dates/Datumok.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "reports/register/BJdialogus.h"
 
 namespace {
 
-const char* const BJ_HONAPOK[] = {"Válasszon hónapot!",
-                                  "Január",
-                                  "Február",
-                                  "Március",
-                                  "Április",
-                                  "Május",
-                                  "Június",
-                                  "Július",
-                                  "Augusztus",
-                                  "Szeptember",
-                                  "Október",
-                                  "November",
-                                  "December"};
 const char* const BJ_FMOD[] = {"Minden dolgozó", "Csak fizikai", "Csak szellemi"};
 const char* const BJ_JELLEG[] = {"Minden dolgozó", "Nem EV", "Egyéni vállalkozó", "Nyugdíjas",
                                  "MV/TV"};
@@ -45,7 +33,7 @@ QCheckBox* bjPipa(QWidget* szulo, const char* felirat) {
 
 TBJform::TBJform(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Bérjegyzék"));
-    CBHonap = lbx::listaMezo(this, BJ_HONAPOK, 13);
+    CBHonap = lbx::listaMezo(this, lbx::HONAP_VALASZTO, 13);
     EMHirsz = lbx::szovegMezo(this, 4, true);
     StaticText3 = new QLabel(QStringLiteral("Legyűjtendő munkaszám"), this);
     Emunkaszam = lbx::szovegMezo(this, 20, true);
