@@ -138,7 +138,7 @@ int Csere(const CsereAdatok& a) {
             if (!fileExists(findPath(utvonal))) continue;
             if (!javito::biztonsagiMasolatok({nev})) return db;
             const std::set<std::vector<Integer>> lezartak = jcsLezartak(m);
-            javito::zaroltModositas<JRtype>(utvonal, [&](std::vector<JRtype>& recs) {
+            zaroltModositas<JRtype>(utvonal, [&](std::vector<JRtype>& recs) {
                 bool valtozott = false;
                 for (std::size_t i = 0; i < recs.size(); ++i) {
                     JRtype& r = recs[i];
@@ -169,7 +169,7 @@ int Csere(const CsereAdatok& a) {
     }
     if (!javito::biztonsagiMasolatok({"BERTABLA.DTA"})) return 0;
     db = 0;
-    javito::zaroltModositas<JRtype>(javito::evFajl("BERTABLA.DTA"), [&](std::vector<JRtype>& recs) {
+    zaroltModositas<JRtype>(javito::evFajl("BERTABLA.DTA"), [&](std::vector<JRtype>& recs) {
         for (std::size_t i = 0; i < recs.size(); ++i) {
             JRtype& r = recs[i];
             javito::haladas(i + 1, recs.size());

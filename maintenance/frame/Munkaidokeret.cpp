@@ -110,7 +110,7 @@ int RendbenGombClick(const KeretAdatok& a) {
         return -1;
     }
     const std::string fajl = javito::evFajl("JOGVMUNK.DTA");
-    javito::letrehozHaNincs(fajl);
+    letrehozHaNincs(fajl);
     const std::string forras = findPath(fajl);
     const std::string masolat = pathJoin(
         {folderOf(forras), "JOGVMUNK_" + resz(MaiDatum, 5, 2) + resz(MaiDatum, 8, 2) + ".MEN"});
@@ -126,7 +126,7 @@ int RendbenGombClick(const KeretAdatok& a) {
 
 int Modositas(int honapok, double napi, int orak) {
     int db = 0;
-    javito::zaroltModositas<JVMtype>(javito::evFajl("JOGVMUNK.DTA"),
+    zaroltModositas<JVMtype>(javito::evFajl("JOGVMUNK.DTA"),
                                      [&](std::vector<JVMtype>& recs) {
                                          for (std::size_t i = 0; i < recs.size(); ++i) {
                                              javito::haladas(i + 1, recs.size());
@@ -150,7 +150,7 @@ int TarolasUjkent(int s, int e, int honapok, double napi, int orak) {
     const std::string ujVege = keretDatum(ev, e, HonapNapjai(ev, e));
     const std::vector<JVtype> jogviszonyok = javito::beolvas<JVtype>(javito::evFajl("JOGVISZ.DTA"));
     int db = 0;
-    javito::zaroltModositas<JVMtype>(
+    zaroltModositas<JVMtype>(
         javito::evFajl("JOGVMUNK.DTA"), [&](std::vector<JVMtype>& recs) {
             // The new records are collected first, so the pass never meets them.
             struct Uj {
@@ -199,7 +199,7 @@ int TarolasUjkent(int s, int e, int honapok, double napi, int orak) {
                     }
                 recs.push_back(u.rek);
             }
-            javito::hozzafuz(javito::evFajl("BERTABLA.DTA"), masolatok);
+            hozzafuz(javito::evFajl("BERTABLA.DTA"), masolatok);
             return true;
         });
     ui().progressStep(0);
