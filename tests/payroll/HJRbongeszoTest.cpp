@@ -4,6 +4,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/text/Szovegek.h"
 #include "payroll/browse/HJRbongeszo.h"
 #include "platform/Paths.h"
 #include "tests/support/TestKornyezet.h"

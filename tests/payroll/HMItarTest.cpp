@@ -87,8 +87,8 @@ TEST_F(HMItarTeszt, MonthZeroReadsAndCreatesItsOwnFileAndKeepsTheButtonsOff) {
     EXPECT_TRUE(fileExists(Y("HMID00.DTA")));
     EXPECT_FALSE(GombokEngedelyezve(0));
     EXPECT_TRUE(GombokEngedelyezve(12));
-    EXPECT_EQ(TetelSzoveg(-1, 3), "3 tétel");
-    EXPECT_EQ(TetelSzoveg(1, 3), "2/3 tétel");
+    EXPECT_EQ(hmitar::TetelSzoveg(-1, 3), "3 tétel");
+    EXPECT_EQ(hmitar::TetelSzoveg(1, 3), "2/3 tétel");
 }
 
 TEST_F(HMItarTeszt, SerialZeroRecordsGoToTheirLogAndTheOthersKeepTheirOrder) {
