@@ -126,16 +126,17 @@ int RendbenGombClick(const KeretAdatok& a) {
 
 int Modositas(int honapok, double napi, int orak) {
     int db = 0;
-    zaroltModositas<JVMtype>(javito::evFajl("JOGVMUNK.DTA"), [&](std::vector<JVMtype>& recs) {
-        for (std::size_t i = 0; i < recs.size(); ++i) {
-            javito::haladas(i + 1, recs.size());
-            JVMtype& r = recs[i];
-            if (r.mkido != honapok || r.NapiOra != napi) continue;
-            r.mkeret = orak;
-            ++db;
-        }
-        return db > 0;
-    });
+    zaroltModositas<JVMtype>(javito::evFajl("JOGVMUNK.DTA"),
+                                     [&](std::vector<JVMtype>& recs) {
+                                         for (std::size_t i = 0; i < recs.size(); ++i) {
+                                             javito::haladas(i + 1, recs.size());
+                                             JVMtype& r = recs[i];
+                                             if (r.mkido != honapok || r.NapiOra != napi) continue;
+                                             r.mkeret = orak;
+                                             ++db;
+                                         }
+                                         return db > 0;
+                                     });
     ui().progressStep(0);
     ui().message(keretModositva(db));
     return db;
@@ -149,56 +150,58 @@ int TarolasUjkent(int s, int e, int honapok, double napi, int orak) {
     const std::string ujVege = keretDatum(ev, e, HonapNapjai(ev, e));
     const std::vector<JVtype> jogviszonyok = javito::beolvas<JVtype>(javito::evFajl("JOGVISZ.DTA"));
     int db = 0;
-    zaroltModositas<JVMtype>(javito::evFajl("JOGVMUNK.DTA"), [&](std::vector<JVMtype>& recs) {
-        // The new records are collected first, so the pass never meets them.
-        struct Uj {
-            JVMtype rek;
-            Integer regiJVMssz;
-        };
-        std::vector<Uj> ujak;
-        for (std::size_t i = 0; i < recs.size(); ++i) {
-            javito::haladas(i + 1, recs.size());
-            JVMtype& v = recs[i];
-            const JVtype* jv = keretJogviszony(jogviszonyok, v);
-            if (!jv) continue;
-            const std::string kilep = jv->kilep.raw();
-            const bool aktiv = uresDatum(kilep) || kilep >= ujKezd;
-            bool utolso = true;
-            for (std::size_t j = i + 1; j < recs.size() && utolso; ++j)
-                if (javito::jvKulcs(recs[j], v)) utolso = false;
-            const std::string vege = v.ErvVege.raw();
-            if (!aktiv || v.bermod != 3 || v.mkido != honapok || v.NapiOra != napi ||
-                !(v.ErvKezd.raw() < ujKezd) || !(uresDatum(vege) || vege == regiVege) || !utolso)
-                continue;
-            v.ErvVege.set(regiVege);
-            ++db;
-            JVMtype n = v;
-            n.mkeret = orak;
-            n.ErvKezd.set(ujKezd);
-            if (uresDatum(kilep))
-                n.ErvVege.setRaw(URES_DATUM);
-            else
-                n.ErvVege.set(kilep < ujVege ? kilep : ujVege);
-            n.mkkezd = s;
-            ujak.push_back({n, v.JVMssz});
-        }
-        if (ujak.empty()) return db > 0;
-        // The wage-table copies go first; the work data follow in one step.
-        std::vector<JRtype> bertabla = javito::beolvas<JRtype>(javito::evFajl("BERTABLA.DTA"));
-        std::vector<JRtype> masolatok;
-        for (Uj& u : ujak) {
-            UjJVMkulcsok(recs, u.rek);
-            u.rek.JVMssz = ujJVMssz(recs, u.rek.ssz, u.rek.jvssz);
-            for (const JRtype& r : bertabla)
-                if (r.ssz == u.rek.ssz && r.jvssz == u.rek.jvssz && r.JVMssz == u.regiJVMssz) {
-                    masolatok.push_back(r);
-                    masolatok.back().JVMssz = u.rek.JVMssz;
-                }
-            recs.push_back(u.rek);
-        }
-        hozzafuz(javito::evFajl("BERTABLA.DTA"), masolatok);
-        return true;
-    });
+    zaroltModositas<JVMtype>(
+        javito::evFajl("JOGVMUNK.DTA"), [&](std::vector<JVMtype>& recs) {
+            // The new records are collected first, so the pass never meets them.
+            struct Uj {
+                JVMtype rek;
+                Integer regiJVMssz;
+            };
+            std::vector<Uj> ujak;
+            for (std::size_t i = 0; i < recs.size(); ++i) {
+                javito::haladas(i + 1, recs.size());
+                JVMtype& v = recs[i];
+                const JVtype* jv = keretJogviszony(jogviszonyok, v);
+                if (!jv) continue;
+                const std::string kilep = jv->kilep.raw();
+                const bool aktiv = uresDatum(kilep) || kilep >= ujKezd;
+                bool utolso = true;
+                for (std::size_t j = i + 1; j < recs.size() && utolso; ++j)
+                    if (javito::jvKulcs(recs[j], v)) utolso = false;
+                const std::string vege = v.ErvVege.raw();
+                if (!aktiv || v.bermod != 3 || v.mkido != honapok || v.NapiOra != napi ||
+                    !(v.ErvKezd.raw() < ujKezd) || !(uresDatum(vege) || vege == regiVege) ||
+                    !utolso)
+                    continue;
+                v.ErvVege.set(regiVege);
+                ++db;
+                JVMtype n = v;
+                n.mkeret = orak;
+                n.ErvKezd.set(ujKezd);
+                if (uresDatum(kilep))
+                    n.ErvVege.setRaw(URES_DATUM);
+                else
+                    n.ErvVege.set(kilep < ujVege ? kilep : ujVege);
+                n.mkkezd = s;
+                ujak.push_back({n, v.JVMssz});
+            }
+            if (ujak.empty()) return db > 0;
+            // The wage-table copies go first; the work data follow in one step.
+            std::vector<JRtype> bertabla = javito::beolvas<JRtype>(javito::evFajl("BERTABLA.DTA"));
+            std::vector<JRtype> masolatok;
+            for (Uj& u : ujak) {
+                UjJVMkulcsok(recs, u.rek);
+                u.rek.JVMssz = ujJVMssz(recs, u.rek.ssz, u.rek.jvssz);
+                for (const JRtype& r : bertabla)
+                    if (r.ssz == u.rek.ssz && r.jvssz == u.rek.jvssz && r.JVMssz == u.regiJVMssz) {
+                        masolatok.push_back(r);
+                        masolatok.back().JVMssz = u.rek.JVMssz;
+                    }
+                recs.push_back(u.rek);
+            }
+            hozzafuz(javito::evFajl("BERTABLA.DTA"), masolatok);
+            return true;
+        });
     ui().progressStep(0);
     ui().message(db == 0 ? "Nem volt módosítható jogviszony kiegészítő adat." : keretModositva(db));
     return db;
