@@ -11,8 +11,11 @@
 //
 // The run is the computation's frame with the steps that are in use; one
 // folder is program and data folder at once, placed in memory (/dev/shm)
-// where there is one, since the frame rewrites the work file, synced, on
-// every run.
+// where there is one. The frame rewrites the work file JRMUNKA.DTA only when
+// its rows change: with the template they are the same for every
+// relationship, so the goal run keeps the file; the run with rows that
+// differ (each relationship's first row named after it, amounts unchanged)
+// shows the cost of the rewrite (no syncs on a local file system).
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
@@ -52,6 +55,7 @@ struct RogzitesAdat {
     test::SzkriptSzamfejtesUi dialogok;
     test::RogzitettTavolletiDij dij;
     int n;
+    bool kulonbozoSorok = false;  // each relationship's first row named after it
     std::vector<JRtype> sablon;
     HMItype honapMinta{};
 
@@ -111,6 +115,7 @@ struct RogzitesAdat {
         a.urlap.szocSzaz = 100;
         a.urlap.kivaSzaz = 0;
         for (const JRtype& r : sablon) a.sorok.push_back({r, true});
+        if (kulonbozoSorok) a.sorok[0].jr.nev.set("Alapbér " + std::to_string(ssz));
         return a;
     }
 
@@ -130,8 +135,9 @@ struct RogzitesAdat {
     }
 };
 
-void futtatas(benchmark::State& st, bool rekordonkent) {
+void futtatas(benchmark::State& st, bool rekordonkent, bool kulonbozoSorok = false) {
     RogzitesAdat adat(static_cast<int>(st.range(0)));
+    adat.kulonbozoSorok = kulonbozoSorok;
     for (auto _ : st) {
         st.PauseTiming();
         adat.honapAlaphelyzet();
@@ -149,6 +155,12 @@ void futtatas(benchmark::State& st, bool rekordonkent) {
 void BM_SzamfejtesRogzites_Goal10000PerSec(benchmark::State& st) { futtatas(st, false); }
 BENCHMARK(BM_SzamfejtesRogzites_Goal10000PerSec)
     ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_SzamfejtesRogzites_KulonbozoSorok(benchmark::State& st) { futtatas(st, false, true); }
+BENCHMARK(BM_SzamfejtesRogzites_KulonbozoSorok)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -112,6 +112,7 @@ void RecordFile::close() {
 
 std::int64_t RecordFile::count() const {
     requireOpen();
+    if (lockDepth_ > 0) return lockedBytes_ / static_cast<std::int64_t>(size_);
     struct stat st {};
     if (::fstat(fd_, &st) != 0) fail(errno);
     return static_cast<std::int64_t>(st.st_size) / static_cast<std::int64_t>(size_);
@@ -137,6 +138,7 @@ void RecordFile::write(const void* record) {
                         static_cast<off_t>(pos_ * size_)))
         fail(errno);
     ++pos_;
+    grown(pos_ * static_cast<std::int64_t>(size_));
 }
 
 void RecordFile::append(const void* record) { appendAll(record, 1); }
@@ -149,11 +151,13 @@ void RecordFile::appendAll(const void* records, std::size_t n) {
                                  static_cast<off_t>(at) * static_cast<off_t>(size_)))
         fail(errno);
     pos_ = at + static_cast<std::int64_t>(n);
+    grown(pos_ * static_cast<std::int64_t>(size_));
 }
 
 void RecordFile::truncate() {
     Lock lock(*this, LockKind::Exclusive);
     if (::ftruncate(fd_, static_cast<off_t>(pos_ * size_)) != 0) fail(errno);
+    lockedBytes_ = pos_ * static_cast<std::int64_t>(size_);
 }
 
 std::vector<char> RecordFile::readAllBytes() {

@@ -21,7 +21,13 @@
 //    single read() takes no lock (the record-at-a-time path).
 //  - After taking a lock the file checks that its path still names the file
 //    it holds (a rewrite by another copy replaces it); if not, it reopens the
-//    path and locks the new file before going on.
+//    path and locks the new file before going on. On a network file system
+//    the path is opened again to see what it names; on a known local one
+//    (ext2/3/4, xfs, btrfs, tmpfs) the held file's link count tells it (a
+//    file renamed over or removed has none left); elsewhere the path is
+//    looked up. The kind is looked up by statfs once per file.
+//  - Under a lock the size is the one seen when it was taken, followed by the
+//    file's own writes (no other copy writes meanwhile).
 //  - Creation is exclusive: a copy that loses the race opens the winner's file.
 //    A file created with content becomes visible with its content complete.
 //  - A whole-file rewrite, under the exclusive lock, writes the side file
@@ -29,6 +35,12 @@
 //    file's mode, syncs it, renames it over the file and syncs the folder:
 //    a crash leaves the old file or the new one. The lock goes on to the new
 //    file without a gap.
+//  - A work file (setWorkFile: a file of the program folder that one copy
+//    rewrites for itself and nobody keeps) skips the two syncs of a rewrite
+//    on a local file system: the other copies of the machine see its rename
+//    only with the content complete, and a crash loses nothing the next
+//    computation does not write again. On a network file system it is
+//    synced as every file.
 //  - tryOpen() answers Foglalt (32) while another copy holds the exclusive
 //    lock beyond a short wait; the open-or-create protocol retries it.
 // Names are looked up without regard to letter case; new files are created in
@@ -96,6 +108,11 @@ class RecordFile {
     void assign(std::string path);  // the name; closes an open file first
     const std::string& path() const { return path_; }
     std::size_t recordSize() const { return size_; }
+    // The identity of the open file (0 when closed); under a lock it is the
+    // file the path names.
+    std::uint64_t inode() const { return fd_ >= 0 ? static_cast<std::uint64_t>(ino_) : 0; }
+    // See the header comment; kept over assign().
+    void setWorkFile(bool on) { workFile_ = on; }
 
     IOEredmeny tryOpen();  // read/write; looks the name up without regard to case
     // Creates the file exclusively, empty, and leaves it open; false (nothing
@@ -143,6 +160,18 @@ class RecordFile {
     }
     // The same, the new content being the records the pointers show, in order.
     void replaceAllFrom(const void* const* records, std::size_t n);
+    // replaceAll, except that an open file that holds these very bytes
+    // already (compared under the exclusive lock) is left as it is. True
+    // when it was rewritten.
+    bool replaceAllIfChanged(const void* records, std::size_t n);
+    template <class T>
+    bool replaceAllIfChanged(const std::vector<T>& recs) {
+        return replaceAllIfChanged(recs.data(), recs.size());
+    }
+
+    // Whether the path still names the open file, checked as after a lock
+    // (see the header comment); `bytes` gets the file's size then.
+    bool stillNamed(std::int64_t& bytes);
 
     // Holds the file's lock for its lifetime; the calls made meanwhile run
     // under it. Locks of one RecordFile nest (an inner exclusive lock inside
@@ -168,10 +197,17 @@ class RecordFile {
     [[noreturn]] void fail(int err) const;
     void requireOpen() const;
     void adopt(int fd, const std::string& opened, const struct stat* st = nullptr);
-    void acquire(LockKind kind);
+    // `create`: a path that names nothing any more is created (a rewrite
+    // makes the content anyway).
+    void acquire(LockKind kind, bool create = false);
     void release();
-    bool pathNamesHeldFile();
-    void reopenLocked(LockKind kind);
+    // Fills `st` with what the path names when it is the held file.
+    bool pathNamesHeldFile(struct stat& st);
+    void reopenLocked(LockKind kind, bool create);
+    int fsKind();
+    void grown(std::int64_t bytes) {
+        if (lockDepth_ > 0 && bytes > lockedBytes_) lockedBytes_ = bytes;
+    }
     bool createFilled(void (*fill)(void*, RecordFile&), void* ctx);
     // Writes the side file with `write` (false on an error, errno set), then
     // renames it over the file; the new file is open afterwards.
@@ -185,7 +221,12 @@ class RecordFile {
     std::int64_t pos_ = 0;
     dev_t dev_ = 0;
     ino_t ino_ = 0;
-    int remote_ = -1;  // on a network file system (-1: not looked at yet)
+    mode_t mode_ = 0;
+    // What kind of file system the file is on (-1: not looked at yet); kept
+    // while the file stays in its folder.
+    int fsKind_ = -1;
+    bool workFile_ = false;
+    std::int64_t lockedBytes_ = 0;  // the size while a lock is held
     int lockDepth_ = 0;
     LockKind lockKind_ = LockKind::Shared;
 };

@@ -55,20 +55,37 @@ struct flock wholeFile(LockKind kind) {
     return fl;
 }
 
-// Network file systems whose cached names may lag behind a rename by another
-// machine; there the path is opened to see what it names.
-bool onNetworkFs(int fd) {
+// The file systems as the lock's path check sees them. On a network file
+// system cached names may lag behind a rename by another machine: the path
+// is opened to see what it names. On a local one the kernel holds the names
+// itself: a file renamed over or removed has no link left, which the held
+// descriptor shows. Any other is asked by its path.
+enum FsKind { FsNetwork = 0, FsLocal = 1, FsOther = 2 };
+
+int fileSystemKind(int fd) {
     struct statfs s {};
-    if (::fstatfs(fd, &s) != 0) return false;
+    if (::fstatfs(fd, &s) != 0) return FsOther;
     switch (static_cast<unsigned long>(s.f_type)) {
         case NFS_SUPER_MAGIC:
         case SMB_SUPER_MAGIC:
         case 0xFF534D42UL:  // CIFS
         case 0xFE534D42UL:  // SMB2
-            return true;
+            return FsNetwork;
+        case EXT4_SUPER_MAGIC:  // also ext2 and ext3
+        case XFS_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+            return FsLocal;
         default:
-            return false;
+            return FsOther;
     }
+}
+
+// Whether two paths are in one folder (the file system stays the same).
+bool sameFolder(const std::string& a, const std::string& b) {
+    const std::size_t i = a.rfind('/'), j = b.rfind('/');
+    if (i != j) return false;
+    return i == std::string::npos || a.compare(0, i, b, 0, j) == 0;
 }
 
 }  // namespace
@@ -101,33 +118,44 @@ void RecordFile::adopt(int fd, const std::string& opened, const struct stat* kno
         st = *known;
     else
         ::fstat(fd, &st);
+    if (!sameFolder(opened, openedPath_)) fsKind_ = -1;
     fd_ = fd;
     openedPath_ = opened;
     dev_ = st.st_dev;
     ino_ = st.st_ino;
-    remote_ = -1;
+    mode_ = st.st_mode;
+    lockedBytes_ = static_cast<std::int64_t>(st.st_size);
 }
 
-bool RecordFile::pathNamesHeldFile() {
-    struct stat st {};
-    if (remote_ < 0) remote_ = onNetworkFs(fd_) ? 1 : 0;
-    if (remote_ == 1) {
-        int t = ::open(openedPath_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (t < 0) return false;
-        int r = ::fstat(t, &st);
-        ::close(t);
-        if (r != 0) return false;
-    } else if (::stat(openedPath_.c_str(), &st) != 0) {
-        return false;
+int RecordFile::fsKind() {
+    if (fsKind_ < 0) fsKind_ = fileSystemKind(fd_);
+    return fsKind_;
+}
+
+bool RecordFile::pathNamesHeldFile(struct stat& st) {
+    switch (fsKind()) {
+        case FsNetwork: {
+            int t = ::open(openedPath_.c_str(), O_RDONLY | O_CLOEXEC);
+            if (t < 0) return false;
+            int r = ::fstat(t, &st);
+            ::close(t);
+            if (r != 0) return false;
+            break;
+        }
+        case FsLocal:
+            return ::fstat(fd_, &st) == 0 && st.st_nlink > 0;
+        default:
+            if (::stat(openedPath_.c_str(), &st) != 0) return false;
+            break;
     }
     return st.st_dev == dev_ && st.st_ino == ino_;
 }
 
 // The path names another file now (a rewrite replaced it): open and lock that
 // one, then let the old one go. Keeps the position.
-void RecordFile::reopenLocked(LockKind kind) {
+void RecordFile::reopenLocked(LockKind kind, bool create) {
     for (;;) {
-        int fd = ::open(openedPath_.c_str(), O_RDWR | O_CLOEXEC);
+        int fd = ::open(openedPath_.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
         if (fd < 0 || !lockWhole(fd, kind, true)) {
             int err = errno;
             if (fd >= 0) ::close(fd);
@@ -138,11 +166,15 @@ void RecordFile::reopenLocked(LockKind kind) {
         std::int64_t pos = pos_;
         adopt(fd, openedPath_);
         pos_ = pos;
-        if (pathNamesHeldFile()) return;
+        struct stat st {};
+        if (pathNamesHeldFile(st)) {
+            lockedBytes_ = static_cast<std::int64_t>(st.st_size);
+            return;
+        }
     }
 }
 
-void RecordFile::acquire(LockKind kind) {
+void RecordFile::acquire(LockKind kind, bool create) {
     requireOpen();
     if (lockDepth_ > 0) {
         if (kind == LockKind::Exclusive && lockKind_ == LockKind::Shared)
@@ -150,11 +182,17 @@ void RecordFile::acquire(LockKind kind) {
         ++lockDepth_;
         return;
     }
+    struct stat st {};
     if (!lockWhole(fd_, kind, true)) {
         if (errno != ESTALE) fail(errno);
-        reopenLocked(kind);  // the file was replaced on the server
-    } else if (!pathNamesHeldFile()) {
-        reopenLocked(kind);
+        reopenLocked(kind, create);  // the file was replaced on the server
+    } else if (!pathNamesHeldFile(st)) {
+        reopenLocked(kind, create);
+    } else {
+        // Nobody else writes while the lock is held: this size holds until
+        // the file's own writes change it.
+        lockedBytes_ = static_cast<std::int64_t>(st.st_size);
+        mode_ = st.st_mode;
     }
     lockKind_ = kind;
     lockDepth_ = 1;
@@ -226,6 +264,7 @@ bool RecordFile::createFilled(void (*fill)(void*, RecordFile&), void* ctx) {
     if (!create()) return false;
     Lock lock(*this, LockKind::Exclusive);
     if (!io::writeFully(fd_, content.data(), content.size(), 0)) fail(errno);
+    grown(static_cast<std::int64_t>(content.size()));
     return true;
 }
 
@@ -243,16 +282,24 @@ void RecordFile::replaceWith(Write&& write) {
         }
         adopt(fd, p);
     }
-    Lock lock(*this, LockKind::Exclusive);
+    // A name that was removed meanwhile is made again: the content is new.
+    acquire(LockKind::Exclusive, true);
+    struct Hold {
+        RecordFile& f;
+        ~Hold() { f.release(); }
+    } hold{*this};
     const std::string target = openedPath_;
     const std::string side = target + ".uj";
-    ::unlink(side.c_str());  // left by a rewrite that was killed
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) fail(errno);
     int fd = ::open(side.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        ::unlink(side.c_str());  // left by a rewrite that was killed
+        fd = ::open(side.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    }
     if (fd < 0) fail(errno);
-    ::fchmod(fd, st.st_mode & 07777);
-    bool ok = write(fd) && ::fsync(fd) == 0 && lockWhole(fd, LockKind::Exclusive, false) &&
+    ::fchmod(fd, mode_ & 07777);
+    const bool sync = !workFile_ || fsKind() != FsLocal;
+    bool ok = write(fd) && (!sync || ::fsync(fd) == 0) &&
+              lockWhole(fd, LockKind::Exclusive, false) &&
               ::rename(side.c_str(), target.c_str()) == 0;
     if (!ok) {
         int err = errno;
@@ -260,11 +307,48 @@ void RecordFile::replaceWith(Write&& write) {
         ::unlink(side.c_str());
         fail(err);
     }
-    io::syncFolder(folderOf(target));
+    if (sync) io::syncFolder(folderOf(target));
     ::close(fd_);  // the old file and its lock; the new one is locked already
     adopt(fd, target);
     path_ = target;
     pos_ = 0;
+}
+
+bool RecordFile::replaceAllIfChanged(const void* records, std::size_t n) {
+    if (fd_ >= 0) {
+        acquire(LockKind::Exclusive, true);
+        struct Hold {
+            RecordFile& f;
+            ~Hold() { f.release(); }
+        } hold{*this};
+        const std::size_t bytes = n * size_;
+        if (lockedBytes_ == static_cast<std::int64_t>(bytes)) {
+            std::vector<char> now(bytes);
+            std::size_t done = 0;
+            while (done < bytes) {
+                ssize_t r = ::pread(fd_, now.data() + done, bytes - done, static_cast<off_t>(done));
+                if (r < 0 && errno == EINTR) continue;
+                if (r <= 0) break;
+                done += static_cast<std::size_t>(r);
+            }
+            if (done == bytes && (bytes == 0 || std::memcmp(now.data(), records, bytes) == 0)) {
+                pos_ = 0;
+                return false;
+            }
+        }
+        replaceAll(records, n);
+        return true;
+    }
+    replaceAll(records, n);
+    return true;
+}
+
+bool RecordFile::stillNamed(std::int64_t& bytes) {
+    requireOpen();
+    struct stat st {};
+    if (!pathNamesHeldFile(st)) return false;
+    bytes = static_cast<std::int64_t>(st.st_size);
+    return true;
 }
 
 void RecordFile::replaceAll(const void* records, std::size_t n) {

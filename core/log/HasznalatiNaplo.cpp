@@ -21,7 +21,16 @@ std::function<OpenCompany()>& source() {
     return s;
 }
 
+// How many HNnyitvaTartas live.
+int hnNyitvaTartok = 0;
+
 }  // namespace
+
+HNnyitvaTartas::HNnyitvaTartas() { ++hnNyitvaTartok; }
+
+HNnyitvaTartas::~HNnyitvaTartas() {
+    if (hnNyitvaTartok > 0 && --hnNyitvaTartok == 0) HNfile.close();
+}
 
 void setOpenCompanySource(std::function<OpenCompany()> s) { source() = std::move(s); }
 
@@ -61,14 +70,31 @@ void HNiras(std::string_view mit) {
     HNrek.szoveg.set(JobbraTolt(lbx::utf8Substr(mit, 0, 50), 50));
     if (lbx::naploKikapcsolva()) return;
 
+    if (lbx::hnNyitvaTartok > 0) {
+        const std::string ut = lbx::pathJoin(
+            {MunkaKonyvtar, lbx::HNfajlNev(MaiDatum.substr(0, 4), MaiDatum.substr(5, 2))});
+        if (HNfile.isOpen() && HNfile.path() == ut) {
+            try {
+                HNfile.append(&HNrek);
+                return;
+            } catch (const lbx::IOError&) {
+                HNfile.close();  // its name is gone: opened (or created) again below
+            }
+        }
+        HNnyitas();
+        HNfile.append(&HNrek);
+        return;
+    }
     HNnyitas();
     lbx::ZarasVegen zaras(HNfile);
     HNfile.append(&HNrek);
 }
 
 namespace {
-const AlaphelyzetResz hasznalatiNaploAlaphelyzet(Reteg::core, "naplo cegforras",
-                                                 [] { source() = {}; });
+const AlaphelyzetResz hasznalatiNaploAlaphelyzet(Reteg::core, "naplo cegforras", [] {
+    source() = {};
+    hnNyitvaTartok = 0;
+});
 }  // namespace
 
 }  // namespace lbx

@@ -37,4 +37,16 @@ std::string HNnap(const DateTime& t);
 // to write raises lbx::IOError.
 void HNiras(std::string_view mit);
 
+// While one lives (a series of storings, one line each), HNiras leaves the
+// log file open between its lines; each line is still appended under the
+// file's lock and is in the file when HNiras returns. The last one to go
+// closes the file.
+class HNnyitvaTartas {
+  public:
+    HNnyitvaTartas();
+    ~HNnyitvaTartas();
+    HNnyitvaTartas(const HNnyitvaTartas&) = delete;
+    HNnyitvaTartas& operator=(const HNnyitvaTartas&) = delete;
+};
+
 }  // namespace lbx

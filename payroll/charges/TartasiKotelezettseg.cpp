@@ -118,6 +118,7 @@ void tartasiMunkafajlIras(const std::string& utvonal, const std::vector<T>& reko
     if (rekordok.empty() && ::stat(utvonal.c_str(), &st) == 0 && st.st_size == 0) return;
     RecordFile f(sizeof(T));
     f.assign(utvonal);
+    f.setWorkFile(true);
     ZarasVegen zaras(f);
     f.replaceAll(rekordok);
 }

@@ -292,6 +292,7 @@ void BSZmegnyitas(int honap, long long rekord) {
         if (jr.ssz == BJrek.ssz && jr.jvssz == BJrek.jvssz && jr.hanyadik == BJrek.hanyadik)
             sorok.push_back(jr);
     JRMUNKAfile.assign(szintUtvonal(Szint::P, "JRMUNKA.DTA"));
+    JRMUNKAfile.setWorkFile(true);
     ZarasVegen zaras(JRMUNKAfile);
     JRMUNKAfile.replaceAll(sorok);
 }

@@ -30,9 +30,13 @@ void MunkafajlKiiras(SzamfejtesAllapot& a) {
     std::vector<JRtype> sorok;
     sorok.reserve(a.sorok.size());
     for (const MunkaSor& s : a.sorok) sorok.push_back(s.jr);
-    JRMUNKAfile.assign(szintUtvonal(Szint::P, "JRMUNKA.DTA"));
-    ZarasVegen zaras(JRMUNKAfile);
-    JRMUNKAfile.replaceAll(sorok);
+    // The work file stays open from one run to the next (the payslip and the
+    // other readers open it themselves; a rewrite by another copy is seen
+    // under the lock) and is rewritten only when its rows change.
+    const std::string ut = szintUtvonal(Szint::P, "JRMUNKA.DTA");
+    if (!JRMUNKAfile.isOpen() || JRMUNKAfile.path() != ut) JRMUNKAfile.assign(ut);
+    JRMUNKAfile.setWorkFile(true);
+    JRMUNKAfile.replaceAllIfChanged(sorok);
 }
 
 SzamfejtesLepesek lepesekTablaja() {

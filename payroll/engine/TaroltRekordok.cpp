@@ -66,21 +66,21 @@ void taroltTeljesBeolvasas(TaroltKep& k, const std::string& utvonal, IOEredmeny&
     for (std::size_t i = 0; i < v.count(); ++i)
         k.hozzavesz(static_cast<std::int64_t>(i), static_cast<const char*>(v.record(i)));
     k.db = static_cast<std::int64_t>(v.count());
-    k.ino = taroltInode(k.valodi);
+    k.ino = k.f.inode();  // the file viewed (the lock followed a rewrite)
 }
 
 // Brings the index up to date with the file: the records appended since are
 // read in; a replaced or shortened file is read whole again.
 void taroltKovetes(TaroltKep& k, const std::string& utvonal, IOEredmeny& eredmeny) {
     std::int64_t bajt = 0;
-    const std::uint64_t ino = k.f.isOpen() ? taroltInode(k.valodi, &bajt) : 0;
-    if (ino == 0 || ino != k.ino || bajt / static_cast<std::int64_t>(k.meret) < k.db) {
+    if (!k.f.isOpen() || k.ino == 0 || k.f.inode() != k.ino || !k.f.stillNamed(bajt) ||
+        bajt / static_cast<std::int64_t>(k.meret) < k.db) {
         taroltTeljesBeolvasas(k, utvonal, eredmeny);
         return;
     }
     if (bajt / static_cast<std::int64_t>(k.meret) == k.db) return;
     RecordFile::Lock zar(k.f, LockKind::Shared);
-    if (taroltInode(k.valodi) != k.ino) {  // replaced just now
+    if (k.f.inode() != k.ino) {  // replaced just now: the lock went on to the new file
         taroltTeljesBeolvasas(k, utvonal, eredmeny);
         return;
     }
@@ -148,11 +148,12 @@ std::vector<char> dolgozoRekordjaiNyers(const std::string& utvonal, std::size_t 
 }  // namespace tarolt
 
 void taroltHozzafuzve(const std::string& utvonal, std::size_t meret, std::int64_t elso,
-                      const void* rekordok, std::size_t n) {
+                      const void* rekordok, std::size_t n, std::uint64_t fajl) {
     auto it = kepTar().find({utvonal, meret});
     if (it == kepTar().end() || !it->second) return;
     TaroltKep& k = *it->second;
-    if (!k.f.isOpen() || k.db != elso || taroltInode(k.valodi) != k.ino) return;
+    if (!k.f.isOpen() || k.db != elso) return;
+    if ((fajl != 0 ? fajl : taroltInode(k.valodi)) != k.ino) return;
     const char* r = static_cast<const char*>(rekordok);
     for (std::size_t i = 0; i < n; ++i)
         k.hozzavesz(elso + static_cast<std::int64_t>(i), r + i * meret);

@@ -52,9 +52,10 @@ std::vector<T> dolgozoRekordjai(const std::string& utvonal, Integer ssz, IOEredm
 // After `n` records were appended at record `elso` of the file at `utvonal`:
 // an index that had read the file up to `elso` (and still follows the file
 // under that name) takes them in without reading them back; any other is
-// brought up to date at its next use as usual.
+// brought up to date at its next use as usual. `fajl`: the inode of the
+// file appended to (RecordFile::inode()); 0: the one the name shows now.
 void taroltHozzafuzve(const std::string& utvonal, std::size_t meret, std::int64_t elso,
-                      const void* rekordok, std::size_t n);
+                      const void* rekordok, std::size_t n, std::uint64_t fajl = 0);
 
 // Forgets every index (the files are read whole again at their next use).
 void taroltRekordokElengedese();

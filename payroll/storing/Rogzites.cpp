@@ -119,7 +119,7 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
         bj.PRver.setRaw(prver);
         berj.append(&bj);
         m.hanyadikTarolva(bj);
-        taroltHozzafuzve(berj.path(), sizeof(BJtype), berj.position() - 1, &bj, 1);
+        taroltHozzafuzve(berj.path(), sizeof(BJtype), berj.position() - 1, &bj, 1, berj.inode());
     }
     e.hanyadik = bj.hanyadik;
 
@@ -142,7 +142,7 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
             berd.appendAll(sorok.data(), sorok.size());
             taroltHozzafuzve(berd.path(), sizeof(JRtype),
                              berd.position() - static_cast<std::int64_t>(sorok.size()),
-                             sorok.data(), sorok.size());
+                             sorok.data(), sorok.size(), berd.inode());
         }
     }
 

@@ -7,8 +7,8 @@
 // A `RogzitesMunkamenet` keeps, for a series of storings of one month, the
 // indexes that spare the record-by-record scans: the highest serial of each
 // relationship (BERJ<mm>.DTA) and the working-time records not yet claimed
-// (HMID<mm>.DTA). The stored results and rows a computation reads (the used
-// allowances, the yearly maxima) come from the employee indexes of
+// (HMID<mm>.DTA); the usage log stays open over the series. The stored results and rows a
+// computation reads (the used allowances, the yearly maxima) come from the employee indexes of
 // TaroltRekordok.h, which storing hands its appends to. Each index is checked
 // against its file under the file's exclusive lock before it is used: records
 // another workstation appended are read in, a file replaced meanwhile is read
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/files/RecordFile.h"
+#include "core/log/HasznalatiNaplo.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Kotelezettseg.h"
 #include "core/records/Munkaido.h"
@@ -69,6 +70,7 @@ class RogzitesMunkamenet {
   private:
     using Kulcs = std::pair<Integer, Integer>;
 
+    HNnyitvaTartas naplo_;  // the usage log stays open over the series
     int honap_;
     bool rekordonkent_;
     RecordFile berj_{sizeof(BJtype)}, berd_{sizeof(JRtype)}, hmid_{1824};

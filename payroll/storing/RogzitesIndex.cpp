@@ -1,8 +1,6 @@
 // The indexes of a series of storings (see Rogzites.h): serials and free
 // working-time records, each brought up to
 // date from its file under the file's lock before it is used.
-#include <sys/stat.h>
-
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
@@ -14,17 +12,12 @@ namespace lbx {
 
 namespace {
 
-std::uint64_t fajlAzonosito(const RecordFile& f) {
-    struct stat st {};
-    return ::stat(f.path().c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_ino) : 0;
-}
-
-// Calls `fn` for the records of the file not read yet: from `latas.db` on,
+// Under the file's lock. Calls `fn` for the records of the file not read yet: from `latas.db` on,
 // or, after `torles`, for all of them when the file was replaced or
 // shortened since it was read.
 template <class T, class Torles, class Fn>
 void ujRekordok(RecordFile& f, FajlLatas& latas, Torles&& torles, Fn&& fn) {
-    const std::uint64_t ino = fajlAzonosito(f);
+    const std::uint64_t ino = f.inode();  // under the lock: the file the name shows
     const std::int64_t db = f.count();
     const bool ujra = latas.db < 0 || ino != latas.ino || db < latas.db;
     if (ujra) {

@@ -56,6 +56,7 @@ std::string HMIDmasolat(int honap) { return haviFajl(masolatEvKonyvtar(EvSzam), 
 std::string HMTRfajl(int honap) { return haviFajl(adatEvKonyvtar(EvSzam), "HMTR", honap); }
 
 void HMImasolatFrissites(int honap) {
+    if (!KulonMasolatKonyvtar()) return;  // the copy is the data file itself
     std::error_code hiba;
     std::filesystem::create_directories(folderOf(HMIDmasolat(honap)), hiba);
     FileHelyire(HMIDfajl(honap), false);

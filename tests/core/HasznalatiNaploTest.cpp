@@ -1,8 +1,11 @@
 // The usage-log writer: one 176-byte entry appended to the working month's file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 
+#include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/RecordFile.h"
 #include "core/log/HasznalatiNaplo.h"
@@ -95,6 +98,24 @@ TEST_F(Naplo, TornLastRecordIsOverwrittenSoRecordsStayAligned) {
     ASSERT_EQ(b.size(), 352u);
     EXPECT_EQ(b.substr(0, 176), ep);
     EXPECT_EQ(utf8Substr(rekord(b, 1).szoveg.get(), 0, 12), "javítás után");
+}
+
+TEST_F(Naplo, KeptOpenOverASeriesEachLineIsInTheFileAtOnce) {
+    const std::string ut = pathJoin({MunkaKonyvtar, "HN202503.dta"});
+    {
+        HNnyitvaTartas sorozat;
+        HNiras("első");
+        EXPECT_EQ(fajl("HN202503.dta").size(), 176u);
+        EXPECT_TRUE(HNfile.isOpen());
+        ASSERT_EQ(::unlink(ut.c_str()), 0);  // the log removed meanwhile: made again
+        HNiras("második");
+        std::string b = fajl("HN202503.dta");
+        ASSERT_EQ(b.size(), 176u);
+        EXPECT_EQ(utf8Substr(rekord(b, 0).szoveg.get(), 0, 7), "második");
+    }
+    EXPECT_FALSE(HNfile.isOpen());
+    HNiras("harmadik");
+    EXPECT_EQ(fajl("HN202503.dta").size(), 352u);
 }
 
 TEST_F(Naplo, SettingTurnsTheWritingOff) {

@@ -182,6 +182,44 @@ TEST_F(KozosAdatmappa, AnOldHandleWritesIntoTheFileThatReplacedIt) {
     EXPECT_EQ(test::readFile(p), "eeeeccccdddd");
 }
 
+// A work file kept open: the same bytes are left alone, what another copy
+// wrote meanwhile counts as the content, and a name removed meanwhile is
+// made again.
+TEST_F(KozosAdatmappa, RewriteIfChangedComparesWithTheFileTheNameShows) {
+    cegEv();
+    std::string p = y("TETEL.DTA");
+    test::writeFile(p, "aaaabbbb");
+    RecordFile f(4);
+    f.assign(p);
+    f.setWorkFile(true);
+    ASSERT_EQ(f.tryOpen(), IOEredmeny::Rendben);
+    struct stat elotte {
+    }, utana{};
+    ASSERT_EQ(::stat(p.c_str(), &elotte), 0);
+    EXPECT_FALSE(f.replaceAllIfChanged("aaaabbbb", 2));
+    ASSERT_EQ(::stat(p.c_str(), &utana), 0);
+    EXPECT_EQ(utana.st_ino, elotte.st_ino);
+
+    RecordFile masik(4);
+    masik.assign(p);
+    ASSERT_EQ(masik.tryOpen(), IOEredmeny::Rendben);
+    masik.replaceAll("aaaa", 1);
+    masik.close();
+    EXPECT_TRUE(f.replaceAllIfChanged("aaaabbbb", 2));
+    EXPECT_EQ(test::readFile(p), "aaaabbbb");
+
+    test::writeFile(p, "aaaabbbbcc");  // same records, a torn tail: not the same bytes
+    EXPECT_TRUE(f.replaceAllIfChanged("aaaabbbb", 2));
+    EXPECT_EQ(test::readFile(p), "aaaabbbb");
+
+    ASSERT_EQ(::unlink(p.c_str()), 0);
+    EXPECT_TRUE(f.replaceAllIfChanged("dddd", 1));
+    EXPECT_EQ(f.count(), 1);
+    f.close();
+    EXPECT_EQ(test::readFile(p), "dddd");
+    EXPECT_FALSE(fileExists(p + ".uj"));
+}
+
 TEST_F(KozosAdatmappa, AppendRepairsATornLastRecord) {
     cegEv();
     std::string p = y("TETEL.DTA");
