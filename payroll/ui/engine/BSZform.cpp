@@ -21,6 +21,7 @@
 #include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/ListaKeresoBillentyu.h"
 #include "core/ui/Vezerlok.h"
 #include "payroll/printing/BerlistaNyomtatas.h"
 #include "payroll/storing/SzamfejtesTorles.h"
@@ -435,42 +436,29 @@ bool TBSZform::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TBSZform::JVlistaKeyPress(QKeyEvent* k) {
-    std::vector<std::string> sorok;
-    for (int i = 0; i < JVlista->count(); ++i) sorok.push_back(ss(JVlista->item(i)->text()));
-    const int kijelolt =
-        JVlista->currentItem() && JVlista->currentItem()->isSelected() ? JVlista->currentRow() : -1;
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    const std::string szoveg = ss(k->text());
     k->accept();
-    if (szoveg == "+") {
+    if (ss(k->text()) == "+") {
         if (UjszamfGomb->isEnabled()) UjszamfGombClick();
         if (EgyszGomb->isEnabled()) EgyszGombClick();
         return;
     }
-    if (k->key() == Qt::Key_Escape) {
-        if (kereso.aktiv())
-            kereso.torles();
-        else
+    int uj = -1;
+    switch (lbx::ListaKeresoBillentyu(JVlista, kereso, k, uj)) {
+        case lbx::KeresoBillentyu::Egyeb:
+            k->ignore();
+            return;
+        case lbx::KeresoBillentyu::Esc:
             reject();
-        keresoCimkek();
-        return;
+            break;
+        case lbx::KeresoBillentyu::Enter:
+            if (BJlista->count() > 0) {
+                BJlista->setFocus();
+                BJlista->setCurrentRow(0);
+            }
+            break;
+        case lbx::KeresoBillentyu::Karakter:
+        case lbx::KeresoBillentyu::Kereses:
+            break;
     }
-    if (enter) {
-        if (kereso.aktiv()) {
-            const int uj = ListaEnter(kereso, sorok, kijelolt);
-            if (uj >= 0) JVlista->setCurrentRow(uj);
-        } else if (BJlista->count() > 0) {
-            BJlista->setFocus();
-            BJlista->setCurrentRow(0);
-        }
-        keresoCimkek();
-        return;
-    }
-    if (Nyomtathato(szoveg)) {
-        const int uj = ListaKarakter(kereso, sorok, kijelolt, szoveg);
-        if (uj >= 0) JVlista->setCurrentRow(uj);
-        keresoCimkek();
-        return;
-    }
-    k->ignore();
+    keresoCimkek();
 }

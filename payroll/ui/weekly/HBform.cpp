@@ -21,6 +21,7 @@
 #include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/ListaKeresoBillentyu.h"
 #include "core/ui/Vezerlok.h"
 #include "payroll/engine/BSZlista.h"
 #include "payroll/ui/weekly/HBlapForm.h"
@@ -356,45 +357,31 @@ bool THBform::eventFilter(QObject* o, QEvent* e) {
 }
 
 void THBform::JVlistaKeyPress(QKeyEvent* k) {
-    std::vector<std::string> sorok;
-    for (int i = 0; i < JVlista->count(); ++i) sorok.push_back(ss(JVlista->item(i)->text()));
-    const int kijelolt =
-        JVlista->currentItem() && JVlista->currentItem()->isSelected() ? JVlista->currentRow() : -1;
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    const std::string szoveg = ss(k->text());
     k->accept();
-    if (szoveg == "+") {
+    if (ss(k->text()) == "+") {
         if (UjelolegGomb->isEnabled()) UjelolegGombClick();
         return;
     }
-    if (k->key() == Qt::Key_Escape) {
-        if (kereso.aktiv())
-            kereso.torles();
-        else
+    int uj = -1;
+    switch (lbx::ListaKeresoBillentyu(JVlista, kereso, k, uj)) {
+        case lbx::KeresoBillentyu::Egyeb:
+            k->ignore();
+            return;
+        case lbx::KeresoBillentyu::Esc:
             reject();
-        keresoCimkek();
-        return;
+            break;
+        case lbx::KeresoBillentyu::Enter:
+            if (HBlista->count() > 0) {
+                HBlista->setFocus();
+                HBlista->setCurrentRow(0);
+                HBlistaClick();
+            }
+            break;
+        case lbx::KeresoBillentyu::Karakter:
+            if (uj >= 0) jvpozi = uj;
+            break;
+        case lbx::KeresoBillentyu::Kereses:
+            break;
     }
-    if (enter) {
-        if (kereso.aktiv()) {
-            const int uj = ListaEnter(kereso, sorok, kijelolt);
-            if (uj >= 0) JVlista->setCurrentRow(uj);
-        } else if (HBlista->count() > 0) {
-            HBlista->setFocus();
-            HBlista->setCurrentRow(0);
-            HBlistaClick();
-        }
-        keresoCimkek();
-        return;
-    }
-    if (Nyomtathato(szoveg)) {
-        const int uj = ListaKarakter(kereso, sorok, kijelolt, szoveg);
-        if (uj >= 0) {
-            JVlista->setCurrentRow(uj);
-            jvpozi = uj;
-        }
-        keresoCimkek();
-        return;
-    }
-    k->ignore();
+    keresoCimkek();
 }
