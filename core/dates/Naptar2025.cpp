@@ -2,6 +2,7 @@
 // working-day counts) and the yearly constants.
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/dates/Datumok.h"
+#include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/RecordFile.h"
 #include "core/records/Config.h"
@@ -87,8 +89,14 @@ struct AlapHonapMappaBelyeg {
     }
 };
 
-std::map<std::string, AlapHonapMappaBelyeg>& hianyzoAlapHonapok() {
-    static std::map<std::string, AlapHonapMappaBelyeg> h;
+struct AlapHonapHiany {
+    lbx::figyeles::Figyelo figyelo = 0;  // the folder's watch, if it has one
+    std::uint64_t jel = 0;
+    AlapHonapMappaBelyeg belyeg;  // without a watch: the folder as it was
+};
+
+std::map<std::string, AlapHonapHiany>& hianyzoAlapHonapok() {
+    static std::map<std::string, AlapHonapHiany> h;
     return h;
 }
 
@@ -110,25 +118,41 @@ bool alapHonapMappaFriss(const AlapHonapMappaBelyeg& b, const timespec& most) {
 }
 
 // The company's own default month: the first record of ALAPHM<mm>.DTA of the
-// company year, when the file opens.
+// company year, when the file opens. A file found missing is not looked for
+// again while its folder stays as it was: on a local file system while the
+// folder's watch reports no name made, removed or renamed; elsewhere while the
+// folder's times stay, once they are older than their granularity.
 void cegesHonap(int honap, HMItype& r) {
     char nev[16];
     std::snprintf(nev, sizeof nev, "ALAPHM%02d.DTA", honap);
     const std::string ut = lbx::szintUtvonal(lbx::Szint::Y, nev);
-    std::map<std::string, AlapHonapMappaBelyeg>& hianyzok = hianyzoAlapHonapok();
-    timespec most{};
-    ::clock_gettime(CLOCK_REALTIME, &most);
-    AlapHonapMappaBelyeg b;
-    const bool vanBelyeg = alapHonapMappaBelyeg(lbx::folderOf(ut), b);
+    const std::string mappa = lbx::folderOf(ut);
+    std::map<std::string, AlapHonapHiany>& hianyzok = hianyzoAlapHonapok();
     if (auto it = hianyzok.find(ut); it != hianyzok.end()) {
-        if (vanBelyeg && it->second == b) return;
+        const AlapHonapHiany& h = it->second;
+        if (h.figyelo != 0) {
+            if (lbx::figyeles::valtozasok(h.figyelo) == h.jel) return;
+        } else {
+            AlapHonapMappaBelyeg b;
+            if (alapHonapMappaBelyeg(mappa, b) && h.belyeg == b) return;
+        }
         hianyzok.erase(it);
+    }
+    AlapHonapHiany h;
+    h.figyelo = lbx::figyeles::mappa(mappa);
+    h.jel = lbx::figyeles::valtozasok(h.figyelo);
+    timespec most{};
+    bool vanBelyeg = false;
+    if (h.figyelo == 0) {
+        ::clock_gettime(CLOCK_REALTIME, &most);
+        vanBelyeg = alapHonapMappaBelyeg(mappa, h.belyeg);
     }
     lbx::RecordFile f(sizeof(HMItype));
     f.assign(ut);
     const lbx::IOEredmeny nyitas = f.tryOpen();
-    if (nyitas == lbx::IOEredmeny::NincsFajl && vanBelyeg && !alapHonapMappaFriss(b, most))
-        hianyzok[ut] = b;
+    if (nyitas == lbx::IOEredmeny::NincsFajl &&
+        (h.figyelo != 0 || (vanBelyeg && !alapHonapMappaFriss(h.belyeg, most))))
+        hianyzok[ut] = h;
     if (nyitas != lbx::IOEredmeny::Rendben) return;
     HMItype beolvasott;
     f.read(&beolvasott);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/files/RecordFile.h"
@@ -79,6 +80,7 @@ int olvasasraNyit(const std::string& utvonal, Fd& fd) {
 }
 
 bool letrehoz(const std::string& utvonal, Fd& fd) {
+    lbx::figyeles::sajatIras();  // the copy's writes follow: the watches hear of them
     int f = ::open(utvonal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     fd.reset(f);
     return f >= 0;

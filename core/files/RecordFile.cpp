@@ -106,6 +106,7 @@ void RecordFile::close() {
         ::close(fd_);  // releases the file's locks
         fd_ = -1;
     }
+    knownValid_ = false;
     lockDepth_ = 0;
     pos_ = 0;
 }

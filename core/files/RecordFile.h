@@ -162,7 +162,9 @@ class RecordFile {
     void replaceAllFrom(const void* const* records, std::size_t n);
     // replaceAll, except that an open file that holds these very bytes
     // already (compared under the exclusive lock) is left as it is. True
-    // when it was rewritten.
+    // when it was rewritten. A work file on a local file system found so is
+    // watched (core/files/Figyeles.h): while nothing happens to it, the next
+    // call compares with the bytes found, without reading the file.
     bool replaceAllIfChanged(const void* records, std::size_t n);
     template <class T>
     bool replaceAllIfChanged(const std::vector<T>& recs) {
@@ -226,6 +228,11 @@ class RecordFile {
     // while the file stays in its folder.
     int fsKind_ = -1;
     bool workFile_ = false;
+    // What replaceAllIfChanged found in the work file, while its watch
+    // reports no change since `knownMark_`.
+    bool knownValid_ = false;
+    std::uint64_t knownWatch_ = 0, knownMark_ = 0;
+    std::vector<char> known_;
     std::int64_t lockedBytes_ = 0;  // the size while a lock is held
     int lockDepth_ = 0;
     LockKind lockKind_ = LockKind::Shared;

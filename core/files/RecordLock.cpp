@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "core/files/Figyeles.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIo.h"
 #include "platform/Paths.h"
@@ -42,30 +43,13 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
-}  // namespace io
-
-namespace {
-
-struct flock wholeFile(LockKind kind) {
-    struct flock fl {};
-    fl.l_type = kind == LockKind::Shared ? F_RDLCK : F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 0;
-    fl.l_len = 0;  // to the end, however long the file grows
-    return fl;
-}
-
 // The file systems as the lock's path check sees them. On a network file
 // system cached names may lag behind a rename by another machine: the path
 // is opened to see what it names. On a local one the kernel holds the names
 // itself: a file renamed over or removed has no link left, which the held
 // descriptor shows. Any other is asked by its path.
-enum FsKind { FsNetwork = 0, FsLocal = 1, FsOther = 2 };
-
-int fileSystemKind(int fd) {
-    struct statfs s {};
-    if (::fstatfs(fd, &s) != 0) return FsOther;
-    switch (static_cast<unsigned long>(s.f_type)) {
+int fileSystemKind(unsigned long type) {
+    switch (type) {
         case NFS_SUPER_MAGIC:
         case SMB_SUPER_MAGIC:
         case 0xFF534D42UL:  // CIFS
@@ -79,6 +63,25 @@ int fileSystemKind(int fd) {
         default:
             return FsOther;
     }
+}
+
+}  // namespace io
+
+namespace {
+
+struct flock wholeFile(LockKind kind) {
+    struct flock fl {};
+    fl.l_type = kind == LockKind::Shared ? F_RDLCK : F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;  // to the end, however long the file grows
+    return fl;
+}
+
+int fileSystemKind(int fd) {
+    struct statfs s {};
+    if (::fstatfs(fd, &s) != 0) return io::FsOther;
+    return io::fileSystemKind(static_cast<unsigned long>(s.f_type));
 }
 
 // Whether two paths are in one folder (the file system stays the same).
@@ -121,6 +124,8 @@ void RecordFile::adopt(int fd, const std::string& opened, const struct stat* kno
     if (!sameFolder(opened, openedPath_)) fsKind_ = -1;
     fd_ = fd;
     openedPath_ = opened;
+    knownValid_ = false;
+    knownWatch_ = 0;  // a watch follows one file
     dev_ = st.st_dev;
     ino_ = st.st_ino;
     mode_ = st.st_mode;
@@ -134,7 +139,7 @@ int RecordFile::fsKind() {
 
 bool RecordFile::pathNamesHeldFile(struct stat& st) {
     switch (fsKind()) {
-        case FsNetwork: {
+        case io::FsNetwork: {
             int t = ::open(openedPath_.c_str(), O_RDONLY | O_CLOEXEC);
             if (t < 0) return false;
             int r = ::fstat(t, &st);
@@ -142,7 +147,7 @@ bool RecordFile::pathNamesHeldFile(struct stat& st) {
             if (r != 0) return false;
             break;
         }
-        case FsLocal:
+        case io::FsLocal:
             return ::fstat(fd_, &st) == 0 && st.st_nlink > 0;
         default:
             if (::stat(openedPath_.c_str(), &st) != 0) return false;
@@ -200,7 +205,11 @@ void RecordFile::acquire(LockKind kind, bool create) {
 
 void RecordFile::release() {
     if (lockDepth_ == 0) return;
-    if (--lockDepth_ == 0 && fd_ >= 0) unlockWhole(fd_);
+    if (--lockDepth_ == 0 && fd_ >= 0) {
+        unlockWhole(fd_);
+        // Every write holds the exclusive lock: the watches hear of it.
+        if (lockKind_ == LockKind::Exclusive) figyeles::sajatIras();
+    }
 }
 
 RecordFile::Lock::Lock(RecordFile& f, LockKind kind) : f_(f) { f_.acquire(kind); }
@@ -219,6 +228,7 @@ bool RecordFile::create() {
         fail(err);
     }
     adopt(fd, p);
+    figyeles::sajatIras();  // a new name in the folder
     pos_ = 0;
     return true;
 }
@@ -253,6 +263,7 @@ bool RecordFile::createFilled(void (*fill)(void*, RecordFile&), void* ctx) {
     int err = errno;
     ::unlink(tmp.c_str());
     if (linked == 0) {
+        figyeles::sajatIras();  // a new name in the folder
         openedPath_ = p;
         pos_ = 0;
         return true;
@@ -297,7 +308,7 @@ void RecordFile::replaceWith(Write&& write) {
     }
     if (fd < 0) fail(errno);
     ::fchmod(fd, mode_ & 07777);
-    const bool sync = !workFile_ || fsKind() != FsLocal;
+    const bool sync = !workFile_ || fsKind() != io::FsLocal;
     bool ok = write(fd) && (!sync || ::fsync(fd) == 0) &&
               lockWhole(fd, LockKind::Exclusive, false) &&
               ::rename(side.c_str(), target.c_str()) == 0;
@@ -315,14 +326,34 @@ void RecordFile::replaceWith(Write&& write) {
 }
 
 bool RecordFile::replaceAllIfChanged(const void* records, std::size_t n) {
+    const std::size_t bytes = n * size_;
+    const auto same = [&](const char* p) {
+        return bytes == 0 || std::memcmp(p, records, bytes) == 0;
+    };
+    if (fd_ >= 0 && knownValid_ && known_.size() == bytes &&
+        figyeles::valtozasok(knownWatch_) == knownMark_ && same(known_.data())) {
+        pos_ = 0;
+        return false;
+    }
     if (fd_ >= 0) {
         acquire(LockKind::Exclusive, true);
         struct Hold {
             RecordFile& f;
             ~Hold() { f.release(); }
         } hold{*this};
-        const std::size_t bytes = n * size_;
+        knownValid_ = false;
         if (lockedBytes_ == static_cast<std::int64_t>(bytes)) {
+            // Under the lock the path names the held file and nobody writes
+            // it: a watch made now follows the bytes read next.
+            bool watched = false;
+            std::uint64_t mark = 0;
+            if (workFile_ && fsKind() == io::FsLocal) {
+                mark = figyeles::valtozasok(knownWatch_, &watched);
+                if (!watched) {
+                    knownWatch_ = figyeles::fajl(openedPath_);
+                    mark = figyeles::valtozasok(knownWatch_, &watched);
+                }
+            }
             std::vector<char> now(bytes);
             std::size_t done = 0;
             while (done < bytes) {
@@ -331,7 +362,12 @@ bool RecordFile::replaceAllIfChanged(const void* records, std::size_t n) {
                 if (r <= 0) break;
                 done += static_cast<std::size_t>(r);
             }
-            if (done == bytes && (bytes == 0 || std::memcmp(now.data(), records, bytes) == 0)) {
+            if (done == bytes && same(now.data())) {
+                if (watched) {
+                    known_ = std::move(now);
+                    knownMark_ = mark;
+                    knownValid_ = true;
+                }
                 pos_ = 0;
                 return false;
             }

@@ -4,12 +4,11 @@
 // movement of the work file.
 #include "payroll/charges/TartasiKotelezettseg.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/legal/EvesOsszegek.h"
@@ -114,8 +113,7 @@ void tartasiLevonasok(SzamfejtesAllapot& a, const TartasiAdatok& adatok) {
 // (most employees have no garnishment); otherwise it is rewritten.
 template <class T>
 void tartasiMunkafajlIras(const std::string& utvonal, const std::vector<T>& rekordok) {
-    struct stat st {};
-    if (rekordok.empty() && ::stat(utvonal.c_str(), &st) == 0 && st.st_size == 0) return;
+    if (rekordok.empty() && figyeles::meret(utvonal) == 0) return;
     RecordFile f(sizeof(T));
     f.assign(utvonal);
     f.setWorkFile(true);

@@ -3,6 +3,7 @@
 // of the family contribution allowance.
 #include <cstring>
 
+#include "core/files/Figyeles.h"
 #include "core/legal/Jogviszonyok.h"
 #include "core/records/Berrekordok.h"
 #include "payroll/engine/Szamfejtes.h"
@@ -113,6 +114,9 @@ void cafeteriaNullazas(BJtype& bj) {
 }  // namespace
 
 void SzamfejtesFuttatas(SzamfejtesAllapot& a, const SzamfejtesLepesek& l) {
+    // The steps read the stored files as they stand now (and what the run
+    // writes itself): the watched ones are not looked at again on the way.
+    const figyeles::Pillanatkep pillanatkep;
     a.futas = {};
     szamfejtesFigyelmeztetesek(a);
     lepesFuttatas(l.EvesMasolatokFrissitese, a);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/files/Figyeles.h"
 #include "core/files/Nyitas.h"
 #include "core/files/RecordFile.h"
 #include "platform/Alaphelyzet.h"
@@ -25,6 +26,12 @@ struct TaroltKep {
     std::string valodi;  // its name as found on disk
     std::uint64_t ino = 0;
     std::int64_t db = 0;  // records indexed
+    // The file's watch, and its count when the index was last checked
+    // against the file (`jelErvenyes`: since then nothing was reported).
+    figyeles::Figyelo figyelo = 0;
+    bool figyelve = false;  // a watch was asked for the file (none on a network)
+    std::uint64_t jel = 0;
+    bool jelErvenyes = false;
     std::unordered_map<Integer, std::vector<std::int64_t>> helyek;
 
     Integer kulcs(const char* rekord) const {
@@ -58,6 +65,9 @@ std::uint64_t taroltInode(const std::string& ut, std::int64_t* meret = nullptr) 
 // Opens the file (creating a missing one) and indexes every record.
 void taroltTeljesBeolvasas(TaroltKep& k, const std::string& utvonal, IOEredmeny& eredmeny) {
     k.f.close();
+    k.jelErvenyes = false;
+    k.figyelo = 0;
+    k.figyelve = false;
     k.f.assign(utvonal);
     nyitasProtokoll(k.f, eredmeny);
     k.valodi = findPath(utvonal);
@@ -69,26 +79,19 @@ void taroltTeljesBeolvasas(TaroltKep& k, const std::string& utvonal, IOEredmeny&
     k.ino = k.f.inode();  // the file viewed (the lock followed a rewrite)
 }
 
-// Brings the index up to date with the file: the records appended since are
-// read in; a replaced or shortened file is read whole again.
-void taroltKovetes(TaroltKep& k, const std::string& utvonal, IOEredmeny& eredmeny) {
+// One check of the index against the file: the records appended since are
+// read in; false when the file was replaced or shortened (it is to be read
+// whole again).
+bool taroltIgazitas(TaroltKep& k) {
     std::int64_t bajt = 0;
     if (!k.f.isOpen() || k.ino == 0 || k.f.inode() != k.ino || !k.f.stillNamed(bajt) ||
-        bajt / static_cast<std::int64_t>(k.meret) < k.db) {
-        taroltTeljesBeolvasas(k, utvonal, eredmeny);
-        return;
-    }
-    if (bajt / static_cast<std::int64_t>(k.meret) == k.db) return;
+        bajt / static_cast<std::int64_t>(k.meret) < k.db)
+        return false;
+    if (bajt / static_cast<std::int64_t>(k.meret) == k.db) return true;
     RecordFile::Lock zar(k.f, LockKind::Shared);
-    if (k.f.inode() != k.ino) {  // replaced just now: the lock went on to the new file
-        taroltTeljesBeolvasas(k, utvonal, eredmeny);
-        return;
-    }
+    if (k.f.inode() != k.ino) return false;  // replaced just now: the lock went on to the new file
     const std::int64_t db = k.f.count();
-    if (db < k.db) {
-        taroltTeljesBeolvasas(k, utvonal, eredmeny);
-        return;
-    }
+    if (db < k.db) return false;
     std::vector<char> r(k.meret);
     k.f.seek(k.db);
     for (std::int64_t i = k.db; i < db; ++i) {
@@ -96,6 +99,34 @@ void taroltKovetes(TaroltKep& k, const std::string& utvonal, IOEredmeny& eredmen
         k.hozzavesz(i, r.data());
     }
     k.db = db;
+    return true;
+}
+
+// Brings the index up to date with the file. On a local file system the
+// file is watched: while nothing is reported for it, the index stands as it
+// is (no look at the file at all).
+void taroltKovetes(TaroltKep& k, const std::string& utvonal, IOEredmeny& eredmeny) {
+    if (k.jelErvenyes && k.f.isOpen() && k.ino != 0 && figyeles::valtozasok(k.figyelo) == k.jel)
+        return;
+    k.jelErvenyes = false;
+    for (int kor = 0;; ++kor) {
+        // The watch first, then the look: what happens after it is reported.
+        // A watch that died (its file moved away) is not made again for
+        // the name: that may be another file now.
+        if (k.f.isOpen() && k.ino != 0 && !k.figyelve) {
+            k.figyelo = figyeles::fajl(k.valodi);
+            k.figyelve = true;
+        }
+        bool el = false;
+        const std::uint64_t jel = figyeles::valtozasok(k.figyelo, &el);
+        if (taroltIgazitas(k)) {
+            k.jel = jel;
+            k.jelErvenyes = el;
+            return;
+        }
+        taroltTeljesBeolvasas(k, utvonal, eredmeny);
+        if (kor > 0) return;  // replaced once more meanwhile: checked again at the next use
+    }
 }
 
 }  // namespace

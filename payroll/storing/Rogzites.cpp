@@ -3,8 +3,7 @@
 // garnishment posting, the usage log and the form's state afterwards.
 #include "payroll/storing/Rogzites.h"
 
-#include <sys/stat.h>
-
+#include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
@@ -79,9 +78,9 @@ void munkaidoJeloles(const BJtype& bj, RogzitesMunkamenet& m) {
 template <class T>
 bool munkafajlOlvasas(const char* nev, std::vector<T>& ki) {
     const std::string utvonal = szintUtvonal(Szint::P, nev);
-    struct stat st {};
-    if (::stat(utvonal.c_str(), &st) != 0) return false;
-    if (st.st_size < static_cast<off_t>(sizeof(T))) {  // no whole record
+    const std::int64_t meret = figyeles::meret(utvonal);
+    if (meret < 0) return false;
+    if (meret < static_cast<std::int64_t>(sizeof(T))) {  // no whole record
         ki.clear();
         return true;
     }

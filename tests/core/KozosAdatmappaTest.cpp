@@ -220,6 +220,29 @@ TEST_F(KozosAdatmappa, RewriteIfChangedComparesWithTheFileTheNameShows) {
     EXPECT_FALSE(fileExists(p + ".uj"));
 }
 
+// A work file found holding the bytes is not read again while nothing
+// happens to it; the same number of bytes written by another program in the
+// meantime is seen.
+TEST_F(KozosAdatmappa, AWorkFileLeftAloneSeesAnotherProgramsWrite) {
+    cegEv();
+    const std::string p = y("JRMUNKA.DTA");
+    test::writeFile(p, "aaaabbbb");
+    RecordFile f(4);
+    f.assign(p);
+    f.setWorkFile(true);
+    ASSERT_EQ(f.tryOpen(), IOEredmeny::Rendben);
+    EXPECT_FALSE(f.replaceAllIfChanged("aaaabbbb", 2));
+    EXPECT_FALSE(f.replaceAllIfChanged("aaaabbbb", 2));
+    ASSERT_TRUE(test::bevar(test::gyerekben([&] {
+        const int fd = ::open(p.c_str(), O_WRONLY);
+        if (fd < 0 || ::pwrite(fd, "cccc", 4, 4) != 4) throw std::runtime_error("pwrite");
+        ::close(fd);
+    })));
+    EXPECT_TRUE(f.replaceAllIfChanged("aaaabbbb", 2));
+    EXPECT_EQ(test::readFile(p), "aaaabbbb");
+    EXPECT_FALSE(f.replaceAllIfChanged("aaaabbbb", 2));
+}
+
 TEST_F(KozosAdatmappa, AppendRepairsATornLastRecord) {
     cegEv();
     std::string p = y("TETEL.DTA");

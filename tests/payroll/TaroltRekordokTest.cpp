@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/RecordFile.h"
 #include "payroll/engine/TaroltRekordok.h"
 #include "platform/Paths.h"
 #include "tests/support/CegFixture.h"
+#include "tests/support/Folyamatok.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
@@ -104,6 +106,36 @@ TEST_F(TaroltRekordokTeszt, StoringsAppendsAreTakenInWithoutLosingOthers) {
     });
     tarolas(eredmeny(5, 4, 400));
     EXPECT_EQ(olvasas(5), (Lista{{1, 100}, {2, 200}, {3, 300}, {4, 400}}));
+}
+
+// Another program's writes are seen at the next read; a computation's
+// snapshot keeps the file as it stood at its start, and the next one sees
+// the change.
+TEST_F(TaroltRekordokTeszt, AnotherProgramsWritesAreSeenFromTheNextComputationOn) {
+    rekordokIrasa(ut, std::vector<BJtype>{eredmeny(5, 1, 100), eredmeny(6, 1, 200)});
+    EXPECT_EQ(olvasas(5), (Lista{{1, 100}}));
+    auto masikProgram = [&](const std::function<void(RecordFile&)>& fn) {
+        ASSERT_TRUE(bevar(gyerekben([&] { masikIro(fn); })));
+    };
+    masikProgram([](RecordFile& f) {
+        BJtype r = eredmeny(5, 2, 300);
+        f.append(&r);
+    });
+    EXPECT_EQ(olvasas(5), (Lista{{1, 100}, {2, 300}}));
+    masikProgram([](RecordFile& f) {
+        BJtype r = eredmeny(5, 1, 150);
+        f.seek(0);
+        f.write(&r);
+    });
+    EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
+    {
+        const figyeles::Pillanatkep szamfejtes;
+        EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
+        masikProgram([](RecordFile& f) { f.replaceAll(std::vector<BJtype>{eredmeny(5, 3, 400)}); });
+        EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
+    }
+    EXPECT_EQ(olvasas(5), (Lista{{3, 400}}));
+    EXPECT_TRUE(olvasas(6).empty());
 }
 
 }  // namespace
