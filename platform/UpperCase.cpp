@@ -25,7 +25,7 @@ std::string upperCase(std::string_view utf8) {
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return upperCase(a) == upperCase(b);
+    return a == b || upperCase(a) == upperCase(b);
 }
 
 }  // namespace lbx

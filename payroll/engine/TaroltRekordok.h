@@ -12,7 +12,9 @@
 // file over it) or shortened is read whole again, and a record found under
 // another employee at its position makes it read the whole file again. The
 // writers keep a record's employee when they write it in place; everything
-// else that changes a file rewrites it whole.
+// else that changes a file rewrites it whole. On a local file system the
+// file is watched (core/files/Figyeles.h) and looked at only when a change
+// was reported; a computation (a snapshot) takes the reports in at its start.
 #pragma once
 
 #include <cstddef>
