@@ -123,7 +123,10 @@ Figyelo hozzaad(Allapot& a, const std::string& utvonal, std::uint32_t esemenyek,
     const int wd = ::inotify_add_watch(a.fd, utvonal.c_str(), esemenyek);
     if (wd < 0) return 0;
     Ora& o = a.orak[wd];
-    if (!o.el) o = Ora{};  // the same file again: it is followed from now on
+    if (!o.el) {  // the same file again: followed from now on, past every earlier count
+        o.el = true;
+        ++o.valtozas;
+    }
     return fogantyu(a, wd);
 }
 
@@ -197,7 +200,7 @@ Figyelo mappa(const std::string& utvonal) {
 std::uint64_t valtozasok(Figyelo f, bool* el) {
     Allapot& a = allapot();
     std::lock_guard<std::mutex> l(a.zar);
-    beveszHaKell(a);
+    if (f != 0) beveszHaKell(a);  // no watch (a network file system): nothing to take in
     if (el) *el = elo(a, f);
     return szam(a, f);
 }
@@ -205,6 +208,7 @@ std::uint64_t valtozasok(Figyelo f, bool* el) {
 bool el(Figyelo f) {
     Allapot& a = allapot();
     std::lock_guard<std::mutex> l(a.zar);
+    if (f == 0) return false;
     beveszHaKell(a);
     return elo(a, f);
 }
@@ -234,7 +238,7 @@ std::int64_t meret(const std::string& utvonal) {
     m.fajl = m.mappa != 0 ? fajl(utvonal) : 0;
     {
         std::lock_guard<std::mutex> l(a.zar);
-        beveszHaKell(a);
+        if (m.mappa != 0) beveszHaKell(a);
         m.mappaJel = szam(a, m.mappa);
         m.fajlJel = szam(a, m.fajl);
     }

@@ -23,6 +23,13 @@ namespace {
 class FigyelesTeszt : public AdatTeszt {
   protected:
     std::string ut(const std::string& n) const { return pathJoin({dir->path(), n}); }
+    // A file of the program folder with `b` in it, and its watch.
+    figyeles::Figyelo figyeltFajl(const std::string& p, const std::string& b) {
+        writeFile(p, b);
+        const figyeles::Figyelo f = figyeles::fajl(p);
+        EXPECT_NE(f, 0u);
+        return f;
+    }
 };
 
 // Another program does `fn` and ends.
@@ -43,9 +50,7 @@ void atnevezveCsere(const std::string& p, const std::string& b) {
 
 TEST_F(FigyelesTeszt, WhatAnotherProgramDoesToTheFileIsReported) {
     const std::string p = ut("TETEL.DTA");
-    writeFile(p, "aaaabbbb");
-    const figyeles::Figyelo f = figyeles::fajl(p);
-    ASSERT_NE(f, 0u);
+    const figyeles::Figyelo f = figyeltFajl(p, "aaaabbbb");
     std::uint64_t jel = figyeles::valtozasok(f);
     EXPECT_EQ(figyeles::valtozasok(f), jel);  // nothing happened
 
@@ -98,9 +103,7 @@ TEST_F(FigyelesTeszt, TheRememberedSizeFollowsAnotherProgram) {
 // writes itself; after it, at once.
 TEST_F(FigyelesTeszt, ASnapshotTakesReportsAtItsStartAndAfterOwnWrites) {
     const std::string p = ut("BERJ03.DTA");
-    writeFile(p, "aaaa");
-    const figyeles::Figyelo f = figyeles::fajl(p);
-    ASSERT_NE(f, 0u);
+    const figyeles::Figyelo f = figyeltFajl(p, "aaaa");
     const std::uint64_t elotte = figyeles::valtozasok(f);
     {
         const figyeles::Pillanatkep pillanatkep;
@@ -119,9 +122,7 @@ TEST_F(FigyelesTeszt, ASnapshotTakesReportsAtItsStartAndAfterOwnWrites) {
 
 TEST_F(FigyelesTeszt, AForkedChildLeavesTheParentsReportsAlone) {
     const std::string p = ut("HMID03.DTA");
-    writeFile(p, "aaaa");
-    const figyeles::Figyelo f = figyeles::fajl(p);
-    ASSERT_NE(f, 0u);
+    const figyeles::Figyelo f = figyeltFajl(p, "aaaa");
     const std::uint64_t jel = figyeles::valtozasok(f);
     masikProgram([&] {
         // The parent's watches are none here; asking reads nothing of its.
