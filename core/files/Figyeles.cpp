@@ -18,6 +18,8 @@
 
 namespace lbx::figyeles {
 
+bool figyelesek = FIGYELESEK;
+
 namespace {
 
 constexpr std::uint32_t FAJL_ESEMENYEK = IN_MODIFY | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
@@ -80,6 +82,7 @@ const AlaphelyzetResz FigyelesAlaphelyzet(Reteg::core, "valtozasfigyeles", [] {
     Allapot& a = allapot();
     std::lock_guard<std::mutex> l(a.zar);
     a.elenged();
+    figyelesek = FIGYELESEK;
 });
 
 const bool forkKezelo = ::pthread_atfork(forkElott, forkUtanSzulo, forkUtanGyerek) == 0;
@@ -113,7 +116,7 @@ Ora* ora(Allapot& a, Figyelo f) {
 // `nemHelyi`: set when the file system is not a local one (it stays so).
 Figyelo hozzaad(Allapot& a, const std::string& utvonal, std::uint32_t esemenyek,
                 bool* nemHelyi = nullptr) {
-    if (utvonal.empty() || !peldany(a)) return 0;
+    if (!figyelesek || utvonal.empty() || !peldany(a)) return 0;
     struct statfs s {};
     if (::statfs(utvonal.c_str(), &s) != 0) return 0;
     if (io::fileSystemKind(static_cast<unsigned long>(s.f_type)) != io::FsLocal) {

@@ -27,6 +27,11 @@ namespace lbx::figyeles {
 
 using Figyelo = std::uint64_t;  // 0: none
 
+// Whether watches are made at all (as on a network file system when not);
+// tests turn them off, the reset puts the default back.
+inline constexpr bool FIGYELESEK = true;
+extern bool figyelesek;
+
 // A watch of the file the path names now (its content, size and links).
 Figyelo fajl(const std::string& utvonal);
 // A watch of the names in the folder (kept for the path while it lives).

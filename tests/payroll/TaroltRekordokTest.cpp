@@ -109,33 +109,40 @@ TEST_F(TaroltRekordokTeszt, StoringsAppendsAreTakenInWithoutLosingOthers) {
 }
 
 // Another program's writes are seen at the next read; a computation's
-// snapshot keeps the file as it stood at its start, and the next one sees
-// the change.
-TEST_F(TaroltRekordokTeszt, AnotherProgramsWritesAreSeenFromTheNextComputationOn) {
-    rekordokIrasa(ut, std::vector<BJtype>{eredmeny(5, 1, 100), eredmeny(6, 1, 200)});
-    EXPECT_EQ(olvasas(5), (Lista{{1, 100}}));
+// snapshot keeps the file as it stood at its start where the file is watched,
+// and the next read after it sees the change. Without watches (as on a
+// network file system) every read looks at the file.
+TEST_F(TaroltRekordokTeszt, AnotherProgramsWritesAreSeenWithAndWithoutWatches) {
     auto masikProgram = [&](const std::function<void(RecordFile&)>& fn) {
         ASSERT_TRUE(bevar(gyerekben([&] { masikIro(fn); })));
     };
-    masikProgram([](RecordFile& f) {
-        BJtype r = eredmeny(5, 2, 300);
-        f.append(&r);
-    });
-    EXPECT_EQ(olvasas(5), (Lista{{1, 100}, {2, 300}}));
-    masikProgram([](RecordFile& f) {
-        BJtype r = eredmeny(5, 1, 150);
-        f.seek(0);
-        f.write(&r);
-    });
-    EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
-    {
-        const figyeles::Pillanatkep szamfejtes;
+    for (const bool figyelve : {true, false}) {
+        SCOPED_TRACE(figyelve ? "watched" : "not watched");
+        taroltRekordokElengedese();
+        figyeles::figyelesek = figyelve;
+        rekordokIrasa(ut, std::vector<BJtype>{eredmeny(5, 1, 100), eredmeny(6, 1, 200)});
+        EXPECT_EQ(olvasas(5), (Lista{{1, 100}}));
+        masikProgram([](RecordFile& f) {
+            BJtype r = eredmeny(5, 2, 300);
+            f.append(&r);
+        });
+        EXPECT_EQ(olvasas(5), (Lista{{1, 100}, {2, 300}}));
+        masikProgram([](RecordFile& f) {
+            BJtype r = eredmeny(5, 1, 150);
+            f.seek(0);
+            f.write(&r);
+        });
         EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
-        masikProgram([](RecordFile& f) { f.replaceAll(std::vector<BJtype>{eredmeny(5, 3, 400)}); });
-        EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
+        {
+            const figyeles::Pillanatkep szamfejtes;
+            EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
+            masikProgram(
+                [](RecordFile& f) { f.replaceAll(std::vector<BJtype>{eredmeny(5, 3, 400)}); });
+            if (figyelve) EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
+        }
+        EXPECT_EQ(olvasas(5), (Lista{{3, 400}}));
+        EXPECT_TRUE(olvasas(6).empty());
     }
-    EXPECT_EQ(olvasas(5), (Lista{{3, 400}}));
-    EXPECT_TRUE(olvasas(6).empty());
 }
 
 }  // namespace
