@@ -79,7 +79,9 @@ TEST(BerAdatVizsgalat, TheSixTestsGiveTheirCodesInOrder) {
         const Vizsgalat v = k.Vizsgal(sor);
         EXPECT_EQ(HibaKodok(v), e.kodok) << e.mi;
         EXPECT_EQ(v.hibas(), !e.kodok.empty()) << e.mi;
-        if (!e.dolgozo) EXPECT_EQ(HibasSor(3, sor, v).substr(32, 20), std::string(20, ' ')) << e.mi;
+        if (!e.dolgozo) {
+            EXPECT_EQ(HibasSor(3, sor, v).substr(32, 20), std::string(20, ' ')) << e.mi;
+        }
     }
 }
 

@@ -138,7 +138,9 @@ TEST_F(TaroltRekordokTeszt, AnotherProgramsWritesAreSeenWithAndWithoutWatches) {
             EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
             masikProgram(
                 [](RecordFile& f) { f.replaceAll(std::vector<BJtype>{eredmeny(5, 3, 400)}); });
-            if (figyelve) EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
+            if (figyelve) {
+                EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
+            }
         }
         EXPECT_EQ(olvasas(5), (Lista{{3, 400}}));
         EXPECT_TRUE(olvasas(6).empty());
