@@ -15,7 +15,10 @@
 // its rows change: with the template they are the same for every
 // relationship, so the goal run keeps the file; the run with rows that
 // differ (each relationship's first row named after it, amounts unchanged)
-// shows the cost of the rewrite (no syncs on a local file system).
+// shows the cost of the rewrite (no syncs on a local file system). The folder
+// is on a local file system, so the stored files are watched: a computation
+// looks at a file again only after a change was reported (here: the storing's
+// own appends).
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
