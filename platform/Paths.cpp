@@ -8,25 +8,39 @@
 
 namespace lbx {
 
-std::string normalizePath(std::string_view p) {
-    std::string out;
-    out.reserve(p.size());
-    for (char c : p) {
-        char d = c == '\\' ? '/' : c;
-        if (d == '/' && !out.empty() && out.back() == '/') continue;
-        out += d;
+namespace {
+
+// Backslashes become slashes and a run of slashes one, in place.
+void normalizeInPlace(std::string& s) {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < s.size(); ++r) {
+        const char d = s[r] == '\\' ? '/' : s[r];
+        if (d == '/' && w > 0 && s[w - 1] == '/') continue;
+        s[w++] = d;
     }
+    s.resize(w);
+}
+
+}  // namespace
+
+std::string normalizePath(std::string_view p) {
+    std::string out(p);
+    normalizeInPlace(out);
     return out;
 }
 
 std::string pathJoin(std::initializer_list<std::string_view> parts) {
+    std::size_t len = 0;
+    for (std::string_view part : parts) len += part.size() + 1;
     std::string out;
+    out.reserve(len);
     for (std::string_view part : parts) {
         if (part.empty()) continue;
         if (!out.empty() && out.back() != '/' && out.back() != '\\') out += '/';
         out += part;
     }
-    return normalizePath(out);
+    normalizeInPlace(out);
+    return out;
 }
 
 bool fileExists(std::string_view p) {

@@ -147,7 +147,6 @@ std::vector<char> dolgozoRekordjaiNyers(const std::string& utvonal, std::size_t 
     }
     TaroltKep& k = *hely->second;
     std::vector<char> ki;
-    std::vector<char> r(meret);
     for (int kor = 0; kor < 2; ++kor) {
         if (kor == 1) k.ino = 0;  // a record has another employee now: read it all again
         taroltKovetes(k, utvonal, eredmeny);
@@ -158,12 +157,14 @@ std::vector<char> dolgozoRekordjaiNyers(const std::string& utvonal, std::size_t 
         bool egyezik = true;
         try {
             for (const std::int64_t n : it->second) {
+                const std::size_t vege = ki.size();
+                ki.resize(vege + meret);
                 k.f.seek(n);
-                k.f.read(r.data());  // past the end (shortened just now): throws
-                if (k.kulcs(r.data()) == ssz)
-                    ki.insert(ki.end(), r.begin(), r.end());
-                else
+                k.f.read(ki.data() + vege);  // past the end (shortened just now): throws
+                if (k.kulcs(ki.data() + vege) != ssz) {
+                    ki.resize(vege);
                     egyezik = false;
+                }
             }
         } catch (const IOError&) {
             if (kor == 1) throw;
