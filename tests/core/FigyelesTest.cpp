@@ -22,6 +22,12 @@ namespace {
 
 class FigyelesTeszt : public AdatTeszt {
   protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        if (!watchedFileSystem(dir->path()))
+            GTEST_SKIP()
+                << "the temporary folder is not on a local file system: nothing is watched";
+    }
     std::string ut(const std::string& n) const { return pathJoin({dir->path(), n}); }
     // A file of the program folder with `b` in it, and its watch.
     figyeles::Figyelo figyeltFajl(const std::string& p, const std::string& b) {

@@ -138,7 +138,7 @@ TEST_F(TaroltRekordokTeszt, AnotherProgramsWritesAreSeenWithAndWithoutWatches) {
             EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
             masikProgram(
                 [](RecordFile& f) { f.replaceAll(std::vector<BJtype>{eredmeny(5, 3, 400)}); });
-            if (figyelve) {
+            if (figyelve && watchedFileSystem(folderOf(ut))) {
                 EXPECT_EQ(olvasas(5), (Lista{{1, 150}, {2, 300}}));
             }
         }

@@ -1,6 +1,7 @@
 #include "tests/support/TestKornyezet.h"
 
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
+#include "core/files/RecordIo.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Clock.h"
 #include "platform/InstallSettings.h"
@@ -31,6 +33,12 @@ TempDir::~TempDir() {
 std::string TempDir::operator/(const std::string& name) const { return pathJoin({path_, name}); }
 
 void makeFolders(const std::string& path) { std::filesystem::create_directories(path); }
+
+bool watchedFileSystem(const std::string& path) {
+    struct statfs s {};
+    return ::statfs(path.c_str(), &s) == 0 &&
+           io::fileSystemKind(static_cast<unsigned long>(s.f_type)) == io::FsLocal;
+}
 
 void writeFile(const std::string& path, const std::string& bytes) {
     std::string folder = folderOf(path);
