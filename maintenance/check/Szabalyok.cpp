@@ -167,28 +167,30 @@ void osszegek(EllenorzesFutas& f, BJtype& bj, const JVMtype& jvm, bool javithato
         sorIras(kezd + szoveg + osszeg(tarolt) + " " + cimke + ": " + osszeg(gyujtott));
     };
 
-    const double bkTarolt = bj.BerenKivAlap + bj.KIVAcB;
-    if (bkTarolt != g.BerenKivAlap || bj.BerenKivSZJA != g.BerenKivSZJA ||
-        bj.BerenKivSzocho != g.BerenKivSzocho) {
-        sor(eleje, " Béren kív. : ", bkTarolt, g.BerenKivAlap);
-        sor(ures, " BK. SZJA   : ", bj.BerenKivSZJA, g.BerenKivSZJA);
-        sor(ures, " BK. szocadó: ", bj.BerenKivSzocho, g.BerenKivSzocho);
-        bj.BerenKivAlap = g.BerenKivAlap - bj.KIVAcB;
-        bj.BerenKivSZJA = g.BerenKivSZJA;
-        bj.BerenKivSzocho = g.BerenKivSzocho;
+    // A fringe-benefit block: the base (its stored value includes the KIVA
+    // part), the income tax and the social contribution tax, shown and
+    // taken over together when any of them differs.
+    struct Sorcimkek {
+        const char *alap, *szja, *szocho;
+    };
+    auto kedvezmenyBlokk = [&](const Sorcimkek& c, double& alap, double kiva, double& szja,
+                               double& szocho, double gAlap, double gSzja, double gSzocho) {
+        const double tarolt = alap + kiva;
+        if (tarolt == gAlap && szja == gSzja && szocho == gSzocho) return;
+        sor(eleje, c.alap, tarolt, gAlap);
+        sor(ures, c.szja, szja, gSzja);
+        sor(ures, c.szocho, szocho, gSzocho);
+        alap = gAlap - kiva;
+        szja = gSzja;
+        szocho = gSzocho;
         talalat(f, javithato);
-    }
-    const double emTarolt = bj.EgyesMeghatAlap + bj.KIVAcE;
-    if (emTarolt != g.EgyesMeghatAlap || bj.EgyesMeghatSZJA != g.EgyesMeghatSZJA ||
-        bj.EgyesMeghatSzocho != g.EgyesMeghatSzocho) {
-        sor(eleje, " Egyes megh.: ", emTarolt, g.EgyesMeghatAlap);
-        sor(ures, " EMH. SZJA  : ", bj.EgyesMeghatSZJA, g.EgyesMeghatSZJA);
-        sor(ures, " EMH. szocadó:", bj.EgyesMeghatSzocho, g.EgyesMeghatSzocho);
-        bj.EgyesMeghatAlap = g.EgyesMeghatAlap - bj.KIVAcE;
-        bj.EgyesMeghatSZJA = g.EgyesMeghatSZJA;
-        bj.EgyesMeghatSzocho = g.EgyesMeghatSzocho;
-        talalat(f, javithato);
-    }
+    };
+    kedvezmenyBlokk({" Béren kív. : ", " BK. SZJA   : ", " BK. szocadó: "}, bj.BerenKivAlap,
+                    bj.KIVAcB, bj.BerenKivSZJA, bj.BerenKivSzocho, g.BerenKivAlap, g.BerenKivSZJA,
+                    g.BerenKivSzocho);
+    kedvezmenyBlokk({" Egyes megh.: ", " EMH. SZJA  : ", " EMH. szocadó:"}, bj.EgyesMeghatAlap,
+                    bj.KIVAcE, bj.EgyesMeghatSZJA, bj.EgyesMeghatSzocho, g.EgyesMeghatAlap,
+                    g.EgyesMeghatSZJA, g.EgyesMeghatSzocho);
     auto jarulek = [&](const char* szoveg, double tarolt, double gyujtott) {
         if (tarolt == gyujtott) return false;
         sor(eleje, szoveg, tarolt, gyujtott);
