@@ -1,5 +1,6 @@
-// While a repair form runs a routine, the routine's progress goes to the
-// form's own progress bar; every other prompt goes on to the port in use.
+// While a form runs a routine, the routine's progress goes to the form's own
+// progress bar (a repair form's, the report host's); every other prompt goes
+// on to the port in use. Installs itself for its lifetime.
 #pragma once
 
 #include <QProgressBar>
