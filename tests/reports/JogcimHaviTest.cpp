@@ -146,6 +146,14 @@ TEST_F(JogcimHaviTeszt, MonthlySummarySplitByWorkNumberAndFiltered) {
     EXPECT_EQ(elofordulas(k, fromUtf8("1101     Alapbér")), 3u);  // A of 1 and 3, B of 1
     EXPECT_EQ(elofordulas(k, "C        "), 0u);
 
+    // Without the postal code each work number has its own lines: C those of employee 2.
+    JogcimHaviOsszesito(honap(3, "", "", true));
+    const std::string mind = nyomtatas();
+    EXPECT_EQ(elofordulas(mind, fromUtf8("1101     Alapbér")), 4u);
+    EXPECT_NE(mind.find(fromUtf8("1101     Alapbér" + std::string(26, ' ') + " C        ")),
+              std::string::npos);
+    EXPECT_EQ(mind.find("Legy"), std::string::npos);
+
     JogcimHaviOsszesito(honap(3, "", "A12"));
     EXPECT_EQ(nyomtatas(), "");  // no relationship has a share of A12 in March
 }
