@@ -5,7 +5,9 @@
 // first record, every record added by reading MUNKA.DTA from its start and
 // writing in place or appending, the quicksort on the file) on 2 000
 // relationships; both give MUNKA.DTA byte for byte the same (checked on the
-// 2 000, the run fails otherwise).
+// 2 000, the run fails otherwise). The baseline loads the work data only for
+// an employee's own relationships (JVMbetoltesDatumra, itself a whole read of
+// the work-data file), not for every relationship record of every employee.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -26,6 +28,7 @@
 #include "core/relations/Ervenyesseg.h"
 #include "core/relations/JogviszonyAdatok.h"
 #include "core/text/Szovegek.h"
+#include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "reports/collect/JogcimGyujtes.h"
 #include "reports/collect/Munkaszam.h"
@@ -68,7 +71,8 @@ struct Ev {
                                              : bankszamlaRekord(ssz, 50000));
             if (ssz % 10 == 0) ev.levonasok.push_back(levonasRekord(ssz, 1, 2025, HO, 3333.3));
         }
-        for (const char* k : KODOK) ev.kont.push_back(kontRekord(k, k, "5" + std::string(k), "47"));
+        for (const char* k : KODOK)
+            ev.kont.push_back(kontRekord(k, k, std::string("5").append(k), "47"));
         ev.kont.push_back(kontRekord("BANK", "Bank", "4710", "3840"));
         ev.iras();
         ev.masolatIras();
@@ -153,8 +157,8 @@ struct Naiv {
             const std::string figy = Levag(k.FigyMSZ.get());
             if (JobbLevag(k.Jogcim.get()) == JobbLevag(kod) &&
                 (figy.empty() || MunkaszamEgyezik(figy, msz))) {
-                r.tar.set(resz(k.tar.get(), 0, 8));
-                r.kov.set(resz(k.Kov.get(), 0, 8));
+                r.tar.setRaw(k.tar.raw().substr(0, 8));
+                r.kov.setRaw(k.Kov.raw().substr(0, 8));
                 break;
             }
         }
@@ -249,7 +253,7 @@ void naivGyujtes(int honap, bool jvTabla) {
         }
         ertek = Kerekit(2, ertek);
         if (ertek == 0 || kezd(jr.kod, "6200") || kezd(jr.kod, "45")) continue;
-        n.hozzaad(resz(jr.kod.get(), 0, 8), resz(jr.nev.get(), 0, 50), ertek,
+        n.hozzaad(toUtf8(jr.kod.raw().substr(0, 8)), toUtf8(jr.nev.raw().substr(0, 50)), ertek,
                   n.kk(jr.ssz, jr.jvssz, true), n.s(jr.ssz, jr.jvssz), n.f(jr.ssz, jr.jvssz));
     }
     const std::string vege = ho + "." + ketJegy(HonapNapjai(2025, honap));

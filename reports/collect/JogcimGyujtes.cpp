@@ -25,6 +25,7 @@
 #include "core/sort/Quicksort.h"
 #include "core/text/Szovegek.h"
 #include "platform/Alaphelyzet.h"
+#include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "reports/collect/Munkaszam.h"
 #include "reports/collect/SzamlakraBontas.h"
@@ -44,7 +45,7 @@ struct JVadat {
     double f = 0;         // postal-code factor
     double s = 0;         // share of the work number
     double levonasS = 0;  // the deductions' share (sum of the matching entries)
-    std::string kk;       // the relationship's cost centre
+    std::string kk;       // the relationship's cost centre, code page 1250
     bool volt = false;
 };
 
@@ -56,6 +57,12 @@ std::uint64_t jvKulcs(Integer ssz, Integer jvssz) {
 bool kezdete(const Szoveg<8>& kod, std::string_view elotag) {
     return kod.hossz >= elotag.size() &&
            std::memcmp(kod.karakterek, elotag.data(), elotag.size()) == 0;
+}
+
+// The bar after record i of n, moved when its hundredth changes.
+void csikLepes(std::size_t i, std::size_t n) {
+    if (i + 1 == n || (i + 1) * 100 / n != i * 100 / n)
+        riportCsik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(n));
 }
 
 std::string koltseghely(const JVMtype& m) {
@@ -118,30 +125,37 @@ class Gyujto {
                     }
                 }
             }
-            it = szamlaCache_.emplace(kulcs, talalt).first;
+            Szamlak sz;
+            if (talalt) {
+                sz.tar = talalt->tar.raw().substr(0, 8);
+                sz.kov = talalt->Kov.raw().substr(0, 8);
+            }
+            it = szamlaCache_.emplace(kulcs, std::move(sz)).first;
         }
-        if (const KONTtype* k = it->second) {
-            r.tar.set(resz(k->tar.get(), 0, 8));
-            r.kov.set(resz(k->Kov.get(), 0, 8));
-        }
+        r.tar.setRaw(it->second.tar);
+        r.kov.setRaw(it->second.kov);
     }
 
     std::vector<MUNKAtype> rek_;
     std::vector<KONTtype> kont_;
     std::unordered_map<std::string, std::size_t> index_;
     std::unordered_map<std::string, std::vector<std::size_t>> kontKod_;
-    std::unordered_map<std::string, const KONTtype*> szamlaCache_;
+    struct Szamlak {
+        std::string tar, kov;  // code page 1250
+    };
+    std::unordered_map<std::string, Szamlak> szamlaCache_;
 };
 
-MUNKAtype ujRekord(const std::string& kod, const std::string& nev, double osszeg,
-                   const std::string& msz, const std::string& kk) {
+// A record of the texts in code page 1250.
+MUNKAtype ujRekord(std::string_view kod, std::string_view nev, double osszeg, std::string_view msz,
+                   std::string_view kk) {
     MUNKAtype r;
     std::memset(static_cast<void*>(&r), 0, sizeof r);
-    r.kod.set(kod);
-    r.nev.set(nev);
+    r.kod.setRaw(kod);
+    r.nev.setRaw(nev);
     r.osszeg = osszeg;
-    r.msz.set(msz);
-    r.kkhely.set(kk);
+    r.msz.setRaw(msz);
+    r.kkhely.setRaw(kk);
     return r;
 }
 
@@ -188,8 +202,7 @@ struct Gyujtes {
                     felvesz(alap, megosztas);
                 }
             }
-            riportCsik(static_cast<std::int64_t>(d + 1),
-                       static_cast<std::int64_t>(dolgozok.size()));
+            csikLepes(d, dolgozok.size());
         }
     }
 
@@ -246,12 +259,13 @@ struct Gyujtes {
                 sVolt = true;
                 a.levonasS += b.arany;
             }
-            if (a.kk.empty() && !b.kk.empty()) a.kk = b.kk;
+            if (a.kk.empty() && !b.kk.empty()) a.kk = fromUtf8(b.kk);
         }
         return a;
     }
 
-    // The cost centre of the employee's first entry that has one.
+    // The cost centre of the employee's first entry that has one (code page
+    // 1250).
     const std::string& dolgozoKk(Integer ssz) {
         auto [it, uj] = dolgKk.try_emplace(ssz);
         if (!uj) return it->second;
@@ -259,7 +273,7 @@ struct Gyujtes {
         if (b != dolgBejegyzesek.end())
             for (std::size_t i : b->second)
                 if (!bejegyzesek[i].kk.empty()) {
-                    it->second = bejegyzesek[i].kk;
+                    it->second = fromUtf8(bejegyzesek[i].kk);
                     break;
                 }
         return it->second;
@@ -270,6 +284,24 @@ template <class T>
 std::vector<T> beolvas(const std::string& utvonal) {
     return protokollRekordok<T>(utvonal, IOHiba);
 }
+
+// A large input read through a mapping of the file, without a copy.
+template <class T>
+class Nezet {
+  public:
+    explicit Nezet(const std::string& utvonal) {
+        RecordFile f(sizeof(T));
+        f.assign(utvonal);
+        ZarasVegen z(f);
+        nyitasProtokoll(f, IOHiba);
+        v_ = f.view();
+    }
+    std::size_t size() const { return v_.count(); }
+    const T& operator[](std::size_t i) const { return v_.as<T>(i); }
+
+  private:
+    RecordView v_;
+};
 
 // The files the table is built from.
 struct TablaForras {
@@ -341,7 +373,7 @@ void JogcimGyujtes(int honap, const std::string& irsz, const std::string& munkas
     const std::string mm = ketJegy(honap);
     const TablaForras forras(honap);
     const std::vector<JVtype>& jvk = forras.jvk;
-    const std::vector<JRtype> berd = beolvas<JRtype>(pathJoin({y, "BERD" + mm + ".DTA"}));
+    const Nezet<JRtype> berd(pathJoin({y, "BERD" + mm + ".DTA"}));
     std::vector<MUNKAtype> regi;
     if (!ujFajl) regi = beolvas<MUNKAtype>(MUNKAutvonal());
     std::vector<KONTtype> kont;
@@ -351,13 +383,21 @@ void JogcimGyujtes(int honap, const std::string& irsz, const std::string& munkas
         KONTnyitas();
         kont = KONTfile.readAll<KONTtype>();
     }
-    const std::vector<BJtype> berj = beolvas<BJtype>(pathJoin({y, "BERJ" + mm + ".DTA"}));
+    const Nezet<BJtype> berj(pathJoin({y, "BERJ" + mm + ".DTA"}));
     const std::vector<DBtype> bankok = beolvas<DBtype>(pathJoin({y, "DOLGBANK.DTA"}));
     const std::vector<TKMtype> tkm =
         beolvas<TKMtype>(pathJoin({ProgramKonyvtar, CegKonyvtar, "TARTKOTMOZG.DTA"}));
 
     if (g.tabla) g.tablaEpites(forras.dolgozok, jvk, forras.jvmk, forras.mszh);
     Gyujto gy(std::move(regi), std::move(kont));
+    const std::string msz = fromUtf8(munkaszam);
+    const std::string nevBank = fromUtf8("Utalás bankszámlára"),
+                      nevBets = fromUtf8("Betegszabadság"),
+                      nevEfki = fromUtf8("Egyszerűsített foglalkoztatás kifizetés"),
+                      nevEfkt = fromUtf8("Egyszerűsített foglalkoztatás közteher"),
+                      nevCafSzja = fromUtf8("Cafeteria SZJA"),
+                      nevCafSzoc = fromUtf8("Cafeteria szochó adó"),
+                      nevTkot = fromUtf8("Tartási kötelezettség / letiltás");
 
     // Pay items. Sick pay comes off the first base-wage row of its result.
     struct EredmenyKulcs {
@@ -385,11 +425,11 @@ void JogcimGyujtes(int honap, const std::string& irsz, const std::string& munkas
         }
         const JVadat& a = g.tabla ? g.jv(jr.ssz, jr.jvssz) : JVadat{1, 100, 100, {}, true};
         ertek = Kerekit(2, ertek);
-        riportCsik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(berd.size()));
+        csikLepes(i, berd.size());
         if (ertek == 0 || kezdete(jr.kod, "6200") || kezdete(jr.kod, "45")) continue;
         gy.hozzaad(
-            ujRekord(resz(jr.kod.get(), 0, 8), resz(jr.nev.get(), 0, 50), ertek, munkaszam, a.kk),
-            a.s, a.f);
+            ujRekord(jr.kod.raw().substr(0, 8), jr.nev.raw().substr(0, 50), ertek, msz, a.kk), a.s,
+            a.f);
     }
 
     // Payroll results: the transfer and the pseudo items.
@@ -400,7 +440,8 @@ void JogcimGyujtes(int honap, const std::string& irsz, const std::string& munkas
         if (BankszamlaErvenyes(db, honapVege)) szamlak[db.ssz].push_back(db);
     std::unordered_map<std::uint64_t, const JVtype*> jvIndex;
     for (const JVtype& jv : jvk) jvIndex.emplace(jvKulcs(jv.ssz, jv.jvssz), &jv);
-    for (const BJtype& bj : berj) {
+    for (std::size_t i = 0; i < berj.size(); ++i) {
+        const BJtype& bj = berj[i];
         const JVadat a = g.tabla ? g.jv(bj.ssz, bj.jvssz) : JVadat{1, 100, 100, {}, true};
         const double f = a.f, s = a.s;
         if (bj.efjell == 0) {
@@ -414,9 +455,7 @@ void JogcimGyujtes(int honap, const std::string& irsz, const std::string& munkas
             if (!tilt && sz != szamlak.end()) {
                 double t = 0;
                 for (double x : SzamlakraBontas(n, sz->second)) t += x * f;
-                if (t != 0)
-                    gy.hozzaad(ujRekord(MUNKA_BANK, "Utalás bankszámlára", t, munkaszam, a.kk), s,
-                               f);
+                if (t != 0) gy.hozzaad(ujRekord(MUNKA_BANK, nevBank, t, msz, a.kk), s, f);
             }
         }
         const std::string kk = g.tabla ? g.dolgozoKk(bj.ssz) : std::string();
@@ -427,16 +466,16 @@ void JogcimGyujtes(int honap, const std::string& irsz, const std::string& munkas
         const double kozteher = r2(bj.kozteher);
         const double cafSzja = r2(bj.BerenKivSZJA) + r2(bj.EgyesMeghatSZJA);
         const double cafSzoc = r2(bj.BerenKivSzocho) + r2(bj.EgyesMeghatSzocho);
-        auto tetel = [&](const char* kod, const char* nev, double x) {
-            if (x != 0) gy.hozzaad(ujRekord(kod, nev, x, munkaszam, kk), s, f);
+        auto tetel = [&](const char* kod, const std::string& nev, double x) {
+            if (x != 0) gy.hozzaad(ujRekord(kod, nev, x, msz, kk), s, f);
         };
-        tetel(MUNKA_BETS, "Betegszabadság", betegsz);
+        tetel(MUNKA_BETS, nevBets, betegsz);
         if (bj.efjell != 0) {
-            if (kifizj != 0) tetel(MUNKA_EFKI, "Egyszerűsített foglalkoztatás kifizetés", efo);
-            tetel(MUNKA_EFKT, "Egyszerűsített foglalkoztatás közteher", kozteher);
+            if (kifizj != 0) tetel(MUNKA_EFKI, nevEfki, efo);
+            tetel(MUNKA_EFKT, nevEfkt, kozteher);
         }
-        tetel(MUNKA_CAFSZJA, "Cafeteria SZJA", cafSzja);
-        tetel(MUNKA_CAFSZOC, "Cafeteria szochó adó", cafSzoc);
+        tetel(MUNKA_CAFSZJA, nevCafSzja, cafSzja);
+        tetel(MUNKA_CAFSZOC, nevCafSzoc, cafSzoc);
     }
 
     // Deductions of the month.
@@ -445,9 +484,7 @@ void JogcimGyujtes(int honap, const std::string& irsz, const std::string& munkas
         if (t.honap != honap || t.ev != ev || !(t.osszeg > 0)) continue;
         const JVadat a = g.tabla ? g.jv(t.ssz, t.jvssz) : JVadat{1, 100, 100, {}, true};
         const double x = Kerekit(0, t.osszeg * a.levonasS / 100 * a.f);
-        if (x != 0)
-            gy.hozzaad(ujRekord(MUNKA_TKOT, "Tartási kötelezettség / letiltás", x, munkaszam, a.kk),
-                       100, a.f);
+        if (x != 0) gy.hozzaad(ujRekord(MUNKA_TKOT, nevTkot, x, msz, a.kk), 100, a.f);
     }
 
     // Sorted, then written once.

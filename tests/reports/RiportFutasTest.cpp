@@ -10,6 +10,7 @@
 #include "core/legal/EvesOsszegek.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
+#include "platform/TovabbitoUi.h"
 #include "reports/host/RiportFutas.h"
 #include "reports/monthly/JogcimHavi.h"
 #include "tests/support/RiportEv.h"
@@ -17,38 +18,12 @@
 namespace lbx::test {
 namespace {
 
-// The Ui of the test with the bar's movements written down.
-class CsikNaplo final : public Ui {
+// The port of the test with the bar's movements written down.
+class CsikNaplo final : public TovabbitoUi {
   public:
-    explicit CsikNaplo(Ui& alap) : alap_(alap) { setUi(this); }
-    ~CsikNaplo() override { setUi(&alap_); }
-
     std::vector<std::string> naplo;
     int allas = -1;
 
-    void message(const std::string& t) override { alap_.message(t); }
-    bool ask(const std::string& t) override { return alap_.ask(t); }
-    std::optional<std::string> input(const std::string& c, const std::string& p,
-                                     const std::string& d) override {
-        return alap_.input(c, p, d);
-    }
-    std::optional<std::string> secret(const std::string& c, const std::string& p) override {
-        return alap_.secret(c, p);
-    }
-    std::optional<std::string> chooseFolder(const std::string& c, const std::string& s) override {
-        return alap_.chooseFolder(c, s);
-    }
-    std::optional<std::string> chooseFile(const std::string& c, const std::string& s,
-                                          const std::string& f, bool save) override {
-        return alap_.chooseFile(c, s, f, save);
-    }
-    std::vector<std::string> printers() override { return {}; }
-    std::string defaultPrinter() override { return {}; }
-    std::optional<PrinterChoice> choosePrinter(const std::string& c,
-                                               const std::string& p) override {
-        return alap_.choosePrinter(c, p);
-    }
-    void beep() override {}
     void progressStart(const std::string& t, int m) override {
         allas = 0;
         naplo.push_back("start " + t + " " + std::to_string(m));
@@ -61,9 +36,6 @@ class CsikNaplo final : public Ui {
         allas = -1;
         naplo.push_back("finish");
     }
-
-  private:
-    Ui& alap_;
 };
 
 class RiportFutasTeszt : public RiportTeszt {};
@@ -92,7 +64,7 @@ TEST_F(RiportFutasTeszt, PageEndsOnTheLineThatPassesTheCapacity) {
 }
 
 TEST_F(RiportFutasTeszt, EveryRunStartsWithAnEmptyBarAndEndsWithNoneLeft) {
-    CsikNaplo csik(*ui);
+    CsikNaplo csik;
     {
         RiportFutas futas;
         for (int i = 1; i <= 3; ++i) futas.csik(i, 3);
@@ -132,7 +104,7 @@ TEST_F(RiportFutasTeszt, MonthFileThatIsAFolderStopsTheRunWithEverythingClosed) 
     const std::string berj = haviFajl(adatEvKonyvtar(EvSzam), "BERJ", 5);
     std::filesystem::remove(berj);
     std::filesystem::create_directory(berj);
-    CsikNaplo csik(*ui);
+    CsikNaplo csik;
     JHOertekek p;
     p.CBHonap = 5;
     try {

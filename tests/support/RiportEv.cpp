@@ -24,6 +24,7 @@ std::string kod8(const std::string& kod) { return JobbraTolt(kod, 8); }
 
 MHSZtype mszhRekord(Integer ssz, Integer jvssz, const std::string& munkaszam, Double arany) {
     MHSZtype r = nullas<MHSZtype>();
+    MHSZnullazas(r);
     r.ssz = ssz;
     r.jvssz = jvssz;
     r.kod.set(munkaszam);
@@ -33,6 +34,7 @@ MHSZtype mszhRekord(Integer ssz, Integer jvssz, const std::string& munkaszam, Do
 
 MSZtype munkaszamRekord(const std::string& kod, const std::string& nev) {
     MSZtype r = nullas<MSZtype>();
+    MSZnullazas(r);
     r.kod.set(kod);
     r.Nev.set(JobbraTolt(nev, 40));
     return r;
