@@ -489,14 +489,7 @@ void JogcimGyujtes(int honap, const std::string& irsz, const std::string& munkas
 
     // Sorted, then written once.
     std::vector<MUNKAtype>& rek = gy.rekordok();
-    if (rek.size() > 1) {
-        std::vector<std::string> kulcsok;
-        kulcsok.reserve(rek.size());
-        for (const MUNKAtype& r : rek) kulcsok.push_back(munkaKulcs(r));
-        std::ptrdiff_t pivot = -1;
-        std::vector<std::size_t> sorrend = quicksortSorrend(std::move(kulcsok), pivot);
-        sorrendbeRak(rek.data(), sorrend);
-    }
+    quicksortRendezes(rek, munkaKulcs);
     RecordFile munka(sizeof(MUNKAtype));
     munka.setWorkFile(true);
     munka.assign(MUNKAutvonal());
