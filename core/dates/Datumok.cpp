@@ -105,10 +105,17 @@ std::string datumPluszEv(std::string_view datum, int evek) {
 
 }  // namespace
 
+bool letezoDatum(std::string_view datum) {
+    if (!alakja(datum)) return false;
+    const int ev = ertek(datum, 0, 4), ho = ertek(datum, 5, 2), nap = ertek(datum, 8, 2);
+    if (ev < DATUM_ELSO_EV || ev > DATUM_UTOLSO_EV || ho < 1 || ho > 12 || nap < 1) return false;
+    const bool szokoev = (ev % 4 == 0 && ev % 100 != 0) || ev % 400 == 0;
+    return nap <= (ho == 2 ? (szokoev ? 29 : 28) : hosszEvben(ev, ho));
+}
+
 bool DatumEllenorzes(std::string_view datum) {
     if (datum == URES_DATUM) return true;
-    if (!alakja(datum)) return false;
-    return ertek(datum, 5, 2) < 14 && ertek(datum, 8, 2) < 32 && ertek(datum, 0, 4) == 2025;
+    return letezoDatum(datum) && ertek(datum, 0, 4) == 2025;
 }
 
 std::string DatumNoveles(std::string_view datum, int n) {

@@ -34,8 +34,14 @@ inline constexpr const char* const HONAP_VALASZTO[13] = {"Válasszon hónapot!",
 
 // --- Date texts -------------------------------------------------------------
 
-// True for the blank date and for "2025.mm.dd" with digits in place, a month
-// below 14 and a day below 32 (months 00 and 13 and day 00 pass).
+// The years a date of this program may carry.
+inline constexpr int DATUM_ELSO_EV = 1900;
+inline constexpr int DATUM_UTOLSO_EV = 2099;
+// True for a "yyyy.mm.dd" text naming a day of the calendar: a year of
+// DATUM_ELSO_EV-DATUM_UTOLSO_EV, a month of 1-12 and a day within that
+// month of that year (February 29 only in a leap year). The blank date is no day.
+bool letezoDatum(std::string_view datum);
+// True for the blank date and for an existing day (letezoDatum) of 2025.
 bool DatumEllenorzes(std::string_view datum);
 // The date n days later / earlier. A malformed date, or one with a month of
 // 14 or more, a day of 32 or more, or a year outside 1900-2050, is taken as

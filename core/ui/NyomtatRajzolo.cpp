@@ -14,7 +14,6 @@
 
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/Nyconf.h"
-#include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 
 namespace lbx {
@@ -23,7 +22,7 @@ Betumeretek nyconfMeretek() {
     return {NYCONFrek.surit, NYCONFrek.elite, NYCONFrek.pica, NYCONFrek.szeles};
 }
 
-int kerekitParos(double x) { return static_cast<int>(parosKerekites(x)); }
+int kerekitParos(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 QFont nyomtatBetu(int pontmeret, bool felkover) {
     QFont f(QStringLiteral("DejaVu Sans Mono"));

@@ -26,7 +26,8 @@ struct Betumeretek {
 // The sizes of NYCONFrek.
 Betumeretek nyconfMeretek();
 
-// lbx::parosKerekites as an int (2.5 -> 2, 3.5 -> 4).
+// Rounds to the nearest whole number; an exact half goes to the even
+// neighbour (2.5 -> 2, 3.5 -> 4).
 int kerekitParos(double x);
 
 struct RajzMod {

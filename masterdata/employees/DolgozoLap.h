@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/records/Dolgozo.h"
 
@@ -36,6 +37,30 @@ CimKovetes cimKovetes(const DRtype& betoltott, CimResz resz);
 // The birth surname (given name) follows the surname (given name).
 bool szuletesiVezeteknevKovet(const DRtype& betoltott);
 bool szuletesiKeresztnevKovet(const DRtype& betoltott);
+
+// The typed values of the sheet that the check before a save reads, each as
+// its control holds it (a masked date as the mask shows it; the citizenship
+// as the two characters the record keeps).
+struct DRlapBevitel {
+    std::string Eazon, Vagyonigsz, titulus1, titulus2;
+    std::string vez_nev1, ker_nev1, vez_nev2, ker_nev2, vez_nev3, ker_nev3, avez_nev, aker_nev;
+    std::string Szulorszag, szulhely, szulido = URES_DATUM, EUadoazon;
+    std::string csalgazd, reg_szam, ostermsz, ostokmssz;
+    std::string ostokmkezd = URES_DATUM, ostokmvege = URES_DATUM;
+    std::string kulf_all, allamp, szigszam, okt_azon;
+    std::string all_varos, all_utca, all_hazsz, all_epul, all_lh, all_em, all_ajto;
+    std::string th_varos, th_utca, th_hazsz, th_epul, th_lh, th_em, th_ajto;
+    std::string lev_varos, lev_utca, lev_hazsz, lev_epul, lev_lh, lev_em, lev_ajto;
+    std::string telefon, mobil, betegszaz, tappenzszaz, csokkszaz, orvFelulv = URES_DATUM;
+    std::string Emailcim;
+};
+using DRlapMezo = std::string DRlapBevitel::*;
+// The check before a save: the first value that cannot be stored as typed
+// (a text too long for its field, with a control character or a character
+// code page 1250 lacks; a number that is none or outside 0-100; a date that
+// does not exist) shows its message naming the field and is returned; null
+// when every value can be stored. The fields in `kihagyva` are not checked.
+DRlapMezo DRlapEllenorzes(const DRlapBevitel& a, const std::vector<DRlapMezo>& kihagyva = {});
 
 enum class DolgozoMentes {
     Felveve,       // a new employee appended

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/records/Jogviszony.h"
 
@@ -67,7 +68,8 @@ void SZJA25KezdesBeallitas(const std::string& jvKezd, int kedvIndex, std::string
 // when it differs from the days taken.
 void kilepesSzabadsagEllenorzes(const std::string& belep, const std::string& kilep, int tvHataly);
 
-// The controls the checks before a save read.
+// The controls the checks before a save read, the texts as the controls hold
+// them (a masked date as the mask shows it).
 struct JVlapAdatok {
     int jelleg = -1;  // CBjelleg index, -1 none
     int ekhos = -1;   // CBEKHOs index, -1 none
@@ -78,7 +80,20 @@ struct JVlapAdatok {
     int nincsMinTBJalap = 0;
     bool jvTipusEngedelyezve = true;
     int jvTipus = 1;
+    std::string mszmod, evesSzoc = "0", jarFizASZ, jarFizNev;
+    std::string szja25osszeg = "0", szja25kezd = URES_DATUM, szja25vege = URES_DATUM;
+    std::string szja30osszeg = "0", szja30kezd = URES_DATUM, szja30vege = URES_DATUM;
+    std::string ehOsszeg = "0", ehTarsNev, ehTarsAzon, ehKezd = URES_DATUM, ehVege = URES_DATUM;
 };
+using JVlapBevittMezo = std::string JVlapAdatok::*;
+// The check of the typed values, before every other check of a save: the
+// first value that cannot be stored as typed (a text too long for its field,
+// with a control character or a character code page 1250 lacks; an amount
+// that is no number or outside its range; a date that does not exist; an exit
+// before the entry) shows its message naming the field and is returned; null
+// when every value can be stored. The fields in `kihagyva` are not checked.
+JVlapBevittMezo JVlapBevitelEllenorzes(const JVlapAdatok& a,
+                                       const std::vector<JVlapBevittMezo>& kihagyva = {});
 enum class JVlapMezo { nincs, CBjelleg, CBEKHOs, Etavdij, CBnincsMinTBJalap, CBJVtipus };
 // The checks in order; the control of the first blocking rule, or nincs.
 JVlapMezo AdatokRendben(const JVlapAdatok& a);

@@ -5,6 +5,7 @@
 #include "core/log/HasznalatiNaplo.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Munkaadat.h"
+#include "core/text/Bevitel.h"
 #include "core/relations/JogviszonyAdatok.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/relations/JVlap.h"
@@ -52,7 +53,61 @@ bool idoszakRendben(const std::string& kezd, const std::string& vege, const char
     return false;
 }
 
+// The absence-fee percentage a sheet takes (the opening questions anything
+// outside 50-150 but may keep it).
+constexpr double TAVDIJ_SZAZALEK_MAX = 1000;
+
+using JVB = JVlapAdatok;
+
+constexpr BevitelSzabaly<JVB> jvDatum(const char* nev, std::string JVB::*mezo) {
+    return bevittDatum<JVB>(nev, mezo);
+}
+constexpr BevitelSzabaly<JVB> jvOsszeg(const char* nev, std::string JVB::*mezo) {
+    return bevittSzam<JVB>(nev, mezo, 0, OSSZEG_MAX);
+}
+
+const BevitelSzabaly<JVB> JV_SZABALYOK[] = {
+    jvDatum("Belépés", &JVB::belep),
+    jvDatum("Kilépés", &JVB::kilep),
+    bevittSzoveg<JVB>("Megszűnés mód", &JVB::mszmod, mezoKapacitas(&JVtype::mszmod)),
+    jvDatum("Érvényesség kezdete", &JVB::jvKezd),
+    jvDatum("Érvényesség vége", &JVB::jvVege),
+    bevittSzam<JVB>("Levont szoc.hozzájár.adó éves max.", &JVB::evesSzoc, -1, OSSZEG_MAX),
+    bevittSzam<JVB>("Távolléti díj mértéke", &JVB::tavdij, 0, TAVDIJ_SZAZALEK_MAX),
+    bevittSzoveg<JVB>("Máshol fizet járulékot: adószám", &JVB::jarFizASZ,
+                      mezoKapacitas(&JVtype::JarFizASZ)),
+    bevittSzoveg<JVB>("Máshol fizet járulékot: név", &JVB::jarFizNev,
+                      mezoKapacitas(&JVtype::JarFizNev)),
+    jvOsszeg("25 év alatti kedvezmény összege", &JVB::szja25osszeg),
+    jvDatum("25 év alatti kedvezmény kezdete", &JVB::szja25kezd),
+    jvDatum("25 év alatti kedvezmény vége", &JVB::szja25vege),
+    jvOsszeg("30 év alatti anyák kedvezményének összege", &JVB::szja30osszeg),
+    jvDatum("30 év alatti anyák kedvezményének kezdete", &JVB::szja30kezd),
+    jvDatum("30 év alatti anyák kedvezményének vége", &JVB::szja30vege),
+    jvOsszeg("Első házas kedvezmény összege", &JVB::ehOsszeg),
+    bevittSzoveg<JVB>("Első házas társ neve", &JVB::ehTarsNev, mezoKapacitas(&JVtype::EHtarsNev)),
+    bevittSzoveg<JVB>("Első házas társ adóazonosítója", &JVB::ehTarsAzon,
+                      mezoKapacitas(&JVtype::EHtarsazon)),
+    jvDatum("Első házas kedvezmény kezdete", &JVB::ehKezd),
+    jvDatum("Első házas kedvezmény vége", &JVB::ehVege),
+};
+
 }  // namespace
+
+JVlapBevittMezo JVlapBevitelEllenorzes(const JVlapAdatok& a,
+                                       const std::vector<JVlapBevittMezo>& kihagyva) {
+    const BevitelHiba<JVB> h = bevitelHiba(a, JV_SZABALYOK, kihagyva);
+    if (h.mezo) {
+        ui().message(h.uzenet);
+        return h.mezo;
+    }
+    if (!uresDatumSzoveg(a.belep) && !uresDatumSzoveg(a.kilep) && a.kilep < a.belep) {
+        ui().message("Kilépés: a kilépés dátuma (" + a.kilep + ") korábbi a belépésénél (" +
+                     a.belep + ")!");
+        return &JVB::kilep;
+    }
+    return nullptr;
+}
 
 JVlapMezo AdatokRendben(const JVlapAdatok& a) {
     if (a.jelleg < 0) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/records/Mezok.h"
 
@@ -76,6 +77,17 @@ std::optional<std::string> ENapiOraChange(const std::string& napiOra);
 void ENapiOraExit(const std::string& napiOra);
 // Leaving a validity date for kinds 47 and 48: the date after the question.
 std::string ervDatumExit(const std::string& datum, bool kezdet);
+
+using JVMbevittMezo = std::string JVMlapAdatok::*;
+// The check of the typed values, before every other check of a store: the
+// first value that cannot be stored as typed (a text too long for its field,
+// with a control character or a character code page 1250 lacks; hours that are
+// no number or more than a day or a week holds, a percentage outside 0-100; a
+// date that does not exist) shows its message naming the field and is
+// returned; null when every value can be stored. The fields in `kihagyva` are
+// not checked.
+JVMbevittMezo JVMlapBevitelEllenorzes(const JVMlapAdatok& a,
+                                      const std::vector<JVMbevittMezo>& kihagyva = {});
 
 enum class JVMmezo { nincs, CBfmod, CBmido, CBbermod, EHora, EAEVktsg, Emkeret, Emkido, Emkkezd };
 // AdatokRendben: the checks in order; the control of the first failure.

@@ -11,6 +11,7 @@
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/relations/JogviszonyAdatok.h"
+#include "core/text/Bevitel.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "masterdata/workdata/JVMlap.h"
@@ -80,6 +81,35 @@ void jvmBelyegzes(JVMtype& r) {
 }
 
 }  // namespace
+
+JVMbevittMezo JVMlapBevitelEllenorzes(const JVMlapAdatok& a,
+                                      const std::vector<JVMbevittMezo>& kihagyva) {
+    using B = JVMlapAdatok;
+    const std::string feor = feorCimke();
+    const BevitelSzabaly<B> szabalyok[] = {
+        bevittDatum<B>("Érv.kezd", &B::ervKezd),
+        bevittDatum<B>("Érv.vége", &B::ervVege),
+        bevittSzoveg<B>(feor.c_str(), &B::feor, mezoKapacitas(&JVMtype::FEOR)),
+        bevittSzoveg<B>("Munkakör", &B::mkor, mezoKapacitas(&JVMtype::MKor)),
+        bevittSzoveg<B>("Munkah.irsz.", &B::mhirsz, mezoKapacitas(&JVMtype::mhirsz)),
+        bevittSzoveg<B>("Munkahely neve", &B::mhnev, mezoKapacitas(&JVMtype::mhnev)),
+        bevittSzam<B>("Napi óra", &B::napiOra, 0, 24),
+        bevittSzam<B>("Heti óra", &B::hora, 0, 7 * 24),
+        bevittSzoveg<B>("Költséghely", &B::ktsghely, mezoKapacitas(&JVMtype::ktsghely)),
+        bevittDatum<B>("Támogatás kezdete", &B::tamKezd),
+        bevittDatum<B>("GYED melletti munkavégzés kezdete", &B::gyedKezd),
+        bevittDatum<B>("GYED melletti munkavégzés vége", &B::gyedVege),
+        bevittDatum<B>("GYES melletti munkavégzés kezdete", &B::gyesKezd),
+        bevittDatum<B>("GYES melletti munkavégzés vége", &B::gyesVege),
+        bevittDatum<B>("Fix időtartamú megbízás kezdete", &B::fixKezd),
+        bevittDatum<B>("Fix időtartamú megbízás vége", &B::fixVege),
+        bevittSzam<B>("Átalányadózó egyéni vállalkozó esetén a jöv. százaléka", &B::aevSzaz, 0,
+                      100),
+    };
+    const BevitelHiba<B> h = bevitelHiba(a, szabalyok, kihagyva);
+    if (h.mezo) ui().message(h.uzenet);
+    return h.mezo;
+}
 
 JVMmezo AdatokRendben(const JVMlapAdatok& a) {
     const int j = JVrek.jelleg;

@@ -15,7 +15,7 @@ namespace {
 void penztarSorErtek(JRtype& jr, double alap) {
     jr.sz_alap = alap;
     jr.sz_ert = jr.egyseg == 0 ? Kerekit(2, jr.erteke * jr.szorzo)
-                               : parosKerekites(alap * jr.erteke * jr.szorzo / 100);
+                               : netto::parosKerekites(alap * jr.erteke * jr.szorzo / 100);
 }
 
 }  // namespace

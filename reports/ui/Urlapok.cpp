@@ -1,16 +1,10 @@
-// One call per family of report forms; the report host is made first.
+// One call per family of report forms.
 #include "reports/ui/Urlapok.h"
 
-#include "reports/ui/host/Nyomtatasok.h"
-#include "reports/ui/monthly/JHOurlapok.h"
 #include "reports/ui/register/RegiszterUrlapok.h"
 
 namespace lbx {
 
-void reportsUrlapokRegisztralasa(QWidget* szulo) {
-    auto* host = new TNyomtatasok(szulo);
-    regiszterUrlapokRegisztralasa(szulo);
-    jhoUrlapokRegisztralasa(szulo, host);
-}
+void reportsUrlapokRegisztralasa(QWidget* szulo) { regiszterUrlapokRegisztralasa(szulo); }
 
 }  // namespace lbx

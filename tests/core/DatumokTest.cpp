@@ -24,10 +24,14 @@ TEST_F(DatumTeszt, DatumEllenorzes) {
         const char* datum;
         bool vart;
     } esetek[] = {
-        {"2025.03.14", true},  {"2025.13.05", true},  {"2025.02.00", true},  {"2025.00.10", true},
-        {"2025.02.31", true},  {"    .  .  ", true},  {"2025.14.01", false}, {"2025.01.32", false},
-        {"2024.12.31", false}, {"2026.01.01", false}, {"2025.1.14", false},  {"2025.01.144", false},
-        {"2025-01-14", false}, {"2025.0a.14", false}, {"", false},
+        {"2025.03.14", true},  {"2025.12.31", true},  {"2025.02.28", true},
+        {"2025.04.30", true},  {"    .  .  ", true},  {"2025.13.05", false},
+        {"2025.02.00", false}, {"2025.00.10", false}, {"2025.02.29", false},
+        {"2025.02.30", false}, {"2025.04.31", false}, {"2025.13.45", false},
+        {"2025.14.01", false}, {"2025.01.32", false}, {"2024.12.31", false},
+        {"2026.01.01", false}, {"2025.1.14", false},  {"2025.01.144", false},
+        {"2025-01-14", false}, {"2025.0a.14", false}, {"0000.00.00", false},
+        {"", false},
     };
     for (const auto& e : esetek) EXPECT_EQ(DatumEllenorzes(e.datum), e.vart) << e.datum;
     EvSzam = "2024";  // the edition year decides, not the open year
@@ -119,8 +123,22 @@ TEST_F(DatumTeszt, NapokSzama) {
     };
     for (const auto& e : esetek)
         EXPECT_EQ(NapokSzama(e.elso, e.utolso), e.vart) << e.elso << " - " << e.utolso;
-    // A valid first date in month 00 runs into the limit.
-    EXPECT_EQ(NapokSzama("2025.00.01", "2025.13.01"), 1000);
+    // Days that do not exist count nothing.
+    EXPECT_EQ(NapokSzama("2025.00.01", "2025.13.01"), 0);
+    EXPECT_EQ(NapokSzama("2025.02.01", "2025.02.30"), 0);
+}
+
+TEST_F(DatumTeszt, letezoDatumKnowsTheCalendarOfEveryYear) {
+    struct {
+        const char* datum;
+        bool vart;
+    } esetek[] = {
+        {"2024.02.29", true},  {"2000.02.29", true},  {"1900.02.28", true},  {"1980.05.10", true},
+        {"2099.12.31", true},  {"2025.02.29", false}, {"1900.02.29", false}, {"2100.01.01", false},
+        {"1899.12.31", false}, {"0000.00.00", false}, {"2025.06.31", false}, {"2025.00.01", false},
+        {"    .  .  ", false}, {"2025.03.  ", false},
+    };
+    for (const auto& e : esetek) EXPECT_EQ(letezoDatum(e.datum), e.vart) << e.datum;
 }
 
 TEST_F(DatumTeszt, ReferenciaIdoszakKezdete) {

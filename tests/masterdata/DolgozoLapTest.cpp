@@ -224,5 +224,35 @@ TEST_F(DolgozoLapEllenorzes, MasterSheetListsAccountsAndRelationshipsOfTheEmploy
               0);
 }
 
+TEST_F(DolgozoLapEllenorzes, ValuesThatCannotBeStoredAsTypedStopTheSaveNamingTheField) {
+    using B = DRlapBevitel;
+    B jo;
+    jo.vez_nev1 = "Őrsi-Würtz";
+    jo.ker_nev1 = "Zoë";
+    jo.szulido = "1980.05.17";
+    jo.orvFelulv = "";
+    jo.betegszaz = "70";
+    jo.tappenzszaz = "60";
+    jo.Emailcim = std::string(50, 'a');
+    bevitelEsetek<B>(
+        jo,
+        {
+            {&B::vez_nev1, "Kiss\tAnna", "Vezetéknév: a mezőben vezérlőkarakter"},
+            {&B::aker_nev, "Mária\n", "Anyja leánykori keresztneve: a mezőben vezérlőkarakter"},
+            {&B::szulhely, "Ḃudapest",
+             "Születési hely: a mezőben nem tárolható karakter áll („Ḃ”)!"},
+            {&B::all_utca, std::string(26, 'x'),
+             "Állandó lakcím: közterület: legfeljebb 25 karakter tárolható!"},
+            {&B::Emailcim, std::string(51, 'a'), "E-mail cím: legfeljebb 50 karakter tárolható!"},
+            {&B::tappenzszaz, "6O", "Táppénz %: a beírt érték nem szám („6O”)!"},
+            {&B::csokkszaz, "150", "Csökkent munkaképesség %: az érték 0 és 100 között lehet!"},
+            {&B::szulido, "1980.02.30", "Születési idő: nem létező dátum („1980.02.30”)!"},
+            {&B::orvFelulv, "0000.00.00",
+             "Orvosi felülvizsgálat: nem létező dátum („0000.00.00”)!"},
+            {&B::ostokmvege, "2025.13.45", "Őstermelői okmány érvényességének vége: nem létező"},
+        },
+        [](const B& a) { return DRlapEllenorzes(a); });
+}
+
 }  // namespace
 }  // namespace lbx::test

@@ -350,5 +350,31 @@ TEST_F(JVMadatTeszt, SheetShowsTheCompanysWorkplaceForAnEmptyOne) {
     EXPECT_EQ(a.mkkezd, "1");
 }
 
+TEST_F(JVMadatTeszt, ValuesThatCannotBeStoredAsTypedStopTheStoreNamingTheField) {
+    iras();
+    using B = JVMlapAdatok;
+    const B jo = lap(0);
+    bevitelEsetek<B>(
+        jo,
+        {
+            {&B::ervVege, "2025.04.31", "Érv.vége: nem létező dátum („2025.04.31”)!"},
+            {&B::fixKezd, "0000.00.00", "Fix időtartamú megbízás kezdete: nem létező dátum"},
+            {&B::feor, "25\t1", "FEOR: a mezőben vezérlőkarakter"},
+            {&B::mkor, std::string(81, 'x'), "Munkakör: legfeljebb 80 karakter tárolható!"},
+            {&B::mhnev, "Ōsaka Kft.",
+             "Munkahely neve: a mezőben nem tárolható karakter áll („Ō”)!"},
+            {&B::napiOra, "8O", "Napi óra: a beírt érték nem szám („8O”)!"},
+            {&B::napiOra, "25", "Napi óra: az érték 0 és 24 között lehet!"},
+            {&B::hora, "169", "Heti óra: az érték 0 és 168 között lehet!"},
+            {&B::aevSzaz, "1e21",
+             "Átalányadózó egyéni vállalkozó esetén a jöv. százaléka: a beírt"},
+        },
+        [](const B& a) { return JVMlapBevitelEllenorzes(a); });
+    B a = jo;
+    a.fixKezd = "0000.00.00";
+    EXPECT_EQ(JVMlapBevitelEllenorzes(a, {&B::fixKezd}), nullptr);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 }  // namespace
 }  // namespace lbx::test

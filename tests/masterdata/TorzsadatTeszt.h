@@ -46,6 +46,30 @@ class TorzsadatTeszt : public AdatTeszt {
         return readFile(pathJoin({MunkaKonyvtar, HNfajlNev("2025", "03")})).size() / 176;
     }
 
+    // One refused value of a sheet's check of typed values: the field, what
+    // was typed into it, the beginning of the message.
+    template <class T>
+    struct BevitelEset {
+        std::string T::*mezo;
+        std::string ertek;
+        const char* uzenet;
+    };
+    // Each case types its value into an otherwise storable set `jo` and
+    // expects the check to show the message and to give back that field.
+    template <class T, class Ellenorzes>
+    void bevitelEsetek(const T& jo, const std::vector<BevitelEset<T>>& esetek,
+                       Ellenorzes ellenorzes) {
+        EXPECT_EQ(ellenorzes(jo), nullptr);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        for (const BevitelEset<T>& e : esetek) {
+            T a = jo;
+            a.*e.mezo = e.ertek;
+            ui->expectMessage(e.uzenet);
+            EXPECT_EQ(ellenorzes(a), e.mezo) << e.uzenet;
+            EXPECT_TRUE(ui->done()) << ui->report();
+        }
+    }
+
     TorzsadatEv ev;
 };
 

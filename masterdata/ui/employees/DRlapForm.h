@@ -64,6 +64,7 @@ class TDRlapForm : public TLapForm {
 
   protected:
     void Betoltes() override;
+    bool Ellenorzes() override;
     void Mentes() override;
     void Iras() override;
     void showEvent(QShowEvent* e) override;

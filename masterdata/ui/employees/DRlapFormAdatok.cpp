@@ -8,7 +8,9 @@
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
 #include "core/text/Szovegek.h"
+#include "masterdata/employees/DolgozoLap.h"
 #include "masterdata/ui/employees/DRlapForm.h"
+#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "platform/ui/QtUi.h"
 
@@ -121,6 +123,72 @@ void TDRlapForm::Betoltes() {
     szabKereses(r.ssz);
     EEmailcim->setText(qs(SZABrek.Emailcim.get()));
     betoltes_ = false;
+}
+
+bool TDRlapForm::Ellenorzes() {
+    using B = DRlapBevitel;
+    const MezoVezerlo<B> mezok[] = {
+        {&B::Eazon, EEazon},
+        {&B::Vagyonigsz, EVagyonigsz},
+        {&B::titulus1, Etitulus1},
+        {&B::titulus2, Etitulus2},
+        {&B::vez_nev1, Evez_nev1},
+        {&B::ker_nev1, Eker_nev1},
+        {&B::vez_nev2, Evez_nev2},
+        {&B::ker_nev2, Eker_nev2},
+        {&B::vez_nev3, Evez_nev3},
+        {&B::ker_nev3, Eker_nev3},
+        {&B::avez_nev, Eavez_nev},
+        {&B::aker_nev, Eaker_nev},
+        {&B::Szulorszag, ESzulorszag},
+        {&B::szulhely, Eszulhely},
+        {&B::szulido, Eszulido},
+        {&B::EUadoazon, EEUadoazon},
+        {&B::csalgazd, Ecsalgazd},
+        {&B::reg_szam, Ereg_szam},
+        {&B::ostermsz, Eostermsz},
+        {&B::ostokmssz, Eostokmssz},
+        {&B::ostokmkezd, Eostokmkezd},
+        {&B::ostokmvege, Eostokmvege},
+        {&B::kulf_all, Ekulf_all},
+        {&B::allamp, Eallamp},
+        {&B::szigszam, Eszigszam},
+        {&B::okt_azon, Eokt_azon},
+        {&B::all_varos, all.varos},
+        {&B::all_utca, all.utca},
+        {&B::all_hazsz, all.hazsz},
+        {&B::all_epul, all.epul},
+        {&B::all_lh, all.lh},
+        {&B::all_em, all.em},
+        {&B::all_ajto, all.ajto},
+        {&B::th_varos, th.varos},
+        {&B::th_utca, th.utca},
+        {&B::th_hazsz, th.hazsz},
+        {&B::th_epul, th.epul},
+        {&B::th_lh, th.lh},
+        {&B::th_em, th.em},
+        {&B::th_ajto, th.ajto},
+        {&B::lev_varos, lev.varos},
+        {&B::lev_utca, lev.utca},
+        {&B::lev_hazsz, lev.hazsz},
+        {&B::lev_epul, lev.epul},
+        {&B::lev_lh, lev.lh},
+        {&B::lev_em, lev.em},
+        {&B::lev_ajto, lev.ajto},
+        {&B::telefon, Etelefon},
+        {&B::mobil, Emobil},
+        {&B::betegszaz, Ebetegszaz},
+        {&B::tappenzszaz, Etappenzszaz},
+        {&B::csokkszaz, Ecsokkszaz},
+        {&B::orvFelulv, EorvFelulv},
+        {&B::Emailcim, EEmailcim},
+    };
+    DRlapBevitel a;
+    const std::vector<DRlapMezo> kihagyva = vezerlokbol(a, mezok);
+    a.allamp = ss(Eallamp->currentText().left(2));
+    const DRlapMezo hibas = DRlapEllenorzes(a, kihagyva);
+    mezoFokusz(mezok, hibas);
+    return hibas == nullptr;
 }
 
 void TDRlapForm::Mentes() {

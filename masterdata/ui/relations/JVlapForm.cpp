@@ -47,6 +47,7 @@ TJVlapForm::TJVlapForm(QWidget* parent) : TLapForm(parent) {
     EBelep = maszkosMezo(Mezok, "9999.99.99");
     EKilep = maszkosMezo(Mezok, "9999.99.99");
     EMszMod = listaMezo(Mezok, MEGSZUNES_MODOK, 9, true);
+    EMszMod->lineEdit()->setMaxLength(static_cast<int>(decltype(JVtype::mszmod)::capacity));
     EJVkezd = maszkosMezo(Mezok, "9999.99.99");
     EJVvege = maszkosMezo(Mezok, "9999.99.99");
     Eazon = maszkosMezo(Mezok, ">99-999-999999-999");

@@ -11,6 +11,7 @@
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
+#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/relations/JVlap.h"
 #include "masterdata/ui/relations/JVlapForm.h"
@@ -252,15 +253,38 @@ void TJVlapForm::RogzitesGombClick() {
     JVlapAdatok a;
     a.jelleg = CBjelleg->currentIndex();
     a.ekhos = CBEKHOs->currentIndex();
-    a.tavdij = ss(Etavdij->text());
     a.fkod = mezoSzoveg(Eazon);
-    a.belep = mezoSzoveg(EBelep);
-    a.kilep = mezoSzoveg(EKilep);
-    a.jvKezd = mezoSzoveg(EJVkezd);
-    a.jvVege = mezoSzoveg(EJVvege);
     a.nincsMinTBJalap = CBnincsMinTBJalap->currentIndex();
     a.jvTipusEngedelyezve = CBJVtipus->isEnabled();
     a.jvTipus = CBJVtipus->currentIndex();
+    using B = JVlapAdatok;
+    const MezoVezerlo<B> mezok[] = {
+        {&B::belep, EBelep},
+        {&B::kilep, EKilep},
+        {&B::mszmod, EMszMod},
+        {&B::jvKezd, EJVkezd},
+        {&B::jvVege, EJVvege},
+        {&B::evesSzoc, EEvesSzoc},
+        {&B::tavdij, Etavdij},
+        {&B::jarFizASZ, EJarFizASZ},
+        {&B::jarFizNev, EJarFizNev},
+        {&B::szja25osszeg, ESZJA25osszeg},
+        {&B::szja25kezd, ESZJA25kezd},
+        {&B::szja25vege, ESZJA25vege},
+        {&B::szja30osszeg, ESZJA30osszeg},
+        {&B::szja30kezd, ESZJA30kezd},
+        {&B::szja30vege, ESZJA30vege},
+        {&B::ehOsszeg, Eelsohazasosszeg},
+        {&B::ehTarsNev, EEHtarsNev},
+        {&B::ehTarsAzon, EEHtarsAzon},
+        {&B::ehKezd, EEHervKezd},
+        {&B::ehVege, EEHervVege},
+    };
+    const std::vector<JVlapBevittMezo> kihagyva = vezerlokbol(a, mezok);
+    if (const JVlapBevittMezo hibas = JVlapBevitelEllenorzes(a, kihagyva)) {
+        mezoFokusz(mezok, hibas);
+        return;
+    }
     const JVtype regi = JVrek;
     Mentes();
     const JVtype uj = JVrek;

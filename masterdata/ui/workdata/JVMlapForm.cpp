@@ -11,6 +11,7 @@
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
+#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/workdata/JVMlap.h"
 #include "masterdata/workdata/Korkedvezmeny.h"
@@ -286,8 +287,23 @@ JVMlapAdatok TJVMlapForm::adatok() const {
 }
 
 void TJVMlapForm::RogzitesGombClick() {
+    using B = JVMlapAdatok;
+    const MezoVezerlo<B> mezok[] = {
+        {&B::ervKezd, EErvKezd},   {&B::ervVege, EErvVege},   {&B::feor, EFEOR},
+        {&B::mkor, EMKor},         {&B::mhirsz, Emhirsz},     {&B::mhnev, Emhnev},
+        {&B::napiOra, ENapiOra},   {&B::hora, EHora},         {&B::ktsghely, Ektsghely},
+        {&B::tamKezd, ETamKezd},   {&B::gyedKezd, EGYEDkezd}, {&B::gyedVege, EGYEDvege},
+        {&B::gyesKezd, EGYESkezd}, {&B::gyesVege, EGYESvege}, {&B::fixKezd, EFixKezd},
+        {&B::fixVege, EFixVege},   {&B::aevSzaz, EAEVszaz},
+    };
+    JVMlapAdatok a = adatok();
+    const std::vector<JVMbevittMezo> kihagyva = vezerlokbol(a, mezok);
+    if (const JVMbevittMezo rossz = JVMlapBevitelEllenorzes(a, kihagyva)) {
+        mezoFokusz(mezok, rossz);
+        return;
+    }
     JVMmezo hibas = JVMmezo::nincs;
-    if (jvmLapRogzites(pozicio, adatok(), &hibas) == JVMlapMentes::mentve) {
+    if (jvmLapRogzites(pozicio, a, &hibas) == JVMlapMentes::mentve) {
         valtozott = true;
         accept();
         return;

@@ -12,6 +12,7 @@
 
 #include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
+#include "core/ui/Vezerlok.h"
 #include "masterdata/ui/employees/DRform.h"
 #include "masterdata/ui/employees/DRlapForm.h"
 #include "masterdata/ui/employees/DolgKepzForm.h"
@@ -164,6 +165,34 @@ TEST_F(DolgozoUrlapok, LeavingTheTajFieldChecksItEvenUnchanged) {
                       EXPECT_NE(QApplication::focusWidget(), lap->Etajszam);
                       lap->MegseGomb->click();
                   });
+}
+
+TEST_F(DolgozoUrlapok, ARefusedSaveNamesTheFieldKeepsTheSheetOpenAndStoresNothing) {
+    DRrek = test::nevesDolgozo(1, "Kiss", "Anna");
+    ev.dolgozok = {DRrek};
+    ev.iras();
+    const std::string elotte = test::readFile(y("DOLGADAT.DTA"));
+    const std::size_t naplo = naploSzam();
+    lap->pozicio = 0;
+    modalFuttatas([&] { return lap->exec(); },
+                  [&] {
+                      lap->Eker_nev1->setText(QStringLiteral("Anna\tMária"));
+                      ui->expectMessage("Keresztnév: a mezőben vezérlőkarakter");
+                      lap->RogzitesGomb->click();
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      EXPECT_TRUE(lap->isVisible());
+                      EXPECT_EQ(QApplication::focusWidget(), lap->Eker_nev1);
+                      lap->Eker_nev1->setText(QStringLiteral("Anna"));
+                      mezoBeallitas(lap->Eszulido, "2025.02.30");
+                      ui->expectMessage("Születési idő: nem létező dátum („2025.02.30”)!");
+                      lap->RogzitesGomb->click();
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      EXPECT_EQ(QApplication::focusWidget(), lap->Eszulido);
+                      lap->MegseGomb->click();
+                  });
+    EXPECT_FALSE(lap->valtozott);
+    EXPECT_EQ(test::readFile(y("DOLGADAT.DTA")), elotte);
+    EXPECT_EQ(naploSzam(), naplo);
 }
 
 TEST_F(DolgozoUrlapok, RelationshipChooserCancelAndTheMissingEmployee) {
