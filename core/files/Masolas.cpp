@@ -79,6 +79,31 @@ int olvasasraNyit(const std::string& utvonal, Fd& fd) {
     return 0;
 }
 
+// The same, then the file's shared lock, waited for as an open waits: no
+// copy writes the file in place while it is held, so the copy is of one
+// moment. A rewrite that ended meanwhile put a new file under the name: that
+// one is opened. The lock goes with the descriptor.
+int zarvaOlvasasraNyit(const std::string& utvonal, Fd& fd) {
+    const auto hatarido = lbx::nyitasHatarido();
+    for (;;) {
+        const std::string p = lbx::findPath(utvonal);
+        Fd uj(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!uj) return lbx::ioKod(lbx::ioResultFromErrno(errno));
+        struct stat nyitott {};
+        if (::fstat(uj.get(), &nyitott) != 0 || S_ISDIR(nyitott.st_mode))
+            return lbx::ioKod(lbx::IOEredmeny::Megtagadva);
+        if (!lbx::lockWholeUntil(uj.get(), lbx::LockKind::Shared, hatarido))
+            return lbx::ioKod(errno == EWOULDBLOCK ? lbx::IOEredmeny::Foglalt
+                                                   : lbx::ioResultFromErrno(errno));
+        struct stat most {};
+        if (::stat(p.c_str(), &most) == 0 &&
+            (most.st_dev != nyitott.st_dev || most.st_ino != nyitott.st_ino))
+            continue;
+        fd.reset(uj.release());
+        return 0;
+    }
+}
+
 bool letrehoz(const std::string& utvonal, Fd& fd) {
     lbx::figyeles::sajatIras();  // the copy's writes follow: the watches hear of them
     int f = ::open(utvonal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -246,7 +271,7 @@ bool FileHelyire(const std::string& adatfajl, bool uzenetekkel) {
 
     if (!KonyvtarEllenorzes(munka, true)) return false;
     Fd forras;
-    if (olvasasraNyit(fajl, forras) != 0) {
+    if (zarvaOlvasasraNyit(fajl, forras) != 0) {
         if (uzenetekkel) ui().message("Nem tudom megnyitni a forrás fájlt " + idezve(fajl));
         return false;
     }

@@ -19,6 +19,8 @@ namespace lbx {
 // D the data folder). True only when a copy was made. Nothing happens when P
 // and D are one folder (readers then use the data file itself) or when the
 // file does not lie under D. uzenetekkel: report a source that cannot be read.
+// The copy is taken under the source's shared lock (waited for as an open
+// waits), so no in-place write of another copy lands in the middle of it.
 bool FileHelyire(const std::string& adatfajl, bool uzenetekkel);
 // Whether the program folder and the data folder are two folders (FileHelyire
 // copies only then): a caller refreshing many files asks once.

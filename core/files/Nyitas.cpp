@@ -3,25 +3,37 @@
 #include <chrono>
 #include <thread>
 
+#include "core/files/Oldalfajlok.h"
 #include "platform/Alaphelyzet.h"
+#include "platform/Paths.h"
 
 namespace lbx {
 
 int nyitasKiserletek = NYITAS_KISERLETEK;
 int nyitasSzunetMs = NYITAS_SZUNET_MS;
 
+std::chrono::steady_clock::time_point nyitasHatarido() {
+    return std::chrono::steady_clock::now() +
+           nyitasKiserletek * std::chrono::milliseconds(NYITAS_ZAR_VARAS_MS + nyitasSzunetMs);
+}
+
 namespace {
 void szunet() {
     if (nyitasSzunetMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(nyitasSzunetMs));
 }
+
+// What a creation killed halfway left beside the folder's files goes.
+void megnyitva(RecordFile& f) { elhagyottOldalfajlokMappaban(folderOf(f.foundPath())); }
 }  // namespace
 
 void nyitasProtokoll(RecordFile& f, IOEredmeny& result,
                      const std::function<void(RecordFile&)>& onCreate) {
     int failures = 0;
+    const auto hatarido = nyitasHatarido();
     for (;;) {
-        result = f.tryOpen();
-        if (result == IOEredmeny::Rendben) return;
+        result = f.tryOpen(hatarido);
+        if (result == IOEredmeny::Rendben) return megnyitva(f);
+        if (result == IOEredmeny::Foglalt) throw IOError(result, f.path());
         if (result == IOEredmeny::NincsFajl) {
             // A copy that created it first wins; its file is opened below.
             if (onCreate)
@@ -29,8 +41,9 @@ void nyitasProtokoll(RecordFile& f, IOEredmeny& result,
             else
                 f.create();
             f.close();
-            result = f.tryOpen();
-            if (result == IOEredmeny::Rendben) return;
+            result = f.tryOpen(hatarido);
+            if (result == IOEredmeny::Rendben) return megnyitva(f);
+            if (result == IOEredmeny::Foglalt) throw IOError(result, f.path());
         }
         if (++failures >= nyitasKiserletek) throw IOError(result, f.path());
         szunet();
@@ -46,10 +59,11 @@ void nyitasAlapRekorddal(RecordFile& f, IOEredmeny& result, const std::function<
 }
 
 void letezoNyitas(RecordFile& f) {
+    const auto hatarido = nyitasHatarido();
     for (int i = 1;; ++i) {
-        IOEredmeny r = f.tryOpen();
-        if (r == IOEredmeny::Rendben) return;
-        if (i >= nyitasKiserletek) throw IOError(r, f.path());
+        IOEredmeny r = f.tryOpen(hatarido);
+        if (r == IOEredmeny::Rendben) return megnyitva(f);
+        if (r == IOEredmeny::Foglalt || i >= nyitasKiserletek) throw IOError(r, f.path());
         szunet();
     }
 }

@@ -2,9 +2,13 @@
 // when it is missing create it (exclusively; one-record settings files with
 // their default record) and open it again; any other failure is retried a
 // bounded number of times with a pause and then raised as an I/O error naming
-// the file. A failed open creates nothing.
+// the file. A file another copy holds locked is waited for in the kernel, in
+// line with the other waiters, until the deadline the tries give (tries x
+// (short wait + pause)); still locked then, it is the I/O error Foglalt. A
+// failed open creates nothing.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,8 +21,13 @@ namespace lbx {
 // Tests lower the pause; the reset puts the defaults back.
 inline constexpr int NYITAS_KISERLETEK = 10;
 inline constexpr int NYITAS_SZUNET_MS = 100;
+// The short wait of one try for another copy's exclusive lock (ms).
+inline constexpr int NYITAS_ZAR_VARAS_MS = 100;
 extern int nyitasKiserletek;
 extern int nyitasSzunetMs;
+// Until when an open begun now waits for another copy's exclusive lock: as
+// long as the tries with their short waits and pauses take together.
+std::chrono::steady_clock::time_point nyitasHatarido();
 
 // result: where the I/O result of each attempt goes (IOHiba or a local).
 // onCreate: called with the new, empty, open file (may write records); the

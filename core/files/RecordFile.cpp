@@ -7,9 +7,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <thread>
 #include <utility>
 
+#include "core/files/Nyitas.h"
 #include "core/files/RecordIo.h"
 #include "platform/Paths.h"
 
@@ -18,7 +18,7 @@ namespace lbx {
 namespace {
 // How long tryOpen() waits for a short exclusive hold (one append or update)
 // to end before it answers Foglalt.
-constexpr auto kOpenWait = std::chrono::milliseconds(100);
+constexpr auto kOpenWait = std::chrono::milliseconds(NYITAS_ZAR_VARAS_MS);
 }  // namespace
 
 IOError::IOError(IOEredmeny code, std::string file)
@@ -67,38 +67,46 @@ void RecordFile::assign(std::string path) {
     path_ = normalizePath(path);
 }
 
-IOEredmeny RecordFile::tryOpen() {
+IOEredmeny RecordFile::tryOpen() { return tryOpen(std::chrono::steady_clock::now() + kOpenWait); }
+
+IOEredmeny RecordFile::tryOpen(std::chrono::steady_clock::time_point waitUntil) {
     close();
     std::string p = findPath(path_);
-    int fd = ::open(p.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
-        int err = errno;
-        // A missing folder on the way is "path not found", not "file not found".
-        if (err == ENOENT && !folderExists(folderOf(p).empty() ? "." : folderOf(p)))
-            return IOEredmeny::NincsUtvonal;
-        return ioResultFromErrno(err);
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return IOEredmeny::Megtagadva;
-    }
-    // A copy in the middle of a write or a rewrite holds the exclusive lock.
-    if (lockedByOther(fd, LockKind::Shared)) {
-        auto until = std::chrono::steady_clock::now() + kOpenWait;
-        auto pause = std::chrono::microseconds(50);
-        do {
-            if (std::chrono::steady_clock::now() >= until) {
+    for (;;) {
+        int fd = ::open(p.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) {
+            int err = errno;
+            // A missing folder on the way is "path not found", not "file not found".
+            if (err == ENOENT && !folderExists(folderOf(p).empty() ? "." : folderOf(p)))
+                return IOEredmeny::NincsUtvonal;
+            return ioResultFromErrno(err);
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            return IOEredmeny::Megtagadva;
+        }
+        // A copy in the middle of a write or a rewrite holds the exclusive
+        // lock: wait in line for it to end.
+        if (lockedByOther(fd, LockKind::Shared)) {
+            if (!lockWholeUntil(fd, LockKind::Shared, waitUntil)) {
+                int err = errno;
                 ::close(fd);
-                return IOEredmeny::Foglalt;
+                return err == EWOULDBLOCK ? IOEredmeny::Foglalt : ioResultFromErrno(err);
             }
-            std::this_thread::sleep_for(pause);
-            if (pause < std::chrono::milliseconds(2)) pause *= 2;
-        } while (lockedByOther(fd, LockKind::Shared));
+            unlockWhole(fd);
+            // A rewrite that ended meanwhile put a new file under the name.
+            struct stat now {};
+            if (::stat(p.c_str(), &now) == 0 &&
+                (now.st_dev != st.st_dev || now.st_ino != st.st_ino)) {
+                ::close(fd);
+                continue;
+            }
+        }
+        adopt(fd, p, &st);
+        pos_ = 0;
+        return IOEredmeny::Rendben;
     }
-    adopt(fd, p, &st);
-    pos_ = 0;
-    return IOEredmeny::Rendben;
 }
 
 void RecordFile::close() {

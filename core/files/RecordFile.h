@@ -29,7 +29,8 @@
 //  - Under a lock the size is the one seen when it was taken, followed by the
 //    file's own writes (no other copy writes meanwhile).
 //  - Creation is exclusive: a copy that loses the race opens the winner's file.
-//    A file created with content becomes visible with its content complete.
+//    A file created with content becomes visible with its content complete
+//    (written as "<name>.<pid>@<machine>.uj" first, see Oldalfajlok.h).
 //  - A whole-file rewrite, under the exclusive lock, writes the side file
 //    "<name>.uj" (a stale one of a killed rewrite is removed first) with the
 //    file's mode, syncs it, renames it over the file and syncs the folder:
@@ -41,8 +42,10 @@
 //    only with the content complete, and a crash loses nothing the next
 //    computation does not write again. On a network file system it is
 //    synced as every file.
-//  - tryOpen() answers Foglalt (32) while another copy holds the exclusive
-//    lock beyond a short wait; the open-or-create protocol retries it.
+//  - tryOpen() waits in the kernel while another copy holds the exclusive
+//    lock (waiters are served in turn as it frees) and answers Foglalt (32)
+//    when the lock is still held at its deadline: by default a short wait,
+//    for the open-or-create protocol the protocol's whole patience.
 // Names are looked up without regard to letter case; new files are created in
 // the folder found that way, in the spelling given.
 #pragma once
@@ -50,6 +53,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -66,6 +70,10 @@ namespace lbx {
 enum class LockKind { Shared, Exclusive };
 // Takes the lock, waiting for it when `wait`; false (errno set) otherwise.
 bool lockWhole(int fd, LockKind kind, bool wait);
+// Takes the lock, waiting for it in the kernel (waiters are served as the
+// lock frees) until `until` at the latest; false with errno EWOULDBLOCK when
+// the deadline came first, or with the error.
+bool lockWholeUntil(int fd, LockKind kind, std::chrono::steady_clock::time_point until);
 void unlockWhole(int fd);
 // True when another open file holds a lock that keeps `kind` from being taken.
 bool lockedByOther(int fd, LockKind kind);
@@ -107,6 +115,8 @@ class RecordFile {
 
     void assign(std::string path);  // the name; closes an open file first
     const std::string& path() const { return path_; }
+    // The path as found on disk (its letter case) when open.
+    const std::string& foundPath() const { return openedPath_; }
     std::size_t recordSize() const { return size_; }
     // The identity of the open file (0 when closed); under a lock it is the
     // file the path names.
@@ -114,7 +124,11 @@ class RecordFile {
     // See the header comment; kept over assign().
     void setWorkFile(bool on) { workFile_ = on; }
 
-    IOEredmeny tryOpen();  // read/write; looks the name up without regard to case
+    // Read/write; looks the name up without regard to case. While another
+    // copy holds the exclusive lock it waits until `waitUntil` (by default a
+    // short wait: one append or update) and then answers Foglalt.
+    IOEredmeny tryOpen();
+    IOEredmeny tryOpen(std::chrono::steady_clock::time_point waitUntil);
     // Creates the file exclusively, empty, and leaves it open; false (nothing
     // created, the file closed) when it exists already.
     bool create();

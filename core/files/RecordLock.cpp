@@ -2,15 +2,21 @@
 // rewrite (the discipline is stated in RecordFile.h).
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/syscall.h>
 #include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <thread>
 
 #include "core/files/Figyeles.h"
+#include "core/files/Oldalfajlok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIo.h"
 #include "platform/Paths.h"
@@ -100,6 +106,88 @@ bool lockWhole(int fd, LockKind kind, bool wait) {
         if (errno == EINTR) continue;
         if (errno == EACCES) errno = EWOULDBLOCK;
         return false;
+    }
+}
+
+namespace {
+
+// The signal that ends a timed lock wait: the kernel queues the waiter and
+// serves it as the lock frees; at the deadline the timer interrupts it.
+int lockWaitSignal() { return SIGRTMIN + 2; }
+
+void lockWaitInterrupted(int) {}
+
+// A timer that signals the calling thread at `until` and every few
+// milliseconds after it, so that a signal that came just before the wait
+// began cannot leave the wait without an end.
+class LockWaitTimer {
+  public:
+    explicit LockWaitTimer(std::chrono::steady_clock::time_point until) {
+        struct sigaction sa {};
+        sa.sa_handler = lockWaitInterrupted;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = 0;  // no restart: the wait returns EINTR
+        ::sigaction(lockWaitSignal(), &sa, nullptr);
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, lockWaitSignal());
+        ::pthread_sigmask(SIG_UNBLOCK, &set, &oldMask_);
+        struct sigevent ev {};
+        ev.sigev_notify = SIGEV_THREAD_ID;
+        ev.sigev_signo = lockWaitSignal();
+        ev._sigev_un._tid = static_cast<pid_t>(::syscall(SYS_gettid));
+        if (::timer_create(CLOCK_MONOTONIC, &ev, &timer_) != 0) return;
+        armed_ = true;
+        const auto ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch()).count();
+        struct itimerspec when {};
+        when.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
+        when.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
+        when.it_interval.tv_nsec = 5 * 1000000L;
+        // steady_clock is CLOCK_MONOTONIC
+        ::timer_settime(timer_, TIMER_ABSTIME, &when, nullptr);
+    }
+    ~LockWaitTimer() {
+        if (armed_) ::timer_delete(timer_);
+        ::pthread_sigmask(SIG_SETMASK, &oldMask_, nullptr);
+    }
+    LockWaitTimer(const LockWaitTimer&) = delete;
+    LockWaitTimer& operator=(const LockWaitTimer&) = delete;
+    bool armed() const { return armed_; }
+
+  private:
+    timer_t timer_{};
+    sigset_t oldMask_{};
+    bool armed_ = false;
+};
+
+}  // namespace
+
+bool lockWholeUntil(int fd, LockKind kind, std::chrono::steady_clock::time_point until) {
+    if (lockWhole(fd, kind, false)) return true;
+    if (errno != EWOULDBLOCK) return false;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    struct flock fl = wholeFile(kind);
+    LockWaitTimer timer(until);
+    if (!timer.armed()) {
+        // No timer to be had: ask again in short steps until the deadline.
+        auto pause = std::chrono::microseconds(50);
+        while (std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(pause);
+            if (pause < std::chrono::milliseconds(2)) pause *= 2;
+            if (lockWhole(fd, kind, false)) return true;
+            if (errno != EWOULDBLOCK) return false;
+        }
+        errno = EWOULDBLOCK;
+        return false;
+    }
+    for (;;) {
+        if (::fcntl(fd, F_OFD_SETLKW, &fl) == 0) return true;
+        if (errno != EINTR) return false;
+        if (std::chrono::steady_clock::now() >= until) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
     }
 }
 
@@ -240,7 +328,7 @@ bool RecordFile::createFilled(void (*fill)(void*, RecordFile&), void* ctx) {
     close();
     std::string p = findPath(path_);
     if (fileExists(p)) return false;
-    std::string tmp = p + "." + std::to_string(::getpid()) + ".uj";
+    std::string tmp = letrehozasOldalfajl(p);
     ::unlink(tmp.c_str());
     int fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {

@@ -115,6 +115,11 @@ std::string rovidAdoszam() { return mentesAdoszam(ZorqYrek.adosz.get()); }
 
 std::string zipCsomagNev() { return zipMentesNev(ZorqYrek.adosz.get()); }
 
+std::string tamogatasiCsomagNev() {
+    return findPath(
+        pathJoin({szintKonyvtar(Szint::C), "UGYFELSZOLGALAT", fileNameOf(zipCsomagNev())}));
+}
+
 std::string dcfCsomagNev() { return findPath(szintUtvonal(Szint::C, "CSOMAG.DCF")); }
 
 std::vector<std::string> cegSzintuFajlok() {

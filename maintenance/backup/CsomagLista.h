@@ -35,6 +35,10 @@ std::vector<CsomagFajl> zipCsomagFajlok();  // the ZIP order
 std::string rovidAdoszam();
 // C\CSOMAG<yyyy>_<short tax code>.DZP
 std::string zipCsomagNev();
+// The support service's copy of the ZIP backup, under the same name in the
+// company folder's UGYFELSZOLGALAT folder (without the secrets, see
+// TitkokNelkuliMasolat).
+std::string tamogatasiCsomagNev();
 // The dated package name (datumosCsomagNev): shell/open/MentesFigyelo.h.
 // C\CSOMAG.DCF (an existing pack is found in any letter case).
 std::string dcfCsomagNev();

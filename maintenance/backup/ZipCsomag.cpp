@@ -5,39 +5,109 @@
 
 #include <zip.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "core/records/Beallitasrekordok.h"
 #include "maintenance/backup/FajlMuveletek.h"
 #include "platform/Paths.h"
+#include "platform/UpperCase.h"
+#include "shell/kezelo/Kezelok.h"
 
 namespace lbx {
 namespace {
 
-// Adds one file, read whole now (libzip reads its sources only when the
-// archive is closed); false when it cannot be read or added.
-bool ZipbaTesz(zip_t* za, const CsomagFajl& f) {
-    std::optional<std::string> adat = csomagFajlOlvasas(f.utvonal);
-    if (!adat) return false;
+// A buffer source of libzip holding a copy of `adat` (freed by libzip).
+zip_source_t* pufferForras(zip_t* za, const std::string& adat) {
     void* buf = nullptr;
-    if (!adat->empty()) {
-        buf = std::malloc(adat->size());
-        if (!buf) return false;
-        std::memcpy(buf, adat->data(), adat->size());
+    if (!adat.empty()) {
+        buf = std::malloc(adat.size());
+        if (!buf) return nullptr;
+        std::memcpy(buf, adat.data(), adat.size());
     }
-    zip_source_t* src = zip_source_buffer(za, buf, adat->size(), 1);
-    if (!src) {
-        std::free(buf);
-        return false;
-    }
-    const zip_int64_t i = zip_file_add(za, f.nev.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    zip_source_t* src = zip_source_buffer(za, buf, adat.size(), 1);
+    if (!src) std::free(buf);
+    return src;
+}
+
+// Adds an entry with the bytes, deflated; false when it cannot be added.
+bool bejegyzesHozzaadas(zip_t* za, const std::string& nev, const std::string& adat) {
+    zip_source_t* src = pufferForras(za, adat);
+    if (!src) return false;
+    const zip_int64_t i = zip_file_add(za, nev.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
     if (i < 0) {
         zip_source_free(src);
         return false;
     }
     return zip_set_file_compression(za, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 0) == 0;
+}
+
+// Adds one file, read whole now (libzip reads its sources only when the
+// archive is closed); false when it cannot be read or added.
+bool ZipbaTesz(zip_t* za, const CsomagFajl& f) {
+    std::optional<std::string> adat = csomagFajlOlvasas(f.utvonal);
+    return adat && bejegyzesHozzaadas(za, f.nev, *adat);
+}
+
+// The field at `hol`, `hossz` bytes, of every whole record of `meret` bytes
+// set to zero (an empty text, whatever it held in whatever form).
+void mezoUrites(std::string& adat, std::size_t meret, std::size_t hol, std::size_t hossz) {
+    for (std::size_t r = 0; r + meret <= adat.size(); r += meret)
+        std::memset(&adat[r + hol], 0, hossz);
+}
+
+// The secrets of an entry blanked: the mail password of the mail settings,
+// the password hashes of the operators. False for an entry without them.
+bool titkokUritese(const std::string& nev, std::string& adat) {
+    const std::string n = upperCase(nev);
+    if (n == "EMC2.DTA") {
+        mezoUrites(adat, sizeof(SMTPtype), offsetof(SMTPtype, SMTPpwd), sizeof(SMTPtype::SMTPpwd));
+        return true;
+    }
+    if (n == "ULST.DTA") {
+        mezoUrites(adat, sizeof(ULSTtype), offsetof(ULSTtype, jelszo), sizeof(ULSTtype::jelszo));
+        return true;
+    }
+    return false;
+}
+
+// Entry i read to its end and checked against its stored size; `jo` is
+// cleared when it cannot be read whole.
+std::string bejegyzesOlvasas(zip_t* za, zip_uint64_t i, bool& jo) {
+    std::string adat;
+    zip_stat_t st;
+    zip_file_t* zf = nullptr;
+    if (zip_stat_index(za, i, 0, &st) != 0 || !(zf = zip_fopen_index(za, i, 0))) {
+        jo = false;
+        return adat;
+    }
+    char puffer[65536];
+    for (;;) {
+        const zip_int64_t n = zip_fread(zf, puffer, sizeof puffer);
+        if (n < 0) jo = false;
+        if (n <= 0) break;
+        adat.append(puffer, static_cast<std::size_t>(n));
+    }
+    zip_fclose(zf);
+    if ((st.valid & ZIP_STAT_SIZE) && adat.size() != st.size) jo = false;
+    return adat;
+}
+
+// The package written beside its place (`oldal`): closed and renamed over
+// `cel` when `jo`, discarded otherwise; true when it is in place.
+bool helyereZaras(zip_t* za, bool jo, const std::string& oldal, const std::string& cel) {
+    if (jo) jo = zip_close(za) == 0;
+    if (!jo) zip_discard(za);
+    std::error_code e;
+    if (jo) {
+        std::filesystem::rename(oldal, cel, e);
+        jo = !e;
+    }
+    if (!jo) std::filesystem::remove(oldal, e);
+    return jo;
 }
 
 }  // namespace
@@ -59,22 +129,41 @@ bool BecsomagoljaZIP(const std::string& archiveName, FlistaSorok& flista) {
             const bool sikerult = ZipbaTesz(za, f);
             if (f.sor >= 3) ok1 = sikerult;
         }
-        if (ok1) {
-            ok1 = zip_close(za) == 0;
-            if (!ok1) zip_discard(za);
-        } else {
-            zip_discard(za);
-        }
-        std::error_code e;
-        if (ok1) {
-            std::filesystem::rename(oldal, cel, e);
-            ok1 = !e;
-        }
-        if (!ok1) std::filesystem::remove(oldal, e);
+        ok1 = helyereZaras(za, ok1, oldal, cel);
     }
     flista.push_back("");
     flista.push_back(ok1 ? "Csomagolás kész..." : "HIBA! NEM VOLT CSOMAGOLHATÓ!");
     return ok1;
+}
+
+bool TitkokNelkuliMasolat(const std::string& csomag, const std::string& cel) {
+    int hiba = 0;
+    zip_t* be = zip_open(findPath(csomag).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &hiba);
+    if (!be) return false;
+    const std::string celUt = findPath(cel), oldal = celUt + ".uj";
+    std::remove(oldal.c_str());
+    zip_t* ki = zip_open(oldal.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &hiba);
+    if (!ki) {
+        zip_close(be);
+        return false;
+    }
+    const zip_int64_t db = zip_get_num_entries(be, 0);
+    bool jo = db >= 0;
+    for (zip_int64_t i = 0; jo && i < db; ++i) {
+        const zip_uint64_t k = static_cast<zip_uint64_t>(i);
+        const char* n = zip_get_name(be, k, ZIP_FL_ENC_GUESS);
+        if (!n) {
+            jo = false;
+            break;
+        }
+        // Every entry is read whole and checked; the secrets are blanked.
+        std::string adat = bejegyzesOlvasas(be, k, jo);
+        titkokUritese(n, adat);
+        jo = jo && bejegyzesHozzaadas(ki, n, adat);
+    }
+    jo = helyereZaras(ki, jo, oldal, celUt);
+    zip_close(be);
+    return jo;
 }
 
 bool csomagBejegyzesNevRendben(const std::string& nev) {
@@ -101,26 +190,7 @@ bool SzetPakolZIP(const std::string& mibol, const std::string& hova, bool& keszv
         }
         sikeres = nevekRendben;
         for (zip_int64_t i = 0; sikeres && i < db; ++i) {
-            zip_stat_t st;
-            zip_file_t* zf = nullptr;
-            if (zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
-                !(zf = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0))) {
-                sikeres = false;
-                break;
-            }
-            std::string adat;
-            char puffer[65536];
-            for (;;) {
-                const zip_int64_t n = zip_fread(zf, puffer, sizeof puffer);
-                if (n < 0) {
-                    sikeres = false;
-                    break;
-                }
-                if (n == 0) break;
-                adat.append(puffer, static_cast<std::size_t>(n));
-            }
-            zip_fclose(zf);
-            if ((st.valid & ZIP_STAT_SIZE) && adat.size() != st.size) sikeres = false;
+            const std::string adat = bejegyzesOlvasas(za, static_cast<zip_uint64_t>(i), sikeres);
             if (sikeres)
                 sikeres =
                     csomagFajlIras(pathJoin({hova, nevek[static_cast<std::size_t>(i)]}), adat);

@@ -14,6 +14,13 @@ namespace lbx {
 // was written.
 bool BecsomagoljaZIP(const std::string& archiveName, FlistaSorok& flista);
 
+// The package `csomag` copied as `cel` for the support service, every entry
+// as it is except the secrets: the mail settings' password (EMC2.DTA) and the
+// operators' password hashes (ULST.DTA) are blanked, whatever form they are
+// stored in. The office's own package keeps them. Written beside `cel` and
+// renamed into place; true when the whole copy was written.
+bool TitkokNelkuliMasolat(const std::string& csomag, const std::string& cel);
+
 // True when an entry name may be extracted: a bare file name (no folder
 // part, no drive, not "." or "..").
 bool csomagBejegyzesNevRendben(const std::string& nev);

@@ -1,6 +1,7 @@
 // The run of the stored-data check: the list of relationships, the run over
 // the ticked ones, the validity pass, the duplicate bank accounts and the
 // verdict (see HibaEll.h).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
+#include "core/files/Oldalfajlok.h"
 #include "core/people/Nevek.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Dolgozo.h"
@@ -21,6 +23,7 @@
 #include "maintenance/check/HibaEllSegito.h"
 #include "maintenance/repair/JavitoSegedek.h"
 #include "platform/Codepage.h"
+#include "platform/Paths.h"
 #include "platform/Ui.h"
 
 namespace lbx::hibaell {
@@ -92,6 +95,24 @@ void ErvenyessegEllenorzes(EllenorzesFutas& f) {
         ++f.hibak;
     }
     JOGVMUNKfile.assign(adatFajl("JOGVMUNK.DTA"));
+}
+
+void OldalfajlEllenorzes(EllenorzesFutas& f) {
+    std::vector<std::string> mappak;
+    for (Szint szint : {Szint::Y, Szint::C, Szint::D, Szint::P}) {
+        const std::string mappa = findPath(szintKonyvtar(szint));
+        if (std::find(mappak.begin(), mappak.end(), mappa) != mappak.end()) continue;
+        mappak.push_back(mappa);
+        for (const MaradtOldalfajl& m : maradtOldalfajlok(mappa)) {
+            const std::string miert = m.gep.empty() ? "a régi névből nem tudható, melyik gépé"
+                                      : m.el
+                                          ? "a(z) " + std::to_string(m.pid) + ". folyamat még fut"
+                                          : "a(z) " + m.gep + " gép folyamatáé";
+            NyomtatFile.writeln(BEHUZAS + "Félbemaradt fájllétrehozás maradéka: " + m.utvonal +
+                                " (" + miert + "), nem töröltem");
+            ++f.megjegyzesek;
+        }
+    }
 }
 
 void BankEllenorzes(EllenorzesFutas& f) {
@@ -180,6 +201,7 @@ FutasEredmeny EllenorzesGombClick(const FutasParameterek& p) {
             Ellenorzes(f);
         }
         ErvenyessegEllenorzes(f);
+        OldalfajlEllenorzes(f);
         if (f.sor != 0) HibaListaLablec(f);
     } catch (...) {
         NyomtatasVege();
@@ -199,6 +221,7 @@ FutasEredmeny EllenorzesGombClick(const FutasParameterek& p) {
             NyomtMegmutatas();
         } else {
             ui().message("Adatok rendben.");
+            if (f.megjegyzesek > 0) NyomtMegmutatas();
         }
         // A caller that asked for one month gets its verdict only from that month.
         e.ok = p.elorebeallitott < 1 || p.elorebeallitott == p.honap;

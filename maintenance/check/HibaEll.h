@@ -39,10 +39,11 @@ struct EllenorzesFutas {
     int honap = 0;             // the month examined (0: none chosen)
     bool automatikus = false;  // the repair box (CBauto)
 
-    int hibak = 0;    // findings so far
-    int javitva = 0;  // findings repaired so far
-    int lap = 1;      // current page
-    int sor = 0;      // entries on the page; 0 = a page must begin
+    int hibak = 0;         // findings so far
+    int javitva = 0;       // findings repaired so far
+    int megjegyzesek = 0;  // lines that are no findings (the list is shown for them)
+    int lap = 1;           // current page
+    int sor = 0;           // entries on the page; 0 = a page must begin
 
     std::vector<KodTetel> kodtabla;
     BJtype gyujtott{};  // the pay-item rows of one computation summed
@@ -75,6 +76,11 @@ void Ellenorzes(EllenorzesFutas& f);
 // Every computation of the month against its work data's validity; lines
 // only, nothing repaired, no entries counted on the page.
 void ErvenyessegEllenorzes(EllenorzesFutas& f);
+
+// The side files left beside the files of the year, company, data and
+// program folders by creations halfway (those of ended processes of this
+// machine are removed first): one line each, no finding; the list is shown.
+void OldalfajlEllenorzes(EllenorzesFutas& f);
 
 // Duplicate bank accounts: every account is appended to BANKMENT.BAK, then
 // DOLGBANK.DTA is replaced in one step by the accounts without their

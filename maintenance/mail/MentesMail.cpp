@@ -1,5 +1,6 @@
 // The backup form's packages by e-mail: the package to the mail program, the
-// package to the support service, and the restore of an e-mailed package.
+// package to the support service (a copy without the secrets), and the
+// restore of an e-mailed package.
 #include <filesystem>
 
 #include "core/files/Globalis.h"
@@ -48,7 +49,12 @@ void MFormAllapot::MailbeGombClick() {
 
 bool MFormAllapot::MailUgyelszolgalatnakClick() {
     csomagTorles(dcfCsomagNev());
-    if (!BecsomagoljaZIP(zipCsomagNev(), Flista)) {
+    // The package goes to support as a copy without the mail password and the
+    // operators' password hashes; the office's own package keeps them.
+    std::error_code e;
+    std::filesystem::create_directories(folderOf(tamogatasiCsomagNev()), e);
+    if (!BecsomagoljaZIP(zipCsomagNev(), Flista) ||
+        !TitkokNelkuliMasolat(zipCsomagNev(), tamogatasiCsomagNev())) {
         ui().message(
             "HIBA A CSOMAGOLÁSKOR!\nLépjen ki a programból, várjon néhány másodpercet, majd "
             "lépjen be ismét és próbálja újraküldeni!");

@@ -69,8 +69,8 @@ void KuldesGombBeallitas(UgyfelMailAllapot& a) {
 void KuldesGombClick(UgyfelMailAllapot& a) {
     a.Einfo = "Küldés folyamatban...";
     a.EinfoHiba = false;
-    a.Einfo = EgyMailKuldese(a.felado.cim, zipCsomagNev(), a.ETargy, a.felado.telefon, a.felado.nev,
-                             a.ESzoveg);
+    a.Einfo = EgyMailKuldese(a.felado.cim, tamogatasiCsomagNev(), a.ETargy, a.felado.telefon,
+                             a.felado.nev, a.ESzoveg);
 }
 
 std::string EgyMailKuldese(const std::string& cim, const std::string& csomag,

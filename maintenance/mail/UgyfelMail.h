@@ -1,4 +1,5 @@
-// The support mail: a help request with the year's ZIP package, sent over
+// The support mail: a help request with the year's ZIP package (the support
+// copy, without the secrets), sent over
 // SMTP (STARTTLS required, certificates checked) to the support service's
 // mailbox, whose host, user and password are installation settings.
 #pragma once

@@ -4,18 +4,21 @@
 // rewrite by another copy.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/Katalogus.h"
 #include "core/files/Nyitas.h"
+#include "core/files/Oldalfajlok.h"
 #include "core/records/Beallitasrekordok.h"
 #include "platform/Paths.h"
 #include "tests/support/Folyamatok.h"
@@ -84,6 +87,82 @@ TEST_F(KozosAdatmappa, CreationIsExclusiveInAnyLetterCase) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(szintKonyvtar(Szint::Y)),
                             std::filesystem::directory_iterator()),
               2);
+}
+
+TEST_F(KozosAdatmappa, AnOpenWaitsForTheLockUntilTheProtocolsDeadline) {
+    cegEv();
+    // One try with a long pause: the whole patience is one wait in line,
+    // which ends as soon as the other copy lets the lock go.
+    nyitasKiserletek = 1;
+    nyitasSzunetMs = 1500;
+    const std::string p = y("DOLGADAT.DTA");
+    test::writeFile(p, "");
+    pid_t masik = zarol(p, 400);
+    DOLGADATfile.assign(p);
+    ASSERT_NO_THROW(DOLGADATnyitas());
+    EXPECT_EQ(IOHiba, IOEredmeny::Rendben);
+    DOLGADATfile.close();
+    EXPECT_TRUE(test::bevar(masik));
+    // Held past the deadline: the I/O error of a busy file, as before.
+    nyitasSzunetMs = 100;
+    masik = zarol(p, 800);
+    DOLGADATfile.assign(p);
+    EXPECT_THROW(
+        {
+            try {
+                DOLGADATnyitas();
+            } catch (const IOError& e) {
+                EXPECT_EQ(e.code(), IOEredmeny::Foglalt);
+                throw;
+            }
+        },
+        IOError);
+    EXPECT_EQ(IOHiba, IOEredmeny::Foglalt);
+    EXPECT_TRUE(test::bevar(masik));
+}
+
+TEST_F(KozosAdatmappa, AWaitingOpenIsServedWhileOthersTakeTheLockInTurn) {
+    cegEv();
+    nyitasSzunetMs = NYITAS_SZUNET_MS;
+    const std::string p = y("DOLGADAT.DTA");
+    test::writeFile(p, "");
+    // Three copies hand the lock on among themselves, each holding it for a
+    // while and asking for it again after a moment's other work, for two
+    // seconds: one of them always waits, so the lock is hardly ever free
+    // when somebody looks.
+    int jel[2];
+    ASSERT_EQ(::pipe(jel), 0);
+    std::vector<pid_t> masikok;
+    for (int k = 0; k < 3; ++k)
+        masikok.push_back(test::gyerekben([&] {
+            int fd = ::open(p.c_str(), O_RDWR);
+            if (fd < 0) throw std::runtime_error("open");
+            const auto vege = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            bool jelzett = false;
+            while (std::chrono::steady_clock::now() < vege) {
+                if (!lockWhole(fd, LockKind::Exclusive, true)) throw std::runtime_error("lock");
+                if (!jelzett) {
+                    char c = 1;
+                    if (::write(jel[1], &c, 1) != 1) throw std::runtime_error("pipe");
+                    jelzett = true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                unlockWhole(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }));
+    for (int k = 0; k < 3; ++k) {
+        char c;
+        ASSERT_EQ(::read(jel[0], &c, 1), 1);
+    }
+    ::close(jel[0]);
+    ::close(jel[1]);
+    for (int n = 0; n < 5; ++n) {
+        DOLGADATfile.assign(p);
+        EXPECT_NO_THROW(DOLGADATnyitas()) << n;
+        DOLGADATfile.close();
+    }
+    for (pid_t m : masikok) EXPECT_TRUE(test::bevar(m));
 }
 
 TEST_F(KozosAdatmappa, ShortLocksOnTheInnerOpensAreWaitedOut) {
@@ -162,6 +241,61 @@ TEST_F(KozosAdatmappa, RewriteKeepsTheModeAndRemovesAStaleSideFile) {
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     EXPECT_FALSE(fileExists(p + ".uj"));
     EXPECT_EQ(test::readFile(p), "aaaabbbb");
+}
+
+// A copy killed while creating a file with content leaves its side file;
+// the next open of a file of the folder removes it. A side file that may
+// still be in use (a living process, another machine, an older name without
+// the machine) stays and is listed.
+TEST_F(KozosAdatmappa, SideFilesOfEndedCreationsGoWithTheNextOpen) {
+    cegEv();
+    int jel[2];
+    ASSERT_EQ(::pipe(jel), 0);
+    const std::string p = y("TETEL.DTA");
+    pid_t megolt = test::gyerekben([&] {
+        RecordFile f(4);
+        f.assign(p);
+        f.createWith([&](RecordFile& uj) {
+            uj.append("aaaa");
+            char c = 1;
+            if (::write(jel[1], &c, 1) != 1) throw std::runtime_error("pipe");
+            for (;;) ::pause();
+        });
+    });
+    char c;
+    ASSERT_EQ(::read(jel[0], &c, 1), 1);
+    ::close(jel[0]);
+    ::close(jel[1]);
+    ::kill(megolt, SIGKILL);
+    test::bevar(megolt);
+    const std::string halott = p + "." + std::to_string(megolt) + "@" + gepNevResz() + ".uj";
+    ASSERT_TRUE(fileExists(halott));
+    EXPECT_FALSE(fileExists(p));
+
+    const std::string sajat =
+        y("MAS.DTA." + std::to_string(::getpid()) + "@" + gepNevResz() + ".uj");
+    const std::string masGep = y("MAS.DTA." + std::to_string(megolt) + "@masik-gep.uj");
+    const std::string regiNev = y("MAS.DTA." + std::to_string(megolt) + ".uj");
+    for (const std::string& f : {sajat, masGep, regiNev}) test::writeFile(f, "x");
+
+    IOEredmeny r{};
+    RecordFile f(4);
+    f.assign(p);
+    nyitasProtokoll(f, r);
+    f.close();
+    EXPECT_FALSE(fileExists(halott));
+    EXPECT_TRUE(fileExists(p));
+    std::map<std::string, MaradtOldalfajl> maradt;
+    for (const MaradtOldalfajl& m : maradtOldalfajlok(szintKonyvtar(Szint::Y)))
+        maradt[m.utvonal] = m;
+    ASSERT_EQ(maradt.size(), 3u);
+    EXPECT_EQ(maradt[regiNev].gep, "");
+    EXPECT_FALSE(maradt[regiNev].el);
+    EXPECT_EQ(maradt[sajat].gep, gepNevResz());
+    EXPECT_TRUE(maradt[sajat].el);
+    EXPECT_EQ(maradt[masGep].gep, "masik-gep");
+    EXPECT_EQ(maradt[masGep].pid, megolt);
+    EXPECT_FALSE(maradt[masGep].el);
 }
 
 TEST_F(KozosAdatmappa, AnOldHandleWritesIntoTheFileThatReplacedIt) {

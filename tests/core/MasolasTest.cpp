@@ -6,14 +6,18 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 
 #include "core/files/Globalis.h"
 #include "core/files/Masolas.h"
 #include "core/files/RecordFile.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "platform/ScriptedUi.h"
+#include "tests/support/Folyamatok.h"
 #include "tests/support/TestKornyezet.h"
 
 using namespace lbx;
@@ -155,6 +159,96 @@ TEST_F(Masolas, UnreadableDataFileIsRetriedAndReportedInTheDeveloperEnvironment)
         .expectMessage("Nem tudom megnyitni a forrás fájlt");
     EXPECT_FALSE(FileHelyire(adat("BERD01.DTA"), true));
     ::close(zar);
+}
+
+namespace {
+
+// A port that looks, at every step of a copy's progress, whether another
+// copy could take the exclusive lock of `fajl` (and so write it) now.
+class ZarFigyelo final : public Ui {
+  public:
+    explicit ZarFigyelo(std::string fajl) : fajl_(std::move(fajl)), elozo_(&lbx::ui()) {
+        setUi(this);
+    }
+    ~ZarFigyelo() override { setUi(elozo_); }
+    int lepesek = 0, irhato = 0;
+
+    void progressStep(int) override {
+        ++lepesek;
+        int fd = ::open(fajl_.c_str(), O_RDWR);
+        if (fd >= 0 && lbx::lockWhole(fd, lbx::LockKind::Exclusive, false)) ++irhato;
+        if (fd >= 0) ::close(fd);
+    }
+    void progressStart(const std::string&, int) override {}
+    void progressFinish() override {}
+    void message(const std::string& t) override { throw UnexpectedPrompt(t); }
+    bool ask(const std::string& t) override { throw UnexpectedPrompt(t); }
+    std::optional<std::string> input(const std::string& c, const std::string&,
+                                     const std::string&) override {
+        throw UnexpectedPrompt(c);
+    }
+    std::optional<std::string> secret(const std::string& c, const std::string&) override {
+        throw UnexpectedPrompt(c);
+    }
+    std::optional<std::string> chooseFolder(const std::string& c, const std::string&) override {
+        throw UnexpectedPrompt(c);
+    }
+    std::optional<std::string> chooseFile(const std::string& c, const std::string&,
+                                          const std::string&, bool) override {
+        throw UnexpectedPrompt(c);
+    }
+    std::vector<std::string> printers() override { return {}; }
+    std::string defaultPrinter() override { return {}; }
+    std::optional<PrinterChoice> choosePrinter(const std::string& c, const std::string&) override {
+        throw UnexpectedPrompt(c);
+    }
+    void beep() override {}
+
+  private:
+    std::string fajl_;
+    Ui* elozo_;
+};
+
+}  // namespace
+
+TEST_F(Masolas, WorkingCopyHoldsTheSourcesSharedLockWhileCopying) {
+    const std::string tartalom = minta(200001);  // several copy blocks
+    writeFile(adat("BERJ03.DTA"), tartalom);
+    test::makeFolders(munkaMappa());
+    ZarFigyelo figyelo(adat("BERJ03.DTA"));
+    EXPECT_TRUE(FileHelyire(adat("BERJ03.DTA"), false));
+    EXPECT_EQ(readFile(munka("BERJ03.DTA")), tartalom);
+    EXPECT_GT(figyelo.lepesek, 3);
+    EXPECT_EQ(figyelo.irhato, 0);  // no in-place write could come in between
+}
+
+// Another copy writing the file in place under its lock: the working copy
+// waits for it and takes the file as it leaves it, never half of each.
+TEST_F(Masolas, WorkingCopyWaitsForAWriteInProgress) {
+    const std::size_t n = 150000;
+    writeFile(adat("BERJ03.DTA"), std::string(n, 'a'));
+    test::makeFolders(munkaMappa());
+    int jel[2];
+    ASSERT_EQ(::pipe(jel), 0);
+    pid_t iro = test::gyerekben([&] {
+        RecordFile f(n / 2);  // two records
+        f.assign(adat("BERJ03.DTA"));
+        if (f.tryOpen() != IOEredmeny::Rendben) throw std::runtime_error("open");
+        RecordFile::Lock zar(f);
+        const std::string uj(n / 2, 'b');
+        f.write(uj.data());
+        char c = 1;
+        if (::write(jel[1], &c, 1) != 1) throw std::runtime_error("pipe");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        f.write(uj.data());
+    });
+    char c;
+    ASSERT_EQ(::read(jel[0], &c, 1), 1);
+    ::close(jel[0]);
+    ::close(jel[1]);
+    EXPECT_TRUE(FileHelyire(adat("BERJ03.DTA"), true));
+    EXPECT_EQ(readFile(munka("BERJ03.DTA")), std::string(n, 'b'));
+    EXPECT_TRUE(test::bevar(iro));
 }
 
 TEST_F(Masolas, CopyWithSameNameInOtherCaseCopiesNothing) {

@@ -17,9 +17,11 @@
 #include "core/records/Jogviszony.h"
 #include "core/records/Kotelezettseg.h"
 #include "maintenance/check/HibaEll.h"
+#include "core/files/Oldalfajlok.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "tests/maintenance/JavitoTeszt.h"
+#include "tests/support/Folyamatok.h"
 #include "tests/support/Golden.h"
 
 namespace lbx::test {
@@ -439,6 +441,39 @@ TEST_F(HibaEll, NothingFoundPassesWithoutAPreview) {
     EXPECT_FALSE(futas(false, 4).ok);
     ui->expectMessage("Adatok rendben.");
     EXPECT_TRUE(futas(false, 3).ok);
+}
+
+// Side files of creations halfway: those of ended processes of this machine
+// go, the others are listed without failing the check.
+TEST_F(HibaEll, LeftOverSideFilesAreListedWithoutAFinding) {
+    ev.berj[3] = {szamfejtes(1)};
+    ev.hmid[3] = {munkaido(1)};
+    ev.iras();
+    pid_t vege = gyerekben([] {});
+    ASSERT_TRUE(bevar(vege));
+    const std::string Y = szintKonyvtar(Szint::Y);
+    const std::string sajat =
+        pathJoin({Y, "DOLGADAT.DTA." + std::to_string(vege) + "@" + gepNevResz() + ".uj"});
+    const std::string masik =
+        pathJoin({Y, "JOGVISZ.DTA." + std::to_string(vege) + "@masik-gep.uj"});
+    const std::string regi = pathJoin({MunkaKonyvtar, "ULST.DTA." + std::to_string(vege) + ".uj"});
+    for (const std::string& f : {sajat, masik, regi}) writeFile(f, "x");
+    ui->expectMessage("Adatok rendben.");
+    const auto e = futas(false);
+    EXPECT_TRUE(e.ok);
+    EXPECT_EQ(e.hibak, 0);
+    EXPECT_EQ(elonezetek, 1);
+    EXPECT_FALSE(fileExists(sajat));
+    const auto sorok = nyomtatottSorok();
+    EXPECT_EQ(tartalmazo(sorok, "    Félbemaradt fájllétrehozás maradéka: " + masik +
+                                    " (a(z) masik-gep gép folyamatáé), nem töröltem"),
+              1);
+    EXPECT_EQ(tartalmazo(sorok, "    Félbemaradt fájllétrehozás maradéka: " + regi +
+                                    " (a régi névből nem tudható, melyik gépé), nem töröltem"),
+              1);
+    EXPECT_EQ(tartalmazo(sorok, "Félbemaradt"), 2);
+    EXPECT_TRUE(fileExists(masik));
+    EXPECT_TRUE(fileExists(regi));
 }
 
 TEST_F(HibaEll, AValidityDateLineAloneFailsTheRunWithTheBoxOrNot) {

@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
 #include "core/files/Globalis.h"
+#include "core/files/JelszoKodolas.h"
+#include "core/records/Beallitasrekordok.h"
 #include "core/gates/Kapuk.h"
 #include "maintenance/backup/CsomagLista.h"
 #include "maintenance/backup/DcfCsomag.h"
@@ -21,6 +24,8 @@
 #include "platform/Paths.h"
 #include "shell/HasznalatiNaplo.h"
 #include "shell/ceg/ZorqY.h"
+#include "shell/kezelo/Bejelentkezes.h"
+#include "shell/kezelo/Kezelok.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/Foablak.h"
 #include "tests/support/SmtpSzerver.h"
@@ -136,7 +141,7 @@ TEST_F(MailCsomagTeszt, SendButtonNeedsEveryField) {
 
 TEST_F(MailCsomagTeszt, SupportMailGoesToTheSupportMailboxInsideTls) {
     auto srv = szerver();
-    writeFile(zipCsomagNev(), "a csomag bajtjai");
+    writeFile(tamogatasiCsomagNev(), "a csomag bajtjai");
     UgyfelMailAllapot a = kitoltott();
     ui->expectMessage("A mail küldése megtörtént. Amennyiben nem kap rá olvasási");
     KuldesGombClick(a);
@@ -176,13 +181,13 @@ TEST_F(MailCsomagTeszt, SupportMailFailuresSendNothingAndKeepThePackage) {
         std::filesystem::remove_all(*dir / "smtp");
         std::filesystem::remove_all(*dir / "ca");
         auto srv = szerver(e.b);
-        writeFile(zipCsomagNev(), "csomag");
+        writeFile(tamogatasiCsomagNev(), "csomag");
         UgyfelMailAllapot a = kitoltott();
         ui->expectMessage(e.hiba);
         KuldesGombClick(a);
         EXPECT_EQ(a.Einfo.rfind(e.hiba, 0), 0u) << e.miert << ": " << a.Einfo;
         EXPECT_TRUE(srv->levelek().empty()) << e.miert;
-        EXPECT_TRUE(fileExists(zipCsomagNev()));
+        EXPECT_TRUE(fileExists(tamogatasiCsomagNev()));
         EXPECT_EQ(a.Einfo.find("Titok-123"), std::string::npos);
         if (!e.b.starttlsKinal) EXPECT_TRUE(srv->belepesek().empty()) << "no login in the clear";
     }
@@ -220,6 +225,56 @@ TEST_F(MailCsomagTeszt, SupportCommandPacksThenAsksTheCode) {
     EXPECT_FALSE(m.MailUgyelszolgalatnakClick());
     EXPECT_FALSE(fileExists(c("CSOMAG.DCF")));
     EXPECT_EQ(mutatva, 1);
+}
+
+// What goes to support is a copy of the package without the mail password
+// and the operators' password hashes; the office's package keeps them.
+TEST_F(MailCsomagTeszt, SupportPackageCarriesNoSecrets) {
+    SMTPnullazas();
+    SMTPtype smtp = SMTPrek;
+    smtp.SMTPhostNev.setRaw(JelszoKodolas("smtp.pelda.hu"));
+    smtp.SMTPpwd.setRaw(JelszoKodolas("Titok-123"));
+    writeFile(c("EMC2.DTA"), std::string(reinterpret_cast<const char*>(&smtp), sizeof smtp));
+    ASSERT_TRUE(UjKezelo("Anna", "jelszo"));
+    ULSTnyitas();
+    const std::vector<ULSTtype> kezelok = ULSTfile.readAll<ULSTtype>();
+    ULSTfile.close();
+    ASSERT_EQ(kezelok.size(), 1u);
+    const std::string hash = kezelok[0].jelszo.raw(), jelszo = smtp.SMTPpwd.raw();
+    ASSERT_FALSE(hash.empty());
+    urlapNyitoRegisztralas("TUgyfelMailForm", [&](const UrlapKeres&) {
+        UrlapValasz v;
+        v.megnyilt = true;
+        return v;
+    });
+    ui->expectMessage("Ennek az opciónak")
+        .expectSecret("", std::to_string(napiEngedelykod(2025, 3, 14)));
+    ASSERT_TRUE(m.MailUgyelszolgalatnakClick());
+
+    auto kibontva = [&](const std::string& csomag, const std::string& mappa) {
+        makeFolders(mappa);
+        bool kesz = false;
+        FlistaSorok sorok;
+        EXPECT_TRUE(SzetPakolZIP(csomag, mappa, kesz, sorok)) << csomag;
+        std::map<std::string, std::string> v;
+        for (const auto& f : std::filesystem::directory_iterator(mappa))
+            v[f.path().filename().string()] = readFile(f.path().string());
+        return v;
+    };
+    const auto tamogatas = kibontva(tamogatasiCsomagNev(), *dir / "tamogatas");
+    EXPECT_EQ(fileNameOf(tamogatasiCsomagNev()), fileNameOf(zipCsomagNev()));
+    ASSERT_TRUE(tamogatas.count("EMC2.DTA"));
+    ASSERT_TRUE(tamogatas.count("DOLGADAT.DTA"));
+    for (const auto& [nev, adat] : tamogatas) {
+        EXPECT_EQ(adat.find(jelszo), std::string::npos) << nev;
+        EXPECT_EQ(adat.find(hash), std::string::npos) << nev;
+    }
+    SMTPtype kapott{};
+    std::memcpy(&kapott, tamogatas.at("EMC2.DTA").data(), sizeof kapott);
+    EXPECT_EQ(kapott.SMTPpwd.raw(), "");
+    EXPECT_EQ(JelszoKodolas(kapott.SMTPhostNev.raw()), "smtp.pelda.hu");
+    const auto iroda = kibontva(zipCsomagNev(), *dir / "iroda");
+    EXPECT_NE(iroda.at("EMC2.DTA").find(jelszo), std::string::npos);
 }
 
 TEST_F(MailCsomagTeszt, PackageMailHandsThePackageToTheMailProgram) {

@@ -7,15 +7,20 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <map>
 #include <thread>
 
 #include "core/files/Globalis.h"
+#include "core/files/JelszoKodolas.h"
 #include "core/files/RecordFile.h"
+#include "core/records/Beallitasrekordok.h"
 #include "maintenance/backup/ZipCsomag.h"
 #include "masterdata/takeover/Atvetel.h"
 #include "platform/Paths.h"
 #include "shell/ceg/ZorqY.h"
+#include "shell/kezelo/Kezelok.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/Folyamatok.h"
@@ -76,6 +81,64 @@ TEST_F(ZipCsomagTeszt, PackageHoldsTheListedFilesInOrderUnderBareNames) {
     EXPECT_EQ(t[1].second, "naplo");
     EXPECT_EQ(flista.front(), "Csomagolás megkezdése...");
     EXPECT_EQ(flista.back(), "Csomagolás kész...");
+}
+
+// The support copy of a package: every entry as it was, in order, except the
+// mail password and the operators' password hashes, which are blank.
+TEST_F(ZipCsomagTeszt, SupportCopyBlanksTheMailPasswordAndThePasswordHashes) {
+    SMTPtype smtp{};
+    smtp.SMTPhostNev.set("smtp.pelda.hu");
+    smtp.SMTPhostport = 587;
+    smtp.SMTPpwd.setRaw(JelszoKodolas("Titok-123"));
+    const std::string emc(reinterpret_cast<const char*>(&smtp), sizeof smtp);
+    std::string kezelok;
+    for (const char* nev : {"Anna", "Béla"}) {
+        ULSTtype k{};
+        k.nev.set(nev);
+        k.kod = static_cast<Integer>(kezelok.size() / sizeof k + 1);
+        k.jelszo.set("p1$hash-of-" + std::string(nev));
+        k.aktiv = 1;
+        kezelok.append(reinterpret_cast<const char*>(&k), sizeof k);
+    }
+    const std::vector<std::pair<std::string, std::string>> eredeti = {
+        {"DOLGADAT.DTA", "dolgozok"}, {"EMC2.DTA", emc}, {"ulst.dta", kezelok}};
+    const std::string csomag = szintUtvonal(Szint::C, "CSOMAG2025_1.DZP");
+    int hiba = 0;
+    zip_t* za = zip_open(csomag.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &hiba);
+    ASSERT_TRUE(za);
+    for (const auto& [n, a] : eredeti) {
+        zip_source_t* src = zip_source_buffer(za, a.data(), a.size(), 0);
+        zip_int64_t i = zip_file_add(za, n.c_str(), src, 0);
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 0);
+    }
+    ASSERT_EQ(zip_close(za), 0);
+
+    const std::string masolat = szintUtvonal(Szint::C, "MASOLAT.DZP");
+    ASSERT_TRUE(TitkokNelkuliMasolat(csomag, masolat));
+    EXPECT_EQ(zipTartalom(csomag), eredeti);  // the office's own package keeps them
+    const auto t = zipTartalom(masolat);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0], eredeti[0]);
+    EXPECT_EQ(t[1].first, "EMC2.DTA");
+    ASSERT_EQ(t[1].second.size(), sizeof(SMTPtype));
+    SMTPtype ures{};
+    std::memcpy(&ures, t[1].second.data(), sizeof ures);
+    EXPECT_EQ(ures.SMTPpwd.raw(), "");
+    EXPECT_EQ(ures.SMTPhostNev.raw(), "smtp.pelda.hu");
+    EXPECT_EQ(ures.SMTPhostport, 587);
+    const std::string nullak(sizeof ures.SMTPpwd, '\0');
+    EXPECT_EQ(t[1].second.substr(offsetof(SMTPtype, SMTPpwd), sizeof ures.SMTPpwd), nullak);
+    EXPECT_EQ(t[2].first, "ulst.dta");
+    ASSERT_EQ(t[2].second.size(), kezelok.size());
+    for (std::size_t r = 0; r < 2; ++r) {
+        ULSTtype k{};
+        std::memcpy(&k, t[2].second.data() + r * sizeof k, sizeof k);
+        EXPECT_EQ(k.jelszo.raw(), "");
+        EXPECT_EQ(k.kod, static_cast<Integer>(r + 1));
+        EXPECT_EQ(k.aktiv, 1);
+    }
+    EXPECT_EQ(t[2].second.find("hash-of"), std::string::npos);
+    EXPECT_EQ(t[1].second.find(JelszoKodolas("Titok-123")), std::string::npos);
 }
 
 TEST_F(ZipCsomagTeszt, PackageThatCannotBeWrittenReportsFailure) {

@@ -20,11 +20,9 @@ class TobbPeldanyShell : public test::ShellTeszt {};
 
 TEST_F(TobbPeldanyShell, CompanyCodesAndOperatorsOfFourCopies) {
     constexpr int kPeldanyok = 4, kCegek = 200, kKezelok = 5;
-    nyitasSzunetMs = 100;  // the program's own pause: opens wait out the others' locks
-    // Four copies taking one counter's lock 200 times each may, on a loaded
-    // machine, keep one copy out longer than the program's ten tries; this
-    // test is about codes and records, not about how long an open waits.
-    nyitasKiserletek = 200;
+    // The program's own limits: an open waits in line for the others' locks.
+    nyitasSzunetMs = NYITAS_SZUNET_MS;
+    nyitasKiserletek = NYITAS_KISERLETEK;
     ASSERT_TRUE(test::parhuzamosan(kPeldanyok, [&](int p) {
         for (int n = 0; n < kCegek; ++n) {
             ZorqYtype r = ceg(0, "Cég " + std::to_string(p) + " " + std::to_string(n),

@@ -1,0 +1,140 @@
+#include "core/files/Oldalfajlok.h"
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "platform/Alaphelyzet.h"
+#include "platform/Paths.h"
+
+namespace lbx {
+
+namespace {
+
+// What each folder looked like when this process last swept it.
+std::map<std::string, std::pair<long long, long long>> atnezettMappak;
+const AlaphelyzetResz oldalfajlAlaphelyzet(Reteg::core, "oldalfajlok",
+                                           [] { atnezettMappak.clear(); });
+
+bool kisbetusEgyezik(const std::string& a, std::size_t tol, const std::string& b) {
+    if (a.size() < tol + b.size()) return false;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[tol + i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool csakSzamjegy(const std::string& s) {
+    return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+    });
+}
+
+bool gepNevKarakter(char c) {
+    return std::islower(static_cast<unsigned char>(c)) ||
+           std::isdigit(static_cast<unsigned char>(c)) || c == '-';
+}
+
+// The side file's parts when `nev` is one: "<alap>.<pid>@<machine>.uj" or
+// the older "<alap>.<pid>.uj" (no machine part).
+struct Reszek {
+    std::string alap, gep;
+    long pid = 0;
+};
+std::optional<Reszek> szetszed(const std::string& nev) {
+    if (nev.size() < 4 || !kisbetusEgyezik(nev, nev.size() - 3, ".uj")) return std::nullopt;
+    const std::string torzs = nev.substr(0, nev.size() - 3);
+    const std::size_t p = torzs.rfind('.');
+    if (p == std::string::npos || p == 0) return std::nullopt;
+    std::string azon = torzs.substr(p + 1);
+    Reszek r;
+    if (const std::size_t k = azon.find('@'); k != std::string::npos) {
+        // a folder of another letter case may show the name in capitals
+        for (char c : azon.substr(k + 1))
+            r.gep += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        azon.resize(k);
+        if (r.gep.empty() || !std::all_of(r.gep.begin(), r.gep.end(), gepNevKarakter))
+            return std::nullopt;
+    }
+    if (!csakSzamjegy(azon) || azon[0] == '0') return std::nullopt;  // a pid, never "007"
+    r.pid = std::stol(azon);
+    r.alap = torzs.substr(0, p);
+    return r;
+}
+
+bool folyamatEl(long pid) {
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+std::vector<std::string> mappaNevei(const std::string& mappa) {
+    std::vector<std::string> nevek;
+    DIR* d = ::opendir(mappa.empty() ? "." : mappa.c_str());
+    if (!d) return nevek;
+    while (dirent* e = ::readdir(d)) nevek.emplace_back(e->d_name);
+    ::closedir(d);
+    std::sort(nevek.begin(), nevek.end());
+    return nevek;
+}
+
+// Removes what an ended process of this machine left; true when `nev` is
+// a side file that stays.
+bool takaritas(const std::string& mappa, const std::string& nev, const Reszek& r) {
+    if (r.gep == gepNevResz() && !folyamatEl(r.pid)) {
+        ::unlink(pathJoin({mappa, nev}).c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string gepNevResz() {
+    char buf[256] = {};
+    std::string g;
+    if (::gethostname(buf, sizeof buf - 1) == 0)
+        for (const char* c = buf; *c; ++c) {
+            const char k = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+            g += gepNevKarakter(k) ? k : '-';
+        }
+    if (g.empty()) g = "gep";
+    return g;
+}
+
+std::string letrehozasOldalfajl(const std::string& fajl) {
+    return fajl + "." + std::to_string(::getpid()) + "@" + gepNevResz() + ".uj";
+}
+
+void elhagyottOldalfajlokMappaban(const std::string& mappa) {
+    struct stat st {};
+    if (::stat(mappa.empty() ? "." : mappa.c_str(), &st) != 0) return;
+    const std::pair<long long, long long> most{st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    auto it = atnezettMappak.find(mappa);
+    if (it != atnezettMappak.end() && it->second == most) return;
+    for (const std::string& n : mappaNevei(mappa))
+        if (std::optional<Reszek> r = szetszed(n)) takaritas(mappa, n, *r);
+    // What the sweep itself removed changed the folder once more.
+    if (::stat(mappa.empty() ? "." : mappa.c_str(), &st) != 0) return;
+    atnezettMappak[mappa] = {st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+std::vector<MaradtOldalfajl> maradtOldalfajlok(const std::string& mappa) {
+    std::vector<MaradtOldalfajl> v;
+    for (const std::string& n : mappaNevei(mappa)) {
+        std::optional<Reszek> r = szetszed(n);
+        if (!r || !takaritas(mappa, n, *r)) continue;
+        v.push_back(
+            {pathJoin({mappa, n}), r->gep, r->pid, r->gep == gepNevResz() && folyamatEl(r->pid)});
+    }
+    return v;
+}
+
+}  // namespace lbx

@@ -1,0 +1,38 @@
+// The private side files of an exclusive creation with content,
+// "<name>.<pid>@<machine>.uj" beside the file: a copy killed while creating
+// leaves one behind. The next open of the file removes those whose process
+// has ended on this machine; one of a living process, of another machine or
+// of an older name without the machine part ("<name>.<pid>.uj") is left, and
+// the stored-data check lists it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lbx {
+
+// This machine's part of a side-file name: the host name in lower case,
+// letters, digits and "-" only.
+std::string gepNevResz();
+
+// The side file of a creation of `fajl` by this process.
+std::string letrehozasOldalfajl(const std::string& fajl);
+
+// Removes the side files in `mappa` left by a creation of this machine whose
+// process no longer exists, when the folder changed since this process last
+// looked: every open of the open-or-create protocol calls it for its folder.
+void elhagyottOldalfajlokMappaban(const std::string& mappa);
+
+// A side file left in a folder.
+struct MaradtOldalfajl {
+    std::string utvonal;
+    std::string gep;  // the machine part; empty for an older name
+    long pid = 0;
+    bool el = false;  // this machine's and its process still runs
+};
+
+// After removing those of ended processes: the side files that stay in
+// `mappa`, in name order.
+std::vector<MaradtOldalfajl> maradtOldalfajlok(const std::string& mappa);
+
+}  // namespace lbx
