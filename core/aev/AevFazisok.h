@@ -16,16 +16,17 @@ void negyedevOsszeg(AEVsor& s);
 void negyedevVeg(AEVsor& s);
 
 // Phases 1-2: clears the table, reads the family flag (CSALSZAB.DTA for
-// DRrek.ssz) and loads the opening record into AEVrek, placing its values.
-// Returns the opening month k.
-int elokeszitesEsNyitas(AEVevesTablaTipus& t, bool& csaladi);
+// DRrek.ssz: the mothers' exemption declared, 4, 3 or 0) and loads the
+// opening record into AEVrek, placing its values. Returns the opening month k.
+int elokeszitesEsNyitas(AEVevesTablaTipus& t, int& csaladi);
 // Phases 3-4: stored incomes and reliefs of months 1 to honapig, then the
 // month being computed.
 void jovedelmek(AEVevesTablaTipus& t, Integer ssz, Integer jvssz, int honapig, int aktho,
                 Double osszeg);
 // Phases 5-9: cumulative income, tax-free part, income-tax base and reliefs,
-// their caps, the actual income-tax base.
-void SZJAalapok(AEVevesTablaTipus& t, int k, bool csaladi, const AEVtype& nyito);
+// their caps, the actual income-tax base; the mothers' exemption in the months
+// its declaration `csaladi` covers.
+void SZJAalapok(AEVevesTablaTipus& t, int k, int csaladi, const AEVtype& nyito);
 
 // The minimum bases of one month (month m, work data W, the counters C, L, N
 // of its working-time record). `napok` is the number of days of a share, 0

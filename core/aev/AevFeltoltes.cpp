@@ -75,13 +75,14 @@ constexpr Double ADOMENTES_EVES = 1744800.0;
 
 bool ervenyes(int honap) { return honap >= 1 && honap <= 12; }
 
-// The family flag: the employee's first leave and family record.
-bool csaladiJelzo() {
+// The family flag: the mothers' exemption declared on the employee's first
+// leave and family record (4, 3 or 0; AnyakNyilatkozata).
+int csaladiJelzo() {
     CSALSZABnyitas();
     ZarasVegen zaras(CSALSZABfile);
     for (const SZABtype& r : CSALSZABfile.readAll<SZABtype>())
-        if (r.ssz == DRrek.ssz) return r.anya4kedv == 1;
-    return false;
+        if (r.ssz == DRrek.ssz) return AnyakNyilatkozata(r);
+    return 0;
 }
 
 // Month `honap` of the rows that the opening record's column `c` loads.
@@ -129,7 +130,7 @@ void negyedevVeg(AEVsor& s) {
     for (int q = 1; q <= 4; ++q) s[12 + q] = s[3 * q];
 }
 
-int elokeszitesEsNyitas(T& t, bool& csaladi) {
+int elokeszitesEsNyitas(T& t, int& csaladi) {
     csaladi = csaladiJelzo();
     t = T{};
 
@@ -198,7 +199,7 @@ void jovedelmek(T& t, Integer ssz, Integer jvssz, int honapig, int aktho, Double
         t.EHKedv[aktho] = j.EHosszeg;
 }
 
-void SZJAalapok(T& t, int k, bool csaladi, const AEVtype& ny) {
+void SZJAalapok(T& t, int k, int csaladi, const AEVtype& ny) {
     // 5. Cumulative income.
     gongyolites(t.GongyJovedelem, t.Jovedelem, k);
     negyedevOsszeg(t.Jovedelem);
@@ -221,7 +222,8 @@ void SZJAalapok(T& t, int k, bool csaladi, const AEVtype& ny) {
     // 7. Income-tax base and reliefs.
     for (int m = 1; m <= 12; ++m) {
         t.SZJAalap[m] = t.Jovedelem[m] - t.Adomentes[m];
-        if (csaladi) t.Anya4Kedv[m] = t.Jovedelem[m] - t.Adomentes[m];
+        if (AnyakKedvezmenyHonapban(csaladi, evSzamErtek(), m))
+            t.Anya4Kedv[m] = t.Jovedelem[m] - t.Adomentes[m];
         t.MaradekSZJAalap[m] = std::max(0.0, t.SZJAalap[m] - t.Anya4Kedv[m] - t.SZJA25Kedv[m] -
                                                  t.SZJA30Kedv[m] - t.SzemKedv[m] - t.EHKedv[m]);
         t.CsaladiKedvSZJA[m] = std::min(t.MaradekSZJAalap[m], t.CsaladiKedvMax[m]);
@@ -261,7 +263,7 @@ void AEVevesTablaFeltoltes(Integer ssz, Integer jvssz, Integer honapig, Integer 
     using namespace lbx::aev;
     kesz = false;
     AEVevesTablaTipus& t = AEVevesTabla;
-    bool csaladi = false;
+    int csaladi = 0;
     const int k = elokeszitesEsNyitas(t, csaladi);
     jovedelmek(t, ssz, jvssz, honapig, aktho, osszeg);
     SZJAalapok(t, k, csaladi, AEVrek);

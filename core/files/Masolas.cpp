@@ -145,7 +145,9 @@ void haladas(std::int64_t masolt, std::int64_t meret) {
 // Block copy with continuation: when a destination takes no more, the operator
 // is asked for the next disk and the rest goes into a new file of the same
 // name. A destination that takes nothing after that question ends the copy.
-bool folytatoMasolas(int forras, const std::string& forrasNev, const std::string& cel) {
+// A failed write is reported with "Hiba íráskor" unless hibaUzenet is false.
+bool folytatoMasolas(int forras, const std::string& forrasNev, const std::string& cel,
+                     bool hibaUzenet = true) {
     std::vector<char>& puffer = masoloPuffer();
     const std::int64_t teljes = meret(forras);
     std::int64_t masolt = 0;
@@ -153,7 +155,7 @@ bool folytatoMasolas(int forras, const std::string& forrasNev, const std::string
     for (;;) {
         Fd ki;
         if (!letrehoz(cel, ki)) {
-            ui().message("Hiba íráskor");
+            if (hibaUzenet) ui().message("Hiba íráskor");
             return false;
         }
         std::int64_t darabKezdete = masolt;
@@ -174,7 +176,7 @@ bool folytatoMasolas(int forras, const std::string& forrasNev, const std::string
         ki.reset();
         if (masolt >= teljes) return true;
         if (folytatas && masolt == darabKezdete) {
-            ui().message("Hiba íráskor");
+            if (hibaUzenet) ui().message("Hiba íráskor");
             return false;
         }
         ui().message("Kérem a következő lemezt");
@@ -290,7 +292,7 @@ bool FileMasolas(const std::string& forras, bool uzenetekkel, const std::string&
         return false;
     }
     ui().progressStep(0);
-    bool kesz = folytatoMasolas(fd.get(), be, celUtvonal(ki));
+    bool kesz = folytatoMasolas(fd.get(), be, celUtvonal(ki), uzenetekkel);
     if (!kesz) ui().progressFinish();
     return kesz;
 }

@@ -27,7 +27,8 @@ bool FileHelyire(const std::string& adatfajl, bool uzenetekkel);
 bool KulonMasolatKonyvtar();
 
 // Copies forras to cel; true when the copy is complete. Equal paths (in any
-// letter case) copy nothing. uzenetekkel: report a source that cannot be read.
+// letter case) copy nothing. uzenetekkel: report a source that cannot be read
+// and a destination that cannot be written; without it only the result tells.
 bool FileMasolas(const std::string& forras, bool uzenetekkel, const std::string& cel);
 
 // True when the folder of the path exists or has been created. With kerdez

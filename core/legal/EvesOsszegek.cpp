@@ -7,6 +7,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Config.h"
+#include "core/records/Dolgozo.h"
 #include "core/text/Szovegek.h"
 #include "platform/Ui.h"
 
@@ -62,6 +63,26 @@ Double CsaladiKedvezmenyAlap(int ev, int honap, int eltartottak) {
 
 Double CsaladiKedvezmenyTobblet(int ev, int honap) {
     return csaladiKedvezmenySor(ev, honap).tobblet;
+}
+
+int AnyakNyilatkozata(const SZABtype& r) {
+    if (r.anya4kedv == 1) return 4;
+    if (r.anya3kedv == 1) return 3;
+    return 0;
+}
+
+bool AnyakKedvezmenyHonapban(int nyilatkozat, int ev, int honap) {
+    if (nyilatkozat == 4) return true;
+    return nyilatkozat == 3 && (ev > 2025 || (ev == 2025 && honap >= 10));
+}
+
+int AnyakKedvezmenye(const SZABtype& r, int ev, int honap) {
+    const int n = AnyakNyilatkozata(r);
+    return AnyakKedvezmenyHonapban(n, ev, honap) ? n : 0;
+}
+
+Byte AnyakKedvezmenyJelzo(int anyakKedvezmenye) {
+    return anyakKedvezmenye == 4 ? 1 : anyakKedvezmenye == 3 ? 3 : 0;
 }
 
 Double LetiltasiHatar(int ev, int honap) {

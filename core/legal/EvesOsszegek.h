@@ -9,6 +9,7 @@
 namespace lbx {
 
 struct CONFIGtype;
+struct SZABtype;
 
 Double Minimalber(int honap);           // the same for every month, also outside 1-12
 Double AktualisMinimalber();            // Minimalber(0)
@@ -23,6 +24,20 @@ Double SzemelyiKedvezmeny();            // monthly personal tax allowance
 // of kind 4. The amounts change by a table of dates in force.
 Double CsaladiKedvezmenyAlap(int ev, int honap, int eltartottak);
 Double CsaladiKedvezmenyTobblet(int ev, int honap);
+
+// Mothers' exemption from the personal income tax, declared on the employee's
+// leave and family record: the declaration of r (4 for a mother of four or
+// more children, anya4kedv 1; 3 for a mother of three, anya3kedv 1; else 0),
+// whether a declaration of that kind exempts month `honap` of year `ev` (four:
+// every month; three: from October 2025), and both together: the kind that
+// applies in the month, or 0. It goes before every other allowance and covers
+// the same incomes in both cases.
+int AnyakNyilatkozata(const SZABtype& r);
+bool AnyakKedvezmenyHonapban(int nyilatkozat, int ev, int honap);
+int AnyakKedvezmenye(const SZABtype& r, int ev, int honap);
+// What BJtype.SZJAKtA4A records for it: 1 for a mother of four (as ever), 3
+// for a mother of three, 0 for none.
+Byte AnyakKedvezmenyJelzo(int anyakKedvezmenye);
 
 // Net pay a garnishment is measured against: raised from July 2025.
 Double LetiltasiHatar(int ev, int honap);

@@ -74,7 +74,7 @@ int GyermekPotszabadsag() {
 
 Double EvesSzabadsag(int hataly) {
     if (lbx::szabKereses(DRrek.ssz) < 0) SZABrek.alapszab = AlapSzabadsag(hataly);
-    Double osszes = SZABrek.alapszab + SZABrek.kieg;
+    Double osszes = SZABrek.alapszab + SZABrek.GYkieg;
     std::string evEleje = EvSzam + ".01.01", evVege = EvSzam + ".12.31";
     std::string belep = JVrek.belep.get(), kilep = JVrek.kilep.get();
     bool vanKilep = beallitott(kilep);

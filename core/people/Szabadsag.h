@@ -28,10 +28,12 @@ int AlapSzabadsag(int hataly);
 // Extra leave for the children under 17 in EvSzam listed in SZABrek (rows
 // with a name and a birth date): 0, 2, 4, or 7 for three and more.
 int GyermekPotszabadsag();
-// The year's leave of JVrek in days, two decimals: base + extra leave of the
-// employee's record in CSALSZAB.DTA (CSALSZABfile, name assigned), which
-// stays in SZABrek; without a record, SZABrek is the default record of the
-// employee with the base leave from the age table.
+// The year's leave of JVrek in days, two decimals: base + child extra leave
+// (alapszab + GYkieg) of the employee's record in CSALSZAB.DTA (CSALSZABfile,
+// name assigned), which stays in SZABrek; without a record, SZABrek is the
+// default record of the employee with the base leave from the age table. The
+// carried-over days and the other extra leave (nyito, kieg) are not in it:
+// callers add them unprorated, after the call has loaded SZABrek.
 Double EvesSzabadsag(int hataly);
 
 }  // namespace lbx

@@ -48,7 +48,7 @@ void SZABnullazas() {
     nullak(r.nyito, r.alapszab, r.kieg, r.GYkieg, r.megoszt, r.tartalek4832, r.megvaltott,
            r.kivettszab, r.alapOra, r.KiegOra, r.kivettOra);
     uresek(r.tartalek4856, r.tartalek4887, r.tartalek4918, r.tartalek4932, r.Emailcim);
-    nullak(r.anya4kedv, r.tartalek4930, r.tartalek4931, r.ApasKieg, r.KivettApas, r.tartalek4944);
+    nullak(r.anya4kedv, r.anya3kedv, r.tartalek4931, r.ApasKieg, r.KivettApas, r.tartalek4944);
 }
 
 void SSZCONFnullazas() {

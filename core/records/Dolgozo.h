@@ -189,8 +189,8 @@ struct SZABtype {
     Szoveg<30> tartalek4856;    // 4856
     Szoveg<30> tartalek4887;    // 4887
     Szoveg<10> tartalek4918;    // 4918
-    Byte anya4kedv;             // 4929
-    Byte tartalek4930;          // 4930
+    Byte anya4kedv;             // 4929: mothers of four or more, 0 "Nem", 1 "Igénybe veszi"
+    Byte anya3kedv;             // 4930: mothers of three (from 2025.10), the same values
     Byte tartalek4931;          // 4931
     Szoveg<3> tartalek4932;     // 4932
     Integer ApasKieg;           // 4936
@@ -216,6 +216,7 @@ static_assert(offsetof(SZABtype, GYkieg) == 4824 && offsetof(SZABtype, megoszt) 
 static_assert(offsetof(SZABtype, megvaltott) == 4836 && offsetof(SZABtype, kivettszab) == 4840);
 static_assert(offsetof(SZABtype, alapOra) == 4844 && offsetof(SZABtype, KiegOra) == 4848);
 static_assert(offsetof(SZABtype, kivettOra) == 4852 && offsetof(SZABtype, anya4kedv) == 4929);
+static_assert(offsetof(SZABtype, anya3kedv) == 4930);
 static_assert(offsetof(SZABtype, ApasKieg) == 4936 && offsetof(SZABtype, KivettApas) == 4940);
 static_assert(offsetof(SZABtype, Emailcim) == 4992);
 

@@ -200,8 +200,8 @@ void kilepesSzabadsagEllenorzes(const std::string& belep, const std::string& kil
     JOGVMUNKnyitas();
     JVMbetoltesDatumra(EvSzam + ".12.31");
     JOGVMUNKfile.close();
-    const int e =
-        static_cast<int>(std::nearbyint(EvesSzabadsag(tvHataly))) + SZABrek.nyito + SZABrek.kieg;
+    const double eves = EvesSzabadsag(tvHataly);  // loads SZABrek
+    const int e = static_cast<int>(std::nearbyint(eves)) + SZABrek.nyito + SZABrek.kieg;
     double ora = 0;
     const int t = KivettSzabadsag(12, ora);
     if (e != t)

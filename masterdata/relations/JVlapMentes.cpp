@@ -182,11 +182,11 @@ JVlapMentes jvLapRogzites(std::int64_t pozicio, const JVlapAdatok& a, const JVty
             return JVlapMentes::marVolt;
         case JVTarolas::Felveve:
             HNiras("Jogviszony felvitele: (" + std::to_string(JVrek.ssz) + "/" +
-                   std::to_string(JVrek.ssz) + ") " + JVrek.fkod.get());
+                   std::to_string(JVrek.jvssz) + ") " + JVrek.fkod.get());
             break;
         case JVTarolas::Modositva:
             HNiras("Jogv. módosítás: (" + std::to_string(JVrek.ssz) + "/" +
-                   std::to_string(JVrek.ssz) + ") " + JVrek.fkod.get());
+                   std::to_string(JVrek.jvssz) + ") " + JVrek.fkod.get());
             break;
     }
     return JVlapMentes::mentve;

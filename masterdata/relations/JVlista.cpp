@@ -14,6 +14,7 @@
 #include "core/records/Dolgozo.h"
 #include "core/records/Munkaido.h"
 #include "core/text/Szovegek.h"
+#include "masterdata/workdata/JVMlista.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
@@ -111,9 +112,10 @@ bool JVelsoMunkaadat() {
     if (JVrek.jelleg != 47 && JVrek.jelleg != 48) return false;
     JOGVMUNKnyitas();
     ZarasVegen zaras(JOGVMUNKfile);
-    JVMtype kulcs = JVMrek;
-    UjJVMkulcsok(JOGVMUNKfile.readAll<JVMtype>(), kulcs);
-    JVMrek.azon = kulcs.azon;
+    RecordFile::Lock zar(JOGVMUNKfile);
+    const std::vector<JVMtype> mind = JOGVMUNKfile.readAll<JVMtype>();
+    UjJVMkulcsok(mind, JVMrek);
+    JVMrek.JVMssz = ujJVMssz(mind, JVMrek.ssz, JVMrek.jvssz);
     JOGVMUNKfile.append(&JVMrek);
     return true;
 }

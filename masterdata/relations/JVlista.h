@@ -30,8 +30,9 @@ bool jvBetoltes(std::int64_t k);
 // the year.
 void JVujElokeszites();
 // After the sheet stored a new relationship: its first work data in JVMrek.
-// Kinds 47 and 48 have it appended at once (true); every other kind leaves it
-// to the work-data sheet (false).
+// Kinds 47 and 48 have it appended at once (true), numbered as the work-data
+// sheet numbers a new record (ujJVMssz); every other kind leaves it to the
+// work-data sheet (false).
 bool JVelsoMunkaadat();
 // Record `k` as the template of a new relationship (empty code).
 bool JVmasolasElokeszites(std::int64_t k);

@@ -64,7 +64,8 @@ void anya4Jelzes(BruttoFutas& f) {
     IOEredmeny e{};
     const std::string ut = pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"});
     for (const SZABtype& sz : dolgozoRekordjai<SZABtype>(ut, f.a.DR.ssz, e)) {
-        f.anya4 = sz.anya4kedv == 1;
+        f.anyak = AnyakKedvezmenye(sz, evSzamErtek(), f.honap);
+        f.anya4 = f.anyak != 0;
         break;
     }
 }
@@ -81,7 +82,7 @@ void kedvezmenyek(BruttoFutas& f) {
     f.szja30 = kedvezmenyHonap(f, jv.SZJA30kedv, jv.SZJA30kezd, jv.SZJA30vege, jv.SZJA30osszeg);
     if (f.szja25) f.a.BJ.SZJAKt25 = jv.SZJA25osszeg;
     if (f.szja30) f.a.BJ.SZJAKt30 = jv.SZJA30osszeg;
-    if (f.anya4) f.a.BJ.SZJAKtA4A = 1;
+    if (f.anya4) f.a.BJ.SZJAKtA4A = AnyakKedvezmenyJelzo(f.anyak);
     f.maradek25 = f.szja25 ? jv.SZJA25osszeg : 0;
     f.maradek30 = f.szja30 ? jv.SZJA30osszeg : 0;
     if (f.maradek25 <= 0 && f.maradek30 <= 0) return;

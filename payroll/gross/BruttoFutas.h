@@ -34,7 +34,10 @@ struct BruttoFutas {
     int aktualisBetegszab = 0;
     double minTBalap = 0;
     HMItype alapNaptar{};
+    // anya4: the mothers' exemption applies this month (a mother of four, or
+    // of three from October 2025); anyak: which (4, 3 or 0).
     bool anya4 = false, szja25 = false, szja30 = false;
+    int anyak = 0;
     double maradek25 = 0, maradek30 = 0;
     int unnepnapok = 0;
     double szabOrak = 0, unnepOrak = 0, fnSzabOrak = 0;

@@ -1,5 +1,6 @@
 // Health-fund and pension-fund rows: the employer's health-fund payment is
 // income of the employee, the pension-fund rows are other deductions.
+#include "core/files/HaviFajlok.h"
 #include "core/legal/EvesOsszegek.h"
 #include "core/legal/Jogviszonyok.h"
 #include "core/text/Szovegek.h"
@@ -23,7 +24,7 @@ void penztarSorErtek(JRtype& jr, double alap) {
 void EGPesNYPszamitas(SzamfejtesAllapot& a) {
     BJtype& bj = a.BJ;
     const std::optional<SZABtype> csalad = netto::csaladRekord(a.JV.ssz);
-    const bool anya4 = csalad && csalad->anya4kedv == 1;
+    const bool anya4 = csalad && AnyakKedvezmenye(*csalad, evSzamErtek(), a.urlap.honap) != 0;
     const bool nyugdijas = SajatJoguNyugdijas(a.JV.nemkedvnyugd, a.JV.fkod.get());
     const double alap = bj.brutto;
     for (std::size_t i = 0; i < a.sorok.size(); ++i) {

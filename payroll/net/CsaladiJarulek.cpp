@@ -54,14 +54,22 @@ void CsaladiJarKedv(SzamfejtesAllapot& a) {
         }
     }
 
+    // The month's use against what this computation was entitled to: the
+    // earlier computations' contribution rows and tax-base allowance, and this
+    // one's. A computation that takes no contribution allowance leaves the
+    // month as the tax step judged it.
     double felhasznalt = 0;
     for (const JRtype& jr : tetelek)
         if (jr.ssz == a.JV.ssz && kodos(jr, {"6200", "6305"})) felhasznalt += jr.sz_ert;
     for (const MunkaSor& s : a.sorok)
         if (kodos(s.jr, {"6200"})) felhasznalt += s.jr.sz_ert;
+    double adoalapbol = bj.csalkedv;
+    if (bj.csalkedvjar_t > 0)
+        for (const BJtype& r : netto::haviEredmenyek(a.urlap.honap, false, a.JV.ssz))
+            if (r.ssz == a.JV.ssz) adoalapbol += r.csalkedv;
     const double elviMax = Kerekit(0, bj.CSKbeirt * 15 / 100);
-    const double igenybevett = felhasznalt + bj.csalkedvjar_t;
-    if (elviMax + 2 < Kerekit(0, igenybevett))
+    const double igenybevett = felhasznalt + Kerekit(0, adoalapbol * 15 / 100) + bj.csalkedvjar_t;
+    if (bj.csalkedvjar_t > 0 && elviMax + 2 < Kerekit(0, igenybevett))
         ui().message(
             "Súlyos hiba!\n\nEbben a hónapban túl sok családi kedvezményt próbál elszámolni "
             "(Elvi max a beállítás alapján: " +

@@ -88,8 +88,8 @@ void szjaKedvezmenyek(SzamfejtesAllapot& a) {
     const std::string kulcs = netto::honapKulcs(honap);
     const SzjaHaviFelhasznalas f = szjaHaviFelhasznalas(a.JV.ssz, honap);
     const double csaladiAdoja = Kerekit(0, f.csaladi * 15 / 100);
-    const double haviCsaladi =
-        jv.csalkedv == 0 || jv.csalkedv == 1 ? szjaHaviCsaladiKedvezmeny(a.JV.ssz, honap) : 0;
+    const double jogosultCsaladi = szjaHaviCsaladiKedvezmeny(a.JV.ssz, honap);
+    const double haviCsaladi = jv.csalkedv == 0 || jv.csalkedv == 1 ? jogosultCsaladi : 0;
 
     const bool osztalek = a.urlap.RBegyedi && a.urlap.CBbertabla == 1;
     if (osztalek) {
@@ -116,14 +116,19 @@ void szjaKedvezmenyek(SzamfejtesAllapot& a) {
                      ui().ask("Kezeljem a családi kedvezményt az egyedi számfejtésnél?"))
                 bj.csalkedv = haviCsaladi;
         }
-        const double max = Kerekit(0, bj.csalkedv * 15 / 100);
+        // The month's entitlement, also when this computation takes none of it.
+        const double max = Kerekit(0, jogosultCsaladi * 15 / 100);
         if (tiltas) {
             ui().message(
                 "Mivel ebben a hónapban már van rögzítve családi járulék kedvezmény, tiltottam a "
                 "kedvezmények figyelembevételét.");
             bj.csalkedv = 0;
         }
-        const double igenybevett = Kerekit(0, f.jarulekOssz + csaladiAdoja);
+        // This computation's part off the tax base, as steps 13-14 will take it
+        // (the tax base before the personal and first-married allowances).
+        double sajat = bj.csalkedv > 0 ? std::max(0.0, bj.csalkedv - f.csaladi) : 0;
+        szjaAdoalapKorlat(sajat, bj.adoalap);
+        const double igenybevett = Kerekit(0, f.jarulekOssz + csaladiAdoja + sajat * 15 / 100);
         if (max + 2 < igenybevett) {
             ui().message(
                 "Súlyos hiba!\n\nEbben a hónapban túl sok családi kedvezményt próbál elszámolni "

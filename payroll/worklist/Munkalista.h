@@ -35,10 +35,11 @@ bool honapbanErvenyes(std::string_view kezd, std::string_view vege, const std::s
 // What a line's text depends on beside its row.
 struct MunkalistaJelzok {
     Integer jelleg = 0;     // relationship kind
-    bool anya4 = false;     // mothers-of-four allowance claimed
+    bool anya4 = false;     // mothers' exemption in the month (four, or three)
     bool szja25 = false;    // under-25 allowance active in the month
     bool szja30 = false;    // under-30 allowance active in the month
     double minimalber = 0;  // the month's minimum wage
+    bool anya3 = false;     // the exemption is the mothers-of-three one
 };
 
 struct MunkalistaSor {
@@ -55,7 +56,7 @@ MunkalistaSor JRMlistaSor(const JRtype& jr, const MunkalistaJelzok& j, bool ujra
 // leave and family record.
 MunkalistaJelzok munkalistaJelzok(const SzamfejtesAllapot& a, bool anya4);
 
-// Shows the rows: reads the mothers-of-four flag, reports an EKHO income of
+// Shows the rows: reads the mothers' exemption of the month, reports an EKHO income of
 // a relationship without EKHO and the student-contract settings of 1182
 // rows (clearing a wrong TB base), then sets the lines (`listaSorok`) and
 // the check marks of `sorok`.

@@ -23,12 +23,13 @@ bool munkalistaKedvezmenyHonapban(Byte kedv, const Datum& kezd, const Datum& veg
     return kedv == 1 && evHonap(kezd.raw()) <= ym && ym <= evHonap(vege.raw());
 }
 
-bool munkalistaAnya4(Integer ssz) {
+// The mothers' exemption of the employee in the month: 4, 3 or 0.
+int munkalistaAnyak(Integer ssz, int honap) {
     FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"}), false);
     for (const SZABtype& s :
          protokollRekordok<SZABtype>(pathJoin({masolatEvKonyvtar(EvSzam), "CSALSZAB.DTA"}), IOHiba))
-        if (s.ssz == ssz) return s.anya4kedv == 1;
-    return false;
+        if (s.ssz == ssz) return AnyakKedvezmenye(s, evSzamErtek(), honap);
+    return 0;
 }
 
 // The cost column and the consolidated tax base of an adding row.
@@ -39,13 +40,13 @@ void munkalistaAdoalapOszlopok(const JRtype& jr, const MunkalistaJelzok& j, std:
     if (kodKezdete(kod, {"1182"}) && !(j.jelleg == 60 && jr.SZJAalp != 100)) {
         if (jr.sz_ert <= j.minimalber) return;
         if (anya4) {
-            koltseg = "  Anya 4 ";
+            koltseg = j.anya3 ? "  Anya 3 " : "  Anya 4 ";
             adoalap = "gyerm. kedv.";
         } else {
             adoalap = OsszegFormaz(12, 0, jr.sz_ert - j.minimalber);
         }
     } else if (anya4) {
-        koltseg = "  Anya 4 ";
+        koltseg = j.anya3 ? "  Anya 3 " : "  Anya 4 ";
         adoalap = "gyerm. kedv.";
     } else if (j.szja25 && SZJA25KedvezmenyJogcim(kod)) {
         koltseg = "   25 év ";
@@ -105,7 +106,9 @@ MunkalistaJelzok munkalistaJelzok(const SzamfejtesAllapot& a, bool anya4) {
 }
 
 void JRMlistaBetoltes(SzamfejtesAllapot& a, bool ujra) {
-    const MunkalistaJelzok j = munkalistaJelzok(a, munkalistaAnya4(a.DR.ssz));
+    const int anyak = munkalistaAnyak(a.DR.ssz, a.urlap.honap);
+    MunkalistaJelzok j = munkalistaJelzok(a, anyak != 0);
+    j.anya3 = anyak == 3;
     a.listaSorok.clear();
     a.listaSorok.reserve(a.sorok.size());
     for (MunkaSor& s : a.sorok) {

@@ -77,7 +77,8 @@ std::string hmiKorlatKerdes(const char* mire, Integer korabbi, Integer most, dou
 // Every exceeded limit asked, leave first; true when each was answered Yes.
 bool hmiKorlatokRendben(const HMIkorabbiNapok& k) {
     CSALSZABfile.assign(szintUtvonal(Szint::Y, "CSALSZAB.DTA"));
-    const double szabMax = EvesSzabadsag(JVrek.TVhataly) + SZABrek.nyito + SZABrek.kieg;
+    const double eves = EvesSzabadsag(JVrek.TVhataly);  // loads SZABrek
+    const double szabMax = eves + SZABrek.nyito + SZABrek.kieg;
     const int betegMax = BetegszabadsagMaximum(JVrek.belep.get());
     const Integer szabMost = HMIrek.szamlalo[hmiSz::fizSzabadsag];
     const Integer betegMost = HMIrek.szamlalo[hmiSz::betegszab];

@@ -13,6 +13,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "core/gates/Kapuk.h"
+#include "core/legal/EvesOsszegek.h"
 #include "core/legal/Jogcimek.h"
 #include "core/legal/Jogviszonyok.h"
 #include "core/print/NyomtatFajl.h"
@@ -165,7 +166,10 @@ void tajekoztatoAdatok(BerlapAllapot& a) {
         NyomtatFile.writeln(a.Margo + sor(felirat, x));
         ++a.Sorszam;
     };
-    ki("Figyelembe vett 4 vagy több gyermekes anya kedvezmény alap:", b.anya4a, b.anya4a != 0);
+    ki(b.SZJAKtA4A == AnyakKedvezmenyJelzo(3)
+           ? "Figyelembe vett 3 gyermekes anya kedvezmény alap:"
+           : "Figyelembe vett 4 vagy több gyermekes anya kedvezmény alap:",
+       b.anya4a, b.anya4a != 0);
     ki("Figyelembe vett \"25 év alattiak kedvezménye\" alap:", b.SZJA25, b.SZJA25 != 0);
     ki("Figyelembe vett \"30 év alatti anyák kedvezménye\" alap:", b.SZJA30a, b.SZJA30a != 0);
     ki("Figyelembe vett személyi kedvezmény :", b.szemkedva, b.szemkedva != 0);

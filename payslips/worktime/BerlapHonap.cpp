@@ -123,8 +123,9 @@ void idoszakOsszegek(BerlapAllapot& a) {
 
 void szabadsagAdatok(BerlapAllapot& a) {
     const double d = JVMrek.NapiOra;
-    a.EvesSzabadsagNap = static_cast<int>(std::lround(Kerekit(0, EvesSzabadsag(JVrek.TVhataly)))) +
-                         SZABrek.nyito + SZABrek.kieg + SZABrek.ApasKieg;
+    const double eves = Kerekit(0, EvesSzabadsag(JVrek.TVhataly));  // loads SZABrek
+    a.EvesSzabadsagNap =
+        static_cast<int>(std::lround(eves)) + SZABrek.nyito + SZABrek.kieg + SZABrek.ApasKieg;
     double kivettOra = 0;
     a.KivettSzabadsagNap = KivettSzabadsag(a.honap, kivettOra) + SZABrek.kivettszab;
     a.KivettSzabadsagOra = kivettOra;

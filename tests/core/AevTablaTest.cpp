@@ -131,6 +131,21 @@ TEST_F(AevTeszt, MothersOfFourPayNoIncomeTax) {
     EXPECT_EQ(t.GongyTBalap[13], 290800);
 }
 
+TEST_F(AevTeszt, MothersOfThreePayNoIncomeTaxFromOctober) {
+    SZABtype sz = csaladRekord(1);
+    sz.anya3kedv = 1;
+    c.csaladok = {sz};
+    honap(9, 2000000);
+    honap(10, 500000);
+    const AEVevesTablaTipus& t = tolt(12);
+    EXPECT_EQ(t.SZJAalap[9], 255200);
+    EXPECT_EQ(t.Anya4Kedv[9], 0);
+    EXPECT_EQ(t.MaradekSZJAalap[9], 255200);
+    EXPECT_EQ(t.SZJAalap[10], 500000);
+    EXPECT_EQ(t.Anya4Kedv[10], 500000);
+    EXPECT_EQ(t.MaradekSZJAalap[10], 0);
+}
+
 // --- Opening values -----------------------------------------------------------------
 
 AEVtype nyitoRekord(int honap3, int honap2, int honap1, int negyedev) {
@@ -192,9 +207,9 @@ TEST_F(AevTeszt, OpeningValuesArePlacedByTheirMonths) {
                       std::vector<AEVtype>{e.rekord});
         AEVevesTablaTipus t{};
         t.GongyJovedelem.fill(7);
-        bool csaladi = true;
+        int csaladi = 4;
         EXPECT_EQ(lbx::aev::elokeszitesEsNyitas(t, csaladi), e.k);
-        EXPECT_FALSE(csaladi);
+        EXPECT_EQ(csaladi, 0);
         for (int m = 1; m <= 12; ++m) {
             bool nyito = std::find(e.nyito.begin(), e.nyito.end(), m) != e.nyito.end();
             bool van = std::find(e.vanAdat.begin(), e.vanAdat.end(), m) != e.vanAdat.end();

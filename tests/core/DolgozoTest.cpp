@@ -160,7 +160,7 @@ std::vector<test::Mezo> szabTabla() {
         MT(tartalek4887, 4887, ""),
         MT(tartalek4918, 4918, ""),
         MB(anya4kedv, 4929, 0),
-        MB(tartalek4930, 4930, 0),
+        MB(anya3kedv, 4930, 0),
         MB(tartalek4931, 4931, 0),
         MT(tartalek4932, 4932, ""),
         MI(ApasKieg, 4936, 0),

@@ -266,8 +266,12 @@ TEST_F(Masolas, CopyReportsUnreadableSourceAndUnwritableDestination) {
     EXPECT_FALSE(FileMasolas(adat("NINCS.DTA"), true, adat("CEL.DTA")));
     EXPECT_FALSE(FileMasolas(adat("NINCS.DTA"), false, adat("CEL.DTA")));
     writeFile(adat("FORRAS.DTA"), "abc");
+    const std::string cel = pathJoin({dir->path(), "nincs", "CEL"});
     ui->expectMessage("Hiba íráskor");
-    EXPECT_FALSE(FileMasolas(adat("FORRAS.DTA"), false, pathJoin({dir->path(), "nincs", "CEL"})));
+    EXPECT_FALSE(FileMasolas(adat("FORRAS.DTA"), true, cel));
+    EXPECT_TRUE(ui->done()) << ui->report();
+    // Without messages the result alone tells the caller.
+    EXPECT_FALSE(FileMasolas(adat("FORRAS.DTA"), false, cel));
 }
 
 TEST_F(Masolas, FullDestinationContinuesOnTheNextDisk) {

@@ -29,11 +29,16 @@ class Szabadsag : public test::AdatTeszt {
         JVrek.belep.set("2020.01.01");
         JVrek.kilep.set(URES_DATUM);
     }
-    void szabRekord(Integer ssz, Integer alap, Integer kieg) {
+    // The other extra leave (kieg) and the carried-over days are not part of
+    // the year's leave: the callers add them unprorated.
+    void szabRekord(Integer ssz, Integer alap, Integer gyKieg, Integer kieg = 3,
+                    Integer nyito = 2) {
         SZABnullazas();
         SZABrek.ssz = ssz;
         SZABrek.alapszab = alap;
+        SZABrek.GYkieg = gyKieg;
         SZABrek.kieg = kieg;
+        SZABrek.nyito = nyito;
         szabTarolas();
     }
 };
@@ -103,10 +108,11 @@ TEST_F(Szabadsag, ChildExtraLeaveCountsNamedChildrenUnder17) {
 TEST_F(Szabadsag, YearsLeaveProRataForEntryOrExitInsideTheYear) {
     struct Eset {
         const char *belep, *kilep;
-        Integer alap, kieg;
+        Integer alap, gyKieg;
         Double napok;
     } const esetek[] = {
         {"2020.01.01", URES_DATUM, 20, 0, 20.0},
+        {"2020.01.01", URES_DATUM, 25, 4, 29.0},
         {"2025.01.01", "2025.12.31", 18, 2, 20.0},
         {"2020.01.01", "", 21, 0, 21.0},
         {"2025.07.01", URES_DATUM, 18, 2, 10.08},   // 184 days
@@ -118,7 +124,7 @@ TEST_F(Szabadsag, YearsLeaveProRataForEntryOrExitInsideTheYear) {
     szabRekord(3, 99, 99);  // another employee's record comes first
     szabRekord(7, 0, 0);
     for (const Eset& e : esetek) {
-        szabRekord(7, e.alap, e.kieg);
+        szabRekord(7, e.alap, e.gyKieg);
         JVrek.belep.set(e.belep);
         JVrek.kilep.set(e.kilep);
         EXPECT_DOUBLE_EQ(EvesSzabadsag(0), e.napok) << e.belep << " - " << e.kilep;
@@ -134,6 +140,7 @@ TEST_F(Szabadsag, WithoutLeaveRecordTheAgeTableGivesTheBase) {
     EXPECT_EQ(SZABrek.ssz, 7);
     EXPECT_EQ(SZABrek.alapszab, 22);
     EXPECT_EQ(SZABrek.kieg, 0);
+    EXPECT_EQ(SZABrek.GYkieg, 0);
     EXPECT_TRUE(fileExists(CSALSZABfile.path()));
     EXPECT_TRUE(test::readFile(CSALSZABfile.path()).empty());
     EXPECT_DOUBLE_EQ(EvesSzabadsag(2), 50.0);

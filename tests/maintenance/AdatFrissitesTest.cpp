@@ -247,7 +247,6 @@ TEST_F(AdatFrissitesTeszt, FailedCopyKeepsTheOldTable) {
     writeFile(D("BT012025.DTA"), "regi");
     makeFolders(D("BT012025.DTA.uj"));  // the side file cannot be written
     bool ok = true;
-    ui->expectMessage("Hiba íráskor");
     ui->expectMessage("Nem tudom másolni \"" + P("BT012025.DTA") + "\" fájlt a \"" +
                       D("BT012025.DTA") + "\" helyre!");
     FileFrissites(P("BT012025.DTA"), D("BT012025.DTA"), true, ok);

@@ -165,8 +165,7 @@ TEST_F(MunkaidokeretOra, InputThatIsNoNumberOrAFailedCopyChangesNothing) {
     EXPECT_EQ(pillanatkep(), elotte);
 
     makeFolders(Y("JOGVMUNK_0410.MEN/benne"));
-    ui->expectMessage("Hiba íráskor");
-    ui->expectMessage("ezért nem változtattam semmit");
+    ui->expectMessage("ezért nem változtattam semmit");  // one message for one failure
     EXPECT_EQ(jvmora::RendbenGombClick({.EMKido = "3", .Eoraszam = "504", .ujkent = false}), -1);
     EXPECT_EQ(readFile(Y("JOGVMUNK.DTA")), elotte.at("CEG00001/2025/JOGVMUNK.DTA"));
     EXPECT_TRUE(ui->done()) << ui->report();

@@ -107,7 +107,6 @@ TEST_F(Vegyes, AFailedCopyStopsTheCompactionWithNothingChanged) {
     makeFolders(Y("CSALSZAB_20250410_093005.DTA"));  // the copy cannot be written
     const auto elotte = pillanatkep();
     ui->expectAsk("Biztosan indíthatom?", true)
-        .expectMessage("Hiba íráskor")
         .expectMessage("Nem sikerült biztonsági másolatot készíteni a(z) CSALSZAB.DTA");
     RendbenGombClick(12);
     EXPECT_EQ(pillanatkep(), elotte);

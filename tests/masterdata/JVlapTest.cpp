@@ -163,7 +163,7 @@ TEST_F(JVlapTeszt, ChecksBeforeSaving) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
-TEST_F(JVlapTeszt, SaveNumbersJournalsAndLogsTheEmployeeTwice) {
+TEST_F(JVlapTeszt, SaveNumbersJournalsAndLogsEmployeeAndRelationship) {
     ev.iras();
     JVlapAdatok a;
     a.jelleg = 0;
@@ -178,11 +178,16 @@ TEST_F(JVlapTeszt, SaveNumbersJournalsAndLogsTheEmployeeTwice) {
     ASSERT_EQ(jv.size(), 1u);
     EXPECT_EQ(jv[0].jvssz, 1);
     EXPECT_EQ(olvas<JVtype>(y("JVBK.DTA")).size(), 1u);
-    EXPECT_NE(naplo().find("Jogviszony felvitele: (12/12) 0 -20 -250315-001"), std::string::npos);
+    EXPECT_NE(naplo().find("Jogviszony felvitele: (12/1) 0 -20 -250315-001"), std::string::npos);
 
     EXPECT_EQ(jvLapRogzites(0, a, JVrek), JVlapMentes::mentve);
     EXPECT_EQ(olvas<JVtype>(y("JOGVISZ.DTA")).size(), 1u);
     EXPECT_EQ(olvas<JVtype>(y("JVBK.DTA")).size(), 2u);
+    const std::string log = naplo();  // code page 1250
+    const std::size_t elso = log.find("(12/1) 0 -20 -250315-001");
+    ASSERT_NE(elso, std::string::npos);
+    EXPECT_NE(log.find("(12/1) 0 -20 -250315-001", elso + 1), std::string::npos);
+    EXPECT_EQ(log.find("(12/12)"), std::string::npos);
 
     ui->expectMessage("Már létezik ez a jogviszonykód a listában és aktív!");
     EXPECT_EQ(jvLapRogzites(-1, a, r), JVlapMentes::marVolt);

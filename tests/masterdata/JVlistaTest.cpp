@@ -55,6 +55,27 @@ TEST_F(JVlistaTeszt, OnlySimplifiedEmploymentGetsItsFirstWorkDataAtOnce) {
     EXPECT_EQ(JVMrek.jvssz, 4);
 }
 
+// The first work data of a new simplified employment takes the number the
+// work-data sheet would give: a number of a deleted record or of a wage-table
+// row is never handed out again.
+TEST_F(JVlistaTeszt, SimplifiedEmploymentsFirstWorkDataSkipsNumbersInUseElsewhere) {
+    ev.iras();
+    JVMtype torolt = munkaadatRekord(1, 3, 2, "2025.01.01");
+    rekordokIrasa(y("TORLJOGVMUNK.DTA"), std::vector<JVMtype>{torolt});
+    rekordokIrasa(y("BERTABLA.DTA"), std::vector<JRtype>{bertablaSor(1, 3, 4, "1101", 1)});
+    JVrek = jogviszonyRekord(1, 3, 47, URES_DATUM);
+    EXPECT_TRUE(JVelsoMunkaadat());
+    EXPECT_EQ(olvas<JVMtype>(y("JOGVMUNK.DTA")).back().JVMssz, 5);
+    rekordokIrasa(y("BERTILTO.DTA"), std::vector<JRtype>{bertablaSor(1, 4, 6, "1101", 1)});
+    JVrek = jogviszonyRekord(1, 4, 48, URES_DATUM);
+    EXPECT_TRUE(JVelsoMunkaadat());
+    const std::vector<JVMtype> m = olvas<JVMtype>(y("JOGVMUNK.DTA"));
+    ASSERT_EQ(m.size(), 7u);
+    EXPECT_EQ(m.back().JVMssz, 7);
+    EXPECT_EQ(m.back().azon, m[5].azon + 1);
+    EXPECT_EQ(JVMrek.JVMssz, 7);
+}
+
 TEST_F(JVlistaTeszt, ACopyHasAnEmptyCode) {
     ev.iras();
     DRrek.ssz = 1;

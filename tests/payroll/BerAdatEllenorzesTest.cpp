@@ -319,11 +319,10 @@ TEST_F(BerAdatEllenorzesTeszt, AFailedPackageOrSafetyCopyStopsBeforeTheCheck) {
     std::filesystem::create_directories(szintUtvonal(Szint::C, "TARTASIKOT_20250314_090507.DTA"));
     csomagNev.clear();
     csomagolo(true);
-    ui->expectMessage("Hiba íráskor")
-        .expectMessage(
-            "Nem sikerült biztonsági másolatot készíteni a(z) TARTASIKOT.DTA fájlról, ezért a "
-            "hibás "
-            "bejegyzések törlése nem indult el. Az adatok nem változtak.");
+    ui->expectMessage(
+        "Nem sikerült biztonsági másolatot készíteni a(z) TARTASIKOT.DTA fájlról, ezért a "
+        "hibás "
+        "bejegyzések törlése nem indult el. Az adatok nem változtak.");
     EXPECT_TRUE(futtatas(true, false).empty());
     EXPECT_TRUE(csomagNev.empty());
     EXPECT_EQ(readFile(Y("BERD03.DTA")), elotte.at(pathJoin({CegKonyvtar, EvSzam, "BERD03.DTA"})));

@@ -55,6 +55,7 @@ TEST(MunkalistaSorSzoveg, AllowanceMarksAndTheStudentMinimumWage) {
         Integer jelleg;
         double szjaalp, szert;
         std::string vege;  // cost and tax-base columns
+        bool anya3 = false;
     } esetek[] = {
         {"1101", true, true, false, 0, 100, 300000, "  Anya 4 gyerm. kedv."},
         {"1101", false, true, true, 0, 100, 300000, "   25 év alatti kedv."},
@@ -62,11 +63,12 @@ TEST(MunkalistaSorSzoveg, AllowanceMarksAndTheStudentMinimumWage) {
         {"9999", true, true, true, 0, 100, 300000, b(14) + "300'000"},
         {"1182", false, false, false, 0, 100, 350000, b(15) + "59'200"},
         {"1182", true, false, false, 0, 100, 350000, "  Anya 4 gyerm. kedv."},
+        {"1101", true, true, false, 0, 100, 300000, "  Anya 3 gyerm. kedv.", true},
         {"1182", false, false, false, 0, 100, 200000, b(21)},
         {"1182", false, false, false, 60, 50, 350000, b(14) + "175'000"},
     };
     for (const Eset& e : esetek) {
-        MunkalistaJelzok j{e.jelleg, e.anya4, e.szja25, e.szja30, 290800};
+        MunkalistaJelzok j{e.jelleg, e.anya4, e.szja25, e.szja30, 290800, e.anya3};
         JRtype r = alapber();
         r.kod.set(JobbraTolt(e.kod, 8));
         r.SZJAalp = e.szjaalp;
@@ -126,6 +128,21 @@ TEST_F(MunkalistaTeszt, ShowingReadsTheMothersFlagAndReportsWrongSettings) {
     EXPECT_NE(a.listaSorok[0].find("  Anya 4 gyerm. kedv."), std::string::npos);
     EXPECT_EQ(a.sorok[2].jr.EGBalap, 0);
     EXPECT_FALSE(a.sorok[0].jelolt);  // not valued
+}
+
+TEST_F(MunkalistaTeszt, MothersOfThreeAreMarkedFromOctober) {
+    SZABtype sz = csaladRekord(12);
+    sz.anya3kedv = 1;
+    rekordokIrasa(ev("CSALSZAB.DTA"), std::vector<SZABtype>{sz});
+    for (int honap : {9, 10}) {
+        a.urlap.honap = honap;
+        a.sorok = {{alapber(), true}};
+        JRMlistaBetoltes(a, false);
+        ASSERT_EQ(a.listaSorok.size(), 1u);
+        EXPECT_EQ(a.listaSorok[0].find("  Anya 3 gyerm. kedv.") != std::string::npos, honap == 10)
+            << honap;
+    }
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(MunkalistaTeszt, StudentContractWithoutTaxAboveTheMinimumWageIsReported) {

@@ -225,6 +225,65 @@ TEST_F(NettoSZJATeszt, FamilyAllowanceUsedByAStoredComputationIsTakenOff) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+// Two computations of one month share the family allowance (one dependant,
+// 200 000, worth 30 000): "Súlyos hiba!" only when this computation's
+// allowance and the earlier one's together exceed that.
+TEST_F(NettoSZJATeszt, FamilyAllowanceSharedByTwoComputationsOfTheMonth) {
+    struct Eset {
+        const char* nev;
+        double taroltCsalkedv, taroltJarulek;  // the earlier computation's
+        int beallitas;                         // this relationship's csalkedv
+        bool egyedi;
+        double adoalap, tbJarulek;
+        bool sulyos;
+    };
+    const Eset esetek[] = {
+        {"half and half off the tax base", 100000, 0, 1, false, 100000, 18500, false},
+        {"half earlier, none in this relationship", 100000, 0, 2, false, 100000, 18500, false},
+        {"half earlier, an individual one without it", 100000, 0, 1, true, 100000, 18500, false},
+        {"each half off the base and half off the contribution", 50000, 7500, 1, false, 50000, 7500,
+         false},
+        {"half earlier off the contribution, none here", 0, 15000, 2, false, 100000, 18500, false},
+        {"half earlier off the contribution, the rest off the base", 0, 15000, 0, false, 100000,
+         18500, false},
+        {"all used earlier, half more here", 100000, 15000, 1, false, 100000, 18500, true},
+        {"half earlier off the contribution, more off it here", 0, 15000, 1, false, 50000, 18500,
+         true},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        BJtype elozo = berjRekord(SSZ, 5, 1, 1);
+        elozo.csalkedv = e.taroltCsalkedv;
+        std::vector<JRtype> sorok;
+        if (e.taroltJarulek > 0) sorok.push_back(berdSor(SSZ, 5, 1, 1, "6305", e.taroltJarulek));
+        tarolt(elozo, sorok);
+        csalad({{200000}});
+        a.sorok.clear();
+        a.BJ = BJtype{};
+        a.BJ.ssz = SSZ;
+        a.BJ.jvssz = JVSSZ;
+        a.BJ.adoalap = e.adoalap;
+        a.BJ.brutto = a.BJ.TBalapUj = 100000;
+        a.BJ.TBjarUj = e.tbJarulek;
+        a.JV.csalkedv = e.beallitas;
+        a.urlap.RBnormal = !e.egyedi;
+        a.urlap.RBegyedi = e.egyedi;
+        if (e.taroltCsalkedv > 0) ui->expectMessage("levonom a kedvezmény alapból.");
+        if (e.taroltJarulek > 0) ui->expectAsk("tilthatom a figyelembevételét?", false);
+        if (e.egyedi) ui->expectAsk("Kezeljem a családi kedvezményt", false);
+        if (e.sulyos) ui->expectMessage("Súlyos hiba!");
+        adoSor();
+        try {
+            SZJAszamitas2023(a);
+            CsaladiJarKedv(a);
+        } catch (const UnexpectedPrompt&) {
+        }
+        EXPECT_TRUE(ui->done()) << ui->report();
+        ui.reset();  // a fresh script for the next case
+        ui = std::make_unique<ScriptedUi>();
+    }
+}
+
 TEST_F(NettoSZJATeszt, StoredContributionAllowanceMayProhibitTheFamilyAllowance) {
     tarolt(berjRekord(SSZ, 5, 1, 1), {berdSor(SSZ, 5, 1, 1, "6305", 3000)});
     csalad({{200000}});

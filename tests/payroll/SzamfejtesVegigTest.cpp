@@ -46,8 +46,10 @@ class SzamfejtesVegig : public RogzitesAlap {
             a.sorok.push_back({r, true});
         return a;
     }
-    void csalad(std::vector<double> mert) {
+    void csalad(std::vector<double> mert, Byte anya4 = 0, Byte anya3 = 0) {
         SZABtype r = csaladRekord(5);
+        r.anya4kedv = anya4;
+        r.anya3kedv = anya3;
         for (std::size_t i = 0; i < mert.size(); ++i) {
             r.GYnv[i].set("Gyermek");
             r.eltart[i] = 1;
@@ -77,6 +79,43 @@ TEST_F(SzamfejtesVegig, TwoDependantsLowerTheIncomeTax) {
     EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_EQ(a.BJ.szjam, 20001);
     EXPECT_EQ(MaradekNetto(a.BJ), 305999);
+}
+
+// 2025 law: from October a mother of three who declared it pays no personal
+// income tax on the incomes a mother of four is exempt on, before every other
+// allowance; the family allowance of three children then all goes against the
+// TB contribution.
+TEST_F(SzamfejtesVegig, MothersOfThreeAreExemptFromOctober) {
+    struct Eset {
+        Byte anya4, anya3;
+        int honap;
+        double tbJarulek, netto;
+    };
+    const Eset esetek[] = {
+        {0, 1, 9, 19000, 481000}, {0, 1, 10, 0, 500000},     {1, 0, 9, 0, 500000},
+        {1, 0, 10, 0, 500000},    {0, 0, 10, 19000, 481000},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::to_string(e.anya4) + "/" + std::to_string(e.anya3) + " month " +
+                     std::to_string(e.honap));
+        csalad({220000, 220000, 220000}, e.anya4, e.anya3);
+        SzamfejtesAllapot a = marcius();
+        a.sorok[0].jr.erteke = 500000;
+        a.urlap.honap = e.honap;
+        a.HMI = hmiHonap(5, 1, 1, 0, e.honap);
+        const std::string h =
+            e.honap < 10 ? "0" + std::to_string(e.honap) : std::to_string(e.honap);
+        a.urlap.ervKezd = "2025." + h + ".01";
+        a.urlap.ervVege = "2025." + h + (e.honap == 9 ? ".30" : ".31");
+        SzamfejtesFuttatas(a);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_EQ(a.BJ.brutto, 500000);
+        EXPECT_EQ(a.BJ.szjam, 0);
+        EXPECT_EQ(a.BJ.TBjarUj, 92500);
+        EXPECT_EQ(a.BJ.TBjarUj - a.BJ.csalkedvjar_t, e.tbJarulek);
+        EXPECT_EQ(MaradekNetto(a.BJ), e.netto);
+        EXPECT_EQ(a.BJ.anya4a, e.netto == 500000 ? 500000 : 0);
+    }
 }
 
 TEST_F(SzamfejtesVegig, StoredReadBackAndDeletedLeavesTheMonthAsBefore) {

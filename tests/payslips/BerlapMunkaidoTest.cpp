@@ -134,6 +134,30 @@ TEST_F(BerlapMunkaido, NotInRelationshipDaysWithoutEntryOrExitAddNothing) {
     EXPECT_EQ(talalt(s, "Nem állt jogv.ban"), "");
 }
 
+// The year's leave (base + child extra) and then the carried-over and the
+// other extra days, of this employee's leave record even when another
+// employee's record is still in the buffer.
+TEST_F(BerlapMunkaido, LeaveLineAddsCarriedOverAndOtherExtraToTheYearsLeave) {
+    struct Eset {
+        Integer kieg;
+        const char* sor;
+    };
+    for (const Eset& e : {Eset{3, "Éves szabadság : 34"}, Eset{0, "Éves szabadság : 31"}}) {
+        SZABnullazas();
+        SZABrek.ssz = 1;
+        SZABrek.alapszab = 25;
+        SZABrek.GYkieg = 4;
+        SZABrek.kieg = e.kieg;
+        SZABrek.nyito = 2;
+        szabTarolas();
+        SZABnullazas();
+        SZABrek.ssz = 9;  // left behind by someone else's payslip
+        SZABrek.nyito = 40;
+        SZABrek.kieg = 50;
+        EXPECT_NE(talalt(sorai(nyomtat(2)), e.sor), "") << e.kieg;
+    }
+}
+
 TEST_F(BerlapMunkaido, DayCodeCalendarOfFiveAndSixWeeks) {
     CONFIGrek.midomod = 3;
     JVMrek.bermod = 1;

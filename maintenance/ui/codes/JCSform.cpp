@@ -18,6 +18,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/records/Berrekordok.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Parbeszedek.h"
@@ -41,10 +42,11 @@ QComboBox* jcsHonapLista(QWidget* szulo) {
     return cb;
 }
 
-// Upper-case as typed, at most 7 characters.
+// Upper-case as typed; as long as the code field of a pay-item row, so a code
+// chosen with F1 is never cut.
 QLineEdit* jcsKodMezo(QWidget* szulo) {
     auto* e = new QLineEdit(szulo);
-    e->setMaxLength(7);
+    e->setMaxLength(static_cast<int>(decltype(lbx::JRtype::kod)::capacity));
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
         const QString n = lbx::qs(lbx::upperCase(t.toStdString()));
         if (n != t) {

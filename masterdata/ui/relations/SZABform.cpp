@@ -81,6 +81,7 @@ TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
     EosszKedv->setStyleSheet(QStringLiteral("background: lightgray"));
     CBmegoszt = listaMezo(this, MEGOSZT_LISTA, 3);
     CBanya4kedv = listaMezo(this, ANYA4KEDV_LISTA, 2);
+    CBanya3kedv = listaMezo(this, ANYA4KEDV_LISTA, 2);
     QLineEdit** napok[] = {&Enyito,     &Ealapszab, &EalapOra,    &EGYkieg,
                            &Ekieg,      &EKiegOra,  &Emegvaltott, &Ekivettszab,
                            &EkivettOra, &EApasKieg, &EKivettApas};
@@ -107,6 +108,7 @@ TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
     mezo("Összes családi kedv.", EosszKedv);
     mezo("Családi kedvezmény megosztása", CBmegoszt);
     mezo("4 vagy több gyermekes anya kedv.", CBanya4kedv);
+    mezo("3 gyermekes anya kedv. (2025.10-től)", CBanya3kedv);
     mezo("Nyitó áthozat", Enyito);
     mezo("Alap szab.", Ealapszab);
     mezo("óra", EalapOra);

@@ -42,7 +42,7 @@ class TSZABform : public QDialog {
     QComboBox *CBeltart[10], *CBjogosult[10], *CBanya30alatt[10];
     QPushButton* BitBtn[10];
     QLineEdit* EosszKedv;
-    QComboBox *CBmegoszt, *CBanya4kedv;
+    QComboBox *CBmegoszt, *CBanya4kedv, *CBanya3kedv;
     QLineEdit *Enyito, *Ealapszab, *EalapOra, *EGYkieg, *Ekieg, *EKiegOra, *Emegvaltott,
         *Ekivettszab, *EkivettOra, *EApasKieg, *EKivettApas;
     QPushButton *AlapSzabUjraGomb, *RogzitesGomb, *BezarasGomb;

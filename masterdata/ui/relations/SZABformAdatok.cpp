@@ -49,6 +49,7 @@ void TSZABform::Betoltes() {
     }
     indexBeallitas(CBmegoszt, r.megoszt);
     indexBeallitas(CBanya4kedv, r.anya4kedv);
+    indexBeallitas(CBanya3kedv, r.anya3kedv);
     Enyito->setText(QString::number(r.nyito));
     Ealapszab->setText(QString::number(r.alapszab));
     EGYkieg->setText(QString::number(r.GYkieg));
@@ -82,6 +83,7 @@ void TSZABform::Mentes() {
     }
     r.megoszt = CBmegoszt->currentIndex();
     r.anya4kedv = CBanya4kedv->currentIndex();
+    r.anya3kedv = CBanya3kedv->currentIndex();
     r.nyito = egesz(Enyito);
     r.alapszab = egesz(Ealapszab);
     r.alapOra = egesz(EalapOra);

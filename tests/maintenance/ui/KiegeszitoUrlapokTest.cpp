@@ -64,6 +64,39 @@ TEST_F(KiegeszitoUrlapok, CodeFormRefusesAnUnknownCodeAndTiesTicksToTheirRelatio
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+// Codes fill the whole code field: an 8-character code typed or chosen with
+// F1 (which sets the text) is replaced whole.
+TEST_F(KiegeszitoUrlapok, CodeFormReplacesAnEightCharacterCode) {
+    CegEv ev;
+    ev.dolgozok = {dolgozoRekord(7)};
+    ev.jogviszonyok = {jogviszonyRekord(7, 1, 1, "2025.01.01")};
+    ev.berd[3] = {berdSor(7, 1, 1, 1, "11021234", 100), berdSor(7, 1, 1, 1, "1102123", 200)};
+    ev.iras();
+    rekordokIrasa(cegesJogcimFajl(), std::vector<JRtype>{berdSor(0, 0, 0, 0, "1101123", 0),
+                                                         berdSor(0, 0, 0, 0, "11011234", 0)});
+    TJCSform f;
+    f.FormActivate();
+    ASSERT_EQ(f.Lista->count(), 1);
+    QTest::keyClicks(f.Edit1, "11021234");
+    EXPECT_EQ(f.Edit1->text().toStdString(), "11021234");
+    f.Edit2->setText("11011234");
+    EXPECT_EQ(f.Edit2->text().toStdString(), "11011234");
+    f.CBkezd->setCurrentIndex(3);
+    f.CBvege->setCurrentIndex(3);
+    f.KodEllenorzes();
+    ASSERT_TRUE(f.RendbenGomb->isEnabled());
+    f.Lista->item(0)->setCheckState(Qt::Checked);
+    ui->expectAsk("Biztosan indíthatom?", true)
+        .expectMessage("Parancs végrehajtva a tárolt adatokon. 1 csere történt.");
+    f.RendbengombClick();
+    const std::vector<JRtype> sorok =
+        rekordokOlvasasa<JRtype>(szintUtvonal(Szint::Y, "BERD03.DTA"));
+    ASSERT_EQ(sorok.size(), 2u);
+    EXPECT_EQ(sorok[0].kod.get(), "11011234");
+    EXPECT_EQ(sorok[1].kod.get(), "1102123 ");
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 TEST_F(KiegeszitoUrlapok, FrameFormStartsFromTheWorkingMonthBehindItsLatch) {
     TJVMoraBeallForm f;
     f.FormActivate();

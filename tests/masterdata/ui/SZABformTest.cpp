@@ -114,4 +114,29 @@ TEST_F(SZABformTeszt, DayFieldsGiveTheirHoursByTheDailyHoursOfTheWorkData) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+// The mothers-of-three declaration sits beside the mothers-of-four one and is
+// kept in its own byte of the record.
+TEST_F(SZABformTeszt, MothersOfThreeDeclarationIsShownAndStored) {
+    ev.csaladok = {test::csaladRekord(3)};
+    ev.csaladok[0].anya3kedv = 1;
+    ev.csaladok[0].megoszt = 1;
+    ev.csaladok[0].alapszab = 20;
+    ev.iras();
+    TSZABform f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      EXPECT_EQ(f.CBanya3kedv->currentIndex(), 1);
+                      EXPECT_EQ(f.CBanya4kedv->currentIndex(), 0);
+                      EXPECT_EQ(f.CBanya3kedv->itemText(1), QStringLiteral("Igénybe veszi"));
+                      f.CBanya3kedv->setCurrentIndex(0);
+                      f.CBanya4kedv->setCurrentIndex(1);
+                      f.RogzitesGomb->click();
+                  });
+    const auto sz = olvas<SZABtype>(y("CSALSZAB.DTA"));
+    ASSERT_EQ(sz.size(), 1u);
+    EXPECT_EQ(sz[0].anya4kedv, 1);
+    EXPECT_EQ(sz[0].anya3kedv, 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 }  // namespace
