@@ -148,6 +148,26 @@ TEST_F(HMInaptar, AnOtherCodeWithoutAChosenItemIsRefused) {
     EXPECT_EQ(ora(15), 5.0);  // typed hours are not lost by a refused click
 }
 
+TEST_F(HMInaptar, TheAbolishedMilitaryServiceItemIsShownButRefused) {
+    EXPECT_STREQ(SPECI_SZOVEGEK[18 - ELSO_SPECIALIS_NAPTIPUS],
+                 "NEM VÁLASZTHATÓ - sorkatonai szolg.");
+    EXPECT_STREQ(SPECI_SZOVEGEK[13 - ELSO_SPECIALIS_NAPTIPUS], "Csecsemőgondozási díj");
+    EXPECT_STREQ(SPECI_SZOVEGEK[SPECI_ELEMEK - 1], "Apa kiegészítő szabadság (+5 nap 40%)");
+    for (int i = 0; i < SPECI_ELEMEK; ++i)
+        EXPECT_EQ(HMIspeciValaszthato(i), i + ELSO_SPECIALIS_NAPTIPUS != 18) << i;
+
+    HMIallapot a = megnyitas(1);
+    a.valasztas = HMI_SPECI;
+    a.speciIndex = 18 - ELSO_SPECIALIS_NAPTIPUS;
+    EXPECT_FALSE(HMIkiesoToligEngedelyezett(a));
+    ui->expectMessage(HMI_NEM_VALASZTHATO_KOD);
+    HMIallitas(a, gomb(15));
+    EXPECT_EQ(nap(15).kod, 1);
+    HMItolIg(a, HMItartomany::kieso, "13", "17");
+    for (int d = 13; d <= 17; ++d) EXPECT_EQ(nap(d).kod, 1) << d;
+    EXPECT_EQ(a.statusz, "");
+}
+
 TEST_F(HMInaptar, RangeSettings) {
     // 2025.01.06 is a Monday; the 7th is paid leave, the 11th and 12th rest days.
     struct Eset {
