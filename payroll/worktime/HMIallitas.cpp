@@ -18,6 +18,24 @@ bool HMInemJogviszonyAllithato() {
     return kezelo > 0 && KezeloKod == kezelo;
 }
 
+const char* HMIspeciSzoveg(int index) {
+    if (index < 0 || index >= SPECI_ELEMEK) return "";
+    switch (index + ELSO_SPECIALIS_NAPTIPUS) {
+        case 13:
+            return "Csecsemőgondozási díj";
+        case 17:
+            return "Munkavégzési kötelezettség alóli mentesség";
+        case NAPKOD_SORKATONAI:
+            return "NEM VÁLASZTHATÓ - sorkatonai szolg.";
+        case 19:
+            return "Katonai szolgálatot teljesítő tartalékos katona";
+        case 20:
+            return "Fiz.nélküli szab. gyermekápolás, gondozás";
+        default:
+            return napTipusNevek[static_cast<std::size_t>(index + ELSO_SPECIALIS_NAPTIPUS)];
+    }
+}
+
 bool HMIspeciValaszthato(int index) {
     return index >= 0 && index < SPECI_ELEMEK &&
            index + ELSO_SPECIALIS_NAPTIPUS != NAPKOD_SORKATONAI;

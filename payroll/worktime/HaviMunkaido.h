@@ -51,29 +51,9 @@ inline constexpr int NEM_JOGVISZONY_NAP_KEZELO = 21;
 // The items of CBspeci: the day kinds 12 to 32 (item index + 12), in the
 // drop-down's own wording.
 inline constexpr int SPECI_ELEMEK = 21;
-inline constexpr const char* SPECI_SZOVEGEK[SPECI_ELEMEK] = {
-    "Baleseti táppénz",
-    "Csecsemőgondozási díj",
-    "Igazolatlan távollét",
-    "Letartóztatás",
-    "Szabadságvesztés",
-    "Munkavégzési kötelezettség alóli mentesség",
-    "NEM VÁLASZTHATÓ - sorkatonai szolg.",
-    "Katonai szolgálatot teljesítő tartalékos katona",
-    "Fiz.nélküli szab. gyermekápolás, gondozás",
-    "GYED",
-    "GYES",
-    "GYET",
-    "Ápolási díj",
-    "Pénzbeli ellátás nélküli keresőképtelenség",
-    "Ügyvéd/szoc.szöv.tag tevékenységét szünetelteti",
-    "Állatorvos tevékenységét szünetelteti",
-    "Tanulószerz. szüneteltetése",
-    "Jogszerű sztrájk",
-    "Gyermekek otthongondozási díja",
-    "Örökbefogadói díj",
-    "Apa kiegészítő szabadság (+5 nap 40%)",
-};
+// The text of item `index`: the day kind's name, or the drop-down's own
+// wording where it has one.
+const char* HMIspeciSzoveg(int index);
 // The CBspeci item may be chosen (the abolished military service may not).
 bool HMIspeciValaszthato(int index);
 

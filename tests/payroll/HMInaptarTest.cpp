@@ -149,10 +149,19 @@ TEST_F(HMInaptar, AnOtherCodeWithoutAChosenItemIsRefused) {
 }
 
 TEST_F(HMInaptar, TheAbolishedMilitaryServiceItemIsShownButRefused) {
-    EXPECT_STREQ(SPECI_SZOVEGEK[18 - ELSO_SPECIALIS_NAPTIPUS],
-                 "NEM VÁLASZTHATÓ - sorkatonai szolg.");
-    EXPECT_STREQ(SPECI_SZOVEGEK[13 - ELSO_SPECIALIS_NAPTIPUS], "Csecsemőgondozási díj");
-    EXPECT_STREQ(SPECI_SZOVEGEK[SPECI_ELEMEK - 1], "Apa kiegészítő szabadság (+5 nap 40%)");
+    struct Szoveg {
+        Integer kod;
+        const char* szoveg;
+    } szovegek[] = {{12, "Baleseti táppénz"},
+                    {13, "Csecsemőgondozási díj"},
+                    {17, "Munkavégzési kötelezettség alóli mentesség"},
+                    {18, "NEM VÁLASZTHATÓ - sorkatonai szolg."},
+                    {19, "Katonai szolgálatot teljesítő tartalékos katona"},
+                    {20, "Fiz.nélküli szab. gyermekápolás, gondozás"},
+                    {21, "GYED"},
+                    {32, "Apa kiegészítő szabadság (+5 nap 40%)"}};
+    for (const Szoveg& e : szovegek)
+        EXPECT_STREQ(HMIspeciSzoveg(e.kod - ELSO_SPECIALIS_NAPTIPUS), e.szoveg) << e.kod;
     for (int i = 0; i < SPECI_ELEMEK; ++i)
         EXPECT_EQ(HMIspeciValaszthato(i), i + ELSO_SPECIALIS_NAPTIPUS != 18) << i;
 

@@ -100,7 +100,7 @@ THMIform::THMIform(QWidget* parent) : QDialog(parent) {
     RBspeci = radio("Egyéb és kieső idők");
     CBspeci = new QComboBox(this);
     for (int i = 0; i < lbx::SPECI_ELEMEK; ++i) {
-        CBspeci->addItem(QString::fromUtf8(lbx::SPECI_SZOVEGEK[i]));
+        CBspeci->addItem(QString::fromUtf8(lbx::HMIspeciSzoveg(i)));
         if (!lbx::HMIspeciValaszthato(i))
             if (auto* m = qobject_cast<QStandardItemModel*>(CBspeci->model()))
                 m->item(i)->setEnabled(false);
