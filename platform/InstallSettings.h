@@ -78,6 +78,9 @@ inline constexpr const char* IgazolatlanErtesitoSzoveg = "IgazolatlanErtesitoSzo
 // Customer codes (comma list) whose modified simplified-employment payments
 // are stamped with the year's last digit and ".00.0000" as their version.
 inline constexpr const char* EgyszPRverUgyfelKodok = "EgyszPRverUgyfelKodok";
+// Customer codes (comma list) whose stored computations are stamped with the
+// year's last two digits and ".00.0000" as their version.
+inline constexpr const char* PRverUgyfelKodok = "PRverUgyfelKodok";
 // The payslip mail: the mail domain of the web mail service whose hosts get
 // its own submission host (an empty domain matches no host), that host, the
 // download address and the place on that site of a program that opens

@@ -108,8 +108,12 @@ std::optional<PrinterChoice> ScriptedUi::choosePrinter(const std::string&,
                                                        const std::string& printer) {
     return take(Kind::Printer, printer).printer;
 }
-void ScriptedUi::progressStart(const std::string&, int) { progressSteps_ = 0; }
+void ScriptedUi::progressStart(const std::string& text, int) {
+    progressSteps_ = 0;
+    progressShown_.push_back(text);
+    progressOpen_ = true;
+}
 void ScriptedUi::progressStep(int) { ++progressSteps_; }
-void ScriptedUi::progressFinish() {}
+void ScriptedUi::progressFinish() { progressOpen_ = false; }
 
 }  // namespace lbx

@@ -15,6 +15,7 @@
 #include "core/records/RekordSegito.h"
 #include "core/sort/Rendezesek.h"
 #include "core/text/Szovegek.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
@@ -299,11 +300,28 @@ void BSZmegnyitas(int honap, long long rekord) {
 
 void BSZmegnyitasVege() { std::remove(szintUtvonal(Szint::P, "TKMID.DTA").c_str()); }
 
+std::string HonapKezdoNap;
+
+namespace {
+const AlaphelyzetResz HonapKezdoNapAlaphelyzet(Reteg::payroll, "honap-kezdonap",
+                                               [] { HonapKezdoNap.clear(); });
+}  // namespace
+
+void BSZhonapKezdoNapBeallitas(int honap) {
+    HonapKezdoNap = EvSzam + "." + NullaTolt(std::to_string(honap), 2) + ".01";
+}
+
 bool BSZrendezes(bool nevsorba) {
-    if (nevsorba)
-        DOLGADATnevsorRendezes();
-    else
-        DOLGADATsorszamRendezes();
+    showSortWindow();  // the employee file's sort closes it
+    try {
+        if (nevsorba)
+            DOLGADATnevsorRendezes();
+        else
+            DOLGADATsorszamRendezes();
+    } catch (...) {
+        closeSortWindow();
+        throw;
+    }
     const bool rendben = Jogviszonyrendezes();
     if (!nevsorba) ui().message(SORSZAMRA_RENDEZVE);
     return rendben;

@@ -86,9 +86,16 @@ void BSZmegnyitas(int honap, long long rekord);
 // Removes TKMID.DTA after the opened computation closed.
 void BSZmegnyitasVege();
 
+// The first day of the month chosen in the payroll list ("yyyy.mm.01"), set
+// after each load of its relationship list; the simplified-employment weekly
+// certificate offers it as its start date and keeps the date chosen there.
+extern std::string HonapKezdoNap;
+void BSZhonapKezdoNapBeallitas(int honap);
+
 inline constexpr const char* RENDEZES_KERDES = "Egészen biztosan rendezhetem?";
 inline constexpr const char* SORSZAMRA_RENDEZVE = "A dolgozók sorszámra rendezése megtörtént.";
-// NevsorbaRendezesClick / SSzRendezesClick after the question: true when sorted.
+// NevsorbaRendezesClick / SSzRendezesClick after the question, with the sort
+// window shown while the employees are sorted: true when sorted.
 bool BSZrendezes(bool nevsorba);
 
 }  // namespace lbx

@@ -16,6 +16,7 @@
 #include "payroll/engine/NormSZ.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/TaroltRekordok.h"
+#include "platform/InstallSettings.h"
 #include "platform/Ui.h"
 #include "shell/startup/Programadatok.h"
 
@@ -98,10 +99,16 @@ std::string PRverBelyeg(const std::string& programDatum) {
     return std::string(VERZIOSZAM) + "." + resz(programDatum, 5, 2) + resz(programDatum, 8, 2);
 }
 
+std::string SzamfejtesPRver(const std::string& programDatum) {
+    if (ugyfelKodBeallitasban(setting::PRverUgyfelKodok))
+        return resz(EvSzam, EvSzam.size() - 2, 2) + ".00.0000";
+    return PRverBelyeg(programDatum);
+}
+
 RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
                                     const std::string& programDatum) {
     RogzitesEredmeny e;
-    const std::string prver = PRverBelyeg(programDatum);
+    const std::string prver = SzamfejtesPRver(programDatum);
     const std::string ev = adatEvKonyvtar(EvSzam);
     const int honap = m.honap();
     BJtype& bj = a.BJ;

@@ -34,6 +34,9 @@ struct SzamfejtesAllapot;
 
 // "25.04." + month and day of the program file's date ("yyyy.mm.dd").
 std::string PRverBelyeg(const std::string& programDatum);
+// The stamp storing gives a computation: PRverBelyeg, or for the customer
+// codes of PRverUgyfelKodok the year's last two digits + ".00.0000".
+std::string SzamfejtesPRver(const std::string& programDatum);
 
 // What a file held when an index last read it.
 struct FajlLatas {

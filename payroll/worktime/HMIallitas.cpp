@@ -18,8 +18,31 @@ bool HMInemJogviszonyAllithato() {
     return kezelo > 0 && KezeloKod == kezelo;
 }
 
+const char* HMIspeciSzoveg(int index) {
+    if (index < 0 || index >= SPECI_ELEMEK) return "";
+    switch (index + ELSO_SPECIALIS_NAPTIPUS) {
+        case 13:
+            return "Csecsemőgondozási díj";
+        case 17:
+            return "Munkavégzési kötelezettség alóli mentesség";
+        case NAPKOD_SORKATONAI:
+            return "NEM VÁLASZTHATÓ - sorkatonai szolg.";
+        case 19:
+            return "Katonai szolgálatot teljesítő tartalékos katona";
+        case 20:
+            return "Fiz.nélküli szab. gyermekápolás, gondozás";
+        default:
+            return napTipusNevek[static_cast<std::size_t>(index + ELSO_SPECIALIS_NAPTIPUS)];
+    }
+}
+
+bool HMIspeciValaszthato(int index) {
+    return index >= 0 && index < SPECI_ELEMEK &&
+           index + ELSO_SPECIALIS_NAPTIPUS != NAPKOD_SORKATONAI;
+}
+
 bool HMIkiesoToligEngedelyezett(const HMIallapot& a) {
-    return a.valasztas == HMI_SPECI && a.speciIndex >= 0 && a.speciIndex < SPECI_ELEMEK;
+    return a.valasztas == HMI_SPECI && HMIspeciValaszthato(a.speciIndex);
 }
 
 void HMIallitas(HMIallapot& a, int gomb) {
@@ -33,8 +56,12 @@ void HMIallitas(HMIallapot& a, int gomb) {
     if (a.valasztas == HMI_LEPTETETT) {
         c.kod = c.kod + 1 > NAP_MUNKASZUNETI ? NAP_LEDOLGOZOTT : c.kod + 1;
     } else if (a.valasztas == HMI_SPECI) {
-        if (!HMIkiesoToligEngedelyezett(a)) {
+        if (a.speciIndex < 0 || a.speciIndex >= SPECI_ELEMEK) {
             ui().message(HMI_VALASSZON_KODOT);
+            return;
+        }
+        if (!HMIspeciValaszthato(a.speciIndex)) {
+            ui().message(HMI_NEM_VALASZTHATO_KOD);
             return;
         }
         c.kod = a.speciIndex + ELSO_SPECIALIS_NAPTIPUS;

@@ -24,6 +24,8 @@ inline constexpr const char* HMI_SZAMFEJTVE = "A munkaidő adatok és bérszámf
 inline constexpr const char* HMI_NINCS_MENTVE = "A változások nincsenek mentve!";
 inline constexpr const char* HMI_NEM_ALKALMAZOTT = "A dolgozó ekkor nem állt alkalmazásban!";
 inline constexpr const char* HMI_VALASSZON_KODOT = "Először válassza ki a lenyíló menüből a kódot!";
+inline constexpr const char* HMI_NEM_VALASZTHATO_KOD =
+    "Ez a kód nem választható! Válasszon másikat a lenyíló menüből.";
 inline constexpr const char* HMI_ALAPRA_KERDES = "Biztosan alapra állíthatom?";
 inline constexpr const char* HMI_TORLES_KERDES = "Egészen biztosan töröljük?";
 inline constexpr const char* HMI_TOROLVE = "A dolgozó havi munkaidő adatait töröltem.";
@@ -42,11 +44,18 @@ inline constexpr Integer NAPKOD_NEM_JOGVISZONY = 10;  // outside the work data's
 inline constexpr Integer NAPKOD_TAPPENZ = 7;
 inline constexpr Integer NAPKOD_BETEGSZAB = 6;
 inline constexpr Integer NAPKOD_APA_SZAB = 32;
+inline constexpr Integer NAPKOD_SORKATONAI = 18;  // abolished: kept in stored records only
 // The operator who may change a code-10 day by a click when the installation
 // setting NemJogviszonyNapKezelo says nothing else.
 inline constexpr int NEM_JOGVISZONY_NAP_KEZELO = 21;
-// The items of CBspeci: the day kinds 12 to 32 (item index + 12) of napTipusNevek.
+// The items of CBspeci: the day kinds 12 to 32 (item index + 12), in the
+// drop-down's own wording.
 inline constexpr int SPECI_ELEMEK = 21;
+// The text of item `index`: the day kind's name, or the drop-down's own
+// wording where it has one.
+const char* HMIspeciSzoveg(int index);
+// The CBspeci item may be chosen (the abolished military service may not).
+bool HMIspeciValaszthato(int index);
 
 // The radio buttons of the form: 0 stepping ("léptetett"), 1 to 9 the day
 // codes they set, HMI_SPECI "Egyéb és kieső idők" with the CBspeci item.
@@ -113,9 +122,10 @@ HMIkijelzes HMIfeliratok(const HMIallapot& a);
 // The logged-in operator may change a code-10 day by a click.
 bool HMInemJogviszonyAllithato();
 // A click on day button n (1..42) with the chosen radio button. A refused
-// click (code 10, or no CBspeci item) changes nothing and says why.
+// click (code 10, no CBspeci item or one that may not be chosen) changes
+// nothing and says why.
 void HMIallitas(HMIallapot& a, int gomb);
-// "Beírás tól-ig" may be used.
+// "Beírás tól-ig" may be used: "Egyéb és kieső idők" with an item that may be chosen.
 bool HMIkiesoToligEngedelyezett(const HMIallapot& a);
 
 // The range buttons, after a confirmed from-to dialog (its two texts).

@@ -1,4 +1,4 @@
-// Which subsystem owns a form that the shell's menu or start-up opens
+// Which subsystem owns a form that the program opens
 // through the registry: the folder that registers its opener once it is
 // built. The registry test lists the forms still without an opener by owner.
 #pragma once

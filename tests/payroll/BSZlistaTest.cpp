@@ -3,6 +3,7 @@
 #include "core/files/Globalis.h"
 #include "core/records/Config.h"
 #include "core/records/Kotelezettseg.h"
+#include "core/sort/Rendezesek.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/BJosszesito.h"
 #include "payroll/engine/BSZlista.h"
@@ -69,6 +70,30 @@ TEST_F(BSZlistaTeszt, RelationshipLinesOfTheMonth) {
     ASSERT_EQ(aprilis.size(), 2u);  // the leaver and the ended work data are gone
     EXPECT_EQ(aprilis[0].substr(0, 5), "    2");
     EXPECT_NE(aprilis[1].find(" 8000000003 "), std::string::npos) << aprilis[1];
+}
+
+TEST_F(BSZlistaTeszt, ReorderingShowsTheSortWindowAndPutsTheRelationshipsInTheNewOrder) {
+    cegEv();
+    CegEv ev;
+    ev.dolgozok = {dolgozo(2, "Tóth", "8000000002"), dolgozo(1, "Kovács", "8000000001")};
+    ev.jogviszonyok = {jogviszonyRekord(2, 1, 0, "2025.01.01"),
+                       jogviszonyRekord(1, 1, 0, "2025.01.01")};
+    ev.iras();
+    ui->expectMessage(SORSZAMRA_RENDEZVE);
+    ASSERT_TRUE(BSZrendezes(false));
+    EXPECT_EQ(ui->progressShown(), std::vector<std::string>{RENDEZES_SZOVEG});
+    EXPECT_FALSE(ui->progressOpen());
+    const auto dr = rekordokOlvasasa<DRtype>(adatEvKonyvtar(EvSzam) + "/DOLGADAT.DTA");
+    const auto jv = rekordokOlvasasa<JVtype>(adatEvKonyvtar(EvSzam) + "/JOGVISZ.DTA");
+    ASSERT_EQ(dr.size(), 2u);
+    ASSERT_EQ(jv.size(), 2u);
+    EXPECT_EQ(dr[0].ssz, 1);
+    EXPECT_EQ(jv[0].ssz, 1);
+
+    ui->expectMessage("névsorba rendezése megtörtént");
+    ASSERT_TRUE(BSZrendezes(true));
+    EXPECT_EQ(ui->progressShown().size(), 2u);
+    EXPECT_FALSE(ui->progressOpen());
 }
 
 TEST_F(BSZlistaTeszt, MissingEmployeeIsReportedAndTheLineStillListed) {

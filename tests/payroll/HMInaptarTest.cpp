@@ -148,6 +148,35 @@ TEST_F(HMInaptar, AnOtherCodeWithoutAChosenItemIsRefused) {
     EXPECT_EQ(ora(15), 5.0);  // typed hours are not lost by a refused click
 }
 
+TEST_F(HMInaptar, TheAbolishedMilitaryServiceItemIsShownButRefused) {
+    struct Szoveg {
+        Integer kod;
+        const char* szoveg;
+    } szovegek[] = {{12, "Baleseti táppénz"},
+                    {13, "Csecsemőgondozási díj"},
+                    {17, "Munkavégzési kötelezettség alóli mentesség"},
+                    {18, "NEM VÁLASZTHATÓ - sorkatonai szolg."},
+                    {19, "Katonai szolgálatot teljesítő tartalékos katona"},
+                    {20, "Fiz.nélküli szab. gyermekápolás, gondozás"},
+                    {21, "GYED"},
+                    {32, "Apa kiegészítő szabadság (+5 nap 40%)"}};
+    for (const Szoveg& e : szovegek)
+        EXPECT_STREQ(HMIspeciSzoveg(e.kod - ELSO_SPECIALIS_NAPTIPUS), e.szoveg) << e.kod;
+    for (int i = 0; i < SPECI_ELEMEK; ++i)
+        EXPECT_EQ(HMIspeciValaszthato(i), i + ELSO_SPECIALIS_NAPTIPUS != 18) << i;
+
+    HMIallapot a = megnyitas(1);
+    a.valasztas = HMI_SPECI;
+    a.speciIndex = 18 - ELSO_SPECIALIS_NAPTIPUS;
+    EXPECT_FALSE(HMIkiesoToligEngedelyezett(a));
+    ui->expectMessage(HMI_NEM_VALASZTHATO_KOD);
+    HMIallitas(a, gomb(15));
+    EXPECT_EQ(nap(15).kod, 1);
+    HMItolIg(a, HMItartomany::kieso, "13", "17");
+    for (int d = 13; d <= 17; ++d) EXPECT_EQ(nap(d).kod, 1) << d;
+    EXPECT_EQ(a.statusz, "");
+}
+
 TEST_F(HMInaptar, RangeSettings) {
     // 2025.01.06 is a Monday; the 7th is paid leave, the 11th and 12th rest days.
     struct Eset {

@@ -4,6 +4,7 @@
 
 #include "core/text/Szovegek.h"
 #include "payroll/charges/TartasiRogzites.h"
+#include "platform/InstallSettings.h"
 #include "tests/payroll/RogzitesTeszt.h"
 
 namespace lbx::test {
@@ -14,6 +15,30 @@ class RogzitesTeszt : public RogzitesAlap {};
 TEST(PRverBelyeg, VersionAndProgramDateMonthDay) {
     EXPECT_EQ(PRverBelyeg("2025.04.15"), "25.04.0415");
     EXPECT_EQ(PRverBelyeg("0000.00.00"), "25.04.0000");
+}
+
+TEST_F(RogzitesTeszt, TheCustomerVariantStampsTheYearWithZeros) {
+    struct Eset {
+        int ugyfelKod;
+        const char* kodok;
+        const char* belyeg;
+    } esetek[] = {{0, "", "25.04.0415"}, {17, "5,17", "25.00.0000"}, {18, "5,17", "25.04.0415"}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.ugyfelKod);
+        UgyfelKod = e.ugyfelKod;
+        installSettings().set(setting::PRverUgyfelKodok, e.kodok);
+        EXPECT_EQ(SzamfejtesPRver(ROGZ_PROGRAMDATUM), e.belyeg);
+    }
+    RogzitesMunkamenet m(ROGZ_HONAP);
+    SzamfejtesAllapot a = allapot({sor("1101", 400000)});
+    UgyfelKod = 17;
+    SzamfejtesRogzites(a, m, ROGZ_PROGRAMDATUM);
+    const auto berj = rekordokOlvasasa<BJtype>(evFajl("BERJ"));
+    ASSERT_EQ(berj.size(), 1u);
+    EXPECT_EQ(berj[0].PRver.get(), "25.00.0000");
+    const auto berd = rekordokOlvasasa<JRtype>(evFajl("BERD"));
+    ASSERT_FALSE(berd.empty());
+    for (const JRtype& r : berd) EXPECT_EQ(r.PRver.get(), "25.00.0000");
 }
 
 TEST_F(RogzitesTeszt, SerialsStampsRowsAndWorkingTimeMark) {

@@ -11,6 +11,7 @@
 #include "core/text/Szovegek.h"
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
+#include "masterdata/payitems/BertablaCsomag.h"
 #include "masterdata/payitems/BertablaFajtak.h"
 #include "masterdata/payitems/JogcimKonvertalas.h"
 #include "platform/Ui.h"
@@ -63,5 +64,5 @@ void TBertablaForm::MegnyitGombClick() {
 void TBertablaForm::KonverzioGombClick() { BertablaKonverzio(); }
 
 void TBertablaForm::CsomagolasGombClick() {
-    if (FejlesztoiKornyezet()) ui().message(NEM_ELERHETO);
+    if (FejlesztoiKornyezet()) BertablaCsomagolas();
 }

@@ -1,12 +1,14 @@
 #include "masterdata/ui/payitems/JogcimUrlapok.h"
 
 #include "masterdata/payitems/JRlista.h"
+#include "masterdata/payitems/JogcimKonvertalas.h"
 #include "masterdata/ui/payitems/BertablaForm.h"
 #include "masterdata/ui/payitems/JRform.h"
 #include "masterdata/ui/payitems/JRlapForm.h"
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/registry/szerzodes/JRlapForm.h"
+#include "shell/registry/szerzodes/JogcimRekKonvertalas.h"
 
 #include <QPushButton>
 
@@ -57,6 +59,16 @@ void jogcimUrlapokRegisztralasa(QWidget* szulo) {
             lap->exec();
             lap->RogzitesGomb->setEnabled(true);
             v.ok = lap->valtozott;
+            return v;
+        });
+    // The previous-year converter the developer environment's year opening
+    // makes the central list with (a step without a window).
+    urlapNyitoRegisztralas<szerzodes::JogcimRekKonvertalas>(
+        [](const szerzodes::JogcimRekKonvertalas::Be& be, bool mutat) {
+            SzerzodesValasz<szerzodes::JogcimRekKonvertalas> v;
+            if (!mutat || be.rek == nullptr) return v;
+            JogcimRekKonvertalas(*be.rek, *be.rek, false);
+            v.megnyilt = v.ok = true;
             return v;
         });
     urlapNyitoRegisztralas("TBertablaForm", [bt](const UrlapKeres& k) {

@@ -101,7 +101,9 @@ TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
     auto* also = new QGridLayout;
     int s = 0;
     auto mezo = [&](const char* c, QWidget* w) {
-        also->addWidget(new QLabel(QString::fromUtf8(c), this), s / 4, (s % 4) * 2);
+        auto* cimke = new QLabel(QString::fromUtf8(c), this);
+        cimke->setBuddy(w);
+        also->addWidget(cimke, s / 4, (s % 4) * 2);
         also->addWidget(w, s / 4, (s % 4) * 2 + 1);
         ++s;
     };
@@ -119,7 +121,8 @@ TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
     mezo("már kivett szab.", Ekivettszab);
     mezo("óra", EkivettOra);
     mezo("Apás kieg. szab.", EApasKieg);
-    mezo("Jogelődnél", EKivettApas);
+    mezo("Korábbi munkáltatónál kivett apás nap", EKivettApas);
+    EKivettApas->setToolTip(QStringLiteral("Jogelődnél"));
     AlapSzabUjraGomb = Gomb("Szab. újraszámítás", this);
     RogzitesGomb = Gomb("&Rögzítés", this);
     BezarasGomb = Gomb("Bezárás", this);

@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <cmath>
+#include <utility>
 
 #include "core/legal/Kodszovegek.h"
 #include "core/people/Szabadsag.h"
@@ -163,19 +165,25 @@ TSZABlapform::TSZABlapform(QWidget* parent) : QDialog(parent) {
     Eutcanev = szovegMezo(this, 50);
     EKozjel = listaMezo(this, KOZTERULET_JELLEGEK.data(), 177, true);
     for (QLineEdit*& e : EHazszam) e = szovegMezo(this, 10);
-    auto* f = new QFormLayout;
-    f->addRow(QStringLiteral("Megosztott igénybevétel esetén"), ETarsNeve);
-    f->addRow(QStringLiteral("Adóazonosító"), Etarsado);
-    f->addRow(QStringLiteral("Szül. hely"), ESzHely);
-    f->addRow(QStringLiteral("Anyja neve"), EanyjaNeve);
-    f->addRow(QStringLiteral("Lakcíme"), CBkulfoldi);
-    f->addRow(QStringLiteral("Ország"), EOrszag);
-    f->addRow(QStringLiteral("Irányítószám"), EIrszam);
-    f->addRow(QStringLiteral("Város"), EVaros);
-    f->addRow(QStringLiteral("Közter. neve"), Eutcanev);
-    f->addRow(QStringLiteral("Jellege"), EKozjel);
+    auto csoport = [this](const char* cim) {
+        auto* g = new QGroupBox(QString::fromUtf8(cim), this);
+        return std::pair{g, new QFormLayout(g)};
+    };
+    auto [megosztas, m] = csoport("Megosztott igénybevétel esetén");
+    m->addRow(QStringLiteral("Név"), ETarsNeve);
+    m->addRow(QStringLiteral("Adóazonosító"), Etarsado);
+    auto [termeszetes, t] = csoport("A gyermek természetes adatai");
+    t->addRow(QStringLiteral("Szül. hely"), ESzHely);
+    t->addRow(QStringLiteral("Anyja neve"), EanyjaNeve);
+    auto [lakcim, l] = csoport("Lakcíme");
+    l->addRow(CBkulfoldi);
+    l->addRow(QStringLiteral("Ország"), EOrszag);
+    l->addRow(QStringLiteral("Irányítószám"), EIrszam);
+    l->addRow(QStringLiteral("Város"), EVaros);
+    l->addRow(QStringLiteral("Közter. neve"), Eutcanev);
+    l->addRow(QStringLiteral("Jellege"), EKozjel);
     const char* resz[] = {"Házszám", "Épület", "Lépcsőház", "Emelet", "Ajtó"};
-    for (int i = 0; i < 5; ++i) f->addRow(QString::fromUtf8(resz[i]), EHazszam[i]);
+    for (int i = 0; i < 5; ++i) l->addRow(QString::fromUtf8(resz[i]), EHazszam[i]);
     Rogzitesgomb = Gomb("&Rögzítés", this);
     MasolasGomb = Gomb("Adatok másolása az összes jogosulthoz", this);
     MegseGomb = Gomb("&Mégse", this);
@@ -183,7 +191,7 @@ TSZABlapform::TSZABlapform(QWidget* parent) : QDialog(parent) {
     gombok->addStretch();
     for (QPushButton* b : {Rogzitesgomb, MasolasGomb, MegseGomb}) gombok->addWidget(b);
     auto* fo = new QVBoxLayout(this);
-    fo->addLayout(f);
+    for (QGroupBox* g : {megosztas, termeszetes, lakcim}) fo->addWidget(g);
     fo->addLayout(gombok);
     EOrszag->installEventFilter(this);
     connect(Rogzitesgomb, &QPushButton::clicked, this, [this] {

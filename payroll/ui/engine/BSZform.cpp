@@ -250,6 +250,7 @@ void TBSZform::JVbetoltGombClick() {
     if (jvpozi >= 0 && jvpozi < JVlista->count()) JVlista->setCurrentRow(jvpozi);
     JVlista->setFocus();
     for (QPushButton* g : {MindetGomb, EgysemGomb, ForditGomb, SzamfEllGomb}) g->setEnabled(true);
+    BSZhonapKezdoNapBeallitas(honap());
 }
 
 void TBSZform::JVlistaClick() {

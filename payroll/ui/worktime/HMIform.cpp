@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -98,8 +99,12 @@ THMIform::THMIform(QWidget* parent) : QDialog(parent) {
     RBmunkasz = radio("Pihenőnap");
     RBspeci = radio("Egyéb és kieső idők");
     CBspeci = new QComboBox(this);
-    for (int i = 0; i < lbx::SPECI_ELEMEK; ++i)
-        CBspeci->addItem(QString::fromUtf8(lbx::napTipusNevek[12 + i]));
+    for (int i = 0; i < lbx::SPECI_ELEMEK; ++i) {
+        CBspeci->addItem(QString::fromUtf8(lbx::HMIspeciSzoveg(i)));
+        if (!lbx::HMIspeciValaszthato(i))
+            if (auto* m = qobject_cast<QStandardItemModel*>(CBspeci->model()))
+                m->item(i)->setEnabled(false);
+    }
     CBspeci->setCurrentIndex(-1);
     auto* valasztas = new QVBoxLayout;
     const std::pair<QRadioButton*, const char*> jelek[] = {

@@ -1,6 +1,8 @@
 // The whole registry of form openers, as the program builds it: every form
-// the menu commands open either has an opener or belongs to a subsystem that
-// is still to come. The test prints what is still missing, per subsystem.
+// the menu commands open, and every opener name the code calls anywhere
+// (forms opened by forms, "Form.Method" steps, developer commands, typed
+// contracts), either has an opener or belongs to a subsystem that is still
+// to come. The test prints what is still missing, per subsystem.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -8,6 +10,7 @@
 #include <set>
 
 #include "app/ui/Regisztralas.h"
+#include "tests/app/ui/UrlapHivasok.h"
 #include "platform/Ui.h"
 #include "shell/menu/Parancsok.h"
 #include "shell/registry/UrlapGazdak.h"
@@ -54,6 +57,9 @@ TEST_F(AdatTeszt, EveryFormTheCommandsOpenHasAnOpenerOrAnOwnerStillToCome) {
     }
     setUi(ui.get());
     urlapNyitokTorlese();
+    const auto kodban = kodbanHivottUrlapok(std::filesystem::path(LBX_TEST_DATA) / ".." / "..");
+    ASSERT_TRUE(kodban.count("TEgyszForm"));  // a form another form opens
+    for (const auto& [n, fajlok] : kodban) kert.insert(n);
 
     std::map<std::string, std::vector<std::string>> hianyzo;
     std::vector<std::string> gazdatlan;
@@ -64,14 +70,18 @@ TEST_F(AdatTeszt, EveryFormTheCommandsOpenHasAnOpenerOrAnOwnerStillToCome) {
         else
             gazdatlan.push_back(n);
     }
-    std::cout << "Forms the menu opens that have no opener yet:\n";
+    std::cout << "Forms the code opens that have no opener yet:\n";
     for (const auto& [gazda, nevek] : hianyzo) {
         std::cout << "  " << gazda << " (" << nevek.size() << "):";
         for (const std::string& n : nevek) std::cout << ' ' << n;
         std::cout << '\n';
     }
     std::string lista;
-    for (const std::string& n : gazdatlan) lista += ' ' + n;
+    for (const std::string& n : gazdatlan) {
+        lista += ' ' + n;
+        if (auto it = kodban.find(n); it != kodban.end())
+            for (const std::string& f : it->second) lista += " [" + f + "]";
+    }
     EXPECT_TRUE(gazdatlan.empty()) << "forms no subsystem owns:" << lista;
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -30,6 +32,26 @@ class SZABformTeszt : public test::TorzsadatTeszt {
         TSZABlapform::voltvaltozas = false;
     }
 };
+
+TEST_F(SZABformTeszt, CaptionsOfTheFathersDaysElsewhereAndTheMembersNaturalData) {
+    TSZABform f;
+    const QLabel* apas = nullptr;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        if (l->buddy() == f.EKivettApas) apas = l;
+    ASSERT_NE(apas, nullptr);
+    EXPECT_EQ(apas->text(), QString::fromUtf8("Korábbi munkáltatónál kivett apás nap"));
+
+    TSZABlapform lap;
+    auto csoport = [&](QWidget* w) {
+        const auto* g = qobject_cast<const QGroupBox*>(w->parentWidget());
+        return g ? g->title() : QString();
+    };
+    EXPECT_EQ(csoport(lap.ETarsNeve), QString::fromUtf8("Megosztott igénybevétel esetén"));
+    EXPECT_EQ(csoport(lap.ESzHely), QString::fromUtf8("A gyermek természetes adatai"));
+    EXPECT_EQ(csoport(lap.EanyjaNeve), QString::fromUtf8("A gyermek természetes adatai"));
+    EXPECT_EQ(csoport(lap.CBkulfoldi), QString::fromUtf8("Lakcíme"));
+    EXPECT_EQ(csoport(lap.EHazszam[4]), QString::fromUtf8("Lakcíme"));
+}
 
 TEST_F(SZABformTeszt, ListChangeComputesTheAllowanceAndTheSaveNeedsASharingChoice) {
     TSZABform f;

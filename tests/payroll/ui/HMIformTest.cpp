@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -63,6 +64,16 @@ TEST_F(HMIformTeszt, OpeningShowsTheMonthAndEnablesByTheRecord) {
                   });
     EXPECT_FALSE(f.valtozott);
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8(HMI_FELIRAT));
+}
+
+TEST_F(HMIformTeszt, TheOtherDayKindsShowTheirOwnTextsAndTheAbolishedOneCannotBeChosen) {
+    THMIform f;
+    ASSERT_EQ(f.CBspeci->count(), SPECI_ELEMEK);
+    EXPECT_EQ(f.CBspeci->itemText(1), QString::fromUtf8("Csecsemőgondozási díj"));
+    EXPECT_EQ(f.CBspeci->itemText(6), QString::fromUtf8("NEM VÁLASZTHATÓ - sorkatonai szolg."));
+    const auto* m = qobject_cast<const QStandardItemModel*>(f.CBspeci->model());
+    ASSERT_NE(m, nullptr);
+    for (int i = 0; i < SPECI_ELEMEK; ++i) EXPECT_EQ(m->item(i)->isEnabled(), i != 6) << i;
 }
 
 TEST_F(HMIformTeszt, StoringClosesTheFormAndReportsTheChange) {

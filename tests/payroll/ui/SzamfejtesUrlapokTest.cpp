@@ -11,6 +11,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "payroll/engine/BSZlista.h"
 #include "payroll/engine/SzamfejtesUi.h"
 #include "payroll/ui/engine/BSZform.h"
 #include "payroll/ui/engine/EngineUrlapok.h"
@@ -65,7 +66,9 @@ TEST_F(SzamfejtesUrlapok, PayrollListOffersTheMonthAndTheButtonsOfTheKind) {
         [&] { return f.exec(); },
         [&] {
             EXPECT_EQ(f.CBHonap->currentIndex(), 4);  // April
+            EXPECT_EQ(HonapKezdoNap, "");
             f.JVbetoltGomb->click();
+            EXPECT_EQ(HonapKezdoNap, "2025.04.01");
             ASSERT_EQ(f.JVlista->count(), 1);
             f.JVlista->setCurrentRow(0);
             EXPECT_TRUE(f.EgyszGomb->isEnabled());
