@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <map>
+#include <utility>
 
 #include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
@@ -27,6 +28,31 @@ struct KovetettBelyeg {
 };
 
 struct KovetettMasolat {
+    KovetettMasolat() = default;
+    KovetettMasolat(KovetettMasolat&& o) noexcept { *this = std::move(o); }
+    KovetettMasolat& operator=(KovetettMasolat&& o) noexcept {
+        if (this != &o) {
+            lezar();
+            adat = std::move(o.adat);
+            cel = std::move(o.cel);
+            adatBelyeg = o.adatBelyeg;
+            masolatBelyeg = o.masolatBelyeg;
+            adatFigyelo = o.adatFigyelo;
+            masolatFigyelo = o.masolatFigyelo;
+            adatJel = o.adatJel;
+            masolatJel = o.masolatJel;
+            figyelve = o.figyelve;
+            friss = o.friss;
+            fd = std::exchange(o.fd, -1);
+        }
+        return *this;
+    }
+    ~KovetettMasolat() { lezar(); }
+    void lezar() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+
     std::string adat, cel;  // the data file and its copy, as found on disk
     KovetettBelyeg adatBelyeg, masolatBelyeg;
     figyeles::Figyelo adatFigyelo = 0, masolatFigyelo = 0;
@@ -35,6 +61,7 @@ struct KovetettMasolat {
     // The data file's stamp was taken so soon after its last write that a
     // write in the same tick of the file system's clock would not change it.
     bool friss = false;
+    int fd = -1;  // the copy, open for writing once written to
 };
 
 // How long after a write a stamp without a watch is not trusted.
@@ -59,13 +86,6 @@ const AlaphelyzetResz masolatKovetesAlaphelyzet(Reteg::core, "masolat kovetes", 
     kovetettMasolatok().clear();
     kovetettMappak() = {};
 });
-
-bool kovetettKulon() {
-    KovetettMappak& m = kovetettMappak();
-    if (m.program != ProgramKonyvtar || m.adat != MunkaKonyvtar || m.program.empty())
-        m = {ProgramKonyvtar, MunkaKonyvtar, KulonMasolatKonyvtar()};
-    return m.kulon;
-}
 
 std::string kovetettVegjelNelkul(std::string p) {
     p = normalizePath(p);
@@ -95,9 +115,12 @@ KovetettBelyeg kovetettBelyeg(const std::string& utvonal) {
 // Marks a watch now (made first where there is none): what changes after
 // this is reported. False when it does not live.
 bool kovetesJeloles(figyeles::Figyelo& f, std::uint64_t& jel, const std::string& utvonal) {
-    if (!figyeles::el(f)) f = figyeles::fajl(utvonal);
     bool el = false;
     jel = figyeles::valtozasok(f, &el);
+    if (!el) {
+        f = figyeles::fajl(utvonal);
+        jel = figyeles::valtozasok(f, &el);
+    }
     return el;
 }
 
@@ -124,8 +147,15 @@ void kovetettBelyegek(KovetettMasolat& m) {
 
 }  // namespace
 
+bool masolatKonyvtarKulon() {
+    KovetettMappak& m = kovetettMappak();
+    if (m.program != ProgramKonyvtar || m.adat != MunkaKonyvtar || m.program.empty())
+        m = {ProgramKonyvtar, MunkaKonyvtar, KulonMasolatKonyvtar()};
+    return m.kulon;
+}
+
 void masolatFrissites(const std::string& adatfajl) {
-    if (!kovetettKulon()) return;
+    if (!masolatKonyvtarKulon()) return;
     const std::string kulcs = normalizePath(adatfajl);
     auto it = kovetettMasolatok().find(kulcs);
     if (it != kovetettMasolatok().end()) {
@@ -159,24 +189,30 @@ void masolatFrissites(const std::string& adatfajl) {
 }
 
 bool masolatKesz(const std::string& adatfajl) {
-    if (!kovetettKulon()) return false;
+    if (!masolatKonyvtarKulon()) return false;
+    figyeles::sajatIras();  // what others wrote before the caller's lock is taken in
     auto it = kovetettMasolatok().find(normalizePath(adatfajl));
-    return it != kovetettMasolatok().end() && it->second.adatBelyeg.ino != 0 &&
-           kovetettEgyezik(it->second);
+    return it != kovetettMasolatok().end() && kovetettEgyezik(it->second);
 }
 
-void masolatHozzafuzes(const std::string& adatfajl, bool keszVolt, std::int64_t hol,
-                       const void* bajtok, std::size_t n) {
+void masolatIras(const std::string& adatfajl, bool keszVolt, std::int64_t hol, const void* bajtok,
+                 std::size_t n) {
     if (!keszVolt) return;
     auto it = kovetettMasolatok().find(normalizePath(adatfajl));
     if (it == kovetettMasolatok().end()) return;
     KovetettMasolat& m = it->second;
-    const int fd = ::open(m.cel.c_str(), O_WRONLY | O_CLOEXEC);
-    const bool irva =
-        fd >= 0 && io::writeFully(fd, static_cast<const char*>(bajtok), n, static_cast<off_t>(hol));
-    if (fd >= 0) ::close(fd);
+    if (m.fd < 0) m.fd = ::open(m.cel.c_str(), O_WRONLY | O_CLOEXEC);
+    const bool irva = m.fd >= 0 && io::writeFully(m.fd, static_cast<const char*>(bajtok), n,
+                                                  static_cast<off_t>(hol));
     figyeles::sajatIras();
-    kovetettBelyegek(m);
+    if (m.figyelve) {
+        // Nobody else wrote either file meanwhile (the watches said so under
+        // the caller's lock): both end where the write ended, or as they were.
+        const std::int64_t vege = hol + static_cast<std::int64_t>(n);
+        if (vege > m.adatBelyeg.meret) m.adatBelyeg.meret = m.masolatBelyeg.meret = vege;
+    } else {
+        kovetettBelyegek(m);
+    }
     if (!irva || m.masolatBelyeg.meret != m.adatBelyeg.meret) {
         kovetettMasolatok().erase(it);
         return;

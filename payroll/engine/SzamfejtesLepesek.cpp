@@ -5,7 +5,6 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/MasolatKovetes.h"
-#include "core/files/Masolas.h"
 #include "payroll/absence/Tappenz.h"
 #include "payroll/charges/TartasiKotelezettseg.h"
 #include "payroll/charges/UtanaFizetendok.h"
@@ -20,7 +19,7 @@ namespace {
 // Later steps read other months of the year: all twelve are refreshed (a
 // copy whose data file has not changed is left as it is).
 void EvesMasolatokFrissitese(SzamfejtesAllapot&) {
-    if (!KulonMasolatKonyvtar()) return;
+    if (!masolatKonyvtarKulon()) return;
     const std::string ev = adatEvKonyvtar(EvSzam);
     for (int m = 1; m <= 12; ++m) {
         masolatFrissites(haviFajl(ev, "BERJ", m));

@@ -66,9 +66,12 @@ bool munkaidoJeloles(const BJtype& bj, RogzitesMunkamenet& m) {
     HMItype r;
     const long long n = m.szabadHMI(hmid, bj.ssz, bj.jvssz, r);
     if (n < 0) return false;
+    const std::string ut = haviFajl(adatEvKonyvtar(EvSzam), "HMID", m.honap());
+    const bool masolat = masolatKesz(ut);
     r.hanyadik = bj.hanyadik;
     hmid.seek(n);
     hmid.write(&r);
+    masolatIras(ut, masolat, n * static_cast<long long>(sizeof r), &r, sizeof r);
     m.HMIfoglalva(hmid, bj.ssz, bj.jvssz);
     return true;
 }
@@ -107,6 +110,9 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
     const std::string berjUt = haviFajl(ev, "BERJ", honap), berdUt = haviFajl(ev, "BERD", honap);
     BJtype& bj = a.BJ;
     bool munkaido = true;
+    // Reports are taken in after the storing's own writes and where it asks
+    // whether a read copy is current.
+    const figyeles::Pillanatkep pillanatkep;
     {
         // The whole storing under the month's lock (see SzamfejtesTorles.h):
         // the mark, the rows, the working-time claim, then the result.
@@ -145,17 +151,17 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
             const std::int64_t elso = berd.position() - static_cast<std::int64_t>(sorok.size());
             taroltHozzafuzve(berd.path(), sizeof(JRtype), elso, sorok.data(), sorok.size(),
                              berd.inode());
-            masolatHozzafuzes(berdUt, berdMasolat, elso * static_cast<std::int64_t>(sizeof(JRtype)),
-                              sorok.data(), sorok.size() * sizeof(JRtype));
+            masolatIras(berdUt, berdMasolat, elso * static_cast<std::int64_t>(sizeof(JRtype)),
+                        sorok.data(), sorok.size() * sizeof(JRtype));
         }
         munkaido = munkaidoJeloles(bj, m);
 
         berj.append(&bj);  // in place of the mark
         m.hanyadikTarolva(bj);
         taroltHozzafuzve(berj.path(), sizeof(BJtype), berj.position() - 1, &bj, 1, berj.inode());
-        masolatHozzafuzes(berjUt, berjMasolat,
-                          (berj.position() - 1) * static_cast<std::int64_t>(sizeof(BJtype)), &bj,
-                          sizeof bj);
+        masolatIras(berjUt, berjMasolat,
+                    (berj.position() - 1) * static_cast<std::int64_t>(sizeof(BJtype)), &bj,
+                    sizeof bj);
 
         if (hetiLevonas > 0) hetiElolegekRendezese(a.JV, honap, Kerekit(0, hetiLevonas));
 

@@ -48,7 +48,7 @@ class MasolatKovetesTeszt : public AdatTeszt, public ::testing::WithParamInterfa
         const bool kesz = masolatKesz(adat);
         const Rekord r = rekord(c);
         f.append(&r);
-        masolatHozzafuzes(adat, kesz, (f.position() - 1) * 16, &r, sizeof r);
+        masolatIras(adat, kesz, (f.position() - 1) * 16, &r, sizeof r);
     }
     void egyezik() {
         masolatFrissites(adat);
