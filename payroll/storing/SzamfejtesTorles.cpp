@@ -234,17 +234,7 @@ bool felbeMaradtJavitas(RecordFile& berj, int honap) {
                 RecordFile::Lock zar(berd);
                 kivetel<JRtype>(berd, [&](const JRtype& r) { return sajatKulcs(r, kulcs); });
             }
-            RecordFile hmid(sizeof(HMItype));
-            torlesNyitas(hmid, haviFajl(ev, "HMID", honap));
-            ZarasVegen hz(hmid);
-            RecordFile::Lock zar(hmid);
-            std::vector<HMItype> rek = hmid.readAll<HMItype>();
-            for (std::size_t i = 0; i < rek.size(); ++i)
-                if (sajatKulcs(rek[i], kulcs)) {
-                    rek[i].hanyadik = 0;
-                    hmid.seek(static_cast<std::int64_t>(i));
-                    hmid.write(&rek[i]);
-                }
+            munkaidoTorles(kulcs, ev, honap, false);
         }
     }
     jelzesElhagyasa(berj);
