@@ -10,15 +10,13 @@
 // amounts; a wrong one fails the run.
 //
 // The run is the computation's frame with the steps that are in use; one
-// folder is program and data folder at once, placed in memory (/dev/shm)
-// where there is one. The frame rewrites the work file JRMUNKA.DTA only when
-// its rows change: with the template they are the same for every
-// relationship, so the goal run keeps the file; the run with rows that
-// differ (each relationship's first row named after it, amounts unchanged)
-// shows the cost of the rewrite (no syncs on a local file system). The folder
-// is on a local file system, so the stored files are watched: a computation
-// looks at a file again only after a change was reported (here: the storing's
-// own appends).
+// folder is program and data folder at once (and, in one run, two folders), placed in memory
+// (/dev/shm) where there is one. The frame rewrites the work file JRMUNKA.DTA only when its rows
+// change: with the template they are the same for every relationship, so the goal run keeps the
+// file; the run with rows that differ (each relationship's first row named after it, amounts
+// unchanged) shows the cost of the rewrite (no syncs on a local file system). The folder is on a
+// local file system, so the stored files are watched: a computation looks at a file again only
+// after a change was reported (here: the storing's own appends).
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
@@ -62,14 +60,19 @@ struct RogzitesAdat {
     std::vector<JRtype> sablon;
     HMItype honapMinta{};
 
-    explicit RogzitesAdat(int jogv) : n(jogv) {
+    explicit RogzitesAdat(int jogv, bool kulonAdatMappa = false) : n(jogv) {
         setUi(&ui);
         ProgramKonyvtar = MunkaKonyvtar = dir.path();
+        if (kulonAdatMappa) {
+            ProgramKonyvtar = dir.path() + "/PROGRAM";
+            MunkaKonyvtar = dir.path() + "/ADAT";
+        }
         CegKonyvtar = "CEG00001";
         EvSzam = "2025";
         MaiDatum = "2025.03.31";
         setFixedNow(DateTime{2025, 3, 31, 10, 0, 0});
         test::makeFolders(szintKonyvtar(Szint::Y));
+        test::makeFolders(masolatEvKonyvtar(EvSzam));
         JRtype alapber = test::nettoSor("1101", 0, 400000, 0);
         alapber.noveli = true;
         alapber.Szocalap = alapber.NYJalap = alapber.EGBalap = alapber.SZJAalp = 100;
@@ -138,8 +141,9 @@ struct RogzitesAdat {
     }
 };
 
-void futtatas(benchmark::State& st, bool rekordonkent, bool kulonbozoSorok = false) {
-    RogzitesAdat adat(static_cast<int>(st.range(0)));
+void futtatas(benchmark::State& st, bool rekordonkent, bool kulonbozoSorok = false,
+              bool kulonAdatMappa = false) {
+    RogzitesAdat adat(static_cast<int>(st.range(0)), kulonAdatMappa);
     adat.kulonbozoSorok = kulonbozoSorok;
     for (auto _ : st) {
         st.PauseTiming();
@@ -164,6 +168,17 @@ BENCHMARK(BM_SzamfejtesRogzites_Goal10000PerSec)
 
 void BM_SzamfejtesRogzites_KulonbozoSorok(benchmark::State& st) { futtatas(st, false, true); }
 BENCHMARK(BM_SzamfejtesRogzites_KulonbozoSorok)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The data folder outside the program folder (several workstations on one
+// data folder): the program-folder read copies of the year are brought up
+// to date by what the storings appended. Goal: within 2x of the run above.
+void BM_SzamfejtesRogzites_KulonAdatMappa(benchmark::State& st) {
+    futtatas(st, false, false, true);
+}
+BENCHMARK(BM_SzamfejtesRogzites_KulonAdatMappa)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -11,11 +11,17 @@
 
 #include "core/files/Nyitas.h"
 #include "core/files/RecordIo.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
 
 namespace lbx {
 
+IrasElottiHorog irasElott = nullptr;
+
 namespace {
+const AlaphelyzetResz irasElottAlaphelyzet(Reteg::core, "iras elotti horog",
+                                           [] { irasElott = nullptr; });
+
 // How long tryOpen() waits for a short exclusive hold (one append or update)
 // to end before it answers Foglalt.
 constexpr auto kOpenWait = std::chrono::milliseconds(NYITAS_ZAR_VARAS_MS);
@@ -127,6 +133,12 @@ std::int64_t RecordFile::count() const {
     return static_cast<std::int64_t>(st.st_size) / static_cast<std::int64_t>(size_);
 }
 
+std::int64_t RecordFile::modifiedNs() const {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 void RecordFile::seek(std::int64_t record) {
     requireOpen();
     if (record < 0) throw IOError(IOEredmeny::RosszPozicio, path_);
@@ -143,6 +155,7 @@ void RecordFile::read(void* record) {
 
 void RecordFile::write(const void* record) {
     Lock lock(*this, LockKind::Exclusive);
+    if (irasElott) irasElott(path_);
     if (!io::writeFully(fd_, static_cast<const char*>(record), size_,
                         static_cast<off_t>(pos_ * size_)))
         fail(errno);
@@ -156,6 +169,7 @@ void RecordFile::appendAll(const void* records, std::size_t n) {
     Lock lock(*this, LockKind::Exclusive);
     // The end as it is now; a torn last record is overwritten.
     std::int64_t at = count();
+    if (irasElott) irasElott(path_);
     if (n > 0 && !io::writeFully(fd_, static_cast<const char*>(records), n * size_,
                                  static_cast<off_t>(at) * static_cast<off_t>(size_)))
         fail(errno);
@@ -165,8 +179,35 @@ void RecordFile::appendAll(const void* records, std::size_t n) {
 
 void RecordFile::truncate() {
     Lock lock(*this, LockKind::Exclusive);
+    if (irasElott) irasElott(path_);
     if (::ftruncate(fd_, static_cast<off_t>(pos_ * size_)) != 0) fail(errno);
     lockedBytes_ = pos_ * static_cast<std::int64_t>(size_);
+}
+
+std::vector<char> RecordFile::readTail() {
+    Lock lock(*this, LockKind::Shared);
+    const std::int64_t whole = count() * static_cast<std::int64_t>(size_);
+    std::vector<char> tail(static_cast<std::size_t>(lockedBytes_ - whole));
+    if (!tail.empty()) {
+        ssize_t r = ::pread(fd_, tail.data(), tail.size(), static_cast<off_t>(whole));
+        if (r < 0) fail(errno);
+        tail.resize(static_cast<std::size_t>(r));
+    }
+    return tail;
+}
+
+void RecordFile::writeTail(const void* bytes, std::size_t n) {
+    if (n >= size_) throw std::logic_error("a tail is shorter than a record: " + path_);
+    Lock lock(*this, LockKind::Exclusive);
+    const std::int64_t whole = count() * static_cast<std::int64_t>(size_);
+    if (irasElott) irasElott(path_);
+    if (lockedBytes_ > whole + static_cast<std::int64_t>(n) &&
+        ::ftruncate(fd_, static_cast<off_t>(whole)) != 0)
+        fail(errno);
+    if (n > 0 &&
+        !io::writeFully(fd_, static_cast<const char*>(bytes), n, static_cast<off_t>(whole)))
+        fail(errno);
+    lockedBytes_ = whole + static_cast<std::int64_t>(n);
 }
 
 std::vector<char> RecordFile::readAllBytes() {

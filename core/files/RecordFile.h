@@ -42,6 +42,11 @@
 //    only with the content complete, and a crash loses nothing the next
 //    computation does not write again. On a network file system it is
 //    synced as every file.
+//  - A torn tail (fewer bytes than a record after the last whole one) is
+//    seen by no reader. A writer that needs a mark no reader sees while its
+//    work on other files lasts writes it there (writeTail) and replaces it by
+//    its record when done; a tail found under the exclusive lock was left by
+//    a writer that died.
 //  - tryOpen() waits in the kernel while another copy holds the exclusive
 //    lock (waiters are served in turn as it frees) and answers Foglalt (32)
 //    when the lock is still held at its deadline: by default a short wait,
@@ -77,6 +82,12 @@ bool lockWholeUntil(int fd, LockKind kind, std::chrono::steady_clock::time_point
 void unlockWhole(int fd);
 // True when another open file holds a lock that keeps `kind` from being taken.
 bool lockedByOther(int fd, LockKind kind);
+
+// Test seam: called with the file's path right before each write of a record
+// file (write, append, truncate, tail, rewrite). None by default; the reset
+// puts none back.
+using IrasElottiHorog = void (*)(const std::string& path);
+extern IrasElottiHorog irasElott;
 
 // Every whole record of a file as a read-only mapping of the file (no copy).
 // It stays valid while the view lives, also when the file is closed or
@@ -121,6 +132,8 @@ class RecordFile {
     // The identity of the open file (0 when closed); under a lock it is the
     // file the path names.
     std::uint64_t inode() const { return fd_ >= 0 ? static_cast<std::uint64_t>(ino_) : 0; }
+    // When the open file was last written (ns since the epoch; 0 when closed).
+    std::int64_t modifiedNs() const;
     // See the header comment; kept over assign().
     void setWorkFile(bool on) { workFile_ = on; }
 
@@ -151,6 +164,11 @@ class RecordFile {
     void write(const void* record);   // at the position, then advances
     void append(const void* record);  // at the end (positioned after it)
     void truncate();                  // at the position
+    // The bytes after the last whole record (none: empty), and writing them:
+    // `n` (less than a record) bytes right after the last whole record, in
+    // place of any tail there was.
+    std::vector<char> readTail();
+    void writeTail(const void* bytes, std::size_t n);
 
     // Bulk calls: every whole record in one read / the given records in one write.
     std::vector<char> readAllBytes();
@@ -171,6 +189,12 @@ class RecordFile {
     template <class T>
     void replaceAll(const std::vector<T>& recs) {
         replaceAll(recs.data(), recs.size());
+    }
+    // The same, the file's torn tail (see writeTail) kept after the records.
+    void replaceAllKeepingTail(const void* records, std::size_t n);
+    template <class T>
+    void replaceAllKeepingTail(const std::vector<T>& recs) {
+        replaceAllKeepingTail(recs.data(), recs.size());
     }
     // The same, the new content being the records the pointers show, in order.
     void replaceAllFrom(const void* const* records, std::size_t n);

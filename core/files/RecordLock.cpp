@@ -389,6 +389,7 @@ void RecordFile::replaceWith(Write&& write) {
     } hold{*this};
     const std::string target = openedPath_;
     const std::string side = target + ".uj";
+    if (irasElott) irasElott(path_);
     int fd = ::open(side.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) {
         ::unlink(side.c_str());  // left by a rewrite that was killed
@@ -499,6 +500,16 @@ void RecordFile::replaceAllFromFile(const std::string& source) {
             if (!io::writeFully(fd, block.data(), static_cast<std::size_t>(r), at)) return false;
             at += r;
         }
+    });
+}
+
+void RecordFile::replaceAllKeepingTail(const void* records, std::size_t n) {
+    Lock lock(*this, LockKind::Exclusive);
+    const std::vector<char> tail = readTail();
+    replaceWith([&](int fd) {
+        const off_t end = static_cast<off_t>(n * size_);
+        return io::writeFully(fd, static_cast<const char*>(records), n * size_, 0) &&
+               (tail.empty() || io::writeFully(fd, tail.data(), tail.size(), end));
     });
 }
 

@@ -38,8 +38,10 @@ const AlaphelyzetResz SzochoKedvezmenyekAlaphelyzet(Reteg::payroll, "havi-kedvez
 
 double haviKedvezmenyBerdbol(int honap, Integer ssz, Integer jvssz, const std::string& kod) {
     double s = 0;
+    const std::string ev = adatEvKonyvtar(EvSzam);
     for (const JRtype& jr :
-         dolgozoRekordjai<JRtype>(haviFajl(adatEvKonyvtar(EvSzam), "BERD", honap), ssz, IOHiba))
+         eredmenyesSorok(dolgozoRekordjai<JRtype>(haviFajl(ev, "BERD", honap), ssz, IOHiba),
+                         dolgozoRekordjai<BJtype>(haviFajl(ev, "BERJ", honap), ssz, IOHiba)))
         if (jr.jvssz == jvssz && jr.kod.get() == kod) s += jr.sz_ert;
     return s;
 }

@@ -4,7 +4,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
-#include "core/files/Masolas.h"
+#include "core/files/MasolatKovetes.h"
 #include "core/files/Nyitas.h"
 #include "core/legal/EvesOsszegek.h"
 #include "payroll/engine/NormSZ.h"
@@ -27,7 +27,7 @@ const AlaphelyzetResz NormSZforrasokAlaphelyzet(Reteg::payroll, "szamfejtes-horg
 
 template <class T>
 std::vector<T> frissHaviMasolat(const char* tove, int honap) {
-    FileHelyire(haviFajl(adatEvKonyvtar(EvSzam), tove, honap), false);
+    masolatFrissites(haviFajl(adatEvKonyvtar(EvSzam), tove, honap));
     return protokollRekordok<T>(haviFajl(masolatEvKonyvtar(EvSzam), tove, honap), IOHiba);
 }
 
@@ -46,7 +46,7 @@ NormSZhorgok& normSZhorgok() { return normSZhorgokPeldany; }
 NormSZforrasok szabvanyosForrasok() {
     NormSZforrasok f;
     f.berj = [](int honap) {
-        FileHelyire(haviFajl(adatEvKonyvtar(EvSzam), "BERD", honap), false);
+        masolatFrissites(haviFajl(adatEvKonyvtar(EvSzam), "BERD", honap));
         return frissHaviMasolat<BJtype>("BERJ", honap);
     };
     f.hmid = [](int honap) { return frissHaviMasolat<HMItype>("HMID", honap); };

@@ -4,7 +4,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
-#include "core/files/Masolas.h"
+#include "core/files/MasolatKovetes.h"
 #include "payroll/absence/Tappenz.h"
 #include "payroll/charges/TartasiKotelezettseg.h"
 #include "payroll/charges/UtanaFizetendok.h"
@@ -16,13 +16,14 @@ namespace lbx {
 
 namespace {
 
-// Later steps read other months of the year: all twelve are refreshed.
+// Later steps read other months of the year: all twelve are refreshed (a
+// copy whose data file has not changed is left as it is).
 void EvesMasolatokFrissitese(SzamfejtesAllapot&) {
-    if (!KulonMasolatKonyvtar()) return;
+    if (!masolatKonyvtarKulon()) return;
     const std::string ev = adatEvKonyvtar(EvSzam);
     for (int m = 1; m <= 12; ++m) {
-        FileHelyire(haviFajl(ev, "BERJ", m), false);
-        FileHelyire(haviFajl(ev, "BERD", m), false);
+        masolatFrissites(haviFajl(ev, "BERJ", m));
+        masolatFrissites(haviFajl(ev, "BERD", m));
     }
 }
 

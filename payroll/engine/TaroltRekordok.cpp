@@ -8,6 +8,7 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/files/Figyeles.h"
 #include "core/files/Nyitas.h"
@@ -190,6 +191,16 @@ void taroltHozzafuzve(const std::string& utvonal, std::size_t meret, std::int64_
     for (std::size_t i = 0; i < n; ++i)
         k.hozzavesz(elso + static_cast<std::int64_t>(i), r + i * meret);
     k.db = elso + static_cast<std::int64_t>(n);
+}
+
+std::vector<JRtype> eredmenyesSorok(std::vector<JRtype> sorok,
+                                    const std::vector<BJtype>& eredmenyek) {
+    std::erase_if(sorok, [&](const JRtype& r) {
+        for (const BJtype& b : eredmenyek)
+            if (b.ssz == r.ssz && b.jvssz == r.jvssz && b.hanyadik == r.hanyadik) return false;
+        return true;
+    });
+    return sorok;
 }
 
 void taroltRekordokElengedese() { kepTar().clear(); }

@@ -53,7 +53,9 @@ std::vector<BJtype> haviEredmenyek(int honap, bool masolat, Integer ssz) {
 
 std::vector<JRtype> haviTetelek(int honap, bool masolat, Integer ssz) {
     IOEredmeny e{};
-    return dolgozoRekordjai<JRtype>(nettoHaviUtvonal("BERD", honap, masolat), ssz, e);
+    return eredmenyesSorok(
+        dolgozoRekordjai<JRtype>(nettoHaviUtvonal("BERD", honap, masolat), ssz, e),
+        haviEredmenyek(honap, masolat, ssz));
 }
 
 std::optional<SZABtype> csaladRekord(int ssz) {

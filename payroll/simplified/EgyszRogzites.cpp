@@ -153,6 +153,7 @@ bool RogzitesGombClick(EgyszUrlap& f, const std::string& programDatum) {
     {
         ZarasVegen zaras(berj);
         RecordFile::Lock zar(berj);
+        felbeMaradtJavitas(berj, f.honap);
         std::vector<BJtype> rek = berj.readAll<BJtype>();
         if (f.pozicio < 0) {
             int legnagyobb = 0;

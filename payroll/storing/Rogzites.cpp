@@ -6,7 +6,7 @@
 #include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
-#include "core/files/Masolas.h"
+#include "core/files/MasolatKovetes.h"
 #include "core/files/Nyitas.h"
 #include "core/gates/Kapuk.h"
 #include "core/log/HasznalatiNaplo.h"
@@ -16,6 +16,7 @@
 #include "payroll/engine/NormSZ.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/TaroltRekordok.h"
+#include "payroll/storing/SzamfejtesTorles.h"
 #include "platform/InstallSettings.h"
 #include "platform/Ui.h"
 #include "shell/startup/Programadatok.h"
@@ -59,19 +60,21 @@ void hetiElolegekRendezese(const JVtype& jv, int honap, double osszeg) {
     }
 }
 
-void munkaidoJeloles(const BJtype& bj, RogzitesMunkamenet& m) {
+// False when the relationship has no free working-time record.
+bool munkaidoJeloles(const BJtype& bj, RogzitesMunkamenet& m) {
     RecordFile& hmid = m.hmid();
     RecordFile::Lock zar(hmid);
     HMItype r;
     const long long n = m.szabadHMI(hmid, bj.ssz, bj.jvssz, r);
-    if (n < 0) {
-        if (bj.modszer == 0 && FejlesztoiKornyezet()) ui().message(HMI_TAROLASI_HIBA);
-        return;
-    }
+    if (n < 0) return false;
+    const std::string ut = haviFajl(adatEvKonyvtar(EvSzam), "HMID", m.honap());
+    const bool masolat = masolatKesz(ut);
     r.hanyadik = bj.hanyadik;
     hmid.seek(n);
     hmid.write(&r);
-    m.HMIfoglalva(bj.ssz, bj.jvssz);
+    masolatIras(ut, masolat, n * static_cast<long long>(sizeof r), &r, sizeof r);
+    m.HMIfoglalva(hmid, bj.ssz, bj.jvssz);
+    return true;
 }
 
 // The work files are the program's own, written in this spelling: a
@@ -111,11 +114,18 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
     const std::string prver = SzamfejtesPRver(programDatum);
     const std::string ev = adatEvKonyvtar(EvSzam);
     const int honap = m.honap();
+    const std::string berjUt = haviFajl(ev, "BERJ", honap), berdUt = haviFajl(ev, "BERD", honap);
     BJtype& bj = a.BJ;
-
+    bool munkaido = true;
+    // Reports are taken in after the storing's own writes and where it asks
+    // whether a read copy is current.
+    const figyeles::Pillanatkep pillanatkep;
     {
+        // The whole storing under the month's lock (see SzamfejtesTorles.h):
+        // the mark, the rows, the working-time claim, then the result.
         RecordFile& berj = m.berj();
         RecordFile::Lock zar(berj);
+        if (felbeMaradtJavitas(berj, honap)) m.ujraOlvasas();
         bj.hanyadik = m.kovetkezoHanyadik(berj, bj.ssz, bj.jvssz);
         bj.ervkezd.set(a.urlap.ervKezd.substr(0, 10));
         bj.ervvege.set(a.urlap.ervVege.substr(0, 10));
@@ -123,14 +133,11 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
         bj.rogzito = KezeloKod;
         bj.rogznev.set(KezeloNev);
         bj.PRver.setRaw(prver);
-        berj.append(&bj);
-        m.hanyadikTarolva(bj);
-        taroltHozzafuzve(berj.path(), sizeof(BJtype), berj.position() - 1, &bj, 1, berj.inode());
-    }
-    e.hanyadik = bj.hanyadik;
+        const bool berjMasolat = masolatKesz(berjUt);
+        munkaJelzes(berj, bj);
+        e.hanyadik = bj.hanyadik;
 
-    double hetiLevonas = 0;
-    {
+        double hetiLevonas = 0;
         std::vector<JRtype> sorok;
         sorok.reserve(a.sorok.size());
         for (MunkaSor& s : a.sorok) {
@@ -145,31 +152,42 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
         }
         if (!sorok.empty()) {
             RecordFile& berd = m.berd();
+            RecordFile::Lock berdZar(berd);
+            const bool berdMasolat = masolatKesz(berdUt);
             berd.appendAll(sorok.data(), sorok.size());
-            taroltHozzafuzve(berd.path(), sizeof(JRtype),
-                             berd.position() - static_cast<std::int64_t>(sorok.size()),
-                             sorok.data(), sorok.size(), berd.inode());
+            const std::int64_t elso = berd.position() - static_cast<std::int64_t>(sorok.size());
+            taroltHozzafuzve(berd.path(), sizeof(JRtype), elso, sorok.data(), sorok.size(),
+                             berd.inode());
+            masolatIras(berdUt, berdMasolat, elso * static_cast<std::int64_t>(sizeof(JRtype)),
+                        sorok.data(), sorok.size() * sizeof(JRtype));
         }
+        munkaido = munkaidoJeloles(bj, m);
+
+        berj.append(&bj);  // in place of the mark
+        m.hanyadikTarolva(bj);
+        taroltHozzafuzve(berj.path(), sizeof(BJtype), berj.position() - 1, &bj, 1, berj.inode());
+        masolatIras(berjUt, berjMasolat,
+                    (berj.position() - 1) * static_cast<std::int64_t>(sizeof(BJtype)), &bj,
+                    sizeof bj);
+
+        if (hetiLevonas > 0) hetiElolegekRendezese(a.JV, honap, Kerekit(0, hetiLevonas));
+
+        std::vector<TKMtype> mozgasok;
+        std::vector<TKBtype> bontasok;
+        // No movement, nothing to post (most employees have no garnishment).
+        if (munkafajlOlvasas("TKMID.DTA", mozgasok) && !mozgasok.empty()) {
+            munkafajlOlvasas("TKBONTMUN.DTA", bontasok);
+            e.arvaMozgasok =
+                TartasiKotelezettsegRogzites(bj, honap, std::move(mozgasok), std::move(bontasok))
+                    .arvak;
+        }
+
+        HNiras("Számfejtés: (" + std::to_string(a.JVM.ssz) + "/" + std::to_string(a.JVM.jvssz) +
+               "/" + std::to_string(a.JVM.JVMssz) + "/" + std::to_string(bj.hanyadik) + ") ");
     }
-
-    if (hetiLevonas > 0) hetiElolegekRendezese(a.JV, honap, Kerekit(0, hetiLevonas));
-
-    munkaidoJeloles(bj, m);
-
-    std::vector<TKMtype> mozgasok;
-    std::vector<TKBtype> bontasok;
-    // No movement, nothing to post (most employees have no garnishment).
-    if (munkafajlOlvasas("TKMID.DTA", mozgasok) && !mozgasok.empty()) {
-        munkafajlOlvasas("TKBONTMUN.DTA", bontasok);
-        e.arvaMozgasok =
-            TartasiKotelezettsegRogzites(bj, honap, std::move(mozgasok), std::move(bontasok)).arvak;
-    }
-
-    HNiras("Számfejtés: (" + std::to_string(a.JVM.ssz) + "/" + std::to_string(a.JVM.jvssz) + "/" +
-           std::to_string(a.JVM.JVMssz) + "/" + std::to_string(bj.hanyadik) + ") ");
-
-    FileHelyire(haviFajl(ev, "BERJ", honap), false);
-    FileHelyire(haviFajl(ev, "BERD", honap), false);
+    if (!munkaido && bj.modszer == 0 && FejlesztoiKornyezet()) ui().message(HMI_TAROLASI_HIBA);
+    masolatFrissites(berjUt);
+    masolatFrissites(berdUt);
     return e;
 }
 

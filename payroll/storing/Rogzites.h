@@ -4,11 +4,21 @@
 // record claimed, the garnishment deductions of the run posted into the
 // obligation files, and the usage-log line.
 //
+// The whole storing runs under the exclusive lock of the month's BERJ, as a
+// deletion does, and is all or nothing as readers see it: its mark first,
+// then the rows and the working-time claim, then the result record in place
+// of the mark, which makes the computation whole; the advances, the
+// garnishments and the log line follow (SzamfejtesTorles.h tells the mark
+// and how the next storing or deletion repairs a storing that died).
+//
 // A `RogzitesMunkamenet` keeps, for a series of storings of one month, the
 // indexes that spare the record-by-record scans: the highest serial of each
 // relationship (BERJ<mm>.DTA) and the working-time records not yet claimed
-// (HMID<mm>.DTA); the usage log stays open over the series. The stored results and rows a
-// computation reads (the used allowances, the yearly maxima) come from the employee indexes of
+// (HMID<mm>.DTA); the usage log stays open over the series. The working-time
+// index is read again when the file was written since the series' own last
+// write (its time or size changed: another copy claimed or freed a record in
+// place), and once more before it answers that a relationship has none. The stored results and rows
+// a computation reads (the used allowances, the yearly maxima) come from the employee indexes of
 // TaroltRekordok.h, which storing hands its appends to. Each index is checked
 // against its file under the file's exclusive lock before it is used: records
 // another workstation appended are read in, a file replaced meanwhile is read
@@ -42,6 +52,7 @@ std::string SzamfejtesPRver(const std::string& programDatum);
 struct FajlLatas {
     std::uint64_t ino = 0;
     std::int64_t db = -1;  // records read; -1: never read
+    std::int64_t ido = 0;  // when it was last written, as seen after the series' own write
 };
 
 class RogzitesMunkamenet {
@@ -68,7 +79,10 @@ class RogzitesMunkamenet {
     // record of the relationship not claimed yet, -1 when there is none;
     // `rekord` gets the record as read.
     long long szabadHMI(RecordFile& hmid, Integer ssz, Integer jvssz, HMItype& rekord);
-    void HMIfoglalva(Integer ssz, Integer jvssz);
+    // After the claim's write under the same lock.
+    void HMIfoglalva(RecordFile& hmid, Integer ssz, Integer jvssz);
+    // The files were repaired meanwhile: every index is read again.
+    void ujraOlvasas();
 
   private:
     using Kulcs = std::pair<Integer, Integer>;

@@ -96,12 +96,20 @@ long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer j
     auto betolt = [this](long long i, const HMItype& h) {
         if (h.hanyadik == 0) szabadHMIk_[{h.ssz, h.jvssz}].push_back(i);
     };
+    // Written in place by another copy since the series' own last write.
+    if (hmidLatas_.db >= 0 && hmid.modifiedNs() != hmidLatas_.ido) hmidLatas_ = {};
+    bool egesz = false;
     for (int kor = 0; kor < 2; ++kor) {
-        if (kor == 1) hmidLatas_ = {};  // the index named a changed record: read it all again
+        if (kor == 1) {
+            if (egesz) return -1;  // read whole just now
+            hmidLatas_ = {};       // none, or a changed record: read it all again
+        }
+        egesz = hmidLatas_.db < 0;
         ujRekordok<HMItype>(
             hmid, hmidLatas_, [this] { szabadHMIk_.clear(); }, betolt);
+        hmidLatas_.ido = hmid.modifiedNs();
         auto it = szabadHMIk_.find({ssz, jvssz});
-        if (it == szabadHMIk_.end() || it->second.empty()) return -1;
+        if (it == szabadHMIk_.end() || it->second.empty()) continue;
         const long long n = it->second.front();
         if (n < hmid.count()) {
             hmid.seek(n);
@@ -112,8 +120,14 @@ long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer j
     return -1;
 }
 
-void RogzitesMunkamenet::HMIfoglalva(Integer ssz, Integer jvssz) {
+void RogzitesMunkamenet::ujraOlvasas() {
+    berjLatas_ = {};
+    hmidLatas_ = {};
+}
+
+void RogzitesMunkamenet::HMIfoglalva(RecordFile& hmid, Integer ssz, Integer jvssz) {
     if (rekordonkent_) return;
+    hmidLatas_.ido = hmid.modifiedNs();
     auto it = szabadHMIk_.find({ssz, jvssz});
     if (it != szabadHMIk_.end() && !it->second.empty()) it->second.erase(it->second.begin());
 }

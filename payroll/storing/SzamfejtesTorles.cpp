@@ -4,6 +4,7 @@
 #include "payroll/storing/SzamfejtesTorles.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "core/files/Globalis.h"
@@ -60,23 +61,28 @@ std::vector<T> kivetel(RecordFile& f, Pred&& torlendo) {
     return ki;
 }
 
-bool eredmenyTorles(const BJtype& bj, const JVtype& jv, const std::string& ev, int honap) {
-    RecordFile berj(sizeof(BJtype));
-    torlesNyitas(berj, haviFajl(ev, "BERJ", honap));
-    ZarasVegen zaras(berj);
-    RecordFile::Lock zar(berj);
+// Under BERJ's lock: the result record goes (the mark of the deletion left
+// first); false when the file no longer holds it.
+bool eredmenyTorles(RecordFile& berj, const BJtype& bj, const JVtype& jv, const std::string& ev,
+                    int honap) {
     std::vector<BJtype> rek = berj.readAll<BJtype>();
     std::size_t i = 0;
     while (i < rek.size() && !sajatKulcs(rek[i], bj)) ++i;
     if (i == rek.size()) return false;
+    munkaJelzes(berj, bj);
     BJtype naplo = bj;
     naplo.torlido.setRaw(MaiDatum + " " + IdoSzoveg());
     naplozas(haviFajl(ev, "TBRJ", honap), std::vector<BJtype>{naplo});
     rek.erase(rek.begin() + static_cast<std::ptrdiff_t>(i));
-    berj.replaceAll(rek);
+    berj.replaceAllKeepingTail(rek);
     HNiras("Számfejtés törlése: (" + std::to_string(bj.ssz) + "/" + std::to_string(bj.jvssz) +
            ") " + jv.fkod.get());
     return true;
+}
+
+void jelzesElhagyasa(RecordFile& berj) {
+    berj.seek(berj.count());
+    berj.truncate();
 }
 
 void munkaidoTorles(const BJtype& bj, const std::string& ev, int honap, bool munkaidoIs) {
@@ -205,18 +211,61 @@ void letiltasokVisszavetele(const BJtype& bj, int honap) {
 
 void TartasiMozgasokVisszavetele(const BJtype& bj, int honap) { letiltasokVisszavetele(bj, honap); }
 
+void munkaJelzes(RecordFile& berj, const BJtype& bj) { berj.writeTail(&bj, JELZES_BAJTOK); }
+
+bool felbeMaradtJavitas(RecordFile& berj, int honap) {
+    const std::vector<char> farok = berj.readTail();
+    if (farok.empty()) return false;
+    if (farok.size() >= JELZES_BAJTOK) {
+        BJtype kulcs{};
+        std::memcpy(&kulcs, farok.data(), JELZES_BAJTOK);
+        bool van = false;
+        {
+            RecordView v = berj.view();
+            for (std::size_t i = 0; i < v.count() && !van; ++i)
+                van = sajatKulcs(v.as<BJtype>(i), kulcs);
+        }
+        if (!van) {
+            const std::string ev = adatEvKonyvtar(EvSzam);
+            RecordFile berd(sizeof(JRtype));
+            torlesNyitas(berd, haviFajl(ev, "BERD", honap));
+            ZarasVegen bz(berd);
+            {
+                RecordFile::Lock zar(berd);
+                kivetel<JRtype>(berd, [&](const JRtype& r) { return sajatKulcs(r, kulcs); });
+            }
+            munkaidoTorles(kulcs, ev, honap, false);
+        }
+    }
+    jelzesElhagyasa(berj);
+    return true;
+}
+
 bool SzamfejtesTorles(const BJtype& bj, const JVtype& jv, int honap, bool munkaidoIs) {
     const std::string ev = adatEvKonyvtar(EvSzam);
-    if (!eredmenyTorles(bj, jv, ev, honap)) {
+    bool torolve = false;
+    {
+        RecordFile berj(sizeof(BJtype));
+        torlesNyitas(berj, haviFajl(ev, "BERJ", honap));
+        ZarasVegen zaras(berj);
+        // The whole deletion under the month's lock: no storing meets it half done.
+        RecordFile::Lock zar(berj);
+        felbeMaradtJavitas(berj, honap);
+        torolve = eredmenyTorles(berj, bj, jv, ev, honap);
+        if (torolve) {
+            munkaidoTorles(bj, ev, honap, munkaidoIs);
+            const double s = sorokTorlese(bj, ev, honap);
+            if (s > 0) elolegekVisszaadasa(jv, honap, s);
+            letiltasokVisszavetele(bj, honap);
+            for (const char* nev : {"TKMID.DTA", "TKBONTMUN.DTA", "TKBONTMUNMARAD.DTA"})
+                std::remove(szintUtvonal(Szint::P, nev).c_str());
+            jelzesElhagyasa(berj);
+        }
+    }
+    if (!torolve) {
         ui().message(TORLES_MAR_NINCS);
         return false;
     }
-    munkaidoTorles(bj, ev, honap, munkaidoIs);
-    const double s = sorokTorlese(bj, ev, honap);
-    if (s > 0) elolegekVisszaadasa(jv, honap, s);
-    letiltasokVisszavetele(bj, honap);
-    for (const char* nev : {"TKMID.DTA", "TKBONTMUN.DTA", "TKBONTMUNMARAD.DTA"})
-        std::remove(szintUtvonal(Szint::P, nev).c_str());
     FileHelyire(haviFajl(ev, "BERJ", honap), false);
     FileHelyire(haviFajl(ev, "BERD", honap), false);
     return true;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/files/RecordFile.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Jogviszony.h"
 
@@ -22,6 +23,21 @@ bool TorlesGombClick(int honap, const std::string& kijeloltSor, const JVtype& jv
 // working-time record as well (else it stays, serial 0). False, and nothing
 // changed, when the data folder's result file no longer holds the record.
 bool SzamfejtesTorles(const BJtype& bj, const JVtype& jv, int honap, bool munkaidoIs);
+
+// A storing and a deletion of a month each run whole under the exclusive lock
+// of the month's BERJ<mm>.DTA. Each leaves its mark first: the keys of its
+// computation (the first `JELZES_BAJTOK` bytes of its result record) as the
+// file's torn tail, which no reader counts. A storing writes the rows, then
+// claims the working time, then appends the result over the mark (its
+// commit); a deletion removes the result first, then the working time and
+// the rows, and drops the mark last. A mark found under the lock was left by
+// one that died half-way: `felbeMaradtJavitas` (under that lock) removes the
+// rows and frees the working time of its computation when no result of the
+// month carries its keys, then drops the mark. True when there was a mark.
+inline constexpr std::size_t JELZES_BAJTOK = 16;
+bool felbeMaradtJavitas(RecordFile& berj, int honap);
+// Leaves the mark of the computation `bj` (under BERJ's exclusive lock).
+void munkaJelzes(RecordFile& berj, const BJtype& bj);
 
 // Takes back what posting the garnishments of the stored computation `bj`
 // (its keys and serial) of month `honap` did: its movements and applied

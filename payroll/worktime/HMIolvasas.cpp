@@ -7,7 +7,7 @@
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
-#include "core/files/Masolas.h"
+#include "core/files/MasolatKovetes.h"
 #include "core/files/Nyitas.h"
 #include "core/legal/Kodszovegek.h"
 #include "core/people/Nevek.h"
@@ -56,10 +56,11 @@ std::string HMIDmasolat(int honap) { return haviFajl(masolatEvKonyvtar(EvSzam), 
 std::string HMTRfajl(int honap) { return haviFajl(adatEvKonyvtar(EvSzam), "HMTR", honap); }
 
 void HMImasolatFrissites(int honap) {
-    if (!KulonMasolatKonyvtar()) return;  // the copy is the data file itself
+    const std::string adat = HMIDfajl(honap);
+    if (!masolatKonyvtarKulon() || masolatKesz(adat)) return;  // the data file itself, or current
     std::error_code hiba;
     std::filesystem::create_directories(folderOf(HMIDmasolat(honap)), hiba);
-    FileHelyire(HMIDfajl(honap), false);
+    masolatFrissites(adat);
 }
 
 void HMIalapraAll(int honap) {

@@ -61,6 +61,10 @@ TEST_F(NettoJarulekTeszt, YearlyMaximumOffersTheRestOrTakesATypedAmount) {
     CegEv ev;
     ev.berd[1] = {berdSor(SSZ, JVSSZ, 1, 1, "5401", 60000), berdSor(SSZ, 9, 1, 1, "5401", 99000)};
     ev.berd[2] = {berdSor(SSZ, JVSSZ, 1, 1, "5401", 50000), berdSor(SSZ, JVSSZ, 1, 1, "54011", 1)};
+    ev.berj[1] = {berjRekord(SSZ, JVSSZ, 1, 1), berjRekord(SSZ, 9, 1, 1)};
+    ev.berj[2] = {berjRekord(SSZ, JVSSZ, 1, 1)};
+    // A row of a storing that did not finish (no result carries it) counts for nothing.
+    ev.berd[2].push_back(berdSor(SSZ, JVSSZ, 1, 2, "5401", 40000));
     ev.masolatIras();
     JRtype r = nettoSor("5401", 0, 20000);
     r.emax = 120000;

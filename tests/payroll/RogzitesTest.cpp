@@ -6,6 +6,7 @@
 #include "payroll/charges/TartasiRogzites.h"
 #include "platform/InstallSettings.h"
 #include "tests/payroll/RogzitesTeszt.h"
+#include "tests/support/Folyamatok.h"
 
 namespace lbx::test {
 namespace {
@@ -105,6 +106,32 @@ TEST_F(RogzitesTeszt, IndexesFollowWhatOthersWroteMeanwhile) {
     RogzitesMunkamenet r(ROGZ_HONAP, true);
     SzamfejtesAllapot c = allapot({});
     EXPECT_EQ(SzamfejtesRogzites(c, r, ROGZ_PROGRAMDATUM).hanyadik, 9);
+}
+
+// A working-time record another copy frees in place while a series runs
+// (the file's size stays) is found by the series' next storing.
+TEST_F(RogzitesTeszt, SeriesFindsAWorkingTimeRecordAnotherCopyFreed) {
+    rekordokIrasa(evFajl("HMID"), std::vector<HMItype>{hmiHonap(9, 1, 1, 0, ROGZ_HONAP),
+                                                       hmiHonap(5, 1, 1, 1, ROGZ_HONAP)});
+    rekordokIrasa(evFajl("BERJ"), std::vector<BJtype>{berjRekord(5, 1, 1, 1)});
+    RogzitesMunkamenet m(ROGZ_HONAP);
+    SzamfejtesAllapot a = allapot({});
+    a.JV.ssz = a.JVM.ssz = a.DR.ssz = a.BJ.ssz = 9;
+    ASSERT_EQ(SzamfejtesRogzites(a, m, ROGZ_PROGRAMDATUM).hanyadik, 1);
+    ASSERT_TRUE(bevar(gyerekben([&] {
+        RecordFile f(sizeof(HMItype));
+        f.assign(evFajl("HMID"));
+        if (f.tryOpen() != IOEredmeny::Rendben) throw std::runtime_error("HMID");
+        HMItype r;
+        f.seek(1);
+        f.read(&r);
+        r.hanyadik = 0;
+        f.seek(1);
+        f.write(&r);
+    })));
+    SzamfejtesAllapot b = allapot({});
+    EXPECT_EQ(SzamfejtesRogzites(b, m, ROGZ_PROGRAMDATUM).hanyadik, 2);
+    EXPECT_EQ(rekordokOlvasasa<HMItype>(evFajl("HMID"))[1].hanyadik, 2);
 }
 
 TEST_F(RogzitesTeszt, WithdrawalSettlesAdvancesInFileOrder) {

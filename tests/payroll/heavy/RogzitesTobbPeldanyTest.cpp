@@ -1,0 +1,197 @@
+// Storing and deleting computations as real processes on one data folder: a
+// storing killed right before each of its writes in turn, and a copy deleting
+// computations while another stores the same relationships.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "payroll/engine/TaroltRekordok.h"
+#include "payroll/storing/SzamfejtesTorles.h"
+#include "tests/payroll/RogzitesTeszt.h"
+#include "tests/support/Folyamatok.h"
+
+namespace lbx::test {
+namespace {
+
+int irasHatar = 0, irasSzam = 0;
+void olesIrasElott(const std::string&) {
+    if (++irasSzam == irasHatar) ::kill(::getpid(), SIGKILL);
+}
+
+// The folder in memory where there is one: a deletion syncs every file it
+// rewrites, which on a loaded disk would make the rounds crawl.
+class MemoriaMappa {
+  public:
+    MemoriaMappa() {
+        if (const char* t = std::getenv("TMPDIR")) regi_ = t;
+        if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+    }
+    ~MemoriaMappa() {
+        if (regi_.empty())
+            ::unsetenv("TMPDIR");
+        else
+            ::setenv("TMPDIR", regi_.c_str(), 1);
+    }
+
+  private:
+    std::string regi_;
+};
+
+class RogzitesTobbPeldany : public RogzitesAlap {
+  protected:
+    MemoriaMappa memoria;
+
+    static constexpr std::size_t SOROK = 3;
+
+    void honapAlaphelyzet(std::vector<BJtype> berj = {}, std::vector<JRtype> berd = {},
+                          std::vector<HMItype> hmid = {}) {
+        rekordokIrasa(evFajl("BERJ"), berj);
+        rekordokIrasa(evFajl("BERD"), berd);
+        rekordokIrasa(evFajl("HMID"), hmid);
+    }
+    SzamfejtesAllapot szamfejtes(Integer ssz) {
+        SzamfejtesAllapot a =
+            allapot({sor("1101", 400000), sor("6101", 60000), sor("2121", 52000)});
+        a.JV.ssz = a.JVM.ssz = a.DR.ssz = a.BJ.ssz = ssz;
+        return a;
+    }
+
+    struct Honap {
+        std::vector<BJtype> berj;
+        std::vector<JRtype> berd;
+        std::vector<HMItype> hmid;
+    };
+    Honap honap() const {
+        return {rekordokOlvasasa<BJtype>(evFajl("BERJ")), rekordokOlvasasa<JRtype>(evFajl("BERD")),
+                rekordokOlvasasa<HMItype>(evFajl("HMID"))};
+    }
+    static bool van(const Honap& h, Integer ssz, Integer hanyadik) {
+        for (const BJtype& b : h.berj)
+            if (b.ssz == ssz && b.jvssz == 1 && b.hanyadik == hanyadik) return true;
+        return false;
+    }
+    // Every stored result has its rows and nothing else is on disk: no mark,
+    // no row and no working-time claim without a result.
+    void rendben(const Honap& h) {
+        EXPECT_EQ(std::filesystem::file_size(evFajl("BERJ")) % sizeof(BJtype), 0u);
+        std::map<std::tuple<Integer, Integer, Integer>, std::size_t> sorok;
+        for (const JRtype& r : h.berd) ++sorok[{r.ssz, r.jvssz, r.hanyadik}];
+        for (const BJtype& b : h.berj) EXPECT_EQ((sorok[{b.ssz, b.jvssz, b.hanyadik}]), SOROK);
+        EXPECT_EQ(h.berd.size(), h.berj.size() * SOROK);
+        for (const HMItype& m : h.hmid) {
+            if (m.hanyadik != 0) {
+                EXPECT_TRUE(van(h, m.ssz, m.hanyadik)) << m.hanyadik;
+            }
+        }
+    }
+};
+
+// A storing killed right before its n-th write, for every n in turn: the month
+// holds the computation whole or not at all, and the next storing and a
+// deletion work.
+TEST_F(RogzitesTobbPeldany, StoringKilledBeforeEachWriteLeavesTheComputationWholeOrNone) {
+    int olesek = 0;
+    for (int n = 1; n <= 40; ++n) {
+        SCOPED_TRACE("killed before write " + std::to_string(n));
+        honapAlaphelyzet({}, {},
+                         {hmiHonap(5, 1, 1, 0, ROGZ_HONAP), hmiHonap(5, 1, 1, 0, ROGZ_HONAP)});
+        const pid_t p = gyerekben([&] {
+            RogzitesMunkamenet m(ROGZ_HONAP);
+            SzamfejtesAllapot a = szamfejtes(5);
+            irasHatar = n;
+            irasSzam = 0;
+            irasElott = olesIrasElott;
+            SzamfejtesRogzites(a, m, ROGZ_PROGRAMDATUM);
+            irasElott = nullptr;
+        });
+        int st = 0;
+        ASSERT_EQ(::waitpid(p, &st, 0), p);
+        const bool megolve = WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL;
+        if (!megolve) {
+            ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+            rendben(honap());
+            break;
+        }
+        ++olesek;
+
+        // As readers see it: the result with all its rows, or no row at all.
+        Honap h = honap();
+        const bool egesz = van(h, 5, 1);
+        const std::vector<JRtype> lathato = eredmenyesSorok(h.berd, h.berj);
+        EXPECT_EQ(lathato.size(), egesz ? SOROK : 0u);
+        if (egesz) {
+            EXPECT_EQ(h.hmid[0].hanyadik, 1);
+            EXPECT_EQ(h.hmid[1].hanyadik, 0);
+        }
+
+        RogzitesMunkamenet m(ROGZ_HONAP);
+        SzamfejtesAllapot a = szamfejtes(5);
+        EXPECT_EQ(SzamfejtesRogzites(a, m, ROGZ_PROGRAMDATUM).hanyadik, egesz ? 2 : 1);
+        h = honap();
+        rendben(h);
+        ASSERT_EQ(h.berj.size(), egesz ? 2u : 1u);
+        EXPECT_EQ(h.hmid[egesz ? 1 : 0].hanyadik, egesz ? 2 : 1);
+
+        JVtype jv{};
+        jv.ssz = 5;
+        jv.jvssz = 1;
+        EXPECT_TRUE(SzamfejtesTorles(h.berj.back(), jv, ROGZ_HONAP, false));
+        h = honap();
+        rendben(h);
+        EXPECT_EQ(h.berj.size(), egesz ? 1u : 0u);
+        if (HasFailure()) return;
+    }
+    // The mark, the rows, the working-time claim and the result at least.
+    EXPECT_GE(olesek, 4);
+}
+
+// One copy deletes the stored computation of 100 relationships while another
+// stores a new one for each: every computation stored is whole, 20 rounds.
+TEST_F(RogzitesTobbPeldany, DeletingWhileAnotherCopyStoresKeepsEveryNewComputationWhole) {
+    constexpr Integer N = 100;
+    for (int kor = 0; kor < 20; ++kor) {
+        SCOPED_TRACE("round " + std::to_string(kor));
+        std::vector<BJtype> berj;
+        std::vector<JRtype> berd;
+        std::vector<HMItype> hmid;
+        for (Integer i = 1; i <= N; ++i) {
+            berj.push_back(berjRekord(i, 1, 1, 1));
+            for (std::size_t k = 0; k < SOROK; ++k) berd.push_back(berdSor(i, 1, 1, 1, "1101", 1));
+            hmid.push_back(hmiHonap(i, 1, 1, 1, ROGZ_HONAP));
+        }
+        honapAlaphelyzet(berj, berd, hmid);
+        ASSERT_TRUE(parhuzamosan(2, [&](int p) {
+            if (p == 0) {
+                RogzitesMunkamenet m(ROGZ_HONAP);
+                for (Integer i = 1; i <= N; ++i) {
+                    SzamfejtesAllapot a = szamfejtes(i);
+                    SzamfejtesRogzites(a, m, ROGZ_PROGRAMDATUM);
+                }
+                return;
+            }
+            for (Integer i = 1; i <= N; ++i) {
+                JVtype jv{};
+                jv.ssz = i;
+                jv.jvssz = 1;
+                if (!SzamfejtesTorles(berjRekord(i, 1, 1, 1), jv, ROGZ_HONAP, false))
+                    throw std::runtime_error("not deleted: " + std::to_string(i));
+            }
+        }));
+        const Honap h = honap();
+        rendben(h);
+        ASSERT_EQ(h.berj.size(), static_cast<std::size_t>(N));
+        for (const BJtype& b : h.berj) EXPECT_EQ(b.brutto, 400000) << b.ssz;
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace lbx::test
