@@ -53,6 +53,19 @@ bool gorgetes(QWidget* w, QWheelEvent* e) {
     return true;
 }
 
+// Draws with the option of type O marked as focused by the keyboard, so the
+// focus shows however it came (with `csakFokuszban` only for a control that
+// has it); false when the option is of another type.
+template <class O, class Rajz>
+bool fokusszal(const QStyleOption* o, bool csakFokuszban, Rajz&& rajz) {
+    const auto* eredeti = qstyleoption_cast<const O*>(o);
+    if (!eredeti || (csakFokuszban && !(eredeti->state & QStyle::State_HasFocus))) return false;
+    O f(*eredeti);
+    f.state |= QStyle::State_KeyboardFocusChange;
+    rajz(&f);
+    return true;
+}
+
 // The look of the controls: a drop-down is at most LISTAMEZO_KARAKTER
 // characters wide and shows its item cut with "…"; a control that has the
 // focus shows it, however the focus got there.
@@ -81,31 +94,16 @@ class Stilus : public QProxyStyle {
                 QProxyStyle::drawControl(e, &c, p, w);
                 return;
             }
-        if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o);
-            b && (b->state & State_HasFocus)) {
-            QStyleOptionButton f(*b);
-            f.state |= State_KeyboardFocusChange;
-            QProxyStyle::drawControl(e, &f, p, w);
-            return;
-        }
+        auto rajz = [&](const QStyleOption* f) { QProxyStyle::drawControl(e, f, p, w); };
+        if (fokusszal<QStyleOptionButton>(o, true, rajz)) return;
         QProxyStyle::drawControl(e, o, p, w);
     }
 
     void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p,
                        const QWidget* w) const override {
-        if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o);
-            b && (b->state & State_HasFocus)) {
-            QStyleOptionButton f(*b);
-            f.state |= State_KeyboardFocusChange;
-            QProxyStyle::drawPrimitive(e, &f, p, w);
-            return;
-        }
-        if (const auto* r = qstyleoption_cast<const QStyleOptionFocusRect*>(o)) {
-            QStyleOptionFocusRect f(*r);
-            f.state |= State_KeyboardFocusChange;
-            QProxyStyle::drawPrimitive(e, &f, p, w);
-            return;
-        }
+        auto rajz = [&](const QStyleOption* f) { QProxyStyle::drawPrimitive(e, f, p, w); };
+        if (fokusszal<QStyleOptionButton>(o, true, rajz)) return;
+        if (fokusszal<QStyleOptionFocusRect>(o, false, rajz)) return;
         QProxyStyle::drawPrimitive(e, o, p, w);
     }
 };

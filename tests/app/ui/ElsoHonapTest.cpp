@@ -21,6 +21,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "app/ui/Regisztralas.h"
 #include "core/files/Fajlok.h"
@@ -78,6 +81,20 @@ T* aktiv() {
     return qobject_cast<T*>(QApplication::activeModalWidget());
 }
 
+// Opens a form through the registry and plays `lepesek` on it; whether it
+// closed with OK.
+bool megnyitas(const std::string& urlap, std::map<std::string, std::string> mezok,
+               const std::function<void()>& lepesek) {
+    bool ok = false;
+    modalFuttatas(
+        [&] {
+            ok = UrlapMegnyitas(urlap, mezok).ok;
+            return 0;
+        },
+        lepesek);
+    return ok;
+}
+
 class ElsoHonap : public AdatTeszt {
   protected:
     void TearDown() override {
@@ -128,34 +145,27 @@ TEST_F(ElsoHonap, FirstStartCompanyEmployeeAndRelationship) {
 
     // The employee: names typed, the masked fields clicked into and typed.
     DRnullazas();
-    bool ok = false;
-    modalFuttatas(
-        [&] {
-            ok = UrlapMegnyitas("TDRlapForm", {{"pozicio", "-1"}}).ok;
-            return 0;
-        },
-        [&] {
-            auto* d = aktiv<TDRlapForm>();
-            ASSERT_TRUE(d);
-            gepeles(d->Evez_nev1, "Kovács");
-            gepeles(d->Eker_nev1, "Péter");
-            gepeles(d->Eavez_nev, "Szabó");
-            gepeles(d->Eaker_nev, "Mária");
-            gepeles(d->Eszulhely, "Budapest");
-            kattintas(d->Eszulido);
-            QTest::keyClicks(d->Eszulido, "19840517");
-            kattintas(d->Eadoazon);
-            QTest::keyClicks(d->Eadoazon, "8428701237");
-            kattintas(d->Etajszam);
-            QTest::keyClicks(d->Etajszam, "123456788");
-            kattintas(d->Etelefon);  // leaving the TAJ field checks it
-            EXPECT_EQ(mezoSzoveg(d->Eszulido), "1984.05.17");
-            EXPECT_EQ(mezoSzoveg(d->Eadoazon), "8428701237");
-            EXPECT_EQ(mezoSzoveg(d->Etajszam), "123456788");
-            kepernyokep(d, "DRlapForm");
-            d->RogzitesGomb->click();
-        });
-    EXPECT_TRUE(ok);
+    EXPECT_TRUE(megnyitas("TDRlapForm", {{"pozicio", "-1"}}, [&] {
+        auto* d = aktiv<TDRlapForm>();
+        ASSERT_TRUE(d);
+        gepeles(d->Evez_nev1, "Kovács");
+        gepeles(d->Eker_nev1, "Péter");
+        gepeles(d->Eavez_nev, "Szabó");
+        gepeles(d->Eaker_nev, "Mária");
+        gepeles(d->Eszulhely, "Budapest");
+        kattintas(d->Eszulido);
+        QTest::keyClicks(d->Eszulido, "19840517");
+        kattintas(d->Eadoazon);
+        QTest::keyClicks(d->Eadoazon, "8428701237");
+        kattintas(d->Etajszam);
+        QTest::keyClicks(d->Etajszam, "123456788");
+        kattintas(d->Etelefon);  // leaving the TAJ field checks it
+        EXPECT_EQ(mezoSzoveg(d->Eszulido), "1984.05.17");
+        EXPECT_EQ(mezoSzoveg(d->Eadoazon), "8428701237");
+        EXPECT_EQ(mezoSzoveg(d->Etajszam), "123456788");
+        kepernyokep(d, "DRlapForm");
+        d->RogzitesGomb->click();
+    }));
     const std::vector<DRtype> dolgozok =
         rekordokOlvasasa<DRtype>(szintUtvonal(Szint::Y, "DOLGADAT.DTA"));
     ASSERT_EQ(dolgozok.size(), 1u);
@@ -168,26 +178,19 @@ TEST_F(ElsoHonap, FirstStartCompanyEmployeeAndRelationship) {
     DRrek = dolgozok[0];
     JVnullazas();
     JVrek.ssz = DRrek.ssz;
-    bool tarolva = false;
-    modalFuttatas(
-        [&] {
-            tarolva = UrlapMegnyitas("TJVlapForm", {{"pozicio", "-1"}}).ok;
-            return 0;
-        },
-        [&] {
-            auto* j = aktiv<TJVlapForm>();
-            ASSERT_TRUE(j);
-            j->CBjelleg->setCurrentIndex(0);
-            kattintas(j->EBelep);
-            QTest::keyClicks(j->EBelep, "20250301");
-            EXPECT_EQ(mezoSzoveg(j->EBelep), "2025.03.01");
-            mezoBeallitas(j->Eazon, "00-000-000000-000");
-            j->EazonEnter();
-            j->CBJVtipus->setCurrentIndex(2);
-            kepernyokep(j, "JVlapForm");
-            j->RogzitesGomb->click();
-        });
-    EXPECT_TRUE(tarolva);
+    EXPECT_TRUE(megnyitas("TJVlapForm", {{"pozicio", "-1"}}, [&] {
+        auto* j = aktiv<TJVlapForm>();
+        ASSERT_TRUE(j);
+        j->CBjelleg->setCurrentIndex(0);
+        kattintas(j->EBelep);
+        QTest::keyClicks(j->EBelep, "20250301");
+        EXPECT_EQ(mezoSzoveg(j->EBelep), "2025.03.01");
+        mezoBeallitas(j->Eazon, "00-000-000000-000");
+        j->EazonEnter();
+        j->CBJVtipus->setCurrentIndex(2);
+        kepernyokep(j, "JVlapForm");
+        j->RogzitesGomb->click();
+    }));
     const std::vector<JVtype> jv = rekordokOlvasasa<JVtype>(szintUtvonal(Szint::Y, "JOGVISZ.DTA"));
     ASSERT_EQ(jv.size(), 1u);
     EXPECT_EQ(jv[0].ssz, DRrek.ssz);
@@ -217,37 +220,27 @@ TEST_F(ElsoHonap, PayrollListOpenedAgainShowsNothingOfTheLastOpening) {
     TFoform foform;
     UrlapokRegisztralasa(foform);
 
-    modalFuttatas(
-        [&] {
-            UrlapMegnyitas("TBSZform");
-            return 0;
-        },
-        [&] {
-            auto* f = aktiv<TBSZform>();
-            ASSERT_TRUE(f);
-            f->JVbetoltGomb->click();
-            ASSERT_EQ(f->JVlista->count(), 1);
-            f->JVlista->setCurrentRow(0);
-            f->JVlista->currentItem()->setSelected(true);
-            f->JVlistaClick();
-            EXPECT_FALSE(f->Ekivalasztva->text().isEmpty());
-            EXPECT_FALSE(f->JVlabel->text().isEmpty());
-            f->BezarasGomb->click();
-        });
-    modalFuttatas(
-        [&] {
-            UrlapMegnyitas("TBSZform");
-            return 0;
-        },
-        [&] {
-            auto* f = aktiv<TBSZform>();
-            ASSERT_TRUE(f);
-            EXPECT_EQ(f->JVlista->count(), 0);
-            EXPECT_EQ(f->BJlista->count(), 0);
-            EXPECT_EQ(f->Ekivalasztva->text(), QString());
-            EXPECT_EQ(f->JVlabel->text(), QString());
-            f->BezarasGomb->click();
-        });
+    megnyitas("TBSZform", {}, [&] {
+        auto* f = aktiv<TBSZform>();
+        ASSERT_TRUE(f);
+        f->JVbetoltGomb->click();
+        ASSERT_EQ(f->JVlista->count(), 1);
+        f->JVlista->setCurrentRow(0);
+        f->JVlista->currentItem()->setSelected(true);
+        f->JVlistaClick();
+        EXPECT_FALSE(f->Ekivalasztva->text().isEmpty());
+        EXPECT_FALSE(f->JVlabel->text().isEmpty());
+        f->BezarasGomb->click();
+    });
+    megnyitas("TBSZform", {}, [&] {
+        auto* f = aktiv<TBSZform>();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->JVlista->count(), 0);
+        EXPECT_EQ(f->BJlista->count(), 0);
+        EXPECT_EQ(f->Ekivalasztva->text(), QString());
+        EXPECT_EQ(f->JVlabel->text(), QString());
+        f->BezarasGomb->click();
+    });
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
