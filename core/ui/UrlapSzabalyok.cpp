@@ -162,9 +162,8 @@ bool enterBillentyu(QWidget* w, QKeyEvent* k) {
     if (sajatEnter(w, ablak)) return false;
     QWidget* fokusz = QApplication::focusWidget();
     QWidget* honnan = fokusz && fokusz->window() == ablak ? fokusz : w;
-    // A button that has the focus is pressed by Enter (it got there by Enter).
-    if (auto* gomb = qobject_cast<QPushButton*>(honnan);
-        gomb && !(k->modifiers() & Qt::ShiftModifier)) {
+    // A button that has the focus (and so gets the key) is pressed by Enter.
+    if (auto* gomb = qobject_cast<QPushButton*>(w); gomb && !(k->modifiers() & Qt::ShiftModifier)) {
         if (gomb->isEnabled()) gomb->click();
         return true;
     }
