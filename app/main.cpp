@@ -1,17 +1,29 @@
 // The program: the application, the main window, and the start-up.
 #include <QDir>
+#include <filesystem>
+#include <iostream>
+#include <string>
 
 #include "app/ui/Regisztralas.h"
 #include "core/files/Globalis.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "platform/Terminal.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
+#include "shell/startup/MesterJelszo.h"
 #include "shell/startup/Programadatok.h"
 #include "shell/ui/Alkalmazas.h"
 #include "shell/ui/Foform.h"
 
 int main(int argc, char** argv) {
+    // The master password is set on the terminal, before any window.
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == lbx::MESTERJELSZO_KAPCSOLO)
+            return lbx::MesterJelszoParancs(
+                lbx::pathJoin({std::filesystem::current_path().string(), "TELEPITES.TXT"}),
+                lbx::rejtettSor, std::cout);
+    lbx::magyarRendszerNyelv();
     TAlkalmazas app(argc, argv);
     lbx::QtUi qtUi(QStringLiteral("Lonbrix"));
     lbx::setUi(&qtUi);

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang-format git
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libzip-dev libcurl4-openssl-dev libxlsxwriter-dev libpugixml-dev zlib1g-dev libssl-dev
   fonts-dejavu-core poppler-utils xvfb xauth

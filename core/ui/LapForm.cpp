@@ -1,7 +1,10 @@
 #include "core/ui/LapForm.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -9,8 +12,30 @@
 #include "core/ui/Gomb.h"
 #include "platform/Ui.h"
 
+namespace {
+
+// The sheet's fields scroll inside the window when they are more than the
+// screen holds; the area asks for the whole of its contents, so the sheet
+// opens as large as the screen allows and the buttons stay below it.
+class MezoTerulet : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        if (!widget()) return QScrollArea::sizeHint();
+        const int sav = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        return widget()->sizeHint() + QSize(2 * frameWidth() + sav, 2 * frameWidth());
+    }
+};
+
+}  // namespace
+
 TLapForm::TLapForm(QWidget* parent) : QDialog(parent) {
-    Mezok = new QWidget(this);
+    auto* terulet = new MezoTerulet(this);
+    terulet->setFrameShape(QFrame::NoFrame);
+    terulet->setWidgetResizable(true);
+    terulet->setFocusPolicy(Qt::NoFocus);
+    Mezok = new QWidget(terulet);
+    terulet->setWidget(Mezok);
     RogzitesGomb = lbx::Gomb("&Rögzítés", this);
     MegseGomb = lbx::Gomb("&Mégse", this);
 
@@ -19,8 +44,12 @@ TLapForm::TLapForm(QWidget* parent) : QDialog(parent) {
     gombok->addWidget(RogzitesGomb);
     gombok->addWidget(MegseGomb);
     auto* fo = new QVBoxLayout(this);
-    fo->addWidget(Mezok, 1);
+    fo->addWidget(terulet, 1);
     fo->addLayout(gombok);
+    // The field that takes the focus scrolls into view.
+    connect(qApp, &QApplication::focusChanged, this, [terulet, this](QWidget*, QWidget* uj) {
+        if (uj && Mezok->isAncestorOf(uj)) terulet->ensureWidgetVisible(uj);
+    });
 
     connect(RogzitesGomb, &QPushButton::clicked, this, [this] { RogzitesGombClick(); });
     connect(MegseGomb, &QPushButton::clicked, this, [this] { MegseGombClick(); });

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <charconv>
@@ -192,6 +193,10 @@ void TNyomt::FormActivate() {
     zoomAlkalmaz();
     oldalszam_ = 1;
     oldalra(1, false);
+    // A new print file starts at the top of its first page, wherever the
+    // last one was left.
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    ScrollBox1->horizontalScrollBar()->setValue(0);
     NyomtatGomb->setFocus();
 }
 

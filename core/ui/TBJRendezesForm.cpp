@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/sort/Rendezesek.h"
+#include "core/ui/Gomb.h"
 
 TBJRendezesForm::TBJRendezesForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Rendezés"));
@@ -15,7 +16,7 @@ TBJRendezesForm::TBJRendezesForm(QWidget* parent) : QDialog(parent) {
     RBsorszam = new QRadioButton(QStringLiteral("Sorszámra rendezés"), this);
     AllapotLabel = new QLabel(this);
     AllapotLabel->setAlignment(Qt::AlignHCenter);
-    RendbenGomb = new QPushButton(QStringLiteral("Rendben"), this);
+    RendbenGomb = lbx::Gomb("Rendben", this);
     elrendezes->addWidget(RBnemRendez);
     elrendezes->addWidget(RBnevsorba);
     elrendezes->addWidget(RBsorszam);

@@ -1,5 +1,6 @@
 #include "core/ui/UrlapSzabalyok.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -7,7 +8,12 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOption>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "core/ui/EnterLepteto.h"
 
@@ -47,6 +53,70 @@ bool gorgetes(QWidget* w, QWheelEvent* e) {
     return true;
 }
 
+// Draws with the option of type O marked as focused by the keyboard, so the
+// focus shows however it came (with `csakFokuszban` only for a control that
+// has it); false when the option is of another type.
+template <class O, class Rajz>
+bool fokusszal(const QStyleOption* o, bool csakFokuszban, Rajz&& rajz) {
+    const auto* eredeti = qstyleoption_cast<const O*>(o);
+    if (!eredeti || (csakFokuszban && !(eredeti->state & QStyle::State_HasFocus))) return false;
+    O f(*eredeti);
+    f.state |= QStyle::State_KeyboardFocusChange;
+    rajz(&f);
+    return true;
+}
+
+// The look of the controls: a drop-down is at most LISTAMEZO_KARAKTER
+// characters wide and shows its item cut with "…"; a control that has the
+// focus shows it, however the focus got there.
+class Stilus : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s,
+                           const QWidget* w) const override {
+        QSize r = QProxyStyle::sizeFromContents(t, o, s, w);
+        if (t == CT_ComboBox && w)
+            r.setWidth(
+                std::min(r.width(), w->fontMetrics().averageCharWidth() * LISTAMEZO_KARAKTER));
+        return r;
+    }
+
+    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p,
+                     const QWidget* w) const override {
+        if (e == CE_ComboBoxLabel)
+            if (const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(o);
+                cb && !cb->editable) {
+                QStyleOptionComboBox c(*cb);
+                int hely = subControlRect(CC_ComboBox, cb, SC_ComboBoxEditField, w).width() - 4;
+                if (!c.currentIcon.isNull()) hely -= c.iconSize.width() + 4;
+                c.currentText = c.fontMetrics.elidedText(c.currentText, Qt::ElideRight, hely);
+                QProxyStyle::drawControl(e, &c, p, w);
+                return;
+            }
+        auto rajz = [&](const QStyleOption* f) { QProxyStyle::drawControl(e, f, p, w); };
+        if (fokusszal<QStyleOptionButton>(o, true, rajz)) return;
+        QProxyStyle::drawControl(e, o, p, w);
+    }
+
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p,
+                       const QWidget* w) const override {
+        auto rajz = [&](const QStyleOption* f) { QProxyStyle::drawPrimitive(e, f, p, w); };
+        if (fokusszal<QStyleOptionButton>(o, true, rajz)) return;
+        if (fokusszal<QStyleOptionFocusRect>(o, false, rajz)) return;
+        QProxyStyle::drawPrimitive(e, o, p, w);
+    }
+};
+
+// The open list of a drop-down is as wide as its longest item (within the screen).
+void listaSzelesites(QComboBox* c) {
+    QAbstractItemView* v = c->view();
+    if (!v) return;
+    int kell = v->sizeHintForColumn(0) + c->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    if (QScreen* k = c->screen()) kell = std::min(kell, k->availableGeometry().width());
+    v->setMinimumWidth(std::max(kell, 0));
+}
+
 class Szabalyok : public QObject {
   public:
     using QObject::QObject;
@@ -65,9 +135,17 @@ class Szabalyok : public QObject {
             case QEvent::Show:
                 if (auto* d = qobject_cast<QDialog*>(w)) dialogusMeretezes(d);
                 return false;
+            case QEvent::WindowTitleChange:
+                // A title set while showing (the dialog's use) must show whole too.
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) dialogusMeretezes(d);
+                return false;
             case QEvent::Wheel:
                 return gorgetes(w, static_cast<QWheelEvent*>(e));
+            case QEvent::MouseButtonPress:
+                if (auto* c = qobject_cast<QComboBox*>(w)) listaSzelesites(c);
+                return false;
             case QEvent::KeyPress:
+                if (auto* c = qobject_cast<QComboBox*>(w)) listaSzelesites(c);
                 return enterBillentyu(w, static_cast<QKeyEvent*>(e));
             default:
                 return false;
@@ -84,6 +162,11 @@ bool enterBillentyu(QWidget* w, QKeyEvent* k) {
     if (sajatEnter(w, ablak)) return false;
     QWidget* fokusz = QApplication::focusWidget();
     QWidget* honnan = fokusz && fokusz->window() == ablak ? fokusz : w;
+    // A button that has the focus (and so gets the key) is pressed by Enter.
+    if (auto* gomb = qobject_cast<QPushButton*>(w); gomb && !(k->modifiers() & Qt::ShiftModifier)) {
+        if (gomb->isEnabled()) gomb->click();
+        return true;
+    }
     FokuszLepes(honnan, !(k->modifiers() & Qt::ShiftModifier));
     return true;
 }
@@ -94,7 +177,12 @@ void dialogusMeretezes(QDialog* d) {
     // Room for the window's icon and its buttons beside the title.
     const int cim = QFontMetrics(cimBetu).horizontalAdvance(d->windowTitle()) + DIALOGUS_CIM_KERET;
     const QSize kell = d->sizeHint().expandedTo(QSize(cim, 0));
-    const QSize uj = d->size().expandedTo(kell).boundedTo(d->maximumSize());
+    QSize uj = d->size().expandedTo(kell).boundedTo(d->maximumSize());
+    // No larger than the screen (less the title bar); what is more scrolls inside.
+    if (QScreen* k = d->screen()) {
+        const QSize hely = k->availableGeometry().size() - QSize(0, DIALOGUS_CIMSOR);
+        uj = uj.boundedTo(hely).expandedTo(d->minimumSize());
+    }
     if (uj != d->size()) d->resize(uj);
 }
 
@@ -102,6 +190,7 @@ void urlapSzabalyokTelepitese() {
     static Szabalyok* telepitett = nullptr;
     if (telepitett || !qApp) return;
     telepitett = new Szabalyok(qApp);
+    QApplication::setStyle(new Stilus(QApplication::style()->name()));
     qApp->installEventFilter(telepitett);
 }
 

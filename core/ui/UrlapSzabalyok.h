@@ -1,14 +1,17 @@
 // Rules every form of the program follows, installed once on the application:
 // - Enter moves the focus to the next control and Shift+Enter to the
-//   previous one, also from a button, so no default button is ever pressed
-//   by Enter (buttons are pressed by click, Space or their key). Memos, controls
+//   previous one; a button that has the focus is pressed by Enter or Space,
+//   and no button is ever a default that Enter presses from elsewhere. Memos, controls
 //   marked with SajatEnterJelzes and open drop-down lists keep their Enter;
 //   the standard dialogs (messages, questions, file and printer dialogs)
 //   keep theirs.
 // - The mouse wheel changes a drop-down or number field only while it has
 //   the focus; otherwise it scrolls what holds the field.
 // - A dialog opens at least as wide as its title (with the title bar's icon
-//   and buttons) and as large as its contents ask, so nothing is cut.
+//   and buttons) and as large as its contents ask, so nothing is cut, but
+//   no larger than the screen.
+// - A drop-down is at most LISTAMEZO_KARAKTER characters wide and its open
+//   list as wide as its items; a control with the focus shows it.
 #pragma once
 
 class QDialog;
@@ -19,6 +22,11 @@ namespace lbx {
 
 // Width beside the title: the title bar's icon and buttons.
 inline constexpr int DIALOGUS_CIM_KERET = 140;
+// Height of the window's title bar, kept free on the screen.
+inline constexpr int DIALOGUS_CIMSOR = 30;
+// Widest drop-down, in average characters; its items show cut with "…" and
+// its open list is as wide as its longest item.
+inline constexpr int LISTAMEZO_KARAKTER = 30;
 // Grows a dialog so that its title and contents show whole.
 void dialogusMeretezes(QDialog* d);
 

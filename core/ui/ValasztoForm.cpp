@@ -3,8 +3,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
@@ -56,6 +59,11 @@ void TValasztoForm::MegseGombClick() {
 void TValasztoForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
+    // As wide as its longest line (within the screen): no line shows cut.
+    int szeles = Lista->sizeHintForColumn(0) + 2 * Lista->frameWidth() +
+                 Lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    if (QScreen* k = screen()) szeles = std::min(szeles, k->availableGeometry().width() - 40);
+    Lista->setMinimumWidth(std::max(szeles, 0));
     ok = false;
     valasz.clear();
     int n = Lista->count();

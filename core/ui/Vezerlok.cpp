@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "core/text/Szovegek.h"
 #include "platform/ui/QtUi.h"
@@ -22,8 +23,51 @@ QLineEdit* szovegMezo(QWidget* szulo, int hossz, bool nagybetus) {
     return e;
 }
 
+namespace {
+
+// The first position of a masked edit that is still blank; -1 when every
+// position is filled.
+int elsoUresHely(const QLineEdit* e) {
+    const QString maszk = e->inputMask();
+    const int vege = maszk.indexOf(QLatin1Char(';'));
+    const QChar ures = vege >= 0 && vege + 1 < maszk.size() ? maszk[vege + 1] : QLatin1Char(' ');
+    const QString latszo = e->displayText();
+    int hely = 0;
+    for (int i = 0; i < (vege >= 0 ? vege : maszk.size()); ++i) {
+        const QChar c = maszk[i];
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('!')) continue;
+        if (c == QLatin1Char('\\')) {
+            ++i;
+            ++hely;
+            continue;
+        }
+        if (QStringLiteral("AaNnXx90Dd#HhBb").contains(c) && hely < latszo.size() &&
+            latszo[hely] == ures)
+            return hely;
+        ++hely;
+    }
+    return -1;
+}
+
+// An edit with an input mask: a click behind the typed characters puts the
+// cursor on the first blank position, so what is typed next is taken.
+class MaszkosMezo : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void mousePressEvent(QMouseEvent* ev) override {
+        QLineEdit::mousePressEvent(ev);
+        if (ev->button() != Qt::LeftButton || hasSelectedText()) return;
+        const int ures = elsoUresHely(this);
+        if (ures >= 0 && cursorPosition() > ures) setCursorPosition(ures);
+    }
+};
+
+}  // namespace
+
 QLineEdit* maszkosMezo(QWidget* szulo, const char* maszk) {
-    auto* e = new QLineEdit(szulo);
+    auto* e = new MaszkosMezo(szulo);
     const QString m = QString::fromUtf8(maszk);
     e->setInputMask(m.contains(QLatin1Char(';')) ? m : m + QStringLiteral("; "));
     return e;

@@ -58,7 +58,7 @@ void dolgozoKereses(NormSZ& f) {
         for (const DRtype& dr : f.forras.dolgozok())
             if (dr.ssz == a.JV.ssz) {
                 a.DR = dr;
-                f.v.cim = "Számfejtés - " + honapCim(f);
+                NormSZcimFrissites(f);
                 return;
             }
     // An employee left from an earlier opening must not be computed with.
@@ -87,6 +87,13 @@ void napokKijelzese(NormSZ& f) {
 }  // namespace
 
 std::string HMIformCim(const NormSZ& f) { return "Havi munkaidő adatok " + honapCim(f); }
+
+void NormSZcimFrissites(NormSZ& f) { f.v.cim = "Számfejtés - " + honapCim(f); }
+
+std::vector<std::string> NormSZosszegek(const NormSZ& f) {
+    BJtype bj = f.v.osszegekLatszanak ? f.allapot.BJ : BJtype{};
+    return BJrekKiiras(bj, f.allapot.urlap.honap);
+}
 
 void NormSZnyitas(NormSZ& f) {
     megosztasBeallitas(f);
@@ -185,12 +192,14 @@ void SzamfejtesGombClick(NormSZ& f, const SzamfejtesLepesek& l) {
     if (f.forras.JRMlistaBetoltes) f.forras.JRMlistaBetoltes(f.allapot, false);
     f.v.UjraGomb = f.v.NyomtatGomb = f.v.RogzitesGomb = true;
     f.v.SzamfejtesGomb = false;
+    f.v.osszegekLatszanak = true;
     BJrekKiiras(f.allapot.BJ, f.allapot.urlap.honap);
 }
 
 bool UjraGombClick(NormSZ& f) {
     if (!ui().ask(UJRA_KERDES)) return false;
     szamfejtesEngedes(f, true);
+    f.v.osszegekLatszanak = false;
     CBbertablaChange(f);
     return true;
 }

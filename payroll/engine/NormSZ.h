@@ -33,6 +33,9 @@ struct NormSZvezerlok {
     bool megosztasEngedve = false;  // ESzocSzaz, StaticText21 and the labels
     std::string szocSzaz = "100";
     std::string kivaSzaz = "0";
+    // The totals block shows the result's amounts; after "Újra számfejt"
+    // it shows zeros until the next run.
+    bool osszegekLatszanak = true;
 };
 
 // Where the form's logic reads its files and builds its work list.
@@ -106,5 +109,10 @@ NormSZhorgok& normSZhorgok();
 
 // Caption of the working-time form opened from the computation form.
 std::string HMIformCim(const NormSZ& f);
+// The window caption from the state: the employee, the month and the
+// computation's serial ("ÚJ" until it is stored).
+void NormSZcimFrissites(NormSZ& f);
+// The totals block as the form shows it: gross, deductions, net.
+std::vector<std::string> NormSZosszegek(const NormSZ& f);
 
 }  // namespace lbx

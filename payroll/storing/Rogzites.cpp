@@ -194,6 +194,7 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
 bool RogzitesGombClick(NormSZ& f, const std::string& programDatum) {
     RogzitesMunkamenet m(f.allapot.urlap.honap);
     SzamfejtesRogzites(f.allapot, m, programDatum);
+    NormSZcimFrissites(f);
     f.v.SzamfejtesGomb = f.v.RogzitesGomb = f.v.UjraGomb = false;
     f.v.NyomtatGomb = true;
     f.valtozott = true;

@@ -5,24 +5,72 @@
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QTranslator>
+#include <clocale>
+#include <cstring>
 
 namespace lbx {
+
+namespace {
+
+// Texts of Qt's own dialogs that its Hungarian translation does not hold
+// (the file dialog's type column).
+class PotForditas : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* kontextus, const char* forras, const char*, int) const override {
+        struct Sor {
+            const char* kontextus;
+            const char* forras;
+            const char* magyar;
+        };
+        static constexpr Sor sorok[] = {
+            {"QAbstractFileIconProvider", "Folder", "Mappa"},
+            {"QAbstractFileIconProvider", "Drive", "Meghajtó"},
+            {"QAbstractFileIconProvider", "Shortcut", "Parancsikon"},
+            {"QAbstractFileIconProvider", "Alias", "Hivatkozás"},
+            {"QAbstractFileIconProvider", "Unknown", "Ismeretlen"},
+        };
+        for (const Sor& s : sorok)
+            if (std::strcmp(kontextus, s.kontextus) == 0 && std::strcmp(forras, s.forras) == 0)
+                return QString::fromUtf8(s.magyar);
+        return QString();
+    }
+};
+
+}  // namespace
+
+void magyarRendszerNyelv() {
+    // LC_ALL would win over the parts below; its value stays for the rest.
+    if (!qEnvironmentVariableIsEmpty("LC_ALL")) {
+        qputenv("LANG", qgetenv("LC_ALL"));
+        qunsetenv("LC_ALL");
+    }
+    for (const char* v : {"LC_TIME", "LC_MESSAGES"}) qputenv(v, MAGYAR_LOCALE);
+}
 
 bool qtMagyarForditas() {
     static QTranslator* betoltott = nullptr;
     if (betoltott) return true;
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    // The logic reads and writes numbers with a decimal point, whatever the
+    // desktop's language.
+    std::setlocale(LC_NUMERIC, "C");
     auto* t = new QTranslator(qApp);
     if (!t->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete t;
         return false;
     }
     QApplication::installTranslator(t);
+    // Installed last, asked first: it answers only what qtbase lacks.
+    QApplication::installTranslator(new PotForditas(qApp));
     betoltott = t;
     return true;
 }

@@ -44,10 +44,15 @@ class QtUi final : public Ui {
     std::unique_ptr<QProgressDialog> progress_;
 };
 
-// Loads Qt's own Hungarian translation, so the standard buttons and dialogs
-// (Yes/No, file and printer dialogs) speak Hungarian; false when the
+// Loads Qt's own Hungarian translation (with the few texts it lacks), so the
+// standard buttons and dialogs (Yes/No, file and printer dialogs) speak
+// Hungarian, and makes Hungarian the default locale; false when the
 // translation is not installed.
 bool qtMagyarForditas();
+// Before the application object is made: the system locale Qt reads (the
+// file dialog's dates) is Hungarian. Numbers stay as the logic writes them.
+inline constexpr const char* MAGYAR_LOCALE = "hu_HU.UTF-8";
+void magyarRendszerNyelv();
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string ss(const QString& s) { return s.toStdString(); }

@@ -91,6 +91,31 @@ void KezeloBelepes(const std::string& nev, const std::string& jelszo) {
     MenupontokBeallitasa();
 }
 
+bool ElsoKezeloJelszo() {
+    for (;;) {
+        const std::optional<std::string> elso = ui().secret(ELSO_JELSZO_CIM, ELSO_JELSZO_KERES);
+        if (!elso) return false;
+        const std::string jelszo = jelszoLevag(*elso);
+        if (jelszo.empty()) {
+            ui().message(URES_JELSZO_UZENET);
+            continue;
+        }
+        if (utf8Length(jelszo) > JELSZO_MAX_HOSSZ) {
+            ui().message(JELSZO_HOSSZU_UZENET);
+            continue;
+        }
+        const std::optional<std::string> masodik = ui().secret(ELSO_JELSZO_CIM, ELSO_JELSZO_ISMET);
+        if (!masodik) return false;
+        if (jelszoLevag(*masodik) != jelszo) {
+            ui().message(JELSZO_ELTER_UZENET);
+            continue;
+        }
+        if (!UjKezelo(ELSO_KEZELO_NEV, jelszo)) return false;
+        KezeloBelepes(ELSO_KEZELO_NEV, jelszo);
+        return KezeloKod != 0;
+    }
+}
+
 bool UjKezelo(const std::string& nev, const std::string& jelszo) {
     if (Levag(nev).empty()) return false;
     ULSTtype r{};

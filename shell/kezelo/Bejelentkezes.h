@@ -13,6 +13,22 @@ inline constexpr const char* URES_JELSZO_UZENET = "Nem megengedett az üres jels
 // The caption of the dialog for a use.
 std::string kezeloValFelirat(int mit);
 
+// The first start, with no operator yet: "Kezelő 1." gets a password, asked
+// twice (masked) through the Ui port; an empty or too long one, or two that
+// differ, ask again. Then operator 1 is stored and logged in. Cancel gives
+// false and changes nothing.
+inline constexpr const char* ELSO_KEZELO_NEV = "Kezelő 1.";
+inline constexpr const char* ELSO_JELSZO_CIM = "Első indítás: a Kezelő 1. jelszava";
+inline constexpr const char* ELSO_JELSZO_KERES = "Adja meg a Kezelő 1. jelszavát:";
+inline constexpr const char* ELSO_JELSZO_ISMET = "Írja be még egyszer a jelszót:";
+inline constexpr const char* JELSZO_ELTER_UZENET = "A két jelszó nem egyezik!";
+inline constexpr const char* JELSZO_HOSSZU_UZENET = "A jelszó legfeljebb 20 karakter lehet!";
+inline constexpr int JELSZO_MAX_HOSSZ = 20;  // what the login dialog takes
+bool ElsoKezeloJelszo();
+
+// The login dialog's answer when no operator matched.
+inline constexpr const char* HIBAS_BELEPES_UZENET = "Hibás kezelőnév vagy jelszó!";
+
 // mit 1: KezeloKod, KezeloNev and ULSTrek from the typed name and password;
 // then MenupontokBeallitasa.
 void KezeloBelepes(const std::string& nev, const std::string& jelszo);

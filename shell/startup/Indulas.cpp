@@ -16,6 +16,7 @@
 #include "shell/HasznalatiNaplo.h"
 #include "shell/ShellSzoveg.h"
 #include "shell/ceg/ZorqY.h"
+#include "shell/kezelo/Bejelentkezes.h"
 #include "shell/kezelo/Kezelok.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/Foablak.h"
@@ -61,11 +62,17 @@ bool bejelentkezes() {
         }
         lbx::MenuAllapotFrissites();
     } else if (aktivak > 0) {
-        lbx::UrlapMegnyitas<lbx::szerzodes::KezeloValForm>({.mit = 1});
+        KezeloKod = 0;
+        const bool rendben = lbx::UrlapMegnyitas<lbx::szerzodes::KezeloValForm>({.mit = 1}).ok;
+        if (rendben && KezeloKod == 0) lbx::ui().message(HIBAS_BELEPES_UZENET);
     } else {
-        KezeloKod = 1;
-        KezeloNev = "Kezelő 1.";
-        naplo("Belépés (jelszó nélkül) - " + felirat());
+        // A fresh installation: nobody comes in without a password. Operator 1
+        // sets one first; Cancel ends the program before anything is written.
+        KezeloKod = 0;
+        if (!ElsoKezeloJelszo()) {
+            FutasJelzoTorles();
+            return false;
+        }
         lbx::MenuAllapotFrissites();
     }
     lbx::Foablak& f = lbx::foablak();

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QThread>
 #include <QTimer>
 #include <cmath>
@@ -120,6 +121,15 @@ TFoform::TFoform(QWidget* parent) : QMainWindow(parent) {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");
     menuEpites();
+    // F10 opens the main menu at its first item, as in any desktop program.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        for (QAction* a : MainMenu1->actions())
+            if (a->isVisible() && a->isEnabled()) {
+                MainMenu1->setActiveAction(a);
+                break;
+            }
+    });
 
     resize(767, 454 + MainMenu1->sizeHint().height());
     lbx::foablakBeallitas(this);
@@ -129,10 +139,29 @@ TFoform::~TFoform() {
     if (&lbx::foablak() == this) lbx::foablakBeallitas(nullptr);
 }
 
+namespace {
+
+// A top menu's caption with its Alt letter: its first letter that no other
+// top menu took.
+QString altBetus(const QString& felirat, QString& foglalt) {
+    if (felirat.contains(QLatin1Char('&'))) return felirat;
+    for (int i = 0; i < felirat.size(); ++i) {
+        const QChar c = felirat[i].toLower();
+        if (!c.isLetter() || foglalt.contains(c)) continue;
+        foglalt += c;
+        return felirat.left(i) + QLatin1Char('&') + felirat.mid(i);
+    }
+    return felirat;
+}
+
+}  // namespace
+
 void TFoform::menuEpites() {
     std::vector<QMenu*> utvonal;
+    QString foglalt;
     for (const lbx::MenuPont& p : lbx::Menufa()) {
         const std::string felirat = p.felirat;
+        const QString cim = p.szint == 0 ? altBetus(lbx::qs(felirat), foglalt) : lbx::qs(felirat);
         utvonal.resize(p.szint);
         if (felirat == "-") {
             if (!utvonal.empty()) utvonal.back()->addSeparator();
@@ -143,14 +172,12 @@ void TFoform::menuEpites() {
             kovetkezo != lbx::Menufa().data() + lbx::Menufa().size() && kovetkezo->szint > p.szint;
         QAction* a = nullptr;
         if (almenu) {
-            QMenu* m = utvonal.empty() ? MainMenu1->addMenu(lbx::qs(felirat))
-                                       : utvonal.back()->addMenu(lbx::qs(felirat));
+            QMenu* m = utvonal.empty() ? MainMenu1->addMenu(cim) : utvonal.back()->addMenu(cim);
             m->setObjectName(p.komponens);
             a = m->menuAction();
             utvonal.push_back(m);
         } else {
-            a = utvonal.empty() ? MainMenu1->addAction(lbx::qs(felirat))
-                                : utvonal.back()->addAction(lbx::qs(felirat));
+            a = utvonal.empty() ? MainMenu1->addAction(cim) : utvonal.back()->addAction(cim);
             if (p.parancs) {
                 std::string kezelo = p.parancs;
                 connect(a, &QAction::triggered, this, [kezelo] { parancs(kezelo); });

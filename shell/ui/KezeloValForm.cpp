@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "core/files/Globalis.h"
+#include "core/ui/Gomb.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
 #include "core/text/Szovegek.h"
@@ -29,9 +30,8 @@ TKezeloValForm::TKezeloValForm(QWidget* parent) : QDialog(parent) {
     Edit2 = new QLineEdit(this);
     Edit2->setMaxLength(20);
     CBkiir = new QCheckBox(QString::fromUtf8("Jelszó karaktereinek megjelenítése"), this);
-    RendbenGomb = new QPushButton(QString::fromUtf8("&Rendben"), this);
-    MegseGomb = new QPushButton(QString::fromUtf8("&Mégse"), this);
-    MegseGomb->setAutoDefault(false);
+    RendbenGomb = lbx::Gomb("&Rendben", this);
+    MegseGomb = lbx::Gomb("&Mégse", this);
 
     auto* l = new QGridLayout(this);
     l->addWidget(StaticText1, 0, 0);

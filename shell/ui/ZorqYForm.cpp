@@ -19,6 +19,7 @@
 #include "core/text/Szovegek.h"
 #include "shell/ShellSzoveg.h"
 #include "shell/ceg/CegMuveletek.h"
+#include "shell/ceg/ZorqY.h"
 
 using lbx::qs;
 using lbx::ss;
@@ -259,8 +260,12 @@ void TZorqY::HozzaadasGombClick() {
         case lbx::Hozzaadas::Elutasitva:
             break;
         case lbx::Hozzaadas::Ismetelt:
-        case lbx::Hozzaadas::Tarolva:
             CegListaBeolvasas(kijelolt());
+            break;
+        case lbx::Hozzaadas::Tarolva:
+            // The company just added is the one chosen: "Belépés" enters it.
+            CegListaBeolvasas(lbx::CEGEKkereses(ss(Ealkonyvtar->text())));
+            Lista->setFocus();
             break;
     }
 }

@@ -186,5 +186,32 @@ TEST_F(NormSZTeszt, RecomputeRebuildsTheWorkListOnlyOnYes) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+// The totals block shows the run's amounts; after "Újra számfejt" zeros
+// until the next run.
+TEST_F(NormSZTeszt, RecomputeShowsZeroTotalsUntilTheNextRun) {
+    hmid = {hmiHonap(12, 1, 1, 0, 3)};
+    NormSZnyitas(f);
+    SzamfejtesGombClick(f, SzamfejtesLepesek{});
+    f.allapot.BJ.brutto = 400000;
+    const std::vector<std::string> szamolt = NormSZosszegek(f);
+    EXPECT_NE(szamolt, NormSZosszegek(NormSZ{}));
+    ui->expectAsk(UJRA_KERDES, true);
+    ASSERT_TRUE(UjraGombClick(f));
+    BJtype ures{};
+    EXPECT_EQ(NormSZosszegek(f), BJrekKiiras(ures, 3));
+    SzamfejtesGombClick(f, SzamfejtesLepesek{});
+    EXPECT_EQ(NormSZosszegek(f), szamolt);
+}
+
+// The caption follows the computation's serial: "ÚJ" until it is stored.
+TEST_F(NormSZTeszt, CaptionShowsTheSerialOnceStored) {
+    hmid = {hmiHonap(12, 1, 1, 0, 3)};
+    NormSZnyitas(f);
+    EXPECT_EQ(f.v.cim, "Számfejtés - (12) Kiss Anna 3. hónap / ÚJ");
+    f.allapot.BJ.hanyadik = 2;
+    NormSZcimFrissites(f);
+    EXPECT_EQ(f.v.cim, "Számfejtés - (12) Kiss Anna 3. hónap / 2");
+}
+
 }  // namespace
 }  // namespace lbx::test

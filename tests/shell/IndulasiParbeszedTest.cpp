@@ -1,6 +1,10 @@
 // The start-up dialogue: the login outcomes, the company choice and the
 // opening of its year, and every path that ends the program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <sstream>
 
 #include "core/files/Globalis.h"
 #include "platform/InstallSettings.h"
@@ -8,11 +12,13 @@
 #include "platform/Secrets.h"
 #include "shell/HasznalatiNaplo.h"
 #include "shell/ceg/ZorqY.h"
+#include "shell/kezelo/Bejelentkezes.h"
 #include "shell/kezelo/Kezelok.h"
 #include "shell/kezelo/Menupontok.h"
 #include "shell/startup/Foablak.h"
 #include "shell/startup/FutasJelzo.h"
 #include "shell/startup/Indulas.h"
+#include "shell/startup/MesterJelszo.h"
 #include "shell/startup/Programadatok.h"
 #include "tests/shell/UrlapFelvevo.h"
 #include "tests/support/TestKornyezet.h"
@@ -59,6 +65,10 @@ class IndulasTeszt : public AdatTeszt {
         writeFile(P + "/ULST.DTA", b);
     }
     bool jelzoVan() const { return fileExists(P + "/prfutlbx25.dta"); }
+    // The first start's password of operator 1, typed twice.
+    void elsoJelszo(const std::string& j = "Titok#25") {
+        ui->expectSecret(ELSO_JELSZO_KERES, j).expectSecret(ELSO_JELSZO_ISMET, j);
+    }
 
     std::string P;
     std::vector<std::string> naplo;
@@ -75,14 +85,14 @@ TEST_F(IndulasTeszt, CreateSetsTheWorkingDateAndTheFolders) {
 }
 
 TEST_F(IndulasTeszt, FirstStartEntersOperatorOneAndOpensTheChosenCompany) {
+    elsoJelszo();
     cegValasztas();
     EXPECT_TRUE(FormActivate());
     EXPECT_EQ(KezeloKod, 1);
     EXPECT_EQ(foablak().kezeloNev, "Kezelő 1.");
     EXPECT_TRUE(foablak().bejelentkezve);
     EXPECT_TRUE(jelzoVan());
-    EXPECT_EQ(naplo, (std::vector<std::string>{std::string("Belépés (jelszó nélkül) - ") + FELIRAT,
-                                               std::string("Belépés a rendszerbe - ") + FELIRAT,
+    EXPECT_EQ(naplo, (std::vector<std::string>{std::string("Belépés a rendszerbe - ") + FELIRAT,
                                                "Cég kiválasztva: Minta Kft"}));
     EXPECT_EQ(urlapok.mutatott(), std::vector<std::string>{"TZorqY"});
     EXPECT_TRUE(fileExists(P + "/CEG00001/2025/DOLGADAT.DTA"));
@@ -114,7 +124,7 @@ TEST_F(IndulasTeszt, EveryEndingPathLogsRemovesTheLockAndStopsAtOnce) {
          true,
          {"Sikertelen belépési kísérlet - " + f},
          {"TKezeloValForm"},
-         nullptr},
+         HIBAS_BELEPES_UZENET},
         {"forgotten password",
          1,
          100,
@@ -169,6 +179,7 @@ TEST_F(IndulasTeszt, StaleLockAsksBeforeTheLogin) {
     writeFile(P + "/prfutlbx25.dta", "");
     ui->expectMessage("A program már fut").expectMessage("A program már fut");
     ui->expectInput("Egészen biztosan nem fut a program", std::string("igen"));
+    elsoJelszo();
     urlapok.valasz("TZorqY", false);
     EXPECT_FALSE(FormActivate());
     EXPECT_FALSE(jelzoVan());
@@ -210,10 +221,98 @@ TEST_F(IndulasTeszt, DeveloperEnvironmentOffersTheSystemOperatorAndTheWorkingDat
 }
 
 TEST_F(IndulasTeszt, OverdueBackupIsShownAfterTheOpening) {
+    elsoJelszo();
     cegValasztas();
     writeFile(P + "/CEG00001/2025/DOLGADAT.DTA", std::string(1512, '\0'));  // no backup yet
     EXPECT_TRUE(FormActivate());
     EXPECT_EQ(urlapok.mutatott().back(), "TMentFigyForm");
+}
+
+// The first start asks operator 1's password twice: an empty one or two
+// that differ ask again; the one stored is the one the login then takes.
+TEST_F(IndulasTeszt, FirstStartSetsOperatorOnesPasswordTypedTwice) {
+    ui->expectSecret(ELSO_JELSZO_KERES, std::string("Titok#25"))
+        .expectSecret(ELSO_JELSZO_ISMET, std::string("Titok#26"))
+        .expectMessage(JELSZO_ELTER_UZENET)
+        .expectSecret(ELSO_JELSZO_KERES, std::string("  "))
+        .expectMessage(URES_JELSZO_UZENET)
+        .expectSecret(ELSO_JELSZO_KERES, std::string(21, 'x'))
+        .expectMessage(JELSZO_HOSSZU_UZENET)
+        .expectSecret(ELSO_JELSZO_KERES, std::string("Titok#25"))
+        .expectSecret(ELSO_JELSZO_ISMET, std::string(" Titok#25 "));
+    cegValasztas();
+    EXPECT_TRUE(FormActivate());
+    EXPECT_EQ(KezeloKod, 1);
+    EXPECT_EQ(KezeloNev, "Kezelő 1.");
+    KezeloBelepes("Kezelő 1.", "Titok#26");
+    EXPECT_EQ(KezeloKod, 0);
+    KezeloBelepes("Kezelő 1.", "Titok#25");
+    EXPECT_EQ(KezeloKod, 1);
+}
+
+// Cancel at either prompt ends the program and leaves the operators and the
+// installation file as they were.
+TEST_F(IndulasTeszt, FirstStartCancelEndsTheProgramAndChangesNothing) {
+    writeFile(P + "/TELEPITES.TXT", "UgyfelKod=5\n");
+    for (int hol = 0; hol < 2; ++hol) {
+        SCOPED_TRACE(hol);
+        naplo.clear();
+        const bool ulst = fileExists(P + "/ULST.DTA");
+        const std::string kezelokElotte = ulst ? readFile(P + "/ULST.DTA") : "";
+        if (hol == 0) {
+            ui->expectSecret(ELSO_JELSZO_KERES, std::nullopt);
+        } else {
+            ui->expectSecret(ELSO_JELSZO_KERES, std::string("Titok#25"))
+                .expectSecret(ELSO_JELSZO_ISMET, std::nullopt);
+        }
+        EXPECT_FALSE(FormActivate());
+        EXPECT_EQ(KezeloKod, 0);
+        EXPECT_FALSE(jelzoVan());
+        EXPECT_TRUE(naplo.empty());
+        EXPECT_TRUE(urlapok.mutatott().empty());
+        EXPECT_EQ(readFile(P + "/TELEPITES.TXT"), "UgyfelKod=5\n");
+        EXPECT_EQ(fileExists(P + "/ULST.DTA") ? readFile(P + "/ULST.DTA") : "", kezelokElotte);
+    }
+}
+
+// `--mesterjelszo`: asked twice, a mismatch or an empty one changes nothing;
+// the stored salted hash (owner-only file, the other settings kept) is what
+// the developer environment's system-operator entry then takes.
+TEST_F(IndulasTeszt, MasterPasswordCommandStoresAHashTheDeveloperEntryAccepts) {
+    const std::string f = P + "/TELEPITES.TXT";
+    writeFile(f, "FejlesztoiKornyezet=1\nUgyfelKod=5\n");
+    auto olvaso = [](std::vector<std::string> valaszok) {
+        auto sor = std::make_shared<std::vector<std::string>>(std::move(valaszok));
+        return [sor](const std::string&) -> std::optional<std::string> {
+            if (sor->empty()) return std::nullopt;
+            std::string v = sor->front();
+            sor->erase(sor->begin());
+            return v;
+        };
+    };
+    std::ostringstream ki;
+    EXPECT_EQ(MesterJelszoParancs(f, olvaso({"Mester#9", "Mester#8"}), ki), 1);
+    EXPECT_EQ(MesterJelszoParancs(f, olvaso({"   "}), ki), 1);
+    EXPECT_EQ(MesterJelszoParancs(f, olvaso({"Mester#9"}), ki), 1);  // the input ended
+    EXPECT_EQ(readFile(f), "FejlesztoiKornyezet=1\nUgyfelKod=5\n");
+    EXPECT_EQ(ki.str(), std::string(MESTERJELSZO_ELTER) + "\n" + MESTERJELSZO_URES + "\n");
+
+    EXPECT_EQ(MesterJelszoParancs(f, olvaso({" Mester#9", "Mester#9 "}), ki), 0);
+    const std::string szoveg = readFile(f);
+    EXPECT_NE(szoveg.find("UgyfelKod=5\n"), std::string::npos);
+    EXPECT_NE(szoveg.find("MesterJelszo=p1$"), std::string::npos);
+    EXPECT_EQ(szoveg.find("Mester#9"), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    ASSERT_TRUE(installSettings().load(f));
+    ui->expectAsk("Belépés rendszer operátorként?", true);
+    ui->expectSecret("Kérem a mesterjelszót vagy a napi kódot:", std::string("Mester#9"));
+    cegValasztas();
+    urlapok.valasz<szerzodes::DatumBeForm>(false, {});
+    EXPECT_TRUE(FormActivate());
+    EXPECT_EQ(KezeloKod, 101);
 }
 
 }  // namespace

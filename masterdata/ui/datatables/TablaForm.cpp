@@ -222,7 +222,6 @@ TTablaValForm::TTablaValForm(QWidget* parent) : QDialog(parent) {
     const char* fajtak[] = {"Adatlap a belépéshez"};
     CBfajta = listaMezo(this, fajtak, 1);
     MegnyitGomb = Gomb("Megnyitás", this);
-    MegnyitGomb->setDefault(true);
     MegseGomb = Gomb("Mégse", this);
     KonvertGomb = Gomb("Táblák konvertálása előző évből", this);
     Lista = new TTablaDefForm(this);

@@ -128,20 +128,28 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
                                     {"Igazolvány szám", Eszigszam},
                                     {"Okmány", CBszigfajta},
                                     {"Oktatási azonosító", Eokt_azon}};
+    // Four label-field pairs a row; each address starts its own row with its
+    // heading in the first place, so that the sheet fits a small screen.
     auto* racs = new QGridLayout(m);
+    racs->setVerticalSpacing(3);
     int i = 0;
     auto hozzaad = [&](const char* cimke, QWidget* w) {
         racs->addWidget(new QLabel(QString::fromUtf8(cimke), m), i / 4, (i % 4) * 2);
         racs->addWidget(w, i / 4, (i % 4) * 2 + 1);
         ++i;
     };
+    auto ujSor = [&] { i = (i + 3) / 4 * 4; };
     for (const Sor& s : sorok) hozzaad(s.cimke, s.w);
     const char* cimCimkek[3] = {"Állandó lakcím", "Tartózkodási hely", "Levelezési cím"};
     int c = 0;
     for (Cim* cim : {&all, &th, &lev}) {
-        i = (i + 3) / 4 * 4;
-        racs->addWidget(new QLabel(QString::fromUtf8(cimCimkek[c++]), m), i / 4, 0, 1, 8);
-        i += 4;
+        ujSor();
+        auto* fejlec = new QLabel(QString::fromUtf8(cimCimkek[c++]), m);
+        QFont vastag = fejlec->font();
+        vastag.setBold(true);
+        fejlec->setFont(vastag);
+        racs->addWidget(fejlec, i / 4, 0, 1, 2);
+        ++i;
         hozzaad("Irányítószám", cim->irsz);
         hozzaad("Város", cim->varos);
         hozzaad("Közterület", cim->utca);
@@ -152,7 +160,7 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
         hozzaad("Emelet", cim->em);
         hozzaad("Ajtó", cim->ajto);
     }
-    i = (i + 3) / 4 * 4;
+    ujSor();
     hozzaad("Telefon", Etelefon);
     hozzaad("Mobil", Emobil);
     hozzaad("Betegszabadság %", Ebetegszaz);
@@ -161,7 +169,9 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
     hozzaad("Orvosi felülvizsgálat", EorvFelulv);
     hozzaad("Iskolai végzettség", CBisk_vegz);
     hozzaad("E-mail cím", EEmailcim);
-    racs->addWidget(TorzslapGomb, i / 4 + 1, 0, 1, 2);
+    ujSor();
+    racs->addWidget(TorzslapGomb, i / 4, 0, 1, 2);
+    racs->setRowStretch(i / 4 + 1, 1);
 
     const char* nevek[3] = {"all", "th", "lev"};
     c = 0;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,15 +102,30 @@ TJVlapForm::TJVlapForm(QWidget* parent) : TLapForm(parent) {
             "TBJ 27.§ (2)bek. szerinti jár.fizetés alsó határra vonatkozó rendelkezést "),
         Mezok);
 
-    auto* g = new QGridLayout(Mezok);
+    // Two columns of rows, so that the sheet fits a small screen: the
+    // relationship on the left, the tax allowances on the right.
+    auto* ketOszlop = new QHBoxLayout(Mezok);
+    QGridLayout* g = nullptr;
     int sor = 0;
+    auto oszlop = [&] {
+        g = new QGridLayout;
+        g->setVerticalSpacing(4);
+        ketOszlop->addLayout(g);
+        sor = 0;
+    };
     auto sorba = [&](const char* cimke, QWidget* w, QWidget* w2 = nullptr) {
         if (cimke) g->addWidget(new QLabel(QString::fromUtf8(cimke), Mezok), sor, 0);
-        g->addWidget(w, sor, 1);
-        if (w2) g->addWidget(w2, sor, 2);
+        if (w2) {
+            g->addWidget(w, sor, 1);
+            g->addWidget(w2, sor, 2);
+        } else {
+            g->addWidget(w, sor, 1, 1, 2);
+        }
         ++sor;
     };
-    sorba("Foglalkoztatás jellege", CBjelleg, CBaktiv);
+    oszlop();
+    sorba("Foglalkoztatás jellege", CBjelleg);
+    sorba(nullptr, CBaktiv);
     sorba("Egyéni vállalkozó", CBatalanyAdozo);
     sorba("Egyszerűsített foglalkoztatás esetén", CBkulf_biz);
     sorba("Belépés / kilépés", EBelep, EKilep);
@@ -120,12 +136,18 @@ TJVlapForm::TJVlapForm(QWidget* parent) : TLapForm(parent) {
     sorba(nullptr, CBJVtipus);
     sorba("Spec. foglalkoztatás", CBTVhataly);
     sorba("Foglalkoztatás módja", CBEKHOs, CBEKHOhatar);
-    sorba(nullptr, CBEKHOnemSportolo, CBhivsportolo);
-    sorba(nullptr, CBnemKedvNyugd, CBtobbesJV);
+    sorba(nullptr, CBEKHOnemSportolo);
+    sorba(nullptr, CBhivsportolo);
+    sorba(nullptr, CBnemKedvNyugd);
+    sorba(nullptr, CBtobbesJV);
     sorba(nullptr, CBbanktilt);
+    g->setRowStretch(sor, 1);
+    ketOszlop->addSpacing(16);
+    oszlop();
     sorba("Levont szoc.hozzájár.adó éves max.", EEvesSzoc);
     sorba("Távolléti díj mértéke", Etavdij);
-    sorba("Máshol fizet járulékot, Adószám / Név", EJarFizASZ, EJarFizNev);
+    sorba("Máshol fizet járulékot, Adószám / Név", EJarFizASZ);
+    sorba(nullptr, EJarFizNev);
     sorba("25 év alatti kedvezmény", CBSZJA25kedv, ESZJA25osszeg);
     sorba(nullptr, ESZJA25kezd, ESZJA25vege);
     sorba("30 év alatti anyák kedvezménye", CBSZJA30kedv, ESZJA30osszeg);
@@ -137,8 +159,11 @@ TJVlapForm::TJVlapForm(QWidget* parent) : TLapForm(parent) {
     sorba("Személyi kedvezmény", CBszemKedvTip);
     sorba("Kutas kedvezmény", CBCOVIDkutasKedv);
     sorba("Időszak", CBCOVIDkedvKezd, CBCOVIDkedvVege);
+    // The long caption wraps beside its drop-down.
+    LnincsMinTBJalap->setWordWrap(true);
     g->addWidget(LnincsMinTBJalap, sor, 0);
     sorba(nullptr, CBnincsMinTBJalap);
+    g->setRowStretch(sor, 1);
 
     using CB = QComboBox;
     connect(CBjelleg, qOverload<int>(&CB::currentIndexChanged), this, [this] {

@@ -95,7 +95,6 @@ void TMunkaSZform::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     KivalasztGomb->setEnabled(!ok);
-    KivalasztGomb->setDefault(true);
     const bool volt = CBrendezett->isChecked();
     CBrendezett->setChecked(true);
     if (volt) ListaFeltoltes();

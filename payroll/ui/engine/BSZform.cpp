@@ -192,10 +192,16 @@ void TBSZform::showEvent(QShowEvent* e) {
     CBlistazas->setCurrentIndex(CBlistazasBetolt());
     Label1->setText(qs(BSZjvFejlec(CBlistazas->currentIndex())));
     CBsugas->setChecked(BSZsugasBetolt());
-    Ekivalasztva->clear();
     CBHonap->setCurrentIndex(BSZalapHonap(MaiDatum, EvSzam));
-    JVlista->clear();
-    BJlista->clear();
+    {
+        // Emptying the lists is no choice of a line: nothing of the last
+        // opening may come back through their signals.
+        const QSignalBlocker jv(JVlista), bj(BJlista);
+        JVlista->clear();
+        BJlista->clear();
+    }
+    JVlabel->clear();
+    Ekivalasztva->clear();
     Label2->setText(qs(BSZ_BJ_FEJLEC));
     keresoCimkek();
     for (QPushButton* g : {UjszamfGomb, NyomtatGomb, TorlesGomb, EgyszGomb, EgyszKilepoGomb,

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ui/Gomb.h"
 #include "payroll/engine/HMIbeker.h"
 #include "platform/ui/QtUi.h"
 
@@ -20,8 +21,7 @@ THMIbekerForm::THMIbekerForm(QWidget* parent) : QDialog(parent) {
     auto* mezok = new QFormLayout;
     mezok->addRow(QStringLiteral("Munkanapok száma"), Edit1);
     mezok->addRow(QStringLiteral("Ledolgozott napok száma"), Edit2);
-    RendbenGomb = new QPushButton(QStringLiteral("&Rendben"), this);
-    RendbenGomb->setDefault(true);
+    RendbenGomb = lbx::Gomb("&Rendben", this);
     MegseGomb = new QPushButton(QStringLiteral("&Mégse"), this);
     MegseGomb->setAutoDefault(false);
     auto* gombok = new QHBoxLayout;

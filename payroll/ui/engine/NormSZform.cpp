@@ -288,8 +288,7 @@ void TNormSZform::frissites() {
     EKIVASzaz->setEnabled(false);
     ESzocSzaz->setText(qs(v.szocSzaz));
     EKIVASzaz->setText(qs(v.kivaSzaz));
-    BJtype bj = f.allapot.BJ;
-    const std::vector<std::string> t = BJrekKiiras(bj, honap);
+    const std::vector<std::string> t = NormSZosszegek(f);
     Ebrutto->setText(qs(t[0]));
     Elevonas->setText(qs(t[1]));
     Ekifizetendo->setText(qs(t[2]));

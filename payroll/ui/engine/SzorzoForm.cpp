@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "payroll/engine/SzamfejtesUi.h"
 #include "platform/ui/QtUi.h"
@@ -18,8 +19,7 @@ TSzorzoForm::TSzorzoForm(QWidget* parent) : QDialog(parent) {
     Szoveg = new QLabel(this);
     Label1 = new QLabel(QStringLiteral("Kérem, adja meg a szorzót"), this);
     ESzorzo = new QLineEdit(this);
-    RendbenGomb = new QPushButton(QStringLiteral("&Rendben"), this);
-    RendbenGomb->setDefault(true);
+    RendbenGomb = lbx::Gomb("&Rendben", this);
     MegseGomb = new QPushButton(QStringLiteral("&Mégse"), this);
     MegseGomb->setAutoDefault(false);
     auto* gombok = new QHBoxLayout;

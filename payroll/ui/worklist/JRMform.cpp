@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ui/Gomb.h"
 #include "platform/ui/QtUi.h"
 
 using namespace lbx;
@@ -22,8 +23,7 @@ TJRMform::TJRMform(QWidget* parent) : QDialog(parent) {
         e->installEventFilter(this);
     }
     Eertek = new QLineEdit(this);
-    RogzitesGomb = new QPushButton(QStringLiteral("Rögzítés"), this);
-    RogzitesGomb->setDefault(true);
+    RogzitesGomb = lbx::Gomb("&Rögzítés", this);
     MegseGomb = new QPushButton(QStringLiteral("Mégse"), this);
     MegseGomb->setAutoDefault(false);
     auto* racs = new QGridLayout;

@@ -134,8 +134,7 @@ THMIform::THMIform(QWidget* parent) : QDialog(parent) {
     BetegSzabGomb = lbx::Gomb("Betegszab.", this);
     AlapraGomb = lbx::Gomb("A&lapra áll", this);
     NapiOrakGomb = lbx::Gomb("&Napi óraszámok", this);
-    RogzitesGomb = new QPushButton(QStringLiteral("Rögzítés"), this);
-    RogzitesGomb->setDefault(true);
+    RogzitesGomb = lbx::Gomb("&Rögzítés", this);
     TorlesGomb = lbx::Gomb("Törlés", this);
     BezarasGomb = lbx::Gomb("Bezárás", this);
     for (QPushButton* g : {KiesoToligGomb, TappenzGomb, BetegSzabGomb, AlapraGomb, NapiOrakGomb})

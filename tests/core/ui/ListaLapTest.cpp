@@ -115,7 +115,9 @@ TEST_F(ListaLap, ListOpensItsSheetAndReloadsWhenItStored) {
                 billentyu(lap.Enev, Qt::Key_Return);
                 billentyu(lap.Ekod, Qt::Key_Return);
                 EXPECT_EQ(QApplication::focusWidget(), lap.RogzitesGomb);
-                billentyu(lap.RogzitesGomb, Qt::Key_Return);  // swallowed: moves on, stores nothing
+                // Shift+Enter moves back from the button; Enter would press it.
+                billentyu(lap.RogzitesGomb, Qt::Key_Return, true);
+                EXPECT_EQ(QApplication::focusWidget(), lap.Ekod);
                 EXPECT_TRUE(lap.isVisible());
                 lap.Enev->setText("elveszik");
                 billentyu(lap.Enev, Qt::Key_Escape);

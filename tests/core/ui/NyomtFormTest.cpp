@@ -11,6 +11,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -335,6 +337,26 @@ TEST_F(NyomtFormTeszt, ReportsShowThePreviewModallyFromPageOne) {
     NyomtMegmutatas();
     EXPECT_EQ(felirat, "1. oldal");
     EXPECT_TRUE(form->EgyOldal->isChecked());  // the tick holds into later showings
+}
+
+// Two previews in a row: the second print file opens at its first page,
+// scrolled to the top, wherever the first one was left.
+TEST_F(NyomtFormTeszt, EveryNewPrintFileOpensAtTheTopOfItsFirstPage) {
+    form->resize(500, 400);
+    form->show();
+    form->UtolsoOldalClick();
+    QScrollBar* fuggoleges = form->ScrollBox1->verticalScrollBar();
+    fuggoleges->setValue(fuggoleges->maximum());
+    form->ScrollBox1->horizontalScrollBar()->setValue(40);
+    ASSERT_GT(fuggoleges->value(), 0);
+    form->BezarasGombClick();
+
+    writeFile(NyomtatFile.path(), fromUtf8("\x01Aláíró ív\x02\r\n"));
+    form->show();
+    EXPECT_EQ(cimke(), "1. oldal");
+    EXPECT_EQ(fuggoleges->value(), 0);
+    EXPECT_EQ(form->ScrollBox1->horizontalScrollBar()->value(), 0);
+    form->BezarasGombClick();
 }
 
 TEST_F(NyomtFormTeszt, PageLabelShowsIdleBarAndWhitePaper) {

@@ -2,9 +2,11 @@
 // hands the chosen order and month to the sort.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
@@ -12,6 +14,7 @@
 #include "core/ui/TBJRendezesForm.h"
 #include "platform/Paths.h"
 #include "tests/support/TestKornyezet.h"
+#include "tests/support/ui/Modal.h"
 
 using namespace lbx;
 
@@ -67,5 +70,22 @@ TEST_F(BJRendezesDialog, EveryShowingStartsFromNoSortAndRendbenSortsTheChosenMon
     EXPECT_TRUE(form.RBnemRendez->isChecked());
     form.RBsorszam->setChecked(true);
     form.RendbenGomb->click();
+    EXPECT_EQ(sszek(), (std::vector<Integer>{1, 2, 3}));
+}
+
+// Enter goes from the choice to "Rendben", which then shows the focus, and
+// the next Enter presses it.
+TEST_F(BJRendezesDialog, EnterGoesFromTheChoiceToRendbenAndTheNextEnterPressesIt) {
+    TBJRendezesForm form;
+    form.honap = 6;
+    const int r = test::modalFuttatas([&] { return form.exec(); },
+                                      [&] {
+                                          form.RBsorszam->setFocus();
+                                          QTest::keyClick(form.RBsorszam, Qt::Key_Space);
+                                          test::billentyu(form.RBsorszam, Qt::Key_Return);
+                                          EXPECT_EQ(QApplication::focusWidget(), form.RendbenGomb);
+                                          test::billentyu(form.RendbenGomb, Qt::Key_Return);
+                                      });
+    EXPECT_EQ(r, QDialog::Accepted);
     EXPECT_EQ(sszek(), (std::vector<Integer>{1, 2, 3}));
 }

@@ -1,5 +1,6 @@
-// The rules every form follows: Enter moves the focus and never presses the
-// default button, and the wheel leaves unfocused fields alone.
+// The rules every form follows: Enter moves the focus and presses only the
+// button that has it, never a default button; a focused button shows it;
+// drop-downs stay narrow and open wide; the wheel leaves unfocused fields alone.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QAbstractItemView>
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -69,10 +71,46 @@ TEST(UrlapSzabalyok, EnterMovesTheFocusAndNeverPressesTheDefaultButton) {
     EXPECT_EQ(u.memo->toPlainText(), "\n");
 
     u.ok->setFocus();
-    enter(u.ok);  // moves on from the button too
+    enter(u.ok, Qt::ShiftModifier);  // Shift+Enter moves back from a button
     EXPECT_EQ(u.nyomva, 0);
     EXPECT_NE(QApplication::focusWidget(), u.ok);
-    EXPECT_TRUE(u.d.isVisible());
+    u.ok->setFocus();
+    enter(u.ok);  // Enter presses the button that has the focus
+    EXPECT_EQ(u.nyomva, 1);
+    QTest::keyClick(u.ok, Qt::Key_Space);  // and so does Space
+    EXPECT_EQ(u.nyomva, 2);
+}
+
+TEST(UrlapSzabalyok, AButtonWithTheFocusShowsIt) {
+    Urlap u;
+    u.a->setFocus();
+    const QImage nelkule = u.ok->grab().toImage();
+    u.ok->setFocus(Qt::OtherFocusReason);  // not by Tab: the focus shows all the same
+    EXPECT_NE(u.ok->grab().toImage(), nelkule);
+}
+
+TEST(UrlapSzabalyok, ADropDownStaysNarrowShowsItsItemCutAndOpensWide) {
+    lbx::urlapSzabalyokTelepitese();
+    QDialog d;
+    auto* combo = new QComboBox(&d);
+    const QString hosszu = QString("TBJ szerinti rendelkezés ").repeated(12);
+    combo->addItems({"rövid", hosszu});
+    combo->setCurrentIndex(1);
+    auto* l = new QVBoxLayout(&d);
+    l->addWidget(combo);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    const int hatar = combo->fontMetrics().averageCharWidth() * lbx::LISTAMEZO_KARAKTER;
+    EXPECT_LE(combo->sizeHint().width(), hatar);
+    EXPECT_LE(d.minimumSizeHint().width(), hatar + 40);
+    EXPECT_LT(combo->width(), combo->fontMetrics().horizontalAdvance(hosszu));
+
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QWidget* lista = combo->view()->window();
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_GE(lista->width(), combo->view()->sizeHintForColumn(0));
+    combo->hidePopup();
 }
 
 TEST(UrlapSzabalyok, StandardMessageBoxesKeepTheirEnter) {

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QCheckBox>
 #include <QPushButton>
@@ -99,16 +101,40 @@ TEST_F(FoformTeszt, LayoutFollowsItsRules) {
 TEST_F(FoformTeszt, MenuHasItsSevenTopMenusAndFollowsTheRights) {
     QStringList fok;
     for (QAction* a : ablak->MainMenu1->actions()) fok << a->text();
-    EXPECT_EQ(fok, (QStringList{QString::fromUtf8("Törzsadatok"), QString::fromUtf8("Havi teendők"),
-                                QString::fromUtf8("Lekérdezések"), QString::fromUtf8("Kiegészítők"),
-                                QString::fromUtf8("Beállítások"), QString::fromUtf8("Segítség"),
-                                QString::fromUtf8("Vége")}));
+    EXPECT_EQ(fok,
+              (QStringList{QString::fromUtf8("&Törzsadatok"), QString::fromUtf8("&Havi teendők"),
+                           QString::fromUtf8("&Lekérdezések"), QString::fromUtf8("&Kiegészítők"),
+                           QString::fromUtf8("&Beállítások"), QString::fromUtf8("&Segítség"),
+                           QString::fromUtf8("&Vége")}));
     KezeloJogBeallitas(1, 0, 19, false);
     MenuAllapotFrissites();
     EXPECT_FALSE(ablak->menuPont("Brszmfejts1")->isEnabled());
     EXPECT_TRUE(ablak->menuPont("Havibrszmfejts1")->isEnabled());
     EXPECT_FALSE(ablak->menuPont("resjelenltiv1")->isEnabled());
     EXPECT_FALSE(ablak->menuPont("Brjogcmekbelltsa1")->isEnabled());
+}
+
+// The keyboard reaches the main menu: F10 opens its first menu, Alt and a
+// top menu's underlined letter opens that menu.
+TEST_F(FoformTeszt, F10AndAltLettersOpenTheMainMenu) {
+    QApplication::setActiveWindow(ablak.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ablak.get()));
+    QAction* elso = ablak->MainMenu1->actions().front();
+    QTest::keyClick(ablak.get(), Qt::Key_F10);
+    EXPECT_EQ(ablak->MainMenu1->activeAction(), elso);
+    ASSERT_TRUE(elso->menu());
+    EXPECT_TRUE(elso->menu()->isVisible());
+    elso->menu()->close();
+    QApplication::processEvents();
+
+    QApplication::setActiveWindow(ablak.get());
+    QTest::keyClick(ablak.get(), Qt::Key_H, Qt::AltModifier);
+    QAction* havi = ablak->MainMenu1->activeAction();
+    ASSERT_TRUE(havi);
+    EXPECT_EQ(havi->text(), QString::fromUtf8("&Havi teendők"));
+    ASSERT_TRUE(havi->menu());
+    EXPECT_TRUE(havi->menu()->isVisible());
+    havi->menu()->close();
 }
 
 TEST_F(FoformTeszt, ClosingAsksAndNoKeepsTheProgramRunning) {

@@ -21,6 +21,7 @@
 #include "shell/ui/Foform.h"
 #include "shell/ui/Urlapok.h"
 #include "shell/ui/ZorqYForm.h"
+#include "shell/kezelo/Bejelentkezes.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
@@ -44,6 +45,9 @@ TEST_F(IndulasFolyamat, FreshFolderCompanyAddedAndEntered) {
     ASSERT_TRUE(foform.FormCreate({P, P, P + "/nincs"}));
     EXPECT_EQ(readFile(P + "/MUNKADIR.TXT"), P + "\n");
 
+    // A fresh installation: operator 1 sets a password first.
+    ui->expectSecret(ELSO_JELSZO_KERES, std::string("Titok#25"))
+        .expectSecret(ELSO_JELSZO_ISMET, std::string("Titok#25"));
     // The register: add a company into the empty list, then enter it.
     ui->expectMessage("Vigyen be céget!");
     bool regiszter = false;
@@ -59,7 +63,7 @@ TEST_F(IndulasFolyamat, FreshFolderCompanyAddedAndEntered) {
         z->Ealkonyvtar->setText("MINTA");
         z->HozzaadasGomb->click();
         ASSERT_EQ(z->Lista->count(), 1);
-        z->Lista->setCurrentRow(0);
+        EXPECT_EQ(z->Lista->currentRow(), 0);  // the company just added is chosen
         z->BelepoGomb->click();
     });
     figyelo.start();
@@ -74,10 +78,9 @@ TEST_F(IndulasFolyamat, FreshFolderCompanyAddedAndEntered) {
     EXPECT_EQ(KezeloKod, 1);
     EXPECT_EQ(foform.UserNeve->text(), QString::fromUtf8("Kezelő 1."));
     EXPECT_EQ(foform.KonyveltCegNev->text(), QString::fromUtf8("Minta Kft"));
-    EXPECT_EQ(naplo, (std::vector<std::string>{
-                         "Belépés (jelszó nélkül) - Lonbrix 25.04.0000 verzió",
-                         "Belépés a rendszerbe - Lonbrix 25.04.0000 verzió",
-                         "Új cég felvitele: Minta Kft", "Cég kiválasztva: Minta Kft"}));
+    EXPECT_EQ(naplo, (std::vector<std::string>{"Belépés a rendszerbe - Lonbrix 25.04.0000 verzió",
+                                               "Új cég felvitele: Minta Kft",
+                                               "Cég kiválasztva: Minta Kft"}));
     EXPECT_TRUE(fileExists(P + "/MINTA/2025/DOLGADAT.DTA"));
     EXPECT_TRUE(fileExists(P + "/MINTA/2025/CONFIG.DTA"));
     EXPECT_TRUE(fileExists(P + "/MINTA/2025/JOGC2025.DTA"));

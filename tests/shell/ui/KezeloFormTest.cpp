@@ -202,10 +202,9 @@ TEST_F(KezeloFormok, EnterInTheNameMovesToThePasswordAndNeverSubmits) {
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.result(), 0);
         EXPECT_EQ(KezeloKod, elotte);
-        d.RendbenGomb->setFocus();
-        enter(d.RendbenGomb);  // moves on from the button too
-        EXPECT_TRUE(d.isVisible());
-        d.MegseGomb->click();
+        d.MegseGomb->setFocus();
+        enter(d.MegseGomb);  // Enter presses only the button that has the focus
+        EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.result(), QDialog::Rejected);
     }
     // No operator was stored.

@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    lbx::magyarRendszerNyelv();
     QApplication app(argc, argv);
     // The forms run under the rules the program installs at start-up.
     lbx::qtMagyarForditas();
