@@ -92,72 +92,73 @@ TEST_F(ListaLap, ListOpensItsSheetAndReloadsWhenItStored) {
     std::vector<Nev> adat = {{"Anna", "a"}, {"Béla", "b"}, {"Cecil", "c"}};
     ProbaLista f(adat);
     ProbaLap& lap = f.lap;
-    int valasz = modalFuttatas(
-        [&] { return f.exec(); },
-        [&] {
-            EXPECT_EQ(f.TetelLabel->text(), QStringLiteral("0/3 tétel"));
-            ui->expectMessage("Jelölje ki, melyiket!");
-            f.ModositGomb->click();
+    int valasz = modalFuttatas([&] { return f.exec(); },
+                               [&] {
+                                   EXPECT_EQ(f.TetelLabel->text(), QStringLiteral("0/3 tétel"));
+                                   ui->expectMessage("Jelölje ki, melyiket!");
+                                   f.ModositGomb->click();
 
-            f.Lista->setCurrentRow(1);
-            EXPECT_EQ(f.TetelLabel->text(), QStringLiteral("2/3 tétel"));
-            // Enter on a line opens the sheet; in the sheet Enter and Shift+Enter
-            // move between the controls and Esc leaves without storing.
-            kovetkezoModal([&] {
-                EXPECT_EQ(QApplication::activeModalWidget(), &lap);
-                EXPECT_EQ(lap.pozicio, 1);
-                EXPECT_EQ(lap.Enev->text(), QStringLiteral("Béla"));
-                EXPECT_EQ(QApplication::focusWidget(), lap.Enev);
-                billentyu(QApplication::focusWidget(), Qt::Key_Return);
-                EXPECT_EQ(QApplication::focusWidget(), lap.Ekod);
-                billentyu(QApplication::focusWidget(), Qt::Key_Return, true);
-                EXPECT_EQ(QApplication::focusWidget(), lap.Enev);
-                billentyu(lap.Enev, Qt::Key_Return);
-                billentyu(lap.Ekod, Qt::Key_Return);
-                EXPECT_EQ(QApplication::focusWidget(), lap.RogzitesGomb);
-                // Shift+Enter moves back from the button; Enter would press it.
-                billentyu(lap.RogzitesGomb, Qt::Key_Return, true);
-                EXPECT_EQ(QApplication::focusWidget(), lap.Ekod);
-                EXPECT_TRUE(lap.isVisible());
-                lap.Enev->setText("elveszik");
-                billentyu(lap.Enev, Qt::Key_Escape);
-            });
-            billentyu(f.Lista, Qt::Key_Return);
-            EXPECT_FALSE(lap.valtozott);
-            EXPECT_EQ(adat[1].nev, "Béla");
+                                   f.Lista->setCurrentRow(1);
+                                   EXPECT_EQ(f.TetelLabel->text(), QStringLiteral("2/3 tétel"));
+                                   // Enter on a line opens the sheet; in the sheet Enter and
+                                   // Shift+Enter move between the controls and Esc leaves without
+                                   // storing.
+                                   kovetkezoModal([&] {
+                                       EXPECT_EQ(QApplication::activeModalWidget(), &lap);
+                                       EXPECT_EQ(lap.pozicio, 1);
+                                       EXPECT_EQ(lap.Enev->text(), QStringLiteral("Béla"));
+                                       EXPECT_EQ(QApplication::focusWidget(), lap.Enev);
+                                       billentyu(QApplication::focusWidget(), Qt::Key_Return);
+                                       EXPECT_EQ(QApplication::focusWidget(), lap.Ekod);
+                                       billentyu(QApplication::focusWidget(), Qt::Key_Return, true);
+                                       EXPECT_EQ(QApplication::focusWidget(), lap.Enev);
+                                       billentyu(lap.Enev, Qt::Key_Return);
+                                       billentyu(lap.Ekod, Qt::Key_Return);
+                                       EXPECT_EQ(QApplication::focusWidget(), lap.RogzitesGomb);
+                                       // Shift+Enter moves back from the button; Enter would press
+                                       // it.
+                                       billentyu(lap.RogzitesGomb, Qt::Key_Return, true);
+                                       EXPECT_EQ(QApplication::focusWidget(), lap.Ekod);
+                                       EXPECT_TRUE(lap.isVisible());
+                                       lap.Enev->setText("elveszik");
+                                       billentyu(lap.Enev, Qt::Key_Escape);
+                                   });
+                                   billentyu(f.Lista, Qt::Key_Return);
+                                   EXPECT_FALSE(lap.valtozott);
+                                   EXPECT_EQ(adat[1].nev, "Béla");
 
-            kovetkezoModal([&] {
-                lap.Enev->setText("Béla Bt.");
-                lap.Ekod->clear();
-                ui->expectMessage("Üres kód!");
-                lap.RogzitesGomb->click();
-                EXPECT_TRUE(lap.isVisible());
-                EXPECT_EQ(QApplication::focusWidget(), lap.Ekod);
-                lap.Ekod->setText("bt");
-                lap.RogzitesGomb->click();
-            });
-            f.ModositGomb->click();
-            EXPECT_TRUE(lap.valtozott);
-            EXPECT_EQ(f.Lista->Sor(1), "Béla Bt. [1]");
-            EXPECT_EQ(f.Lista->Kijelolt(), 1);
+                                   kovetkezoModal([&] {
+                                       lap.Enev->setText("Béla Bt.");
+                                       lap.Ekod->clear();
+                                       ui->expectMessage("Üres kód!");
+                                       lap.RogzitesGomb->click();
+                                       EXPECT_TRUE(lap.isVisible());
+                                       EXPECT_EQ(QApplication::focusWidget(), lap.Ekod);
+                                       lap.Ekod->setText("bt");
+                                       lap.RogzitesGomb->click();
+                                   });
+                                   f.ModositGomb->click();
+                                   EXPECT_TRUE(lap.valtozott);
+                                   EXPECT_EQ(f.Lista->Sor(1), "Béla Bt. [1]");
+                                   EXPECT_EQ(f.Lista->Kijelolt(), 1);
 
-            kovetkezoModal([&] {
-                EXPECT_EQ(lap.pozicio, -1);
-                EXPECT_EQ(lap.Enev->text(), QString());
-                lap.Enev->setText("Dóra");
-                lap.Ekod->setText("d");
-                lap.RogzitesGomb->click();
-            });
-            f.HozzaadGomb->click();
-            EXPECT_EQ(f.TetelLabel->text(), QStringLiteral("2/4 tétel"));
+                                   kovetkezoModal([&] {
+                                       EXPECT_EQ(lap.pozicio, -1);
+                                       EXPECT_EQ(lap.Enev->text(), QString());
+                                       lap.Enev->setText("Dóra");
+                                       lap.Ekod->setText("d");
+                                       lap.RogzitesGomb->click();
+                                   });
+                                   f.HozzaadGomb->click();
+                                   EXPECT_EQ(f.TetelLabel->text(), QStringLiteral("2/4 tétel"));
 
-            gepeles(f.Lista, "dó");
-            EXPECT_EQ(f.Lista->Kijelolt(), 0);
-            EXPECT_EQ(f.KeresoLabel->text(), QStringLiteral("Keressük: dó"));
-            billentyu(f.Lista, Qt::Key_Escape);
-            EXPECT_TRUE(f.isVisible());
-            billentyu(f.Lista, Qt::Key_Escape);
-        });
+                                   gepeles(f.Lista, "dó");
+                                   EXPECT_EQ(f.Lista->Kijelolt(), 0);
+                                   EXPECT_EQ(f.KeresoLabel->text(), QStringLiteral("Keressük: dó"));
+                                   billentyu(f.Lista, Qt::Key_Escape);
+                                   EXPECT_TRUE(f.isVisible());
+                                   billentyu(f.Lista, Qt::Key_Escape);
+                               });
     EXPECT_EQ(valasz, QDialog::Rejected);
     ASSERT_EQ(adat.size(), 4u);
     EXPECT_EQ(adat[1].kod, "bt");
