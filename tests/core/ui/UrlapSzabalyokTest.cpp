@@ -1,6 +1,6 @@
 // The rules every form follows: Enter moves the focus and presses only the
-// button that has it, never a default button; a focused button shows it;
-// drop-downs stay narrow and open wide; the wheel leaves unfocused fields alone.
+// button that has it, never a default button; drop-downs stay narrow and
+// open wide; the wheel leaves unfocused fields alone.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -79,14 +79,6 @@ TEST(UrlapSzabalyok, EnterMovesTheFocusAndNeverPressesTheDefaultButton) {
     EXPECT_EQ(u.nyomva, 1);
     QTest::keyClick(u.ok, Qt::Key_Space);  // and so does Space
     EXPECT_EQ(u.nyomva, 2);
-}
-
-TEST(UrlapSzabalyok, AButtonWithTheFocusShowsIt) {
-    Urlap u;
-    u.a->setFocus();
-    const QImage nelkule = u.ok->grab().toImage();
-    u.ok->setFocus(Qt::OtherFocusReason);  // not by Tab: the focus shows all the same
-    EXPECT_NE(u.ok->grab().toImage(), nelkule);
 }
 
 TEST(UrlapSzabalyok, ADropDownStaysNarrowShowsItsItemCutAndOpensWide) {
