@@ -5,6 +5,7 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -104,6 +105,89 @@ int dayCode(const std::string& secret, const std::string& purpose, int year, int
     for (int i = 0; i < digits; ++i) mod *= 10;
     // Never below 10^(digits-1), so the code always has its full number of digits.
     return static_cast<int>(mod / 10 + v % (mod - mod / 10));
+}
+
+namespace {
+
+// HKDF-SHA256 (RFC 5869) with an empty salt: 32 bytes, the first block of the
+// expansion.
+std::array<unsigned char, 32> hkdfKulcs(std::string_view secret, std::string_view info) {
+    unsigned char prk[EVP_MAX_MD_SIZE];
+    unsigned prkLen = 0;
+    const unsigned char salt[32] = {};
+    HMAC(EVP_sha256(), salt, sizeof salt, reinterpret_cast<const unsigned char*>(secret.data()),
+         secret.size(), prk, &prkLen);
+    std::string t(info);
+    t += '\x01';
+    unsigned char okm[EVP_MAX_MD_SIZE];
+    unsigned okmLen = 0;
+    HMAC(EVP_sha256(), prk, static_cast<int>(prkLen),
+         reinterpret_cast<const unsigned char*>(t.data()), t.size(), okm, &okmLen);
+    std::array<unsigned char, 32> kulcs{};
+    std::memcpy(kulcs.data(), okm, kulcs.size());
+    OPENSSL_cleanse(prk, sizeof prk);
+    OPENSSL_cleanse(okm, sizeof okm);
+    return kulcs;
+}
+
+struct GcmCtx {
+    EVP_CIPHER_CTX* c = EVP_CIPHER_CTX_new();
+    ~GcmCtx() { EVP_CIPHER_CTX_free(c); }
+};
+
+}  // namespace
+
+std::string sealAesGcm(std::string_view secret, std::string_view purpose, std::string_view plain) {
+    std::array<unsigned char, 32> kulcs = hkdfKulcs(secret, purpose);
+    std::string ki(GCM_NONCE_BYTES + plain.size() + GCM_TAG_BYTES, '\0');
+    auto* p = reinterpret_cast<unsigned char*>(ki.data());
+    randomBytes(p, static_cast<int>(GCM_NONCE_BYTES));
+    GcmCtx g;
+    int n = 0;
+    bool ok =
+        g.c && EVP_EncryptInit_ex(g.c, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(g.c, EVP_CTRL_GCM_SET_IVLEN, GCM_NONCE_BYTES, nullptr) == 1 &&
+        EVP_EncryptInit_ex(g.c, nullptr, nullptr, kulcs.data(), p) == 1 &&
+        EVP_EncryptUpdate(g.c, nullptr, &n, reinterpret_cast<const unsigned char*>(purpose.data()),
+                          static_cast<int>(purpose.size())) == 1 &&
+        EVP_EncryptUpdate(g.c, p + GCM_NONCE_BYTES, &n,
+                          reinterpret_cast<const unsigned char*>(plain.data()),
+                          static_cast<int>(plain.size())) == 1 &&
+        EVP_EncryptFinal_ex(g.c, p + GCM_NONCE_BYTES + n, &n) == 1 &&
+        EVP_CIPHER_CTX_ctrl(g.c, EVP_CTRL_GCM_GET_TAG, GCM_TAG_BYTES,
+                            p + GCM_NONCE_BYTES + plain.size()) == 1;
+    OPENSSL_cleanse(kulcs.data(), kulcs.size());
+    if (!ok) throw std::runtime_error("AES-256-GCM sealing failed");
+    return ki;
+}
+
+std::optional<std::string> openAesGcm(std::string_view secret, std::string_view purpose,
+                                      std::string_view sealed) {
+    if (sealed.size() < GCM_NONCE_BYTES + GCM_TAG_BYTES) return std::nullopt;
+    const std::size_t hossz = sealed.size() - GCM_NONCE_BYTES - GCM_TAG_BYTES;
+    const auto* p = reinterpret_cast<const unsigned char*>(sealed.data());
+    std::array<unsigned char, 32> kulcs = hkdfKulcs(secret, purpose);
+    std::array<unsigned char, GCM_TAG_BYTES> tag{};
+    std::memcpy(tag.data(), p + GCM_NONCE_BYTES + hossz, tag.size());
+    std::string ki(hossz, '\0');
+    auto* q = reinterpret_cast<unsigned char*>(ki.data());
+    GcmCtx g;
+    int n = 0;
+    bool ok =
+        g.c && EVP_DecryptInit_ex(g.c, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(g.c, EVP_CTRL_GCM_SET_IVLEN, GCM_NONCE_BYTES, nullptr) == 1 &&
+        EVP_DecryptInit_ex(g.c, nullptr, nullptr, kulcs.data(), p) == 1 &&
+        EVP_DecryptUpdate(g.c, nullptr, &n, reinterpret_cast<const unsigned char*>(purpose.data()),
+                          static_cast<int>(purpose.size())) == 1 &&
+        EVP_DecryptUpdate(g.c, q, &n, p + GCM_NONCE_BYTES, static_cast<int>(hossz)) == 1 &&
+        EVP_CIPHER_CTX_ctrl(g.c, EVP_CTRL_GCM_SET_TAG, GCM_TAG_BYTES, tag.data()) == 1 &&
+        EVP_DecryptFinal_ex(g.c, q + n, &n) == 1;
+    OPENSSL_cleanse(kulcs.data(), kulcs.size());
+    if (!ok) {
+        OPENSSL_cleanse(ki.data(), ki.size());
+        return std::nullopt;
+    }
+    return ki;
 }
 
 }  // namespace lbx

@@ -1,7 +1,9 @@
 // Password hashing and day codes (OpenSSL).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace lbx {
 
@@ -19,5 +21,18 @@ std::string randomPrintable(int n);
 // keeps codes of different gates apart.
 int dayCode(const std::string& secret, const std::string& purpose, int year, int month, int day,
             int digits = 6);
+
+// Authenticated encryption with AES-256-GCM. The key is derived from `secret`
+// with HKDF-SHA256 (`purpose` as its info, so that keys of different uses
+// differ); `purpose` is also the associated data. Every seal draws a fresh
+// random nonce. The sealed form is the nonce, the cipher text (as long as
+// the plain text) and the tag, in this order.
+inline constexpr std::size_t GCM_NONCE_BYTES = 12;
+inline constexpr std::size_t GCM_TAG_BYTES = 16;
+std::string sealAesGcm(std::string_view secret, std::string_view purpose, std::string_view plain);
+// The plain text of a sealed form; nullopt when it does not authenticate
+// (another key or purpose, a changed byte, a form too short).
+std::optional<std::string> openAesGcm(std::string_view secret, std::string_view purpose,
+                                      std::string_view sealed);
 
 }  // namespace lbx

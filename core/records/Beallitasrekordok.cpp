@@ -31,6 +31,7 @@ void SMTPnullazas() {
     SMTPrek.titkosit = 0;
     SMTPrek.kapcsolat = 0;
     SMTPrek.hitelesites = 0;
+    SMTPrek.jelszoForma = 0;
 }
 
 void KONTnullazas() {

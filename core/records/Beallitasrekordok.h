@@ -18,14 +18,15 @@ struct SMTPtype {
     Byte pad51;
     Word SMTPhostport;        // 52, default 587
     Szoveg<50> SMTPuserNev;   // 54, scrambled
-    Szoveg<50> SMTPpwd;       // 105, scrambled
+    Szoveg<50> SMTPpwd;       // 105, sealed (core/files/SMTPjelszo.h)
     Szoveg<50> MailKuldoNev;  // 156, scrambled
     Szoveg<50> MailKuldoCim;  // 207, scrambled
     Byte pad258[2];
     Integer titkosit;     // 260: 0 none, 1 AES-256 ZIP
     Integer kapcsolat;    // 264: 0 STARTTLS, 1 SSL/TLS
     Integer hitelesites;  // 268: 0 normal password
-    Byte pad272[4];
+    Byte jelszoForma;     // 272: 0 the password scrambled as the other texts, 1 sealed
+    Byte pad273[3];
 };
 static_assert(sizeof(SMTPtype) == 276);
 static_assert(offsetof(SMTPtype, SMTPhostport) == 52);
@@ -35,6 +36,7 @@ static_assert(offsetof(SMTPtype, MailKuldoNev) == 156);
 static_assert(offsetof(SMTPtype, MailKuldoCim) == 207);
 static_assert(offsetof(SMTPtype, titkosit) == 260);
 static_assert(offsetof(SMTPtype, hitelesites) == 268);
+static_assert(offsetof(SMTPtype, jelszoForma) == 272);
 
 // Size of a record of the older EMC.DTA, which holds the first six fields.
 inline constexpr std::size_t EMC_REGI_MERET = 258;

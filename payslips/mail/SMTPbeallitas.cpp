@@ -3,6 +3,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/JelszoKodolas.h"
+#include "core/files/SMTPjelszo.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
@@ -26,6 +27,8 @@ void rekordOlvasas() {
     ZarasVegen zaras(EMC2file);
     EMC2file.seek(0);
     if (EMC2file.count() > 0) EMC2file.read(&SMTPrek);
+    if (SMTPrek.jelszoForma != SMTP_JELSZO_LEZART && !SMTPrek.SMTPpwd.empty())
+        SMTPjelszoAtalakitas();
 }
 
 }  // namespace smtp_beall
@@ -37,7 +40,7 @@ SMTPbeallMezok SMTPbeallBetoltes() {
     m.ESMTPhostNev = nyilt(SMTPrek.SMTPhostNev);
     m.ESMTPhostport = std::to_string(SMTPrek.SMTPhostport);
     m.ESMTPuserNev = nyilt(SMTPrek.SMTPuserNev);
-    m.ESMTPpwd = nyilt(SMTPrek.SMTPpwd);
+    m.ESMTPpwd = toUtf8(SMTPjelszoOlvasas(SMTPrek));
     m.EMailKuldoNev = nyilt(SMTPrek.MailKuldoNev);
     m.EMailKuldoCim = nyilt(SMTPrek.MailKuldoCim);
     m.CBtitkosit = SMTPrek.titkosit;
@@ -53,20 +56,26 @@ bool SMTPbeallMentes(const SMTPbeallMezok& m) {
                      ") nem 1 és 65535 közötti egész szám! A beállítások nem lettek tárolva.");
         return false;
     }
-    using smtp_beall::tarol;
-    tarol(SMTPrek.SMTPhostNev, m.ESMTPhostNev);
-    SMTPrek.SMTPhostport = static_cast<Word>(port);
-    tarol(SMTPrek.SMTPuserNev, m.ESMTPuserNev);
-    tarol(SMTPrek.SMTPpwd, m.ESMTPpwd);
-    tarol(SMTPrek.MailKuldoNev, EkezetTelenites(Levag(m.EMailKuldoNev)));
-    tarol(SMTPrek.MailKuldoCim, m.EMailKuldoCim);
-    SMTPrek.titkosit = m.CBtitkosit;
-    SMTPrek.kapcsolat = m.CBkapcsolat;
-    SMTPrek.hitelesites = m.CBhitelesites;
+    // Opened first: a file the opening creates sets the buffer to the
+    // default record, which must not replace the values.
     EMCnyitas();
     ZarasVegen zaras(EMC2file);
-    EMC2file.seek(0);
-    EMC2file.write(&SMTPrek);
+    EMC2file.exclusively([&] {
+        EMC2file.seek(0);
+        if (EMC2file.count() > 0) EMC2file.read(&SMTPrek);
+        using smtp_beall::tarol;
+        tarol(SMTPrek.SMTPhostNev, m.ESMTPhostNev);
+        SMTPrek.SMTPhostport = static_cast<Word>(port);
+        tarol(SMTPrek.SMTPuserNev, m.ESMTPuserNev);
+        SMTPjelszoLezaras(SMTPrek, fromUtf8(Levag(m.ESMTPpwd)));
+        tarol(SMTPrek.MailKuldoNev, EkezetTelenites(Levag(m.EMailKuldoNev)));
+        tarol(SMTPrek.MailKuldoCim, m.EMailKuldoCim);
+        SMTPrek.titkosit = m.CBtitkosit;
+        SMTPrek.kapcsolat = m.CBkapcsolat;
+        SMTPrek.hitelesites = m.CBhitelesites;
+        EMC2file.seek(0);
+        EMC2file.write(&SMTPrek);
+    });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
+#include "core/files/SMTPjelszo.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
@@ -115,11 +116,16 @@ void MailBeallitasMasolas(const std::vector<ZorqYtype>& cegek, const std::vector
     const std::vector<Cel> cel = celok(cegek, kijelolt);
     if (!hozzaferhetok(cel)) return;
     const std::string forras = lbx::szintUtvonal(lbx::Szint::C, "EMC2.DTA");
+    const std::string jelszoForras = lbx::szintUtvonal(lbx::Szint::C, lbx::SMTP_JELSZO_FAJL);
     for (const Cel& c : cel) {
         std::string mappa = lbx::pathJoin({MunkaKonyvtar, c.konyvtar});
         std::string celFajl = lbx::pathJoin({mappa, "EMC2.DTA"});
         bool kesz = lbx::isPlainName(c.konyvtar) && KonyvtarEllenorzes(celFajl, true) &&
                     FileMasolas(forras, false, lbx::findPath(celFajl));
+        // The sealed password opens only with the nonce and tag of its side file.
+        if (kesz && lbx::fileExists(lbx::findPath(jelszoForras)))
+            kesz = FileMasolas(lbx::findPath(jelszoForras), false,
+                               lbx::findPath(lbx::pathJoin({mappa, lbx::SMTP_JELSZO_FAJL})));
         if (!kesz) {
             lbx::ui().message("A másolás \"" + mappa + "\" könyvtárba meghiúsult!");
             lbx::ui().message("A másolás nem történt meg minden kijelölt cégbe!");

@@ -8,6 +8,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/JelszoKodolas.h"
+#include "core/files/SMTPjelszo.h"
 #include "core/records/Beallitasrekordok.h"
 #include "payslips/mail/SMTPbeallitas.h"
 #include "platform/Codepage.h"
@@ -73,7 +74,12 @@ TEST_F(SMTPbeallTeszt, TheOlderFileHandsOverItsSixValuesAsStored) {
     EXPECT_EQ(m.EMailKuldoCim, "regi@example.hu");
     EXPECT_EQ(m.CBtitkosit, 0);
     EXPECT_EQ(m.CBkapcsolat, 0);
-    EXPECT_EQ(emc2().substr(0, EMC_REGI_MERET), bajtok);
+    // All but the password, which the first reading seals.
+    const std::string b = emc2();
+    EXPECT_EQ(b.substr(0, offsetof(SMTPtype, SMTPpwd)),
+              bajtok.substr(0, offsetof(SMTPtype, SMTPpwd)));
+    EXPECT_EQ(b.substr(offsetof(SMTPtype, MailKuldoNev), EMC_REGI_MERET - 156),
+              bajtok.substr(offsetof(SMTPtype, MailKuldoNev)));
 }
 
 TEST_F(SMTPbeallTeszt, SavingTrimsStripsAccentsOfTheSenderAndCutsToFifty) {
@@ -119,7 +125,8 @@ TEST_F(SMTPbeallTeszt, AScrambledFormWithBlanksAtItsEndsSurvivesLoadAndSave) {
     const std::string elotte = emc2();
     ASSERT_EQ(elotte[55], ' ');
     ASSERT_TRUE(SMTPbeallMentes(SMTPbeallBetoltes()));
-    EXPECT_EQ(emc2(), elotte);
+    EXPECT_EQ(emc2().substr(0, offsetof(SMTPtype, SMTPpwd)),
+              elotte.substr(0, offsetof(SMTPtype, SMTPpwd)));
 }
 
 TEST_F(SMTPbeallTeszt, APortThatIsNoWholeNumberFromOneTo65535WritesNothing) {
@@ -135,6 +142,93 @@ TEST_F(SMTPbeallTeszt, APortThatIsNoWholeNumberFromOneTo65535WritesNothing) {
         EXPECT_EQ(emc2(), elotte) << port;
     }
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The stored password: sealed with a fresh nonce at every save, its length
+// and a former password's tail hidden, unreadable under another key or
+// after a changed byte, never the scramble of the other texts.
+TEST_F(SMTPbeallTeszt, ThePasswordIsSealedAndOpensOnlyUnderItsKey) {
+    const std::string jelszoFajl = szintUtvonal(Szint::C, SMTP_JELSZO_FAJL);
+    SMTPbeallMezok m = kitoltott();
+    m.ESMTPpwd = "Hosszu-Regi-Jelszo-1234567890";
+    ASSERT_TRUE(SMTPbeallMentes(m));
+    m.ESMTPpwd = "Jelszó-1";
+    ASSERT_TRUE(SMTPbeallMentes(m));
+    const std::string elso = emc2();
+    ASSERT_EQ(elso.size(), 276u);
+    const std::string mezo = elso.substr(offsetof(SMTPtype, SMTPpwd), 51);
+    EXPECT_EQ(static_cast<unsigned char>(mezo[0]), 50u);  // the length does not show
+    EXPECT_EQ(static_cast<unsigned char>(elso[offsetof(SMTPtype, jelszoForma)]),
+              SMTP_JELSZO_LEZART);
+    EXPECT_EQ(elso.substr(273), std::string(3, '\0'));
+    // Neither scramble of the other texts turns the field back, nor a part of it.
+    const std::string vissza = JelszoKodolas(mezo.substr(1));
+    EXPECT_EQ(vissza.find("Jelsz"), std::string::npos);
+    EXPECT_EQ(vissza.find("1234567890"), std::string::npos);
+    EXPECT_EQ(elso.find("1234567890"), std::string::npos);
+    // The side file holds the new pair and the previous one.
+    EXPECT_EQ(test::readFile(jelszoFajl).size(), 2 * SMTP_JELSZO_PAR);
+    EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "Jelszó-1");
+    EXPECT_EQ(MailBeallitasOlvasas().jelszo, "Jelszó-1");
+
+    // The same password saved again is stored in other bytes.
+    ASSERT_TRUE(SMTPbeallMentes(m));
+    EXPECT_NE(emc2().substr(offsetof(SMTPtype, SMTPpwd), 51), mezo);
+    EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "Jelszó-1");
+
+    // A changed byte or another installation's key opens nothing.
+    std::string b = emc2();
+    b[offsetof(SMTPtype, SMTPpwd) + 7] ^= 1;
+    test::writeFile(szintUtvonal(Szint::C, "EMC2.DTA"), b);
+    EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "");
+    ASSERT_TRUE(SMTPbeallMentes(m));
+    installSettings().set(setting::JelszoKulcs, std::string(49, 'k'));
+    const SMTPbeallMezok v = SMTPbeallBetoltes();
+    EXPECT_EQ(v.ESMTPpwd, "");
+    EXPECT_EQ(v.ESMTPhostport, "465");
+}
+
+TEST_F(SMTPbeallTeszt, AScrambledPasswordOfAnOlderFileIsRewrittenSealedOnItsFirstReading) {
+    SMTPbeallBetoltes();
+    SMTPrek.SMTPpwd.setRaw(JelszoKodolas("titok-regi"));
+    SMTPrek.SMTPhostNev.setRaw(JelszoKodolas("smtp.regi.hu"));
+    EMCnyitas();
+    EMC2file.seek(0);
+    EMC2file.write(&SMTPrek);
+    EMC2file.close();
+    EXPECT_EQ(MailBeallitasOlvasas().jelszo, "titok-regi");
+    const std::string b = emc2();
+    EXPECT_EQ(static_cast<unsigned char>(b[offsetof(SMTPtype, jelszoForma)]), SMTP_JELSZO_LEZART);
+    EXPECT_EQ(JelszoKodolas(b.substr(offsetof(SMTPtype, SMTPpwd) + 1, 50)).find("titok"),
+              std::string::npos);
+    EXPECT_EQ(JelszoKodolas(b.substr(1, 12)), "smtp.regi.hu");
+    const SMTPbeallMezok m = SMTPbeallBetoltes();
+    EXPECT_EQ(m.ESMTPpwd, "titok-regi");
+    EXPECT_EQ(emc2(), b);  // rewritten once
+}
+
+// A save cut short after the side file was rewritten leaves the stored record
+// with its own pair still in the side file.
+TEST_F(SMTPbeallTeszt, ASaveCutShortBeforeTheRecordStillOpensTheStoredPassword) {
+    SMTPbeallMezok m = kitoltott();
+    ASSERT_TRUE(SMTPbeallMentes(m));
+    EMCnyitas();
+    EMC2file.exclusively([] {
+        SMTPtype uj = SMTPrek;
+        SMTPjelszoLezaras(uj, "masik-jelszo");
+    });
+    EMC2file.close();
+    EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "Jelszó-1");
+}
+
+TEST_F(SMTPbeallTeszt, TheFirstSaveOnACompanyWithoutTheFileStoresTheValues) {
+    ASSERT_FALSE(fileExists(findPath(szintUtvonal(Szint::C, "EMC2.DTA"))));
+    ASSERT_TRUE(SMTPbeallMentes(kitoltott()));
+    const SMTPbeallMezok v = SMTPbeallBetoltes();
+    EXPECT_EQ(v.ESMTPhostNev, "smtp.example.hu");
+    EXPECT_EQ(v.ESMTPhostport, "465");
+    EXPECT_EQ(v.ESMTPpwd, "Jelszó-1");
+    EXPECT_EQ(v.CBtitkosit, 1);
 }
 
 }  // namespace

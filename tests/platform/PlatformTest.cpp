@@ -99,6 +99,24 @@ TEST(Secrets, HashVerifiesOnlyTheRightPassword) {
     EXPECT_NE(hashPassword("a", 1000), hashPassword("a", 1000));  // salted
 }
 
+TEST(Secrets, SealedBytesOpenOnlyWithTheirSecretPurposeAndEveryByte) {
+    const std::string plain = std::string("Titok-123") + std::string(41, '\0');
+    const std::string a = sealAesGcm("kulcs", "cel", plain);
+    ASSERT_EQ(a.size(), GCM_NONCE_BYTES + plain.size() + GCM_TAG_BYTES);
+    EXPECT_EQ(a.find("Titok"), std::string::npos);
+    EXPECT_EQ(openAesGcm("kulcs", "cel", a), plain);
+    EXPECT_NE(sealAesGcm("kulcs", "cel", plain), a);  // a fresh nonce every time
+    EXPECT_FALSE(openAesGcm("kulcs2", "cel", a));
+    EXPECT_FALSE(openAesGcm("kulcs", "cel2", a));
+    EXPECT_FALSE(openAesGcm("kulcs", "cel", a.substr(0, 20)));
+    for (std::size_t i : {std::size_t{0}, GCM_NONCE_BYTES + 3, a.size() - 1}) {
+        std::string b = a;
+        b[i] ^= 0x40;
+        EXPECT_FALSE(openAesGcm("kulcs", "cel", b)) << i;
+    }
+    EXPECT_EQ(openAesGcm("", "cel", sealAesGcm("", "cel", "x")), "x");
+}
+
 TEST(Secrets, DayCodeDependsOnSecretAndDate) {
     int a = dayCode("s1", "x", 2025, 3, 14);
     EXPECT_EQ(a, dayCode("s1", "x", 2025, 3, 14));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files/Globalis.h"
+#include "core/files/SMTPjelszo.h"
 #include "core/records/Beallitasrekordok.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
@@ -148,4 +149,15 @@ TEST_F(Masolas, AFailedMailCopyIsReportedAndTheRestIsNotTouched) {
     ui->expectAsk("Egészen biztosan másolhatom?", false);  // No: nothing at all
     MasolasRendben(3, cegek, {false, false, true}, "");
     EXPECT_FALSE(fileExists(adat("GAMMA/EMC2.DTA")));
+}
+
+// The sealed password opens only with its side file: it travels with EMC2.DTA.
+TEST_F(Masolas, TheMailCopyTakesThePasswordsSideFileAlong) {
+    test::writeFile(adat("SAJAT/EMC2.DTA"), std::string(276, '\1'));
+    test::writeFile(adat(std::string("SAJAT/") + SMTP_JELSZO_FAJL), std::string(28, '\2'));
+    test::makeFolders(adat("BETA"));
+    ui->expectMessage("A másolás megtörtént.");
+    MailBeallitasMasolas(cegek, {false, true});
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(test::readFile(adat(std::string("BETA/") + SMTP_JELSZO_FAJL)), std::string(28, '\2'));
 }
