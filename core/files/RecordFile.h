@@ -184,6 +184,9 @@ class RecordFile {
     }
     // The same, the new content being the records the pointers show, in order.
     void replaceAllFrom(const void* const* records, std::size_t n);
+    // The same, the new content being the bytes of the file `source`, copied
+    // in blocks (a file of any size, never held in memory whole).
+    void replaceAllFromFile(const std::string& source);
     // replaceAll, except that an open file that holds these very bytes
     // already (compared under the exclusive lock) is left as it is. True
     // when it was rewritten. A work file on a local file system found so is

@@ -6,6 +6,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
+#include <set>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -87,14 +89,6 @@ DcfEredmeny dcfHozzafuzes(const std::string& mibe, const std::string& mit, Flist
     return DcfEredmeny::Kesz;
 }
 
-struct DcfBejegyzes {
-    std::string nev;   // as stored (code page 1250)
-    std::string fajl;  // the file it comes back as (empty: not restored)
-    std::size_t teljes = 0;
-    std::string adat;  // decoded
-    bool rendben = true;
-};
-
 bool dcfSzamjegyek(std::string_view s) {
     for (char c : s)
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
@@ -149,58 +143,142 @@ bool BecsomagoljaDCF(FlistaSorok& flista) {
     return mind;
 }
 
+namespace {
+
+// The pack read entry by entry: a header, then the packed bytes of the entry
+// (below 16 MiB), decoded up to the stated length.
+class DcfOlvaso {
+  public:
+    explicit DcfOlvaso(const std::string& p) : f_(std::fopen(findPath(p).c_str(), "rb")) {}
+    ~DcfOlvaso() {
+        if (f_) std::fclose(f_);
+    }
+    DcfOlvaso(const DcfOlvaso&) = delete;
+    DcfOlvaso& operator=(const DcfOlvaso&) = delete;
+    bool nyitva() const { return f_ != nullptr; }
+    bool vege() {
+        const int c = std::fgetc(f_);
+        if (c == EOF) return true;
+        std::ungetc(c, f_);
+        return false;
+    }
+    bool olvas(std::string& ki, std::size_t n) {
+        ki.resize(n);
+        return n == 0 || std::fread(ki.data(), 1, n, f_) == n;
+    }
+    bool ugras(long hova) { return std::fseek(f_, hova, SEEK_SET) == 0; }
+    long hol() { return std::ftell(f_); }
+
+  private:
+    std::FILE* f_;
+};
+
+struct DcfFej {
+    std::string nev;
+    std::size_t teljes = 0, tom = 0;
+    std::uint8_t osszeg = 0;
+    long adat = 0;  // where the packed bytes start
+};
+
+enum class FejEredmeny { Rendben, Vege, Hianyos };
+
+FejEredmeny dcfFejOlvasas(DcfOlvaso& be, DcfFej& f) {
+    if (be.vege()) return FejEredmeny::Vege;
+    std::string b;
+    if (!be.olvas(b, 1)) return FejEredmeny::Hianyos;
+    const std::size_t n = static_cast<unsigned char>(b[0]);
+    if (!be.olvas(f.nev, n) || !be.olvas(b, 7)) return FejEredmeny::Hianyos;
+    f.teljes = dcfHaromOlvas(b, 0);
+    f.tom = dcfHaromOlvas(b, 3);
+    f.osszeg = static_cast<std::uint8_t>(b[6]);
+    f.adat = be.hol();
+    return f.adat < 0 ? FejEredmeny::Hianyos : FejEredmeny::Rendben;
+}
+
+// The decoded bytes of the entry whose header was read last; false when they
+// are cut short or differ from the stated length.
+bool dcfAdatOlvasas(DcfOlvaso& be, const DcfFej& f, std::string& ki) {
+    std::string tom;
+    return be.olvas(tom, f.tom) && dcfDekodolas(tom, ki, f.teljes) && ki.size() == f.teljes;
+}
+
+}  // namespace
+
 bool SzetPakolDCF(const std::string& mibol, const std::string& hova, bool& keszvan,
-                  FlistaSorok& flista) {
+                  FlistaSorok& flista, const KibontasKorlat& korlat) {
     flista.push_back("");
     flista.push_back("Megkezdem a kicsomagolást...");
     flista.push_back("");
     keszvan = false;
-    std::optional<std::string> csomag = csomagFajlOlvasas(mibol);
-    if (!csomag) {
+    const std::string csomagNev = korlat.nev.empty() ? mibol : korlat.nev;
+    DcfOlvaso be(mibol);
+    if (!be.nyitva()) {
         dcfMegszakitva(flista, "Nincs lemez azonosító!");
         keszvan = true;
         return false;
     }
-    const std::string& be = *csomag;
+    // First every entry is checked (name, lengths, checksum, the bound), then
+    // the checked ones are decoded again and written.
     bool hiba = false;
-    std::vector<DcfBejegyzes> bejegyzesek;
-    for (std::size_t i = 0; i < be.size() && !hiba;) {
-        DcfBejegyzes b;
-        const std::size_t n = static_cast<unsigned char>(be[i]);
-        if (i + 1 + n + 7 > be.size()) {
+    std::vector<DcfFej> irando;
+    std::vector<std::string> fajlok, idegen;
+    std::set<std::string> lattak;
+    std::uint64_t osszes = 0;
+    const std::uint64_t keret = kibontasKeret(hova, korlat.plafon);
+    std::string adat;
+    for (;;) {
+        DcfFej f;
+        const FejEredmeny fe = dcfFejOlvasas(be, f);
+        if (fe == FejEredmeny::Vege) break;
+        if (fe == FejEredmeny::Hianyos) {
+            flista.push_back("Hiányos csomag: " + csomagNev);
             hiba = true;
             break;
         }
-        b.nev = be.substr(i + 1, n);
-        b.teljes = dcfHaromOlvas(be, i + 1 + n);
-        const std::size_t tom = dcfHaromOlvas(be, i + 4 + n);
-        const std::uint8_t osszeg = static_cast<std::uint8_t>(be[i + 7 + n]);
-        const std::size_t adatKezdet = i + 8 + n;
-        if (!dcfVisszaNev(b.nev, b.fajl)) {
-            flista.push_back("Nem megengedett név a csomagban: " + toUtf8(b.nev));
+        std::string fajl;
+        if (!dcfVisszaNev(f.nev, fajl)) {
+            flista.push_back("Nem megengedett név a csomagban: " + toUtf8(f.nev));
             hiba = true;
             break;
         }
-        flista.push_back(pathJoin({hova, b.fajl.empty() ? toUtf8(b.nev) : b.fajl}) + " " +
-                         std::to_string(b.teljes) + " byte");
-        if (adatKezdet + tom > be.size() ||
-            !dcfDekodolas(std::string_view(be).substr(adatKezdet, tom), b.adat) ||
-            b.adat.size() != b.teljes) {
-            flista.push_back("Hiányos csomag: " + toUtf8(b.nev));
+        flista.push_back(pathJoin({hova, fajl.empty() ? toUtf8(f.nev) : fajl}) + " " +
+                         std::to_string(f.teljes) + " byte");
+        if (!dcfAdatOlvasas(be, f, adat)) {
+            flista.push_back("Hiányos csomag: " + toUtf8(f.nev));
             hiba = true;
             break;
         }
-        if (dcfEllenorzoOsszeg(b.adat) != osszeg) {
+        if (dcfEllenorzoOsszeg(adat) != f.osszeg) {
             ui().message("Ellenőrző összeg hiba");
             hiba = true;
             break;
         }
-        i = adatKezdet + tom;
-        if (!b.fajl.empty()) bejegyzesek.push_back(std::move(b));
+        if (fajl.empty()) continue;
+        // A pack whose names are bounded holds each once; elsewhere the
+        // later entry of a name wins.
+        if (korlat.nevRendben &&
+            (!korlat.nevRendben(fajl) || !lattak.insert(upperCase(fajl)).second)) {
+            idegen.push_back(fajl);
+            continue;
+        }
+        osszes += f.teljes;
+        irando.push_back(f);
+        fajlok.push_back(fajl);
     }
-    for (std::size_t k = 0; !hiba && k < bejegyzesek.size(); ++k) {
-        const std::string cel = pathJoin({hova, bejegyzesek[k].fajl});
-        if (!csomagFajlIras(cel, bejegyzesek[k].adat)) {
+    if (!hiba && !idegen.empty()) {
+        idegenNevekSorai(csomagNev, idegen, flista);
+        hiba = true;
+    }
+    if (!hiba && osszes > keret) {
+        tulNagyCsomagSora(csomagNev, osszes, keret, flista);
+        hiba = true;
+    }
+    for (std::size_t k = 0; !hiba && k < irando.size(); ++k) {
+        const std::string cel = pathJoin({hova, fajlok[k]});
+        if (!be.ugras(irando[k].adat) || !dcfAdatOlvasas(be, irando[k], adat)) {
+            flista.push_back("Hiányos csomag: " + csomagNev);
+            hiba = true;
+        } else if (!csomagFajlIras(cel, adat)) {
             ui().message(cel + " nem bontható ki.");
             hiba = true;
         }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "maintenance/backup/CsomagLista.h"
+#include "maintenance/backup/Kibontas.h"
 
 namespace lbx {
 
@@ -16,8 +17,10 @@ inline constexpr std::size_t DCF_MAX_HOSSZ = 1u << 24;  // lengths must stay bel
 
 // The code of the bytes (runs never cross a 64000-byte block border).
 std::string dcfKodolas(std::string_view adat);
-// Decodes packed bytes; false when the last token is cut short.
-bool dcfDekodolas(std::string_view tomoritett, std::string& ki);
+// Decodes packed bytes; false when the last token is cut short or the
+// bytes would come to more than `legfeljebb`.
+bool dcfDekodolas(std::string_view tomoritett, std::string& ki,
+                  std::size_t legfeljebb = static_cast<std::size_t>(-1));
 std::uint8_t dcfEllenorzoOsszeg(std::string_view adat);
 // The entry name of a source path: "\" as separator, code page 1250, the last
 // three characters replaced by "DCF", its last 255 characters.
@@ -40,10 +43,13 @@ bool BecsomagoljaDCF(FlistaSorok& flista);
 // Unpacks every entry of the pack mibol into the folder hova. Entries come
 // back under their bare names ending in "DTA" (the text files of the company
 // folder as ".txt"); the year's safety copies of AUTOMENT are not restored.
-// Every entry is checked first (name, lengths, checksum): a pack with an
-// error writes nothing. keszvan is set when the routine ends. True when
-// every entry was written.
+// The pack is read entry by entry, never whole. Every entry is checked first
+// (name, lengths, checksum, the names and the bytes the bound takes, and
+// where the bound checks names, no name twice): a pack with an error writes
+// nothing, and the lines name the
+// package (korlat.nev) and the entries refused. keszvan is set when the
+// routine ends. True when every entry was written.
 bool SzetPakolDCF(const std::string& mibol, const std::string& hova, bool& keszvan,
-                  FlistaSorok& flista);
+                  FlistaSorok& flista, const KibontasKorlat& korlat = {});
 
 }  // namespace lbx

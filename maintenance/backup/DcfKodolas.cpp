@@ -55,11 +55,12 @@ std::string dcfKodolas(std::string_view adat) {
     return ki;
 }
 
-bool dcfDekodolas(std::string_view tomoritett, std::string& ki) {
+bool dcfDekodolas(std::string_view tomoritett, std::string& ki, std::size_t legfeljebb) {
     ki.clear();
     for (std::size_t i = 0; i < tomoritett.size();) {
         const unsigned char b = static_cast<unsigned char>(tomoritett[i]);
         if (b != DCF_JEL) {
+            if (ki.size() >= legfeljebb) return false;
             ki += static_cast<char>(b);
             ++i;
             continue;
@@ -68,6 +69,7 @@ bool dcfDekodolas(std::string_view tomoritett, std::string& ki) {
         const char c = tomoritett[i + 1];
         const std::size_t n = static_cast<unsigned char>(tomoritett[i + 2]) +
                               256u * static_cast<unsigned char>(tomoritett[i + 3]);
+        if (n > legfeljebb - ki.size()) return false;
         ki.append(n, c);
         i += 4;
     }

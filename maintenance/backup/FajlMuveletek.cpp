@@ -70,4 +70,11 @@ void adatFajlCsere(const std::string& utvonal, const std::string& adat) {
     f.close();
 }
 
+void adatFajlCsereFajlbol(const std::string& utvonal, const std::string& forras) {
+    RecordFile f(1);
+    f.assign(findPath(utvonal));
+    f.replaceAllFromFile(forras);
+    f.close();
+}
+
 }  // namespace lbx

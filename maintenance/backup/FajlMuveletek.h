@@ -17,5 +17,7 @@ bool csomagFajlIras(const std::string& utvonal, const std::string& adat);
 // Replaces a data file in one step through the record layer (locked, side
 // file renamed over it); throws lbx::IOError on failure.
 void adatFajlCsere(const std::string& utvonal, const std::string& adat);
+// The same with the bytes of the file `forras`, copied in blocks.
+void adatFajlCsereFajlbol(const std::string& utvonal, const std::string& forras);
 
 }  // namespace lbx

@@ -39,10 +39,15 @@ std::string mentesUtvonalFajl();
 // the year's package files with the package's (files of the list it lacks
 // are removed), copies back the company-level files it brought, renames
 // `csomag` to `celCsomag` when that is given, writes the usage-log line
-// `naplo` and reopens the company year. On an error before the replacing, nothing
-// has changed. True when the year was restored.
+// `naplo` and reopens the company year. The package may hold only names the
+// program packs, at most the free space and 4 GiB unpacked, and record files
+// of whole records: anything else is refused, naming `csomagNev` (the
+// package the operator chose; empty: `csomag`) and the entries. On a refusal
+// or an error before the replacing, nothing has changed. True when the year
+// was restored.
 bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& celCsomag,
-                        const std::string& naplo, FlistaSorok& flista);
+                        const std::string& naplo, FlistaSorok& flista,
+                        const std::string& csomagNev = {});
 
 // The reopening of the company year after a restore (the company-year
 // opening unless a test installs its own; an empty function restores it).

@@ -1,7 +1,10 @@
 // The restore: from a volume set (the backup form) or from a package file,
 // through one core that changes nothing until the package has been checked.
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <set>
+#include <string_view>
 
 #include "core/files/Globalis.h"
 #include "core/files/Masolas.h"
@@ -61,6 +64,101 @@ std::set<std::string> visszatoltesListaNevek() {
     return v;
 }
 
+bool szamjegyek(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool honapSzam(std::string_view s) {
+    return szamjegyek(s) && s.size() == 2 && s >= "01" && s <= "12";
+}
+
+// The names a package of the program holds (upper case): the package list,
+// the year's safety copies BERD<mm>.<nnn> and the usage logs, as copies
+// <customer code>_HN<yyyy><mm>.DTA (the ZIP package) or as HN<yyyy><mm>.DTA
+// (the DCF pack).
+bool visszatoltesNevRendben(const std::set<std::string>& listaNevek, const std::string& nev) {
+    const std::string n = nagybetus(nev);
+    if (listaNevek.count(n)) return true;
+    if (n.size() == 10 && n.rfind("BERD", 0) == 0 && honapSzam(n.substr(4, 2)) && n[6] == '.' &&
+        szamjegyek(n.substr(7)) && n.substr(7) >= "001" && n.substr(7) <= "998")
+        return true;
+    const std::size_t k = n.find("_HN");
+    const std::size_t a = k == std::string::npos ? 0 : k + 1;
+    return (k == std::string::npos || szamjegyek(n.substr(0, k))) && n.size() == a + 12 &&
+           n.compare(a, 2, "HN") == 0 && szamjegyek(n.substr(a + 2, 4)) &&
+           honapSzam(n.substr(a + 6, 2)) && n.substr(a + 8) == ".DTA";
+}
+
+// The record size of a record file of the package (upper-case name); 0 for
+// the others.
+std::size_t visszatoltesRekordMeret(const std::string& n) {
+    static const std::pair<const char*, std::size_t> fajlok[] = {{"DOLGADAT.DTA", 1512},
+                                                                 {"TORLDOLG.DTA", 1512},
+                                                                 {"CSALSZAB.DTA", 5048},
+                                                                 {"SSZCONF.DTA", 76},
+                                                                 {"JOGVISZ.DTA", 616},
+                                                                 {"TORLJOGV.DTA", 616},
+                                                                 {"JVBK.DTA", 616},
+                                                                 {"JOGVMUNK.DTA", 448},
+                                                                 {"TORLJOGVMUNK.DTA", 448},
+                                                                 {"JVMBK.DTA", 448},
+                                                                 {"BERTILTO.DTA", 680},
+                                                                 {"HETIBER.DTA", 152},
+                                                                 {"TOBBESFOGL.DTA", 292},
+                                                                 {"TOBBESFOGLTORL.DTA", 292},
+                                                                 {"MSZAMOK.DTA", 192},
+                                                                 {"ABEVCONF.DTA", 1424},
+                                                                 {"EMC2.DTA", 276},
+                                                                 {"DOLGBANK.DTA", 248},
+                                                                 {"CAFBANK.DTA", 304},
+                                                                 {"TARTASIKOT.DTA", 472},
+                                                                 {"TOROLTTARTASIKOT.DTA", 472},
+                                                                 {"TARTKOTMOZG.DTA", 56},
+                                                                 {"TARTKOTBONTAS2.DTA", 416},
+                                                                 {"TOROLTTARTKOTBONTAS2.DTA", 416},
+                                                                 {"DOLGNYP.DTA", 184},
+                                                                 {"DOLGEGP.DTA", 184},
+                                                                 {"NYCONF.DTA", 28},
+                                                                 {"AEVNYITO.DTA", 1656},
+                                                                 {"AEVTOROLTNYITO.DTA", 1656},
+                                                                 {"CONFIG.DTA", 456}};
+    for (const auto& [nev, meret] : fajlok)
+        if (n == nev) return meret;
+    static const std::pair<const char*, std::size_t> evesek[] = {
+        {"KONT", 157}, {"ADATLAP", 136}, {"TKBA", 416}};
+    for (const auto& [ev, meret] : evesek)
+        if (n == ev + EvSzam + ".DTA") return meret;
+    static const std::pair<const char*, std::size_t> havi[] = {
+        {"HMID", 1824}, {"HMTR", 1824}, {"ALAPHM", 1824}, {"BERD", 680},
+        {"TBRD", 680},  {"BERJ", 1256}, {"TBRJ", 1256},   {"MSZH", 32}};
+    for (const auto& [t, meret] : havi) {
+        const std::size_t h = std::strlen(t);
+        if (n.size() == h + 6 && n.compare(0, h, t) == 0 && honapSzam(n.substr(h, 2)) &&
+            n.substr(h + 2) == ".DTA")
+            return meret;
+    }
+    return 0;
+}
+
+// False, with a line for each, when a record file of the work folder is no
+// whole number of records.
+bool rekordMeretekRendben(const std::string& munka, const std::vector<std::string>& hozott,
+                          const std::string& csomagNev, FlistaSorok& flista) {
+    bool rendben = true;
+    for (const std::string& n : hozott) {
+        const std::size_t r = visszatoltesRekordMeret(nagybetus(n));
+        std::error_code e;
+        const std::uintmax_t meret = std::filesystem::file_size(pathJoin({munka, n}), e);
+        if (r == 0 || e || meret % r == 0) continue;
+        flista.push_back("A(z) \"" + csomagNev + "\" csomagban a(z) " + n + " mérete (" +
+                         std::to_string(meret) + " bájt) nem egész számú " + std::to_string(r) +
+                         " bájtos rekord.");
+        rendben = false;
+    }
+    return rendben;
+}
+
 void munkaMappaTorles(const std::string& mappa) {
     std::error_code e;
     std::filesystem::remove_all(mappa, e);
@@ -96,27 +194,37 @@ void setVisszatoltesMegnyitas(std::function<void()> megnyitas) {
 }
 
 bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& celCsomag,
-                        const std::string& naplo, FlistaSorok& flista) {
+                        const std::string& naplo, FlistaSorok& flista,
+                        const std::string& csomagNev) {
     const std::string Y = szintKonyvtar(Szint::Y);
     const std::string munka = szintUtvonal(Szint::C, "VISSZATOLTES.TMP");
     munkaMappaTorles(munka);
+    struct MunkaTakaritas {
+        const std::string& mappa;
+        ~MunkaTakaritas() { munkaMappaTorles(mappa); }
+    } takaritas{munka};
     std::error_code e;
     std::filesystem::create_directories(munka, e);
     const std::size_t elso = flista.size();
+    const std::set<std::string> listaNevek = visszatoltesListaNevek();
+    KibontasKorlat korlat;
+    korlat.nev = csomagNev.empty() ? csomag : csomagNev;
+    korlat.nevRendben = [&](const std::string& n) { return visszatoltesNevRendben(listaNevek, n); };
     bool keszvan = false;
-    const bool kibontva = !e && (zip ? SzetPakolZIP(csomag, munka, keszvan, flista)
-                                     : SzetPakolDCF(csomag, munka, keszvan, flista));
+    const bool kibontva = !e && (zip ? SzetPakolZIP(csomag, munka, keszvan, flista, korlat)
+                                     : SzetPakolDCF(csomag, munka, keszvan, flista, korlat));
     for (std::size_t i = elso; i < flista.size(); ++i)
         if (flista[i].rfind(munka + "/", 0) == 0) flista[i] = Y + flista[i].substr(munka.size());
-    if (!kibontva) {
-        munkaMappaTorles(munka);
+    if (!kibontva) return false;
+    const std::vector<std::string> hozott = munkaMappaFajlok(munka);
+    if (!rekordMeretekRendben(munka, hozott, korlat.nev, flista)) {
+        flista.push_back("A visszatöltés nem történt meg, az adatok nem változtak.");
         return false;
     }
 
     const std::string ido = IdoSzoveg();
     biztonsagiMasolatok(ido);
     if (!BecsomagoljaZIP(datumosCsomagNev(ido), flista)) {
-        munkaMappaTorles(munka);
         ui().message(
             "HIBA A CSOMAGOLÁSKOR!\nLépjen ki a programból, várjon pár másodpercet, lépjen be "
             "ismét és próbálja újra.");
@@ -129,22 +237,19 @@ bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& 
         if (e) throw IOError(ioResultFromErrno(e.value()), celCsomag);
     }
 
-    const std::vector<std::string> hozott = munkaMappaFajlok(munka);
     std::set<std::string> hozottNagy;
     for (const std::string& n : hozott) hozottNagy.insert(nagybetus(n));
-    const std::set<std::string> listaNevek = visszatoltesListaNevek();
     for (const auto& f : std::filesystem::directory_iterator(Y, e)) {
         const std::string n = nagybetus(f.path().filename().string());
         if (f.is_regular_file() && listaNevek.count(n) && !hozottNagy.count(n))
             std::filesystem::remove(f.path(), e);
     }
     for (const std::string& n : hozott)
-        adatFajlCsere(findPath(pathJoin({Y, n})),
-                      csomagFajlOlvasas(pathJoin({munka, n})).value_or(""));
+        adatFajlCsereFajlbol(findPath(pathJoin({Y, n})), pathJoin({munka, n}));
     for (const std::string& n : cegSzintuFajlok())
         if (hozottNagy.count(nagybetus(n)))
-            adatFajlCsere(findPath(szintUtvonal(Szint::C, n)),
-                          csomagFajlOlvasas(findPath(pathJoin({munka, n}))).value_or(""));
+            adatFajlCsereFajlbol(findPath(szintUtvonal(Szint::C, n)),
+                                 findPath(pathJoin({munka, n})));
     munkaMappaTorles(munka);
 
     naploBejegyzes(naplo);
@@ -175,12 +280,16 @@ bool MFormAllapot::BetoltesGombClick() {
 
     const KotetKeszlet k = kotetKeszletFajta(mappa);
     const std::string oldal = findPath(k.csomag) + ".uj";
+    struct OldalTorles {
+        const std::string& fajl;
+        ~OldalTorles() {
+            std::error_code e;
+            std::filesystem::remove(fajl, e);
+        }
+    } torles{oldal};
     if (!kotetekBeolvasasa(mappa, k, oldal, Flista)) return false;
-    const bool kesz =
-        csomagVisszatoltes(oldal, k.zip, k.csomag, "Visszatöltés: " + EUtvonal, Flista);
-    std::error_code e;
-    std::filesystem::remove(oldal, e);
-    return kesz;
+    return csomagVisszatoltes(oldal, k.zip, k.csomag, "Visszatöltés: " + EUtvonal, Flista,
+                              findPath(pathJoin({mappa, k.zip ? zipElso : "csomag.000"})));
 }
 
 }  // namespace lbx

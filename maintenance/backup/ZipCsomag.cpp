@@ -5,13 +5,20 @@
 
 #include <zip.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <vector>
 
 #include "maintenance/backup/FajlMuveletek.h"
 #include "platform/Paths.h"
+#include "platform/UpperCase.h"
 
 namespace lbx {
 namespace {
@@ -82,52 +89,101 @@ bool csomagBejegyzesNevRendben(const std::string& nev) {
            nev.find_first_of("/\\:") == std::string::npos;
 }
 
+namespace {
+
+// Streams entry i into `cel`, at most `meret` bytes: false when it cannot be
+// read to its end or holds more than it states (a line says so).
+bool bejegyzesKibontas(zip_t* za, zip_uint64_t i, std::uint64_t meret, const std::string& cel,
+                       const std::string& csomagNev, const std::string& nev, FlistaSorok& flista) {
+    zip_file_t* zf = zip_fopen_index(za, i, 0);
+    if (!zf) return false;
+    const int fd = ::open(cel.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        zip_fclose(zf);
+        return false;
+    }
+    std::vector<char> puffer(1 << 16);
+    std::uint64_t kesz = 0;
+    bool ok = true;
+    for (;;) {
+        const zip_int64_t n = zip_fread(zf, puffer.data(), puffer.size());
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        kesz += static_cast<std::uint64_t>(n);
+        if (kesz > meret) {
+            tulNagyBejegyzesSora(csomagNev, nev, flista);
+            ok = false;
+            break;
+        }
+        std::size_t irt = 0;
+        while (ok && irt < static_cast<std::size_t>(n)) {
+            const ssize_t w = ::write(fd, puffer.data() + irt, static_cast<std::size_t>(n) - irt);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0)
+                ok = false;
+            else
+                irt += static_cast<std::size_t>(w);
+        }
+        if (!ok) break;
+    }
+    zip_fclose(zf);
+    if (::close(fd) != 0) ok = false;
+    return ok && kesz == meret;
+}
+
+}  // namespace
+
 bool SzetPakolZIP(const std::string& mibol, const std::string& hova, bool& keszvan,
-                  FlistaSorok& flista) {
+                  FlistaSorok& flista, const KibontasKorlat& korlat) {
     flista.push_back("Kibontás megkezdése");
+    const std::string csomagNev = korlat.nev.empty() ? mibol : korlat.nev;
     bool sikeres = false;
     int hiba = 0;
     zip_t* za = zip_open(findPath(mibol).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &hiba);
     if (za) {
         const zip_int64_t db = zip_get_num_entries(za, 0);
         std::vector<std::string> nevek;
-        bool nevekRendben = db >= 0;
+        std::vector<std::uint64_t> meretek;
+        std::vector<std::string> idegen;
+        std::set<std::string> lattak;
+        std::uint64_t osszes = 0;
+        bool rendben = db >= 0;
         for (zip_int64_t i = 0; i < db; ++i) {
             const char* n = zip_get_name(za, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
             const std::string nev = n ? n : "";
             flista.push_back(pathJoin({hova, nev}));
-            if (!n || !csomagBejegyzesNevRendben(nev)) nevekRendben = false;
-            nevek.push_back(nev);
-        }
-        sikeres = nevekRendben;
-        for (zip_int64_t i = 0; sikeres && i < db; ++i) {
             zip_stat_t st;
-            zip_file_t* zf = nullptr;
-            if (zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
-                !(zf = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0))) {
-                sikeres = false;
+            if (!n || zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
+                !(st.valid & ZIP_STAT_SIZE)) {
+                rendben = false;
                 break;
             }
-            std::string adat;
-            char puffer[65536];
-            for (;;) {
-                const zip_int64_t n = zip_fread(zf, puffer, sizeof puffer);
-                if (n < 0) {
-                    sikeres = false;
-                    break;
-                }
-                if (n == 0) break;
-                adat.append(puffer, static_cast<std::size_t>(n));
-            }
-            zip_fclose(zf);
-            if ((st.valid & ZIP_STAT_SIZE) && adat.size() != st.size) sikeres = false;
-            if (sikeres)
-                sikeres =
-                    csomagFajlIras(pathJoin({hova, nevek[static_cast<std::size_t>(i)]}), adat);
+            if (!csomagBejegyzesNevRendben(nev) || (korlat.nevRendben && !korlat.nevRendben(nev)) ||
+                !lattak.insert(upperCase(nev)).second)
+                idegen.push_back(nev);
+            nevek.push_back(nev);
+            meretek.push_back(st.size);
+            osszes += st.size;
         }
+        if (rendben && !idegen.empty()) {
+            idegenNevekSorai(csomagNev, idegen, flista);
+            rendben = false;
+        }
+        if (rendben) {
+            const std::uint64_t keret = kibontasKeret(hova, korlat.plafon);
+            if (osszes > keret) {
+                tulNagyCsomagSora(csomagNev, osszes, keret, flista);
+                rendben = false;
+            }
+        }
+        sikeres = rendben;
+        for (std::size_t i = 0; sikeres && i < nevek.size(); ++i)
+            sikeres = bejegyzesKibontas(za, i, meretek[i], pathJoin({hova, nevek[i]}), csomagNev,
+                                        nevek[i], flista);
         zip_close(za);
     }
-    flista.push_back(sikeres ? "A kibontás megtörtént." : "Hiba \"" + mibol + "\" kibontásakor!");
+    flista.push_back(sikeres ? "A kibontás megtörtént."
+                             : "Hiba \"" + csomagNev + "\" kibontásakor!");
     keszvan = true;
     return sikeres;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "maintenance/backup/CsomagLista.h"
+#include "maintenance/backup/Kibontas.h"
 
 namespace lbx {
 
@@ -19,11 +20,14 @@ bool BecsomagoljaZIP(const std::string& archiveName, FlistaSorok& flista);
 bool csomagBejegyzesNevRendben(const std::string& nev);
 
 // Extracts every entry of the ZIP package `mibol` into the folder `hova`
-// (overwriting). A package holding an entry name that is not a bare file
-// name is refused before anything is extracted; every entry is read to its
-// end and checked. keszvan is set when the routine ends. True when every
-// entry was extracted.
+// (overwriting), one entry at a time, streamed. Refused before anything is
+// extracted, with lines naming the package (korlat.nev) and the entries: an
+// entry name that is not a bare file name, that the bound does not take or
+// that comes twice; stated sizes that add up to more than the bound. An
+// entry longer than its stated size stops the extraction; every entry is
+// read to its end and checked. keszvan is set when the routine ends. True
+// when every entry was extracted.
 bool SzetPakolZIP(const std::string& mibol, const std::string& hova, bool& keszvan,
-                  FlistaSorok& flista);
+                  FlistaSorok& flista, const KibontasKorlat& korlat = {});
 
 }  // namespace lbx

@@ -91,7 +91,7 @@ bool MFormAllapot::EmailbolGombClick() {
     bool kesz = false;
     try {
         kesz = csomagVisszatoltes(oldal, zip, "", "Visszatöltés mail-ből: " + fileNameOf(fajl),
-                                  Flista);
+                                  Flista, fajl);
     } catch (...) {
         csomagTorles(oldal);
         throw;

@@ -160,6 +160,55 @@ TEST_F(DcfCsomagTeszt, ABadEntryWritesNothing) {
     EXPECT_EQ(flista[flista.size() - 3], "Nincs lemez azonosító!");
 }
 
+// The bounds: tokens that decode past the stated length stop at it; names
+// the bound does not take, a name twice where names are bounded and more
+// bytes than the bound allows write nothing, and the lines name the package
+// by the name the bound gives.
+TEST_F(DcfCsomagTeszt, ThePackIsReadWithinItsBounds) {
+    std::string bomba;
+    for (int i = 0; i < 4000; ++i) bomba += b({0xFB, 'a', 0xFF, 0xFF});  // 262 MB decoded
+    kezzelIrt("JO.DCF", 2, "jo", 'j' ^ 'o');
+    kezzelIrt("NAGY.DCF", 3, bomba, 0);
+    EXPECT_FALSE(kibont());
+    EXPECT_NE(std::find(flista.begin(), flista.end(), "Hiányos csomag: NAGY.DCF"), flista.end());
+    EXPECT_FALSE(fileExists(pathJoin({hova, "JO.DTA"})));
+
+    struct Eset {
+        const char* mi;
+        std::vector<std::string> nevek;
+        std::uint64_t plafon;
+        std::vector<std::string> sorok;
+    } esetek[] = {
+        {"a name the bound refuses",
+         {"JO.DCF", "ROSSZ.DCF", "MAS.DCF"},
+         100,
+         {"A(z) \"a választott csomag\" csomag a program által nem írt fájlokat tartalmaz:",
+          "    ROSSZ.DTA", "    MAS.DTA"}},
+        {"a name twice", {"JO.DCF", "x\\jo.DCF"}, 100, {"    jo.DTA"}},
+        {"more bytes than the bound",
+         {"JO.DCF", "A.DCF"},
+         3,
+         {"A(z) \"a választott csomag\" csomag kibontva legalább 4 bájt volna, de legfeljebb 3 "
+          "bájt bontható ki (a szabad hely, de legfeljebb 4 GiB)."}},
+    };
+    for (const Eset& e : esetek) {
+        std::remove(pack.c_str());
+        flista.clear();
+        for (const std::string& n : e.nevek) kezzelIrt(n, 2, "jo", 'j' ^ 'o');
+        KibontasKorlat k;
+        k.nev = "a választott csomag";
+        k.nevRendben = [](const std::string& n) {
+            return n.rfind("ROSSZ", 0) != 0 && n != "MAS.DTA";
+        };
+        k.plafon = e.plafon;
+        bool kesz = false;
+        EXPECT_FALSE(SzetPakolDCF(pack, hova, kesz, flista, k)) << e.mi;
+        for (const std::string& sor : e.sorok)
+            EXPECT_NE(std::find(flista.begin(), flista.end(), sor), flista.end()) << e.mi << sor;
+        EXPECT_FALSE(fileExists(pathJoin({hova, "JO.DTA"}))) << e.mi;
+    }
+}
+
 TEST_F(DcfCsomagTeszt, AFileTooLargeForTheHeaderFailsThePack) {
     writeFile(y("DOLGADAT.DTA"), std::string(1u << 24, 'a'));
     FlistaSorok sorok;

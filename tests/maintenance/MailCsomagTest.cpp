@@ -294,11 +294,15 @@ TEST_F(MailCsomagTeszt, EmailedPackageRestoresTheYearThroughTheCheckedCore) {
     EXPECT_FALSE(m.EmailbolGombClick());
     EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'X'));
 
-    // a hostile package: nothing changes either
+    // a hostile package: nothing changes either, and the refusal names the
+    // file the operator chose
     writeFile(letoltesek + "/rossz.dzp", "nem zip");
     ui->expectAsk("Biztosan ezt szeretné?", true).expectFile(letoltesek + "/rossz.dzp");
     EXPECT_FALSE(m.EmailbolGombClick());
     EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'X'));
+    EXPECT_EQ(m.Flista.back(), "Hiba \"" + letoltesek + "/rossz.dzp\" kibontásakor!");
+    for (const std::string& sor : m.Flista)
+        EXPECT_EQ(sor.find("MAILCSOMAG"), std::string::npos) << sor;
     EXPECT_TRUE(naplo.empty());
 
     installSettings().set(setting::FejlesztoiKornyezet, "1");  // safety copies all the same

@@ -4,6 +4,7 @@
 #include <sys/time.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
@@ -345,6 +346,73 @@ TEST_F(MentesTeszt, ABrokenPackageOrSetChangesNeitherFolder) {
     }
     EXPECT_TRUE(naplo.empty());
     EXPECT_EQ(megnyitas, 0);
+}
+
+bool soraVan(const FlistaSorok& f, const std::string& resz) {
+    return std::any_of(f.begin(), f.end(),
+                       [&](const std::string& s) { return s.find(resz) != std::string::npos; });
+}
+
+// A package refused for what it holds names the volume the operator's folder
+// holds and the entries refused, and changes neither folder.
+TEST_F(MentesTeszt, APackageWithNamesTheProgramDoesNotWriteOrBrokenRecordsIsRefused) {
+    struct Eset {
+        const char* mi;
+        std::map<std::string, std::string> bejegyzesek;
+        std::vector<std::string> sorok;  // parts of lines the list must hold
+    };
+    std::map<std::string, std::string> sok = {{"DOLGADAT.DTA", std::string(1512, 'u')}};
+    for (int i = 0; i < 2000; ++i) sok["X" + std::to_string(i) + ".DTA"] = "x";
+    const std::string volumen = t("CSOMAG2025_12345678_DZP.000");
+    const Eset esetek[] = {
+        {"a folder of the year",
+         {{"DOLGADAT.DTA", std::string(1512, 'u')}, {"AUTOMENT", "x"}, {"idegen.exe", "x"}},
+         {"\"" + volumen + "\" csomag a program által nem írt fájlokat tartalmaz:", "    AUTOMENT",
+          "    idegen.exe", "Hiba \"" + volumen + "\" kibontásakor!"}},
+        {"a name twice in other letter case",
+         {{"DOLGADAT.DTA", std::string(1512, 'u')}, {"dolgadat.dta", std::string(1512, 'v')}},
+         {"    dolgadat.dta"}},
+        {"thousands of files", sok, {"    X0.DTA", "    ... és további 1980 fájl"}},
+        {"a record file of no whole records",
+         {{"JOGVISZ.DTA", std::string(616, 'u')}, {"BERJ03.DTA", std::string(1257, 'u')}},
+         {"\"" + volumen + "\" csomagban a(z) BERJ03.DTA mérete (1257 bájt) nem egész számú " +
+              "1256 bájtos rekord.",
+          "A visszatöltés nem történt meg, az adatok nem változtak."}},
+    };
+    const auto elotte = cegMappa();
+    for (const Eset& e : esetek) {
+        std::filesystem::remove_all(cel);
+        makeFolders(cel);
+        zipKeszlet(cel, e.bejegyzesek);
+        const std::uint32_t n = static_cast<std::uint32_t>(readFile(volumen).size());
+        writeFile(t("file_len.dta"), std::string({char(n & 255), char(n >> 8 & 255),
+                                                  char(n >> 16 & 255), char(n >> 24)}));
+        m.Flista.clear();
+        ui->expectAsk("Biztosan ezt szeretné?", true);
+        EXPECT_FALSE(m.BetoltesGombClick()) << e.mi;
+        EXPECT_EQ(cegMappa(), elotte) << e.mi;
+        for (const std::string& sor : e.sorok) EXPECT_TRUE(soraVan(m.Flista, sor)) << e.mi << sor;
+        EXPECT_FALSE(soraVan(m.Flista, ".uj")) << e.mi;
+    }
+    EXPECT_TRUE(naplo.empty());
+    EXPECT_EQ(megnyitas, 0);
+
+    // The names the program writes, in any letter case, are taken.
+    std::filesystem::remove_all(cel);
+    makeFolders(cel);
+    zipKeszlet(cel, {{"dolgadat.dta", std::string(1512, 'u')},
+                     {"BERD03.017", "biztonsagi"},
+                     {"42_HN202503.dta", std::string(176, 'h')},
+                     {"csopmod2025.TXT", "csop"}});
+    const std::uint32_t n =
+        static_cast<std::uint32_t>(readFile(t("CSOMAG2025_12345678_DZP.000")).size());
+    writeFile(t("file_len.dta"),
+              std::string({char(n & 255), char(n >> 8 & 255), char(n >> 16 & 255), char(n >> 24)}));
+    ui->expectAsk("Biztosan ezt szeretné?", true);
+    EXPECT_TRUE(m.BetoltesGombClick());
+    EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'u'));
+    EXPECT_EQ(readFile(y("BERD03.017")), "biztonsagi");
+    EXPECT_EQ(readFile(c("csopmod2025.txt")), "csop");
 }
 
 void datumra(const std::string& fajl, int ev, int ho, int nap) {

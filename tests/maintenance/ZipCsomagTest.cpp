@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -76,6 +77,51 @@ TEST_F(ZipCsomagTeszt, PackageHoldsTheListedFilesInOrderUnderBareNames) {
     EXPECT_EQ(t[1].second, "naplo");
     EXPECT_EQ(flista.front(), "Csomagolás megkezdése...");
     EXPECT_EQ(flista.back(), "Csomagolás kész...");
+}
+
+// An entry that holds more than its stated size stops at that size; stated
+// sizes beyond the bound extract nothing. The lines name the package by the
+// name the bound gives.
+TEST_F(ZipCsomagTeszt, ExtractionKeepsToTheStatedSizesAndTheBound) {
+    const std::string csomag = *dir / "csomag.dzp";
+    int hiba = 0;
+    zip_t* za = zip_open(csomag.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &hiba);
+    const std::string adat(100000, 'a');
+    zip_file_add(za, "DOLGADAT.DTA", zip_source_buffer(za, adat.data(), adat.size(), 0), 0);
+    ASSERT_EQ(zip_close(za), 0);
+    const std::string hova = *dir / "ki";
+    makeFolders(hova);
+    KibontasKorlat k;
+    k.nev = "a választott csomag";
+    bool kesz = false;
+    FlistaSorok flista;
+
+    k.plafon = 99999;
+    EXPECT_FALSE(SzetPakolZIP(csomag, hova, kesz, flista, k));
+    EXPECT_NE(
+        std::find(flista.begin(), flista.end(),
+                  "A(z) \"a választott csomag\" csomag kibontva legalább 100000 bájt volna, "
+                  "de legfeljebb 99999 bájt bontható ki (a szabad hely, de legfeljebb 4 GiB)."),
+        flista.end());
+    EXPECT_FALSE(fileExists(pathJoin({hova, "DOLGADAT.DTA"})));
+    EXPECT_EQ(flista.back(), "Hiba \"a választott csomag\" kibontásakor!");
+
+    // The stated size patched down to 1000 in both headers.
+    std::string b = readFile(csomag);
+    auto meret = [&](std::size_t at) {
+        b[at] = char(1000 & 255), b[at + 1] = char(1000 >> 8), b[at + 2] = b[at + 3] = 0;
+    };
+    meret(22);
+    meret(b.find("PK\x01\x02") + 24);
+    writeFile(csomag, b);
+    k.plafon = CSOMAG_MAX_KIBONTOTT;
+    flista.clear();
+    EXPECT_FALSE(SzetPakolZIP(csomag, hova, kesz, flista, k));
+    EXPECT_NE(std::find(flista.begin(), flista.end(),
+                        "A(z) \"a választott csomag\" csomagban a(z) DOLGADAT.DTA hosszabb a "
+                        "csomagban megadott méreténél."),
+              flista.end());
+    EXPECT_LE(readFile(pathJoin({hova, "DOLGADAT.DTA"})).size(), 1000u);
 }
 
 TEST_F(ZipCsomagTeszt, PackageThatCannotBeWrittenReportsFailure) {
