@@ -15,6 +15,7 @@
 #include "core/files/RecordFile.h"
 #include "core/text/Szovegek.h"
 #include "maintenance/backup/DcfCsomag.h"
+#include "maintenance/backup/Kibontas.h"
 #include "maintenance/update/AdatFrissites.h"
 #include "platform/Alairas.h"
 #include "platform/Alaphelyzet.h"
@@ -78,18 +79,27 @@ std::string kisbetus(std::string s) {
 
 // Fetches one listed file into a side file and puts it in place only when
 // its hash is the listed one.
-bool ellenorzottLetoltes(const std::string& cim, const std::string& helyi,
-                         const std::string& hash) {
+bool ellenorzottLetoltes(const std::string& cim, const std::string& helyi, const std::string& hash,
+                         long long meret) {
     const std::string resz = helyi + ".letoltes";
     std::string hiba;
     HttpBeallitas b;
     b.caFajl = TovabbiCAfajl();
+    b.maxBajt = meret;
     if (!HttpLetoltes(cim, resz, hiba, b)) return false;
     if (Sha256Hex(resz) != kisbetus(hash) || std::rename(resz.c_str(), helyi.c_str()) != 0) {
         std::remove(resz.c_str());
         return false;
     }
     return true;
+}
+
+// The listed size: a whole number of bytes from 1 on.
+bool listaMeret(const std::string& s, long long& meret) {
+    if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    meret = std::stoll(s);
+    return meret > 0;
 }
 
 std::string telepitoUtvonal() {
@@ -155,15 +165,23 @@ void LetoltesHTTP(FrissitoAllapot& a) {
     const bool https = FrissitoCimRendben(alap);
     for (const std::string& sor : sorok(lista)) {
         std::vector<std::string> m = mezok(sor);
-        m.resize(std::max<std::size_t>(m.size(), 4));
+        m.resize(std::max<std::size_t>(m.size(), 5));
         const std::string &tavoli = m[0], &nev = m[1], &datum = m[2], &hash = m[3];
-        if (!CsupaszFajlnev(nev) || !Sha256HexRendben(hash)) continue;
+        long long meret = 0;
+        if (!CsupaszFajlnev(nev) || !Sha256HexRendben(hash) || !listaMeret(m[4], meret)) continue;
         const std::string helyi = findPath(frP(nev));
         std::string helyiDatum = fileExists(helyi) ? FajlDatumSzoveg(helyi) : URES_FAJLDATUM;
         if (!(datum > helyiDatum.substr(0, 10) || datum == "0000.00.00")) continue;
         a.EFajlnev = nev;
         if (!https || tavoli.empty()) continue;
-        if (!ellenorzottLetoltes(alap + "/" + tavoli, helyi, hash)) continue;
+        const std::uint64_t szabad = szabadHely(ProgramKonyvtar);
+        if (static_cast<std::uint64_t>(meret) > szabad) {
+            ui().message("Nincs elég szabad hely a(z) " + nev +
+                         " letöltéséhez: " + std::to_string(meret) + " bájt kellene, " +
+                         std::to_string(szabad) + " bájt szabad.");
+            continue;
+        }
+        if (!ellenorzottLetoltes(alap + "/" + tavoli, helyi, hash, meret)) continue;
         if (upperCase(nev).find(".EX") != std::string::npos) {
             a.sikeres_letoltes = true;
             a.ellenorzottProgram = helyi;

@@ -3,11 +3,14 @@
 // the installer after a checked program file.
 //
 // filelist.txt holds one line per file, fields separated by one TAB:
-// remote name, local name, date (yyyy.mm.dd, "0000.00.00" = every run) and
-// the file's SHA-256 in hex. The list counts only with a valid signature
-// (filelist.sig); a line whose local name is no bare file name or whose hash
-// is not 64 hex digits is skipped; a download replaces its file only when its
-// hash matches, and a program file (".EX" in its local name) is taken only so.
+// remote name, local name, date (yyyy.mm.dd, "0000.00.00" = every run), the
+// file's SHA-256 in hex and its size in bytes. The list counts only with a
+// valid signature (filelist.sig); a line whose local name is no bare file
+// name, whose hash is not 64 hex digits or that states no size (a whole
+// number from 1) is skipped; a file larger than the free space of the
+// program folder is not fetched (the operator is told), a download is
+// stopped past the listed size, and it replaces its file only when its hash
+// matches; a program file (".EX" in its local name) is taken only so.
 #pragma once
 
 #include <string>

@@ -89,7 +89,7 @@ class ProgramFrissitesTeszt : public AdatTeszt {
                       const std::string& tartalom) {
         writeFile(srvDir + "/update/" + tavoli, tartalom);
         return tavoli + "\t" + helyi + "\t" + datum + "\t" +
-               Sha256Hex(srvDir + "/update/" + tavoli);
+               Sha256Hex(srvDir + "/update/" + tavoli) + "\t" + std::to_string(tartalom.size());
     }
     // Publishes the list (signed unless told) and fetches the lists.
     void lista(const std::vector<std::string>& sorok, const std::string& sorveg = "\r\n",
@@ -155,7 +155,7 @@ TEST_F(ProgramFrissitesTeszt, ListedDatesDecideWhatIsFetched) {
                kinal("e.dta", "egyenlo.dta", "2025.01.10", "nem kell"),
                kinal("m.dta", "mindig.dta", "0000.00.00", "mindig 1"),
                kinal("u.dta", "uj.dta", "2024.01.01", "uj"), "k.dta\tketmezos.dta",
-               "nincs.dta\thianyzik.dta\t2099.01.01\t" + std::string(64, 'a')},
+               "nincs.dta\thianyzik.dta\t2099.01.01\t" + std::string(64, 'a') + "\t5"},
               sorveg);
         LetoltesHTTP(a);
         EXPECT_EQ(readFile(P("regi.dta")), "frissebb");
@@ -205,6 +205,31 @@ TEST_F(ProgramFrissitesTeszt, UncheckedFilesAreNeverTaken) {
     EXPECT_EQ(hibak(), 3);
 }
 
+// The signed size bounds each download: a line without it is skipped, a
+// file that goes on past it is stopped and not taken, and a size beyond the
+// free space is not fetched at all.
+TEST_F(ProgramFrissitesTeszt, TheListedSizeBoundsEveryDownload) {
+    auto merettel = [](std::string sor, const std::string& meret) {
+        return sor.substr(0, sor.rfind('\t')) + meret;
+    };
+    const std::string nagy(200000, 'n');
+    lista({merettel(kinal("a.dta", "meret_nelkul.dta", "0000.00.00", "adat"), ""),
+           merettel(kinal("b.dta", "rossz_meret.dta", "0000.00.00", "adat"), "\t4 bajt"),
+           merettel(kinal("n.dta", "nulla.dta", "0000.00.00", "adat"), "\t0"),
+           merettel(kinal("v.dta", "vegtelen.dta", "0000.00.00", nagy), "\t1000"),
+           merettel(kinal("t.dta", "tul_nagy.dta", "0000.00.00", "adat"), "\t999999999999999999"),
+           kinal("j.dta", "jo.dta", "0000.00.00", "jo adat")});
+    ui->expectMessage(
+        "Nincs elég szabad hely a(z) tul_nagy.dta letöltéséhez: 999999999999999999 "
+        "bájt kellene,");
+    LetoltesHTTP(a);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    for (const char* f : {"meret_nelkul.dta", "rossz_meret.dta", "nulla.dta", "vegtelen.dta",
+                          "vegtelen.dta.letoltes", "vegtelen.dta.letoltes.part", "tul_nagy.dta"})
+        EXPECT_FALSE(fileExists(P(f))) << f;
+    EXPECT_EQ(readFile(P("jo.dta")), "jo adat");
+}
+
 TEST_F(ProgramFrissitesTeszt, ListsComeOnlyOverHttps) {
     installSettings().set(setting::FrissitoSzerver1, "http://127.0.0.1:1/update/");
     ui->expectMessage("nem https:// kezdetű");
@@ -232,9 +257,9 @@ TEST_F(ProgramFrissitesTeszt, CheckedProgramFileIsMadeReadyForTheInstaller) {
     EXPECT_FALSE(fileExists(P("Lonbrix2025.ex")));
     EXPECT_EQ(hibak(), 3);
 
-    lista(
-        {kinal("Lonbrix2025.ex", "Lonbrix2025.ex", "0000.00.00", "uj program"),
-         "datacsom.dta\tdatacsom.dta\t0000.00.00\t" + Sha256Hex(srvDir + "/update/datacsom.dta")});
+    lista({kinal("Lonbrix2025.ex", "Lonbrix2025.ex", "0000.00.00", "uj program"),
+           "datacsom.dta\tdatacsom.dta\t0000.00.00\t" + Sha256Hex(srvDir + "/update/datacsom.dta") +
+               "\t" + std::to_string(readFile(srvDir + "/update/datacsom.dta").size())});
     LetoltesHTTP(a);
     EXPECT_TRUE(a.sikeres_letoltes);
     EXPECT_TRUE(a.volt_letoltes);
