@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -81,21 +82,44 @@ std::string cimzettFejlec(const char* mezo, const std::string& nev, const std::s
 }
 
 // What the session reached and the server's last answer. Outgoing lines are
-// looked at only for their command word, so the login never reaches here.
+// looked at only for their command word, so the login never reaches here;
+// of the answers to the login only the code is kept (a server may repeat
+// the credentials in their text).
 struct Naplo {
     bool levelKezdve = false;  // MAIL FROM was sent: the login is behind us
+    bool belepes = false;      // AUTH was sent and its exchange has not ended
     std::string utolsoValasz;
 };
+
+bool parancs(std::string_view s, std::string_view szo) {
+    if (s.size() < szo.size()) return false;
+    for (std::size_t i = 0; i < szo.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(s[i])) != szo[i]) return false;
+    return true;
+}
 
 int naploFigyelo(CURL*, curl_infotype tipus, char* adat, size_t meret, void* cel) {
     Naplo& n = *static_cast<Naplo*>(cel);
     std::string_view s(adat, meret);
     if (tipus == CURLINFO_HEADER_OUT) {
-        if (s.size() >= 10 && (s.substr(0, 10) == "MAIL FROM:" || s.substr(0, 10) == "mail from:"))
-            n.levelKezdve = true;
+        if (parancs(s, "AUTH ")) n.belepes = true;
+        if (parancs(s, "MAIL FROM:")) n.levelKezdve = true;
     } else if (tipus == CURLINFO_HEADER_IN) {
         while (!s.empty() && (s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
-        if (!s.empty()) n.utolsoValasz.assign(s.substr(0, 300));
+        if (n.belepes) {
+            // Of the login's answers only the code of the last one is kept;
+            // the exchange ends with the last line of an answer other than 334.
+            n.utolsoValasz.clear();
+            if ((s.size() < 4 || s[3] != '-') && s.substr(0, 3) != "334") {
+                n.belepes = false;
+                if (s.size() >= 3 && std::isdigit(static_cast<unsigned char>(s[0])) &&
+                    std::isdigit(static_cast<unsigned char>(s[1])) &&
+                    std::isdigit(static_cast<unsigned char>(s[2])))
+                    n.utolsoValasz.assign(s.substr(0, 3));
+            }
+        } else if (!s.empty()) {
+            n.utolsoValasz.assign(s.substr(0, 300));
+        }
     }
     return 0;
 }

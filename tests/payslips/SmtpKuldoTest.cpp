@@ -120,6 +120,23 @@ TEST_F(SmtpKuldoTeszt, ConnectionFailuresLogInNowhereAndSendNothing) {
     }
 }
 
+// A server that repeats the login in its refusal: the failure text holds
+// the answer's code, nothing of its text.
+TEST_F(SmtpKuldoTeszt, AnswersOfTheLoginNeverReachTheFailureText) {
+    SmtpSzerverBeallitas sb;
+    sb.belepestVisszhangoz = true;
+    SmtpSzerver s(dir->path() + "/srv", tan.first, tan.second, sb);
+    ASSERT_TRUE(s.fut());
+    SmtpBeallitas b = beallitas(s);
+    b.jelszo = "rossz-jelszo";
+    const SmtpEredmeny r = SmtpKuldes(b, uzenet());
+    EXPECT_EQ(r.fajta, SmtpEredmenyFajta::Csatlakozas) << r.szoveg;
+    EXPECT_EQ(s.belepesek().size(), 1u);
+    EXPECT_NE(r.szoveg.find("(535)"), std::string::npos) << r.szoveg;
+    for (const char* nincs : {"rossz-jelszo", "AGJlcmxhcABy", "Rejected", "5.7.8"})
+        EXPECT_EQ(r.szoveg.find(nincs), std::string::npos) << r.szoveg;
+}
+
 TEST_F(SmtpKuldoTeszt, WithoutTheTestCaTheServerIsNotTrusted) {
     SmtpSzerver s(dir->path() + "/srv", tan.first, tan.second);
     SmtpBeallitas b = beallitas(s);

@@ -38,9 +38,9 @@ std::vector<std::vector<std::string>> tabosSorok(const std::string& fajl) {
 }
 
 const char* kSzerverProgram = R"(
-import asyncio, os, signal, ssl, sys
+import asyncio, base64, os, signal, ssl, sys
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
-mode, port, cert, key, user, pwd, offer, outdir, refuse = sys.argv[1:10]
+mode, port, cert, key, user, pwd, offer, outdir, refuse, echo = sys.argv[1:11]
 refused = set(x for x in refuse.split(',') if x)
 counter = [0]
 def log(*fields):
@@ -66,6 +66,10 @@ class Handler:
 def auth(server, session, envelope, mechanism, data):
     ok = isinstance(data, LoginPassword) and data.login == user.encode() and data.password == pwd.encode()
     log('auth', 1 if tls_on(server) else 0, 1 if ok else 0)
+    if not ok and echo == '1' and isinstance(data, LoginPassword):
+        line = base64.b64encode(b'\0' + data.login + b'\0' + data.password).decode()
+        return AuthResult(success=False, handled=False,
+                          message='535 5.7.8 Rejected: AUTH PLAIN %s (%s)' % (line, data.password.decode()))
     return AuthResult(success=ok, handled=False)
 ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 ctx.load_cert_chain(cert, key)
@@ -167,10 +171,10 @@ SmtpSzerver::SmtpSzerver(const std::string& mappa, const std::string& cert,
     port_ = szabadPort();
     std::string elutasitott;
     for (const std::string& c : b.elutasitott) elutasitott += (elutasitott.empty() ? "" : ",") + c;
-    pid_ =
-        csendesInditas({"/usr/bin/python3", "-c", smtp_szerver::kSzerverProgram,
-                        b.implicitTls ? "implicit" : "starttls", std::to_string(port_), cert, kulcs,
-                        b.felhasznalo, b.jelszo, b.starttlsKinal ? "1" : "0", mappa_, elutasitott});
+    pid_ = csendesInditas({"/usr/bin/python3", "-c", smtp_szerver::kSzerverProgram,
+                           b.implicitTls ? "implicit" : "starttls", std::to_string(port_), cert,
+                           kulcs, b.felhasznalo, b.jelszo, b.starttlsKinal ? "1" : "0", mappa_,
+                           elutasitott, b.belepestVisszhangoz ? "1" : "0"});
     for (int i = 0; i < 200 && pid_ > 0 && !portFogad(port_); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }

@@ -37,6 +37,7 @@ struct SmtpSzerverBeallitas {
     std::string felhasznalo = "berlap";
     std::string jelszo = "Titok-123";
     std::vector<std::string> elutasitott;  // recipients answered with 550
+    bool belepestVisszhangoz = false;      // a refused login's answer repeats the credentials
 };
 
 struct FogadottLevel {
