@@ -62,18 +62,21 @@ InstallSettings& installSettings() {
 
 void InstallSettings::reset() {
     values_.clear();
+    lines_.clear();
     file_.clear();
     error_.clear();
 }
 
 bool InstallSettings::load(const std::string& file) {
     values_.clear();
+    lines_.clear();
     error_.clear();
     file_ = file;
     auto hiba = [&](const std::string& miert) {
         error_ = "A telepítési beállítások fájlja (" + file + ") " + miert +
                  " A program nem indul el; a fájlt nem módosítottam.";
         values_.clear();
+        lines_.clear();
         return false;
     };
 
@@ -94,6 +97,7 @@ bool InstallSettings::load(const std::string& file) {
             if (vege == std::string::npos) vege = szoveg.size();
             std::string sor = szoveg.substr(kezd, vege - kezd);
             kezd = vege + 1;
+            lines_.push_back(sor);
             if (!sor.empty() && sor.back() == '\r') sor.pop_back();
             const std::string hol = std::to_string(sorszam) + ". sorában";
             if (sor.rfind("\xEF\xBB\xBF", 0) == 0)
@@ -151,7 +155,20 @@ bool InstallSettings::save() const {
     int fd = ::mkstemp(side.data());  // 0600 from its creation on
     if (fd < 0) return false;
     std::string szoveg;
-    for (const auto& [k, v] : values_) szoveg += k + '=' + v + '\n';
+    std::map<std::string, bool> irt;
+    for (const std::string& sor : lines_) {
+        const auto eq = sor.find('=');
+        const std::string kulcs = eq == std::string::npos ? "" : sor.substr(0, eq);
+        const auto it = values_.find(kulcs);
+        if (sor.empty() || sor[0] == '#' || it == values_.end()) {
+            szoveg += sor + '\n';
+            continue;
+        }
+        szoveg += kulcs + '=' + it->second + (sor.back() == '\r' ? "\r\n" : "\n");
+        irt[kulcs] = true;
+    }
+    for (const auto& [k, v] : values_)
+        if (!irt.count(k)) szoveg += k + '=' + v + '\n';
     bool ok = ::fchmod(fd, kSajatMod) == 0 && irasTeljesen(fd, szoveg) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) ok = false, err = errno;

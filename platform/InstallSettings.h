@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace lbx {
 
@@ -99,7 +100,10 @@ class InstallSettings {
     // left exactly as it is, and the caller stops the start-up.
     bool load(const std::string& file);
     // Rewrites the file through a synced side file renamed over it; the file
-    // is readable and writable by its owner only (0600).
+    // is readable and writable by its owner only (0600). Every line the file
+    // held that is no setting (comments, blank lines) stays as it was and
+    // where it was; each setting's line gets its value, and settings the file
+    // lacked follow at its end.
     bool save() const;
     // Forgets everything and the file (tests start from here).
     void reset();
@@ -117,6 +121,7 @@ class InstallSettings {
 
   private:
     std::map<std::string, std::string> values_;
+    std::vector<std::string> lines_;  // the file's lines as read, without "\n"
     std::string file_;
     std::string error_;
 };

@@ -77,6 +77,7 @@ void AEVNYITOtarolas(const AEVnyitoMezok& mezok) {
     lbx::ZarasVegen naploZaras(naplo);
     AEVNYITOnyitas();
     lbx::ZarasVegen zaras(AEVNYITOfile);
+    lbx::RecordFile::Lock zar(AEVNYITOfile);
 
     std::vector<AEVtype> marad, regi;
     for (const AEVtype& r : AEVNYITOfile.readAll<AEVtype>())
@@ -91,12 +92,12 @@ void AEVNYITOtarolas(const AEVnyitoMezok& mezok) {
             if (AEVszerkesztheto(c, s)) AEVcella(AEVrek, c, s) = mezoErtek(mezok.cella[c][s]);
     AEVrek.rogzido.set(MaiDatum + " " + IdoSzoveg());
 
-    // The replaced versions are safe in the log before the file is replaced.
-    if (!regi.empty()) naplo.appendAll(regi.data(), regi.size());
     AEVtype uj = AEVrek;
     lbx::nullaBajtok(uj.pad1653);
     marad.push_back(uj);
     AEVNYITOfile.replaceAll(marad);
+    // Logged once they are replaced: a save that fails logs nothing.
+    if (!regi.empty()) naplo.appendAll(regi.data(), regi.size());
 }
 
 }  // namespace lbx

@@ -18,10 +18,21 @@ namespace {
 
 lbx::RecordFile KMCfile(sizeof(Szoveg<4>));
 
+constexpr const char* KIADAS_EVE = "2025";
+
 void evRekordIras(lbx::RecordFile& f) {
     Szoveg<4> ev{};
-    ev.set("2025");
+    ev.set(KIADAS_EVE);
     f.write(&ev);
+}
+
+// A year is four digits; anything else stored (it names the year folder)
+// counts as the edition's year.
+std::string evSzamRendben(const std::string& ev) {
+    if (ev.size() != 4) return KIADAS_EVE;
+    for (char c : ev)
+        if (c < '0' || c > '9') return KIADAS_EVE;
+    return ev;
 }
 
 }  // namespace
@@ -50,7 +61,7 @@ void EvvalasztoBeallitas() {
     KMCfile.seek(0);
     KMCfile.read(&ev);
     KMCfile.close();
-    EvSzam = ev.get();
+    EvSzam = evSzamRendben(ev.get());
 
     lbx::Foablak& f = lbx::foablak();
     int i = f.evIndex < 0 ? 0 : f.evIndex;

@@ -149,7 +149,7 @@ TEST_F(AevNyitoTeszt, FailedSaveKeepsTheLiveFile) {
     std::filesystem::create_directory(y("AEVNYITO.DTA") + ".uj");
     EXPECT_THROW(AEVNYITOtarolas(AEVnyitoMezok{}), lbx::IOError);
     EXPECT_EQ(readFile(y("AEVNYITO.DTA")), elotte);
-    ASSERT_EQ(naplo().size(), 1u);  // the version that was to be replaced
+    EXPECT_TRUE(naplo().empty());  // nothing was replaced, so nothing is logged
     EXPECT_FALSE(AEVNYITOfile.isOpen());
 }
 

@@ -59,6 +59,31 @@ TEST(InstallSettings, WrittenForItsOwnerOnlyAtTheFirstStartAndAfterEveryRewrite)
     EXPECT_EQ(again.getInt(setting::UgyfelKod), 17);
 }
 
+// Adding the secrets or a changed value keeps every line the file holds
+// that is no setting, in its place and with its line end.
+TEST(InstallSettings, CommentsAndBlankLinesSurviveEveryRewrite) {
+    test::TempDir d;
+    const std::string f = d / "TELEPITES.TXT";
+    test::writeFile(f,
+                    "# Telepítés: Minta Iroda\r\n\r\nUgyfelKod=17\r\n# a nyomtató\nLPT1=/dev/lp0\n"
+                    "megjegyzes egyenlosegjel nelkul\n");
+    InstallSettings s;
+    ASSERT_TRUE(s.load(f)) << s.error();
+    const std::string b = test::readFile(f);
+    const std::string eleje =
+        "# Telepítés: Minta Iroda\r\n\r\nUgyfelKod=17\r\n# a nyomtató\nLPT1=/dev/lp0\n"
+        "megjegyzes egyenlosegjel nelkul\n";
+    ASSERT_EQ(b.substr(0, eleje.size()), eleje);
+    EXPECT_NE(b.find("\nJelszoKulcs=" + s.get(setting::JelszoKulcs) + "\n"), std::string::npos);
+    EXPECT_NE(b.find("\nKodTitok="), std::string::npos);
+
+    s.set(setting::UgyfelKod, "18");
+    ASSERT_TRUE(s.save());
+    const std::string c = test::readFile(f);
+    EXPECT_EQ(c.substr(0, 58), "# Telepítés: Minta Iroda\r\n\r\nUgyfelKod=18\r\n# a nyomtató\n");
+    EXPECT_EQ(c.size(), b.size());
+}
+
 TEST(InstallSettings, UnreadableFileStopsTheStartAndStaysAsItWas) {
     test::TempDir d;
     const std::string dir = d / "TELEPITES.TXT";

@@ -67,6 +67,25 @@ class MegnyitasTeszt : public AdatTeszt {
     UrlapFelvevo urlapok;
 };
 
+// The stored year names the year folder: only four digits are taken.
+TEST_F(MegnyitasTeszt, TheStoredYearIsTakenOnlyAsFourDigits) {
+    makeFolders(ProgramKonyvtar + "/CEG00001");
+    for (const char* tarolt : {"../.", "2025", "20a5", "..", "/etc", "202"}) {
+        std::string rek(5, '\0');
+        rek[0] = static_cast<char>(std::strlen(tarolt));
+        std::memcpy(rek.data() + 1, tarolt, std::strlen(tarolt));
+        writeFile(ProgramKonyvtar + "/CEG00001/KMCfile25.dta", rek);
+        EvSzam.clear();
+        EvvalasztoBeallitas();
+        EXPECT_EQ(EvSzam, "2025") << tarolt;
+    }
+    writeFile(ProgramKonyvtar + "/CEG00001/KMCfile25.dta", std::string("\x04"
+                                                                       "2024",
+                                                                       5));
+    EvvalasztoBeallitas();
+    EXPECT_EQ(EvSzam, "2024");
+}
+
 TEST_F(MegnyitasTeszt, BrandNewCompanyGetsItsFoldersFilesAndPayItemList) {
     kozponti({jogcim("10000", "Alapbér"), jogcim("20000", "Prémium")});
     ui->expectMessage("Létrehoztam a céges alap jogcímlistát a központiból.");
