@@ -513,27 +513,6 @@ void RecordFile::replaceAllKeepingTail(const void* records, std::size_t n) {
     });
 }
 
-void RecordFile::replaceAllFromFile(const std::string& source) {
-    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) throw IOError(ioResultFromErrno(errno), source);
-    struct Close {
-        int fd;
-        ~Close() { ::close(fd); }
-    } closeIn{in};
-    replaceWith([&](int fd) {
-        std::vector<char> block(1 << 20);
-        off_t at = 0;
-        for (;;) {
-            const ssize_t r = ::read(in, block.data(), block.size());
-            if (r < 0 && errno == EINTR) continue;
-            if (r < 0) return false;
-            if (r == 0) return true;
-            if (!io::writeFully(fd, block.data(), static_cast<std::size_t>(r), at)) return false;
-            at += r;
-        }
-    });
-}
-
 void RecordFile::replaceAllFrom(const void* const* records, std::size_t n) {
     replaceWith([&](int fd) {
         constexpr std::size_t batch = IOV_MAX < 1024 ? IOV_MAX : 1024;
