@@ -126,7 +126,7 @@ TEST_F(ZipCsomagTeszt, SupportCopyBlanksTheMailPasswordAndThePasswordHashes) {
     std::memcpy(&ures, t[1].second.data(), sizeof ures);
     EXPECT_EQ(ures.SMTPpwd.raw(), "");
     EXPECT_EQ(ures.SMTPhostNev.raw(), "smtp.pelda.hu");
-    EXPECT_EQ(ures.SMTPhostport, 587);
+    EXPECT_EQ(static_cast<int>(ures.SMTPhostport), 587);
     const std::string nullak(sizeof ures.SMTPpwd, '\0');
     EXPECT_EQ(t[1].second.substr(offsetof(SMTPtype, SMTPpwd), sizeof ures.SMTPpwd), nullak);
     EXPECT_EQ(t[2].first, "ulst.dta");
@@ -135,7 +135,7 @@ TEST_F(ZipCsomagTeszt, SupportCopyBlanksTheMailPasswordAndThePasswordHashes) {
         ULSTtype k{};
         std::memcpy(&k, t[2].second.data() + r * sizeof k, sizeof k);
         EXPECT_EQ(k.jelszo.raw(), "");
-        EXPECT_EQ(k.kod, static_cast<Integer>(r + 1));
+        EXPECT_EQ(static_cast<Integer>(k.kod), static_cast<Integer>(r + 1));
         EXPECT_EQ(k.aktiv, 1);
     }
     EXPECT_EQ(t[2].second.find("hash-of"), std::string::npos);
