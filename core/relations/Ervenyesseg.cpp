@@ -63,8 +63,11 @@ void BertablaFileBeallitas(int jelleg) {
 }
 
 bool BankszamlaErvenyes(const std::string& datum, bool ellenoriz) {
-    if (!ellenoriz) return true;
-    std::string kezd = DBrek.kezd.raw(), vege = DBrek.vege.raw();
+    return !ellenoriz || BankszamlaErvenyes(DBrek, datum);
+}
+
+bool BankszamlaErvenyes(const DBtype& db, const std::string& datum) {
+    std::string kezd = db.kezd.raw(), vege = db.vege.raw();
     if (!lbx::uresDatum(kezd) && kezd > datum) return false;
     if (!lbx::uresDatum(vege) && vege < datum) return false;
     return true;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/records/Kotelezettseg.h"
+
 namespace lbx {
 
 // Assigns BERDfile (closed first) to the data folder's pay table
@@ -17,6 +19,8 @@ std::string BertablaSzam(int jelleg);
 // True when `ellenoriz` is off, or the date lies within the validity of the
 // bank account in DBrek (blank bounds are open; whole date texts compared).
 bool BankszamlaErvenyes(const std::string& datum, bool ellenoriz);
+// The same test of any account record.
+bool BankszamlaErvenyes(const DBtype& db, const std::string& datum);
 
 // Month text "yyyy.mm" and pay-item code. True when the membership in EGPrek
 // (NYPrek) covers the month and the code has a payment: codes starting with

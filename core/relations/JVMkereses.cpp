@@ -30,7 +30,7 @@ bool nincsDatum(const std::string& datum) {
 
 }  // namespace
 
-void JVMbetoltesDatumra(const std::string& datum) {
+JVMtype JVMdatumra(const JVMtype* recs, std::size_t n, const JVtype& jv, const std::string& datum) {
     std::string d = nincsDatum(datum) ? EvSzam + ".12.31" : datum;
     std::string nap = lbx::resz(d, 8, 2);
     int honapHossz = HonapNapjai(lbx::szamResz(d, 0, 4), lbx::szamResz(d, 5, 2));
@@ -43,32 +43,33 @@ void JVMbetoltesDatumra(const std::string& datum) {
         felso = napCsere(d, "99");
     }
     if (lbx::resz(d, 5, 5) == "12.31") also.clear();
-    std::string kilep = JVrek.kilep.raw();
+    std::string kilep = jv.kilep.raw();
     if (!lbx::uresDatum(kilep) && felso > kilep) felso = kilep;
 
     const std::string alsoHo = lbx::evHonap(also), felsoHo = lbx::evHonap(felso);
-    JOGVMUNKfile.seek(0);
-    JVMnullazas();
-    std::vector<JVMtype> recs = JOGVMUNKfile.readAll<JVMtype>();
     const JVMtype* utolso = nullptr;
-    bool volt = false;
-    for (const JVMtype& r : recs) {
-        if (r.ssz != JVrek.ssz) continue;
-        if (JVrek.jvssz != 0 && r.jvssz != JVrek.jvssz) continue;
+    const JVMtype* ervenyes = nullptr;
+    for (std::size_t i = 0; i < n; ++i) {
+        const JVMtype& r = recs[i];
+        if (r.ssz != jv.ssz) continue;
+        if (jv.jvssz != 0 && r.jvssz != jv.jvssz) continue;
         utolso = &r;
         std::string vege = r.ErvVege.raw();
         if (lbx::evHonap(r.ErvKezd.raw()) <= felsoHo &&
-            (lbx::uresDatum(vege) || lbx::evHonap(vege) >= alsoHo)) {
-            JVMrek = r;
-            volt = true;
-        }
+            (lbx::uresDatum(vege) || lbx::evHonap(vege) >= alsoHo))
+            ervenyes = &r;
     }
-    if (!volt) {
-        if (utolso)
-            JVMrek = *utolso;
-        else
-            std::memset(static_cast<void*>(&JVMrek), 0, sizeof JVMrek);
-    }
+    if (ervenyes) return *ervenyes;
+    if (utolso) return *utolso;
+    JVMtype ures;
+    std::memset(static_cast<void*>(&ures), 0, sizeof ures);
+    return ures;
+}
+
+void JVMbetoltesDatumra(const std::string& datum) {
+    JOGVMUNKfile.seek(0);
+    std::vector<JVMtype> recs = JOGVMUNKfile.readAll<JVMtype>();
+    JVMrek = JVMdatumra(recs.data(), recs.size(), JVrek, datum);
 }
 
 void JVMbetoltesBJhez() {

@@ -7,9 +7,11 @@
 // texts "yyyy.mm.dd"; day "00" stands for the whole month.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
-#include "core/records/Mezok.h"
+#include "core/records/Jogviszony.h"
+#include "core/records/Munkaadat.h"
 
 namespace lbx {
 
@@ -36,6 +38,9 @@ bool JVidoszakEllenorzes(const std::string& kezd, const std::string& vege, Integ
 // every record started by then, an exit date before the date the exit date.
 // JVrek.jvssz 0 takes the employee's records of every relationship.
 void JVMbetoltesDatumra(const std::string& datum);
+// The same over records in memory, for the relationship `jv`: the record
+// JVMbetoltesDatumra would load (buffers untouched).
+JVMtype JVMdatumra(const JVMtype* recs, std::size_t n, const JVtype& jv, const std::string& datum);
 
 // The work data with the ssz, jvssz and JVMssz of BJrek into JVMrek (the
 // reset record when there is none), read from the open JOGVMUNKfile.

@@ -57,6 +57,19 @@ void sorrendbeRak(T* rekordok, std::vector<std::size_t>& sorrend) {
     }
 }
 
+// Records in memory put into the quicksort's order of their keys, when there
+// are at least two.
+template <class T, class KulcsFn>
+void quicksortRendezes(std::vector<T>& rekordok, KulcsFn&& kulcs) {
+    if (rekordok.size() < 2) return;
+    std::vector<std::string> kulcsok;
+    kulcsok.reserve(rekordok.size());
+    for (const T& r : rekordok) kulcsok.push_back(kulcs(r));
+    std::ptrdiff_t pivot = -1;
+    std::vector<std::size_t> sorrend = quicksortSorrend(std::move(kulcsok), pivot);
+    sorrendbeRak(rekordok.data(), sorrend);
+}
+
 // Sorts the file of the file variable f, opened with its opener, when it holds
 // at least `legalabb` records, and closes it (also when an I/O error is
 // raised). The pivot buffer receives the last pivot record. True when sorted.

@@ -1,5 +1,6 @@
 // Reading number texts and the rounding rule of every money computation.
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -70,6 +71,21 @@ double Kerekit(int n, double x) {
     double a = std::fabs(x) + 0.000001;
     double szorzo = std::pow(10.0, n);
     return elojel * (std::round(a * szorzo) / szorzo);
+}
+
+double parosKerekites(double x) { return std::nearbyint(x); }
+
+std::string FixpontosSzoveg(double x, int w, int d) {
+    d = d < 0 ? 0 : (d > 30 ? 30 : d);
+    w = w < 0 ? 0 : w;
+    double r = Kerekit(d, x);
+    if (r == 0) r = 0.0;  // no "-0"
+    const int n = std::snprintf(nullptr, 0, "%*.*f", w, d, r);
+    if (n <= 0) return std::string();
+    std::string t(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(t.data(), t.size(), "%*.*f", w, d, r);
+    t.resize(static_cast<std::size_t>(n));
+    return t;
 }
 
 }  // namespace lbx

@@ -9,7 +9,9 @@
 // Number texts use "," as the decimal mark; "." typed by a user is accepted.
 // Amount texts group the whole part by three with "'" (1'234'567,89).
 // Rounding: Kerekit is the one rule of every money computation (an exact half
-// goes away from zero); nothing else here rounds money.
+// goes away from zero); nothing else here rounds money. parosKerekites is the
+// plain rounding to a whole number (an exact half to the even neighbour) of
+// progress positions, counts and the rules that name it.
 #pragma once
 
 #include <stdexcept>
@@ -72,6 +74,14 @@ double SzamErtek(std::string_view szoveg);
 // x rounded to n decimals, an exact (decimal) half away from zero:
 // Kerekit(2, 2.675) = 2.68, Kerekit(0, -2.5) = -3.
 double Kerekit(int n, double x);
+// x rounded to a whole number, an exact half to the even neighbour:
+// parosKerekites(2.5) = 2, parosKerekites(3.5) = 4.
+double parosKerekites(double x);
+// x with d decimals and "." as the decimal mark, right-aligned in a field of
+// w (blanks on the left); a longer text is widened, never cut. The last
+// decimal is rounded as Kerekit rounds: FixpontosSzoveg(1234.5, 8, 0) =
+// "    1235", FixpontosSzoveg(-0.25, 0, 1) = "-0.3"; never "-0".
+std::string FixpontosSzoveg(double x, int w, int d);
 
 // --- Amounts ----------------------------------------------------------------
 

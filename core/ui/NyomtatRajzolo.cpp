@@ -14,6 +14,7 @@
 
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/Nyconf.h"
+#include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 
 namespace lbx {
@@ -22,7 +23,7 @@ Betumeretek nyconfMeretek() {
     return {NYCONFrek.surit, NYCONFrek.elite, NYCONFrek.pica, NYCONFrek.szeles};
 }
 
-int kerekitParos(double x) { return static_cast<int>(std::nearbyint(x)); }
+int kerekitParos(double x) { return static_cast<int>(parosKerekites(x)); }
 
 QFont nyomtatBetu(int pontmeret, bool felkover) {
     QFont f(QStringLiteral("DejaVu Sans Mono"));

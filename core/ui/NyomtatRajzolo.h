@@ -26,8 +26,7 @@ struct Betumeretek {
 // The sizes of NYCONFrek.
 Betumeretek nyconfMeretek();
 
-// Rounds to the nearest whole number; an exact half goes to the even
-// neighbour (2.5 -> 2, 3.5 -> 4).
+// lbx::parosKerekites as an int (2.5 -> 2, 3.5 -> 4).
 int kerekitParos(double x);
 
 struct RajzMod {

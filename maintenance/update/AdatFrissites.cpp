@@ -38,15 +38,7 @@ void haladas(std::size_t i, std::size_t n) {
 }
 
 // The pay items in code order, by the program's quicksort.
-void kodSorrendbe(std::vector<JRtype>& recs) {
-    if (recs.size() < 2) return;
-    std::vector<std::string> kulcsok;
-    kulcsok.reserve(recs.size());
-    for (const JRtype& r : recs) kulcsok.push_back(JogcimKulcs(r));
-    std::ptrdiff_t pivot = -1;
-    std::vector<std::size_t> sorrend = quicksortSorrend(std::move(kulcsok), pivot);
-    sorrendbeRak(recs.data(), sorrend);
-}
+void kodSorrendbe(std::vector<JRtype>& recs) { quicksortRendezes(recs, JogcimKulcs); }
 
 // The wage-table record takes the computation settings of its pay item.
 void berTablaIgazitas(JRtype& b, const JRtype& r) {

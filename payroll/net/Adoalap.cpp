@@ -59,7 +59,7 @@ void kafeteriaErtekeles(SzamfejtesAllapot& a) {
             jr.szorzo = netto::tetelSzorzo(a, jr);
             jr.sz_alap = JogcimAlapSzamitas(a, jr, a.urlap.honap);
             if (jr.egyseg == 1) {
-                jr.sz_ert = netto::parosKerekites(jr.sz_alap * jr.erteke * jr.szorzo / 100);
+                jr.sz_ert = parosKerekites(jr.sz_alap * jr.erteke * jr.szorzo / 100);
                 jr.egyseg = 0;
             } else {
                 jr.sz_ert = Kerekit(2, jr.erteke * jr.szorzo);

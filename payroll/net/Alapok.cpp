@@ -16,7 +16,7 @@ namespace {
 void penztarSorErtek(JRtype& jr, double alap) {
     jr.sz_alap = alap;
     jr.sz_ert = jr.egyseg == 0 ? Kerekit(2, jr.erteke * jr.szorzo)
-                               : netto::parosKerekites(alap * jr.erteke * jr.szorzo / 100);
+                               : parosKerekites(alap * jr.erteke * jr.szorzo / 100);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Shared pieces of the steps from the tax base to the net pay.
 #include "payroll/net/NettoSegito.h"
 
-#include <cmath>
-
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
@@ -23,8 +21,6 @@ long long kodSzam(const JRtype& jr) {
     long long n = 0;
     return EgeszSzam(kod, n) ? n : -1;
 }
-
-double parosKerekites(double x) { return std::nearbyint(x); }
 
 double tetelSzorzo(SzamfejtesAllapot& a, const JRtype& jr) {
     if (!jr.szkeres) return 1;

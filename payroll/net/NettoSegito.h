@@ -1,7 +1,6 @@
 // Shared pieces of the steps from the tax base to the net pay: code tests,
-// the rounding to even, the multiplier of a row, the month's stored
-// computations and item rows, the employee's family record and the texts of
-// amounts in questions.
+// the multiplier of a row, the month's stored computations and item rows,
+// the employee's family record and the texts of amounts in questions.
 #pragma once
 
 #include <initializer_list>
@@ -23,9 +22,6 @@ namespace netto {
 // The code's digits read as a number (31111 is a number of its own); -1 when
 // the code is no whole number.
 long long kodSzam(const JRtype& jr);
-
-// x rounded to a whole number, an exact half to the even neighbour.
-double parosKerekites(double x);
 
 // The multiplier of a row: 1, or the answer of the multiplier dialog (the
 // code and the name shown, 1 offered) when the row asks for one.

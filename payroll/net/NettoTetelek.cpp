@@ -31,7 +31,7 @@ void nettohozKoltseg(SzamfejtesAllapot& a, JRtype& jr) {
         jr.ktsg_ft = jr.sz_ert >= korlat ? korlat : jr.sz_ert;
     }
     if (jr.ktsg_ft == 0 && jr.ktsg_sz != 0)
-        jr.ktsg_ft = netto::parosKerekites(jr.ktsg_sz * jr.sz_ert / 100);
+        jr.ktsg_ft = parosKerekites(jr.ktsg_sz * jr.sz_ert / 100);
     if ((jr.ktsgtip == 2 || jr.ktsgtip == 3 || jr.ktsgtip == 5) && jr.ktsg_ft == 0 &&
         jr.sz_ert != 0)
         if (auto v = ui().input("Tételes költség bekérés", megnevezes, ""))

@@ -1,10 +1,16 @@
-// One call per family of report forms.
+// One call per family of report forms; the report host is made first.
 #include "reports/ui/Urlapok.h"
 
+#include "reports/ui/host/Nyomtatasok.h"
+#include "reports/ui/monthly/JHOurlapok.h"
 #include "reports/ui/register/RegiszterUrlapok.h"
 
 namespace lbx {
 
-void reportsUrlapokRegisztralasa(QWidget* szulo) { regiszterUrlapokRegisztralasa(szulo); }
+void reportsUrlapokRegisztralasa(QWidget* szulo) {
+    auto* host = new TNyomtatasok(szulo);
+    regiszterUrlapokRegisztralasa(szulo);
+    jhoUrlapokRegisztralasa(szulo, host);
+}
 
 }  // namespace lbx

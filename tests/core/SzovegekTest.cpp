@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
@@ -124,6 +125,24 @@ TEST(Szamok, KerekitRoundsHalfAwayFromZero) {
         {0, 2.4999, 2}, {0, 1234.5, 1235}, {2, 1.005, 1.01}, {2, 12.344, 12.34}, {0, -0.4, 0},
     };
     for (const auto& e : esetek) EXPECT_DOUBLE_EQ(Kerekit(e.n, e.x), e.vart) << e.n << " " << e.x;
+}
+
+// The plain rounding to even and the fixed-point text of the reports.
+TEST(Szamok, ParosKerekitesAndFixpontosSzoveg) {
+    for (auto [x, vart] :
+         {std::pair{2.5, 2.0}, {3.5, 4.0}, {-2.5, -2.0}, {0.49, 0.0}, {66.5, 66.0}})
+        EXPECT_DOUBLE_EQ(parosKerekites(x), vart) << x;
+    struct Eset {
+        double x;
+        int w, d;
+        const char* vart;
+    };
+    const Eset esetek[] = {
+        {1234.5, 8, 0, "    1235"}, {-0.25, 0, 1, "-0.3"},          {-0.4, 5, 0, "    0"},
+        {280000, 8, 0, "  280000"}, {123456789, 8, 0, "123456789"}, {2.675, 7, 2, "   2.68"},
+        {15, 0, 0, "15"},           {0, 11, 0, "          0"}};
+    for (const Eset& e : esetek)
+        EXPECT_EQ(FixpontosSzoveg(e.x, e.w, e.d), e.vart) << e.x << " " << e.w << " " << e.d;
 }
 
 TEST(Osszegek, OsszegFormaz) {

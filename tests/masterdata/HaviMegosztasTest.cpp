@@ -9,27 +9,10 @@
 #include "masterdata/worknumbers/HaviMegosztas.h"
 #include "platform/Paths.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
+#include "tests/support/RiportEv.h"
 
 namespace lbx::test {
 namespace {
-
-MHSZtype megosztas(Integer ssz, Integer jvssz, const std::string& kod, Double arany) {
-    MHSZtype r{};
-    MHSZnullazas(r);
-    r.ssz = ssz;
-    r.jvssz = jvssz;
-    r.kod.set(kod);
-    r.Arany = arany;
-    return r;
-}
-
-MSZtype munkaszamRekord(const std::string& kod, const std::string& nev) {
-    MSZtype r{};
-    MSZnullazas(r);
-    r.kod.set(kod);
-    r.Nev.set(JobbraTolt(nev, 40));
-    return r;
-}
 
 class HaviMegosztas : public TorzsadatTeszt {
   protected:
@@ -72,7 +55,8 @@ TEST_F(HaviMegosztas, TheMonthListsWhoIsEmployedInTheMonth) {
     jvm.MKor.set("Raktáros");
     ev.munkaadatok = {jvm, munkaadatRekord(4, 1, 1, "2025.03.31")};
     ev.iras();
-    honapIras(3, {megosztas(2, 1, "A", 50), megosztas(2, 1, "B", 50), megosztas(4, 1, "A", 100)});
+    honapIras(3,
+              {mszhRekord(2, 1, "A", 50), mszhRekord(2, 1, "B", 50), mszhRekord(4, 1, "A", 100)});
 
     const std::vector<std::string> sorok = HMSZlistaBetoltes(3);
     ASSERT_EQ(sorok.size(), 2u);
@@ -108,8 +92,8 @@ TEST_F(HaviMegosztas, TheSplitCanBeLeftAtHundredAsTheLabelShowsIt) {
     rekordokIrasa(y("MSZAMOK.DTA"), std::vector<MSZtype>{munkaszamRekord("K", "Konyha")});
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);
-        std::vector<MHSZtype> recs = {megosztas(9, 1, "K", 100)};  // someone else's
-        for (Double a : e.aranyok) recs.push_back(megosztas(2, 1, "K", a));
+        std::vector<MHSZtype> recs = {mszhRekord(9, 1, "K", 100)};  // someone else's
+        for (Double a : e.aranyok) recs.push_back(mszhRekord(2, 1, "K", a));
         honapIras(2, recs);
         const HMSZreszlet r = HMSZreszletBetoltes(2);
         EXPECT_EQ(r.sorok.size(), e.aranyok.size());
@@ -161,8 +145,8 @@ TEST_F(HaviMegosztas, TheSheetStoresOnlyANumberWithAShare) {
 }
 
 TEST_F(HaviMegosztas, CopyingAppendsAfterTheTargetOrReplacesIt) {
-    honapIras(1, {megosztas(1, 1, "A", 100), megosztas(2, 1, "B", 100)});
-    honapIras(2, {megosztas(3, 1, "C", 100)});
+    honapIras(1, {mszhRekord(1, 1, "A", 100), mszhRekord(2, 1, "B", 100)});
+    honapIras(2, {mszhRekord(3, 1, "C", 100)});
 
     ui->expectAsk(HMSZ_MASOLAS_KERDES, true).expectMessage("A másolás megtörtént (2 tétel).");
     ASSERT_TRUE(HMSZmasolas(1, 2, false, false));
@@ -182,7 +166,7 @@ TEST_F(HaviMegosztas, CopyingAppendsAfterTheTargetOrReplacesIt) {
 
     const std::string elozo = haviFajl(adatEvKonyvtar("2024"), "MSZH", 12);
     makeFolders(adatEvKonyvtar("2024"));
-    rekordokIrasa(elozo, std::vector<MHSZtype>{megosztas(5, 2, "E", 100)});
+    rekordokIrasa(elozo, std::vector<MHSZtype>{mszhRekord(5, 2, "E", 100)});
     ui->expectAsk(HMSZ_MASOLAS_KERDES, true).expectMessage("A másolás megtörtént (1 tétel).");
     ASSERT_TRUE(HMSZmasolas(12, 1, true, false));
     recs = honapOlvasas(1);
@@ -193,8 +177,8 @@ TEST_F(HaviMegosztas, CopyingAppendsAfterTheTargetOrReplacesIt) {
 }
 
 TEST_F(HaviMegosztas, RefusedCopiesChangeNoFile) {
-    honapIras(1, {megosztas(1, 1, "A", 100)});
-    honapIras(2, {megosztas(3, 1, "C", 100)});
+    honapIras(1, {mszhRekord(1, 1, "A", 100)});
+    honapIras(2, {mszhRekord(3, 1, "C", 100)});
     const std::string janBajtok = readFile(ho(1));
     const std::string febBajtok = readFile(ho(2));
     struct Eset {

@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "shell/ceg/ZorqY.h"
 #include "tests/support/CegFixture.h"
+#include "tests/support/RiportEv.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/support/TorzsadatEv.h"
 
@@ -72,15 +73,7 @@ class KifizetesTeszt : public AdatTeszt {
     static DBtype szamla(Integer ssz, float fix, float szaz = 0,
                          const std::string& kezd = URES_DATUM,
                          const std::string& vege = URES_DATUM) {
-        DBtype d{};
-        d.ssz = ssz;
-        d.szla.set("11111111-22222222");
-        d.bnev.set("Bank");
-        d.kezd.setRaw(kezd);
-        d.vege.setRaw(vege);
-        d.fixft = fix;
-        d.szaz = szaz;
-        return d;
+        return bankszamlaRekord(ssz, fix, szaz, kezd, vege);
     }
 
     static HBtype fizetes(Integer ssz, Integer sorszam, const std::string& datum, double elszam,

@@ -13,7 +13,7 @@
 #include "core/dates/Datumok.h"
 #include "core/ui/Gomb.h"
 #include "maintenance/check/HibaEll.h"
-#include "maintenance/ui/repair/CsikUi.h"
+#include "core/ui/CsikUi.h"
 #include "platform/ui/QtUi.h"
 
 THibaEllForm::THibaEllForm(QWidget* parent) : QDialog(parent) {

@@ -10,7 +10,7 @@
 #include "core/dates/Datumok.h"
 #include "core/ui/Gomb.h"
 #include "maintenance/closing/HaviZaras.h"
-#include "maintenance/ui/repair/CsikUi.h"
+#include "core/ui/CsikUi.h"
 
 THaviZarasForm::THaviZarasForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Havi zárás"));

@@ -24,7 +24,7 @@
 #include "core/ui/Parbeszedek.h"
 #include "core/ui/ExtListBox.h"
 #include "maintenance/frame/Munkaidokeret.h"
-#include "maintenance/ui/repair/CsikUi.h"
+#include "core/ui/CsikUi.h"
 #include "platform/Ui.h"
 #include "platform/UpperCase.h"
 #include "platform/ui/QtUi.h"

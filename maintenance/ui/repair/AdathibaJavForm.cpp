@@ -11,7 +11,7 @@
 #include "core/dates/Datumok.h"
 #include "core/ui/Gomb.h"
 #include "maintenance/repair/HonapJavitas.h"
-#include "maintenance/ui/repair/CsikUi.h"
+#include "core/ui/CsikUi.h"
 #include "platform/ui/QtUi.h"
 
 TAdathibaJavForm::TAdathibaJavForm(QWidget* parent) : QDialog(parent) {

@@ -8,7 +8,7 @@
 
 #include "core/ui/Gomb.h"
 #include "maintenance/repair/Vegyes.h"
-#include "maintenance/ui/repair/CsikUi.h"
+#include "core/ui/CsikUi.h"
 #include "platform/ui/QtUi.h"
 
 TVegyesForm::TVegyesForm(QWidget* parent) : QDialog(parent) {

@@ -11,7 +11,7 @@
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
 #include "maintenance/repair/Visszaallitas.h"
-#include "maintenance/ui/repair/CsikUi.h"
+#include "core/ui/CsikUi.h"
 #include "platform/ui/QtUi.h"
 
 namespace {

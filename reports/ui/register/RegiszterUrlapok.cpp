@@ -53,7 +53,7 @@ void regiszterUrlapokRegisztralasa(QWidget* szulo) {
         v.ok = bj->exec() == QDialog::Accepted;
         const szerzodes::BJertekek e = bj->ertekek();
         v.mezok = szerzodes::bjMezok(e);
-        v.mezok["CBosszMSZ"] = bj->CBosszMSZ->isChecked() ? "1" : "0";
+        v.mezok["CBosszMSZ"] = std::string(1, bj->CBosszMSZ->isChecked() ? '1' : '0');
         v.mezok["Emunkaszam"] = bj->Emunkaszam->text().toStdString();
         v.ki = e;
         return v;

@@ -1,19 +1,19 @@
-// While a repair form runs a routine, the routine's progress goes to the
-// form's own progress bar; every other prompt goes on to the port in use.
+// A Ui port that passes every prompt on to the port in use when it was made,
+// and is the port in use for its own lifetime. A port that handles a part
+// itself derives from it and overrides that part only (a form's own progress
+// bar, a test's record of the bar).
 #pragma once
-
-#include <QProgressBar>
 
 #include "platform/Ui.h"
 
 namespace lbx {
 
-class CsikUi final : public Ui {
+class TovabbitoUi : public Ui {
   public:
-    explicit CsikUi(QProgressBar* csik) : alap_(ui()), csik_(csik) { setUi(this); }
-    ~CsikUi() override { setUi(&alap_); }
-    CsikUi(const CsikUi&) = delete;
-    CsikUi& operator=(const CsikUi&) = delete;
+    TovabbitoUi() : alap_(ui()) { setUi(this); }
+    ~TovabbitoUi() override { setUi(&alap_); }
+    TovabbitoUi(const TovabbitoUi&) = delete;
+    TovabbitoUi& operator=(const TovabbitoUi&) = delete;
 
     void message(const std::string& t) override { alap_.message(t); }
     bool ask(const std::string& t) override { return alap_.ask(t); }
@@ -38,22 +38,14 @@ class CsikUi final : public Ui {
         return alap_.choosePrinter(c, p);
     }
     void beep() override { alap_.beep(); }
-    void progressStart(const std::string&, int maximum) override {
-        csik_->setMaximum(maximum);
-        csik_->setValue(0);
+    void progressStart(const std::string& t, int maximum) override {
+        alap_.progressStart(t, maximum);
     }
-    void progressStep(int position) override {
-        csik_->setValue(position);
-        csik_->repaint();
-    }
-    void progressFinish() override {
-        csik_->setMaximum(100);
-        csik_->setValue(0);
-    }
+    void progressStep(int position) override { alap_.progressStep(position); }
+    void progressFinish() override { alap_.progressFinish(); }
 
   private:
     Ui& alap_;
-    QProgressBar* csik_;
 };
 
 }  // namespace lbx

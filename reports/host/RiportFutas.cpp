@@ -1,0 +1,125 @@
+// The report run (see RiportFutas.h).
+#include "reports/host/RiportFutas.h"
+
+#include "core/files/RecordFile.h"
+#include "core/legal/EvesOsszegek.h"
+#include "core/print/Nyconf.h"
+#include "core/print/NyomtatFajl.h"
+#include "core/text/Szovegek.h"
+#include "platform/Alaphelyzet.h"
+#include "platform/Ui.h"
+
+namespace lbx {
+
+namespace {
+
+RiportFutas* futo = nullptr;
+
+const AlaphelyzetResz riportFutasAlaphelyzet(Reteg::reports, "riport futas",
+                                             [] { futo = nullptr; });
+
+int csikErtek(std::int64_t pozicio, std::int64_t meret) {
+    return static_cast<int>(
+        parosKerekites(static_cast<double>(pozicio) / static_cast<double>(meret) * 100));
+}
+
+}  // namespace
+
+RiportFutas::RiportFutas(bool fekvo) : elozo_(futo) {
+    if (fekvo) NyomtElforgatas = true;
+    futo = this;
+    try {
+        NyomtatasKezdes();
+        ui().progressStart("Feldolgozás", 100);
+    } catch (...) {
+        zaras();
+        throw;
+    }
+}
+
+RiportFutas::~RiportFutas() { zaras(); }
+
+RecordFile& RiportFutas::fajl(RecordFile& f) {
+    fajlok_.push_back(&f);
+    return f;
+}
+
+void RiportFutas::vegen(std::function<void()> lepes) { lepesek_.push_back(std::move(lepes)); }
+
+void RiportFutas::csik(std::int64_t pozicio, std::int64_t meret) {
+    if (meret <= 0) return;
+    const int uj = csikErtek(pozicio, meret);
+    if (uj == csik_) return;
+    csik_ = uj;
+    ui().progressStep(uj);
+}
+
+bool RiportFutas::kivaHonap(int honap) {
+    auto it = kiva_.find(honap);
+    if (it == kiva_.end()) it = kiva_.emplace(honap, KIVAhonap(honap)).first;
+    return it->second;
+}
+
+double RiportFutas::lapKapacitas(Betumeret b) {
+    const double l = NYCONFrek.maxsor;
+    const double pica = NYCONFrek.pica;
+    switch (b) {
+        case Betumeret::Elite:
+            return NYCONFrek.elite ? l * pica / NYCONFrek.elite : l;
+        case Betumeret::Surit:
+            return NYCONFrek.surit ? l * pica / NYCONFrek.surit : l;
+        case Betumeret::Pica:
+            break;
+    }
+    return l;
+}
+
+void RiportFutas::vege() {
+    NyomtatasVege();
+    NyomtMegmutatas();
+    zaras();
+}
+
+RiportFutas* RiportFutas::aktualis() { return futo; }
+
+void RiportFutas::zaras() noexcept {
+    if (zarva_) return;
+    zarva_ = true;
+    for (auto it = lepesek_.rbegin(); it != lepesek_.rend(); ++it) {
+        try {
+            (*it)();
+        } catch (...) {
+        }
+    }
+    for (RecordFile* f : fajlok_) f->close();
+    try {
+        NyomtatFile.close();
+    } catch (...) {
+    }
+    try {
+        ui().progressFinish();
+    } catch (...) {
+    }
+    NyomtElforgatas = false;
+    if (futo == this) futo = elozo_;
+}
+
+void riportCsik(std::int64_t pozicio, std::int64_t meret) {
+    if (RiportFutas* f = RiportFutas::aktualis()) {
+        f->csik(pozicio, meret);
+    } else if (meret > 0) {
+        ui().progressStep(csikErtek(pozicio, meret));
+    }
+}
+
+bool HonapNullaTiltas(int honap) {
+    if (honap != 0) return false;
+    ui().message("Válasszon hónapot!");
+    return true;
+}
+
+void HianyosListaMegjegyzes() {
+    NyomtatFile.writeln(NyKiemelBe + HIANYOS_LISTA_SZOVEG + NyKiemelKi);
+}
+
+}  // namespace lbx

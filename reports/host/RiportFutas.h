@@ -1,0 +1,94 @@
+// The run every report of the report host follows, as one scope object:
+//
+//     RiportFutas futas;              // or RiportFutas futas(true) for landscape
+//     futas.fajl(BERJfile);           // closed when the run ends, however it ends
+//     ... BERJnyitas(); walk the file, futas.csik(i + 1, n) after each record ...
+//     if (futas.lapVege(sorok, Betumeret::Elite)) ...
+//     futas.vege();                   // closes the print file, shows the preview
+//
+// Making the object sets the landscape flag NyomtElforgatas when asked, calls
+// NyomtatasKezdes (NYCONFrek read, the print file emptied) and starts the
+// host's bar at 0 (the Ui port's progress, 0-100). Leaving the scope, by
+// vege() or by an exception part-way, closes every registered file and the
+// print file, runs the registered restore steps, finishes the bar and clears
+// the landscape flag; only vege() shows the preview, so a run stopped by an
+// I/O error shows no half-written file (the error goes on to the caller and
+// the application's handler reports it).
+//
+// The run also answers KIVAhonap once per month (a question it asks is not
+// asked again in the same run) and gives the page capacities of the print
+// settings on real numbers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lbx {
+
+class RecordFile;
+
+// The pitch a report prints in; it scales the lines per page.
+enum class Betumeret { Pica, Elite, Surit };
+
+class RiportFutas {
+  public:
+    explicit RiportFutas(bool fekvo = false);
+    ~RiportFutas();
+    RiportFutas(const RiportFutas&) = delete;
+    RiportFutas& operator=(const RiportFutas&) = delete;
+
+    // Closes f when the run ends; returns f.
+    RecordFile& fajl(RecordFile& f);
+    // A step run when the run ends (the last registered first), such as
+    // pointing a file variable back at the data folder.
+    void vegen(std::function<void()> lepes);
+
+    // The bar at pozicio / meret x 100, an exact half to even; nothing for an
+    // empty file. The Ui port is told only when the position changes.
+    void csik(std::int64_t pozicio, std::int64_t meret);
+    int csikAllas() const { return csik_; }
+
+    // KIVAhonap(honap), asked once per month in this run.
+    bool kivaHonap(int honap);
+
+    // Lines per page of NYCONFrek at the pitch: maxsor at Pica, maxsor x
+    // normal size / elite (condensed) size at Elite (Surit).
+    static double lapKapacitas(Betumeret b);
+    // The page ends after the line that takes the counter past the capacity.
+    static bool lapVege(int sorok, Betumeret b) { return sorok > lapKapacitas(b); }
+
+    // NyomtatasVege, then the preview; the rest as on leaving.
+    void vege();
+
+    // The run under way (the innermost), or nullptr.
+    static RiportFutas* aktualis();
+
+  private:
+    void zaras() noexcept;
+
+    std::vector<RecordFile*> fajlok_;
+    std::vector<std::function<void()>> lepesek_;
+    std::map<int, bool> kiva_;
+    RiportFutas* elozo_;
+    int csik_ = 0;
+    bool zarva_ = false;
+};
+
+// Moves the bar of the run under way (see RiportFutas::csik); outside a run
+// the Ui port's progress is stepped directly.
+void riportCsik(std::int64_t pozicio, std::int64_t meret);
+
+// Month 0 ("Válasszon hónapot!") refused before anything is opened or
+// created: the message "Válasszon hónapot!" and true. False for 1-12.
+bool HonapNullaTiltas(int honap);
+
+// The bold closing note of a report that went on past a "Súlyos hiba!":
+// one line of NyomtatFile.
+void HianyosListaMegjegyzes();
+inline constexpr const char* HIANYOS_LISTA_SZOVEG =
+    "FIGYELEM! A lista hiányos: a jelzett hiba miatt nem minden adat szerepel benne.";
+
+}  // namespace lbx
