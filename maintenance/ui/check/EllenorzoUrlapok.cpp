@@ -1,5 +1,7 @@
 #include "maintenance/ui/check/EllenorzoUrlapok.h"
 
+#include <QComboBox>
+
 #include "maintenance/ui/check/HibaEllForm.h"
 #include "maintenance/ui/closing/HaviZarasForm.h"
 #include "shell/registry/Szerzodes.h"
