@@ -1,17 +1,21 @@
-// PDF output speed. Goal: a 1 000-page print file (a typical elite report:
-// header, title, 68 framed body lines a page) becomes a PDF in under 5 s.
+// PDF output and preview speed. Goals: a 1 000-page print file (a typical
+// elite report: header, title, 68 framed body lines a page) becomes a PDF in
+// under 1 s, and its preview opens at the first page in under 0.2 s.
 // Baseline in the same run: the same file drawn one character at a time.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <string>
 
 #include "core/print/NyomtatElemzes.h"
+#include "core/print/NyomtatFajl.h"
+#include "core/ui/NyomtForm.h"
 #include "core/ui/NyomtatRajzolo.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/Codepage.h"
 #include "tests/support/TestKornyezet.h"
 
@@ -39,7 +43,7 @@ const std::string& fajl() {
     return f;
 }
 
-void BM_Pdf1000Pages_GoalUnder5s(benchmark::State& st) {
+void BM_Pdf1000Pages_GoalUnder1s(benchmark::State& st) {
     lbx::test::TempDir dir;
     for (auto _ : st) {
         if (!lbx::PdfIras(dir / "ezer.pdf", fajl(), lbx::Betumeretek{}, false))
@@ -47,7 +51,25 @@ void BM_Pdf1000Pages_GoalUnder5s(benchmark::State& st) {
     }
     st.counters["pages"] = kOldalak;
 }
-BENCHMARK(BM_Pdf1000Pages_GoalUnder5s)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Pdf1000Pages_GoalUnder1s)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The preview made and opened on the print file, its first page drawn.
+void BM_Preview1000PagesFirstPage_GoalUnder200ms(benchmark::State& st) {
+    lbx::test::TempDir dir;
+    const std::string nyomtat = dir / "nyomtat.txt";
+    lbx::test::writeFile(nyomtat, fajl());
+    lbx::NyomtatFile.assign(nyomtat);
+    for (auto _ : st) {
+        TNyomt elonezet;
+        elonezet.FormActivate();
+        if (elonezet.oldal() != 1 || elonezet.oldalKep().isNull())
+            st.SkipWithError("no first page");
+    }
+    lbx::mindenAlaphelyzet();
+}
+BENCHMARK(BM_Preview1000PagesFirstPage_GoalUnder200ms)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Naive: every character drawn and measured on its own.
 void BM_Pdf1000Pages_CharacterAtATimeBaseline(benchmark::State& st) {
@@ -82,7 +104,7 @@ BENCHMARK(BM_Pdf1000Pages_CharacterAtATimeBaseline)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,9 +8,14 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QPdfWriter>
+#include <QLineF>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <array>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/Nyconf.h"
@@ -102,42 +107,55 @@ class BetuTar {
     std::map<std::pair<int, bool>, Betu> tar_;
 };
 
-void keret(QPainter& p, unsigned char kod, qreal x, qreal y, qreal w, qreal h) {
+// The PDF engine (also behind printing) compresses every page through two
+// work buffers of 10 MB. The allocator is told to keep buffers of that size
+// for the next page: handed back to the system and faulted in again on every
+// page they took most of the time of a long print.
+void nagyPufferekMegtartasa() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
+// The lines of a box-drawing cell, added to `vonalak` (drawn together).
+void keret(std::vector<QLineF>& vonalak, unsigned char kod, qreal x, qreal y, qreal w, qreal h) {
     const qreal cx = x + std::trunc(w / 2), cy = y + std::trunc(h / 2);
     const QPointF fent(cx, y), lent(cx, y + h), bal(x, cy), jobb(x + w, cy), kozep(cx, cy);
+    auto vonal = [&](const QPointF& a, const QPointF& b) { vonalak.emplace_back(a, b); };
     switch (kod) {
         case 20:
-            p.drawLine(fent, lent);
+            vonal(fent, lent);
             break;
         case 21:
-            p.drawLine(fent, lent), p.drawLine(bal, kozep);
+            vonal(fent, lent), vonal(bal, kozep);
             break;
         case 22:
-            p.drawLine(bal, kozep), p.drawLine(kozep, lent);
+            vonal(bal, kozep), vonal(kozep, lent);
             break;
         case 23:
-            p.drawLine(fent, kozep), p.drawLine(kozep, jobb);
+            vonal(fent, kozep), vonal(kozep, jobb);
             break;
         case 24:
-            p.drawLine(fent, kozep), p.drawLine(bal, jobb);
+            vonal(fent, kozep), vonal(bal, jobb);
             break;
         case 25:
-            p.drawLine(kozep, lent), p.drawLine(bal, jobb);
+            vonal(kozep, lent), vonal(bal, jobb);
             break;
         case 26:
-            p.drawLine(fent, lent), p.drawLine(kozep, jobb);
+            vonal(fent, lent), vonal(kozep, jobb);
             break;
         case 27:
-            p.drawLine(bal, jobb);
+            vonal(bal, jobb);
             break;
         case 28:
-            p.drawLine(fent, lent), p.drawLine(bal, jobb);
+            vonal(fent, lent), vonal(bal, jobb);
             break;
         case 29:
-            p.drawLine(bal, kozep), p.drawLine(kozep, fent);
+            vonal(bal, kozep), vonal(kozep, fent);
             break;
         case 30:
-            p.drawLine(lent, kozep), p.drawLine(kozep, jobb);
+            vonal(lent, kozep), vonal(kozep, jobb);
             break;
         default:
             break;
@@ -157,16 +175,12 @@ std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezd
     QPen toll(Qt::black);
     toll.setWidthF(std::max<qreal>(1.0, p.device()->logicalDpiX() / 144.0));
     p.setPen(toll);
+    // The glyphs of one font and the box lines of a page are drawn in one go
+    // each (their places are absolute).
     const Betu* b = &tar.betu(meret, felkover);
-    auto valt = [&](int uj, bool kov) {
-        meret = uj;
-        felkover = kov;
-        b = &tar.betu(meret, felkover);
-    };
-
-    // The glyphs of one font on one line are drawn in one go.
     QList<quint32> glyfek;
     QList<QPointF> helyek;
+    std::vector<QLineF> vonalak;
     auto kiir = [&] {
         if (glyfek.isEmpty()) return;
         QGlyphRun futam;
@@ -177,13 +191,24 @@ std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezd
         glyfek.clear();
         helyek.clear();
     };
+    auto valt = [&](int uj, bool kov) {
+        const Betu* ujBetu = &tar.betu(uj, kov);
+        if (ujBetu != b) kiir();
+        meret = uj;
+        felkover = kov;
+        b = ujBetu;
+    };
+    auto oldalVege = [&] {
+        kiir();
+        if (!vonalak.empty()) p.drawLines(vonalak.data(), static_cast<int>(vonalak.size()));
+        vonalak.clear();
+    };
 
     NyomtatOlvaso olvaso(fajl, kezdet);
     NyomtatElem e;
     std::size_t db = 0;
     while (olvaso.kovetkezo(e)) {
         if (halad && (++db & 1023) == 0) halad(e.vege);
-        if (e.tipus != NyomtatElem::Szoveg && e.tipus != NyomtatElem::Keret) kiir();
         switch (e.tipus) {
             case NyomtatElem::Szoveg: {
                 const qreal alap = y + b->emelkedes;
@@ -224,7 +249,7 @@ std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezd
                 if (e.meret > 0) valt(kerekitParos(e.meret * mod.betumeretSzorzo), felkover);
                 break;
             case NyomtatElem::Keret:
-                keret(p, e.kod, x, y, b->w, mod.keretSorKozzel ? b->h + mod.sorKoz : b->h);
+                keret(vonalak, e.kod, x, y, b->w, mod.keretSorKozzel ? b->h + mod.sorKoz : b->h);
                 x += b->w;
                 break;
             case NyomtatElem::KocsiVissza:
@@ -235,13 +260,14 @@ std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezd
                 x = mod.bal;
                 break;
             case NyomtatElem::Lapdobas:
+                oldalVege();
                 if (mod.egyOldal || e.vege >= fajl.size() || !ujOldal || !ujOldal()) return e.vege;
                 x = mod.bal;
                 y = mod.fent;
                 break;
         }
     }
-    kiir();
+    oldalVege();
     return fajl.size();
 }
 
@@ -249,6 +275,7 @@ bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const B
                        bool fekvo, bool egyOldal, int oldal,
                        const std::function<void(std::size_t)>& halad) {
     eszkoz.setPageOrientation(fekvo ? QPageLayout::Landscape : QPageLayout::Portrait);
+    nagyPufferekMegtartasa();
     QPainter p;
     if (!p.begin(&eszkoz)) return false;
     p.setRenderHint(QPainter::TextAntialiasing);
