@@ -6,8 +6,6 @@
 #include <xlsxwriter.h>
 
 #include <cstdio>
-#include <map>
-#include <sstream>
 
 #include "core/excel/Excel.h"
 #include "core/files/Globalis.h"
@@ -16,62 +14,17 @@
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "tests/support/TestKornyezet.h"
+#include "tests/support/XlsxVisszaolvasas.h"
 
 using namespace lbx;
 
 namespace {
 
-struct Readback {
-    std::map<std::string, std::string> value;  // "A1" -> "n:12" / "s:text"
-    std::map<std::string, bool> bold;
-    std::map<std::string, double> width;  // column letter -> width (0 = default)
-};
-
-// Reads a workbook with openpyxl (the system's Python).
-Readback readBack(const std::string& xlsx, const std::string& dir) {
-    std::string script = dir + "/readback.py";
-    test::writeFile(
-        script,
-        "import sys, openpyxl\n"
-        "from openpyxl.utils import get_column_letter\n"
-        "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
-        "for row in ws.iter_rows():\n"
-        "    for c in row:\n"
-        "        v = c.value\n"
-        "        k = 'e' if v is None else ('n' if isinstance(v, (int, float)) else 's')\n"
-        "        if isinstance(v, float) and v.is_integer(): v = int(v)\n"
-        "        print('C', c.coordinate, int(bool(c.font.b)), k + ':' + ('' if v is None else "
-        "str(v)))\n"
-        "for i in range(1, 60):\n"
-        "    l = get_column_letter(i)\n"
-        "    d = ws.column_dimensions.get(l)\n"
-        "    print('W', l, d.width if d is not None and d.customWidth else 0)\n");
-    std::string cmd = "/usr/bin/python3 '" + script + "' '" + xlsx + "'";
-    Readback rb;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return rb;
-    char line[4096];
-    while (std::fgets(line, sizeof line, p)) {
-        std::string s(line);
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        std::istringstream in(s);
-        std::string tag, ref;
-        in >> tag >> ref;
-        if (tag == "C") {
-            int b = 0;
-            in >> b;
-            std::string rest;
-            std::getline(in, rest);
-            rb.bold[ref] = b != 0;
-            rb.value[ref] = rest.substr(1);
-        } else if (tag == "W") {
-            double w = 0;
-            in >> w;
-            rb.width[ref] = w;
-        }
-    }
-    EXPECT_EQ(::pclose(p), 0) << "openpyxl could not read " << xlsx;
-    return rb;
+// Reads a workbook back with openpyxl; fails the test when it cannot.
+test::XlsxLap readBack(const std::string& xlsx) {
+    test::XlsxFuzet f = test::xlsxVisszaolvasas(xlsx);
+    EXPECT_TRUE(f.ok) << "openpyxl could not read " << xlsx << ": " << f.hiba;
+    return f.lapok.empty() ? test::XlsxLap{} : f.lapok[0];
 }
 
 class ExcelTest : public test::AdatTeszt {
@@ -91,27 +44,27 @@ TEST_F(ExcelTest, ReportTextBecomesAWorkbookWithBoldHeaderAndWidths) {
                                   "Kovács\t1234,5\t'0123\r\na\t\tb\r\n"));
     std::string xlsx = *dir / "ki.xlsx";
     ExcelbeMentes(txt, xlsx);
-    Readback rb = readBack(xlsx, dir->path());
+    test::XlsxLap rb = readBack(xlsx);
 
-    EXPECT_EQ(rb.value["A1"], "s:Név");
-    EXPECT_EQ(rb.value["C1"], "s:Megjegyzés");
-    EXPECT_EQ(rb.value["B2"], "s:Ft");
-    EXPECT_EQ(rb.value["A3"], "s:Kovács");
-    EXPECT_EQ(rb.value["B3"], "n:1234.5");
-    EXPECT_EQ(rb.value["C3"], "s:0123");  // the leading "'" keeps it text
-    EXPECT_EQ(rb.value["A4"], "s:a");
-    EXPECT_EQ(rb.value["B4"], "e:");
-    EXPECT_EQ(rb.value["C4"], "s:b");
+    EXPECT_EQ(rb.ertek("A1"), "s:Név");
+    EXPECT_EQ(rb.ertek("C1"), "s:Megjegyzés");
+    EXPECT_EQ(rb.ertek("B2"), "s:Ft");
+    EXPECT_EQ(rb.ertek("A3"), "s:Kovács");
+    EXPECT_EQ(rb.ertek("B3"), "n:1234.5");
+    EXPECT_EQ(rb.ertek("C3"), "s:0123");  // the leading "'" keeps it text
+    EXPECT_EQ(rb.ertek("A4"), "s:a");
+    EXPECT_EQ(rb.ertek("B4"), "e:");
+    EXPECT_EQ(rb.ertek("C4"), "s:b");
     // bold exactly over A1:D2
     for (const char* ref : {"A1", "B1", "C1", "D1", "A2", "B2", "C2", "D2"})
-        EXPECT_TRUE(rb.bold[ref]) << ref;
-    for (const char* ref : {"A3", "B3", "C4", "E1"}) EXPECT_FALSE(rb.bold[ref]) << ref;
+        EXPECT_TRUE(rb.cella(ref).felkover) << ref;
+    for (const char* ref : {"A3", "B3", "C4", "E1"}) EXPECT_FALSE(rb.cella(ref).felkover) << ref;
     // columns A-D 15 wide (the file stores the width with its padding), E default
     for (const char* col : {"A", "B", "C", "D"}) {
-        EXPECT_GE(rb.width[col], 15) << col;
-        EXPECT_LT(rb.width[col], 16) << col;
+        EXPECT_GE(rb.szelesseg(col), 15) << col;
+        EXPECT_LT(rb.szelesseg(col), 16) << col;
     }
-    EXPECT_EQ(rb.width["E"], 0);
+    EXPECT_EQ(rb.szelesseg("E"), 0);
 }
 
 TEST_F(ExcelTest, RowsBeyondColumnZSetOnlyTheWidthsFromAA) {
@@ -120,13 +73,13 @@ TEST_F(ExcelTest, RowsBeyondColumnZSetOnlyTheWidthsFromAA) {
     for (int i = 1; i <= 28; ++i) sor += (i > 1 ? "\t" : "") + std::to_string(i);
     test::writeFile(txt, "1\n" + sor + "\n");
     ExcelbeMentes(txt, *dir / "szeles.xlsx");
-    Readback rb = readBack(*dir / "szeles.xlsx", dir->path());
-    EXPECT_EQ(rb.value["AB1"], "n:28");
-    EXPECT_TRUE(rb.bold["AC1"]);  // W = 29: bold A1:AC1
-    EXPECT_EQ(rb.width["Z"], 0);
-    EXPECT_GE(rb.width["AA"], 15);
-    EXPECT_GE(rb.width["AC"], 15);
-    EXPECT_EQ(rb.width["AD"], 0);
+    test::XlsxLap rb = readBack(*dir / "szeles.xlsx");
+    EXPECT_EQ(rb.ertek("AB1"), "n:28");
+    EXPECT_TRUE(rb.cella("AC1").felkover);  // W = 29: bold A1:AC1
+    EXPECT_EQ(rb.szelesseg("Z"), 0);
+    EXPECT_GE(rb.szelesseg("AA"), 15);
+    EXPECT_GE(rb.szelesseg("AC"), 15);
+    EXPECT_EQ(rb.szelesseg("AD"), 0);
 }
 
 TEST_F(ExcelTest, MissingTextDoesNothingAndAFailedSaveIsReported) {
@@ -148,7 +101,7 @@ TEST_F(ExcelTest, AnExistingWorkbookIsReplacedAndShownOnlyInTheDeveloperEnvironm
     test::writeFile(*dir / "ki.xlsx", "régi tartalom");
     ExcelbeMentes(*dir / "t.txt", *dir / "ki.xlsx");
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(readBack(*dir / "ki.xlsx", dir->path()).value["A1"], "s:első");
+    EXPECT_EQ(readBack(*dir / "ki.xlsx").ertek("A1"), "s:első");
 
     installSettings().set(setting::FejlesztoiKornyezet, "1");
     ExcelbeMentes(*dir / "t.txt", *dir / "ki.xlsx");
@@ -235,4 +188,46 @@ TEST_F(ExcelTest, AnUnreadableWorkbookRaisesAndLeavesTheWorkFile) {
     EXPECT_THROW(ExcelbolBeolvasas(*dir / "rossz.xlsx", ok, 0, 3), WorkbookError);
     EXPECT_FALSE(ok);
     EXPECT_EQ(test::readFile(munka()), "régi\t\r\n");
+}
+
+// The read-back routine the workbook tests share: formulas with their stored
+// value, formats, several sheets, merged ranges, and a file that is no workbook.
+TEST_F(ExcelTest, ReadBackSeesFormulasFormatsSheetsAndRefusesNonWorkbooks) {
+    std::string xlsx = *dir / "olvas.xlsx";
+    lxw_workbook* wb = workbook_new(xlsx.c_str());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Első");
+    lxw_worksheet* ws2 = workbook_add_worksheet(wb, "Második");
+    lxw_format* ketTized = workbook_add_format(wb);
+    format_set_num_format(ketTized, "0.00");
+    format_set_italic(ketTized);
+    worksheet_write_number(ws, 0, 0, 0.1, ketTized);
+    worksheet_write_number(ws, 1, 0, 2, nullptr);
+    worksheet_write_formula_num(ws, 2, 0, "=SUM(A1:A2)", nullptr, 2.1);
+    worksheet_write_string(ws, 0, 2, "tab\there", nullptr);
+    worksheet_merge_range(ws, 4, 0, 4, 2, "összevont", nullptr);
+    worksheet_set_row(ws, 4, 30, nullptr);
+    worksheet_write_string(ws2, 1, 1, "b", nullptr);
+    workbook_close(wb);
+
+    test::XlsxFuzet f = test::xlsxVisszaolvasas(xlsx);
+    ASSERT_TRUE(f.ok) << f.hiba;
+    ASSERT_EQ(f.lapok.size(), 2u);
+    const test::XlsxLap& l = f.lap("Első");
+    EXPECT_EQ(l.ertek("A1"), "n:0.1");
+    EXPECT_EQ(l.cella("A1").szamformatum, "0.00");
+    EXPECT_TRUE(l.cella("A1").dolt);
+    EXPECT_EQ(l.ertek("A3"), "n:2.1");
+    EXPECT_EQ(l.cella("A3").formula, "=SUM(A1:A2)");
+    EXPECT_EQ(l.ertek("C1"), "s:tab\there");
+    EXPECT_EQ(l.osszevonasok, std::vector<std::string>{"A5:C5"});
+    EXPECT_EQ(l.sorMagassag.at(5), 30);
+    EXPECT_EQ(l.sor(1), (std::vector<std::string>{"n:0.1", "e:", "s:tab\there"}));
+    EXPECT_EQ(f.lap("Második").ertek("B2"), "s:b");
+    EXPECT_EQ(f.lap("Második").maxSor, 2);
+    EXPECT_THROW(f.lap("Harmadik"), std::out_of_range);
+
+    test::writeFile(*dir / "nem.xlsx", "nem zip");
+    test::XlsxFuzet rossz = test::xlsxVisszaolvasas(*dir / "nem.xlsx");
+    EXPECT_FALSE(rossz.ok);
+    EXPECT_FALSE(rossz.hiba.empty());
 }
