@@ -105,11 +105,14 @@ int oszlopSzam(const std::string& betuk) {
 
 std::string oszlopBetu(int oszlop) {
     std::string s;
-    for (; oszlop > 0; oszlop = (oszlop - 1) / 26) s.insert(s.begin(), char('A' + (oszlop - 1) % 26));
+    for (; oszlop > 0; oszlop = (oszlop - 1) / 26)
+        s.insert(s.begin(), char('A' + (oszlop - 1) % 26));
     return s;
 }
 
-std::string cellaHivatkozas(int oszlop, int sor) { return oszlopBetu(oszlop) + std::to_string(sor); }
+std::string cellaHivatkozas(int oszlop, int sor) {
+    return oszlopBetu(oszlop) + std::to_string(sor);
+}
 
 const XlsxCella& XlsxLap::cella(const std::string& ref) const {
     static const XlsxCella ures;
@@ -207,14 +210,16 @@ XlsxFuzet xlsxVisszaolvasas(const std::string& path) {
         } else if (tag == "W" && m.size() >= 3 && !f.lapok.empty()) {
             f.lapok.back().oszlopSzelesseg[m[1]] = std::strtod(m[2].c_str(), nullptr);
         } else if (tag == "H" && m.size() >= 3 && !f.lapok.empty()) {
-            f.lapok.back().sorMagassag[std::atoi(m[1].c_str())] = std::strtod(m[2].c_str(), nullptr);
+            f.lapok.back().sorMagassag[std::atoi(m[1].c_str())] =
+                std::strtod(m[2].c_str(), nullptr);
         } else if (tag == "M" && m.size() >= 2 && !f.lapok.empty()) {
             f.lapok.back().osszevonasok.push_back(m[1]);
         } else if (!tag.empty()) {
             egyeb += line + "\n";
         }
     }
-    if (f.hiba.empty() && rc != 0) f.hiba = "python3 ended with " + std::to_string(rc) + ": " + egyeb;
+    if (f.hiba.empty() && rc != 0)
+        f.hiba = "python3 ended with " + std::to_string(rc) + ": " + egyeb;
     f.ok = f.hiba.empty();
     return f;
 }

@@ -24,10 +24,10 @@
 namespace lbx::test {
 
 struct XlsxCella {
-    char tipus = 'e';      // 'n' number, 's' text, 'b' boolean, 'd' date/time, 'e' empty
-    std::string szoveg;    // the value as text (numbers as described above)
-    double szam = 0;       // the value when tipus == 'n'
-    std::string formula;   // "=..." when the cell holds a formula, else empty
+    char tipus = 'e';          // 'n' number, 's' text, 'b' boolean, 'd' date/time, 'e' empty
+    std::string szoveg;        // the value as text (numbers as described above)
+    double szam = 0;           // the value when tipus == 'n'
+    std::string formula;       // "=..." when the cell holds a formula, else empty
     std::string szamformatum;  // number format ("General", "0.00", ...)
     bool felkover = false;
     bool dolt = false;
@@ -37,7 +37,7 @@ struct XlsxCella {
 
 struct XlsxLap {
     std::string nev;
-    std::map<std::string, XlsxCella> cellak;  // "A1" -> cell (only cells openpyxl lists)
+    std::map<std::string, XlsxCella> cellak;        // "A1" -> cell (only cells openpyxl lists)
     std::map<std::string, double> oszlopSzelesseg;  // column letter -> custom width
     std::map<int, double> sorMagassag;              // row number -> custom height
     std::vector<std::string> osszevonasok;          // merged ranges, "A1:C1"
