@@ -4,6 +4,7 @@
 #include "reports/ui/host/Nyomtatasok.h"
 #include "reports/ui/monthly/JHOurlapok.h"
 #include "reports/ui/register/RegiszterUrlapok.h"
+#include "reports/ui/yearly/EvesUrlapok.h"
 
 namespace lbx {
 
@@ -11,6 +12,7 @@ void reportsUrlapokRegisztralasa(QWidget* szulo) {
     auto* host = new TNyomtatasok(szulo);
     regiszterUrlapokRegisztralasa(szulo);
     jhoUrlapokRegisztralasa(szulo, host);
+    evesUrlapokRegisztralasa(szulo, host);
 }
 
 }  // namespace lbx
