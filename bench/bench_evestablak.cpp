@@ -26,12 +26,14 @@
 #include "platform/Paths.h"
 #include "reports/yearly/SZJAkedv.h"
 #include "reports/yearly/Szocho.h"
+#include "tests/support/RekordonkentFajl.h"
 #include "tests/support/RiportEv.h"
 
 namespace {
 
 using namespace lbx;
 using namespace lbx::test;
+using Fajl = RekordonkentFajl;
 
 // A company year of n relationships with a result in every month.
 struct Ev {
@@ -88,23 +90,6 @@ Ev& ev(int n) {
     e->beallit();
     return *e;
 }
-
-// A record file read and written one record at a time.
-struct Fajl {
-    RecordFile f;
-    Fajl(std::size_t meret, const std::string& ut) : f(meret) {
-        f.assign(ut);
-        f.tryOpen();
-    }
-    ~Fajl() { f.close(); }
-    template <class T>
-    bool olvas(std::int64_t i, T& r) {
-        if (i >= f.count()) return false;
-        f.seek(i);
-        f.read(&r);
-        return true;
-    }
-};
 
 std::string copy(const std::string& nev) { return pathJoin({masolatEvKonyvtar(EvSzam), nev}); }
 

@@ -33,12 +33,14 @@
 #include "reports/collect/JogcimGyujtes.h"
 #include "reports/collect/Munkaszam.h"
 #include "reports/collect/SzamlakraBontas.h"
+#include "tests/support/RekordonkentFajl.h"
 #include "tests/support/RiportEv.h"
 
 namespace {
 
 using namespace lbx;
 using namespace lbx::test;
+using Fajl = RekordonkentFajl;
 
 const char* const KODOK[10] = {"1101", "1181", "1201", "2101", "3101",
                                "4101", "6200", "4501", "1301", "1401"};
@@ -102,22 +104,6 @@ struct Bejegyzes {
     Integer ssz, jvssz;
     std::string irsz, kk, msz;
     double arany;
-};
-
-struct Fajl {
-    RecordFile f;
-    Fajl(std::size_t meret, const std::string& ut) : f(meret) {
-        f.assign(ut);
-        f.tryOpen();
-    }
-    ~Fajl() { f.close(); }
-    template <class T>
-    bool olvas(std::int64_t i, T& r) {
-        if (i >= f.count()) return false;
-        f.seek(i);
-        f.read(&r);
-        return true;
-    }
 };
 
 struct Naiv {
