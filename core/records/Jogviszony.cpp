@@ -205,6 +205,15 @@ const char* const MEGSZUNES_MODOK[9] = {"Próbaidő alatt azonnali hatályú",
                                         "Munkáltató jogutód nélküli megszűnése",
                                         "Határozott idő lejárt",
                                         "Jogviszonyváltás"};
+const char* const JVTIPUS_LISTA[3] = {"Állítsa be!", "határozott idejű", "határozatlan idejű"};
+const char* const TVHATALY_LISTA[3] = {"Normál, Mt. hatálya alatt", "Köznevelési tv. pedagógus",
+                                       "Köznevelési tv. NOKS"};
+const char* const EKHOS_LISTA[2] = {"Normál foglalkoztatás", "EKHO-s foglalkoztatás"};
+const char* const EKHOHATAR_LISTA[4] = {"Válasszon!", "60 millió Ft", "250 millió Ft",
+                                        "500 millió Ft"};
+const char* const NEM_IGEN[2] = {"NEM", "IGEN"};
+const char* const ELSOHAZAS_LISTA[3] = {"Nem", "Igen, egyedül", "Megosztva"};
+const char* const SZEMKEDV_LISTA[2] = {"Nem jogosult", "Igénybe veszi (minimálbér egyharmada)"};
 
 namespace {
 const AlaphelyzetResz jogviszonyAlaphelyzet(Reteg::core, "rekordpufferek", [] { JVrek = {}; });

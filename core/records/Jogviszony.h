@@ -149,6 +149,17 @@ extern const char* const CSALKEDV_LISTA[3];
 extern const char* const COVIDKUTASKEDV_LISTA[3];
 extern const char* const NINCSMINTBJALAP_LISTA[4];
 extern const char* const MEGSZUNES_MODOK[9];
+// The lists of the relationship sheet: work contract kinds (JVtipus), legal
+// framework (TVhataly), employment modes (EKHOs), EKHO turnover limits
+// (EKHOhatar), the "NEM"/"IGEN" choice, first marriage (elsohazasfajta) and
+// the personal allowance (szemKedvTip).
+extern const char* const JVTIPUS_LISTA[3];
+extern const char* const TVHATALY_LISTA[3];
+extern const char* const EKHOS_LISTA[2];
+extern const char* const EKHOHATAR_LISTA[4];
+extern const char* const NEM_IGEN[2];
+extern const char* const ELSOHAZAS_LISTA[3];
+extern const char* const SZEMKEDV_LISTA[2];
 
 // Stamps JVrek for a save: moddat the computer's date, modido the hours and
 // minutes, ".", the two-digit year and ".", the month of the program date

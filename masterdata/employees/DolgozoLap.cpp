@@ -15,8 +15,6 @@
 
 namespace lbx {
 
-const char* const EKHOS_LISTA[2] = {"Normál foglalkoztatás", "EKHO-s foglalkoztatás"};
-
 bool uresMaszk(const std::string& szoveg) { return CsakSzamjegyek(szoveg).empty(); }
 
 void AdoazonositoEllenorzes(const std::string& adoazon, const std::string& szulido) {

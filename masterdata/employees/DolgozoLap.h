@@ -85,7 +85,4 @@ struct TorzslapSzovegek {
 // here); the caller shows the preview.
 void DolgozoTorzslap(const TorzslapSzovegek& szovegek);
 
-// The employment modes of a relationship (JVtype.EKHOs).
-extern const char* const EKHOS_LISTA[2];
-
 }  // namespace lbx

@@ -12,6 +12,7 @@
 #include "core/log/HasznalatiNaplo.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
+#include "core/records/Jogviszony.h"
 #include "core/records/Munkaido.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/workdata/JVMlista.h"
@@ -20,8 +21,6 @@
 
 namespace lbx {
 namespace {
-
-const char* const EKHO_SZOVEGEK[2] = {"Normál foglalkoztatás", "EKHO-s foglalkoztatás"};
 
 void naplohoz(const std::string& nev, const void* recs, std::size_t n, std::size_t meret) {
     RecordFile naplo(meret);
@@ -61,7 +60,7 @@ std::string jvListaSor(const JVtype& r, std::int64_t rekordszam) {
     JVrek = r;
     const std::string jelleg = JogviszonyJellegNev();
     JVrek = mentett;
-    const char* ekho = r.EKHOs >= 0 && r.EKHOs < 2 ? EKHO_SZOVEGEK[r.EKHOs] : "";
+    const char* ekho = r.EKHOs >= 0 && r.EKHOs < 2 ? EKHOS_LISTA[r.EKHOs] : "";
     return BalraTolt(std::to_string(r.jvssz), 3) + " " + BalLevagJobbraTolt(jelleg, 20) + " " +
            r.belep.get() + " " + r.kilep.get() + " " + r.JVkezd.get() + "-" + r.JVvege.get() + " " +
            JobbraTolt(r.fkod.get(), 17) + " " + BalLevagJobbraTolt(ekho, 22) + " " + "    [" +

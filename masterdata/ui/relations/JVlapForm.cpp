@@ -22,15 +22,6 @@ using namespace lbx;
 
 namespace {
 
-const char* const JVTIPUS_LISTA[] = {"Állítsa be!", "határozott idejű", "határozatlan idejű"};
-const char* const TVHATALY_LISTA[] = {"Normál, Mt. hatálya alatt", "Köznevelési tv. pedagógus",
-                                      "Köznevelési tv. NOKS"};
-const char* const EKHOS_LISTA[] = {"Normál foglalkoztatás", "EKHO-s foglalkoztatás"};
-const char* const EKHOHATAR_LISTA[] = {"Válasszon!", "60 millió Ft", "250 millió Ft",
-                                       "500 millió Ft"};
-const char* const NEM_IGEN[] = {"NEM", "IGEN"};
-const char* const ELSOHAZAS_LISTA[] = {"Nem", "Igen, egyedül", "Megosztva"};
-const char* const SZEMKEDV_LISTA[] = {"Nem jogosult", "Igénybe veszi (minimálbér egyharmada)"};
 const char* const HONAPOK[] = {"Teljes időszak", "Január",   "Február", "Március",   "Április",
                                "Május",          "Június",   "Július",  "Augusztus", "Szeptember",
                                "Október",        "November", "December"};
