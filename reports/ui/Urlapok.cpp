@@ -1,6 +1,7 @@
 // One call per family of report forms; the report host is made first.
 #include "reports/ui/Urlapok.h"
 
+#include "reports/ui/documents/DokumentumUrlapok.h"
 #include "reports/ui/host/Nyomtatasok.h"
 #include "reports/ui/monthly/JHOurlapok.h"
 #include "reports/ui/register/RegiszterUrlapok.h"
@@ -13,6 +14,7 @@ void reportsUrlapokRegisztralasa(QWidget* szulo) {
     regiszterUrlapokRegisztralasa(szulo);
     jhoUrlapokRegisztralasa(szulo, host);
     evesUrlapokRegisztralasa(szulo, host);
+    dokumentumUrlapokRegisztralasa(szulo, host);
 }
 
 }  // namespace lbx

@@ -1,0 +1,22 @@
+// TEgyJogcDolgForm ("Egy jogcím dolgozókra"): the pay-item code and the
+// workplace postal code of the per-item yearly table.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TEgyJogcDolgForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TEgyJogcDolgForm(QWidget* parent = nullptr);
+
+    QLabel* StaticText1;
+    QLineEdit* Ejkod;  // upper case, at most 8
+    QLabel* StaticText2;
+    QLineEdit* Eirsz;  // upper case, at most 4
+    QPushButton* RendbenGomb;
+    QPushButton* MegseGomb;
+};
