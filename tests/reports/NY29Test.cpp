@@ -60,8 +60,7 @@ TEST_F(NY29teszt, DeclarationOfTheYear) {
 std::set<std::string> fajlok(const std::string& mappa) {
     std::set<std::string> s;
     for (const auto& e : std::filesystem::recursive_directory_iterator(mappa))
-        if (e.is_regular_file())
-            s.insert(e.path().string() + " " + std::to_string(e.file_size()));
+        if (e.is_regular_file()) s.insert(e.path().string() + " " + std::to_string(e.file_size()));
     return s;
 }
 
@@ -96,7 +95,8 @@ TEST_F(NY29teszt, TrainingDialogLoadersRefreshTheCopiesAndMakeTheSplitsOnly) {
     HaviadatFeltoltes();
     EXPECT_EQ(fajlok(MunkaKonyvtar), kozben);
     for (const char* tove : {"BERJ", "BERD", "HMID"})
-        EXPECT_EQ(readFile(findPath(haviFajl(p, tove, 3))), readFile(findPath(haviFajl(y, tove, 3))))
+        EXPECT_EQ(readFile(findPath(haviFajl(p, tove, 3))),
+                  readFile(findPath(haviFajl(y, tove, 3))))
             << tove;
 }
 

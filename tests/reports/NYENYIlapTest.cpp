@@ -168,9 +168,9 @@ TEST_F(NYENYIteszt, InsuredPeriodAndProportionalDays) {
             ev.hmid[2] = {h};
         }
         const std::string k = nyenyi(1);
-        EXPECT_NE(k.find(fromUtf8("  Biztosításban töltött idő: " + std::string(e.idoszak) +
-                                  " nap\r\n")),
-                  std::string::npos);
+        EXPECT_NE(
+            k.find(fromUtf8("  Biztosításban töltött idő: " + std::string(e.idoszak) + " nap\r\n")),
+            std::string::npos);
         const std::string aranyos = fromUtf8("  Arányos szolgálati idő   : ");
         if (e.aranyos < 0)
             EXPECT_EQ(k.find(aranyos), std::string::npos);
@@ -180,7 +180,8 @@ TEST_F(NYENYIteszt, InsuredPeriodAndProportionalDays) {
 }
 
 TEST_F(NYENYIteszt, PensionFundOfAnActiveMemberAndOfALeaver) {
-    penztarak = {penztar(1, 0, "2020.01.01", "2024.12.31"), penztar(1, 0, "2025.02.01", URES_DATUM)};
+    penztarak = {penztar(1, 0, "2020.01.01", "2024.12.31"),
+                 penztar(1, 0, "2025.02.01", URES_DATUM)};
     std::string k = nyenyi(1);
     EXPECT_NE(k.find(fromUtf8("  Magánnyugdíjpénztár: 0101 Minta Nyugdíjpénztár\r\n"
                               "  Tagsági viszony    : 2025.02.01-    .  .  \r\n")),
