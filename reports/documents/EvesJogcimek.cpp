@@ -38,6 +38,13 @@ std::string szam(long long n, int w) { return BalraTolt(std::to_string(n), w); }
 
 std::string szabalyVonal(int n) { return "   " + KarakterIsmetles(27, n); }
 
+// The twelve months and the total, each in the width and followed by a blank.
+std::string honapOsszegek(const std::array<double, 13>& ertek, int w) {
+    std::string t;
+    for (double x : ertek) t += OsszegFormaz(w, 0, x) + " ";
+    return t;
+}
+
 // The rows of the read copy of BERD<mm>.DTA (created empty when missing).
 std::vector<JRtype> berdMasolat(int m) {
     BERDfile.assign(haviFajl(masolatEvKonyvtar(EvSzam), "BERD", m));
@@ -71,10 +78,8 @@ void dejLap(const std::vector<DEJsor>& sorok) {
         "December Összesen");
     NyomtatFile.writeln(szabalyVonal(161));
     for (const DEJsor& s : sorok) {
-        std::string t =
-            "   " + BalLevagJobbraTolt(s.kod, 8) + " " + BalLevagJobbraTolt(s.nev, 35) + " ";
-        for (double x : s.ertek) t += OsszegFormaz(8, 0, x) + " ";
-        NyomtatFile.writeln(t);
+        NyomtatFile.writeln("   " + BalLevagJobbraTolt(s.kod, 8) + " " +
+                            BalLevagJobbraTolt(s.nev, 35) + " " + honapOsszegek(s.ertek, 8));
     }
     NyomtatFile.writeln(szabalyVonal(161));
     NyomtatFile.write(NyPica + NyLapdobas);
@@ -154,17 +159,12 @@ void JDblokkNyomtatas(const JDjogcim& jc, const std::string& irszam,
         "November    December    Összesen");
     NyomtatFile.writeln(szabalyVonal(186));
     for (const JDsor& s : sorok) {
-        std::string t = "   " + szam(s.ssz, 4) + " " + szam(s.jvssz, 4) + " " + s.nev + " ";
-        for (std::size_t i = 0; i < 13; ++i) {
-            t += OsszegFormaz(11, 0, s.ertek[i]) + " ";
-            osszesen[i] += s.ertek[i];
-        }
-        NyomtatFile.writeln(t);
+        NyomtatFile.writeln("   " + szam(s.ssz, 4) + " " + szam(s.jvssz, 4) + " " + s.nev + " " +
+                            honapOsszegek(s.ertek, 11));
+        for (std::size_t i = 0; i < 13; ++i) osszesen[i] += s.ertek[i];
     }
     NyomtatFile.writeln(szabalyVonal(186));
-    std::string t = "   Összesen :                     ";
-    for (double x : osszesen) t += OsszegFormaz(11, 0, x) + " ";
-    NyomtatFile.writeln(t);
+    NyomtatFile.writeln("   Összesen :                     " + honapOsszegek(osszesen, 11));
     NyomtatFile.write(NyPica + NyLapdobas);
 }
 

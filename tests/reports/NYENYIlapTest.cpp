@@ -1,7 +1,8 @@
 // The NYENYI sheet inside a print job begun by the caller: the whole sheet of
 // a full year against a golden file, the insured period and the proportional
 // service days over a table of cases, the sole trader's sheet, the periods
-// without pay breaking the page, and the messages of the day count.
+// without pay breaking the page, the messages of the day count; and the
+// NY29 / NY30 declaration of the same employee and company.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -224,6 +225,25 @@ TEST_F(NYENYIteszt, PeriodLinesBreakThePageWithTheShortHead) {
               true);
     EXPECT_NE(k.find("2025.05.10 - 2025.05.12 "), std::string::npos);
     EXPECT_LT(k.find("2025.05.10 - 2025.05.12 "), k.find('\x0c'));
+}
+
+TEST_F(NYENYIteszt, NY29DeclarationOfTheYear) {
+    DRrek = ev.dolgozok[0];
+    DRrek.vez_nev3.set("Nagy ");
+    {
+        RiportFutas futas;
+        NY29("2025.06.10");
+        futas.vege();
+    }
+    const std::string k = nyomtatas();
+    EXPECT_TRUE(goldenEgyezik(k, "ny29.txt"));
+    for (const char* t : {"a 2553-as  bevallást", "2026. március 20-áig", "2031.XII.31-éig",
+                          "     születési neve :  Nagy Anna\r\n", "adókedvezmmény", "mukáltatói",
+                          "\x07\x01                                        25NY29*\r\n",
+                          "\x07\x01                                        25NY30*\x02\r\n"})
+        EXPECT_NE(k.find(fromUtf8(t)), std::string::npos) << t;
+    EXPECT_EQ(k.substr(k.size() - 2), "\x07\x0c");
+    EXPECT_EQ(k.find("2025.06.10"), std::string::npos);
 }
 
 TEST_F(NYENYIteszt, DayCountMessages) {

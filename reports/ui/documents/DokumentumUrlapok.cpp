@@ -1,6 +1,9 @@
 #include "reports/ui/documents/DokumentumUrlapok.h"
 
 #include <QLineEdit>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "reports/documents/JogcimDolgozokra.h"
 #include "reports/ui/documents/EgyJogcDolgForm.h"
@@ -10,28 +13,34 @@
 
 namespace lbx {
 
-void dokumentumUrlapokRegisztralasa(QWidget* szulo, TNyomtatasok* host) {
-    auto* egy = new TEgyJogcDolgForm(szulo);
-    urlapNyitoRegisztralas("TEgyJogcDolgForm", [egy](const UrlapKeres& k) {
+namespace {
+
+// Shows the dialog modally; the answer carries what `mezok` reads back.
+template <class D>
+void modalNyito(const std::string& nev, D* d,
+                std::function<std::map<std::string, std::string>(const D&)> mezok) {
+    urlapNyitoRegisztralas(nev, [d, mezok = std::move(mezok)](const UrlapKeres& k) {
         UrlapValasz v;
         v.megnyilt = true;
         if (!k.mutat) return v;
-        v.ok = egy->exec() == QDialog::Accepted;
-        v.mezok = {{"Ejkod", egy->Ejkod->text().toStdString()},
-                   {"Eirsz", egy->Eirsz->text().toStdString()}};
+        v.ok = d->exec() == QDialog::Accepted;
+        if (mezok) v.mezok = mezok(*d);
         return v;
     });
+}
+
+}  // namespace
+
+void dokumentumUrlapokRegisztralasa(QWidget* szulo, TNyomtatasok* host) {
+    modalNyito<TEgyJogcDolgForm>(
+        "TEgyJogcDolgForm", new TEgyJogcDolgForm(szulo), [](const TEgyJogcDolgForm& d) {
+            return std::map<std::string, std::string>{{"Ejkod", d.Ejkod->text().toStdString()},
+                                                      {"Eirsz", d.Eirsz->text().toStdString()}};
+        });
     nyomtatasokJelentes(host, "JogcimDolgozokra", [](const UrlapKeres& k) {
         JogcimDolgozokra(keresMezo(k, "Ejkod"), keresMezo(k, "Eirsz"));
     });
-    auto* szakk = new TSzakkForm(szulo);
-    urlapNyitoRegisztralas("TSzakkForm", [szakk](const UrlapKeres& k) {
-        UrlapValasz v;
-        v.megnyilt = true;
-        if (!k.mutat) return v;
-        v.ok = szakk->exec() == QDialog::Accepted;
-        return v;
-    });
+    modalNyito<TSzakkForm>("TSzakkForm", new TSzakkForm(szulo), {});
 }
 
 }  // namespace lbx

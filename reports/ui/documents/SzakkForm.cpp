@@ -1,17 +1,15 @@
 #include "reports/ui/documents/SzakkForm.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "reports/documents/SzakkAdatok.h"
+#include "reports/ui/documents/Elrendezes.h"
 
 TSzakkForm::TSzakkForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -27,23 +25,9 @@ TSzakkForm::TSzakkForm(QWidget* parent)
     RendbenGomb = lbx::Gomb("Rendben", this);
     MegseGomb = lbx::Gomb("Mégse", this);
 
-    auto* r = new QGridLayout;
-    r->addWidget(StaticText1, 0, 0);
-    r->addWidget(EIrsz, 0, 1);
-    r->addWidget(StaticText2, 1, 0);
-    r->addWidget(EMSZ, 1, 1);
-    r->addWidget(StaticText3, 2, 0);
-    r->addWidget(Csik, 2, 1);
-    auto* g = new QHBoxLayout;
-    g->addStretch();
-    g->addWidget(RendbenGomb);
-    g->addWidget(MegseGomb);
-    auto* fo = new QVBoxLayout(this);
-    fo->addLayout(r);
-    fo->addLayout(g);
+    lbx::parameterElrendezes(this, {{StaticText1, EIrsz}, {StaticText2, EMSZ}, {StaticText3, Csik}},
+                             RendbenGomb, MegseGomb);
     setMinimumSize(297, 166);
-    connect(RendbenGomb, &QPushButton::clicked, this, &QDialog::accept);
-    connect(MegseGomb, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TSzakkForm::FormActivate() {
