@@ -124,7 +124,7 @@ JDjogcim JDjogcimKeres(const std::string& jogcim) {
     const std::string kod8 = JobbraTolt(jogcim, 8);
     for (const JRtype& jr :
          protokollRekordok<JRtype>(szintUtvonal(Szint::Y, "JOGC" + EvSzam + ".DTA"), IOHiba)) {
-        if (jr.kod.get() == kod8 || JobbraTolt(jr.kod.get(), 8) == kod8) {
+        if (JobbraTolt(jr.kod.get(), 8) == kod8) {
             jc.nev = jr.nev.get();
             break;
         }
