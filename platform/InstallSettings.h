@@ -45,6 +45,9 @@ inline constexpr const char* DatumBekeresUgyfelKodok = "DatumBekeresUgyfelKodok"
 inline constexpr const char* KezikonyvCim = "KezikonyvCim";  // web address of the manual (PDF)
 // Customer codes whose payslips pay the 1803/1804 items with the wage (comma list).
 inline constexpr const char* Kulszolg1803UgyfelKodok = "Kulszolg1803UgyfelKodok";
+// Customer codes (comma list) whose payroll register leaves out the 122041 /
+// 122043 items and the KIVA lowering by the 1254 / 1401 items.
+inline constexpr const char* BerjegyzekS122NelkulUgyfelKodok = "BerjegyzekS122NelkulUgyfelKodok";
 // The two printer ports of raw printing: a device path or a print queue name.
 inline constexpr const char* LPT1 = "LPT1";
 inline constexpr const char* LPT2 = "LPT2";

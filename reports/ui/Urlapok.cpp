@@ -11,7 +11,7 @@ namespace lbx {
 
 void reportsUrlapokRegisztralasa(QWidget* szulo) {
     auto* host = new TNyomtatasok(szulo);
-    regiszterUrlapokRegisztralasa(szulo);
+    regiszterUrlapokRegisztralasa(szulo, host);
     jhoUrlapokRegisztralasa(szulo, host);
     evesUrlapokRegisztralasa(szulo, host);
     dokumentumUrlapokRegisztralasa(szulo, host);

@@ -12,6 +12,7 @@
 #include "shell/menu/ParancsSegedek.h"
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/szerzodes/BJRendezesForm.h"
+#include "shell/registry/szerzodes/BJform.h"
 #include "shell/registry/szerzodes/Nyomt.h"
 
 namespace lbx::parancs {
@@ -30,8 +31,15 @@ void Brjegyzk1Click() {
                                {"Emunkaszam.Enabled", "1"},
                                {"Emunkaszam", ""}});
     if (!d.ok) return;
-    UrlapMegnyitas<szerzodes::BJRendezesForm>({.honap = std::atoi(d.mezok["CBHonap"].c_str())});
-    mutat("TNyomtatasok.Berjegyzek2025", {{"honap", d.mezok["CBHonap"]}});
+    // Every value of the dialog goes to the register: its struct when it left
+    // one, else its fields.
+    const szerzodes::BJertekek e =
+        d.ki.has_value() ? szerzodesKi<szerzodes::BJform>(d) : szerzodes::bjErtekek(d.mezok);
+    UrlapMegnyitas<szerzodes::BJRendezesForm>({.honap = e.CBHonap});
+    UrlapKeres k = szerzodesKeres<szerzodes::BerjegyzekJelentes>(e, true);
+    k.mezok = szerzodes::bjMezok(e);
+    k.mezok["honap"] = szam(e.CBHonap);
+    UrlapMegnyitas(k);
 }
 
 void Brszmfejtseksszestlistja1Click() {
@@ -155,8 +163,12 @@ void lekerdezesParancsok(Tabla& t) {
     t["Dolgoztlevontnyugdjjrulktbla1Click"] = [] { mutat("TNyomtatasok.LevontNYJtable"); };
     t["NYENYIlapnyomtatsa1Click"] = [] { tobbJV(3); };
     t["artsiktelezettsgek1Click"] = artsiktelezettsgek1Click;
-    t["Dolgozkhavimunkaszmbeosztsa1Click"] = [] { jelentes("THonapValForm", "MSZmegosztas"); };
-    t["Bruttbrekmunkaszmonknt1Click"] = [] { jelentes("THonapValForm", "MSZberek"); };
+    t["Dolgozkhavimunkaszmbeosztsa1Click"] = [] {
+        jelentes("THonapValForm", "MSZmegosztas", {}, {"CBHonap"});
+    };
+    t["Bruttbrekmunkaszmonknt1Click"] = [] {
+        jelentes("THonapValForm", "MSZberek", {}, {"CBHonap"});
+    };
     t["Havibradatokmunkaszmszerint1Click"] = [] {
         jelentes("THonapValForm", "BeradatokKoltsegviselonkent", {}, {"CBHonap"});
     };

@@ -119,9 +119,14 @@ TEST_F(ParancsTeszt, FormsWithAContractGetTheirFieldsAsTheStruct) {
     EXPECT_EQ(urlapok.utolsoBe<szerzodes::Nyomt>().Label1, "Legutóbbi nyomtatás eredménye");
     MenuParancs("Dolgozkadatai1Click");
     EXPECT_TRUE(urlapok.utolsoBe<szerzodes::DRform>().ok);
-    urlapok.valasz("TBJform", true, {{"CBHonap", "7"}});
+    urlapok.valasz("TBJform", true, {{"CBHonap", "7"}, {"CBfmod", "1"}, {"CBreszletes", "0"}});
     MenuParancs("Brjegyzk1Click");
     EXPECT_EQ(urlapok.utolsoBe<szerzodes::BJRendezesForm>().honap, 7);
+    // The register gets every value of the dialog.
+    const szerzodes::BJertekek bj = urlapok.utolsoBe<szerzodes::BerjegyzekJelentes>();
+    EXPECT_EQ(bj.CBHonap, 7);
+    EXPECT_EQ(bj.CBfmod, 1);
+    EXPECT_FALSE(bj.CBreszletes);
 }
 
 TEST_F(ParancsTeszt, ReportRunsOnlyAfterTheDialogClosedWithOK) {

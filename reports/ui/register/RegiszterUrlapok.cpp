@@ -3,9 +3,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <any>
 #include <map>
 #include <string>
 
+#include "reports/register/Berjegyzek.h"
+#include "reports/ui/host/Nyomtatasok.h"
 #include "reports/ui/register/BJform.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/registry/szerzodes/BJform.h"
@@ -42,7 +45,7 @@ void bjBeallitas(TBJform* f, const std::map<std::string, std::string>& m) {
 
 }  // namespace
 
-void regiszterUrlapokRegisztralasa(QWidget* szulo) {
+void regiszterUrlapokRegisztralasa(QWidget* szulo, TNyomtatasok* host) {
     auto* bj = new TBJform(szulo);
     urlapNyitoRegisztralas("TBJform", [bj](const UrlapKeres& k) {
         bjBeallitas(bj, k.mezok);
@@ -57,6 +60,15 @@ void regiszterUrlapokRegisztralasa(QWidget* szulo) {
         v.mezok["Emunkaszam"] = bj->Emunkaszam->text().toStdString();
         v.ki = e;
         return v;
+    });
+    // The register takes the dialog's values as handed over (the struct, or
+    // its string fields from a caller without it).
+    if (!host) return;
+    nyomtatasokJelentes(host, "Berjegyzek2025", [](const UrlapKeres& k) {
+        if (const auto* be = std::any_cast<szerzodes::BJertekek>(&k.be))
+            Berjegyzek2025(*be);
+        else
+            Berjegyzek2025(szerzodes::bjErtekek(k.mezok));
     });
 }
 

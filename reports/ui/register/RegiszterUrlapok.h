@@ -2,9 +2,11 @@
 #pragma once
 
 class QWidget;
+class TNyomtatasok;
 
 namespace lbx {
 
-void regiszterUrlapokRegisztralasa(QWidget* szulo);
+// The dialog, and with a host the register behind it.
+void regiszterUrlapokRegisztralasa(QWidget* szulo, TNyomtatasok* host = nullptr);
 
 }  // namespace lbx

@@ -97,6 +97,13 @@ struct CimletjegyzekJelentes {
     struct Ki {};
 };
 
+// The payroll register of the month, handed the dialog's values.
+struct BerjegyzekJelentes {
+    static constexpr const char* urlap = "TNyomtatasok.Berjegyzek2025";
+    using Be = BJertekek;
+    struct Ki {};
+};
+
 // The weekly ones: the payment date and the postal-code prefix.
 struct HetiKifizetesNap {
     std::string mikor;   // yyyy.mm.dd
