@@ -16,6 +16,7 @@
 #include "core/records/Jogviszony.h"
 #include "core/records/Kotelezettseg.h"
 #include "core/records/Munkaadat.h"
+#include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
