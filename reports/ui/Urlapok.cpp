@@ -5,6 +5,7 @@
 #include "reports/ui/host/Nyomtatasok.h"
 #include "reports/ui/monthly/JHOurlapok.h"
 #include "reports/ui/register/RegiszterUrlapok.h"
+#include "reports/ui/splits/MSZurlapok.h"
 #include "reports/ui/yearly/EvesUrlapok.h"
 
 namespace lbx {
@@ -12,6 +13,7 @@ namespace lbx {
 void reportsUrlapokRegisztralasa(QWidget* szulo) {
     auto* host = new TNyomtatasok(szulo);
     regiszterUrlapokRegisztralasa(szulo, host);
+    mszUrlapokRegisztralasa(szulo, host);
     jhoUrlapokRegisztralasa(szulo, host);
     evesUrlapokRegisztralasa(szulo, host);
     dokumentumUrlapokRegisztralasa(szulo, host);

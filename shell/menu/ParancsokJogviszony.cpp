@@ -19,6 +19,8 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/menu/ParancsSegedek.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/MHVUform.h"
 
 namespace lbx::parancs {
 namespace {
@@ -122,7 +124,8 @@ void Mithovautaljak1Click() {
     if (ui().ask("Előtte lefuttassunk egy hibaellenőrzést?")) ok = mutat("THibaEllForm").ok;
     if (!ok) ok = ui().ask("Hibát találtam. Ennek ellenére folytassuk?");
     if (!ok) return;
-    const int ho = std::atoi(d.mezok["CBHonap"].c_str());
+    const int ho = d.ki.has_value() ? szerzodesKi<szerzodes::MHVUform>(d).CBHonap
+                                    : std::atoi(d.mezok["CBHonap"].c_str());
     if (ho % 3 == 0 && ho >= 3 && ho <= 12 && atalanyadozoKereses() &&
         ui().ask("Van átalányadózó EV az adatbázisban. Ezért célszerű lenne újraszámolni a "
                  "negyedéves adatokat. Újraszámolhatom?"))

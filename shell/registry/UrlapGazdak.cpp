@@ -64,7 +64,7 @@ const std::map<std::string, const char*> GAZDAK{
     {"TLedolgOraForm", "reports"},
     {"TListaKeszForm", "reports"},
     {"TMForm", "maintenance"},
-    {"TMHVUform", "transfers"},
+    {"TMHVUform", "reports"},
     {"TMNL2010Form", "certificates"},
     {"TMunkaTablaForm", "reports"},
     {"TMunkaugyiForm", "reports"},
