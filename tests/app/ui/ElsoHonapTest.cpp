@@ -1,8 +1,9 @@
 // A clerk's first month on the real forms, offscreen, with every subsystem
 // registered as the program does: the first start with its password, a
 // company added and entered, an employee typed in with clicks and keys, a
-// relationship stored; then the payroll list opened twice and the preview
-// shown for two print files in a row.
+// relationship stored; then the payroll list opened twice, a March computed,
+// computed again and stored on the computation form, and the preview shown for
+// two print files in a row.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -33,17 +34,24 @@
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
+#include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/NyomtForm.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/ui/employees/DRlapForm.h"
 #include "masterdata/ui/relations/JVlapForm.h"
+#include "payroll/engine/BJosszesito.h"
+#include "payroll/engine/BSZlista.h"
+#include "payroll/engine/NormSZ.h"
 #include "payroll/ui/engine/BSZform.h"
+#include "payroll/ui/engine/NormSZform.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "platform/ui/QtUi.h"
 #include "shell/kezelo/Bejelentkezes.h"
+#include "shell/open/Megnyitas.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/startup/KozpontiTablak.h"
 #include "shell/startup/FutasJelzo.h"
 #include "shell/ui/Foform.h"
 #include "shell/ui/ZorqYForm.h"
@@ -241,6 +249,90 @@ TEST_F(ElsoHonap, PayrollListOpenedAgainShowsNothingOfTheLastOpening) {
         EXPECT_EQ(f->JVlabel->text(), QString());
         f->BezarasGomb->click();
     });
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The computation form over the shipped central list: a fully worked March of
+// 400 000 computed, "Újra számfejt" shows zero totals until the next run, and
+// storing puts the serial in place of "ÚJ" in the caption.
+TEST_F(ElsoHonap, ComputationFormRecomputedAndStored) {
+    MunkaKonyvtar = ProgramKonyvtar;
+    KozpontiTablakTelepitese(LBX_REFERENCIA_CEL, ProgramKonyvtar, "2025");
+    cegEv();
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    ui->expectMessage("Létrehoztam a céges alap jogcímlistát a központiból.");
+    CegesJogcimlistaIgazitas();
+    MaiDatum = "2025.04.05";
+    CegEv ev;
+    DRtype d = dolgozoRekord(5);
+    d.vez_nev1.set("Kovács");
+    d.ker_nev1.set("Péter");
+    ev.dolgozok = {d};
+    JVtype j = jogviszonyRekord(5, 1, 0, "2020.01.01");
+    j.aktiv = 1;
+    j.tavdij = 100;
+    ev.jogviszonyok = {j};
+    JVMtype m = munkaadatRekord(5, 1, 1, "2020.01.01");
+    m.NapiOra = 8;
+    m.Hora = 40;
+    ev.munkaadatok = {m};
+    ev.hmid[3] = {hmiHonap(5, 1, 1, 0, 3)};
+    ev.mindenHonap();
+    ev.iras();
+    JRtype alapber{};
+    for (const JRtype& r : rekordokOlvasasa<JRtype>(pathJoin({ProgramKonyvtar, "JOGC2025.DTA"})))
+        if (Levag(r.kod.get()) == "1101") alapber = r;
+    ASSERT_EQ(Levag(alapber.kod.get()), "1101");
+    alapber.ssz = 5;
+    alapber.jvssz = 1;
+    alapber.JVMssz = 1;
+    alapber.erteke = 400000;
+    rekordokIrasa(pathJoin({adatEvKonyvtar(EvSzam), "BERTABLA.DTA"}), std::vector<JRtype>{alapber});
+    TFoform foform;
+    UrlapokRegisztralasa(foform);
+
+    // As "Új számfejtés" of the payroll list hands the relationship over.
+    DRrek = d;
+    JVrek = j;
+    BSZujSzamfejtes(3, 0);
+    const QString cim = QString::fromUtf8("Számfejtés - (5) Kovács Péter 3. hónap / ");
+    const auto osszegek = [](TNormSZform* f) {
+        return std::vector<std::string>{f->Ebrutto->text().toStdString(),
+                                        f->Elevonas->text().toStdString(),
+                                        f->Ekifizetendo->text().toStdString()};
+    };
+    BJtype ures{};
+    const std::vector<std::string> nulla = BJrekKiiras(ures, 3);
+    ui->expectAsk(UJRA_KERDES, true);
+    EXPECT_TRUE(megnyitas("TNormSZform", {{"honap", "3"}}, [&] {
+        auto* f = aktiv<TNormSZform>();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->windowTitle(), cim + QString::fromUtf8("ÚJ"));
+        ASSERT_TRUE(f->SzamfejtesGomb->isEnabled());
+        f->SzamfejtesGomb->click();
+        const std::vector<std::string> szamolt = osszegek(f);
+        EXPECT_NE(szamolt, nulla);
+        EXPECT_NE(szamolt[0].find("400"), std::string::npos) << szamolt[0];
+        EXPECT_NE(szamolt[2].find("266"), std::string::npos) << szamolt[2];
+
+        ASSERT_TRUE(f->UjraGomb->isEnabled());
+        f->UjraGomb->click();
+        EXPECT_EQ(osszegek(f), nulla);
+        EXPECT_FALSE(f->RogzitesGomb->isEnabled());
+        f->SzamfejtesGomb->click();
+        EXPECT_EQ(osszegek(f), szamolt);
+
+        ASSERT_TRUE(f->RogzitesGomb->isEnabled());
+        f->RogzitesGomb->click();
+        EXPECT_EQ(f->windowTitle(), cim + "1");
+        EXPECT_EQ(osszegek(f), szamolt);
+        f->BezarasGomb->click();
+    }));
+    const std::vector<BJtype> berj =
+        rekordokOlvasasa<BJtype>(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", 3));
+    ASSERT_EQ(berj.size(), 1u);
+    EXPECT_EQ(berj[0].brutto, 400000);
+    EXPECT_EQ(berj[0].hanyadik, 1);
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
