@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "core/dates/Datumok.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 #include "payroll/absence/EvFajlok.h"
@@ -239,8 +240,9 @@ void TavolletiSzamolas::TablaAdatFeltoltesUj(double orak) {
                 }
             }
         }
+        const EredmenyKulcsok eredmenyek(berj);
         for (const JRtype& r : berd) {
-            if (r.ssz != a.JV.ssz || r.jvssz != a.JV.jvssz) continue;
+            if (r.ssz != a.JV.ssz || r.jvssz != a.JV.jvssz || !eredmenyek.hordozza(r)) continue;
             const std::string kod = jogcimKodja(r);
             if (mod == 0 || mod == 1 || mod == 3 || mod == 4) {
                 if (TeljesitmenyJogcim(kod)) t.teljpotlek += r.sz_ert;

@@ -5,6 +5,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/text/Szovegek.h"
 #include "payroll/absence/EvFajlok.h"
 #include "payroll/absence/Tavolleti.h"
@@ -56,8 +57,10 @@ void TavolletiSzamolas::TablaAdatFeltoltesDervan(double orak) {
                     }
             }
         }
+        const EredmenyKulcsok eredmenyek(berj);
         for (const JRtype& sor : evHaviRekordok<JRtype>(t.ev, "BERD", t.ho)) {
-            if (sor.ssz != a.JV.ssz || sor.jvssz != a.JV.jvssz) continue;
+            if (sor.ssz != a.JV.ssz || sor.jvssz != a.JV.jvssz || !eredmenyek.hordozza(sor))
+                continue;
             const std::string kod = jogcimKodja(sor);
             if (mod == 2) {
                 if (kodKezdete(kod, {"1101"})) t.teljpotlek += sor.sz_ert;

@@ -5,6 +5,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/text/Szovegek.h"
 #include "payroll/browse/HMItar.h"
 #include "platform/Paths.h"
@@ -20,14 +21,30 @@ int hjrDoboz(std::string_view doboz) {
     return EgeszSzam(SzamBeolvas(doboz), v) ? static_cast<int>(v) : 0;
 }
 
-// The rows of the read copy of the month's file, which must exist.
-std::vector<JRtype> haviSorok(int honap) {
+// The rows of the read copy of the month's file, which must exist, each with
+// whether a result of the month carries it (the rows of a storing that did
+// not finish are not shown).
+struct HaviSorok {
+    std::vector<JRtype> sorok;
+    std::vector<bool> eredmenyes;
+};
+
+HaviSorok haviSorok(int honap) {
     FileHelyire(haviFajl(adatEvKonyvtar(EvSzam), "BERD", honap), false);
-    RecordFile f(sizeof(JRtype));
-    f.assign(haviFajl(masolatEvKonyvtar(EvSzam), "BERD", honap));
-    letezoNyitas(f);
-    ZarasVegen zaras(f);
-    return f.readAll<JRtype>();
+    FileHelyire(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", honap), false);
+    HaviSorok h;
+    {
+        RecordFile f(sizeof(JRtype));
+        f.assign(haviFajl(masolatEvKonyvtar(EvSzam), "BERD", honap));
+        letezoNyitas(f);
+        ZarasVegen zaras(f);
+        h.sorok = f.readAll<JRtype>();
+    }
+    const EredmenyKulcsok kulcsok(
+        protokollRekordok<BJtype>(haviFajl(masolatEvKonyvtar(EvSzam), "BERJ", honap), IOHiba));
+    h.eredmenyes.reserve(h.sorok.size());
+    for (const JRtype& r : h.sorok) h.eredmenyes.push_back(kulcsok.hordozza(r));
+    return h;
 }
 
 }  // namespace
@@ -59,23 +76,24 @@ bool SorAtmegy(const JRtype& r, const Szurok& sz) {
 }
 
 std::vector<std::string> ListaBetoltes(int honap, const Szurok& sz) {
-    std::vector<JRtype> sorok;
+    HaviSorok h;
     if (honap > 0) {
-        sorok = haviSorok(honap);
+        h = haviSorok(honap);
     } else {
         for (int m = 1; m <= 12; ++m) {
-            std::vector<JRtype> h = haviSorok(m);
-            sorok.insert(sorok.end(), h.begin(), h.end());
+            HaviSorok e = haviSorok(m);
+            h.sorok.insert(h.sorok.end(), e.sorok.begin(), e.sorok.end());
+            h.eredmenyes.insert(h.eredmenyes.end(), e.eredmenyes.begin(), e.eredmenyes.end());
         }
         RecordFile ossz(sizeof(JRtype));
         ossz.assign(szintUtvonal(Szint::P, "jrossz.dta"));
         ZarasVegen zaras(ossz);
-        ossz.replaceAll(sorok);
+        ossz.replaceAll(h.sorok);
     }
     std::vector<std::string> lista;
-    for (std::size_t i = 0; i < sorok.size(); ++i)
-        if (SorAtmegy(sorok[i], sz))
-            lista.push_back(ListaSor(sorok[i], static_cast<std::int64_t>(i)));
+    for (std::size_t i = 0; i < h.sorok.size(); ++i)
+        if (h.eredmenyes[i] && SorAtmegy(h.sorok[i], sz))
+            lista.push_back(ListaSor(h.sorok[i], static_cast<std::int64_t>(i)));
     return lista;
 }
 

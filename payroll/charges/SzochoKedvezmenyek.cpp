@@ -13,6 +13,7 @@
 #include "core/files/Nyitas.h"
 #include "core/legal/EvesOsszegek.h"
 #include "core/legal/Jogcimek.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/legal/Jogviszonyok.h"
 #include "core/text/Szovegek.h"
 #include "payroll/charges/UtanaFizetendok.h"

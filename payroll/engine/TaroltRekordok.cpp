@@ -193,16 +193,6 @@ void taroltHozzafuzve(const std::string& utvonal, std::size_t meret, std::int64_
     k.db = elso + static_cast<std::int64_t>(n);
 }
 
-std::vector<JRtype> eredmenyesSorok(std::vector<JRtype> sorok,
-                                    const std::vector<BJtype>& eredmenyek) {
-    std::erase_if(sorok, [&](const JRtype& r) {
-        for (const BJtype& b : eredmenyek)
-            if (b.ssz == r.ssz && b.jvssz == r.jvssz && b.hanyadik == r.hanyadik) return false;
-        return true;
-    });
-    return sorok;
-}
-
 void taroltRekordokElengedese() { kepTar().clear(); }
 
 }  // namespace lbx

@@ -60,12 +60,6 @@ std::vector<T> dolgozoRekordjai(const std::string& utvonal, Integer ssz, IOEredm
 void taroltHozzafuzve(const std::string& utvonal, std::size_t meret, std::int64_t elso,
                       const void* rekordok, std::size_t n, std::uint64_t fajl = 0);
 
-// The rows that one of the results carries (same relationship and serial):
-// the rows of a storing that did not finish belong to no computation
-// (payroll/storing/SzamfejtesTorles.h).
-std::vector<JRtype> eredmenyesSorok(std::vector<JRtype> sorok,
-                                    const std::vector<BJtype>& eredmenyek);
-
 // Forgets every index (the files are read whole again at their next use).
 void taroltRekordokElengedese();
 

@@ -5,6 +5,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "core/legal/Jogcimek.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesUi.h"

@@ -17,6 +17,7 @@
 #include "core/records/Beallitasrekordok.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Kotelezettseg.h"
 #include "core/records/Munkaadat.h"
@@ -399,29 +400,17 @@ void JogcimGyujtes(int honap, const std::string& irsz, const std::string& munkas
                       nevCafSzoc = fromUtf8("Cafeteria szochó adó"),
                       nevTkot = fromUtf8("Tartási kötelezettség / letiltás");
 
-    // Pay items. Sick pay comes off the first base-wage row of its result.
-    struct EredmenyKulcs {
-        std::uint64_t jv;
-        Integer hanyadik;
-        bool operator==(const EredmenyKulcs&) const = default;
-    };
-    struct EredmenyHash {
-        std::size_t operator()(const EredmenyKulcs& k) const {
-            return std::hash<std::uint64_t>()(k.jv * 31 + static_cast<std::uint32_t>(k.hanyadik));
-        }
-    };
-    std::unordered_map<EredmenyKulcs, std::size_t, EredmenyHash> eredmeny;
-    for (std::size_t i = 0; i < berj.size(); ++i)
-        eredmeny.emplace(EredmenyKulcs{jvKulcs(berj[i].ssz, berj[i].jvssz), berj[i].hanyadik}, i);
+    // Pay items (the rows a result carries). Sick pay comes off the first
+    // base-wage row of its result.
+    const EredmenyKulcsok eredmeny(berj);
     std::unordered_set<std::size_t> levonva;
     for (std::size_t i = 0; i < berd.size(); ++i) {
         const JRtype& jr = berd[i];
+        const std::size_t e = eredmeny.hely(jr);
+        if (e == EredmenyKulcsok::NINCS) continue;
         double ertek = jr.sz_ert;
         if (kezdete(jr.kod, "1101") || kezdete(jr.kod, "1181") || kezdete(jr.kod, "1182")) {
-            auto it = eredmeny.find(EredmenyKulcs{jvKulcs(jr.ssz, jr.jvssz), jr.hanyadik});
-            if (it != eredmeny.end() && levonva.insert(it->second).second &&
-                berj[it->second].betegsz != 0)
-                ertek -= berj[it->second].betegsz;
+            if (levonva.insert(e).second && berj[e].betegsz != 0) ertek -= berj[e].betegsz;
         }
         const JVadat& a = g.tabla ? g.jv(jr.ssz, jr.jvssz) : JVadat{1, 100, 100, {}, true};
         ertek = Kerekit(2, ertek);

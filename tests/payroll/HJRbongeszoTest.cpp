@@ -25,6 +25,10 @@ class HJRbongeszoTeszt : public AdatTeszt {
         ev.berd[2] = {berdSor(7, 1, 1, 1, "110", 250000), berdSor(7, 0, 1, 1, "1101", 1000),
                       berdSor(8, 1, 1, 1, "211", 5)};
         ev.berd[3] = {berdSor(8, 2, 1, 2, "110", 300000)};
+        // The results that carry them; a row no result carries is not shown.
+        ev.berj[2] = {berjRekord(7, 1, 1, 1), berjRekord(7, 0, 1, 1), berjRekord(8, 1, 1, 1)};
+        ev.berj[3] = {berjRekord(8, 2, 1, 2)};
+        ev.berd[3].push_back(berdSor(8, 2, 1, 3, "110", 5000));
         ev.iras();
     }
     // The codes of the listed lines.
@@ -85,7 +89,8 @@ TEST_F(HJRbongeszoTeszt, TheWholeYearNumbersTheRowsOfItsWorkFileAndShowsNoRow) {
     ASSERT_EQ(sorok.size(), 4u);
     for (std::size_t i = 0; i < sorok.size(); ++i)
         EXPECT_EQ(ListaAzonosito(sorok[i]), static_cast<int>(i));
-    EXPECT_EQ(rekordokOlvasasa<JRtype>(szintUtvonal(Szint::P, "jrossz.dta")).size(), 4u);
+    // The work file holds the year's rows as stored, the unfinished storing's too.
+    EXPECT_EQ(rekordokOlvasasa<JRtype>(szintUtvonal(Szint::P, "jrossz.dta")).size(), 5u);
     EXPECT_FALSE(SorBetoltes(0, sorok[3]));
 
     // A single month loads the row its line names.

@@ -108,7 +108,7 @@ TEST_F(TavolletiDialogusTeszt, RecomputationIgnoresTheBoxesUntilOneIsClicked) {
     for (int m = 1; m <= 6; ++m) {
         iden.berj[m] = {berjRekord(1, 1, 1, m)};
         iden.hmid[m] = {tavHMI(1, 1, 1, m, std::string(20, '1'))};
-        iden.berd[m] = {tavSor("1102", 1600, 60)};
+        iden.berd[m] = {taroltSor("1102", 1600, 60, m)};
     }
     iden.iras();
     a.sorok = {{tavSor("1101", 0, 0, 336000), true}};

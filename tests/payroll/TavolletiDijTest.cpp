@@ -61,11 +61,13 @@ TEST_F(TavolletiDijTeszt, JanuaryReadsJulyToDecemberOfThePreviousYear) {
     tavaly.munkaadatok = {munkaadat()};
     tavaly.berj[7] = {berjRekord(1, 1, 1, 1)};
     tavaly.hmid[7] = {tavHMI(1, 1, 1, 1, std::string(20, '1'))};
-    tavaly.berd[7] = {tavSor("1102", 10000, 20), tavSor("11048", 5000)};
+    // The last row is of a storing that did not finish: no result carries it.
+    tavaly.berd[7] = {taroltSor("1102", 10000, 20), taroltSor("11048", 5000),
+                      taroltSor("11048", 99999, 0, 3)};
     // August: a day outside the relationship drops its shift amount and hours.
     tavaly.berj[8] = {berjRekord(1, 1, 1, 2)};
     tavaly.hmid[8] = {tavHMI(1, 1, 1, 2, std::string(10, '1') + "T")};
-    tavaly.berd[8] = {tavSor("1102", 8000, 16), tavSor("11047", 3000)};
+    tavaly.berd[8] = {taroltSor("1102", 8000, 16, 2), taroltSor("11047", 3000, 0, 2)};
     evIras(tavaly, "2024");
     alapber(348000);
 
@@ -95,7 +97,7 @@ TEST_F(TavolletiDijTeszt, TwoResultsOfOneWorkDataCountTheMonthsHoursOnce) {
     iden.munkaadatok = {munkaadat()};
     iden.berj[3] = {berjRekord(1, 1, 1, 1), berjRekord(1, 1, 1, 2)};
     iden.hmid[3] = {tavHMI(1, 1, 1, 1, std::string(10, '1'))};
-    iden.berd[3] = {tavSor("1103", 4000, 10)};
+    iden.berd[3] = {taroltSor("1103", 4000, 10)};
     evIras(iden, "2025");
     alapber(348000);
 
@@ -153,7 +155,7 @@ TEST_F(TavolletiDijTeszt, PerformancePayCountsBaseWageLessSickLeavePay) {
     bj.betegsz = 20000;
     iden.berj[2] = {bj};
     iden.hmid[2] = {tavHMI(1, 1, 1, 1, std::string(20, '1'))};
-    iden.berd[2] = {tavSor("1101", 200000), tavSor("1102", 5000, 10)};
+    iden.berd[2] = {taroltSor("1101", 200000), taroltSor("1102", 5000, 10)};
     evIras(iden, "2025");
     tavAllapot(a, 2);
     alapber(300000);
@@ -215,7 +217,9 @@ TEST_F(TavolletiValtozatTeszt, ExtendedSetsAndHoursPaidAtTheBaseWage) {
     CegEv iden;
     iden.berj[5] = {berjRekord(1, 1, 1, 1)};
     iden.hmid[5] = {tavHMI(1, 1, 2, 1, std::string(20, '1'))};  // any work data
-    iden.berd[5] = {tavSor("11044", 1000, 2), tavSor("11045", 2000, 3), tavSor("1101", 0, 150)};
+    iden.berd[5] = {taroltSor("11044", 1000, 2), taroltSor("11045", 2000, 3),
+                    taroltSor("1101", 0, 150),
+                    taroltSor("11045", 7000, 5, 2)};  // the last: no result
     // A month without a result: its hours do not count.
     iden.hmid[4] = {tavHMI(1, 1, 1, 1, std::string(20, '1'))};
     evIras(iden, "2025");

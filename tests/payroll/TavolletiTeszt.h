@@ -46,6 +46,15 @@ inline JRtype tavSor(const std::string& kod, double szErt, double szorzo = 0, do
     return r;
 }
 
+// A stored row of that relationship, carried by its month's result of serial
+// `hanyadik`.
+inline JRtype taroltSor(const std::string& kod, double szErt, double szorzo = 0,
+                        Integer hanyadik = 1) {
+    JRtype r = tavSor(kod, szErt, szorzo);
+    r.hanyadik = hanyadik;
+    return r;
+}
+
 // A state of employee 1, relationship 1, work data 1: pay mode `bermod`,
 // 8 daily hours, 21 workdays, absence-fee percentage 100.
 inline void tavAllapot(SzamfejtesAllapot& a, int bermod) {

@@ -171,6 +171,7 @@ TEST_F(JogcimGyujtesTeszt, PostalCodeFilterHasNoLimitOnTheRelationships) {
         JVMtype m = munkaadatRekord(ssz, 1, 1, "2025.01.01");
         m.mhirsz.set(ssz % 2 ? "1111" : "2222");
         ev.munkaadatok.push_back(m);
+        ev.eredmeny(5, ssz, 0);
         ev.sor(5, ssz, "1101", 1000);
     }
     gyujtesElott();

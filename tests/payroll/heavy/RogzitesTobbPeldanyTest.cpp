@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "payroll/engine/TaroltRekordok.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "payroll/storing/SzamfejtesTorles.h"
 #include "tests/payroll/RogzitesTeszt.h"
 #include "tests/support/Folyamatok.h"

@@ -36,6 +36,7 @@ class TaroltUrlapok : public AdatTeszt {
         ev.mindenHonap();
         ev.hmid[1] = {hmiHonap(7, 1, 1, 1, 1), hmiHonap(8, 1, 1, 0, 1)};
         ev.berd[3] = {berdSor(7, 1, 1, 1, "110", 250000), berdSor(8, 1, 1, 1, "1101", 1000)};
+        ev.berj[3] = {berjRekord(7, 1, 1, 1), berjRekord(8, 1, 1, 1)};
         ev.iras();
     }
     CegEv ev;
