@@ -105,6 +105,13 @@ bool megnyitas(const std::string& urlap, std::map<std::string, std::string> mezo
 
 class ElsoHonap : public AdatTeszt {
   protected:
+    // Kovács Péter as employee `ssz`.
+    static DRtype kovacsPeter(Integer ssz) {
+        DRtype d = dolgozoRekord(ssz);
+        d.vez_nev1.set("Kovács");
+        d.ker_nev1.set("Péter");
+        return d;
+    }
     void TearDown() override {
         FutasJelzoTorles();
         urlapNyitokTorlese();
@@ -212,9 +219,7 @@ TEST_F(ElsoHonap, PayrollListOpenedAgainShowsNothingOfTheLastOpening) {
     cegEv();
     MaiDatum = "2025.04.20";
     CegEv ev;
-    DRtype d = dolgozoRekord(1);
-    d.vez_nev1.set("Kovács");
-    d.ker_nev1.set("Péter");
+    const DRtype d = kovacsPeter(1);
     ev.dolgozok = {d};
     JVtype j = jogviszonyRekord(1, 1, 0, "2025.01.01");
     j.aktiv = 1;
@@ -264,9 +269,7 @@ TEST_F(ElsoHonap, ComputationFormRecomputedAndStored) {
     CegesJogcimlistaIgazitas();
     MaiDatum = "2025.04.05";
     CegEv ev;
-    DRtype d = dolgozoRekord(5);
-    d.vez_nev1.set("Kovács");
-    d.ker_nev1.set("Péter");
+    const DRtype d = kovacsPeter(5);
     ev.dolgozok = {d};
     JVtype j = jogviszonyRekord(5, 1, 0, "2020.01.01");
     j.aktiv = 1;
