@@ -7,6 +7,7 @@
 #include "reports/ui/register/RegiszterUrlapok.h"
 #include "reports/ui/splits/MSZurlapok.h"
 #include "reports/ui/yearly/EvesUrlapok.h"
+#include "reports/ui/tables/TablaUrlapok.h"
 
 namespace lbx {
 
@@ -17,6 +18,7 @@ void reportsUrlapokRegisztralasa(QWidget* szulo) {
     jhoUrlapokRegisztralasa(szulo, host);
     evesUrlapokRegisztralasa(szulo, host);
     dokumentumUrlapokRegisztralasa(szulo, host);
+    tablaUrlapokRegisztralasa(szulo, host);
 }
 
 }  // namespace lbx
