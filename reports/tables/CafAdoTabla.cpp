@@ -33,24 +33,12 @@
 
 namespace lbx {
 
-const char* const CAF_IDOSZAKOK[CAF_IDOSZAK_DB] = {"Válasszon hónapot!",
-                                                   "Január",
-                                                   "Február",
-                                                   "Március",
-                                                   "Április",
-                                                   "Május",
-                                                   "Június",
-                                                   "Július",
-                                                   "Augusztus",
-                                                   "Szeptember",
-                                                   "Október",
-                                                   "November",
-                                                   "December",
-                                                   "I. negyedév",
-                                                   "II. negyedév",
-                                                   "III. negyedév",
-                                                   "IV. negyedév",
-                                                   "Egész év"};
+const char* CafIdoszakNev(int tetel) {
+    static constexpr const char* NEGYEDEK[5] = {"I. negyedév", "II. negyedév", "III. negyedév",
+                                                "IV. negyedév", "Egész év"};
+    if (tetel < 0 || tetel >= CAF_IDOSZAK_DB) return "";
+    return tetel <= 12 ? HONAP_VALASZTO[tetel] : NEGYEDEK[tetel - 13];
+}
 
 CafAdoErtekek CafAdoAlapertekek() {
     CafAdoErtekek e;
@@ -113,7 +101,7 @@ class CafLista {
         NyomtatFile.writeln(
             Kozepre(" Egyes meghatározott és béren kívüli juttatások egyeztető táblája", 80));
         NyomtatFile.writeln("      Dátum: " + p_.EDatum +
-                            Kozepre(EvSzam + ". " + Levag(CAF_IDOSZAKOK[p_.CBhonap]), 42) + " " +
+                            Kozepre(EvSzam + ". " + Levag(CafIdoszakNev(p_.CBhonap)), 42) + " " +
                             " Oldal: " + BalraTolt(std::to_string(oldal_), 2));
         NyomtatFile.writeln("\\\\FONTSIZE=08\\ ");
         NyomtatFile.writeln(
@@ -148,14 +136,10 @@ class CafLista {
 
 void CafLista::futtatas(RiportFutas& futas) {
     const std::string y = adatEvKonyvtar(EvSzam), m = masolatEvKonyvtar(EvSzam);
-    const std::vector<JVtype> jv = protokollRekordok<JVtype>(pathJoin({m, "JOGVISZ.DTA"}), IOHiba);
-    const std::vector<JVMtype> jvm =
-        protokollRekordok<JVMtype>(pathJoin({m, "JOGVMUNK.DTA"}), IOHiba);
-    const std::vector<DRtype> dr = protokollRekordok<DRtype>(pathJoin({m, "DOLGADAT.DTA"}), IOHiba);
-    std::unordered_map<Integer, const DRtype*> dolgozok;
-    for (const DRtype& d : dr) dolgozok.try_emplace(d.ssz, &d);
+    const TablaTorzs torzs = TablaTorzsOlvasas();
+    const std::vector<JVtype>& jv = torzs.jv;
     std::map<std::tuple<Integer, Integer, Integer>, const JVMtype*> munkaadatok;
-    for (const JVMtype& w : jvm) munkaadatok.try_emplace({w.ssz, w.jvssz, w.JVMssz}, &w);
+    for (const JVMtype& w : torzs.jvm) munkaadatok.try_emplace({w.ssz, w.jvssz, w.JVMssz}, &w);
 
     std::map<int, CafHonap> honapok;
     for (int h = f_; h <= t_; ++h) {
@@ -174,8 +158,8 @@ void CafLista::futtatas(RiportFutas& futas) {
         futas.csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(jv.size()));
         const bool utolso = i + 1 == jv.size();
         if (sorok_ == 0) fejlec();
-        auto d = dolgozok.find(v.ssz);
-        if (d == dolgozok.end()) {
+        const DRtype* d = torzs.dolgozo(v.ssz);
+        if (!d) {
             ui().message("Súlyos hiba! Nem találom a dolgozó (" + std::to_string(v.ssz) +
                          ") alap adatait! Hívja az ügyfélszolgálatot!");
             osszesen(true);
@@ -221,7 +205,7 @@ void CafLista::futtatas(RiportFutas& futas) {
 
         if (p_.CBreszletes) NyomtatFile.write(NyKiemelBe);
         NyomtatFile.writeln("    " + BalraTolt(std::to_string(v.ssz), 4) + " " +
-                            BalLevagJobbraTolt(DolgozoNeve(*d->second), 20) + " " +
+                            BalLevagJobbraTolt(DolgozoNeve(*d), 20) + " " +
                             BalraTolt(std::to_string(v.jvssz), 4) + cafOszlopok(E, K, true));
         if (p_.CBreszletes) NyomtatFile.write(NyKiemelKi);
         ++sorok_;

@@ -13,11 +13,11 @@ namespace lbx {
 // The items of the period list: 0 the prompt, 1-12 the months, 13-16 the
 // quarters, 17 the whole year.
 inline constexpr int CAF_IDOSZAK_DB = 18;
-extern const char* const CAF_IDOSZAKOK[CAF_IDOSZAK_DB];
+const char* CafIdoszakNev(int tetel);
 
 // What TCafAdoForm holds.
 struct CafAdoErtekek {
-    int CBhonap = 1;           // item of CAF_IDOSZAKOK
+    int CBhonap = 1;           // item of the period list (CafIdoszakNev)
     std::string EIRSZ;         // workplace postal-code filter (empty: none)
     bool CBreszletes = false;  // the benefit pay items under each line
     std::string EDatum;        // print date, printed as typed

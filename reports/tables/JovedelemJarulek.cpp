@@ -36,6 +36,7 @@
 #include "reports/collect/Munkaszam.h"
 #include "reports/host/RiportFutas.h"
 #include "reports/tables/TablaKulcsok.h"
+#include "reports/tables/TablaKulcsok.h"
 
 namespace lbx {
 
@@ -281,12 +282,9 @@ void JovJarFuttatas(const JovJarErtekek& p, const std::string& msz, bool nyomtat
     lista.xlsFej();
 
     const std::string y = adatEvKonyvtar(EvSzam), m = masolatEvKonyvtar(EvSzam);
-    const std::vector<JVtype> jv = protokollRekordok<JVtype>(pathJoin({m, "JOGVISZ.DTA"}), IOHiba);
-    const std::vector<JVMtype> jvm =
-        protokollRekordok<JVMtype>(pathJoin({m, "JOGVMUNK.DTA"}), IOHiba);
-    const std::vector<DRtype> dr = protokollRekordok<DRtype>(pathJoin({m, "DOLGADAT.DTA"}), IOHiba);
-    std::unordered_map<Integer, const DRtype*> dolgozok;
-    for (const DRtype& d : dr) dolgozok.try_emplace(d.ssz, &d);
+    const TablaTorzs torzs = TablaTorzsOlvasas();
+    const std::vector<JVtype>& jv = torzs.jv;
+    const std::vector<JVMtype>& jvm = torzs.jvm;
     std::vector<JJhonap> honapok(13);
     for (int h = p.CBkezdHo; h <= p.CBvegeHo; ++h) {
         JJhonap& jh = honapok[h];
@@ -307,8 +305,8 @@ void JovJarFuttatas(const JovJarErtekek& p, const std::string& msz, bool nyomtat
         const JVtype& v = jv[i];
         futas.csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(jv.size()));
         if (lista.sorok() == 0) lista.fejlec();
-        auto d = dolgozok.find(v.ssz);
-        if (d == dolgozok.end()) {
+        const DRtype* d = torzs.dolgozo(v.ssz);
+        if (!d) {
             ui().message(
                 "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
         } else if (irsz.empty() ||
@@ -341,7 +339,7 @@ void JovJarFuttatas(const JovJarErtekek& p, const std::string& msz, bool nyomtat
             o.netto = sz.netto;
             o.munkaltato = sz.munkaltato;
             o.egyeni = sz.egyeni;
-            lista.sor(v, *d->second, R, o);
+            lista.sor(v, *d, R, o);
         }
         if (lista.sorok() > 47 || i + 1 == jv.size()) lista.lapVege();
     }

@@ -15,7 +15,9 @@
 
 TCafAdoForm::TCafAdoForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Cafeteria adótábla"));
-    CBhonap = lbx::listaMezo(this, lbx::CAF_IDOSZAKOK, lbx::CAF_IDOSZAK_DB);
+    const char* idoszakok[lbx::CAF_IDOSZAK_DB];
+    for (int i = 0; i < lbx::CAF_IDOSZAK_DB; ++i) idoszakok[i] = lbx::CafIdoszakNev(i);
+    CBhonap = lbx::listaMezo(this, idoszakok, lbx::CAF_IDOSZAK_DB);
     EIRSZ = lbx::szovegMezo(this, 4);
     CBreszletes = new QCheckBox(QStringLiteral("Részletes"), this);
     EDatum = lbx::maszkosMezo(this, "9999.99.99");

@@ -17,39 +17,30 @@ namespace {
 
 std::string jelzo(bool b) { return b ? "1" : "0"; }
 
+// A dialog shown modally from its defaults; OK is its accepting button.
+template <class D>
+UrlapNyito dialogusNyito(D* d) {
+    return [d](const UrlapKeres& k) {
+        UrlapValasz v;
+        if (!k.mutat) return v;
+        v.megnyilt = true;
+        d->FormActivate();
+        v.ok = d->exec() == QDialog::Accepted;
+        return v;
+    };
+}
+
 }  // namespace
 
 void tablaUrlapokRegisztralasa(QWidget* szulo, TNyomtatasok* host) {
     auto* netKalk = new TNetKalkForm(szulo);
-    urlapNyitoRegisztralas("TNetKalkForm", [netKalk](const UrlapKeres& k) {
-        UrlapValasz v;
-        if (!k.mutat) return v;
-        v.megnyilt = true;
-        netKalk->FormActivate();
-        netKalk->exec();
-        v.ok = true;
-        return v;
-    });
+    urlapNyitoRegisztralas("TNetKalkForm", dialogusNyito(netKalk));
 
     auto* ijt = new TIJTform(szulo);
-    urlapNyitoRegisztralas("TIJTform", [ijt](const UrlapKeres& k) {
-        UrlapValasz v;
-        if (!k.mutat) return v;
-        v.megnyilt = true;
-        ijt->FormActivate();
-        v.ok = ijt->exec() == QDialog::Accepted;
-        return v;
-    });
+    urlapNyitoRegisztralas("TIJTform", dialogusNyito(ijt));
 
     auto* caf = new TCafAdoForm(szulo);
-    urlapNyitoRegisztralas("TCafAdoForm", [caf](const UrlapKeres& k) {
-        UrlapValasz v;
-        if (!k.mutat) return v;
-        v.megnyilt = true;
-        caf->FormActivate();
-        v.ok = caf->exec() == QDialog::Accepted;
-        return v;
-    });
+    urlapNyitoRegisztralas("TCafAdoForm", dialogusNyito(caf));
     nyomtatasokJelentes(host, "CafAdotablaUj",
                         [caf](const UrlapKeres&) { CafAdotablaUj(caf->ertekek()); });
 
