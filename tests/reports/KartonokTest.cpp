@@ -305,6 +305,35 @@ TEST_F(NapTablaTeszt, MonthsBeforeEntryAndOverwritingRecords) {
     EXPECT_EQ(nem[12], s);
 }
 
+TEST_F(NapTablaTeszt, ACardOfAnotherYearCountsNoDaysOfAnEarlierCalendar) {
+    irasMind();
+    HMIrek = hmiHonap(1, 1, 1, 1, 3);  // what an earlier walk left
+    EvSzam = "2026";
+    makeFolders(adatEvKonyvtar(EvSzam));
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    JOGVMUNKfile.assign(pathJoin({masolatEvKonyvtar(EvSzam), "JOGVMUNK.DTA"}));
+    const std::vector<std::string> v = sorok(berKartonok({1}));
+    const auto naptari = napSor(v, " Naptári nap             ");
+    ASSERT_EQ(naptari.size(), 13u);
+    EXPECT_EQ(naptari[12], 0);
+    EXPECT_EQ(napSor(v, " Ledolgozott napok       ")[12], 0);
+    // No copy of DOLGNYP.DTA in that year: the card goes on without a fund.
+    EXPECT_NE(kezdetu(v, "  MNYP adatai    : nem tagja magánnyugdíjpénztárnak"), nullptr);
+    EXPECT_NE(kezdetu(v, NyElite + "  " + NyPica + NySzelesBe + "Kiss Anna"), nullptr);
+}
+
+TEST_F(BerKartonTeszt, StoredIndexesWithoutAListEntryPrintBlanks) {
+    jv(1).jelleg = 64;
+    jv(1).EKHOs = 2;
+    ev.munkaadatok[0].fmod = -1;
+    ev.munkaadatok[0].mido = 4;
+    irasMind();
+    const std::vector<std::string> v = sorok(berKartonok({1}));
+    for (const char* cimke : {"  Alkalmazás min.: ", "  Fogl. jellege  : ", "  Beosztás       : ",
+                              "  Munkaidő       : "})
+        EXPECT_NE(kezdetu(v, cimke + std::string(54, ' ') + "  " + FUGG), nullptr) << cimke;
+}
+
 // ---- Amount table and net wage ---------------------------------------------
 
 class OsszegTablaTeszt : public BerKartonTeszt {
