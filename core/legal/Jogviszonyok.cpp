@@ -62,7 +62,11 @@ bool FofoglalkozasuTarsas(Integer jelleg) { return jellegeKozul(jelleg, {1}); }
 
 bool Tanuloszerzodes() { return jellege({19}); }
 
-bool BontottBerezes() { return jellege({54}) || JVMrek.bermod != 0 || CONFIGrek.fizunmod == 251; }
+bool BontottBerezes(const JVMtype& jvm, const CONFIGtype& config, Integer jelleg) {
+    return jelleg == 54 || jvm.bermod != 0 || config.fizunmod == 251;
+}
+
+bool BontottBerezes() { return BontottBerezes(JVMrek, CONFIGrek, JVrek.jelleg); }
 
 bool Kozfoglalkoztatott(int) { return BontottBerezes(); }
 

@@ -10,6 +10,9 @@
 
 namespace lbx {
 
+struct CONFIGtype;
+struct JVMtype;
+
 bool EgyeniVallalkozo();  // sole traders
 bool EgyeniVallalkozoVagyHeti36();
 bool TarsasVallalkozo();  // company members
@@ -22,6 +25,8 @@ bool Tanuloszerzodes();
 // Public work (kind 54), and every relationship whose pay mode in JVMrek is
 // not monthly or whose base settings split the monthly wage too.
 bool BontottBerezes();
+// The same test on a work-data record, the basic settings and a kind.
+bool BontottBerezes(const JVMtype& jvm, const CONFIGtype& config, Integer jelleg);
 // The same test as the payslip asks it; the month does not change the result.
 bool Kozfoglalkoztatott(int honap);
 
