@@ -13,7 +13,9 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/ceg/ZorqY.h"
+#include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/szerzodes/SzabadsagAllitasLista.h"
 
 #include <filesystem>
 
@@ -130,10 +132,8 @@ bool AdatImportInditas(const AtvetelBeallitas& b) {
             "változás állt be a gyermekek számában vagy más adatban, kézzel kell korrigálnia "
             "az értékeket. \nA NYITÁS VÉGREHAJTÁSA UTÁN MEGJELENŐ LISTÁBAN CSILLAGGAL JELÖLT "
             "DOLGOZÓK ADATAIT MÓDOSÍTOTTA A PROGRAM!");
-        UrlapMegnyitas("TNyomtatasok.SzabadsagAllitasLista",
-                       {{"tarol", "1"},
-                        {"hozottNullazas", "1"},
-                        {"egyebNullazas", b.egyebNullazas ? "1" : "0"}});
+        UrlapMegnyitas<szerzodes::SzabadsagAllitasLista>(
+            {.tarol = true, .hozottNullazas = true, .egyebNullazas = b.egyebNullazas});
     }
     HNiras("Dolgozó adatok átvétele: " + Levag(ZorqYrek.nev.get()));
     kovetkezoSszBeallitas();

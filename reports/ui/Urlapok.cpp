@@ -3,6 +3,7 @@
 
 #include "reports/ui/documents/DokumentumUrlapok.h"
 #include "reports/ui/host/Nyomtatasok.h"
+#include "reports/ui/labour/MunkaugyiUrlapok.h"
 #include "reports/ui/monthly/JHOurlapok.h"
 #include "reports/ui/register/RegiszterUrlapok.h"
 #include "reports/ui/splits/MSZurlapok.h"
@@ -19,6 +20,7 @@ void reportsUrlapokRegisztralasa(QWidget* szulo) {
     evesUrlapokRegisztralasa(szulo, host);
     dokumentumUrlapokRegisztralasa(szulo, host);
     tablaUrlapokRegisztralasa(szulo, host);
+    munkaugyiUrlapokRegisztralasa(szulo, host);
 }
 
 }  // namespace lbx
