@@ -2,7 +2,6 @@
 // payroll-result and pay-item copies are read once; every working-time
 // record is filtered and counted with its own work data, record by record
 // in month and file order.
-#include <numeric>
 #include <unordered_map>
 #include <vector>
 
@@ -64,11 +63,7 @@ void orakSzamitasa(FoglAllas& a, const JVMtype& jvm, bool ledolgozottIs) {
 std::string o8(double x) { return FixpontosSzoveg(x, 8, 0); }
 
 void foglOsszesites(const FoglAllas& o) {
-    NyomtatFile.writeln(tablaVonal());
-    std::string s = "     Órák összesítése               ";
-    for (int r = 0; r < FOGL_NAPSOROK - 1; ++r) s += o8(o.ora[r]) + " ";
-    NyomtatFile.writeln(s + FixpontosSzoveg(o.ora[FOGL_NAPSOROK - 1], 5, 0));
-    NyomtatFile.writeln(potlekSor("     - pótlékolt órák     ", o.potlek));
+    tablaOsszesites(o.ora, o.potlek);
     const std::string ures(8, ' ');
     NyomtatFile.writeln("     Bruttó összesen                " + ures + " " + ures + " " +
                         o8(o.osszeg[0]) + " " + o8(o.osszeg[1]) + " " + ures + " " +
@@ -178,16 +173,7 @@ void FoglalkoztatoTabla(int honaptol, int honapig, const FTertekek& szuro) {
             JVMrek = a.utolso;
             if (a.utolso.bermod != 1) orakSzamitasa(a, a.utolso, false);
         }
-        std::string s = BalraTolt(std::to_string(jv.ssz), 4) + "/" +
-                        BalraTolt(std::to_string(jv.jvssz), 2) + " " +
-                        BalLevagJobbraTolt(t.nev(jv.ssz), 17) + " " + a.bermod;
-        for (int r = 0; r < FOGL_NAPSOROK - 1; ++r) s += napOraCsoport(a.nap[r], a.ora[r]);
-        NyomtatFile.writeln(s + FixpontosSzoveg(a.nap[FOGL_NAPSOROK - 1], 5, 0));
-        ++sorok;
-        if (std::accumulate(a.potlek.begin(), a.potlek.end(), 0.0) != 0) {
-            NyomtatFile.writeln(potlekSor("     -pótlékolt órák      ", a.potlek));
-            ++sorok;
-        }
+        sorok += tablaSorok(jv, t.nev(jv.ssz), a.bermod, a.nap, a.ora, a.potlek);
         NyomtatFile.writeln(JobbraTolt("        Az erre eső bruttó: ", 54) + o8(a.osszeg[0]) + " " +
                             o8(a.osszeg[1]) + std::string(10, ' ') + o8(a.osszeg[2]) + " " +
                             o8(a.osszeg[3]));

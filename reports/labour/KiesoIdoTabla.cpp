@@ -1,6 +1,5 @@
 // "Kieső idő tábla" (see MunkaidoTablak.h). Each month's working-time and
 // pay-item copies are read once and applied to the relationships by key.
-#include <numeric>
 #include <unordered_map>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "core/relations/JogviszonyAdatok.h"
 #include "core/text/Szovegek.h"
 #include "reports/host/RiportFutas.h"
+#include "reports/labour/KiesoIdoReszek.h"
 #include "reports/labour/MunkaidoTablaKozos.h"
 #include "reports/labour/MunkaidoTablak.h"
 
@@ -15,24 +15,14 @@ namespace lbx {
 
 namespace {
 
-// The day rows: working days, worked, unpaid absence, unpaid leave, accident
-// sick pay, unexcused absence, sick pay, lost days.
-constexpr int KIESO_NAPSOROK = 8;
-constexpr int KIESO_LEDOLG = 1;
-
-struct KiesoAllas {
-    double nap[KIESO_NAPSOROK] = {};
-    double ora[KIESO_NAPSOROK] = {};
-    double ora1101 = 0;  // the "1101" quantities of an hourly-paid relationship
-    Potlekok potlek = {};
-};
-
 const std::vector<std::string> KIESO_OSZLOPFEJ = {
     "Dolgozó adatai            Foglalk.  Munkanap  Ledolg. FN.távol FN.szab. Bal.tápp Igazolatl.Táppénz Kieső",
     "SSz./JV Név               módja     nap  óra nap  óra nap  óra nap  óra nap  óra nap  óra nap  óra napok",
     std::string(54, ' ') + std::string(50, '-'),
     "                          Délutános Éjszakás Túlmunka (ebből:)   normál hétvége  ünnepnap    egyéb",
     std::string(104, '-')};
+
+}  // namespace
 
 void kiesoNapok(const HMItype& h, KiesoAllas& a) {
     namespace sz = hmiSzamlalo;
@@ -48,16 +38,27 @@ void kiesoNapok(const HMItype& h, KiesoAllas& a) {
     a.nap[7] += h.szamlalo[sz::kieso];
 }
 
-void kiesoOsszesites(const KiesoAllas& o) {
-    NyomtatFile.writeln(tablaVonal());
-    std::string s = "     Órák összesítése               ";
-    for (int r = 0; r < KIESO_NAPSOROK - 1; ++r) s += FixpontosSzoveg(o.ora[r], 8, 0) + " ";
-    NyomtatFile.writeln(s + FixpontosSzoveg(o.ora[KIESO_NAPSOROK - 1], 5, 0));
-    NyomtatFile.writeln(potlekSor("     - pótlékolt órák     ", o.potlek));
-    NyomtatFile.write(NyLapdobas);
+void kiesoFejlec(int oldal, int honaptol, int honapig, const FTertekek& szuro) {
+    tablaFejlec("      Kieső idő tábla      ", oldal, honaptol, honapig, szuro, KIESO_OSZLOPFEJ);
 }
 
-}  // namespace
+int kiesoSorok(const JVtype& jv, const std::string& nev, const JVMtype& jvm, KiesoAllas& a,
+               KiesoAllas& osszes) {
+    for (int r = 0; r < KIESO_NAPSOROK; ++r) a.ora[r] = parosKerekites(a.nap[r] * jvm.NapiOra);
+    if (jvm.bermod == 1) a.ora[KIESO_LEDOLG] = a.ora1101;
+    const int sorok = tablaSorok(jv, nev, bermodSzoveg(jvm.bermod), a.nap, a.ora, a.potlek);
+    for (int r = 0; r < KIESO_NAPSOROK; ++r) {
+        osszes.nap[r] += a.nap[r];
+        osszes.ora[r] += a.ora[r];
+    }
+    for (int r = 0; r < POTLEK_SOROK; ++r) osszes.potlek[r] += a.potlek[r];
+    return sorok;
+}
+
+void kiesoOsszesites(const KiesoAllas& o) {
+    tablaOsszesites(o.ora, o.potlek);
+    NyomtatFile.write(NyLapdobas);
+}
 
 void KiesoIdoTabla(int honaptol, int honapig, const FTertekek& szuro) {
     RiportFutas futas;
@@ -99,31 +100,12 @@ void KiesoIdoTabla(int honaptol, int honapig, const FTertekek& szuro) {
     for (std::size_t i = 0; i < n; ++i) {
         futas.csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(n));
         if (sorok == 0) {
-            tablaFejlec("      Kieső idő tábla      ", oldal, honaptol, honapig, szuro,
-                        KIESO_OSZLOPFEJ);
+            kiesoFejlec(oldal, honaptol, honapig, szuro);
             sorok = 10;
         }
         if (listazott[i]) {
             const JVtype& jv = t.jogviszonyok[i];
-            const JVMtype& jvm = munkaadat[i];
-            KiesoAllas& a = allas[i];
-            for (int r = 0; r < KIESO_NAPSOROK; ++r) a.ora[r] = parosKerekites(a.nap[r] * jvm.NapiOra);
-            if (jvm.bermod == 1) a.ora[KIESO_LEDOLG] = a.ora1101;
-            std::string s = BalraTolt(std::to_string(jv.ssz), 4) + "/" +
-                            BalraTolt(std::to_string(jv.jvssz), 2) + " " +
-                            BalLevagJobbraTolt(t.nev(jv.ssz), 17) + " " + bermodSzoveg(jvm.bermod);
-            for (int r = 0; r < KIESO_NAPSOROK - 1; ++r) s += napOraCsoport(a.nap[r], a.ora[r]);
-            NyomtatFile.writeln(s + FixpontosSzoveg(a.nap[KIESO_NAPSOROK - 1], 5, 0));
-            ++sorok;
-            if (std::accumulate(a.potlek.begin(), a.potlek.end(), 0.0) != 0) {
-                NyomtatFile.writeln(potlekSor("     -pótlékolt órák      ", a.potlek));
-                ++sorok;
-            }
-            for (int r = 0; r < KIESO_NAPSOROK; ++r) {
-                osszes.nap[r] += a.nap[r];
-                osszes.ora[r] += a.ora[r];
-            }
-            for (int r = 0; r < POTLEK_SOROK; ++r) osszes.potlek[r] += a.potlek[r];
+            sorok += kiesoSorok(jv, t.nev(jv.ssz), munkaadat[i], allas[i], osszes);
         }
         if (i + 1 == n) {
             kiesoOsszesites(osszes);

@@ -2,6 +2,7 @@
 // MunkaidoTablaKozos.h).
 #include "reports/labour/MunkaidoTablaKozos.h"
 
+#include <numeric>
 #include <string_view>
 
 #include "core/files/Fajlok.h"
@@ -135,7 +136,7 @@ std::string napOraCsoport(double napok, double orak) {
     return szam(napok, 3) + " " + szam(orak, 4) + " ";
 }
 
-int potlekSor(const std::string& kod) {
+int potlekSorszam(const std::string& kod) {
     static constexpr std::pair<std::string_view, int> ELOTAGOK[] = {
         {"1102", 0}, {"1103", 1}, {"1191", 2},  {"11041", 3},
         {"1192", 3}, {"11043", 4}, {"11042", 5}, {"11049", 6}};
@@ -157,13 +158,31 @@ void tetelekHozzaadasa(const HaviTetelek& t, std::uint64_t kulcs, Potlekok& potl
         const JRtype& jr = t.sorok[i];
         const std::string kod = jr.kod.get();
         const double mennyiseg = parosKerekites(jr.szorzo);
-        if (const int s = potlekSor(kod); s >= 0)
+        if (const int s = potlekSorszam(kod); s >= 0)
             potlek[s] += mennyiseg;
         else if (ledolgozott && kezdodik(kod, "1101"))
             *ledolgozott += mennyiseg;
     }
 }
 
-std::string tablaVonal() { return std::string(47, '-') + std::string(57, '-'); }
+int tablaSorok(const JVtype& jv, const std::string& nev, const std::string& bermod,
+               const double* nap, const double* ora, const Potlekok& potlek) {
+    std::string s = BalraTolt(std::to_string(jv.ssz), 4) + "/" +
+                    BalraTolt(std::to_string(jv.jvssz), 2) + " " + BalLevagJobbraTolt(nev, 17) +
+                    " " + bermod;
+    for (int r = 0; r < 7; ++r) s += napOraCsoport(nap[r], ora[r]);
+    NyomtatFile.writeln(s + szam(nap[7], 5));
+    if (std::accumulate(potlek.begin(), potlek.end(), 0.0) == 0) return 1;
+    NyomtatFile.writeln(potlekSor("     -pótlékolt órák      ", potlek));
+    return 2;
+}
+
+void tablaOsszesites(const double* ora, const Potlekok& potlek) {
+    NyomtatFile.writeln(std::string(47, '-') + std::string(57, '-'));
+    std::string s = "     Órák összesítése               ";
+    for (int r = 0; r < 7; ++r) s += szam(ora[r], 8) + " ";
+    NyomtatFile.writeln(s + szam(ora[7], 5));
+    NyomtatFile.writeln(potlekSor("     - pótlékolt órák     ", potlek));
+}
 
 }  // namespace lbx

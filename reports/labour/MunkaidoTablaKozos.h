@@ -84,7 +84,7 @@ std::string napOraCsoport(double napok, double orak);
 inline constexpr int POTLEK_SOROK = 7;
 using Potlekok = std::array<double, POTLEK_SOROK>;
 // The supplement row of a pay-item code, or -1; "1101" is none of them.
-int potlekSor(const std::string& kod);
+int potlekSorszam(const std::string& kod);
 // The hours of the seven supplement rows after a 26-character title.
 std::string potlekSor(const std::string& cim, const Potlekok& orak);
 // The pay items of one month's read copy, indexed by relationship.
@@ -98,7 +98,13 @@ HaviTetelek haviTetelek(int honap);
 void tetelekHozzaadasa(const HaviTetelek& t, std::uint64_t kulcs, Potlekok& potlek,
                        double* ledolgozott);
 
-// A rule of 104 "-".
-std::string tablaVonal();
+// The relationship's line: numbers, name, pay-mode text, the seven day
+// groups of nap / ora and the lost days (nap[7]); then the supplement line
+// when the supplement hours do not sum to 0. Returns the lines written.
+int tablaSorok(const JVtype& jv, const std::string& nev, const std::string& bermod,
+               const double* nap, const double* ora, const Potlekok& potlek);
+// The start of a totals block: the rule, the hour totals of the seven day
+// rows and of the lost days (ora[7]), the supplement totals.
+void tablaOsszesites(const double* ora, const Potlekok& potlek);
 
 }  // namespace lbx
