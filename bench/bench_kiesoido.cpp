@@ -137,8 +137,8 @@ void naivKiesoIdo(int tol, int ig, const FTertekek& szuro) {
                     for (std::size_t k = 0; k < berd.v.count(); ++k) {
                         const JRtype& jr = berd.v.as<JRtype>(k);
                         if (jr.ssz != JVrek.ssz || jr.jvssz != JVrek.jvssz) continue;
-                        t.jogviszony[kulcs].push_back(t.sorok.size());
-                        t.sorok.push_back(jr);
+                        t.jogviszony[kulcs].push_back(t.rekordok.size());
+                        t.rekordok.push_back(jr);
                     }
                     tetelekHozzaadasa(t, kulcs, a.potlek,
                                       JVMrek.bermod == 1 ? &a.ora1101 : nullptr);
@@ -146,13 +146,7 @@ void naivKiesoIdo(int tol, int ig, const FTertekek& szuro) {
             }
             sorok += kiesoSorok(JVrek, nev, JVMrek, a, osszes);
         }
-        if (i + 1 == n) {
-            kiesoOsszesites(osszes);
-        } else if (RiportFutas::lapVege(sorok, Betumeret::Elite)) {
-            kiesoOsszesites(osszes);
-            ++oldal;
-            sorok = 0;
-        }
+        kiesoLapVege(i, n, sorok, oldal, osszes);
     }
     futas.vege();
 }

@@ -36,9 +36,12 @@ struct FoglAllas {
 };
 
 const std::vector<std::string> FOGL_OSZLOPFEJ = {
-    "Dolgozó adatai            Foglalk.  Munkanap  Ledolg. Fiz.szab Fiz.ünn. Munkasz. Betegsz.  Táppénz Kieső",
-    "SSz./JV Név               módja     nap  óra nap  óra nap  óra nap  óra nap  óra nap  óra nap  óra napok",
-    "                          Délutános Éjszakás Túlmunka (ebből:)   normál hétvége  ünnepnap    egyéb",
+    "Dolgozó adatai            Foglalk.  Munkanap  Ledolg. Fiz.szab Fiz.ünn. Munkasz. Betegsz.  "
+    "Táppénz Kieső",
+    "SSz./JV Név               módja     nap  óra nap  óra nap  óra nap  óra nap  óra nap  óra nap "
+    " óra napok",
+    "                          Délutános Éjszakás Túlmunka (ebből:)   normál hétvége  ünnepnap    "
+    "egyéb",
     std::string(104, '-')};
 
 void foglNapok(const HMItype& h, FoglAllas& a) {
@@ -68,7 +71,6 @@ void foglOsszesites(const FoglAllas& o) {
     NyomtatFile.writeln("     Bruttó összesen                " + ures + " " + ures + " " +
                         o8(o.osszeg[0]) + " " + o8(o.osszeg[1]) + " " + ures + " " +
                         o8(o.osszeg[2]) + " " + o8(o.osszeg[3]));
-    NyomtatFile.write(NyLapdobas);
 }
 
 // The basic settings of the company year (CONFIG.DTA, made with its default
@@ -106,19 +108,16 @@ void FoglalkoztatoTabla(int honaptol, int honapig, const FTertekek& szuro) {
 
     std::vector<FoglAllas> allas(n);
     for (int m = honaptol; m <= honapig; ++m) {
-        const HaviMunkaido h = haviMunkaido(m);
-        const HaviTetelek tetelek = haviTetelek(m);
-        const std::vector<BJtype> eredmenyek = haviMasolat<BJtype>("BERJ", m);
-        std::unordered_map<std::uint64_t, std::vector<std::size_t>> eredmenyei;
-        for (std::size_t i = 0; i < eredmenyek.size(); ++i)
-            eredmenyei[tablaKulcs(eredmenyek[i].ssz, eredmenyek[i].jvssz)].push_back(i);
+        const HaviMunkaido h = haviRekordok<HMItype>("HMID", m);
+        const HaviTetelek tetelek = haviRekordok<JRtype>("BERD", m);
+        const HaviRekordok<BJtype> eredmenyek = haviRekordok<BJtype>("BERJ", m);
         auto eredmeny = [&](const HMItype& hmi) -> const BJtype* {
-            auto it = eredmenyei.find(tablaKulcs(hmi.ssz, hmi.jvssz));
-            if (it != eredmenyei.end())
-                for (std::size_t i : it->second)
-                    if (eredmenyek[i].JVMssz == hmi.JVMssz &&
-                        eredmenyek[i].hanyadik == hmi.hanyadik)
-                        return &eredmenyek[i];
+            auto it = eredmenyek.jogviszony.find(tablaKulcs(hmi.ssz, hmi.jvssz));
+            if (it != eredmenyek.jogviszony.end())
+                for (std::size_t i : it->second) {
+                    const BJtype& bj = eredmenyek.rekordok[i];
+                    if (bj.JVMssz == hmi.JVMssz && bj.hanyadik == hmi.hanyadik) return &bj;
+                }
             return nullptr;
         };
 
@@ -138,8 +137,8 @@ void FoglalkoztatoTabla(int honaptol, int honapig, const FTertekek& szuro) {
                     a.bermod = bermodSzoveg(jvm.bermod);
                     if (const BJtype* bj = eredmeny(hmi)) {
                         namespace sz = hmiSzamlalo;
-                        a.osszeg[0] += Kerekit(2, bj->tavoldij * hmi.szamlalo[sz::fizSzabadsag]) +
-                                       bj->ApaSzab;
+                        a.osszeg[0] +=
+                            Kerekit(2, bj->tavoldij * hmi.szamlalo[sz::fizSzabadsag]) + bj->ApaSzab;
                         if (BontottBerezes(jvm, CONFIGrek, jv.jelleg))
                             a.osszeg[1] += Kerekit(2, bj->tavoldij * hmi.szamlalo[sz::fizUnnep]);
                         a.osszeg[2] += Kerekit(2, bj->betegsz);
@@ -185,13 +184,7 @@ void FoglalkoztatoTabla(int honaptol, int honapig, const FTertekek& szuro) {
         for (int r = 0; r < POTLEK_SOROK; ++r) osszes.potlek[r] += a.potlek[r];
         for (int r = 0; r < OSSZEGEK; ++r) osszes.osszeg[r] += a.osszeg[r];
 
-        if (i + 1 == n) {
-            foglOsszesites(osszes);
-        } else if (RiportFutas::lapVege(sorok, Betumeret::Elite)) {
-            foglOsszesites(osszes);
-            ++oldal;
-            sorok = 0;
-        }
+        tablaLapVege(i, n, sorok, oldal, [&] { foglOsszesites(osszes); });
     }
     futas.vege();
 }

@@ -29,6 +29,8 @@ void kiesoFejlec(int oldal, int honaptol, int honapig, const FTertekek& szuro);
 // supplement line), the rows added to `osszes`; returns the lines written.
 int kiesoSorok(const JVtype& jv, const std::string& nev, const JVMtype& jvm, KiesoAllas& a,
                KiesoAllas& osszes);
-void kiesoOsszesites(const KiesoAllas& osszes);
+// The totals block and the page break after relationship i of n when the
+// page is full or the file at its end (see tablaLapVege).
+void kiesoLapVege(std::size_t i, std::size_t n, int& sorok, int& oldal, const KiesoAllas& osszes);
 
 }  // namespace lbx

@@ -16,10 +16,13 @@ namespace lbx {
 namespace {
 
 const std::vector<std::string> KIESO_OSZLOPFEJ = {
-    "Dolgozó adatai            Foglalk.  Munkanap  Ledolg. FN.távol FN.szab. Bal.tápp Igazolatl.Táppénz Kieső",
-    "SSz./JV Név               módja     nap  óra nap  óra nap  óra nap  óra nap  óra nap  óra nap  óra napok",
+    "Dolgozó adatai            Foglalk.  Munkanap  Ledolg. FN.távol FN.szab. Bal.tápp "
+    "Igazolatl.Táppénz Kieső",
+    "SSz./JV Név               módja     nap  óra nap  óra nap  óra nap  óra nap  óra nap  óra nap "
+    " óra napok",
     std::string(54, ' ') + std::string(50, '-'),
-    "                          Délutános Éjszakás Túlmunka (ebből:)   normál hétvége  ünnepnap    egyéb",
+    "                          Délutános Éjszakás Túlmunka (ebből:)   normál hétvége  ünnepnap    "
+    "egyéb",
     std::string(104, '-')};
 
 }  // namespace
@@ -55,9 +58,8 @@ int kiesoSorok(const JVtype& jv, const std::string& nev, const JVMtype& jvm, Kie
     return sorok;
 }
 
-void kiesoOsszesites(const KiesoAllas& o) {
-    tablaOsszesites(o.ora, o.potlek);
-    NyomtatFile.write(NyLapdobas);
+void kiesoLapVege(std::size_t i, std::size_t n, int& sorok, int& oldal, const KiesoAllas& osszes) {
+    tablaLapVege(i, n, sorok, oldal, [&] { tablaOsszesites(osszes.ora, osszes.potlek); });
 }
 
 void KiesoIdoTabla(int honaptol, int honapig, const FTertekek& szuro) {
@@ -81,8 +83,8 @@ void KiesoIdoTabla(int honaptol, int honapig, const FTertekek& szuro) {
 
     std::vector<KiesoAllas> allas(n);
     for (int m = honaptol; m <= honapig; ++m) {
-        const HaviMunkaido h = haviMunkaido(m);
-        const HaviTetelek tetelek = haviTetelek(m);
+        const HaviMunkaido h = haviRekordok<HMItype>("HMID", m);
+        const HaviTetelek tetelek = haviRekordok<JRtype>("BERD", m);
         for (const auto& [kulcs, jvk] : kulcsok) {
             auto it = h.jogviszony.find(kulcs);
             if (it == h.jogviszony.end()) continue;
@@ -107,13 +109,7 @@ void KiesoIdoTabla(int honaptol, int honapig, const FTertekek& szuro) {
             const JVtype& jv = t.jogviszonyok[i];
             sorok += kiesoSorok(jv, t.nev(jv.ssz), munkaadat[i], allas[i], osszes);
         }
-        if (i + 1 == n) {
-            kiesoOsszesites(osszes);
-        } else if (RiportFutas::lapVege(sorok, Betumeret::Elite)) {
-            kiesoOsszesites(osszes);
-            ++oldal;
-            sorok = 0;
-        }
+        kiesoLapVege(i, n, sorok, oldal, osszes);
     }
     futas.vege();
 }

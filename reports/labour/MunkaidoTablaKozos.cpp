@@ -79,22 +79,6 @@ TablaTorzs tablaElokeszites(RiportFutas& futas, int honaptol, int honapig) {
     return t;
 }
 
-HaviMunkaido haviMunkaido(int honap) {
-    HaviMunkaido h;
-    h.rekordok = haviMasolat<HMItype>("HMID", honap);
-    for (std::size_t i = 0; i < h.rekordok.size(); ++i)
-        h.jogviszony[tablaKulcs(h.rekordok[i].ssz, h.rekordok[i].jvssz)].push_back(i);
-    return h;
-}
-
-HaviTetelek haviTetelek(int honap) {
-    HaviTetelek t;
-    t.sorok = haviMasolat<JRtype>("BERD", honap);
-    for (std::size_t i = 0; i < t.sorok.size(); ++i)
-        t.jogviszony[tablaKulcs(t.sorok[i].ssz, t.sorok[i].jvssz)].push_back(i);
-    return t;
-}
-
 bool tablaSzures(const JVMtype& jvm, Integer jelleg, const FTertekek& sz) {
     const std::string irsz = Levag(sz.EIRSZ);
     if (!irsz.empty() && jvm.mhirsz.get() != irsz) return false;
@@ -109,11 +93,16 @@ bool tablaSzures(const JVMtype& jvm, Integer jelleg, const FTertekek& sz) {
 
 std::string bermodSzoveg(Integer bermod) {
     switch (bermod) {
-        case 0: return "havidíjas ";
-        case 1: return "óradíjas  ";
-        case 2: return "telj.bér  ";
-        case 3: return "mkid.keret";
-        default: return std::string(10, ' ');
+        case 0:
+            return "havidíjas ";
+        case 1:
+            return "óradíjas  ";
+        case 2:
+            return "telj.bér  ";
+        case 3:
+            return "mkid.keret";
+        default:
+            return std::string(10, ' ');
     }
 }
 
@@ -124,9 +113,9 @@ void tablaFejlec(const std::string& cim, int oldal, int honaptol, int honapig,
                         " Oldal: " + BalraTolt(std::to_string(oldal), 2));
     NyomtatFile.writeln();
     NyomtatFile.writeln(NyElite + Kozepre(szuresLeiras(szuro), 96));
-    NyomtatFile.writeln(Kozepre("Időszak: " + EvSzam + "." + NullaTolt(std::to_string(honaptol), 2) +
-                                    " - " + EvSzam + "." + NullaTolt(std::to_string(honapig), 2) +
-                                    " hónap",
+    NyomtatFile.writeln(Kozepre("Időszak: " + EvSzam + "." +
+                                    NullaTolt(std::to_string(honaptol), 2) + " - " + EvSzam + "." +
+                                    NullaTolt(std::to_string(honapig), 2) + " hónap",
                                 96));
     for (const std::string& s : oszlopfej) NyomtatFile.writeln(s);
 }
@@ -138,7 +127,7 @@ std::string napOraCsoport(double napok, double orak) {
 
 int potlekSorszam(const std::string& kod) {
     static constexpr std::pair<std::string_view, int> ELOTAGOK[] = {
-        {"1102", 0}, {"1103", 1}, {"1191", 2},  {"11041", 3},
+        {"1102", 0}, {"1103", 1},  {"1191", 2},  {"11041", 3},
         {"1192", 3}, {"11043", 4}, {"11042", 5}, {"11049", 6}};
     for (auto [elotag, sor] : ELOTAGOK)
         if (kezdodik(kod, elotag)) return sor;
@@ -155,7 +144,7 @@ void tetelekHozzaadasa(const HaviTetelek& t, std::uint64_t kulcs, Potlekok& potl
     auto it = t.jogviszony.find(kulcs);
     if (it == t.jogviszony.end()) return;
     for (std::size_t i : it->second) {
-        const JRtype& jr = t.sorok[i];
+        const JRtype& jr = t.rekordok[i];
         const std::string kod = jr.kod.get();
         const double mennyiseg = parosKerekites(jr.szorzo);
         if (const int s = potlekSorszam(kod); s >= 0)

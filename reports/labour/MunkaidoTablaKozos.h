@@ -12,16 +12,16 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
+#include "core/print/NyomtatFajl.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/records/Munkaido.h"
+#include "reports/host/RiportFutas.h"
 #include "reports/labour/MunkaugyiDialogusok.h"
 
 namespace lbx {
-
-class RiportFutas;
 
 // The key of a relationship (employee number, relationship number).
 inline std::uint64_t tablaKulcs(Integer ssz, Integer jvssz) {
@@ -56,12 +56,23 @@ std::vector<T> haviMasolat(const char* tove, int honap) {
     return protokollRekordok<T>(haviFajl(masolatEvKonyvtar(EvSzam), tove, honap), IOHiba);
 }
 
-// The working-time records of one month's read copy, indexed by relationship.
-struct HaviMunkaido {
-    std::vector<HMItype> rekordok;
+// The records of one month's read copy, indexed by relationship (file
+// order kept within a relationship).
+template <class T>
+struct HaviRekordok {
+    std::vector<T> rekordok;
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> jogviszony;
 };
-HaviMunkaido haviMunkaido(int honap);
+template <class T>
+HaviRekordok<T> haviRekordok(const char* tove, int honap) {
+    HaviRekordok<T> h;
+    h.rekordok = haviMasolat<T>(tove, honap);
+    for (std::size_t i = 0; i < h.rekordok.size(); ++i)
+        h.jogviszony[tablaKulcs(h.rekordok[i].ssz, h.rekordok[i].jvssz)].push_back(i);
+    return h;
+}
+using HaviMunkaido = HaviRekordok<HMItype>;
+using HaviTetelek = HaviRekordok<JRtype>;
 
 // The four filters of the dialog on one work data (and the relationship's
 // kind); EIRSZ is compared whole after trimming.
@@ -87,12 +98,6 @@ using Potlekok = std::array<double, POTLEK_SOROK>;
 int potlekSorszam(const std::string& kod);
 // The hours of the seven supplement rows after a 26-character title.
 std::string potlekSor(const std::string& cim, const Potlekok& orak);
-// The pay items of one month's read copy, indexed by relationship.
-struct HaviTetelek {
-    std::vector<JRtype> sorok;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> jogviszony;
-};
-HaviTetelek haviTetelek(int honap);
 // Adds the rounded quantities of the relationship's supplement items to
 // `potlek`, and those of its "1101" items to `ledolgozott` when given.
 void tetelekHozzaadasa(const HaviTetelek& t, std::uint64_t kulcs, Potlekok& potlek,
@@ -106,5 +111,19 @@ int tablaSorok(const JVtype& jv, const std::string& nev, const std::string& berm
 // The start of a totals block: the rule, the hour totals of the seven day
 // rows and of the lost days (ora[7]), the supplement totals.
 void tablaOsszesites(const double* ora, const Potlekok& potlek);
+
+// After relationship i of n: at the end, or when the page is full (elite
+// pitch), the totals block `osszesites` and the page break; a new page
+// starts at line 0.
+template <class F>
+void tablaLapVege(std::size_t i, std::size_t n, int& sorok, int& oldal, F&& osszesites) {
+    const bool utolso = i + 1 == n;
+    if (!utolso && !RiportFutas::lapVege(sorok, Betumeret::Elite)) return;
+    osszesites();
+    NyomtatFile.write(NyLapdobas);
+    if (utolso) return;
+    ++oldal;
+    sorok = 0;
+}
 
 }  // namespace lbx

@@ -33,8 +33,8 @@ void szabFejlec(int oldal) {
     NyomtFejlec();
     NyomtatFile.writeln(NyKiemelBe + Kozepre("Éves alap- és kiegészítő szabadságok", 86) +
                         NyKiemelKi);
-    NyomtatFile.writeln("    Dátum: " + MaiDatum + std::string(50, ' ') + " Oldal: " +
-                        BalraTolt(std::to_string(oldal), 2));
+    NyomtatFile.writeln("    Dátum: " + MaiDatum + std::string(50, ' ') +
+                        " Oldal: " + BalraTolt(std::to_string(oldal), 2));
     NyomtatFile.writeln(
         "    SSz. JV. Dolgozó neve                   Nyitó  Alap + kor  Kieg.   Gyermek");
     NyomtatFile.writeln(
@@ -90,8 +90,7 @@ void SzabadsagAllitasLista(bool modositas, bool alapra, bool egyebnullazas) {
     const std::vector<SZABtype> szabadsagok = CSALSZABfile.readAll<SZABtype>();
     std::unordered_map<Integer, std::size_t> dolgozo, szabadsag;
     for (std::size_t i = 0; i < dolgozok.size(); ++i) dolgozo.emplace(dolgozok[i].ssz, i);
-    for (std::size_t i = 0; i < szabadsagok.size(); ++i)
-        szabadsag.emplace(szabadsagok[i].ssz, i);
+    for (std::size_t i = 0; i < szabadsagok.size(); ++i) szabadsag.emplace(szabadsagok[i].ssz, i);
 
     const std::string evEleje = EvSzam + ".01.01";
     const double kapacitas = RiportFutas::lapKapacitas(Betumeret::Pica);
@@ -99,7 +98,8 @@ void SzabadsagAllitasLista(bool modositas, bool alapra, bool egyebnullazas) {
     int sorok = 0, oldal = 1;
     for (std::size_t i = 0; i < jogviszonyok.size(); ++i) {
         const JVtype& jv = jogviszonyok[i];
-        futas.csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(jogviszonyok.size()));
+        futas.csik(static_cast<std::int64_t>(i + 1),
+                   static_cast<std::int64_t>(jogviszonyok.size()));
         if (sorok == 0) {
             szabFejlec(oldal);
             sorok = 6;

@@ -22,9 +22,9 @@ namespace {
 constexpr int KORLATLAN = 32767;
 
 // "Válasszon!" and the twelve months (TFTform's own prompt).
-const char* const FT_HONAPOK[13] = {"Válasszon!", "Január",    "Február", "Március", "Április",
-                                    "Május",      "Június",    "Július",  "Augusztus",
-                                    "Szeptember", "Október",   "November", "December"};
+const char* const FT_HONAPOK[13] = {"Válasszon!", "Január",   "Február", "Március",   "Április",
+                                    "Május",      "Június",   "Július",  "Augusztus", "Szeptember",
+                                    "Október",    "November", "December"};
 const char* const FT_JELLEG[3] = {"Mindenki", "Csak nem egyéni vállalkozó",
                                   "Csak egyéni vállalkozó"};
 const char* const FT_FMOD[3] = {"Mindenki", "Csak fizikai", "Csak szellemi"};
@@ -32,8 +32,7 @@ const char* const FT_BERMOD[3] = {"Mindenki", "Óradíjas", "Nem óradíjas"};
 
 // Labelled rows, then the check boxes, then the two buttons on the right.
 void elrendezes(QDialog* d, std::initializer_list<std::pair<const char*, QWidget*>> sorok,
-                std::initializer_list<QCheckBox*> jelolok, QPushButton* ok,
-                QPushButton* megse) {
+                std::initializer_list<QCheckBox*> jelolok, QPushButton* ok, QPushButton* megse) {
     auto* urlap = new QFormLayout;
     for (auto [cim, w] : sorok) urlap->addRow(QString::fromUtf8(cim), w);
     for (QCheckBox* c : jelolok) urlap->addRow(c);
@@ -117,8 +116,7 @@ THonapBeForm::THonapBeForm(QWidget* parent) : QDialog(parent) {
     CBreszletes = jelolo(this, "Részletes nyomtatás");
     RendbenGomb = lbx::Gomb("Rendben", this);
     MegseGomb = lbx::Gomb("Mégse", this);
-    elrendezes(this,
-               {{"Kezd", CBhoKezd}, {"Vége", CBhoVege}, {"Munkahely irányító szám", EMHirsz}},
+    elrendezes(this, {{"Kezd", CBhoKezd}, {"Vége", CBhoVege}, {"Munkahely irányító szám", EMHirsz}},
                {CBkilepettis, CBreszletes}, RendbenGomb, MegseGomb);
 }
 
@@ -149,8 +147,8 @@ void THonapBeForm::showEvent(QShowEvent* e) {
 TEvesStatForm::TEvesStatForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Létszám, kereset"));
     // The items it was designed with; every activation replaces them.
-    const char* const tervezett[5] = {"Válasszon!", "I. negyedév", "II. negyedév",
-                                      "III. negyedév", "IV. negyedév"};
+    const char* const tervezett[5] = {"Válasszon!", "I. negyedév", "II. negyedév", "III. negyedév",
+                                      "IV. negyedév"};
     CBidoszak = lbx::listaMezo(this, tervezett, 5);
     EMSZ = lbx::szovegMezo(this, 8);
     EMSZ->setEnabled(false);

@@ -76,37 +76,37 @@ void munkaugyiUrlapokRegisztralasa(QWidget* szulo, TNyomtatasok* host) {
 
     urlapNyitoRegisztralas(
         "THStatForm",
-        dialogusNyito(hstat, {{"CBreszletes", hstat->CBreszletes}, {"CBkiesoTilt", hstat->CBkiesoTilt}},
-                      [](const HStatErtekek& e) {
-                          return std::map<std::string, std::string>{
-                              {"CBhonap", std::to_string(e.CBhonap)},
-                              {"EMSZ", e.EMSZ},
-                              {"CBezerFt", jel(e.CBezerFt)},
-                              {"EDatum", e.EDatum},
-                              {"EIRSZ", e.EIRSZ},
-                              {"CBreszletes", jel(e.CBreszletes)},
-                              {"CBkiesoTilt", jel(e.CBkiesoTilt)}};
-                      }));
-    urlapNyitoRegisztralas(
-        "THonapBeForm", dialogusNyito(honapBe, {{"CBreszletes", honapBe->CBreszletes}},
-                                      [](const HonapBeErtekek& e) {
-                                          return std::map<std::string, std::string>{
-                                              {"CBhoKezd", std::to_string(e.CBhoKezd)},
-                                              {"CBhoVege", std::to_string(e.CBhoVege)},
-                                              {"EMHirsz", e.EMHirsz},
-                                              {"CBkilepettis", jel(e.CBkilepettis)},
-                                              {"CBreszletes", jel(e.CBreszletes)}};
-                                      }));
-    urlapNyitoRegisztralas(
-        "TEvesStatForm", dialogusNyito(evesStat, {{"CBkiesoTilt", evesStat->CBkiesoTilt}},
-                                       [](const EvesStatErtekek& e) {
-                                           return std::map<std::string, std::string>{
-                                               {"CBidoszak", std::to_string(e.CBidoszak)},
-                                               {"EMSZ", e.EMSZ},
-                                               {"EIrsz", e.EIrsz},
-                                               {"CBezerFt", jel(e.CBezerFt)},
-                                               {"CBkiesoTilt", jel(e.CBkiesoTilt)}};
-                                       }));
+        dialogusNyito(
+            hstat, {{"CBreszletes", hstat->CBreszletes}, {"CBkiesoTilt", hstat->CBkiesoTilt}},
+            [](const HStatErtekek& e) {
+                return std::map<std::string, std::string>{{"CBhonap", std::to_string(e.CBhonap)},
+                                                          {"EMSZ", e.EMSZ},
+                                                          {"CBezerFt", jel(e.CBezerFt)},
+                                                          {"EDatum", e.EDatum},
+                                                          {"EIRSZ", e.EIRSZ},
+                                                          {"CBreszletes", jel(e.CBreszletes)},
+                                                          {"CBkiesoTilt", jel(e.CBkiesoTilt)}};
+            }));
+    urlapNyitoRegisztralas("THonapBeForm",
+                           dialogusNyito(honapBe, {{"CBreszletes", honapBe->CBreszletes}},
+                                         [](const HonapBeErtekek& e) {
+                                             return std::map<std::string, std::string>{
+                                                 {"CBhoKezd", std::to_string(e.CBhoKezd)},
+                                                 {"CBhoVege", std::to_string(e.CBhoVege)},
+                                                 {"EMHirsz", e.EMHirsz},
+                                                 {"CBkilepettis", jel(e.CBkilepettis)},
+                                                 {"CBreszletes", jel(e.CBreszletes)}};
+                                         }));
+    urlapNyitoRegisztralas("TEvesStatForm",
+                           dialogusNyito(evesStat, {{"CBkiesoTilt", evesStat->CBkiesoTilt}},
+                                         [](const EvesStatErtekek& e) {
+                                             return std::map<std::string, std::string>{
+                                                 {"CBidoszak", std::to_string(e.CBidoszak)},
+                                                 {"EMSZ", e.EMSZ},
+                                                 {"EIrsz", e.EIrsz},
+                                                 {"CBezerFt", jel(e.CBezerFt)},
+                                                 {"CBkiesoTilt", jel(e.CBkiesoTilt)}};
+                                         }));
     urlapNyitoRegisztralas("TFTform", dialogusNyito(ft, {}, [](const FTertekek& e) {
                                return std::map<std::string, std::string>{
                                    {"CBhonaptol", std::to_string(e.CBhonaptol)},

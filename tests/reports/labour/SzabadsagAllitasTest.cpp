@@ -171,7 +171,8 @@ TEST_F(SzabadsagAllitasTeszt, AWritingRunWritesEachEmployeeOnceAfterASafetyCopy)
     EXPECT_EQ(naploSorok(&szoveg), 1u);
     EXPECT_EQ(Levag(szoveg), "Éves szabadságok állítása: mód I, nyitó I, egyéb N");
     // The list shows the values stored before the run.
-    EXPECT_NE(toUtf8(nyomtatas()).find("    3     20   50      4      0    2 *"), std::string::npos);
+    EXPECT_NE(toUtf8(nyomtatas()).find("    3     20   50      4      0    2 *"),
+              std::string::npos);
 }
 
 TEST_F(SzabadsagAllitasTeszt, TheOptionsWriteOnlyTheirFields) {
@@ -187,8 +188,9 @@ TEST_F(SzabadsagAllitasTeszt, TheOptionsWriteOnlyTheirFields) {
     r = szabadsagok();
     EXPECT_EQ(r[0].nyito, 0);
     EXPECT_EQ(r[0].alapszab, 50);  // alapra alone leaves the base
-    EXPECT_NE(toUtf8(nyomtatas()).find("   2   1 Nagy Béla                          3     21   21  "
-                                       "    0      0    0  "),
+    EXPECT_NE(toUtf8(nyomtatas())
+                  .find("   2   1 Nagy Béla                          3     21   21  "
+                        "    0      0    0  "),
               std::string::npos);
 }
 

@@ -67,20 +67,19 @@ TEST_F(MunkaugyiFormTeszt, MonthsProposedAndTheMenusBoxes) {
     for (const Eset& e : {Eset{"2025.01.20", 1, 1}, Eset{"2025.08.14", 7, 8}}) {
         SCOPED_TRACE(e.nap);
         MaiDatum = e.nap;
-        UrlapValasz v = nyitas("THStatForm",
-                               {{"CBreszletes.Enabled", "1"},
-                                {"CBkiesoTilt.Enabled", "1"},
-                                {"CBkiesoTilt", "0"}},
-                               [&] {
-                                   THStatForm* d = dialogus<THStatForm>();
-                                   ASSERT_NE(d, nullptr);
-                                   EXPECT_EQ(d->CBhonap->currentIndex(), e.hstat);
-                                   EXPECT_TRUE(d->CBhonap->hasFocus());
-                                   EXPECT_TRUE(d->CBreszletes->isEnabled());
-                                   EXPECT_FALSE(d->CBkiesoTilt->isChecked());
-                                   d->CBkiesoTilt->click();
-                                   d->RendbenGomb->click();
-                               });
+        UrlapValasz v = nyitas(
+            "THStatForm",
+            {{"CBreszletes.Enabled", "1"}, {"CBkiesoTilt.Enabled", "1"}, {"CBkiesoTilt", "0"}},
+            [&] {
+                THStatForm* d = dialogus<THStatForm>();
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ(d->CBhonap->currentIndex(), e.hstat);
+                EXPECT_TRUE(d->CBhonap->hasFocus());
+                EXPECT_TRUE(d->CBreszletes->isEnabled());
+                EXPECT_FALSE(d->CBkiesoTilt->isChecked());
+                d->CBkiesoTilt->click();
+                d->RendbenGomb->click();
+            });
         ASSERT_TRUE(v.ok);
         EXPECT_EQ(v.mezok.at("CBhonap"), std::to_string(e.hstat));
         EXPECT_EQ(v.mezok.at("EDatum"), e.nap);
