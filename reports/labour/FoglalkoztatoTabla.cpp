@@ -86,7 +86,7 @@ void configBetoltes() {
 
 void FoglalkoztatoTabla(int honaptol, int honapig, const FTertekek& szuro) {
     RiportFutas futas;
-    const TablaTorzs t = tablaElokeszites(futas, honaptol, honapig);
+    const MunkaidoTorzs t = tablaElokeszites(futas, honaptol, honapig);
     configBetoltes();
     const std::size_t n = t.jogviszonyok.size();
 

@@ -64,7 +64,7 @@ void kiesoLapVege(std::size_t i, std::size_t n, int& sorok, int& oldal, const Ki
 
 void KiesoIdoTabla(int honaptol, int honapig, const FTertekek& szuro) {
     RiportFutas futas;
-    const TablaTorzs t = tablaElokeszites(futas, honaptol, honapig);
+    const MunkaidoTorzs t = tablaElokeszites(futas, honaptol, honapig);
     const std::size_t n = t.jogviszonyok.size();
 
     const std::string datum = EvSzam + "." + ketJegy(honapig) + ".31";

@@ -39,7 +39,7 @@ std::string szam(double x, int w) { return FixpontosSzoveg(x, w, 0); }
 
 }  // namespace
 
-std::string TablaTorzs::nev(Integer ssz) const {
+std::string MunkaidoTorzs::nev(Integer ssz) const {
     auto it = dolgozo.find(ssz);
     if (it == dolgozo.end()) {
         DRnullazas();
@@ -49,7 +49,7 @@ std::string TablaTorzs::nev(Integer ssz) const {
     return DolgozoNeve(DRrek);
 }
 
-TablaTorzs tablaElokeszites(RiportFutas& futas, int honaptol, int honapig) {
+MunkaidoTorzs tablaElokeszites(RiportFutas& futas, int honaptol, int honapig) {
     const std::string y = adatEvKonyvtar(EvSzam);
     for (const char* nev : {"DOLGADAT.DTA", "JOGVISZ.DTA", "CSALSZAB.DTA", "JOGVMUNK.DTA"})
         FileHelyire(pathJoin({y, nev}), true);
@@ -69,7 +69,7 @@ TablaTorzs tablaElokeszites(RiportFutas& futas, int honaptol, int honapig) {
         for (const char* tove : {"BERJ", "BERD", "HMID"}) FileHelyire(haviFajl(y, tove, m), true);
     }
 
-    TablaTorzs t;
+    MunkaidoTorzs t;
     t.munkaadatok = JOGVMUNKfile.readAll<JVMtype>();
     for (const JVMtype& r : t.munkaadatok) t.dolgozoMunkaadatai[r.ssz].push_back(r);
     const std::string p = masolatEvKonyvtar(EvSzam);

@@ -30,7 +30,7 @@ inline std::uint64_t tablaKulcs(Integer ssz, Integer jvssz) {
 }
 
 // The year's files of the two tables, read from the refreshed read copies.
-struct TablaTorzs {
+struct MunkaidoTorzs {
     std::vector<JVtype> jogviszonyok;
     std::vector<JVMtype> munkaadatok;
     // The employee records, the first one of each number.
@@ -48,7 +48,7 @@ struct TablaTorzs {
 // and JOGVMUNK refreshed, JOGVMUNKfile on its copy (put back at the run's
 // end), the month files BERD, BERJ and HMID of the range created in the data
 // folder when missing and their copies refreshed; then the files read.
-TablaTorzs tablaElokeszites(RiportFutas& futas, int honaptol, int honapig);
+MunkaidoTorzs tablaElokeszites(RiportFutas& futas, int honaptol, int honapig);
 
 // A month's read copy STEM<mm>.DTA, whole.
 template <class T>
