@@ -93,6 +93,34 @@ TEST_F(CafAdoTeszt, ThePostalCodeFilterLooksAtEachRowsWorkData) {
     EXPECT_NE(k.find(sor(1, "Kiss Anna", {0, 1000, 300, 1000, 0, 0})), std::string::npos);
 }
 
+TEST_F(CafAdoTeszt, APageHoldsTheElitePitchsLinesWithRunningTotals) {
+    // without relationship 9 (no employee) the list runs to its end
+    std::erase_if(ev.jogviszonyok, [](const JVtype& j) { return j.ssz == 9; });
+    for (Integer ssz = 10; ssz < 75; ++ssz) {
+        ev.dolgozok.push_back(nevesDolgozo(ssz, "Próba", std::to_string(ssz)));
+        ev.jogviszonyok.push_back(jogviszonyRekord(ssz, 1, 0, "2024.01.01"));
+        ev.munkaadatok.push_back(munkaadatRekord(ssz, 1, 1, "2024.01.01"));
+        ev.eredmeny(6, ssz, 0).BerenKivAlap = 100;
+        ev.sor(6, ssz, "8501", 100);
+    }
+    iras();
+    CafAdotablaUj(idoszak(6));
+    const std::string k = nyomtatas();
+    // 68.4 lines a page at elite pitch: 6 head lines and 63 relationships
+    const std::size_t lap2 = k.find(fromUtf8("Oldal:  2"));
+    ASSERT_NE(lap2, std::string::npos);
+    EXPECT_EQ(elofordulas(k.substr(0, lap2), fromUtf8("Összesen:")), 1u);
+    EXPECT_EQ(elofordulas(k, fromUtf8("Összesen:")), 2u);
+    const std::string elso = k.substr(0, lap2);
+    // 5 + 58 relationships on page 1, 58 of them with 100
+    EXPECT_NE(elso.find(fromUtf8("Összesen:" + std::string(11, ' ') + "      ") +
+                        OsszegFormaz(12, 0, 0) + " " + OsszegFormaz(12, 0, 5800)),
+              std::string::npos);
+    EXPECT_NE(k.substr(lap2).find(OsszegFormaz(12, 0, 6500)), std::string::npos);
+    EXPECT_EQ(elofordulas(k, "\x0c"), 2u);
+    EXPECT_EQ(elonezetek(), 1);
+}
+
 TEST_F(CafAdoTeszt, MonthZeroIsRefusedAndTheDefaultsFollowTheWorkingDate) {
     iras();
     ui->expectMessage("Válasszon hónapot!");
