@@ -34,6 +34,7 @@
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "reports/collect/Masolat.h"
 #include "reports/collect/SzamlakraBontas.h"
 #include "reports/host/RiportFutas.h"
 #include "reports/kiva/KIVAminimum.h"
@@ -62,48 +63,70 @@ bool bjKezdodik(const std::string& kod, std::initializer_list<const char*> eleje
 }
 
 // Every file of the register, read once and indexed.
-struct BJadatok {
-    std::vector<BJtype> eredmenyek;
-    std::map<std::pair<Integer, Integer>, JVtype> jogviszonyok;  // the first of each key
-    std::unordered_map<Integer, DRtype> dolgozok;                // the first of each number
-    std::unordered_map<Integer, std::vector<JVMtype>> munkaadatok;
-    std::map<Kulcs3, std::vector<JRtype>> sorok;
-    std::map<Kulcs3, std::vector<double>> levonasok;  // amounts above 0 of the month
-    std::unordered_map<Integer, std::vector<DBtype>> szamlak;
-    std::map<Kulcs4, HMItype> munkaidok;
+class BJadatok : public BerjegyzekForras {
+  public:
+    const std::vector<BJtype>& eredmenyek(int m) override;
+    const JVtype* jogviszony(Integer ssz, Integer jvssz) override {
+        auto it = jogviszonyok_.find({ssz, jvssz});
+        return it != jogviszonyok_.end() ? &it->second : nullptr;
+    }
+    const DRtype* dolgozo(Integer ssz) override {
+        auto it = dolgozok_.find(ssz);
+        return it != dolgozok_.end() ? &it->second : nullptr;
+    }
+    JVMtype munkaadat(const JVtype& jv, const std::string& datum) override {
+        auto it = munkaadatok_.find(jv.ssz);
+        return it != munkaadatok_.end()
+                   ? JVMdatumra(it->second.data(), it->second.size(), jv, datum)
+                   : JVMdatumra(nullptr, 0, jv, datum);
+    }
+    std::vector<JRtype> sorok(const BJtype& bj) override {
+        auto it = sorok_.find({bj.ssz, bj.jvssz, bj.hanyadik});
+        return it != sorok_.end() ? it->second : std::vector<JRtype>{};
+    }
+    std::vector<double> levonasok(const BJtype& bj) override {
+        auto it = levonasok_.find({bj.ssz, bj.jvssz, bj.hanyadik});
+        return it != levonasok_.end() ? it->second : std::vector<double>{};
+    }
+    std::vector<DBtype> szamlak(Integer ssz) override {
+        auto it = szamlak_.find(ssz);
+        return it != szamlak_.end() ? it->second : std::vector<DBtype>{};
+    }
+    const HMItype* munkaido(const BJtype& bj) override {
+        auto it = munkaidok_.find({bj.ssz, bj.jvssz, bj.JVMssz, bj.hanyadik});
+        return it != munkaidok_.end() ? &it->second : nullptr;
+    }
 
-    void beolvas(int m);
+  private:
+    std::vector<BJtype> eredmenyek_;
+    std::map<std::pair<Integer, Integer>, JVtype> jogviszonyok_;  // the first of each key
+    std::unordered_map<Integer, DRtype> dolgozok_;                // the first of each number
+    std::unordered_map<Integer, std::vector<JVMtype>> munkaadatok_;
+    std::map<Kulcs3, std::vector<JRtype>> sorok_;
+    std::map<Kulcs3, std::vector<double>> levonasok_;  // amounts above 0 of the month
+    std::unordered_map<Integer, std::vector<DBtype>> szamlak_;
+    std::map<Kulcs4, HMItype> munkaidok_;
 };
 
-// The read copy of a data file of the year (or of the company folder),
-// refreshed first.
-template <class T>
-std::vector<T> bjMasolat(const std::string& nev, bool cegMappa = false) {
-    if (cegMappa) {
-        FileHelyire(szintUtvonal(Szint::C, nev), true);
-        return protokollRekordok<T>(pathJoin({ProgramKonyvtar, CegKonyvtar, nev}), IOHiba);
-    }
-    FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), nev}), true);
-    return protokollRekordok<T>(pathJoin({masolatEvKonyvtar(EvSzam), nev}), IOHiba);
-}
-
-void BJadatok::beolvas(int m) {
+const std::vector<BJtype>& BJadatok::eredmenyek(int m) {
     const std::string y = adatEvKonyvtar(EvSzam);
-    eredmenyek = protokollRekordok<BJtype>(haviFajl(y, "BERJ", m), IOHiba);
-    for (const JVtype& j : bjMasolat<JVtype>("JOGVISZ.DTA"))
-        jogviszonyok.try_emplace({j.ssz, j.jvssz}, j);
-    for (const DRtype& d : bjMasolat<DRtype>("DOLGADAT.DTA")) dolgozok.try_emplace(d.ssz, d);
-    for (const JVMtype& j : bjMasolat<JVMtype>("JOGVMUNK.DTA")) munkaadatok[j.ssz].push_back(j);
-    for (const JRtype& r : bjMasolat<JRtype>("BERD" + ketJegy(m) + ".DTA"))
-        sorok[{r.ssz, r.jvssz, r.hanyadik}].push_back(r);
+    eredmenyek_ = protokollRekordok<BJtype>(haviFajl(y, "BERJ", m), IOHiba);
+    for (const JVtype& j : masolatRekordok<JVtype>("JOGVISZ.DTA"))
+        jogviszonyok_.try_emplace({j.ssz, j.jvssz}, j);
+    for (const DRtype& d : masolatRekordok<DRtype>("DOLGADAT.DTA")) dolgozok_.try_emplace(d.ssz, d);
+    for (const JVMtype& j : masolatRekordok<JVMtype>("JOGVMUNK.DTA"))
+        munkaadatok_[j.ssz].push_back(j);
+    for (const JRtype& r : masolatRekordok<JRtype>("BERD" + ketJegy(m) + ".DTA"))
+        sorok_[{r.ssz, r.jvssz, r.hanyadik}].push_back(r);
     const Integer ev = evSzamErtek();
-    for (const TKMtype& t : bjMasolat<TKMtype>("TARTKOTMOZG.DTA", true))
+    for (const TKMtype& t : masolatRekordok<TKMtype>("TARTKOTMOZG.DTA", true))
         if (t.ssz != 0 && t.ev == ev && t.honap == m && t.osszeg > 0)
-            levonasok[{t.ssz, t.jvssz, t.hanyadik}].push_back(t.osszeg);
+            levonasok_[{t.ssz, t.jvssz, t.hanyadik}].push_back(t.osszeg);
     for (const DBtype& db : protokollRekordok<DBtype>(pathJoin({y, "DOLGBANK.DTA"}), IOHiba))
-        szamlak[db.ssz].push_back(db);
+        szamlak_[db.ssz].push_back(db);
     for (const HMItype& h : protokollRekordok<HMItype>(haviFajl(y, "HMID", m), IOHiba))
-        munkaidok.try_emplace({h.ssz, h.jvssz, h.JVMssz, h.hanyadik}, h);
+        munkaidok_.try_emplace({h.ssz, h.jvssz, h.JVMssz, h.hanyadik}, h);
+    return eredmenyek_;
 }
 
 // The record filter of the dialog.
@@ -136,8 +159,8 @@ std::string bjSor(const std::string& eleje, const double* ertekek, const int* sz
 
 class Berjegyzek {
   public:
-    Berjegyzek(const szerzodes::BJertekek& p, RiportFutas& futas)
-        : p_(p), m_(p.CBHonap), futas_(futas) {}
+    Berjegyzek(const szerzodes::BJertekek& p, RiportFutas& futas, BerjegyzekForras& a)
+        : p_(p), m_(p.CBHonap), futas_(futas), a_(a) {}
     void futtat();
 
   private:
@@ -150,7 +173,7 @@ class Berjegyzek {
     const szerzodes::BJertekek& p_;
     const int m_;
     RiportFutas& futas_;
-    BJadatok a_;
+    BerjegyzekForras& a_;
     bool s122_ = true;
     std::string honapVege_;
     int sorok_ = 0, oldal_ = 1;
@@ -233,9 +256,7 @@ void Berjegyzek::sorok(const BJtype& eredeti, const JVtype& jv, const DRtype& dr
                        double G) {
     BJtype bj = eredeti;
     const bool kiva = futas_.kivaHonap(m_);
-    const auto sorIt = a_.sorok.find({bj.ssz, bj.jvssz, bj.hanyadik});
-    static const std::vector<JRtype> NINCS;
-    const std::vector<JRtype>& jrk = sorIt != a_.sorok.end() ? sorIt->second : NINCS;
+    const std::vector<JRtype> jrk = a_.sorok(bj);
 
     double S122 = 0, A = 0, C = 0, S1803 = 0;
     for (const JRtype& r : jrk) {
@@ -264,9 +285,8 @@ void Berjegyzek::sorok(const BJtype& eredeti, const JVtype& jv, const DRtype& dr
     double T = 0;
     if (!jv.banktilt) {
         std::vector<DBtype> ervenyes;
-        if (auto it = a_.szamlak.find(bj.ssz); it != a_.szamlak.end())
-            for (const DBtype& db : it->second)
-                if (BankszamlaErvenyes(db, honapVege_)) ervenyes.push_back(db);
+        for (const DBtype& db : a_.szamlak(bj.ssz))
+            if (BankszamlaErvenyes(db, honapVege_)) ervenyes.push_back(db);
         for (double r : SzamlakraBontas(N, ervenyes)) T += r;
     }
 
@@ -274,10 +294,9 @@ void Berjegyzek::sorok(const BJtype& eredeti, const JVtype& jv, const DRtype& dr
         if (A - C < Kerekit(0, 0.3 * Minimalber(m_))) bj.KIVAa -= A - C;
         double M = 0;
         if (jv.jelleg == 1) {
-            const auto h = a_.munkaidok.find({bj.ssz, bj.jvssz, bj.JVMssz, bj.hanyadik});
-            if (h != a_.munkaidok.end())
-                M = KIVAminimumAlap(B, h->second.szamlalo[hmiSzamlalo::naptari],
-                                    h->second.szamlalo[hmiSzamlalo::kieso]);
+            if (const HMItype* h = a_.munkaido(bj))
+                M = KIVAminimumAlap(B, h->szamlalo[hmiSzamlalo::naptari],
+                                    h->szamlalo[hmiSzamlalo::kieso]);
         }
         if (M > bj.KIVAa) bj.KIVAa = M;
     }
@@ -328,48 +347,42 @@ void Berjegyzek::sorok(const BJtype& eredeti, const JVtype& jv, const DRtype& dr
 
 bool Berjegyzek::eredmeny(const BJtype& bj) {
     if (sorok_ == 0) fejlec();
-    const auto jv = a_.jogviszonyok.find({bj.ssz, bj.jvssz});
-    if (jv == a_.jogviszonyok.end()) {
+    const JVtype* jv = a_.jogviszony(bj.ssz, bj.jvssz);
+    if (!jv) {
         ui().message("Súlyos hiba! Nem találom (" + std::to_string(bj.ssz) + "/" +
                      std::to_string(bj.jvssz) +
                      ") dolgozó jogviszony adatait! Hívja az ügyfélszolgálatot!");
         return false;
     }
-    JVrek = jv->second;
-    const auto jvmIt = a_.munkaadatok.find(bj.ssz);
-    const JVMtype jvm =
-        jvmIt != a_.munkaadatok.end()
-            ? JVMdatumra(jvmIt->second.data(), jvmIt->second.size(), jv->second,
-                         EvSzam + "." + ketJegy(m_) + ".31")
-            : JVMdatumra(nullptr, 0, jv->second, EvSzam + "." + ketJegy(m_) + ".31");
+    JVrek = *jv;
+    const JVMtype jvm = a_.munkaadat(*jv, EvSzam + "." + ketJegy(m_) + ".31");
     JVMrek = jvm;
-    const auto dr = a_.dolgozok.find(bj.ssz);
-    if (dr == a_.dolgozok.end()) {
+    const DRtype* dr = a_.dolgozo(bj.ssz);
+    if (!dr) {
         ui().message(
             "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
         return false;
     }
-    DRrek = dr->second;
-    if (!bjSzuro(p_, bj, jv->second, jvm)) return true;
-    const double B = minimumAlap(bj, jv->second, jvm, dr->second);
+    DRrek = *dr;
+    if (!bjSzuro(p_, bj, *jv, jvm)) return true;
+    const double B = minimumAlap(bj, *jv, jvm, *dr);
     double G = 0;
-    if (auto it = a_.levonasok.find({bj.ssz, bj.jvssz, bj.hanyadik}); it != a_.levonasok.end())
-        for (double o : it->second) {
-            G += o;
-            ++sorok_;
-        }
-    sorok(bj, jv->second, dr->second, B, G);
+    for (double o : a_.levonasok(bj)) {
+        G += o;
+        ++sorok_;
+    }
+    sorok(bj, *jv, *dr, B, G);
     return true;
 }
 
 void Berjegyzek::futtat() {
-    a_.beolvas(m_);
+    const std::vector<BJtype>& eredmenyek = a_.eredmenyek(m_);
     s122_ = !ugyfelKodBeallitasban(setting::BerjegyzekS122NelkulUgyfelKodok);
     honapVege_ = EvSzam + "." + ketJegy(m_) + "." + ketJegy(HonapNapjai(evSzamErtek(), m_));
     const double kapacitas = RiportFutas::lapKapacitas(Betumeret::Pica) / 1.4;
-    const std::size_t n = a_.eredmenyek.size();
+    const std::size_t n = eredmenyek.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const bool tovabb = eredmeny(a_.eredmenyek[i]);
+        const bool tovabb = eredmeny(eredmenyek[i]);
         futas_.csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(n));
         if (!tovabb) {
             lapVege();
@@ -388,11 +401,16 @@ void Berjegyzek::futtat() {
 
 }  // namespace
 
-void Berjegyzek2025(const szerzodes::BJertekek& p) {
+void Berjegyzek2025(const szerzodes::BJertekek& p, BerjegyzekForras& forras) {
     if (p.CBHonap < 0 || p.CBHonap > 12 || HonapNullaTiltas(p.CBHonap)) return;
     RiportFutas futas(true);
-    Berjegyzek(p, futas).futtat();
+    Berjegyzek(p, futas, forras).futtat();
     futas.vege();
+}
+
+void Berjegyzek2025(const szerzodes::BJertekek& p) {
+    BJadatok forras;
+    Berjegyzek2025(p, forras);
 }
 
 }  // namespace lbx

@@ -22,6 +22,7 @@
 #include "core/relations/JogviszonyAdatok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
+#include "reports/collect/Masolat.h"
 #include "reports/collect/Munkaszam.h"
 #include "reports/host/RiportFutas.h"
 
@@ -34,13 +35,6 @@ const std::string MSZ_MARGO(12, ' ');
 std::uint64_t mszKulcs(Integer ssz, Integer jvssz) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ssz)) << 32) |
            static_cast<std::uint32_t>(jvssz);
-}
-
-// The read copy of a file of the year, refreshed.
-template <class T>
-std::vector<T> mszMasolat(const std::string& nev) {
-    FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), nev}), true);
-    return protokollRekordok<T>(pathJoin({masolatEvKonyvtar(EvSzam), nev}), IOHiba);
 }
 
 // The month files made in the data folder when missing.
@@ -74,9 +68,9 @@ struct MSZnevek {
 };
 
 std::vector<MSZbejegyzes> mszGyujtes(int m, const std::vector<DRtype>& drk) {
-    const std::vector<JVtype> jvk = mszMasolat<JVtype>("JOGVISZ.DTA");
-    const std::vector<JVMtype> jvmk = mszMasolat<JVMtype>("JOGVMUNK.DTA");
-    const std::vector<MHSZtype> mszh = mszMasolat<MHSZtype>("MSZH" + ketJegy(m) + ".DTA");
+    const std::vector<JVtype> jvk = masolatRekordok<JVtype>("JOGVISZ.DTA");
+    const std::vector<JVMtype> jvmk = masolatRekordok<JVMtype>("JOGVMUNK.DTA");
+    const std::vector<MHSZtype> mszh = masolatRekordok<MHSZtype>("MSZH" + ketJegy(m) + ".DTA");
     std::unordered_map<Integer, std::vector<const JVtype*>> jvSzerint;
     for (const JVtype& j : jvk) jvSzerint[j.ssz].push_back(&j);
     std::unordered_map<Integer, std::vector<JVMtype>> jvmSzerint;
@@ -120,7 +114,7 @@ std::vector<MSZbejegyzes> mszGyujtes(int m, const std::vector<DRtype>& drk) {
 bool mszElokeszites(int m, std::vector<DRtype>& drk, bool eredmenyek) {
     if (m < 0 || m > 12 || HonapNullaTiltas(m)) return false;
     mszHaviFajlok(m, eredmenyek);
-    drk = mszMasolat<DRtype>("DOLGADAT.DTA");
+    drk = masolatRekordok<DRtype>("DOLGADAT.DTA");
     return true;
 }
 
@@ -176,7 +170,7 @@ void mszPortreLista(int m, bool brutto) {
         std::unordered_map<std::uint64_t, std::vector<std::size_t>> index;
         for (std::size_t i = 0; i < t.size(); ++i)
             index[mszKulcs(t[i].ssz, t[i].jvssz)].push_back(i);
-        for (const BJtype& bj : mszMasolat<BJtype>("BERJ" + ketJegy(m) + ".DTA"))
+        for (const BJtype& bj : masolatRekordok<BJtype>("BERJ" + ketJegy(m) + ".DTA"))
             if (auto it = index.find(mszKulcs(bj.ssz, bj.jvssz)); it != index.end())
                 for (std::size_t i : it->second) t[i].brutto += bj.brutto;
     }
@@ -208,7 +202,7 @@ void mszPortreLista(int m, bool brutto) {
 }  // namespace
 
 std::vector<MSZbejegyzes> MSZtablaGyujtes(int m) {
-    return mszGyujtes(m, mszMasolat<DRtype>("DOLGADAT.DTA"));
+    return mszGyujtes(m, masolatRekordok<DRtype>("DOLGADAT.DTA"));
 }
 
 void BeradatokKoltsegviselonkent(int honap) {
@@ -222,7 +216,7 @@ void BeradatokKoltsegviselonkent(int honap) {
     for (std::size_t i = 0; i < t.size(); ++i) index[mszKulcs(t[i].ssz, t[i].jvssz)].push_back(i);
     // The items of each result: wage-type and royalty-type sums by the four keys.
     std::map<std::tuple<Integer, Integer, Integer, Integer>, std::pair<double, double>> tetelek;
-    for (const JRtype& r : mszMasolat<JRtype>("BERD" + ketJegy(m) + ".DTA")) {
+    for (const JRtype& r : masolatRekordok<JRtype>("BERD" + ketJegy(m) + ".DTA")) {
         const std::string kod = r.kod.get();
         auto kezd = [&](const char* e) { return kod.rfind(e, 0) == 0; };
         auto& s = tetelek[{r.ssz, r.jvssz, r.JVMssz, r.hanyadik}];
@@ -231,7 +225,7 @@ void BeradatokKoltsegviselonkent(int honap) {
         else if (kezd("1255") || kezd("1256"))
             s.second += r.sz_ert;
     }
-    const std::vector<BJtype> bjk = mszMasolat<BJtype>("BERJ" + ketJegy(m) + ".DTA");
+    const std::vector<BJtype> bjk = masolatRekordok<BJtype>("BERJ" + ketJegy(m) + ".DTA");
     for (std::size_t b = 0; b < bjk.size(); ++b) {
         const BJtype& bj = bjk[b];
         futas.csik(static_cast<std::int64_t>(b + 1), static_cast<std::int64_t>(bjk.size()));
