@@ -301,7 +301,8 @@ std::vector<T> kvMasolat(const std::string& adat, const std::string& masolat) {
 }  // namespace
 
 void KIVAfeltoltesUj(int kezd, int vege) {
-    const KIVAidoszak p = KIVAidoszakSzukites(CONFIGrek, kezd, vege);
+    KIVAidoszak p = KIVAidoszakSzukites(CONFIGrek, kezd, vege);
+    p.kezd = std::max(p.kezd, 1);  // "Válasszon!" as first month: from January
     const std::string y = adatEvKonyvtar(EvSzam), py = masolatEvKonyvtar(EvSzam);
     KIVAforras f;
     for (int m = 1; m <= 12; ++m) {

@@ -7,6 +7,7 @@
 #include "reports/ui/monthly/JHOurlapok.h"
 #include "reports/ui/register/RegiszterUrlapok.h"
 #include "reports/ui/splits/MSZurlapok.h"
+#include "reports/ui/tax/AdoUrlapok.h"
 #include "reports/ui/yearly/EvesUrlapok.h"
 #include "reports/ui/tables/TablaUrlapok.h"
 
@@ -16,6 +17,7 @@ void reportsUrlapokRegisztralasa(QWidget* szulo) {
     auto* host = new TNyomtatasok(szulo);
     regiszterUrlapokRegisztralasa(szulo, host);
     mszUrlapokRegisztralasa(szulo, host);
+    adoUrlapokRegisztralasa(szulo);
     jhoUrlapokRegisztralasa(szulo, host);
     evesUrlapokRegisztralasa(szulo, host);
     dokumentumUrlapokRegisztralasa(szulo, host);

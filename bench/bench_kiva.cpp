@@ -1,0 +1,138 @@
+// The KIVA collection of a year. Goal: KIVAfeltoltesUj over 10 000 rows x 12
+// months (every month file read once, the results, pay-item rows and
+// working-time records matched through indexes, kivatabla.dta written once)
+// at least 20 times faster per row than the batch-by-batch collection (rows
+// in batches of 1 000; for each batch and month every result scans the
+// batch, every matching row scans the month's pay-item rows and, for a
+// company member, the working-time records) on 2 000 rows; the baseline's
+// rows are byte for byte the collection's (checked on the 2 000, the run
+// fails otherwise).
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/records/Config.h"
+#include "platform/Paths.h"
+#include "reports/kiva/KIVAgyujtes.h"
+#include "reports/kiva/KIVAtabla.h"
+#include "tests/support/CegFixture.h"
+#include "tests/support/TestKornyezet.h"
+
+namespace {
+
+using namespace lbx;
+using namespace lbx::test;
+
+constexpr std::size_t KIVA_KOTEG = 1000;
+
+// A year of n employees, each with one relationship and work data (every
+// third a company member), a result, two pay-item rows and a working-time
+// record in every month.
+struct Ev {
+    TempDir dir;
+    CegEv ev;
+    KIVAforras f;
+    explicit Ev(int n) {
+        ProgramKonyvtar = dir / "P";
+        MunkaKonyvtar = dir / "D";
+        CegKonyvtar = "CEG1";
+        EvSzam = "2025";
+        CONFIGnullazas();
+        makeFolders(szintKonyvtar(Szint::Y));
+        makeFolders(masolatEvKonyvtar(EvSzam));
+        for (Integer s = 1; s <= n; ++s) {
+            ev.dolgozok.push_back(dolgozoRekord(s));
+            ev.jogviszonyok.push_back(jogviszonyRekord(s, 1, s % 3 == 0 ? 1 : 0, "2024.01.01"));
+            ev.munkaadatok.push_back(munkaadatRekord(s, 1, 1, "2024.01.01"));
+            for (int m = 1; m <= 12; ++m) {
+                BJtype bj = berjRekord(s, 1, 1, 1);
+                bj.brutto = 1000.0 * (s % 400) + m;
+                bj.KIVAa = 900.0 * (s % 400);
+                bj.KIVAk = 50.0 * m;
+                bj.ervkezd.setRaw("2025." + ketJegy(m) + ".01");
+                bj.ervvege.setRaw("2025." + ketJegy(m) + ".20");
+                ev.berj[m].push_back(bj);
+                ev.berd[m].push_back(berdSor(s, 1, 1, 1, "1101", 1000.0 * s));
+                ev.berd[m].push_back(berdSor(s, 1, 1, 1, "1254", 3000.0 + s));
+                HMItype h = hmiHonap(s, 1, 1, 1, m);
+                h.szamlalo[hmiSzamlalo::kieso] = s % 5;
+                ev.hmid[m].push_back(h);
+            }
+        }
+        ev.iras();
+        f.dolgozok = ev.dolgozok;
+        f.jogviszonyok = ev.jogviszonyok;
+        f.munkaadatok = ev.munkaadatok;
+        for (int m = 1; m <= 12; ++m) {
+            f.berj[m] = ev.berj[m];
+            f.berd[m] = ev.berd[m];
+            f.hmid[m] = ev.hmid[m];
+        }
+    }
+};
+
+bool kulcsos(const BJtype& b, const JRtype& j) {
+    return j.ssz == b.ssz && j.jvssz == b.jvssz && j.JVMssz == b.JVMssz && j.hanyadik == b.hanyadik;
+}
+bool kulcsos(const BJtype& b, const HMItype& h) {
+    return h.ssz == b.ssz && h.jvssz == b.jvssz && h.JVMssz == b.JVMssz && h.hanyadik == b.hanyadik;
+}
+
+// The batch-by-batch collection over files already read.
+std::vector<KIVAtype> kotegenkent(const KIVAforras& f, int kezd, int vege) {
+    std::vector<KIVAtype> sorok = KIVAsorok(f, kezd, vege);
+    for (std::size_t eleje = 0; eleje < sorok.size(); eleje += KIVA_KOTEG) {
+        const std::size_t vegeI = std::min(sorok.size(), eleje + KIVA_KOTEG);
+        for (int m = kezd; m <= vege; ++m) {
+            for (const BJtype& bj : f.berj[m]) {
+                for (std::size_t i = eleje; i < vegeI; ++i) {
+                    KIVAtype& r = sorok[i];
+                    if (r.ssz != bj.ssz || r.jvssz != bj.jvssz || r.JVMssz != bj.JVMssz) continue;
+                    KIVAeredmeny(r, m, bj);
+                    if (KIVAjogcimekreKell(r, m))
+                        for (const JRtype& jr : f.berd[m])
+                            if (kulcsos(bj, jr)) KIVAjogcim(r, m, bj, jr, f.beallitas);
+                    if (r.jelleg == 1)
+                        for (const HMItype& h : f.hmid[m])
+                            if (kulcsos(bj, h)) {
+                                KIVAmunkaido(r, m, h);
+                                break;
+                            }
+                }
+            }
+            for (std::size_t i = eleje; i < vegeI; ++i) KIVAhonapVege(sorok[i], m);
+        }
+        for (std::size_t i = eleje; i < vegeI; ++i) KIVAidoszakVege(sorok[i], kezd, vege);
+    }
+    return sorok;
+}
+
+void BM_KIVAfeltoltesUj_10000x12_Goal20xFasterPerRow(benchmark::State& st) {
+    Ev e(10000);
+    for (auto _ : st) KIVAfeltoltesUj(1, 12);
+    st.counters["rows_per_s"] =
+        benchmark::Counter(10000.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_KIVAfeltoltesUj_10000x12_Goal20xFasterPerRow)->Unit(benchmark::kMillisecond);
+
+void BM_KotegenkentBaseline_2000x12(benchmark::State& st) {
+    Ev e(2000);
+    KIVAfeltoltesUj(1, 12);
+    const std::string gyors = readFile(KIVATABLAutvonal());
+    for (auto _ : st) {
+        const std::vector<KIVAtype> sorok = kotegenkent(e.f, 1, 12);
+        KIVAtablaIras(sorok);
+    }
+    if (readFile(KIVATABLAutvonal()) != gyors) st.SkipWithError("kivatabla.dta differs");
+    st.counters["rows_per_s"] =
+        benchmark::Counter(2000.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_KotegenkentBaseline_2000x12)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
