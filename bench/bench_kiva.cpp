@@ -119,19 +119,39 @@ void BM_KIVAfeltoltesUj_10000x12_Goal20xFasterPerRow(benchmark::State& st) {
 }
 BENCHMARK(BM_KIVAfeltoltesUj_10000x12_Goal20xFasterPerRow)->Unit(benchmark::kMillisecond);
 
+// The same files read, then the batches.
 void BM_KotegenkentBaseline_2000x12(benchmark::State& st) {
     Ev e(2000);
     KIVAfeltoltesUj(1, 12);
     const std::string gyors = readFile(KIVATABLAutvonal());
-    for (auto _ : st) {
-        const std::vector<KIVAtype> sorok = kotegenkent(e.f, 1, 12);
-        KIVAtablaIras(sorok);
-    }
+    for (auto _ : st) KIVAtablaIras(kotegenkent(KIVAforrasBeolvasas(), 1, 12));
     if (readFile(KIVATABLAutvonal()) != gyors) st.SkipWithError("kivatabla.dta differs");
     st.counters["rows_per_s"] =
         benchmark::Counter(2000.0, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_KotegenkentBaseline_2000x12)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The collection alone, the files already read: the indexes against the batches.
+void BM_KIVAgyujtesMemoriaban_10000x12(benchmark::State& st) {
+    Ev e(10000);
+    for (auto _ : st) benchmark::DoNotOptimize(KIVAgyujtes(e.f, 1, 12));
+    st.counters["rows_per_s"] =
+        benchmark::Counter(10000.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_KIVAgyujtesMemoriaban_10000x12)->Unit(benchmark::kMillisecond);
+
+void BM_KotegenkentMemoriaban_2000x12(benchmark::State& st) {
+    Ev e(2000);
+    const std::vector<KIVAtype> gyors = KIVAgyujtes(e.f, 1, 12);
+    std::vector<KIVAtype> lassu;
+    for (auto _ : st) lassu = kotegenkent(e.f, 1, 12);
+    if (lassu.size() != gyors.size() ||
+        std::memcmp(lassu.data(), gyors.data(), gyors.size() * sizeof(KIVAtype)) != 0)
+        st.SkipWithError("rows differ");
+    st.counters["rows_per_s"] =
+        benchmark::Counter(2000.0, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_KotegenkentMemoriaban_2000x12)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

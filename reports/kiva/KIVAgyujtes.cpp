@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "reports/host/RiportFutas.h"
 #include "reports/kiva/KIVAminimum.h"
+#include "reports/kiva/OlvasoMasolat.h"
 
 namespace lbx {
 
@@ -70,6 +71,11 @@ int kvTetelNapok(const BJtype& bj, const KIVAtype& r, int m) {
     if (!uresDatum(jvmVege) && jvmVege < ig) ig = jvmVege;
     if (tol == kvHonapEleje(m) && ig == kvHonapVege(m)) return HonapNapjai(evSzamErtek(), m);
     const std::string evVege = EvSzam + ".12.31";
+    const std::string veg = std::min(ig, evVege);
+    // Both days of the year: the count of the calendar, the same as stepping.
+    if (tol <= veg && DatumEllenorzes(tol) && DatumEllenorzes(veg) && !uresDatum(tol) &&
+        tol.compare(0, 4, EvSzam) == 0 && veg.compare(0, 4, EvSzam) == 0)
+        return NapokSzama(tol, veg);
     int n = 0;
     for (std::string d = tol; d <= ig && d <= evVege; d = DatumNoveles(d, 1)) ++n;
     return n;
@@ -290,19 +296,13 @@ namespace {
 
 template <class T>
 std::vector<T> kvMasolat(const std::string& adat, const std::string& masolat) {
-    RecordFile f(sizeof(T));
-    f.assign(adat);
-    nyitasProtokoll(f, IOHiba);
-    f.close();
-    FileHelyire(adat, true);
+    olvasoMasolat(adat, sizeof(T));
     return protokollRekordok<T>(masolat, IOHiba);
 }
 
 }  // namespace
 
-void KIVAfeltoltesUj(int kezd, int vege) {
-    KIVAidoszak p = KIVAidoszakSzukites(CONFIGrek, kezd, vege);
-    p.kezd = std::max(p.kezd, 1);  // "Válasszon!" as first month: from January
+KIVAforras KIVAforrasBeolvasas() {
     const std::string y = adatEvKonyvtar(EvSzam), py = masolatEvKonyvtar(EvSzam);
     KIVAforras f;
     for (int m = 1; m <= 12; ++m) {
@@ -316,8 +316,15 @@ void KIVAfeltoltesUj(int kezd, int vege) {
         kvMasolat<JVMtype>(pathJoin({y, "JOGVMUNK.DTA"}), pathJoin({py, "JOGVMUNK.DTA"}));
     f.beallitas.tankiva = CONFIGrek.tankiva;
     f.beallitas.kombi = CONFIGrek.kombi != 0;
+    return f;
+}
+
+void KIVAfeltoltesUj(int kezd, int vege) {
+    KIVAidoszak p = KIVAidoszakSzukites(CONFIGrek, kezd, vege);
+    p.kezd = std::max(p.kezd, 1);  // "Válasszon!" as first month: from January
+    const KIVAforras f = KIVAforrasBeolvasas();
     const std::vector<KIVAtype> sorok =
-        p.kezd >= 1 && p.kezd <= p.vege ? KIVAgyujtes(f, p.kezd, p.vege) : std::vector<KIVAtype>{};
+        p.kezd <= p.vege ? KIVAgyujtes(f, p.kezd, p.vege) : std::vector<KIVAtype>{};
     KIVAtablaIras(sorok);
     riportCsik(0, 1);
 }

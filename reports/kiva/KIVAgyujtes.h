@@ -77,6 +77,10 @@ void KIVAidoszakVege(KIVAtype& r, int kezd, int vege);
 // The whole collection in memory for months kezd-vege (already narrowed).
 std::vector<KIVAtype> KIVAgyujtes(const KIVAforras& f, int kezd, int vege);
 
+// Every file a collection reads: missing month files made empty in the data
+// folder, the read copies refreshed and read whole, the settings of CONFIGrek.
+KIVAforras KIVAforrasBeolvasas();
+
 // The read copies refreshed (missing month files made empty in the data
 // folder), months kezd-vege of EvSzam inside the KIVA period collected and
 // kivatabla.dta written once. The bar of the Ui port shows the progress.

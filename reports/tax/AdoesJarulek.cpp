@@ -29,6 +29,7 @@
 #include "reports/kiva/KIVAgyujtes.h"
 #include "reports/kiva/KIVAlista.h"
 #include "reports/kiva/KIVAtabla.h"
+#include "reports/kiva/OlvasoMasolat.h"
 
 namespace lbx {
 
@@ -87,16 +88,6 @@ double ajtNFAtamogatas(const JVtype& jv, const JVMtype& jvm, const JRtype& jr, i
 }
 
 template <class T>
-void ajtHaviFajl(const std::string& tove, int m) {
-    const std::string adat = haviFajl(adatEvKonyvtar(EvSzam), tove, m);
-    RecordFile f(sizeof(T));
-    f.assign(adat);
-    nyitasProtokoll(f, IOHiba);
-    f.close();
-    FileHelyire(adat, true);
-}
-
-template <class T>
 std::vector<T> ajtMasolat(const std::string& utvonal) {
     return protokollRekordok<T>(pathJoin({masolatEvKonyvtar(EvSzam), utvonal}), IOHiba);
 }
@@ -144,10 +135,10 @@ void AdoesJarulekTabla(const AJTertekek& p) {
     for (const char* nev : {"JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGADAT.DTA"})
         FileHelyire(pathJoin({y, nev}), true);
     for (int m = 1; m <= 12; ++m) {
-        ajtHaviFajl<BJtype>("BERJ", m);
-        ajtHaviFajl<JRtype>("BERD", m);
-        ajtHaviFajl<HMItype>("HMID", m);
-        ajtHaviFajl<MHSZtype>("MSZH", m);
+        olvasoMasolat(haviFajl(y, "BERJ", m), sizeof(BJtype));
+        olvasoMasolat(haviFajl(y, "BERD", m), sizeof(JRtype));
+        olvasoMasolat(haviFajl(y, "HMID", m), sizeof(HMItype));
+        olvasoMasolat(haviFajl(y, "MSZH", m), sizeof(MHSZtype));
     }
 
     // KIVA part.

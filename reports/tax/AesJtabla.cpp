@@ -22,6 +22,7 @@
 #include "reports/host/RiportFutas.h"
 #include "reports/kiva/KIVAlista.h"
 #include "reports/kiva/KIVAminimum.h"
+#include "reports/kiva/OlvasoMasolat.h"
 
 namespace lbx::aesj {
 
@@ -44,11 +45,7 @@ std::string aesjSzamok(const BJtype& bj) {
 template <class T>
 std::vector<T> aesjHaviMasolat(const std::string& tove, int m) {
     const std::string adat = haviFajl(adatEvKonyvtar(EvSzam), tove, m);
-    RecordFile f(sizeof(T));
-    f.assign(adat);
-    nyitasProtokoll(f, IOHiba);
-    f.close();
-    FileHelyire(adat, true);
+    olvasoMasolat(adat, sizeof(T));
     return protokollRekordok<T>(haviFajl(masolatEvKonyvtar(EvSzam), tove, m), IOHiba);
 }
 
