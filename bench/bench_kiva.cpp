@@ -2,11 +2,12 @@
 // months (every month file read once, the results, pay-item rows and
 // working-time records matched through indexes, kivatabla.dta written once)
 // at least 20 times faster per row than the batch-by-batch collection (rows
-// in batches of 1 000; for each batch and month every result scans the
-// batch, every matching row scans the month's pay-item rows and, for a
-// company member, the working-time records) on 2 000 rows; the baseline's
-// rows are byte for byte the collection's (checked on the 2 000, the run
-// fails otherwise).
+// in batches of 1 000; for each batch and month every result, read record by
+// record, scans the batch, every matching row scans the month's pay-item
+// file and, for a company member, the working-time file from the first
+// record) on 2 000 rows; the baseline's file is byte for byte the
+// collection's (checked on the 2 000, the run fails otherwise). The pair
+// "Memoriaban" compares the two ways with every file already in memory.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "reports/kiva/KIVAgyujtes.h"
 #include "reports/kiva/KIVAtabla.h"
 #include "tests/support/CegFixture.h"
+#include "tests/support/RekordonkentFajl.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace {
@@ -82,6 +84,58 @@ bool kulcsos(const BJtype& b, const HMItype& h) {
     return h.ssz == b.ssz && h.jvssz == b.jvssz && h.JVMssz == b.JVMssz && h.hanyadik == b.hanyadik;
 }
 
+// The batch-by-batch collection as the record-at-a-time way does it: the
+// same copies made and read, then for each batch and month the results read
+// one by one from the month's copy, and for each matching row the pay-item
+// copy (and, for a member, the working-time copy) scanned from its first
+// record.
+std::vector<KIVAtype> rekordonkent(int kezd, int vege) {
+    const KIVAforras f = KIVAforrasBeolvasas();
+    std::vector<KIVAtype> sorok = KIVAsorok(f, kezd, vege);
+    const std::string py = masolatEvKonyvtar(EvSzam);
+    for (std::size_t eleje = 0; eleje < sorok.size(); eleje += KIVA_KOTEG) {
+        const std::size_t vegeI = std::min(sorok.size(), eleje + KIVA_KOTEG);
+        for (int m = kezd; m <= vege; ++m) {
+            RekordonkentFajl berj(sizeof(BJtype), haviFajl(py, "BERJ", m));
+            RekordonkentFajl berd(sizeof(JRtype), haviFajl(py, "BERD", m));
+            RekordonkentFajl hmid(sizeof(HMItype), haviFajl(py, "HMID", m));
+            const std::int64_t nj = berj.f.count(), nd = berd.f.count(), nh = hmid.f.count();
+            BJtype bj;
+            JRtype jr;
+            HMItype h;
+            berj.f.seek(0);
+            for (std::int64_t b = 0; b < nj; ++b) {
+                berj.f.read(&bj);
+                for (std::size_t i = eleje; i < vegeI; ++i) {
+                    KIVAtype& r = sorok[i];
+                    if (r.ssz != bj.ssz || r.jvssz != bj.jvssz || r.JVMssz != bj.JVMssz) continue;
+                    KIVAeredmeny(r, m, bj);
+                    if (KIVAjogcimekreKell(r, m)) {
+                        berd.f.seek(0);
+                        for (std::int64_t k = 0; k < nd; ++k) {
+                            berd.f.read(&jr);
+                            if (kulcsos(bj, jr)) KIVAjogcim(r, m, bj, jr, f.beallitas);
+                        }
+                    }
+                    if (r.jelleg == 1) {
+                        hmid.f.seek(0);
+                        for (std::int64_t k = 0; k < nh; ++k) {
+                            hmid.f.read(&h);
+                            if (kulcsos(bj, h)) {
+                                KIVAmunkaido(r, m, h);
+                                break;
+                            }
+                        }
+                    }
+                }
+            }
+            for (std::size_t i = eleje; i < vegeI; ++i) KIVAhonapVege(sorok[i], m);
+        }
+        for (std::size_t i = eleje; i < vegeI; ++i) KIVAidoszakVege(sorok[i], kezd, vege);
+    }
+    return sorok;
+}
+
 // The batch-by-batch collection over files already read.
 std::vector<KIVAtype> kotegenkent(const KIVAforras& f, int kezd, int vege) {
     std::vector<KIVAtype> sorok = KIVAsorok(f, kezd, vege);
@@ -119,17 +173,16 @@ void BM_KIVAfeltoltesUj_10000x12_Goal20xFasterPerRow(benchmark::State& st) {
 }
 BENCHMARK(BM_KIVAfeltoltesUj_10000x12_Goal20xFasterPerRow)->Unit(benchmark::kMillisecond);
 
-// The same files read, then the batches.
-void BM_KotegenkentBaseline_2000x12(benchmark::State& st) {
+void BM_RekordonkentBaseline_2000x12(benchmark::State& st) {
     Ev e(2000);
     KIVAfeltoltesUj(1, 12);
     const std::string gyors = readFile(KIVATABLAutvonal());
-    for (auto _ : st) KIVAtablaIras(kotegenkent(KIVAforrasBeolvasas(), 1, 12));
+    for (auto _ : st) KIVAtablaIras(rekordonkent(1, 12));
     if (readFile(KIVATABLAutvonal()) != gyors) st.SkipWithError("kivatabla.dta differs");
     st.counters["rows_per_s"] =
         benchmark::Counter(2000.0, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_KotegenkentBaseline_2000x12)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RekordonkentBaseline_2000x12)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The collection alone, the files already read: the indexes against the batches.
 void BM_KIVAgyujtesMemoriaban_10000x12(benchmark::State& st) {

@@ -2,6 +2,7 @@
 #include "reports/kiva/KIVAgyujtes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 #include "core/people/Nevek.h"
 #include "core/records/Config.h"
 #include "core/text/Szovegek.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
 #include "reports/host/RiportFutas.h"
 #include "reports/kiva/KIVAminimum.h"
@@ -32,10 +34,29 @@ bool kvKezdete(const Szoveg<8>& kod, std::string_view elotag) {
 
 bool kvUres(const Datum& d) { return d.hossz == 0 || uresDatum(d.raw()); }
 
-std::string kvHonapEleje(int m) { return EvSzam + "." + ketJegy(m) + ".01"; }
-std::string kvHonapVege(int m) {
-    return EvSzam + "." + ketJegy(m) + "." + ketJegy(HonapNapjai(evSzamErtek(), m));
+// The first and last day and the "yyyy.mm" of every month of EvSzam, made
+// once per year.
+struct KvNaptar {
+    std::string ev;
+    std::array<std::string, 13> eleje, vege, ho;
+};
+KvNaptar kvNaptarTar;
+const AlaphelyzetResz kvNaptarAlaphelyzet(Reteg::reports, "kiva naptar", [] { kvNaptarTar = {}; });
+
+const KvNaptar& kvNaptar() {
+    if (kvNaptarTar.ev != EvSzam || kvNaptarTar.ho[1].empty()) {
+        kvNaptarTar.ev = EvSzam;
+        for (int m = 1; m <= 12; ++m) {
+            kvNaptarTar.ho[m] = EvSzam + "." + ketJegy(m);
+            kvNaptarTar.eleje[m] = kvNaptarTar.ho[m] + ".01";
+            kvNaptarTar.vege[m] = kvNaptarTar.ho[m] + "." + ketJegy(HonapNapjai(evSzamErtek(), m));
+        }
+    }
+    return kvNaptarTar;
 }
+
+const std::string& kvHonapEleje(int m) { return kvNaptar().eleje[m]; }
+const std::string& kvHonapVege(int m) { return kvNaptar().vege[m]; }
 
 // Start not after the month's last day, end not before its first day or open.
 bool kvLefedi(const std::string& kezd, const std::string& vege, int elso, int utolso) {
@@ -105,6 +126,10 @@ std::vector<KIVAtype> KIVAsorok(const KIVAforras& f, int kezd, int vege) {
     std::unordered_map<std::uint64_t, std::vector<const JVMtype*>> jvmIndex;
     for (const JVMtype& m : f.munkaadatok) jvmIndex[kvKulcs3(m.ssz, m.jvssz, 0)].push_back(&m);
 
+    std::vector<Szoveg<20>> statuszok(JOGVISZONY_JELLEG_DB);
+    for (int j = 0; j < JOGVISZONY_JELLEG_DB; ++j) statuszok[j].set(JOGVISZONY_JELLEGEK[j].nev);
+    std::array<Szoveg<20>, 3> munkaidok{};
+    for (int k = 1; k <= 2; ++k) munkaidok[k].set(midoLista[k]);
     std::vector<KIVAtype> sorok;
     for (std::size_t d = 0; d < f.dolgozok.size(); ++d) {
         const DRtype& dr = f.dolgozok[d];
@@ -141,8 +166,8 @@ std::vector<KIVAtype> KIVAsorok(const KIVAforras& f, int kezd, int vege) {
                     r.covid[e] = COVIDkedvezmenyJar(jv->COVIDkedvVege, jv->COVIDkedvKezd) ? 1 : 0;
                     r.kivaJelzo[e] = KIVAtablaJelzo() ? 1 : 0;
                     if (jv->jelleg >= 0 && jv->jelleg < JOGVISZONY_JELLEG_DB)
-                        r.statusz[e].set(JOGVISZONY_JELLEGEK[jv->jelleg].nev);
-                    if (m->mido == 1 || m->mido == 2) r.munkaido[e].set(midoLista[m->mido]);
+                        r.statusz[e] = statuszok[jv->jelleg];
+                    if (m->mido == 1 || m->mido == 2) r.munkaido[e] = munkaidok[m->mido];
                     r.hora[e] = m->Hora;
                 }
                 sorok.push_back(r);
@@ -227,7 +252,7 @@ void KIVAidoszakVege(KIVAtype& r, int kezd, int vege) {
     const std::string kezdHo = evHonap(r.ErvKezd.raw()), vegeDatum = r.ErvVege.raw();
     for (int m = kezd; m <= vege; ++m) {
         const int e = kivaElem(m);
-        const std::string ho = EvSzam + "." + ketJegy(m);
+        const std::string& ho = kvNaptar().ho[m];
         if (r.jelleg == 1 && kezdHo <= ho && (uresDatum(vegeDatum) || evHonap(vegeDatum) >= ho)) {
             const double W = r.vegzIgeny == 1 ? Minimalber(m) : GarantaltBerminimum(m);
             const double also = r.covid[e] ? 0 : KIVAminimumAlap(W, r.napok[e], r.kieso[e]);
