@@ -1,0 +1,153 @@
+// The collection pass of the monthly labour report: the result table and the
+// lines of tfmunka.txt (see HaviStat.h).
+#include <cctype>
+#include <optional>
+
+#include "core/dates/Datumok.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/RecordFile.h"
+#include "core/people/Nevek.h"
+#include "core/text/Szovegek.h"
+#include "platform/Codepage.h"
+#include "platform/Paths.h"
+#include "reports/host/RiportFutas.h"
+#include "reports/labour/HaviStat.h"
+#include "reports/labour/HaviStatKozos.h"
+
+namespace lbx {
+
+namespace {
+
+// The 7.202 money of one working-time record.
+struct Penz {
+    double b = 0, c = 0, d = 0;
+};
+
+double paros2(double x) { return parosKerekites(x * 100) / 100; }
+
+// Birth year as a number, -1 when its four characters are no number.
+int szuletesiEv(const DRtype& dr) {
+    const std::string s = dr.szulido.raw().substr(0, 4);
+    if (s.size() != 4) return -1;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+    return std::stoi(s);
+}
+
+void penzHozzaadas(std::array<double, 4>& sor, const Penz& p) {
+    sor[1] += p.b;
+    sor[2] += p.c;
+    sor[3] += p.d;
+}
+
+}  // namespace
+
+std::string tfmunkaUtvonal() { return pathJoin({ProgramKonyvtar, CegKonyvtar, "tfmunka.txt"}); }
+
+HaviStatEredmeny HaviStatGyujtes(const HStatErtekek& p) {
+    const int m = p.CBhonap;
+    RiportFutas* futas = RiportFutas::aktualis();
+    std::optional<RiportFutas> sajat;
+    if (!futas) futas = &sajat.emplace();
+    const HaviStatAdatok a = haviStatBeolvasas(*futas, m, false);
+    const std::string irsz = Levag(p.EIRSZ);
+    const int ev = evSzamErtek();
+
+    HaviStatEredmeny e;
+    HaviStatTabla& t = e.tabla;
+    HaviStatNapok napok;
+    const std::int64_t n = static_cast<std::int64_t>(a.munkaido.size());
+    for (std::int64_t i = 0; i < n; ++i) {
+        const HMItype& h = a.munkaido[static_cast<std::size_t>(i)];
+        futas->csik(i + 1, n);
+        if (h.hanyadik == 0) {
+            haviStatSzamfejtesNelkul(h.ssz, "nincs számfejtés! ");
+            continue;
+        }
+        const JVMtype* jvm = a.munkaadata(h.ssz, h.jvssz, h.JVMssz);
+        const bool irszJo = jvm && (irsz.empty() || kodKezdet(jvm->mhirsz.get(), irsz.c_str()));
+        const JVtype* jv = irszJo ? a.jogviszonya(h.ssz, h.jvssz) : nullptr;
+        const bool szamit = p.CBkiesoTilt || LetszambaSzamit(h);
+        bool vett = jv && szamit && !munkaugyiKihagyott(jv->jelleg, jvm->mido, true);
+        const bool csakPenz = jv && !vett && jv->jelleg == 32 && jvm->mido == 3;
+
+        const DRtype* dr = a.dolgozoja(h.ssz);
+        if (!dr) {
+            e.munkafajl.emplace_back();
+            continue;
+        }
+        std::string sor =
+            BalLevagJobbraTolt(DolgozoNeve(*dr), 30) + " " + BalraTolt(std::to_string(h.ssz), 6) +
+            " " + BalraTolt(std::to_string(h.jvssz), 4) + " " +
+            BalraTolt(std::to_string(h.JVMssz), 4) + " " + (szamit ? "IGEN" : "NEM ") + " ";
+        if (!vett && !csakPenz) {
+            e.munkafajl.push_back(std::move(sor));
+            continue;
+        }
+
+        Penz pz;
+        for (std::size_t bi : a.eredmenyei(h)) {
+            const BJtype& bj = a.eredmenyek[bi];
+            const double osszeg = bj.brutto - bj.betegsz - bj.tappenz;
+            pz.b += osszeg;
+            if (bj.modszer != 0) pz.d += osszeg;
+            if (csakPenz) continue;
+            for (std::size_t ti : a.tetelei(bj)) {
+                const JRtype& jr = a.tetelek[ti];
+                const std::string kod = jr.kod.get();
+                if (kodKezdet(kod, "85")) pz.c += jr.sz_ert;
+                if ((kodKezdet(kod, "1153") || kodKezdet(kod, "1154")) && bj.modszer == 0)
+                    pz.d += jr.sz_ert;
+                if (kodKezdet(kod, "1156") || kodKezdet(kod, "160")) pz.b -= jr.sz_ert;
+                if (kodKezdet(kod, "1191") && jr.sz_ert != 0)
+                    t[HS_TULORA][0] += parosKerekites(jr.szorzo);
+            }
+        }
+        const bool kulfoldi = !magyarAllampolgar(*dr, true);
+        if (csakPenz) {
+            if (kulfoldi) penzHozzaadas(t[HS_KULFOLDI], pz);
+            penzHozzaadas(t[static_cast<int>(MunkaugyiKategoria::NemAllomany)], pz);
+            e.munkafajl.push_back(sor + (kulfoldi ? "    " : " HU ") + "CSAK ÁLL.NEM.T FT ");
+            continue;
+        }
+
+        sor += OsszegFormaz(12, 0, pz.b) + " " + OsszegFormaz(12, 0, pz.c) + " " +
+               OsszegFormaz(12, 0, pz.d);
+        if (kulfoldi) penzHozzaadas(t[HS_KULFOLDI], pz);
+        sor += kulfoldi ? "    " : " HU ";
+        const int szev = szuletesiEv(*dr);
+        if (szev >= 0 && (szev >= ev - 25 || szev <= ev - 55)) t[HS_KOR][0] += 1;
+        const MunkaugyiKategoria k =
+            munkaugyiKategoria(jvm->mido, jvm->fmod, jvm->Hora, jv->jelleg);
+        const int ki = static_cast<int>(k);
+        if (k != MunkaugyiKategoria::Nincs) {
+            penzHozzaadas(t[ki], pz);
+            sor += munkaugyiKategoriaSzoveg(k, jv->jelleg);
+        }
+        const int oraSor = munkaugyiOraCsoport(jvm->mido, jvm->Hora, k);
+        const bool kulfoldiNap = !magyarAllampolgar(*dr, false);
+        for (const HMInap& c : h.nap) {
+            if (c.nap < 1 || c.nap > 31 || !(c.kod < 10 || c.kod == 32)) continue;
+            if (k != MunkaugyiKategoria::Nincs) napok.kategoria[c.nap][ki] += 1;
+            if (c.kod == 1 && oraSor >= 0) t[HS_ORA_TELJES_FIZIKAI + oraSor][0] += jvm->NapiOra;
+            if (kulfoldiNap) napok.kulfoldi[c.nap] += 1;
+        }
+        e.munkafajl.push_back(std::move(sor));
+    }
+
+    haviStatZaras(t, napok, m, false, &paros2, p.CBezerFt);
+    HMInullazas();
+    HaviAlapNaptarBetoltes(m);
+
+    std::string bajtok;
+    for (const std::string& s : e.munkafajl) bajtok += fromUtf8(s) + "\r\n";
+    RecordFile munka(1);
+    munka.setWorkFile(true);
+    munka.assign(tfmunkaUtvonal());
+    ZarasVegen z(munka);
+    munka.replaceAll(bajtok.data(), bajtok.size());
+    return e;
+}
+
+}  // namespace lbx

@@ -1,0 +1,283 @@
+// The shared parts of the monthly labour reports (see HaviStatKozos.h).
+#include "reports/labour/HaviStatKozos.h"
+
+#include <cstring>
+
+#include "core/dates/Datumok.h"
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/Masolas.h"
+#include "core/files/Nyitas.h"
+#include "core/print/NyomtatFajl.h"
+#include "core/text/Szovegek.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "reports/host/RiportFutas.h"
+
+namespace lbx {
+
+namespace {
+
+const std::vector<std::size_t> NINCS;
+
+template <class T>
+std::vector<T> masolatRekordjai(RecordFile& f, const std::string& utvonal) {
+    f.assign(utvonal);
+    letezoNyitas(f);
+    std::vector<T> r = f.readAll<T>();
+    f.close();
+    return r;
+}
+
+template <class T>
+std::vector<T> adatRekordjai(RecordFile& f, const std::string& utvonal, void (*nyitas)()) {
+    f.assign(utvonal);
+    nyitas();
+    std::vector<T> r = f.readAll<T>();
+    f.close();
+    return r;
+}
+
+// Line-drawing codes of the print file.
+const std::string F = KarakterIsmetles(20, 1);   // │
+const std::string JE = KarakterIsmetles(21, 1);  // ┤
+const std::string JF = KarakterIsmetles(22, 1);  // ┐
+const std::string BA = KarakterIsmetles(23, 1);  // └
+const std::string LE = KarakterIsmetles(24, 1);  // ┴
+const std::string FE = KarakterIsmetles(25, 1);  // ┬
+const std::string BE = KarakterIsmetles(26, 1);  // ├
+const std::string KE = KarakterIsmetles(28, 1);  // ┼
+const std::string JA = KarakterIsmetles(29, 1);  // ┘
+const std::string BF = KarakterIsmetles(30, 1);  // ┌
+std::string V(int n) { return KarakterIsmetles(27, n); }
+const std::string BAL = "     ";
+
+// A rule across the four number columns with the given joints.
+std::string szamVonal(const std::string& kozep, const std::string& vege) {
+    return V(9) + kozep + V(17) + kozep + V(14) + kozep + V(17) + vege;
+}
+
+void sor(const std::string& s) { NyomtatFile.writeln(BAL + s); }
+
+void teljesVonal() { sor(BE + V(36) + KE + szamVonal(KE, JE)); }
+void felVonal() { sor(F + std::string(36, ' ') + BE + szamVonal(KE, JE)); }
+void reszVonal(const char* cimke) { sor(F + cimke + V(16) + KE + szamVonal(KE, JE)); }
+
+void cellak(const std::string& cimke, const std::string& a, const std::string& b,
+            const std::string& c, const std::string& d) {
+    sor(F + cimke + F + a + F + b + F + c + F + d + F);
+}
+void urese(const std::string& cimke) {
+    cellak(cimke, std::string(9, ' '), std::string(17, ' '), std::string(14, ' '),
+           std::string(17, ' '));
+}
+std::string aCella(double x) { return OsszegFormaz(8, 1, x) + " "; }
+std::string bCella(double x) { return OsszegFormaz(16, 0, x) + " "; }
+std::string cCella(double x) { return " " + OsszegFormaz(12, 0, x) + " "; }
+std::string dCella(double x) { return " " + OsszegFormaz(16, 0, x); }
+void adat(const std::string& cimke, const std::array<double, 4>& r) {
+    cellak(cimke, aCella(r[0]), bCella(r[1]), cCella(r[2]), dCella(r[3]));
+}
+
+void oraVonal(const std::string& bal, const std::string& kozep, const std::string& jobb) {
+    sor(bal + V(69) + kozep + V(27) + jobb);
+}
+void oraSor(const std::string& cimke, const std::string& ertek) { sor(F + cimke + F + ertek + F); }
+std::string oraCella(double x) { return std::string(14, ' ') + FixpontosSzoveg(x, 8, 1) + " óra "; }
+
+}  // namespace
+
+const DRtype* HaviStatAdatok::dolgozoja(Integer ssz) const {
+    auto it = dolgozo.find(ssz);
+    return it == dolgozo.end() ? nullptr : &dolgozok[it->second];
+}
+const JVtype* HaviStatAdatok::jogviszonya(Integer ssz, Integer jvssz) const {
+    auto it = jogviszony.find({ssz, jvssz, 0});
+    return it == jogviszony.end() ? nullptr : &jogviszonyok[it->second];
+}
+const JVMtype* HaviStatAdatok::munkaadata(Integer ssz, Integer jvssz, Integer JVMssz) const {
+    auto it = munkaadat.find({ssz, jvssz, JVMssz});
+    return it == munkaadat.end() ? nullptr : &munkaadatok[it->second];
+}
+const std::vector<std::size_t>& HaviStatAdatok::eredmenyei(const HMItype& h) const {
+    auto it = eredmeny.find({h.ssz, h.jvssz, h.hanyadik});
+    return it == eredmeny.end() ? NINCS : it->second;
+}
+const std::vector<std::size_t>& HaviStatAdatok::tetelei(const BJtype& b) const {
+    auto it = tetel.find({b.ssz, b.jvssz, b.hanyadik});
+    return it == tetel.end() ? NINCS : it->second;
+}
+
+HaviStatAdatok haviStatBeolvasas(RiportFutas& futas, int m, bool msz) {
+    const std::string y = adatEvKonyvtar(EvSzam), p = masolatEvKonyvtar(EvSzam);
+    if (msz) {
+        MSZHfile.assign(haviFajl(y, "MSZH", m));
+        MSZHnyitas();
+        MSZHfile.close();
+        FileHelyire(haviFajl(y, "MSZH", m), false);
+        FileHelyire(haviFajl(y, "BERJ", m), false);
+    }
+    FileHelyire(haviFajl(y, "BERD", m), false);
+    for (const char* nev : {"DOLGADAT.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA"})
+        FileHelyire(pathJoin({y, nev}), false);
+    futas.vegen([] { JOGVMUNKfile.assign(szintUtvonal(Szint::Y, "JOGVMUNK.DTA")); });
+    futas.fajl(HMIDfile);
+    futas.fajl(BERJfile);
+    futas.fajl(BERDfile);
+    futas.fajl(JOGVMUNKfile);
+
+    HaviStatAdatok a;
+    a.munkaido = adatRekordjai<HMItype>(HMIDfile, haviFajl(y, "HMID", m), &HMIDnyitas);
+    a.eredmenyek = adatRekordjai<BJtype>(BERJfile, haviFajl(y, "BERJ", m), &BERJnyitas);
+    a.tetelek = masolatRekordjai<JRtype>(BERDfile, haviFajl(p, "BERD", m));
+    RecordFile dolgozoFajl(sizeof(DRtype)), jvFajl(sizeof(JVtype));
+    a.dolgozok = masolatRekordjai<DRtype>(dolgozoFajl, pathJoin({p, "DOLGADAT.DTA"}));
+    a.jogviszonyok = masolatRekordjai<JVtype>(jvFajl, pathJoin({p, "JOGVISZ.DTA"}));
+    a.munkaadatok = masolatRekordjai<JVMtype>(JOGVMUNKfile, pathJoin({p, "JOGVMUNK.DTA"}));
+
+    for (std::size_t i = 0; i < a.dolgozok.size(); ++i) a.dolgozo.try_emplace(a.dolgozok[i].ssz, i);
+    for (std::size_t i = 0; i < a.jogviszonyok.size(); ++i)
+        a.jogviszony.try_emplace({a.jogviszonyok[i].ssz, a.jogviszonyok[i].jvssz, 0}, i);
+    for (std::size_t i = 0; i < a.munkaadatok.size(); ++i) {
+        const JVMtype& r = a.munkaadatok[i];
+        a.munkaadat.try_emplace({r.ssz, r.jvssz, r.JVMssz}, i);
+    }
+    for (std::size_t i = 0; i < a.eredmenyek.size(); ++i) {
+        const BJtype& r = a.eredmenyek[i];
+        a.eredmeny[{r.ssz, r.jvssz, r.hanyadik}].push_back(i);
+    }
+    for (std::size_t i = 0; i < a.tetelek.size(); ++i) {
+        const JRtype& r = a.tetelek[i];
+        a.tetel[{r.ssz, r.jvssz, r.hanyadik}].push_back(i);
+    }
+    return a;
+}
+
+void haviStatSzamfejtesNelkul(Integer ssz, const char* ok) {
+    ui().message(std::string("HIBA! Havi munkaidő adat van rögzítve \"") + std::to_string(ssz) +
+                 "\" kódú dolgozóhoz, amihez " + ok +
+                 "A kimutatások lekérése előtt ezt törölje vagy tároljon hozzá számfejtést!");
+}
+
+bool kodKezdet(const std::string& kod, const char* elotag) {
+    return kod.compare(0, std::strlen(elotag), elotag) == 0;
+}
+
+bool magyarAllampolgar(const DRtype& dr, bool nagybetus) {
+    std::string a = dr.allamp.get();
+    if (nagybetus)
+        for (char& c : a)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return a.compare(0, 2, "HU") == 0;
+}
+
+void haviStatZaras(HaviStatTabla& t, const HaviStatNapok& napok, int m, bool kor,
+                   double (*kerekites)(double), bool ezerFt) {
+    const int n = HonapNapjai(evSzamErtek(), m);
+    auto atlag = [&](double osszeg) { return n != 0 ? kerekites(osszeg / n) : osszeg; };
+    for (int k = 0; k < MUNKAUGYI_KATEGORIAK; ++k) {
+        double s = 0;
+        for (int d = 1; d <= 31; ++d) s += napok.kategoria[d][k];
+        t[k][0] = atlag(s);
+    }
+    double kulf = 0, korSum = 0;
+    for (int d = 1; d <= 31; ++d) {
+        kulf += napok.kulfoldi[d];
+        korSum += napok.kor[d];
+    }
+    t[HS_KULFOLDI][0] = atlag(kulf);
+    if (kor) t[HS_KOR][0] = atlag(korSum);
+    for (int o = 0; o < 4; ++o) {
+        double s = 0;
+        for (int k = 0; k < MUNKAUGYI_KATEGORIAK; ++k) s += t[k][o];
+        t[HS_OSSZESEN][o] = s;
+    }
+    t[HS_TECHNIKAI][0] = t[HS_ORA_TELJES_FIZIKAI][0] + t[HS_ORA_TELJES_SZELLEMI][0] +
+                         t[HS_ORA_RESZ][0] + t[HS_ORA_ROVID][0] + t[HS_TULORA][0];
+    if (!ezerFt) return;
+    for (int r = 0; r <= HS_KULFOLDI; ++r)
+        for (int o = 1; o < 4; ++o) t[r][o] = parosKerekites(t[r][o] / 1000);
+}
+
+std::string haviStatKezdet(int m) { return EvSzam + "." + ketJegy(m) + ".01"; }
+std::string haviStatVeg(int m) {
+    return EvSzam + "." + ketJegy(m) + "." + ketJegy(HonapNapjai(evSzamErtek(), m));
+}
+std::string haviStatIdoszakSor(int m, const std::string& datum) {
+    return "      Időszak: " + haviStatKezdet(m) + " - " + haviStatVeg(m) +
+           "                           Dátum: " + datum;
+}
+
+void haviStatSzakaszCim(const std::string& cim) {
+    NyomtatFile.writeln(NyElite + "      " + NyPica + cim);
+    NyomtatFile.writeln(NyElite);
+}
+
+void haviStatLetszamTabla(const HaviStatTabla& t, const std::array<const char*, 4>& aFejek) {
+    const std::string u36(36, ' ');
+    sor(BF + V(36) + FE + szamVonal(FE, JF));
+    cellak(u36, aFejek[0], " Munkaviszonyból ", " Egyéb munka- ", " Jutalom,prémium ");
+    cellak("    Megnevezés                      ", aFejek[1], " származó összes ", "  jövedelem   ",
+           " 13. és  további ");
+    cellak(u36, aFejek[2], "    kereset      ", std::string(14, ' '), " havi fizetés    ");
+    cellak(u36, aFejek[3], std::string(17, ' '), std::string(14, ' '), " a (b) oszlopból ");
+    felVonal();
+    cellak(u36, "   (a)   ", "       (b)       ", "      (c)     ", "       (d)       ");
+    teljesVonal();
+    using K = MunkaugyiKategoria;
+    auto r = [&](K k) { return t[static_cast<int>(k)]; };
+    adat("Teljes munkaidőben  Fizikai fogl.   ", r(K::TeljesFizikai));
+    reszVonal("alkalmazásban álló  ");
+    adat("                    Szellemi fogl.  ", r(K::TeljesSzellemi));
+    teljesVonal();
+    urese("Nem teljes munka-   Fizikai         ");
+    adat("időben alkalmazás-  foglalkozásúak  ", r(K::ReszFizikai));
+    reszVonal("ban álló (havi      ");
+    urese("átlagban minimum    Szellemi        ");
+    adat("60 munkaóra telj.   foglalkozásúak  ", r(K::ReszSzellemi));
+    teljesVonal();
+    urese("Havi átlagban 60 munkaóránál rövi-  ");
+    adat("debb munkaidőben foglalkoztatottak  ", r(K::Rovid));
+    teljesVonal();
+    const auto& na = r(K::NemAllomany);
+    cellak("Állományba nem tartozó munkavállaló ", std::string(9, ' '), bCella(na[1]),
+           cCella(na[2]), dCella(na[3]));
+    teljesVonal();
+    cellak("Egyéb foglalkoztatottak             ", aCella(r(K::Egyeb)[0]), std::string(17, ' '),
+           std::string(14, ' '), std::string(17, ' '));
+    teljesVonal();
+    urese("Szervezet tevékenységében résztvevők");
+    adat("száma összesen                      ", t[HS_OSSZESEN]);
+    felVonal();
+    adat("      - ebből külföldi munkavállalók", t[HS_KULFOLDI]);
+    felVonal();
+    cellak("      - ebből 25 év alatt/55 év fel.", aCella(t[HS_KOR][0]), std::string(17, ' '),
+           std::string(14, ' '), std::string(17, ' '));
+    sor(BA + V(36) + LE + szamVonal(LE, JA));
+}
+
+void haviStatOraTabla(const HaviStatTabla& t) {
+    const std::string u27(27, ' ');
+    const std::string teljesitett = JobbraTolt(" teljesített munkaórái", 69);
+    oraVonal(BF, FE, JF);
+    oraSor(" Teljes munkaidőben foglalkoztatott fizikaiak  teljesített munkaórái ",
+           oraCella(t[HS_ORA_TELJES_FIZIKAI][0]));
+    oraVonal(BE, KE, JE);
+    oraSor(" Teljes munkaidőben foglalkoztatott szellemiek teljesített munkaórái ",
+           oraCella(t[HS_ORA_TELJES_SZELLEMI][0]));
+    oraVonal(BE, KE, JE);
+    oraSor(JobbraTolt(" Nem teljes munkaidőben foglalkoztatottak (de min. 60 m.óra/hó", 69), u27);
+    oraSor(teljesitett, oraCella(t[HS_ORA_RESZ][0]));
+    oraVonal(BE, KE, JE);
+    oraSor(JobbraTolt(" Havi átlag 60 munkaóránál rövidebb munkaidőben foglalkoztatottak", 69),
+           u27);
+    oraSor(teljesitett, oraCella(t[HS_ORA_ROVID][0]));
+    oraVonal(BE, KE, JE);
+    oraSor(JobbraTolt(" Teljesített túlórák száma", 69), oraCella(t[HS_TULORA][0]));
+    oraVonal(BE, KE, JE);
+    oraSor(JobbraTolt(" Technikai összesen", 69), oraCella(t[HS_TECHNIKAI][0]));
+    oraVonal(BA, LE, JA);
+}
+
+}  // namespace lbx
