@@ -46,21 +46,39 @@ void penzHozzaadas(std::array<double, 4>& sor, const Penz& p) {
 std::string tfmunkaUtvonal() { return pathJoin({ProgramKonyvtar, CegKonyvtar, "tfmunka.txt"}); }
 
 HaviStatEredmeny HaviStatGyujtes(const HStatErtekek& p) {
-    const int m = p.CBhonap;
     RiportFutas* futas = RiportFutas::aktualis();
     std::optional<RiportFutas> sajat;
     if (!futas) futas = &sajat.emplace();
-    const HaviStatAdatok a = haviStatBeolvasas(*futas, m, false);
+    HaviStatAdatok a = haviStatBeolvasas(*futas, p.CBhonap, false);
+    HaviStatEredmeny e = haviStatGyujtes(p, a, *futas);
+    tfmunkaIras(e.munkafajl);
+    return e;
+}
+
+void tfmunkaIras(const std::vector<std::string>& sorok) {
+    std::string bajtok;
+    for (const std::string& s : sorok) bajtok += fromUtf8(s) + "\r\n";
+    RecordFile munka(1);
+    munka.setWorkFile(true);
+    munka.assign(tfmunkaUtvonal());
+    ZarasVegen z(munka);
+    munka.replaceAll(bajtok.data(), bajtok.size());
+}
+
+HaviStatEredmeny haviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, RiportFutas& futas) {
+    const int m = p.CBhonap;
     const std::string irsz = Levag(p.EIRSZ);
     const int ev = evSzamErtek();
 
     HaviStatEredmeny e;
     HaviStatTabla& t = e.tabla;
     HaviStatNapok napok;
-    const std::int64_t n = static_cast<std::int64_t>(a.munkaido.size());
+    std::vector<BJtype> eredmenyek;
+    std::vector<JRtype> tetelek;
+    const std::int64_t n = a.munkaidoSzama();
     for (std::int64_t i = 0; i < n; ++i) {
-        const HMItype& h = a.munkaido[static_cast<std::size_t>(i)];
-        futas->csik(i + 1, n);
+        const HMItype& h = a.munkaido(i);
+        futas.csik(i + 1, n);
         if (h.hanyadik == 0) {
             haviStatSzamfejtesNelkul(h.ssz, "nincs számfejtés! ");
             continue;
@@ -87,14 +105,14 @@ HaviStatEredmeny HaviStatGyujtes(const HStatErtekek& p) {
         }
 
         Penz pz;
-        for (std::size_t bi : a.eredmenyei(h)) {
-            const BJtype& bj = a.eredmenyek[bi];
+        a.eredmenyei(h, eredmenyek);
+        for (const BJtype& bj : eredmenyek) {
             const double osszeg = bj.brutto - bj.betegsz - bj.tappenz;
             pz.b += osszeg;
             if (bj.modszer != 0) pz.d += osszeg;
             if (csakPenz) continue;
-            for (std::size_t ti : a.tetelei(bj)) {
-                const JRtype& jr = a.tetelek[ti];
+            a.tetelei(bj, tetelek);
+            for (const JRtype& jr : tetelek) {
                 const std::string kod = jr.kod.get();
                 if (kodKezdet(kod, "85")) pz.c += jr.sz_ert;
                 if ((kodKezdet(kod, "1153") || kodKezdet(kod, "1154")) && bj.modszer == 0)
@@ -140,13 +158,6 @@ HaviStatEredmeny HaviStatGyujtes(const HStatErtekek& p) {
     HMInullazas();
     HaviAlapNaptarBetoltes(m);
 
-    std::string bajtok;
-    for (const std::string& s : e.munkafajl) bajtok += fromUtf8(s) + "\r\n";
-    RecordFile munka(1);
-    munka.setWorkFile(true);
-    munka.assign(tfmunkaUtvonal());
-    ZarasVegen z(munka);
-    munka.replaceAll(bajtok.data(), bajtok.size());
     return e;
 }
 

@@ -19,8 +19,6 @@ namespace lbx {
 
 namespace {
 
-const std::vector<std::size_t> NINCS;
-
 template <class T>
 std::vector<T> masolatRekordjai(RecordFile& f, const std::string& utvonal) {
     f.assign(utvonal);
@@ -88,29 +86,35 @@ std::string oraCella(double x) { return std::string(14, ' ') + FixpontosSzoveg(x
 
 }  // namespace
 
-const DRtype* HaviStatAdatok::dolgozoja(Integer ssz) const {
+std::int64_t HaviStatAdatok::munkaidoSzama() { return static_cast<std::int64_t>(munkaidok.size()); }
+const HMItype& HaviStatAdatok::munkaido(std::int64_t i) {
+    return munkaidok[static_cast<std::size_t>(i)];
+}
+const DRtype* HaviStatAdatok::dolgozoja(Integer ssz) {
     auto it = dolgozo.find(ssz);
     return it == dolgozo.end() ? nullptr : &dolgozok[it->second];
 }
-const JVtype* HaviStatAdatok::jogviszonya(Integer ssz, Integer jvssz) const {
+const JVtype* HaviStatAdatok::jogviszonya(Integer ssz, Integer jvssz) {
     auto it = jogviszony.find({ssz, jvssz, 0});
     return it == jogviszony.end() ? nullptr : &jogviszonyok[it->second];
 }
-const JVMtype* HaviStatAdatok::munkaadata(Integer ssz, Integer jvssz, Integer JVMssz) const {
+const JVMtype* HaviStatAdatok::munkaadata(Integer ssz, Integer jvssz, Integer JVMssz) {
     auto it = munkaadat.find({ssz, jvssz, JVMssz});
     return it == munkaadat.end() ? nullptr : &munkaadatok[it->second];
 }
-const std::vector<std::size_t>& HaviStatAdatok::eredmenyei(const HMItype& h) const {
-    auto it = eredmeny.find({h.ssz, h.jvssz, h.hanyadik});
-    return it == eredmeny.end() ? NINCS : it->second;
+void HaviStatAdatok::eredmenyei(const HMItype& h, std::vector<BJtype>& ki) {
+    ki.clear();
+    if (auto it = eredmeny.find({h.ssz, h.jvssz, h.hanyadik}); it != eredmeny.end())
+        for (std::size_t i : it->second) ki.push_back(eredmenyek[i]);
 }
-const std::vector<std::size_t>& HaviStatAdatok::tetelei(const BJtype& b) const {
-    auto it = tetel.find({b.ssz, b.jvssz, b.hanyadik});
-    return it == tetel.end() ? NINCS : it->second;
+void HaviStatAdatok::tetelei(const BJtype& b, std::vector<JRtype>& ki) {
+    ki.clear();
+    if (auto it = tetel.find({b.ssz, b.jvssz, b.hanyadik}); it != tetel.end())
+        for (std::size_t i : it->second) ki.push_back(tetelek[i]);
 }
 
-HaviStatAdatok haviStatBeolvasas(RiportFutas& futas, int m, bool msz) {
-    const std::string y = adatEvKonyvtar(EvSzam), p = masolatEvKonyvtar(EvSzam);
+void haviStatElokeszites(RiportFutas& futas, int m, bool msz) {
+    const std::string y = adatEvKonyvtar(EvSzam);
     if (msz) {
         MSZHfile.assign(haviFajl(y, "MSZH", m));
         MSZHnyitas();
@@ -122,13 +126,19 @@ HaviStatAdatok haviStatBeolvasas(RiportFutas& futas, int m, bool msz) {
     for (const char* nev : {"DOLGADAT.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA"})
         FileHelyire(pathJoin({y, nev}), false);
     futas.vegen([] { JOGVMUNKfile.assign(szintUtvonal(Szint::Y, "JOGVMUNK.DTA")); });
+    JOGVMUNKfile.assign(pathJoin({masolatEvKonyvtar(EvSzam), "JOGVMUNK.DTA"}));
+}
+
+HaviStatAdatok haviStatBeolvasas(RiportFutas& futas, int m, bool msz) {
+    const std::string y = adatEvKonyvtar(EvSzam), p = masolatEvKonyvtar(EvSzam);
+    haviStatElokeszites(futas, m, msz);
     futas.fajl(HMIDfile);
     futas.fajl(BERJfile);
     futas.fajl(BERDfile);
     futas.fajl(JOGVMUNKfile);
 
     HaviStatAdatok a;
-    a.munkaido = adatRekordjai<HMItype>(HMIDfile, haviFajl(y, "HMID", m), &HMIDnyitas);
+    a.munkaidok = adatRekordjai<HMItype>(HMIDfile, haviFajl(y, "HMID", m), &HMIDnyitas);
     a.eredmenyek = adatRekordjai<BJtype>(BERJfile, haviFajl(y, "BERJ", m), &BERJnyitas);
     a.tetelek = masolatRekordjai<JRtype>(BERDfile, haviFajl(p, "BERD", m));
     RecordFile dolgozoFajl(sizeof(DRtype)), jvFajl(sizeof(JVtype));

@@ -34,13 +34,27 @@ struct HSkulcsHash {
     }
 };
 
+// Where a collection finds the month's records: the working-time records
+// in file order, the first employee, relationship and work data of a key,
+// and the payroll results and pay items of (ssz, jvssz, hanyadik) in file
+// order. A pointer is valid until the next call of the same kind.
+class HaviStatForras {
+  public:
+    virtual ~HaviStatForras() = default;
+    virtual std::int64_t munkaidoSzama() = 0;
+    virtual const HMItype& munkaido(std::int64_t i) = 0;
+    virtual const DRtype* dolgozoja(Integer ssz) = 0;
+    virtual const JVtype* jogviszonya(Integer ssz, Integer jvssz) = 0;
+    virtual const JVMtype* munkaadata(Integer ssz, Integer jvssz, Integer JVMssz) = 0;
+    virtual void eredmenyei(const HMItype& h, std::vector<BJtype>& ki) = 0;
+    virtual void tetelei(const BJtype& b, std::vector<JRtype>& ki) = 0;
+};
+
 // The month's files: HMID and BERJ of the data folder (created empty when
 // missing), BERD, DOLGADAT, JOGVISZ and JOGVMUNK of the refreshed read copies
-// (a missing copy is the I/O error). The first record of a key is the one
-// found; results and pay items are grouped by (ssz, jvssz, hanyadik) in file
-// order.
-struct HaviStatAdatok {
-    std::vector<HMItype> munkaido;
+// (a missing copy is the I/O error), each read once and indexed.
+struct HaviStatAdatok : HaviStatForras {
+    std::vector<HMItype> munkaidok;
     std::vector<BJtype> eredmenyek;
     std::vector<JRtype> tetelek;
     std::vector<DRtype> dolgozok;
@@ -51,16 +65,27 @@ struct HaviStatAdatok {
     std::unordered_map<HSkulcs, std::size_t, HSkulcsHash> munkaadat;   // (ssz, jvssz, JVMssz)
     std::unordered_map<HSkulcs, std::vector<std::size_t>, HSkulcsHash> eredmeny, tetel;
 
-    const DRtype* dolgozoja(Integer ssz) const;
-    const JVtype* jogviszonya(Integer ssz, Integer jvssz) const;
-    const JVMtype* munkaadata(Integer ssz, Integer jvssz, Integer JVMssz) const;
-    const std::vector<std::size_t>& eredmenyei(const HMItype& h) const;
-    const std::vector<std::size_t>& tetelei(const BJtype& b) const;
+    std::int64_t munkaidoSzama() override;
+    const HMItype& munkaido(std::int64_t i) override;
+    const DRtype* dolgozoja(Integer ssz) override;
+    const JVtype* jogviszonya(Integer ssz, Integer jvssz) override;
+    const JVMtype* munkaadata(Integer ssz, Integer jvssz, Integer JVMssz) override;
+    void eredmenyei(const HMItype& h, std::vector<BJtype>& ki) override;
+    void tetelei(const BJtype& b, std::vector<JRtype>& ki) override;
 };
 
-// Read copies refreshed (`msz`: MSZH<mm>.DTA made in the data folder and
-// its copy refreshed, BERJ's copy too), JOGVMUNKfile on its copy until the
-// run ends, the files read.
+// The read copies refreshed (`msz`: MSZH<mm>.DTA made in the data folder and
+// its copy refreshed, BERJ's copy too) and JOGVMUNKfile on its copy until the
+// run ends.
+void haviStatElokeszites(RiportFutas& futas, int m, bool msz);
+
+// The collection passes over a source, without the work file.
+HaviStatEredmeny haviStatGyujtes(const HStatErtekek& p, HaviStatForras& f, RiportFutas& futas);
+HaviStatTabla ujHaviStatGyujtes(const HStatErtekek& p, HaviStatForras& f, RiportFutas& futas);
+// tfmunka.txt rewritten with the lines.
+void tfmunkaIras(const std::vector<std::string>& sorok);
+
+// haviStatElokeszites, then the files read.
 HaviStatAdatok haviStatBeolvasas(RiportFutas& futas, int m, bool msz);
 
 // The message of a working-time record without a stored payroll.

@@ -21,20 +21,26 @@ double kerekit2(double x) { return Kerekit(2, x); }
 }  // namespace
 
 HaviStatTabla UjHaviStatGyujtes(const HStatErtekek& p) {
-    const int m = p.CBhonap;
     RiportFutas* futas = RiportFutas::aktualis();
     std::optional<RiportFutas> sajat;
     if (!futas) futas = &sajat.emplace();
-    const HaviStatAdatok a = haviStatBeolvasas(*futas, m, true);
+    HaviStatAdatok a = haviStatBeolvasas(*futas, p.CBhonap, true);
+    return ujHaviStatGyujtes(p, a, *futas);
+}
+
+HaviStatTabla ujHaviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, RiportFutas& futas) {
+    const int m = p.CBhonap;
     const std::string irsz = Levag(p.EIRSZ);
     const int ev = evSzamErtek();
 
     HaviStatTabla t{};
     HaviStatNapok napok;
-    const std::int64_t n = static_cast<std::int64_t>(a.munkaido.size());
+    std::vector<BJtype> eredmenyek;
+    std::vector<JRtype> tetelek;
+    const std::int64_t n = a.munkaidoSzama();
     for (std::int64_t i = 0; i < n; ++i) {
-        const HMItype& h = a.munkaido[static_cast<std::size_t>(i)];
-        futas->csik(i + 1, n);
+        const HMItype& h = a.munkaido(i);
+        futas.csik(i + 1, n);
         if (h.hanyadik == 0) {
             haviStatSzamfejtesNelkul(h.ssz, "nem tudtam mindent betölteni! ");
             continue;
@@ -47,14 +53,14 @@ HaviStatTabla UjHaviStatGyujtes(const HStatErtekek& p) {
         if (!jv || munkaugyiKihagyott(jv->jelleg, jvm->mido, false)) continue;
 
         double A = 0, B = 0, C = 0;
-        for (std::size_t bi : a.eredmenyei(h)) {
-            const BJtype& bj = a.eredmenyek[bi];
+        a.eredmenyei(h, eredmenyek);
+        for (const BJtype& bj : eredmenyek) {
             if (bj.JVMssz != h.JVMssz) continue;
             const double osszeg = bj.brutto - bj.betegsz - bj.tappenz;
             A += osszeg;
             if (bj.modszer != 0) C += osszeg;
-            for (std::size_t ti : a.tetelei(bj)) {
-                const JRtype& jr = a.tetelek[ti];
+            a.tetelei(bj, tetelek);
+            for (const JRtype& jr : tetelek) {
                 if (jr.JVMssz != h.JVMssz) continue;
                 const std::string kod = jr.kod.get();
                 if (kodKezdet(kod, "85")) B += jr.sz_ert;
