@@ -20,14 +20,14 @@ namespace lbx {
 namespace {
 
 // The 7.202 money of one working-time record.
-struct Penz {
+struct hsPenz {
     double b = 0, c = 0, d = 0;
 };
 
-double paros2(double x) { return parosKerekites(x * 100) / 100; }
+double hsParos2(double x) { return parosKerekites(x * 100) / 100; }
 
 // Birth year as a number, -1 when its four characters are no number.
-int szuletesiEv(const DRtype& dr) {
+int hsSzuletesiEv(const DRtype& dr) {
     const std::string s = dr.szulido.raw().substr(0, 4);
     if (s.size() != 4) return -1;
     for (char c : s)
@@ -35,7 +35,7 @@ int szuletesiEv(const DRtype& dr) {
     return std::stoi(s);
 }
 
-void penzHozzaadas(std::array<double, 4>& sor, const Penz& p) {
+void hsPenzHozzaadas(std::array<double, 4>& sor, const hsPenz& p) {
     sor[1] += p.b;
     sor[2] += p.c;
     sor[3] += p.d;
@@ -104,7 +104,7 @@ HaviStatEredmeny haviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, Ripor
             continue;
         }
 
-        Penz pz;
+        hsPenz pz;
         a.eredmenyei(h, eredmenyek);
         for (const BJtype& bj : eredmenyek) {
             const double osszeg = bj.brutto - bj.betegsz - bj.tappenz;
@@ -124,23 +124,23 @@ HaviStatEredmeny haviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, Ripor
         }
         const bool kulfoldi = !magyarAllampolgar(*dr, true);
         if (csakPenz) {
-            if (kulfoldi) penzHozzaadas(t[HS_KULFOLDI], pz);
-            penzHozzaadas(t[static_cast<int>(MunkaugyiKategoria::NemAllomany)], pz);
+            if (kulfoldi) hsPenzHozzaadas(t[HS_KULFOLDI], pz);
+            hsPenzHozzaadas(t[static_cast<int>(MunkaugyiKategoria::NemAllomany)], pz);
             e.munkafajl.push_back(sor + (kulfoldi ? "    " : " HU ") + "CSAK ÁLL.NEM.T FT ");
             continue;
         }
 
         sor += OsszegFormaz(12, 0, pz.b) + " " + OsszegFormaz(12, 0, pz.c) + " " +
                OsszegFormaz(12, 0, pz.d);
-        if (kulfoldi) penzHozzaadas(t[HS_KULFOLDI], pz);
+        if (kulfoldi) hsPenzHozzaadas(t[HS_KULFOLDI], pz);
         sor += kulfoldi ? "    " : " HU ";
-        const int szev = szuletesiEv(*dr);
+        const int szev = hsSzuletesiEv(*dr);
         if (szev >= 0 && (szev >= ev - 25 || szev <= ev - 55)) t[HS_KOR][0] += 1;
         const MunkaugyiKategoria k =
             munkaugyiKategoria(jvm->mido, jvm->fmod, jvm->Hora, jv->jelleg);
         const int ki = static_cast<int>(k);
         if (k != MunkaugyiKategoria::Nincs) {
-            penzHozzaadas(t[ki], pz);
+            hsPenzHozzaadas(t[ki], pz);
             sor += munkaugyiKategoriaSzoveg(k, jv->jelleg);
         }
         const int oraSor = munkaugyiOraCsoport(jvm->mido, jvm->Hora, k);
@@ -154,7 +154,7 @@ HaviStatEredmeny haviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, Ripor
         e.munkafajl.push_back(std::move(sor));
     }
 
-    haviStatZaras(t, napok, m, false, &paros2, p.CBezerFt);
+    haviStatZaras(t, napok, m, false, &hsParos2, p.CBezerFt);
     HMInullazas();
     HaviAlapNaptarBetoltes(m);
 

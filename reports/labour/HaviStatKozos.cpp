@@ -20,7 +20,7 @@ namespace lbx {
 namespace {
 
 template <class T>
-std::vector<T> masolatRekordjai(RecordFile& f, const std::string& utvonal) {
+std::vector<T> hsMasolatRekordjai(RecordFile& f, const std::string& utvonal) {
     f.assign(utvonal);
     letezoNyitas(f);
     std::vector<T> r = f.readAll<T>();
@@ -29,7 +29,7 @@ std::vector<T> masolatRekordjai(RecordFile& f, const std::string& utvonal) {
 }
 
 template <class T>
-std::vector<T> adatRekordjai(RecordFile& f, const std::string& utvonal, void (*nyitas)()) {
+std::vector<T> hsAdatRekordjai(RecordFile& f, const std::string& utvonal, void (*nyitas)()) {
     f.assign(utvonal);
     nyitas();
     std::vector<T> r = f.readAll<T>();
@@ -38,51 +38,57 @@ std::vector<T> adatRekordjai(RecordFile& f, const std::string& utvonal, void (*n
 }
 
 // Line-drawing codes of the print file.
-const std::string F = KarakterIsmetles(20, 1);   // │
-const std::string JE = KarakterIsmetles(21, 1);  // ┤
-const std::string JF = KarakterIsmetles(22, 1);  // ┐
-const std::string BA = KarakterIsmetles(23, 1);  // └
-const std::string LE = KarakterIsmetles(24, 1);  // ┴
-const std::string FE = KarakterIsmetles(25, 1);  // ┬
-const std::string BE = KarakterIsmetles(26, 1);  // ├
-const std::string KE = KarakterIsmetles(28, 1);  // ┼
-const std::string JA = KarakterIsmetles(29, 1);  // ┘
-const std::string BF = KarakterIsmetles(30, 1);  // ┌
-std::string V(int n) { return KarakterIsmetles(27, n); }
-const std::string BAL = "     ";
+const std::string hsF = KarakterIsmetles(20, 1);   // │
+const std::string hsJE = KarakterIsmetles(21, 1);  // ┤
+const std::string hsJF = KarakterIsmetles(22, 1);  // ┐
+const std::string hsBA = KarakterIsmetles(23, 1);  // └
+const std::string hsLE = KarakterIsmetles(24, 1);  // ┴
+const std::string hsFE = KarakterIsmetles(25, 1);  // ┬
+const std::string hsBE = KarakterIsmetles(26, 1);  // ├
+const std::string hsKE = KarakterIsmetles(28, 1);  // ┼
+const std::string hsJA = KarakterIsmetles(29, 1);  // ┘
+const std::string hsBF = KarakterIsmetles(30, 1);  // ┌
+std::string hsV(int n) { return KarakterIsmetles(27, n); }
+const std::string hsBAL = "     ";
 
 // A rule across the four number columns with the given joints.
-std::string szamVonal(const std::string& kozep, const std::string& vege) {
-    return V(9) + kozep + V(17) + kozep + V(14) + kozep + V(17) + vege;
+std::string hsSzamVonal(const std::string& kozep, const std::string& vege) {
+    return hsV(9) + kozep + hsV(17) + kozep + hsV(14) + kozep + hsV(17) + vege;
 }
 
-void sor(const std::string& s) { NyomtatFile.writeln(BAL + s); }
+void hsSor(const std::string& s) { NyomtatFile.writeln(hsBAL + s); }
 
-void teljesVonal() { sor(BE + V(36) + KE + szamVonal(KE, JE)); }
-void felVonal() { sor(F + std::string(36, ' ') + BE + szamVonal(KE, JE)); }
-void reszVonal(const char* cimke) { sor(F + cimke + V(16) + KE + szamVonal(KE, JE)); }
-
-void cellak(const std::string& cimke, const std::string& a, const std::string& b,
-            const std::string& c, const std::string& d) {
-    sor(F + cimke + F + a + F + b + F + c + F + d + F);
-}
-void urese(const std::string& cimke) {
-    cellak(cimke, std::string(9, ' '), std::string(17, ' '), std::string(14, ' '),
-           std::string(17, ' '));
-}
-std::string aCella(double x) { return OsszegFormaz(8, 1, x) + " "; }
-std::string bCella(double x) { return OsszegFormaz(16, 0, x) + " "; }
-std::string cCella(double x) { return " " + OsszegFormaz(12, 0, x) + " "; }
-std::string dCella(double x) { return " " + OsszegFormaz(16, 0, x); }
-void adat(const std::string& cimke, const std::array<double, 4>& r) {
-    cellak(cimke, aCella(r[0]), bCella(r[1]), cCella(r[2]), dCella(r[3]));
+void hsTeljesVonal() { hsSor(hsBE + hsV(36) + hsKE + hsSzamVonal(hsKE, hsJE)); }
+void hsFelVonal() { hsSor(hsF + std::string(36, ' ') + hsBE + hsSzamVonal(hsKE, hsJE)); }
+void hsReszVonal(const char* cimke) {
+    hsSor(hsF + cimke + hsV(16) + hsKE + hsSzamVonal(hsKE, hsJE));
 }
 
-void oraVonal(const std::string& bal, const std::string& kozep, const std::string& jobb) {
-    sor(bal + V(69) + kozep + V(27) + jobb);
+void hsCellak(const std::string& cimke, const std::string& a, const std::string& b,
+              const std::string& c, const std::string& d) {
+    hsSor(hsF + cimke + hsF + a + hsF + b + hsF + c + hsF + d + hsF);
 }
-void oraSor(const std::string& cimke, const std::string& ertek) { sor(F + cimke + F + ertek + F); }
-std::string oraCella(double x) { return std::string(14, ' ') + FixpontosSzoveg(x, 8, 1) + " óra "; }
+void hsUrese(const std::string& cimke) {
+    hsCellak(cimke, std::string(9, ' '), std::string(17, ' '), std::string(14, ' '),
+             std::string(17, ' '));
+}
+std::string hsACella(double x) { return OsszegFormaz(8, 1, x) + " "; }
+std::string hsBCella(double x) { return OsszegFormaz(16, 0, x) + " "; }
+std::string hsCCella(double x) { return " " + OsszegFormaz(12, 0, x) + " "; }
+std::string hsDCella(double x) { return " " + OsszegFormaz(16, 0, x); }
+void hsAdat(const std::string& cimke, const std::array<double, 4>& r) {
+    hsCellak(cimke, hsACella(r[0]), hsBCella(r[1]), hsCCella(r[2]), hsDCella(r[3]));
+}
+
+void hsOraVonal(const std::string& bal, const std::string& kozep, const std::string& jobb) {
+    hsSor(bal + hsV(69) + kozep + hsV(27) + jobb);
+}
+void hsOraSor(const std::string& cimke, const std::string& ertek) {
+    hsSor(hsF + cimke + hsF + ertek + hsF);
+}
+std::string hsOraCella(double x) {
+    return std::string(14, ' ') + FixpontosSzoveg(x, 8, 1) + " óra ";
+}
 
 }  // namespace
 
@@ -138,13 +144,13 @@ HaviStatAdatok haviStatBeolvasas(RiportFutas& futas, int m, bool msz) {
     futas.fajl(JOGVMUNKfile);
 
     HaviStatAdatok a;
-    a.munkaidok = adatRekordjai<HMItype>(HMIDfile, haviFajl(y, "HMID", m), &HMIDnyitas);
-    a.eredmenyek = adatRekordjai<BJtype>(BERJfile, haviFajl(y, "BERJ", m), &BERJnyitas);
-    a.tetelek = masolatRekordjai<JRtype>(BERDfile, haviFajl(p, "BERD", m));
+    a.munkaidok = hsAdatRekordjai<HMItype>(HMIDfile, haviFajl(y, "HMID", m), &HMIDnyitas);
+    a.eredmenyek = hsAdatRekordjai<BJtype>(BERJfile, haviFajl(y, "BERJ", m), &BERJnyitas);
+    a.tetelek = hsMasolatRekordjai<JRtype>(BERDfile, haviFajl(p, "BERD", m));
     RecordFile dolgozoFajl(sizeof(DRtype)), jvFajl(sizeof(JVtype));
-    a.dolgozok = masolatRekordjai<DRtype>(dolgozoFajl, pathJoin({p, "DOLGADAT.DTA"}));
-    a.jogviszonyok = masolatRekordjai<JVtype>(jvFajl, pathJoin({p, "JOGVISZ.DTA"}));
-    a.munkaadatok = masolatRekordjai<JVMtype>(JOGVMUNKfile, pathJoin({p, "JOGVMUNK.DTA"}));
+    a.dolgozok = hsMasolatRekordjai<DRtype>(dolgozoFajl, pathJoin({p, "DOLGADAT.DTA"}));
+    a.jogviszonyok = hsMasolatRekordjai<JVtype>(jvFajl, pathJoin({p, "JOGVISZ.DTA"}));
+    a.munkaadatok = hsMasolatRekordjai<JVMtype>(JOGVMUNKfile, pathJoin({p, "JOGVMUNK.DTA"}));
 
     for (std::size_t i = 0; i < a.dolgozok.size(); ++i) a.dolgozo.try_emplace(a.dolgozok[i].ssz, i);
     for (std::size_t i = 0; i < a.jogviszonyok.size(); ++i)
@@ -226,68 +232,68 @@ void haviStatSzakaszCim(const std::string& cim) {
 
 void haviStatLetszamTabla(const HaviStatTabla& t, const std::array<const char*, 4>& aFejek) {
     const std::string u36(36, ' ');
-    sor(BF + V(36) + FE + szamVonal(FE, JF));
-    cellak(u36, aFejek[0], " Munkaviszonyból ", " Egyéb munka- ", " Jutalom,prémium ");
-    cellak("    Megnevezés                      ", aFejek[1], " származó összes ", "  jövedelem   ",
-           " 13. és  további ");
-    cellak(u36, aFejek[2], "    kereset      ", std::string(14, ' '), " havi fizetés    ");
-    cellak(u36, aFejek[3], std::string(17, ' '), std::string(14, ' '), " a (b) oszlopból ");
-    felVonal();
-    cellak(u36, "   (a)   ", "       (b)       ", "      (c)     ", "       (d)       ");
-    teljesVonal();
+    hsSor(hsBF + hsV(36) + hsFE + hsSzamVonal(hsFE, hsJF));
+    hsCellak(u36, aFejek[0], " Munkaviszonyból ", " Egyéb munka- ", " Jutalom,prémium ");
+    hsCellak("    Megnevezés                      ", aFejek[1], " származó összes ",
+             "  jövedelem   ", " 13. és  további ");
+    hsCellak(u36, aFejek[2], "    kereset      ", std::string(14, ' '), " havi fizetés    ");
+    hsCellak(u36, aFejek[3], std::string(17, ' '), std::string(14, ' '), " a (b) oszlopból ");
+    hsFelVonal();
+    hsCellak(u36, "   (a)   ", "       (b)       ", "      (c)     ", "       (d)       ");
+    hsTeljesVonal();
     using K = MunkaugyiKategoria;
     auto r = [&](K k) { return t[static_cast<int>(k)]; };
-    adat("Teljes munkaidőben  Fizikai fogl.   ", r(K::TeljesFizikai));
-    reszVonal("alkalmazásban álló  ");
-    adat("                    Szellemi fogl.  ", r(K::TeljesSzellemi));
-    teljesVonal();
-    urese("Nem teljes munka-   Fizikai         ");
-    adat("időben alkalmazás-  foglalkozásúak  ", r(K::ReszFizikai));
-    reszVonal("ban álló (havi      ");
-    urese("átlagban minimum    Szellemi        ");
-    adat("60 munkaóra telj.   foglalkozásúak  ", r(K::ReszSzellemi));
-    teljesVonal();
-    urese("Havi átlagban 60 munkaóránál rövi-  ");
-    adat("debb munkaidőben foglalkoztatottak  ", r(K::Rovid));
-    teljesVonal();
+    hsAdat("Teljes munkaidőben  Fizikai fogl.   ", r(K::TeljesFizikai));
+    hsReszVonal("alkalmazásban álló  ");
+    hsAdat("                    Szellemi fogl.  ", r(K::TeljesSzellemi));
+    hsTeljesVonal();
+    hsUrese("Nem teljes munka-   Fizikai         ");
+    hsAdat("időben alkalmazás-  foglalkozásúak  ", r(K::ReszFizikai));
+    hsReszVonal("ban álló (havi      ");
+    hsUrese("átlagban minimum    Szellemi        ");
+    hsAdat("60 munkaóra telj.   foglalkozásúak  ", r(K::ReszSzellemi));
+    hsTeljesVonal();
+    hsUrese("Havi átlagban 60 munkaóránál rövi-  ");
+    hsAdat("debb munkaidőben foglalkoztatottak  ", r(K::Rovid));
+    hsTeljesVonal();
     const auto& na = r(K::NemAllomany);
-    cellak("Állományba nem tartozó munkavállaló ", std::string(9, ' '), bCella(na[1]),
-           cCella(na[2]), dCella(na[3]));
-    teljesVonal();
-    cellak("Egyéb foglalkoztatottak             ", aCella(r(K::Egyeb)[0]), std::string(17, ' '),
-           std::string(14, ' '), std::string(17, ' '));
-    teljesVonal();
-    urese("Szervezet tevékenységében résztvevők");
-    adat("száma összesen                      ", t[HS_OSSZESEN]);
-    felVonal();
-    adat("      - ebből külföldi munkavállalók", t[HS_KULFOLDI]);
-    felVonal();
-    cellak("      - ebből 25 év alatt/55 év fel.", aCella(t[HS_KOR][0]), std::string(17, ' '),
-           std::string(14, ' '), std::string(17, ' '));
-    sor(BA + V(36) + LE + szamVonal(LE, JA));
+    hsCellak("Állományba nem tartozó munkavállaló ", std::string(9, ' '), hsBCella(na[1]),
+             hsCCella(na[2]), hsDCella(na[3]));
+    hsTeljesVonal();
+    hsCellak("Egyéb foglalkoztatottak             ", hsACella(r(K::Egyeb)[0]), std::string(17, ' '),
+             std::string(14, ' '), std::string(17, ' '));
+    hsTeljesVonal();
+    hsUrese("Szervezet tevékenységében résztvevők");
+    hsAdat("száma összesen                      ", t[HS_OSSZESEN]);
+    hsFelVonal();
+    hsAdat("      - ebből külföldi munkavállalók", t[HS_KULFOLDI]);
+    hsFelVonal();
+    hsCellak("      - ebből 25 év alatt/55 év fel.", hsACella(t[HS_KOR][0]), std::string(17, ' '),
+             std::string(14, ' '), std::string(17, ' '));
+    hsSor(hsBA + hsV(36) + hsLE + hsSzamVonal(hsLE, hsJA));
 }
 
 void haviStatOraTabla(const HaviStatTabla& t) {
     const std::string u27(27, ' ');
     const std::string teljesitett = JobbraTolt(" teljesített munkaórái", 69);
-    oraVonal(BF, FE, JF);
-    oraSor(" Teljes munkaidőben foglalkoztatott fizikaiak  teljesített munkaórái ",
-           oraCella(t[HS_ORA_TELJES_FIZIKAI][0]));
-    oraVonal(BE, KE, JE);
-    oraSor(" Teljes munkaidőben foglalkoztatott szellemiek teljesített munkaórái ",
-           oraCella(t[HS_ORA_TELJES_SZELLEMI][0]));
-    oraVonal(BE, KE, JE);
-    oraSor(JobbraTolt(" Nem teljes munkaidőben foglalkoztatottak (de min. 60 m.óra/hó", 69), u27);
-    oraSor(teljesitett, oraCella(t[HS_ORA_RESZ][0]));
-    oraVonal(BE, KE, JE);
-    oraSor(JobbraTolt(" Havi átlag 60 munkaóránál rövidebb munkaidőben foglalkoztatottak", 69),
-           u27);
-    oraSor(teljesitett, oraCella(t[HS_ORA_ROVID][0]));
-    oraVonal(BE, KE, JE);
-    oraSor(JobbraTolt(" Teljesített túlórák száma", 69), oraCella(t[HS_TULORA][0]));
-    oraVonal(BE, KE, JE);
-    oraSor(JobbraTolt(" Technikai összesen", 69), oraCella(t[HS_TECHNIKAI][0]));
-    oraVonal(BA, LE, JA);
+    hsOraVonal(hsBF, hsFE, hsJF);
+    hsOraSor(" Teljes munkaidőben foglalkoztatott fizikaiak  teljesített munkaórái ",
+             hsOraCella(t[HS_ORA_TELJES_FIZIKAI][0]));
+    hsOraVonal(hsBE, hsKE, hsJE);
+    hsOraSor(" Teljes munkaidőben foglalkoztatott szellemiek teljesített munkaórái ",
+             hsOraCella(t[HS_ORA_TELJES_SZELLEMI][0]));
+    hsOraVonal(hsBE, hsKE, hsJE);
+    hsOraSor(JobbraTolt(" Nem teljes munkaidőben foglalkoztatottak (de min. 60 m.óra/hó", 69), u27);
+    hsOraSor(teljesitett, hsOraCella(t[HS_ORA_RESZ][0]));
+    hsOraVonal(hsBE, hsKE, hsJE);
+    hsOraSor(JobbraTolt(" Havi átlag 60 munkaóránál rövidebb munkaidőben foglalkoztatottak", 69),
+             u27);
+    hsOraSor(teljesitett, hsOraCella(t[HS_ORA_ROVID][0]));
+    hsOraVonal(hsBE, hsKE, hsJE);
+    hsOraSor(JobbraTolt(" Teljesített túlórák száma", 69), hsOraCella(t[HS_TULORA][0]));
+    hsOraVonal(hsBE, hsKE, hsJE);
+    hsOraSor(JobbraTolt(" Technikai összesen", 69), hsOraCella(t[HS_TECHNIKAI][0]));
+    hsOraVonal(hsBA, hsLE, hsJA);
 }
 
 }  // namespace lbx

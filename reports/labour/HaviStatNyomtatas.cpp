@@ -13,7 +13,7 @@ namespace lbx {
 
 namespace {
 
-void reszletesLista(const std::vector<std::string>& sorok) {
+void hsReszletesLista(const std::vector<std::string>& sorok) {
     const std::string vonal = KarakterIsmetles(27, 113);
     int oldal = 1, szamlalo = 0;
     for (std::size_t i = 0; i < sorok.size(); ++i) {
@@ -54,7 +54,7 @@ void HaviStatNyomtatas(const HStatErtekek& p, const HaviStatEredmeny& e) {
     haviStatOraTabla(e.tabla);
     NyomtatFile.writeln();
     NyomtatFile.write(NyPica + NyLapdobas);
-    if (p.CBreszletes) reszletesLista(e.munkafajl);
+    if (p.CBreszletes) hsReszletesLista(e.munkafajl);
 }
 
 void HaviStat(const HStatErtekek& p) {

@@ -16,7 +16,7 @@ namespace lbx {
 
 namespace {
 
-double kerekit2(double x) { return Kerekit(2, x); }
+double hsKerekit2(double x) { return Kerekit(2, x); }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ HaviStatTabla ujHaviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, Riport
             if (kor) napok.kor[c.nap] += egyenertek;
         }
     }
-    haviStatZaras(t, napok, m, true, &kerekit2, p.CBezerFt);
+    haviStatZaras(t, napok, m, true, &hsKerekit2, p.CBezerFt);
     HMInullazas();
     HaviAlapNaptarBetoltes(m);
     return t;
