@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Alaphelyzet.h"
+#include "reports/labour/HaviStat.h"
 #include "reports/labour/MunkaidoTablak.h"
 #include "reports/labour/SzabadsagAllitas.h"
 #include "reports/ui/host/Nyomtatasok.h"
@@ -125,6 +126,12 @@ void munkaugyiUrlapokRegisztralasa(QWidget* szulo, TNyomtatasok* host) {
         v.ok = szabMod->exec() == QDialog::Accepted;
         return v;
     });
+
+    // The monthly labour reports read the dialog's last values.
+    nyomtatasokJelentes(host, "HaviStat",
+                        [hstat](const UrlapKeres&) { HaviStat(hstat->ertekek()); });
+    nyomtatasokJelentes(host, "UjHaviStat",
+                        [hstat](const UrlapKeres&) { UjHaviStat(hstat->ertekek()); });
 
     // The tables read the month range handed over and the dialog's filters.
     nyomtatasokJelentes(host, "KiesoIdoTabla", [ft](const UrlapKeres& k) {

@@ -1,6 +1,7 @@
 // The labour report dialogs offscreen: the months they propose, the menu's
 // settings of their boxes, cancelling, the period items, the tables run by
-// the host with the dialog's filters, and the leave re-setting dialog's
+// the host with the dialog's filters, the monthly labour reports run on the
+// monthly dialog's values, and the leave re-setting dialog's
 // print-only and confirmation paths.
 #include <gtest/gtest.h>
 
@@ -152,6 +153,30 @@ TEST_F(MunkaugyiFormTeszt, TheHostRunsTheTablesWithTheDialogsFilters) {
         EXPECT_NE(k.find("Csak egyéni vállalkozó"), std::string::npos);
         EXPECT_NE(k.find("Időszak: 2025.02 - 2025.03 hónap"), std::string::npos);
     }
+    EXPECT_FALSE(host->isVisible());
+}
+
+TEST_F(MunkaugyiFormTeszt, TheHostRunsTheMonthlyReportsOnTheDialogsValues) {
+    ev.hmid[4].push_back(hmiHonap(1, 1, 1, 1, 4));
+    iras();
+    UrlapValasz v = nyitas("THStatForm", {{"CBreszletes.Enabled", "1"}}, [&] {
+        THStatForm* d = dialogus<THStatForm>();
+        ASSERT_NE(d, nullptr);
+        d->CBhonap->setCurrentIndex(4);
+        d->EDatum->setText("2025.05.06");
+        d->CBreszletes->setChecked(true);
+        d->RendbenGomb->click();
+    });
+    ASSERT_TRUE(v.ok);
+    EXPECT_TRUE(UrlapMegnyitas("TNyomtatasok.HaviStat", {}).megnyilt);
+    std::string k = toUtf8(readFile(NyomtatFile.path()));
+    EXPECT_NE(k.find("Időszak: 2025.04.01 - 2025.04.30"), std::string::npos);
+    EXPECT_NE(k.find("Dátum: 2025.05.06"), std::string::npos);
+    EXPECT_NE(k.find("Összesítő tábla részletes adatai"), std::string::npos);
+    EXPECT_TRUE(UrlapMegnyitas("TNyomtatasok.UjHaviStat", {}).megnyilt);
+    k = toUtf8(readFile(NyomtatFile.path()));
+    EXPECT_NE(k.find("Egyenértékes (redukált) havi munkaügyi jelentés"), std::string::npos);
+    EXPECT_EQ(elonezetek(), 2);
     EXPECT_FALSE(host->isVisible());
 }
 
