@@ -58,6 +58,7 @@ struct Ev {
             }
             ev.sor(3, ssz, "1181", 777);
         }
+        ev.hordozoEredmenyek();
         ev.mindenHonap();
         ev.iras();
         ev.masolatIras();

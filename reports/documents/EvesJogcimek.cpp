@@ -17,6 +17,7 @@
 #include "core/print/NyomtFejlec.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Berrekordok.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
@@ -45,12 +46,21 @@ std::string honapOsszegek(const std::array<double, 13>& ertek, int w) {
     return t;
 }
 
-// The rows of the read copy of BERD<mm>.DTA (created empty when missing).
+// The rows of the read copy of BERD<mm>.DTA (created empty when missing) that
+// a result of the month's copy of BERJ<mm>.DTA carries.
 std::vector<JRtype> berdMasolat(int m) {
-    BERDfile.assign(haviFajl(masolatEvKonyvtar(EvSzam), "BERD", m));
+    const std::string p = masolatEvKonyvtar(EvSzam);
+    BERJfile.assign(haviFajl(p, "BERJ", m));
+    BERJnyitas();
+    std::vector<BJtype> eredmenyek;
+    {
+        ZarasVegen zaras(BERJfile);
+        eredmenyek = BERJfile.readAll<BJtype>();
+    }
+    BERDfile.assign(haviFajl(p, "BERD", m));
     BERDnyitas();
     ZarasVegen zaras(BERDfile);
-    return BERDfile.readAll<JRtype>();
+    return eredmenyesSorok(BERDfile.readAll<JRtype>(), eredmenyek);
 }
 
 // One (code, month) sum of the relationship.
@@ -172,7 +182,8 @@ void JogcimDolgozokra(const std::string& jogcim, const std::string& irszam) {
     const JDjogcim jc = JDjogcimKeres(jogcim);
     const std::string irsz = Levag(irszam);
     const std::string y = adatEvKonyvtar(EvSzam), p = masolatEvKonyvtar(EvSzam);
-    for (int m = 1; m <= 12; ++m) FileHelyire(haviFajl(y, "BERD", m), true);
+    for (int m = 1; m <= 12; ++m)
+        for (const char* tove : {"BERJ", "BERD"}) FileHelyire(haviFajl(y, tove, m), true);
     for (const char* nev : {"JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGADAT.DTA"})
         FileHelyire(pathJoin({y, nev}), true);
 

@@ -19,6 +19,7 @@
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/records/Berrekordok.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/records/Config.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
@@ -175,11 +176,14 @@ void NYENYIlapNyomtatas(const std::string& datuma) {
     int l = 0;
     double j = 0, z = 0;
     for (int m = 1; m <= 12; ++m) {
-        for (const BJtype& b : sajatRekordok<BJtype>(BERJfile, BERJnyitas, "BERJ", m)) {
+        const std::vector<BJtype> eredmenyek =
+            sajatRekordok<BJtype>(BERJfile, BERJnyitas, "BERJ", m);
+        for (const BJtype& b : eredmenyek) {
             BJosszeadas(s, b);
             l = m;
         }
-        for (const JRtype& r : sajatRekordok<JRtype>(BERDfile, BERDnyitas, "BERD", m)) {
+        for (const JRtype& r :
+             eredmenyesSorok(sajatRekordok<JRtype>(BERDfile, BERDnyitas, "BERD", m), eredmenyek)) {
             const std::string kod = r.kod.get();
             if (kod.rfind("1153", 0) == 0) j += r.sz_ert;
             if (kod.rfind("214", 0) == 0) z += r.sz_ert;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/files/Globalis.h"
 #include "core/print/NyomtatFajl.h"
@@ -14,6 +16,7 @@
 #include "reports/documents/Dokumentumok.h"
 #include "reports/documents/JogcimDolgozokra.h"
 #include "reports/host/RiportFutas.h"
+#include "tests/support/CegFixture.h"
 #include "tests/support/Golden.h"
 #include "tests/support/RiportEv.h"
 
@@ -22,9 +25,17 @@ namespace {
 
 class EvesJogcimekTeszt : public RiportTeszt {
   protected:
+    // Rows of a storing that did not finish (no result carries them), added
+    // after the results of the other rows are made.
+    std::vector<std::pair<int, JRtype>> felbeMaradt;
+    void honapok() {
+        ev.hordozoEredmenyek();
+        for (const auto& [honap, sor] : felbeMaradt) ev.berd[honap].push_back(sor);
+    }
     // The selector's job for one relationship: copies written, landscape
     // job begun, JVrek and DRrek loaded, the job ended with the preview.
     std::string dolgozoEves(Integer ssz) {
+        honapok();
         gyujtesElott();
         RiportFutas futas(true);
         for (const JVtype& jv : ev.jogviszonyok)
@@ -36,6 +47,7 @@ class EvesJogcimekTeszt : public RiportTeszt {
         return nyomtatas();
     }
     std::string jogcimDolgozokra(const std::string& kod, const std::string& irsz = "") {
+        honapok();
         iras();
         ev.masolatIras();
         JogcimDolgozokra(kod, irsz);
@@ -51,6 +63,7 @@ TEST_F(EvesJogcimekTeszt, OneRelationshipsYearOneRowPerCodeInOrderOfFirstAppeara
     ev.sor(3, 1, "1101", 0.4);
     ev.sor(3, 1, "1181", 0);
     ev.sor(3, 2, "1101", 99);  // another employee
+    felbeMaradt = {{2, berdSor(1, 1, 1, 2, "1101", 55555)}, {4, berdSor(1, 1, 1, 1, "4101", 1)}};
     const std::string k = dolgozoEves(1);
     EXPECT_TRUE(goldenEgyezik(k, "dej_kiss.txt"));
     EXPECT_NE(k.find(fromUtf8("\x07  Dolgozó nyilv. szám:    1 Jogv.ssz: 1 Neve: " +
@@ -92,6 +105,7 @@ TEST_F(EvesJogcimekTeszt, OnePayItemForEveryRelationship) {
     ev.sor(2, 2, "1181", 7777);   // another item
     ev.sor(3, 4, "1101", 80000);  // kind 48: not listed
     ev.sor(4, 9, "1101", 5000);   // no employee record
+    felbeMaradt = {{1, berdSor(1, 1, 1, 2, "1101", 55555)}, {7, berdSor(3, 1, 1, 1, "1101", 1)}};
     ui->expectMessage(JD_HIANYZO_DOLGOZO);
     const std::string k = jogcimDolgozokra("1101");
     EXPECT_TRUE(ui->done()) << ui->report();

@@ -108,6 +108,7 @@ TEST_F(NYENYIteszt, WholeYearSheet) {
     eredmenyek(1, 12, 400000);
     ev.sor(6, 1, "1153", 100000);
     ev.sor(3, 1, "214", 5000);
+    ev.sor(7, 1, "1153", 55555, 2);  // a storing that did not finish: no result
     HMItype h = hmiHonap(1, 1, 1, 1, 4);
     napKod(h, 7, 9, 3);
     ev.hmid[4] = {h};

@@ -1,6 +1,8 @@
 #include "tests/support/RiportEv.h"
 
 #include <cstring>
+#include <set>
+#include <tuple>
 
 #include "core/files/Fajlok.h"
 
@@ -139,6 +141,16 @@ JRtype& RiportEv::sor(int honap, Integer ssz, const std::string& kod, double ert
         if (JobbLevag(j.kod.get()) == kod) r.nev = j.nev;
     berd[honap].push_back(r);
     return berd[honap].back();
+}
+
+void RiportEv::hordozoEredmenyek() {
+    for (auto& [honap, sorok] : berd) {
+        std::set<std::tuple<Integer, Integer, Integer>> van;
+        for (const BJtype& b : berj[honap]) van.emplace(b.ssz, b.jvssz, b.hanyadik);
+        for (const JRtype& r : sorok)
+            if (van.emplace(r.ssz, r.jvssz, r.hanyadik).second)
+                eredmeny(honap, r.ssz, 0, r.hanyadik);
+    }
 }
 
 void RiportEv::lapBeallitas(Integer sorok, Byte pica, Byte elite, Byte surit) {

@@ -66,6 +66,9 @@ struct RiportEv : TorzsadatEv {
     BJtype& eredmeny(int honap, Integer ssz, double brutto, Integer hanyadik = 1);
     // A pay-item row of month `honap` for the result (relationship 1).
     JRtype& sor(int honap, Integer ssz, const std::string& kod, double ertek, Integer hanyadik = 1);
+    // A result paying 0 for every row of sor() that no result carries yet (a
+    // row without one belongs to a storing that did not finish).
+    void hordozoEredmenyek();
     // The print settings' lines per page and font sizes.
     void lapBeallitas(Integer sorok, Byte pica = 11, Byte elite = 9, Byte surit = 7);
 
