@@ -30,18 +30,18 @@ namespace lbx {
 
 namespace {
 
-std::string feladat;
-std::function<void(const std::string&)> feladatKijelzo;
+std::string listaKeszSzoveg;
+std::function<void(const std::string&)> listaKeszKijelzo;
 
-const AlaphelyzetResz listaKeszAlaphelyzet(Reteg::reports, "lista kesz feladat", [] {
-    feladat.clear();
-    feladatKijelzo = nullptr;
+const AlaphelyzetResz listaKeszAlaphelyzet(Reteg::reports, "lista kesz listaKeszSzoveg", [] {
+    listaKeszSzoveg.clear();
+    listaKeszKijelzo = nullptr;
 });
 
-using HmiKulcs = std::tuple<Integer, Integer, Integer, Integer>;
+using AranyosKulcs = std::tuple<Integer, Integer, Integer, Integer>;
 
-struct HmiKulcsHash {
-    std::size_t operator()(const HmiKulcs& k) const {
+struct AranyosKulcsHash {
+    std::size_t operator()(const AranyosKulcs& k) const {
         std::uint64_t h = static_cast<std::uint32_t>(std::get<0>(k));
         h = h * 1000003u ^ static_cast<std::uint32_t>(std::get<1>(k));
         h = h * 1000003u ^ static_cast<std::uint32_t>(std::get<2>(k));
@@ -52,17 +52,17 @@ struct HmiKulcsHash {
 
 // One month: the normal results of each relationship and the code-10 day
 // counts of the working-time records by their keys (in file order).
-struct Honap {
+struct AranyosHonap {
     std::map<std::pair<Integer, Integer>, std::vector<BJtype>> eredmenyek;
-    std::unordered_map<HmiKulcs, std::vector<Integer>, HmiKulcsHash> kod10;
+    std::unordered_map<AranyosKulcs, std::vector<Integer>, AranyosKulcsHash> kod10;
 };
 
-std::string oldalSzam(int oldal) { return BalraTolt(std::to_string(oldal), 2); }
+std::string aranyosOldal(int oldal) { return BalraTolt(std::to_string(oldal), 2); }
 
 void aranyosFejlec(int oldal, int& sorok) {
     NyomtFejlec();
     NyomtatFile.writeln("   Dátum: " + MaiDatum + std::string(55, ' ') +
-                        "Oldal: " + oldalSzam(oldal));
+                        "Oldal: " + aranyosOldal(oldal));
     NyomtatFile.writeln(Kozepre("Arányos szolgálati idő tábla", 86));
     NyomtatFile.writeln();
     NyomtatFile.writeln(NyElite +
@@ -75,14 +75,47 @@ void aranyosFejlec(int oldal, int& sorok) {
 }  // namespace
 
 void ListaKeszFeladat(const std::string& szoveg) {
-    feladat = szoveg;
-    if (feladatKijelzo) feladatKijelzo(szoveg);
+    listaKeszSzoveg = szoveg;
+    if (listaKeszKijelzo) listaKeszKijelzo(szoveg);
 }
 
-const std::string& listaKeszFeladat() { return feladat; }
+const std::string& listaKeszFeladat() { return listaKeszSzoveg; }
 
 void setListaKeszFeladatKijelzo(std::function<void(const std::string&)> kijelzo) {
-    feladatKijelzo = std::move(kijelzo);
+    listaKeszKijelzo = std::move(kijelzo);
+}
+
+AranyosSor aranyosSorKezdete(const JVtype& jv, const DRtype* dr, const JVMtype& jvm) {
+    const std::string evKezd = EvSzam + ".01.01";
+    const std::string evVege = EvSzam + ".12.31";
+    AranyosSor s;
+    s.ssz = jv.ssz;
+    s.jvssz = jv.jvssz;
+    s.belep = jv.belep.get();
+    s.kilep = jv.kilep.get();
+    if (dr) s.nev = DolgozoNeve(*dr);
+    s.mido = jvm.mido;
+    // a relationship that ended before the year or starts after it has no
+    // day in it
+    const bool evenKivul =
+        (!uresDatum(s.kilep) && s.kilep < evKezd) || (!uresDatum(s.belep) && s.belep > evVege);
+    if (jv.jelleg == 47 || jv.jelleg == 48 || evenKivul) {
+        s.kihagy = true;
+        return s;
+    }
+    const std::string kezd = s.belep > evKezd ? s.belep : evKezd;
+    const std::string vege =
+        !uresDatum(s.kilep) && s.kilep.substr(0, 4) == EvSzam ? s.kilep : evVege;
+    s.napok = NapokSzama(kezd, vege);
+    return s;
+}
+
+void aranyosHozzaad(AranyosSor& s, int honap, const BJtype& bj, Integer kod10) {
+    s.alap += bj.anyugdd;
+    if (kod10 == 0)
+        s.minimum += Minimalber(honap);
+    else
+        s.minimum += (HonapHossza(honap) - kod10) * Minimalber(honap) / 30;
 }
 
 std::vector<AranyosSor> AranyosSzolgalatiIdoGyujtes() {
@@ -100,7 +133,7 @@ std::vector<AranyosSor> AranyosSzolgalatiIdoGyujtes() {
     const auto jvk = protokollRekordok<JVtype>(pathJoin({p, "JOGVISZ.DTA"}), IOHiba);
     const auto jvmk = protokollRekordok<JVMtype>(pathJoin({p, "JOGVMUNK.DTA"}), IOHiba);
 
-    std::vector<Honap> honapok(13);
+    std::vector<AranyosHonap> honapok(13);
     for (int m = 1; m <= 12; ++m) {
         for (const BJtype& bj : protokollRekordok<BJtype>(haviFajl(p, "BERJ", m), IOHiba))
             if (bj.modszer == 0) honapok[m].eredmenyek[{bj.ssz, bj.jvssz}].push_back(bj);
@@ -112,53 +145,31 @@ std::vector<AranyosSor> AranyosSzolgalatiIdoGyujtes() {
     std::unordered_map<Integer, const DRtype*> dolgozok;
     for (const DRtype& dr : drk) dolgozok.emplace(dr.ssz, &dr);
 
-    const std::string evKezd = EvSzam + ".01.01";
     const std::string evVege = EvSzam + ".12.31";
     std::vector<AranyosSor> sorok;
     sorok.reserve(jvk.size());
     for (std::size_t i = 0; i < jvk.size(); ++i) {
         riportCsik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(jvk.size()));
         const JVtype& jv = jvk[i];
-        AranyosSor s;
-        s.ssz = jv.ssz;
-        s.jvssz = jv.jvssz;
-        s.belep = jv.belep.get();
-        s.kilep = jv.kilep.get();
-        JVMtype jvm;
         auto dr = dolgozok.find(jv.ssz);
-        if (dr == dolgozok.end()) {
-            JVMnullazas(jvm);
-        } else {
-            s.nev = DolgozoNeve(*dr->second);
+        const DRtype* d = dr == dolgozok.end() ? nullptr : dr->second;
+        JVMtype jvm;
+        if (d)
             jvm = JVMdatumra(jvmk.data(), jvmk.size(), jv, evVege);
-        }
-        s.mido = jvm.mido;
-        // a relationship that ended before the year or starts after it has
-        // no day in it
-        const bool evenKivul =
-            (!uresDatum(s.kilep) && s.kilep < evKezd) || (!uresDatum(s.belep) && s.belep > evVege);
-        if (jv.jelleg == 47 || jv.jelleg == 48 || evenKivul) {
-            s.kihagy = true;
+        else
+            JVMnullazas(jvm);
+        AranyosSor s = aranyosSorKezdete(jv, d, jvm);
+        if (s.kihagy) {
             sorok.push_back(std::move(s));
             continue;
         }
-        const std::string kezd = s.belep > evKezd ? s.belep : evKezd;
-        const std::string vege =
-            !uresDatum(s.kilep) && s.kilep.substr(0, 4) == EvSzam ? s.kilep : evVege;
-        s.napok = NapokSzama(kezd, vege);
         for (int m = 1; m <= 12; ++m) {
             auto e = honapok[m].eredmenyek.find({jv.ssz, jv.jvssz});
             if (e == honapok[m].eredmenyek.end()) continue;
             for (const BJtype& bj : e->second) {
                 auto h = honapok[m].kod10.find({jvm.ssz, jvm.jvssz, bj.JVMssz, bj.hanyadik});
                 if (h == honapok[m].kod10.end()) continue;
-                for (Integer k10 : h->second) {
-                    s.alap += bj.anyugdd;
-                    if (k10 == 0)
-                        s.minimum += Minimalber(m);
-                    else
-                        s.minimum += (HonapHossza(m) - k10) * Minimalber(m) / 30;
-                }
+                for (Integer k10 : h->second) aranyosHozzaad(s, m, bj, k10);
             }
         }
         sorok.push_back(std::move(s));

@@ -13,6 +13,11 @@
 
 namespace lbx {
 
+struct BJtype;
+struct DRtype;
+struct JVMtype;
+struct JVtype;
+
 // The task text of the window; the form installs where it is shown.
 void ListaKeszFeladat(const std::string& szoveg);
 const std::string& listaKeszFeladat();
@@ -31,6 +36,14 @@ struct AranyosSor {
     double minimum = 0;
     bool kihagy = false;  // kinds 47 and 48, and relationships outside the year
 };
+
+// A row's relationship part: the name (dr nullptr: missing employee), the
+// working-time kind of jvm, the days within the open year, or kihagy.
+AranyosSor aranyosSorKezdete(const JVtype& jv, const DRtype* dr, const JVMtype& jvm);
+// A normal result of the month matched by a working-time record counting
+// kod10 days of code 10: its base, and the minimum wage for the days in the
+// relationship (the month's days less kod10, over 30).
+void aranyosHozzaad(AranyosSor& s, int honap, const BJtype& bj, Integer kod10);
 
 // Refreshes the read copies (the twelve months' BERJ and HMID where the data
 // folder holds them, DOLGADAT, JOGVISZ, JOGVMUNK) and computes one row per

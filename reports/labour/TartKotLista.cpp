@@ -47,9 +47,9 @@ std::vector<TKMtype> tortenetiLevonasok(int ev) {
     return out;
 }
 
-std::string vonal() { return "    " + std::string(87, '-'); }
+std::string tartKotVonal() { return "    " + std::string(87, '-'); }
 
-struct Lista {
+struct TartKotLapok {
     bool reszletes;
     int oldal = 1;
     int sorok = 0;
@@ -69,11 +69,11 @@ struct Lista {
         if (reszletes)
             NyomtatFile.writeln(
                 "                                    Jogviszony HSz.  Terhelés  Levont összeg");
-        NyomtatFile.writeln(vonal());
+        NyomtatFile.writeln(tartKotVonal());
         sorok += reszletes ? 6 : 5;
     }
     void lapVege() {
-        NyomtatFile.writeln(vonal());
+        NyomtatFile.writeln(tartKotVonal());
         NyomtatFile.write(NyPica + NyLapdobas);
         ++oldal;
         sorok = 0;
@@ -113,7 +113,7 @@ void TartKotLista(bool reszletes) {
     std::unordered_map<Integer, const DRtype*> dolgozok;
     for (const DRtype& dr : drk) dolgozok.emplace(dr.ssz, &dr);
 
-    Lista l{reszletes};
+    TartKotLapok l{reszletes};
     for (std::size_t i = 0; i < tks.size(); ++i) {
         futas.csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(tks.size()));
         const TKtype& tk = tks[i];

@@ -3,6 +3,7 @@
 
 #include "reports/ui/documents/DokumentumUrlapok.h"
 #include "reports/ui/host/Nyomtatasok.h"
+#include "reports/ui/labour/DLnyomtForm.h"
 #include "reports/ui/labour/MunkaugyiUrlapok.h"
 #include "reports/ui/monthly/JHOurlapok.h"
 #include "reports/ui/register/RegiszterUrlapok.h"
@@ -23,6 +24,7 @@ void reportsUrlapokRegisztralasa(QWidget* szulo) {
     dokumentumUrlapokRegisztralasa(szulo, host);
     tablaUrlapokRegisztralasa(szulo, host);
     munkaugyiUrlapokRegisztralasa(szulo, host);
+    munkaugyiListakRegisztralasa(szulo);
 }
 
 }  // namespace lbx
