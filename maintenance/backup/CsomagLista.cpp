@@ -99,6 +99,8 @@ std::vector<CsomagFajl> csomagFajlLista(bool dcf) {
                                                : pathJoin({P, CegKonyvtar});
         listaHozzaad(v, sor++, pathJoin({hol, nev}));
     }
+    // The log of the deleted deduction records, beside the deleted obligations.
+    listaHozzaad(v, sor, pathJoin({C, "TOROLTTARTKOTMOZG.DTA"}));
     for (int mm = 1; mm <= 12; ++mm)
         for (const char* t : {"HMID", "HMTR", "BERD", "TBRD", "BERJ", "TBRJ", "MSZH", "ALAPHM"})
             listaHozzaad(v, 47, pathJoin({Y, t + listaKetJegy(mm) + ".DTA"}));
@@ -123,9 +125,9 @@ std::string tamogatasiCsomagNev() {
 std::string dcfCsomagNev() { return findPath(szintUtvonal(Szint::C, "CSOMAG.DCF")); }
 
 std::vector<std::string> cegSzintuFajlok() {
-    return {"TARTASIKOT.DTA",     "TARTKOTMOZG.DTA",          "TKBA" + EvSzam + ".DTA",
-            "TARTKOTBONTAS2.DTA", "TOROLTTARTKOTBONTAS2.DTA", "TOROLTTARTASIKOT.DTA",
-            "zaradek.txt",        "csopmod" + EvSzam + ".txt"};
+    return {"TARTASIKOT.DTA",     "TARTKOTMOZG.DTA",           "TKBA" + EvSzam + ".DTA",
+            "TARTKOTBONTAS2.DTA", "TOROLTTARTKOTBONTAS2.DTA",  "TOROLTTARTASIKOT.DTA",
+            "zaradek.txt",        "csopmod" + EvSzam + ".txt", "TOROLTTARTKOTMOZG.DTA"};
 }
 
 }  // namespace lbx

@@ -115,6 +115,7 @@ std::size_t visszatoltesRekordMeret(const std::string& n) {
                                                                  {"TARTASIKOT.DTA", 472},
                                                                  {"TOROLTTARTASIKOT.DTA", 472},
                                                                  {"TARTKOTMOZG.DTA", 56},
+                                                                 {"TOROLTTARTKOTMOZG.DTA", 56},
                                                                  {"TARTKOTBONTAS2.DTA", 416},
                                                                  {"TOROLTTARTKOTBONTAS2.DTA", 416},
                                                                  {"DOLGNYP.DTA", 184},
@@ -179,8 +180,8 @@ void biztonsagiMasolatok(const std::string& ido) {
     std::erase(nap, '.');
     for (const std::string& n :
          {std::string("TARTASIKOT"), "TKBA" + EvSzam, std::string("TARTKOTMOZG"),
-          std::string("TOROLTTARTASIKOT"), std::string("TOROLTTARTKOTBONTAS2"),
-          std::string("TARTKOTBONTAS2")}) {
+          std::string("TOROLTTARTASIKOT"), std::string("TOROLTTARTKOTMOZG"),
+          std::string("TOROLTTARTKOTBONTAS2"), std::string("TARTKOTBONTAS2")}) {
         const std::string forras = findPath(szintUtvonal(Szint::C, n + ".DTA"));
         if (fileExists(forras))
             FileMasolas(forras, false, szintUtvonal(Szint::C, n + "_" + nap + "_" + hms + ".DTA"));
