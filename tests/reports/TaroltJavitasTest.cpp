@@ -16,18 +16,12 @@
 #include "platform/Clock.h"
 #include "reports/labour/TaroltJavitas.h"
 #include "tests/support/CegFixture.h"
+#include "tests/reports/TaroltFajlok.h"
 #include "tests/support/RiportEv.h"
 
 namespace lbx::test {
 namespace {
 
-std::string adat(const char* tove, int honap) {
-    return haviFajl(adatEvKonyvtar(EvSzam), tove, honap);
-}
-template <class T>
-std::vector<T> rekordok(const char* tove, int honap) {
-    return protokollRekordok<T>(adat(tove, honap), IOHiba);
-}
 template <class T>
 std::vector<Integer> kodok(const char* tove, int honap) {
     std::vector<Integer> v;

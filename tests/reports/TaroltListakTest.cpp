@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/files/Atsorolas.h"
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
+#include "core/text/Szovegek.h"
+#include "platform/Paths.h"
 #include "reports/labour/BJlista.h"
 #include "reports/labour/TKlista.h"
 #include "tests/support/CegFixture.h"
