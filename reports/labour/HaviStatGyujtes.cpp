@@ -19,7 +19,7 @@ namespace lbx {
 
 namespace {
 
-// The 7.202 money of one working-time record.
+// The money of one working-time record.
 struct hsPenz {
     double b = 0, c = 0, d = 0;
 };
