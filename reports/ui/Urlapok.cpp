@@ -4,6 +4,7 @@
 #include "reports/ui/documents/DokumentumUrlapok.h"
 #include "reports/ui/host/Nyomtatasok.h"
 #include "reports/ui/labour/DLnyomtForm.h"
+#include "reports/ui/labour/MunkaListaUrlapok.h"
 #include "reports/ui/labour/MunkaugyiUrlapok.h"
 #include "reports/ui/monthly/JHOurlapok.h"
 #include "reports/ui/register/RegiszterUrlapok.h"
@@ -25,6 +26,7 @@ void reportsUrlapokRegisztralasa(QWidget* szulo) {
     tablaUrlapokRegisztralasa(szulo, host);
     munkaugyiUrlapokRegisztralasa(szulo, host);
     munkaugyiListakRegisztralasa(szulo);
+    munkaListaUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
