@@ -14,6 +14,7 @@
 #include "core/ui/NyomtForm.h"
 #include "core/ui/Vezerlok.h"
 #include "core/print/NyomtatFajl.h"
+#include "platform/Ui.h"
 #include "reports/labour/ListaKesz.h"
 #include "shell/registry/UrlapNyitok.h"
 
