@@ -56,13 +56,8 @@ struct Ev {
         ev.iras();
     }
     void beallit() {
-        ProgramKonyvtar = dir / "D";
-        MunkaKonyvtar = dir / "D";
-        CegKonyvtar = "CEG1";
-        EvSzam = "2025";
+        benchEvMappak(dir.path(), true);
         MaiDatum = "2025.06.10";
-        makeFolders(szintKonyvtar(Szint::Y));
-        NyomtatFile.assign(szintUtvonal(Szint::P, "nyomtat.txt"));
     }
 };
 

@@ -62,14 +62,7 @@ struct Ev {
         ev.masolatIras();
     }
     void beallit() {
-        ProgramKonyvtar = dir / "P";
-        MunkaKonyvtar = dir / "D";
-        CegKonyvtar = "CEG1";
-        EvSzam = "2025";
-        makeFolders(szintKonyvtar(Szint::Y));
-        makeFolders(masolatEvKonyvtar(EvSzam));
-        makeFolders(pathJoin({ProgramKonyvtar, CegKonyvtar}));
-        NyomtatFile.assign(pathJoin({ProgramKonyvtar, "nyomtat.txt"}));
+        benchEvMappak(dir.path());
         CONFIGrek.adomod = 1;
         CONFIGrek.kivakezd.setRaw("2025.01.01");
         CONFIGrek.kivavege.setRaw(URES_DATUM);

@@ -71,16 +71,7 @@ struct Ev {
         ev.iras();
         ev.masolatIras();
     }
-    void beallit() {
-        ProgramKonyvtar = dir / "P";
-        MunkaKonyvtar = dir / "D";
-        CegKonyvtar = "CEG1";
-        EvSzam = "2025";
-        makeFolders(szintKonyvtar(Szint::Y));
-        makeFolders(masolatEvKonyvtar(EvSzam));
-        makeFolders(pathJoin({ProgramKonyvtar, CegKonyvtar}));
-        NyomtatFile.assign(szintUtvonal(Szint::P, "nyomtat.txt"));
-    }
+    void beallit() { benchEvMappak(dir.path()); }
 };
 
 Ev& ev(int n) {

@@ -66,15 +66,8 @@ struct Ev {
         ev.masolatIras();
     }
     void beallit() {
-        ProgramKonyvtar = dir / "P";
-        MunkaKonyvtar = dir / "D";
-        CegKonyvtar = "CEG1";
-        EvSzam = "2025";
+        benchEvMappak(dir.path());
         MaiDatum = "2025.05.10";
-        makeFolders(szintKonyvtar(Szint::Y));
-        makeFolders(masolatEvKonyvtar(EvSzam));
-        makeFolders(pathJoin({ProgramKonyvtar, CegKonyvtar}));
-        NyomtatFile.assign(szintUtvonal(Szint::P, "nyomtat.txt"));
         szabvanyosFajlnevek();
     }
 };

@@ -80,13 +80,7 @@ struct Ev {
             rekordokIrasa(haviFajl(y, "BERD", ho), jr);
         }
     }
-    void beallit() {
-        ProgramKonyvtar = dir / "D";
-        MunkaKonyvtar = dir / "D";
-        CegKonyvtar = "CEG1";
-        EvSzam = "2025";
-        makeFolders(szintKonyvtar(Szint::Y));
-    }
+    void beallit() { benchEvMappak(dir.path(), true); }
 };
 
 Ev& ev(int n) {

@@ -64,14 +64,7 @@ struct Ev {
         ev.masolatIras();
     }
     void beallit() {
-        ProgramKonyvtar = dir / "P";
-        MunkaKonyvtar = dir / "D";
-        CegKonyvtar = "CEG1";
-        EvSzam = "2025";
-        makeFolders(szintKonyvtar(Szint::Y));
-        makeFolders(masolatEvKonyvtar(EvSzam));
-        makeFolders(pathJoin({ProgramKonyvtar, CegKonyvtar}));
-        NyomtatFile.assign(pathJoin({ProgramKonyvtar, "nyomtat.txt"}));
+        benchEvMappak(dir.path());
         JOGVMUNKfile.assign(pathJoin({masolatEvKonyvtar(EvSzam), "JOGVMUNK.DTA"}));
     }
 };

@@ -65,14 +65,8 @@ struct Ev {
         ev.masolatIras();
     }
     void beallit() {
-        ProgramKonyvtar = dir / "P";
-        MunkaKonyvtar = dir / "D";
-        CegKonyvtar = "CEG1";
-        EvSzam = "2025";
-        makeFolders(szintKonyvtar(Szint::Y));
-        makeFolders(masolatEvKonyvtar(EvSzam));
+        benchEvMappak(dir.path());
         JOGVMUNKfile.assign(pathJoin({masolatEvKonyvtar(EvSzam), "JOGVMUNK.DTA"}));
-        NyomtatFile.assign(pathJoin({ProgramKonyvtar, "nyomtat.txt"}));
     }
 };
 

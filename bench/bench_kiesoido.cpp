@@ -60,14 +60,9 @@ struct Ev {
         ev.iras();
     }
     void beallit() {
-        ProgramKonyvtar = dir / "D";
-        MunkaKonyvtar = dir / "D";
-        CegKonyvtar = "CEG1";
-        EvSzam = "2025";
+        benchEvMappak(dir.path(), true);
         MaiDatum = "2025.12.31";
-        makeFolders(szintKonyvtar(Szint::Y));
         szabvanyosFajlnevek();
-        NyomtatFile.assign(pathJoin({ProgramKonyvtar, "nyomtat.txt"}));
         setNyomtMegmutato([] {});
     }
 };

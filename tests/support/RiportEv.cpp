@@ -225,4 +225,15 @@ std::size_t elofordulas(const std::string& s, const std::string& minta) {
     return n;
 }
 
+void benchEvMappak(const std::string& gyoker, bool egyMappa) {
+    MunkaKonyvtar = pathJoin({gyoker, "D"});
+    ProgramKonyvtar = egyMappa ? MunkaKonyvtar : pathJoin({gyoker, "P"});
+    CegKonyvtar = "CEG1";
+    EvSzam = "2025";
+    makeFolders(szintKonyvtar(Szint::Y));
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    makeFolders(pathJoin({ProgramKonyvtar, CegKonyvtar}));
+    NyomtatFile.assign(pathJoin({ProgramKonyvtar, "nyomtat.txt"}));
+}
+
 }  // namespace lbx::test

@@ -86,6 +86,11 @@ struct RiportEv : TorzsadatEv {
 // The fixed company of the page headers.
 FejlecCegadat riportCeg();
 
+// The folders of a benchmark year under `gyoker`: data folder D, program
+// folder P (D itself when `egyMappa`), company CEG1, year 2025, the year's
+// folder and its read-copy folders made, the print file in the program folder.
+void benchEvMappak(const std::string& gyoker, bool egyMappa = false);
+
 class RiportTeszt : public AdatTeszt {
   protected:
     RiportEv ev = RiportEv::minta();
