@@ -20,6 +20,7 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
+#include "reports/collect/Masolat.h"
 #include "reports/host/RiportFutas.h"
 
 namespace lbx::bekilep {
@@ -27,13 +28,6 @@ namespace lbx::bekilep {
 namespace {
 
 constexpr int BK_SZABALY = 93;
-
-// The read copy of a file of the year, refreshed.
-template <class T>
-std::vector<T> bkMasolat(const std::string& nev) {
-    FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), nev}), true);
-    return protokollRekordok<T>(pathJoin({masolatEvKonyvtar(EvSzam), nev}), IOHiba);
-}
 
 // Cut or padded to n characters.
 std::string bkMezo(const std::string& s, int n) {
@@ -85,9 +79,9 @@ void Nyomtat(const BeKilepErtekek& e, const std::function<void(int)>& csik) {
     int sorok = 0;
     const std::string margo(2, ' ');
     const std::string behuz(8, ' ');
-    const std::vector<DRtype> drk = bkMasolat<DRtype>("DOLGADAT.DTA");
-    const std::vector<JVtype> jvk = bkMasolat<JVtype>("JOGVISZ.DTA");
-    const std::vector<JVMtype> jvmk = bkMasolat<JVMtype>("JOGVMUNK.DTA");
+    const std::vector<DRtype> drk = masolatRekordok<DRtype>("DOLGADAT.DTA");
+    const std::vector<JVtype> jvk = masolatRekordok<JVtype>("JOGVISZ.DTA");
+    const std::vector<JVMtype> jvmk = masolatRekordok<JVMtype>("JOGVMUNK.DTA");
     std::unordered_map<Integer, const DRtype*> dolgozok;
     for (const DRtype& d : drk) dolgozok.try_emplace(d.ssz, &d);
     std::unordered_map<std::uint64_t, std::vector<const JVMtype*>> munkaadatok;

@@ -19,6 +19,7 @@
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "reports/collect/Masolat.h"
 #include "reports/host/RiportFutas.h"
 #include "reports/kiva/KIVAlista.h"
 #include "reports/kiva/KIVAminimum.h"
@@ -47,12 +48,6 @@ std::vector<T> aesjHaviMasolat(const std::string& tove, int m) {
     const std::string adat = haviFajl(adatEvKonyvtar(EvSzam), tove, m);
     olvasoMasolat(adat, sizeof(T));
     return protokollRekordok<T>(haviFajl(masolatEvKonyvtar(EvSzam), tove, m), IOHiba);
-}
-
-template <class T>
-std::vector<T> aesjMasolat(const char* nev) {
-    FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), nev}), true);
-    return protokollRekordok<T>(pathJoin({masolatEvKonyvtar(EvSzam), nev}), IOHiba);
 }
 
 std::string aesjSor(const std::string& elo, const AesJosszegek& o) {
@@ -105,8 +100,8 @@ void JVMRendezes(std::vector<JVtype>& jvm) {
 AesJmunka AesJepites(int kezd, int vege) {
     AesJmunka w;
     w.JVM = protokollRekordok<JVtype>(pathJoin({adatEvKonyvtar(EvSzam), "JOGVISZ.DTA"}), IOHiba);
-    const std::vector<JVtype> jvk = aesjMasolat<JVtype>("JOGVISZ.DTA");
-    const std::vector<JVMtype> jvmk = aesjMasolat<JVMtype>("JOGVMUNK.DTA");
+    const std::vector<JVtype> jvk = masolatRekordok<JVtype>("JOGVISZ.DTA");
+    const std::vector<JVMtype> jvmk = masolatRekordok<JVMtype>("JOGVMUNK.DTA");
     FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}), true);
     std::unordered_map<std::uint64_t, const JVtype*> jvIndex;
     for (const JVtype& j : jvk) jvIndex.try_emplace(aesjKulcs(j.ssz, j.jvssz), &j);
