@@ -1,5 +1,6 @@
 #include "app/ui/Regisztralas.h"
 
+#include "certificates/ui/Urlapok.h"
 #include "maintenance/ui/Urlapok.h"
 #include "masterdata/ui/Urlapok.h"
 #include "payroll/ui/Urlapok.h"
@@ -17,6 +18,7 @@ const std::vector<UrlapRegisztralo>& urlapRegisztralok() {
         {"payroll", [](TFoform& f) { payrollUrlapokRegisztralasa(&f); }},
         {"payslips", [](TFoform& f) { payslipsUrlapokRegisztralasa(&f); }},
         {"reports", [](TFoform& f) { reportsUrlapokRegisztralasa(&f); }},
+        {"certificates", [](TFoform& f) { certificatesUrlapokRegisztralasa(&f); }},
         {"maintenance", [](TFoform& f) { maintenanceUrlapokRegisztralasa(&f); }},
     };
     return lista;

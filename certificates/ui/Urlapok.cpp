@@ -1,0 +1,10 @@
+// One call per family of certificate forms.
+#include "certificates/ui/Urlapok.h"
+
+#include "certificates/ui/termination/KilepoUrlapok.h"
+
+namespace lbx {
+
+void certificatesUrlapokRegisztralasa(QWidget* szulo) { kilepoUrlapokRegisztralasa(szulo); }
+
+}  // namespace lbx
