@@ -4,6 +4,7 @@
 #include "reports/ui/documents/DokumentumUrlapok.h"
 #include "reports/ui/host/Nyomtatasok.h"
 #include "reports/ui/labour/DLnyomtForm.h"
+#include "reports/ui/labour/LetszamUrlapok.h"
 #include "reports/ui/labour/MunkaListaUrlapok.h"
 #include "reports/ui/labour/MunkaugyiUrlapok.h"
 #include "reports/ui/monthly/JHOurlapok.h"
@@ -25,6 +26,7 @@ void reportsUrlapokRegisztralasa(QWidget* szulo) {
     dokumentumUrlapokRegisztralasa(szulo, host);
     tablaUrlapokRegisztralasa(szulo, host);
     munkaugyiUrlapokRegisztralasa(szulo, host);
+    letszamUrlapokRegisztralasa(szulo, host);
     munkaugyiListakRegisztralasa(szulo);
     munkaListaUrlapokRegisztralasa(szulo);
 }
