@@ -1,0 +1,38 @@
+// The document routines of the termination run, one entry per document in
+// the order of KilepoDok; nullptr where a document is not available.
+#include "certificates/termination/KijelentesIgazolas.h"
+#include "certificates/termination/KilepoNyomtatas.h"
+
+namespace lbx {
+
+namespace {
+
+void kijelentes(int peldany, const KilepoBeallitasok& b) {
+    KijelentesIgazolas(peldany, b.kiallitas());
+}
+
+}  // namespace
+
+KilepoRutin kilepoRutin(KilepoDok d) {
+    switch (d) {
+        case KilepoDok::Adatlap:
+            return nullptr;
+        case KilepoDok::JarulekIg:
+            return nullptr;
+        case KilepoDok::Munkaltatoi:
+            return nullptr;
+        case KilepoDok::TartasiKot:
+            return nullptr;
+        case KilepoDok::Kijelentes:
+            return kijelentes;
+        case KilepoDok::Foglalkoztatasi:
+            return nullptr;
+        case KilepoDok::UjEgbizt:
+            return nullptr;
+        case KilepoDok::EKHO:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace lbx

@@ -1,0 +1,81 @@
+// The leaver of the certificate tests: RiportEv's employee 5 (Fekete Ede,
+// kind 0, entered 2024.01.01, left 2025.03.31) with the personal data the
+// papers print, the company Minta Kft. in the register record, and the
+// relationship, employee and work data loaded into JVrek, DRrek and JVMrek as
+// the chooser and the termination run leave them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "certificates/common/IgazolasKeret.h"
+#include "core/records/Config.h"
+#include "core/records/Dolgozo.h"
+#include "core/records/Jogviszony.h"
+#include "core/records/Munkaadat.h"
+#include "shell/ceg/ZorqY.h"
+#include "tests/support/RiportEv.h"
+
+namespace lbx::test {
+
+inline constexpr Integer KILEPO_SSZ = 5;
+inline constexpr const char* KILEPO_FKOD = "20-000-250101-001";
+
+class KilepoTeszt : public RiportTeszt {
+  protected:
+    const Kiallitas kiallitas{"Budapest", "2025.06.10"};
+
+    void SetUp() override;
+    // The leaver's records in ev (index 4 of the standard year).
+    DRtype& dolgozo() { return ev.dolgozok[4]; }
+    JVtype& jogviszony() { return ev.jogviszonyok[4]; }
+    JVMtype& munkaadat() { return ev.munkaadatok[4]; }
+    // JVrek, DRrek and JVMrek from ev.
+    void betoltes();
+    // The print file of the routine run inside a job, as CP1250 bytes.
+    std::string nyomtatva(const std::function<void()>& dokumentum);
+};
+
+inline void KilepoTeszt::SetUp() {
+    RiportTeszt::SetUp();
+    ZorqYnullazas(ZorqYrek);
+    ZorqYrek.nev.set("Minta Kft.");
+    ZorqYrek.irsz.set("1111");
+    ZorqYrek.varos.set("Budapest ");
+    ZorqYrek.cim.set("Fő utca 1.");
+    ZorqYrek.adosz.set("12345678-2-41");
+    DRtype& d = dolgozo();
+    d.tajszam.set("123456788");
+    d.szulido.set("1980.05.06");
+    d.szulhely.set("Győr");
+    d.vez_nev3.set("Fekete ");
+    d.ker_nev3.set("Ede");
+    d.avez_nev.set("Kovács ");
+    d.aker_nev.set("Mária");
+    d.all_irsz.set("9021");
+    d.all_varos.set("Győr");
+    d.all_utca.set("Kossuth");
+    d.all_hazsz.set("5");
+    JVtype& j = jogviszony();
+    j.fkod.set(KILEPO_FKOD);
+    JVMtype& m = munkaadat();
+    m.FEOR.set("4121");
+    m.MKor.set("Bérszámfejtő");
+    m.Hora = 40;
+    betoltes();
+}
+
+inline void KilepoTeszt::betoltes() {
+    DRrek = dolgozo();
+    JVrek = jogviszony();
+    JVMrek = munkaadat();
+}
+
+inline std::string KilepoTeszt::nyomtatva(const std::function<void()>& dokumentum) {
+    NyomtatasKezdes();
+    dokumentum();
+    NyomtatasVege();
+    return nyomtatas();
+}
+
+}  // namespace lbx::test
