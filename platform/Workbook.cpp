@@ -1,17 +1,167 @@
 #include "platform/Workbook.h"
 
+#include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <set>
+#include <stdexcept>
 
 namespace lbx {
 
-Workbook::Cell& Workbook::at(int row, int col) { return cells_[{row, col}]; }
+namespace {
+
+// Characters of a UTF-8 text (continuation bytes not counted).
+std::size_t karakterek(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// The length of a number as a spreadsheet shows it in the format.
+std::size_t szamHossz(double v, const std::string& formatum) {
+    char buf[64];
+    if (formatum == PENZNEM_FORMATUM) {
+        std::snprintf(buf, sizeof buf, "%.2f", std::fabs(v));
+        std::string s(buf);
+        const std::size_t egesz = s.find('.');
+        return (v < 0 ? 1 : 0) + egesz + (egesz - 1) / 3 + 3 + 3;
+    }
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return std::string(buf).size();
+}
+
+std::string formatKulcs(const Workbook::Format& f) {
+    std::string k;
+    k += f.bold ? 'B' : '-';
+    k += f.fontColor ? std::to_string(*f.fontColor) : "-";
+    k += '/';
+    k += f.fill ? std::to_string(*f.fill) : "-";
+    k += '/';
+    k += std::to_string(static_cast<int>(f.halign)) + std::to_string(static_cast<int>(f.valign));
+    k += f.wrap ? 'W' : '-';
+    k += f.rightBorder ? 'R' : '-';
+    k += f.borders ? 'X' : '-';
+    k += f.numberFormat;
+    return k;
+}
+
+lxw_format* lxwFormat(lxw_workbook* wb, const Workbook::Format& f) {
+    lxw_format* x = workbook_add_format(wb);
+    if (f.bold) format_set_bold(x);
+    if (f.fontColor) format_set_font_color(x, static_cast<lxw_color_t>(*f.fontColor));
+    if (f.fill) {
+        format_set_pattern(x, LXW_PATTERN_SOLID);
+        format_set_bg_color(x, static_cast<lxw_color_t>(*f.fill));
+    }
+    switch (f.halign) {
+        case Workbook::HAlign::Left:
+            format_set_align(x, LXW_ALIGN_LEFT);
+            break;
+        case Workbook::HAlign::Center:
+            format_set_align(x, LXW_ALIGN_CENTER);
+            break;
+        case Workbook::HAlign::Right:
+            format_set_align(x, LXW_ALIGN_RIGHT);
+            break;
+        case Workbook::HAlign::General:
+            break;
+    }
+    switch (f.valign) {
+        case Workbook::VAlign::Top:
+            format_set_align(x, LXW_ALIGN_VERTICAL_TOP);
+            break;
+        case Workbook::VAlign::Center:
+            format_set_align(x, LXW_ALIGN_VERTICAL_CENTER);
+            break;
+        case Workbook::VAlign::Bottom:
+            break;
+    }
+    if (f.wrap) format_set_text_wrap(x);
+    if (f.borders) {
+        format_set_border(x, LXW_BORDER_THIN);
+    } else if (f.rightBorder) {
+        format_set_right(x, LXW_BORDER_THIN);
+    }
+    if (!f.numberFormat.empty()) format_set_num_format(x, f.numberFormat.c_str());
+    return x;
+}
+
+}  // namespace
+
+std::uint32_t szinRgb(long automationSzin) {
+    const auto v = static_cast<std::uint32_t>(automationSzin) & 0xFFFFFFu;
+    const std::uint32_t r = v & 0xFF, g = (v >> 8) & 0xFF, b = (v >> 16) & 0xFF;
+    return (r << 16) | (g << 8) | b;
+}
+
+std::string oszlopNev(int oszlop) {
+    std::string s;
+    for (; oszlop > 0; oszlop = (oszlop - 1) / 26)
+        s.insert(s.begin(), static_cast<char>('A' + (oszlop - 1) % 26));
+    return s;
+}
+
+Workbook::HAlign Workbook::horizontal(int v) {
+    switch (v) {
+        case XL_BALRA:
+            return HAlign::Left;
+        case XL_KOZEPRE:
+            return HAlign::Center;
+        case XL_JOBBRA:
+            return HAlign::Right;
+        default:
+            return HAlign::General;
+    }
+}
+
+Workbook::VAlign Workbook::vertical(int v) {
+    switch (v) {
+        case XL_FELUL:
+            return VAlign::Top;
+        case XL_KOZEPRE:
+            return VAlign::Center;
+        default:
+            return VAlign::Bottom;
+    }
+}
+
+Workbook::Workbook() { sheets_.push_back(Sheet{"Munka1", {}, {}}); }
+
+int Workbook::addSheet() {
+    std::set<std::string> nevek;
+    for (const Sheet& s : sheets_) nevek.insert(s.name);
+    int n = 1;
+    while (nevek.count("Munka" + std::to_string(n))) ++n;
+    sheets_.push_back(Sheet{"Munka" + std::to_string(n), {}, {}});
+    current_ = active_ = sheetCount() - 1;
+    return current_;
+}
+
+void Workbook::selectSheet(int index) {
+    if (index < 0 || index >= sheetCount()) throw std::out_of_range("no sheet of that index");
+    current_ = index;
+}
+
+void Workbook::activateSheet(int index) {
+    selectSheet(index);
+    active_ = index;
+}
+
+void Workbook::setSheetName(std::string name) { sheets_[current_].name = std::move(name); }
+
+const std::string& Workbook::sheetName(int index) const { return sheets_.at(index).name; }
+
+Workbook::Cell& Workbook::at(int row, int col) { return sheets_[current_].cells[{row, col}]; }
 
 const Workbook::Cell* Workbook::cell(int row, int col) const {
-    auto it = cells_.find({row, col});
-    return it == cells_.end() ? nullptr : &it->second;
+    const auto& cells = sheets_[current_].cells;
+    auto it = cells.find({row, col});
+    return it == cells.end() ? nullptr : &it->second;
 }
 
 void Workbook::setText(int row, int col, std::string text) {
@@ -25,6 +175,13 @@ void Workbook::setNumber(int row, int col, double value) {
     c.kind = Kind::Number;
     c.text.clear();
     c.number = value;
+}
+
+void Workbook::setBoolean(int row, int col, bool value) {
+    Cell& c = at(row, col);
+    c.kind = Kind::Boolean;
+    c.text.clear();
+    c.number = value ? 1 : 0;
 }
 
 void Workbook::setFormula(int row, int col, std::string formula, double value) {
@@ -43,8 +200,9 @@ void Workbook::setTyped(int row, int col, std::string_view typed) {
     if (readsAsNumber(typed, v)) {
         setNumber(row, col, v);
     } else if (typed.empty()) {
-        auto it = cells_.find({row, col});
-        if (it != cells_.end()) {
+        auto& cells = sheets_[current_].cells;
+        auto it = cells.find({row, col});
+        if (it != cells.end()) {
             it->second.kind = Kind::Empty;
             it->second.text.clear();
         }
@@ -53,13 +211,85 @@ void Workbook::setTyped(int row, int col, std::string_view typed) {
     }
 }
 
-void Workbook::setBold(int firstRow, int firstCol, int lastRow, int lastCol) {
+template <class F>
+void Workbook::overRange(int firstRow, int firstCol, int lastRow, int lastCol, F&& f) {
     for (int r = firstRow; r <= lastRow; ++r)
-        for (int c = firstCol; c <= lastCol; ++c) at(r, c).bold = true;
+        for (int c = firstCol; c <= lastCol; ++c) f(at(r, c));
+}
+
+void Workbook::setBold(int r1, int c1, int r2, int c2, bool on) {
+    overRange(r1, c1, r2, c2, [on](Cell& c) { c.bold = on; });
+}
+
+void Workbook::setFontColor(int r1, int c1, int r2, int c2, std::uint32_t rgb) {
+    overRange(r1, c1, r2, c2, [rgb](Cell& c) { c.fontColor = rgb; });
+}
+
+void Workbook::setFill(int r1, int c1, int r2, int c2, std::uint32_t rgb) {
+    overRange(r1, c1, r2, c2, [rgb](Cell& c) { c.fill = rgb; });
+}
+
+void Workbook::setHorizontalAlignment(int r1, int c1, int r2, int c2, HAlign a) {
+    overRange(r1, c1, r2, c2, [a](Cell& c) { c.halign = a; });
+}
+
+void Workbook::setVerticalAlignment(int r1, int c1, int r2, int c2, VAlign a) {
+    overRange(r1, c1, r2, c2, [a](Cell& c) { c.valign = a; });
+}
+
+void Workbook::setWrap(int r1, int c1, int r2, int c2, bool on) {
+    overRange(r1, c1, r2, c2, [on](Cell& c) { c.wrap = on; });
+}
+
+void Workbook::setRightBorder(int r1, int c1, int r2, int c2) {
+    overRange(r1, c1, r2, c2, [](Cell& c) { c.rightBorder = true; });
+}
+
+void Workbook::setBorders(int r1, int c1, int r2, int c2) {
+    overRange(r1, c1, r2, c2, [](Cell& c) { c.borders = true; });
+}
+
+void Workbook::setNumberFormat(int r1, int c1, int r2, int c2, std::string format) {
+    overRange(r1, c1, r2, c2, [&format](Cell& c) { c.numberFormat = format; });
+}
+
+void Workbook::setCurrency(int r1, int c1, int r2, int c2) {
+    setNumberFormat(r1, c1, r2, c2, PENZNEM_FORMATUM);
 }
 
 void Workbook::setColumnWidth(int firstCol, int lastCol, double width) {
-    for (int c = firstCol; c <= lastCol; ++c) widths_[c] = width;
+    for (int c = firstCol; c <= lastCol; ++c) sheets_[current_].widths[c] = width;
+}
+
+void Workbook::autofit() {
+    std::map<int, std::size_t> leghosszabb;
+    for (const auto& [pos, c] : sheets_[current_].cells) {
+        std::size_t n = 0;
+        switch (c.kind) {
+            case Kind::Empty:
+                continue;
+            case Kind::Text:
+                n = karakterek(c.text);
+                break;
+            case Kind::Number:
+            case Kind::Formula:
+                n = szamHossz(c.number, c.numberFormat);
+                break;
+            case Kind::Boolean:
+                n = 5;
+                break;
+        }
+        std::size_t& m = leghosszabb[pos.second];
+        m = std::max(m, n);
+    }
+    for (const auto& [col, n] : leghosszabb)
+        sheets_[current_].widths[col] = static_cast<double>(n) + 2;
+}
+
+double Workbook::columnWidth(int col) const {
+    const auto& w = sheets_[current_].widths;
+    auto it = w.find(col);
+    return it == w.end() ? 0 : it->second;
 }
 
 bool readsAsNumber(std::string_view text, double& value) {
@@ -95,46 +325,68 @@ bool readsAsNumber(std::string_view text, double& value) {
 }
 
 bool Workbook::save(const std::string& path, std::string* error) const {
-    lxw_workbook* wb = workbook_new(path.c_str());
-    if (!wb) {
-        if (error) *error = "the workbook could not be started";
+    // Written beside the name and renamed over it, so that a failure leaves
+    // no part of a workbook under the name.
+    const std::string oldal = path + "." + std::to_string(::getpid()) + ".uj";
+    auto hiba = [&](const std::string& miert) {
+        std::remove(oldal.c_str());
+        if (error) *error = miert;
         return false;
-    }
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    lxw_format* bold = workbook_add_format(wb);
-    format_set_bold(bold);
-
-    for (const auto& [w, width] : widths_)
-        worksheet_set_column(ws, static_cast<lxw_col_t>(w), static_cast<lxw_col_t>(w), width,
-                             nullptr);
-    for (const auto& [pos, c] : cells_) {
-        auto row = static_cast<lxw_row_t>(pos.first);
-        auto col = static_cast<lxw_col_t>(pos.second);
-        lxw_format* f = c.bold ? bold : nullptr;
-        switch (c.kind) {
-            case Kind::Empty:
-                if (f) worksheet_write_blank(ws, row, col, f);
-                break;
-            case Kind::Text:
-                if (c.text.empty()) {
+    };
+    lxw_workbook* wb = workbook_new(oldal.c_str());
+    if (!wb) return hiba("the workbook could not be started");
+    std::map<std::string, lxw_format*> formatok;
+    auto format = [&](const Format& f) -> lxw_format* {
+        if (f == Format{}) return nullptr;
+        const std::string k = formatKulcs(f);
+        auto it = formatok.find(k);
+        if (it != formatok.end()) return it->second;
+        return formatok[k] = lxwFormat(wb, f);
+    };
+    bool jo = true;
+    for (std::size_t i = 0; i < sheets_.size() && jo; ++i) {
+        const Sheet& s = sheets_[i];
+        lxw_worksheet* ws = workbook_add_worksheet(wb, s.name.c_str());
+        if (!ws) {
+            jo = false;
+            break;
+        }
+        if (static_cast<int>(i) == active_) worksheet_activate(ws);
+        for (const auto& [w, width] : s.widths)
+            worksheet_set_column(ws, static_cast<lxw_col_t>(w), static_cast<lxw_col_t>(w), width,
+                                 nullptr);
+        for (const auto& [pos, c] : s.cells) {
+            auto row = static_cast<lxw_row_t>(pos.first);
+            auto col = static_cast<lxw_col_t>(pos.second);
+            lxw_format* f = format(c);
+            switch (c.kind) {
+                case Kind::Empty:
                     if (f) worksheet_write_blank(ws, row, col, f);
-                } else {
-                    worksheet_write_string(ws, row, col, c.text.c_str(), f);
-                }
-                break;
-            case Kind::Number:
-                worksheet_write_number(ws, row, col, c.number, f);
-                break;
-            case Kind::Formula:
-                worksheet_write_formula_num(ws, row, col, c.text.c_str(), f, c.number);
-                break;
+                    break;
+                case Kind::Text:
+                    if (c.text.empty()) {
+                        if (f) worksheet_write_blank(ws, row, col, f);
+                    } else {
+                        worksheet_write_string(ws, row, col, c.text.c_str(), f);
+                    }
+                    break;
+                case Kind::Number:
+                    worksheet_write_number(ws, row, col, c.number, f);
+                    break;
+                case Kind::Formula:
+                    worksheet_write_formula_num(ws, row, col, c.text.c_str(), f, c.number);
+                    break;
+                case Kind::Boolean:
+                    worksheet_write_boolean(ws, row, col, c.number != 0, f);
+                    break;
+            }
         }
     }
     lxw_error err = workbook_close(wb);
-    if (err != LXW_NO_ERROR) {
-        if (error) *error = lxw_strerror(err);
-        return false;
-    }
+    if (!jo) return hiba("a sheet name the workbook cannot hold");
+    if (err != LXW_NO_ERROR) return hiba(lxw_strerror(err));
+    if (std::rename(oldal.c_str(), path.c_str()) != 0)
+        return hiba("the workbook could not be put in place");
     return true;
 }
 

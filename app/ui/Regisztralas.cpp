@@ -1,6 +1,7 @@
 #include "app/ui/Regisztralas.h"
 
 #include "certificates/ui/Urlapok.h"
+#include "exchange/ui/Urlapok.h"
 #include "maintenance/ui/Urlapok.h"
 #include "masterdata/ui/Urlapok.h"
 #include "payroll/ui/Urlapok.h"
@@ -19,6 +20,7 @@ const std::vector<UrlapRegisztralo>& urlapRegisztralok() {
         {"payslips", [](TFoform& f) { payslipsUrlapokRegisztralasa(&f); }},
         {"reports", [](TFoform& f) { reportsUrlapokRegisztralasa(&f); }},
         {"certificates", [](TFoform& f) { certificatesUrlapokRegisztralasa(&f); }},
+        {"exchange", [](TFoform& f) { exchangeUrlapokRegisztralasa(&f); }},
         {"maintenance", [](TFoform& f) { maintenanceUrlapokRegisztralasa(&f); }},
     };
     return lista;

@@ -29,7 +29,7 @@ except Exception as e:
     out('X', type(e).__name__ + ': ' + str(e))
     sys.exit(0)
 for fs, vs in zip(fw.worksheets, vw.worksheets):
-    out('S', fs.title, fs.max_row, fs.max_column)
+    out('S', fs.title, fs.max_row, fs.max_column, int(fw.index(fw.active) == fw.index(fs)))
     for row in fs.iter_rows():
         for c in row:
             v = vs[c.coordinate].value
@@ -46,8 +46,14 @@ for fs, vs in zip(fw.worksheets, vw.worksheets):
             else:
                 k, t = 's', str(v)
             fn = c.font
+            fill = c.fill.fgColor.rgb if c.fill is not None and c.fill.fill_type == 'solid' else ''
+            fc = fn.color.rgb if fn.color is not None and fn.color.type == 'rgb' else ''
+            b = c.border
             out('C', c.coordinate, k, t, f if isinstance(f, str) else str(f), c.number_format,
-                int(bool(fn.b)), int(bool(fn.i)), fn.sz or 0, c.alignment.horizontal or '')
+                int(bool(fn.b)), int(bool(fn.i)), fn.sz or 0, c.alignment.horizontal or '',
+                fill if isinstance(fill, str) else '', fc if isinstance(fc, str) else '',
+                c.alignment.vertical or '', int(bool(c.alignment.wrap_text)),
+                b.left.style or '', b.right.style or '', b.top.style or '', b.bottom.style or '')
     for l, d in fs.column_dimensions.items():
         if d.customWidth and d.width:
             lo, hi = d.min or 0, d.max or 0
@@ -194,6 +200,7 @@ XlsxFuzet xlsxVisszaolvasas(const std::string& path) {
             l.nev = m[1];
             l.maxSor = std::atoi(m[2].c_str());
             l.maxOszlop = std::atoi(m[3].c_str());
+            if (m.size() >= 5 && m[4] == "1") f.aktiv = static_cast<int>(f.lapok.size());
             f.lapok.push_back(std::move(l));
         } else if (tag == "C" && m.size() >= 10 && !f.lapok.empty()) {
             XlsxCella c;
@@ -206,6 +213,17 @@ XlsxFuzet xlsxVisszaolvasas(const std::string& path) {
             c.dolt = m[7] == "1";
             c.betumeret = std::strtod(m[8].c_str(), nullptr);
             c.igazitas = m[9] == "general" ? "" : m[9];
+            if (m.size() >= 18) {
+                // openpyxl gives colours as AARRGGBB; the alpha is left off.
+                c.kitoltes = m[10].size() == 8 ? m[10].substr(2) : m[10];
+                c.betuszin = m[11].size() == 8 ? m[11].substr(2) : m[11];
+                c.fuggoleges = m[12];
+                c.tordeles = m[13] == "1";
+                c.vonalBal = m[14];
+                c.vonalJobb = m[15];
+                c.vonalFent = m[16];
+                c.vonalLent = m[17];
+            }
             f.lapok.back().cellak[m[1]] = c;
         } else if (tag == "W" && m.size() >= 3 && !f.lapok.empty()) {
             f.lapok.back().oszlopSzelesseg[m[1]] = std::strtod(m[2].c_str(), nullptr);

@@ -1,8 +1,8 @@
 // Reads a saved .xlsx back with openpyxl (Debian's python3-openpyxl, run with
 // the system /usr/bin/python3), so workbook tests check what a spreadsheet
 // program would see: every sheet, each cell's value and kind, the formula
-// stored in it, its number format and font, the column widths, row heights
-// and merged ranges.
+// stored in it, its number format, font, fill, alignment and lines, the
+// column widths, row heights, merged ranges and the active sheet.
 //
 //   XlsxFuzet f = xlsxVisszaolvasas(path);
 //   ASSERT_TRUE(f.ok) << f.hiba;
@@ -32,7 +32,12 @@ struct XlsxCella {
     bool felkover = false;
     bool dolt = false;
     double betumeret = 0;
-    std::string igazitas;  // horizontal alignment ("" = general)
+    std::string igazitas;    // horizontal alignment ("" = general)
+    std::string kitoltes;    // solid fill colour "RRGGBB" ("" = none)
+    std::string betuszin;    // font colour "RRGGBB" ("" = automatic)
+    std::string fuggoleges;  // vertical alignment ("" = bottom)
+    bool tordeles = false;   // text wrapped
+    std::string vonalBal, vonalJobb, vonalFent, vonalLent;  // line styles ("thin"; "" = none)
 };
 
 struct XlsxLap {
@@ -58,6 +63,7 @@ struct XlsxFuzet {
     bool ok = false;
     std::string hiba;  // why it could not be read (openpyxl's message)
     std::vector<XlsxLap> lapok;
+    int aktiv = 0;  // the index of the active sheet
     // The sheet called nev; throws std::out_of_range when there is none.
     const XlsxLap& lap(const std::string& nev) const;
 };

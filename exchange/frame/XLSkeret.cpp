@@ -1,0 +1,70 @@
+// The frame of the spreadsheet exports (see XLSkeret.h).
+#include "exchange/frame/XLSkeret.h"
+
+#include "core/files/IOEredmeny.h"
+#include "core/text/Szovegek.h"
+#include "platform/Desktop.h"
+#include "platform/Ui.h"
+#include "platform/Workbook.h"
+
+namespace lbx {
+
+namespace {
+
+// The progress window of one run, closed (csik back at 0) however it ends.
+class CsikFutas {
+  public:
+    CsikFutas() { ui().progressStart("Feldolgozás", 100); }
+    CsikFutas(const CsikFutas&) = delete;
+    CsikFutas& operator=(const CsikFutas&) = delete;
+    ~CsikFutas() { vege(); }
+    void vege() {
+        if (nyitva_) ui().progressFinish();
+        nyitva_ = false;
+    }
+
+  private:
+    bool nyitva_ = true;
+};
+
+}  // namespace
+
+void csik(std::int64_t pozicio, std::int64_t meret) {
+    if (meret <= 0) return;
+    ui().progressStep(static_cast<int>(
+        parosKerekites(static_cast<double>(pozicio) / static_cast<double>(meret) * 100)));
+}
+
+std::string XLSutvonal(const XLSexportErtekek& p) { return p.EUtvonal + "/" + p.Efilenev; }
+
+bool XLSexportFuttatas(const XLSexportErtekek& p, const std::function<bool()>& toltes,
+                       const std::function<void(Workbook&)>& iras) {
+    CsikFutas futas;
+    Workbook wb;
+    try {
+        if (!toltes()) return false;
+        iras(wb);
+    } catch (const IOError& e) {
+        futas.vege();
+        ui().message(e.what());
+        return false;
+    }
+    const std::string utvonal = XLSutvonal(p);
+    std::string hiba;
+    const bool mentve = wb.save(utvonal, &hiba);
+    futas.vege();
+    if (!mentve) {
+        ui().message("Az Excel fájl mentése nem történt meg!");
+        return false;
+    }
+    ui().message("A kimeneti fájl mentése megtörtént.");
+    if (p.CBexcelLatszik) openWithDesktop(utvonal);
+    return true;
+}
+
+void XLSfejlec(Workbook& wb, int sor, int elsoOszlop, const std::vector<std::string>& szovegek) {
+    for (std::size_t i = 0; i < szovegek.size(); ++i)
+        wb.setText(sor, elsoOszlop + static_cast<int>(i), szovegek[i]);
+}
+
+}  // namespace lbx
