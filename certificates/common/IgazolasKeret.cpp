@@ -14,6 +14,8 @@
 
 namespace lbx {
 
+void nyomtSor(const std::string& s) { NyomtatFile.writeln(s); }
+
 std::string KeltSor(const Kiallitas& k, int behuzas) {
     return KarakterIsmetles(U' ', behuzas) + "Kelt: " + JobbraTolt(k.helyseg + ", " + k.kelte, 69);
 }
@@ -49,14 +51,13 @@ std::optional<NYPtype> KotelezoPenztarDatumra(Integer ssz, const std::string& da
 void MagannyugdijpenztarSorok(const std::string& behuzas, Integer ssz, const std::string& datum) {
     const std::optional<NYPtype> p = KotelezoPenztarDatumra(ssz, datum);
     if (p) {
-        NyomtatFile.writeln(behuzas + "Magánnyugdíjpénztár neve   : " + p->kod.get() + " " +
-                            p->nev.get());
-        NyomtatFile.writeln(behuzas + "Magánnyugdíjp. nyilv.szám  : " + p->nysz.get());
-        NyomtatFile.writeln(behuzas + "Magánnyugdíjp. belépés kelt: " + p->kezd.get());
+        nyomtSor(behuzas + "Magánnyugdíjpénztár neve   : " + p->kod.get() + " " + p->nev.get());
+        nyomtSor(behuzas + "Magánnyugdíjp. nyilv.szám  : " + p->nysz.get());
+        nyomtSor(behuzas + "Magánnyugdíjp. belépés kelt: " + p->kezd.get());
     } else {
-        NyomtatFile.writeln(behuzas + "Magánnyugdíjpénztár neve   : ----");
-        NyomtatFile.writeln(behuzas + "Magánnyugdíjp. nyilv.szám  : ");
-        NyomtatFile.writeln(behuzas + "Magánnyugdíjp. belépés kelt: ");
+        nyomtSor(behuzas + "Magánnyugdíjpénztár neve   : ----");
+        nyomtSor(behuzas + "Magánnyugdíjp. nyilv.szám  : ");
+        nyomtSor(behuzas + "Magánnyugdíjp. belépés kelt: ");
     }
 }
 
@@ -68,8 +69,13 @@ std::string AlairoCegnev(int szelesseg, bool levagva) {
 }
 
 void CegnevesAlairasSorok() {
-    NyomtatFile.writeln(KarakterIsmetles(U' ', 65) + KarakterIsmetles(U'_', 18));
-    NyomtatFile.writeln(KarakterIsmetles(U' ', 64) + AlairoCegnev(20));
+    nyomtSor(KarakterIsmetles(U' ', 65) + KarakterIsmetles(U'_', 18));
+    nyomtSor(KarakterIsmetles(U' ', 64) + AlairoCegnev(20));
+}
+
+void EgybeJVmegnyitas() {
+    EGYBEJVfile.assign(pathJoin({ProgramKonyvtar, CegKonyvtar, "egybeJV.dta"}));
+    nyitasProtokoll(EGYBEJVfile, IOHiba);
 }
 
 }  // namespace lbx

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/RecordFile.h"
 #include "core/records/Kotelezettseg.h"
 #include "core/records/Mezok.h"
 
@@ -19,6 +22,9 @@ struct Kiallitas {
     std::string helyseg;
     std::string kelte;
 };
+
+// One line of the print file, ended by CR LF.
+void nyomtSor(const std::string& s = {});
 
 // `behuzas` blanks, "Kelt: ", then place + ", " + date padded to 69.
 std::string KeltSor(const Kiallitas& k, int behuzas);
@@ -56,5 +62,21 @@ std::string AlairoCegnev(int szelesseg, bool levagva = false);
 // The signature of the given company name under a rule: 65 blanks and 18
 // underscores, then 64 blanks and the name centred in 20.
 void CegnevesAlairasSorok();
+
+// Assigns EGYBEJVfile its file (egybeJV.dta in the company's folder under
+// the program folder) and opens it, created empty when missing, for the
+// relationship-selection tests; the caller closes it.
+void EgybeJVmegnyitas();
+
+// The records of month `ho`'s read copy STEM<mm>.DTA of the open year under
+// the program folder, through its file variable and opener (a missing copy
+// is created empty); the file is closed again.
+template <class T>
+std::vector<T> haviMasolat(RecordFile& f, const char* tove, int ho, void (*nyitas)()) {
+    f.assign(haviFajl(masolatEvKonyvtar(EvSzam), tove, ho));
+    nyitas();
+    ZarasVegen zaras(f);
+    return f.readAll<T>();
+}
 
 }  // namespace lbx

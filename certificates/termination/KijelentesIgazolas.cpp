@@ -16,52 +16,52 @@ namespace lbx {
 
 namespace {
 
-void sor(const std::string& s = {}) { NyomtatFile.writeln(s); }
-
 void egyPeldany(const Kiallitas& k) {
     const std::string kilep = JVrek.kilep.get();
     NyomtFejlec();
-    sor();
-    sor();
-    sor("    A munkáltató neve: " + ZorqYrek.nev.get());
-    sor("                 címe: " + CegCim());
-    sor("             adószáma: " + ZorqYrek.adosz.get());
-    sor();
-    sor("                                 Nyilatkozat");
-    sor("                  és igazolás a biztosított kijelentéséről");
-    sor();
-    sor("    Igazolom, hogy a TBJ. értelmében az alábbi foglalkoztatottat");
-    sor("    " + kilep + " nappal nyilvántartásunkból kivezettük.");
-    sor("    Jelen igazolást a TBJ. 44§ (5) bek. alapján állítottuk ki.");
-    sor();
-    sor("    A foglalkoztatott neve : " + DolgozoNeve());
-    sor("         adóazonosító jele : " + DRrek.adoazon.get());
-    sor("            születési neve : " + Levag(DRrek.vez_nev3.get()) + " " + DRrek.ker_nev3.get());
-    sor("            állandó lakása : " + AllandoLakcim());
-    sor("                 TAJ száma : " + DRrek.tajszam.get());
-    sor("           születési ideje : " + DRrek.szulido.get());
-    sor("           születési helye : " + DRrek.szulhely.get());
-    sor("      anyja születési neve : " + Levag(DRrek.avez_nev.get()) + " " +
-        Levag(DRrek.aker_nev.get()));
-    sor();
-    sor("    Foglalkoztatás jellege : " + JellegSzoveg(JVrek.jelleg, JellegVagas::Utolso));
-    sor("    Munkaköre (FEOR)       : (" + JobbraTolt(JVMrek.FEOR.get(), 8) + ") " +
-        JVMrek.MKor.get());
-    sor("    A foglalkoztatás helye : " + JVMrek.mhnev.get() + " (" + JVMrek.mhirsz.get() + ")");
-    sor("    A munkaviszony vége    : " + kilep);
-    sor();
-    sor("    Kijelentés dátuma      : " + k.kelte);
-    sor();
-    sor("    Nyilatkozom, hogy a fenti adatok a valóságnak megfelelnek, továbbá az igazolás");
-    sor("    egy példányát átvettem.");
-    sor();
-    sor(KeltSor(k, 4));
-    sor();
-    sor("    _____________________                         ______________________________");
-    sor("    munkavállaló aláírása             PH.         munkáltató (cégszerű) aláírása");
-    sor();
-    sor("    1. példány: dolgozó");
-    sor("    2. példány: könyvelés");
+    nyomtSor();
+    nyomtSor();
+    nyomtSor("    A munkáltató neve: " + ZorqYrek.nev.get());
+    nyomtSor("                 címe: " + CegCim());
+    nyomtSor("             adószáma: " + ZorqYrek.adosz.get());
+    nyomtSor();
+    nyomtSor("                                 Nyilatkozat");
+    nyomtSor("                  és igazolás a biztosított kijelentéséről");
+    nyomtSor();
+    nyomtSor("    Igazolom, hogy a TBJ. értelmében az alábbi foglalkoztatottat");
+    nyomtSor("    " + kilep + " nappal nyilvántartásunkból kivezettük.");
+    nyomtSor("    Jelen igazolást a TBJ. 44§ (5) bek. alapján állítottuk ki.");
+    nyomtSor();
+    nyomtSor("    A foglalkoztatott neve : " + DolgozoNeve());
+    nyomtSor("         adóazonosító jele : " + DRrek.adoazon.get());
+    nyomtSor("            születési neve : " + Levag(DRrek.vez_nev3.get()) + " " +
+             DRrek.ker_nev3.get());
+    nyomtSor("            állandó lakása : " + AllandoLakcim());
+    nyomtSor("                 TAJ száma : " + DRrek.tajszam.get());
+    nyomtSor("           születési ideje : " + DRrek.szulido.get());
+    nyomtSor("           születési helye : " + DRrek.szulhely.get());
+    nyomtSor("      anyja születési neve : " + Levag(DRrek.avez_nev.get()) + " " +
+             Levag(DRrek.aker_nev.get()));
+    nyomtSor();
+    nyomtSor("    Foglalkoztatás jellege : " + JellegSzoveg(JVrek.jelleg, JellegVagas::Utolso));
+    nyomtSor("    Munkaköre (FEOR)       : (" + JobbraTolt(JVMrek.FEOR.get(), 8) + ") " +
+             JVMrek.MKor.get());
+    nyomtSor("    A foglalkoztatás helye : " + JVMrek.mhnev.get() + " (" + JVMrek.mhirsz.get() +
+             ")");
+    nyomtSor("    A munkaviszony vége    : " + kilep);
+    nyomtSor();
+    nyomtSor("    Kijelentés dátuma      : " + k.kelte);
+    nyomtSor();
+    nyomtSor("    Nyilatkozom, hogy a fenti adatok a valóságnak megfelelnek, továbbá az igazolás");
+    nyomtSor("    egy példányát átvettem.");
+    nyomtSor();
+    nyomtSor(KeltSor(k, 4));
+    nyomtSor();
+    nyomtSor("    _____________________                         ______________________________");
+    nyomtSor("    munkavállaló aláírása             PH.         munkáltató (cégszerű) aláírása");
+    nyomtSor();
+    nyomtSor("    1. példány: dolgozó");
+    nyomtSor("    2. példány: könyvelés");
     NyomtatFile.write(NyLapdobas);
 }
 

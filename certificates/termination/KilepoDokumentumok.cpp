@@ -1,5 +1,6 @@
 // The document routines of the termination run, one entry per document in
 // the order of KilepoDok; nullptr where a document is not available.
+#include "certificates/termination/JarulekIgazolas.h"
 #include "certificates/termination/KijelentesIgazolas.h"
 #include "certificates/termination/KilepoNyomtatas.h"
 
@@ -11,6 +12,10 @@ void kijelentes(int peldany, const KilepoBeallitasok& b) {
     KijelentesIgazolas(peldany, b.kiallitas());
 }
 
+void jarulekIg(int peldany, const KilepoBeallitasok& b) {
+    JarulekIgNyomt(peldany, b.kiallitas(), b.CBmunkaltatoi);
+}
+
 }  // namespace
 
 KilepoRutin kilepoRutin(KilepoDok d) {
@@ -18,7 +23,7 @@ KilepoRutin kilepoRutin(KilepoDok d) {
         case KilepoDok::Adatlap:
             return nullptr;
         case KilepoDok::JarulekIg:
-            return nullptr;
+            return jarulekIg;
         case KilepoDok::Munkaltatoi:
             return nullptr;
         case KilepoDok::TartasiKot:

@@ -167,7 +167,7 @@ int EgybeJVosszeallitas() {
         if (jelolt(r)) egybe.push_back(r);
     for (const JVtype& r : tavalyi)
         if (jelolt(r)) egybe.push_back(EgybeJVcsokkentett(r));
-    EGYBEJVfile.assign(pathJoin({ProgramKonyvtar, CegKonyvtar, "egybeJV.dta"}));
+    EgybeJVmegnyitas();
     {
         ZarasVegen zaras(EGYBEJVfile);
         EGYBEJVfile.replaceAll(egybe);

@@ -13,7 +13,9 @@
 #include "core/records/Jogviszony.h"
 #include "platform/Codepage.h"
 #include "platform/ScriptedUi.h"
+#include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/szerzodes/KilepoForm.h"
 #include "tests/certificates/KilepoEv.h"
 #include "tests/support/ui/Modal.h"
 
@@ -80,6 +82,17 @@ TEST_F(KilepoFormTeszt, RendbenPrintsTheRequestedDocumentAndStaysOpen) {
                                 std::string::npos);
                       f->MegseGomb->click();
                   });
+}
+
+TEST_F(KilepoFormTeszt, SelectorRunsTheContributionsCertificateWithItsPlaceAndDate) {
+    gyujtesElott();
+    NyomtatasKezdes();
+    EXPECT_TRUE(RutinFuttatas<szerzodes::KilepoJarulekIgNyomt>(
+        {.peldany = 1, .kelte = "2025.12.31", .helyseg = "Pécs", .munkaltatoit = false}));
+    NyomtatasVege();
+    const std::string u = toUtf8(nyomtatas());
+    EXPECT_NE(u.find("    Kelt: Pécs, 2025.12.31"), std::string::npos);
+    EXPECT_EQ(u.find("Kiegészítő tagdíj (munkáltatói)"), std::string::npos);
 }
 
 }  // namespace
