@@ -56,6 +56,7 @@ struct Ev {
                 ev.sor(ho, ssz, "1102", 0).szorzo = ssz % 7;
             }
         }
+        ev.hordozoEredmenyek();
         ev.mindenHonap();
         ev.iras();
     }

@@ -109,8 +109,8 @@ void FoglalkoztatoTabla(int honaptol, int honapig, const FTertekek& szuro) {
     std::vector<FoglAllas> allas(n);
     for (int m = honaptol; m <= honapig; ++m) {
         const HaviMunkaido h = haviRekordok<HMItype>("HMID", m);
-        const HaviTetelek tetelek = haviRekordok<JRtype>("BERD", m);
         const HaviRekordok<BJtype> eredmenyek = haviRekordok<BJtype>("BERJ", m);
+        const HaviTetelek tetelek = haviTetelek(m, eredmenyek.rekordok);
         auto eredmeny = [&](const HMItype& hmi) -> const BJtype* {
             auto it = eredmenyek.jogviszony.find(tablaKulcs(hmi.ssz, hmi.jvssz));
             if (it != eredmenyek.jogviszony.end())

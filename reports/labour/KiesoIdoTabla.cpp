@@ -84,7 +84,7 @@ void KiesoIdoTabla(int honaptol, int honapig, const FTertekek& szuro) {
     std::vector<KiesoAllas> allas(n);
     for (int m = honaptol; m <= honapig; ++m) {
         const HaviMunkaido h = haviRekordok<HMItype>("HMID", m);
-        const HaviTetelek tetelek = haviRekordok<JRtype>("BERD", m);
+        const HaviTetelek tetelek = haviTetelek(m, haviMasolat<BJtype>("BERJ", m));
         for (const auto& [kulcs, jvk] : kulcsok) {
             auto it = h.jogviszony.find(kulcs);
             if (it == h.jogviszony.end()) continue;

@@ -11,6 +11,7 @@
 #include "core/people/Nevek.h"
 #include "core/print/NyomtFejlec.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
 #include "reports/host/RiportFutas.h"
@@ -77,6 +78,10 @@ MunkaidoTorzs tablaElokeszites(RiportFutas& futas, int honaptol, int honapig) {
     t.dolgozok = protokollRekordok<DRtype>(pathJoin({p, "DOLGADAT.DTA"}), IOHiba);
     for (std::size_t i = 0; i < t.dolgozok.size(); ++i) t.dolgozo.emplace(t.dolgozok[i].ssz, i);
     return t;
+}
+
+HaviTetelek haviTetelek(int honap, const std::vector<BJtype>& eredmenyek) {
+    return haviRekordok(eredmenyesSorok(haviMasolat<JRtype>("BERD", honap), eredmenyek));
 }
 
 bool tablaSzures(const JVMtype& jvm, Integer jelleg, const FTertekek& sz) {

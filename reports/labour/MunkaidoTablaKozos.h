@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/files/Globalis.h"
@@ -64,15 +65,23 @@ struct HaviRekordok {
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> jogviszony;
 };
 template <class T>
-HaviRekordok<T> haviRekordok(const char* tove, int honap) {
+HaviRekordok<T> haviRekordok(std::vector<T> rekordok) {
     HaviRekordok<T> h;
-    h.rekordok = haviMasolat<T>(tove, honap);
+    h.rekordok = std::move(rekordok);
     for (std::size_t i = 0; i < h.rekordok.size(); ++i)
         h.jogviszony[tablaKulcs(h.rekordok[i].ssz, h.rekordok[i].jvssz)].push_back(i);
     return h;
 }
+template <class T>
+HaviRekordok<T> haviRekordok(const char* tove, int honap) {
+    return haviRekordok(haviMasolat<T>(tove, honap));
+}
 using HaviMunkaido = HaviRekordok<HMItype>;
 using HaviTetelek = HaviRekordok<JRtype>;
+// The item rows of the month's read copy that one of `eredmenyek` (the
+// month's results) carries, by relationship: the rows of a storing that did
+// not finish are left out.
+HaviTetelek haviTetelek(int honap, const std::vector<BJtype>& eredmenyek);
 
 // The four filters of the dialog on one work data (and the relationship's
 // kind); EIRSZ is compared whole after trimming.

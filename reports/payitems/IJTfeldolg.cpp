@@ -9,6 +9,7 @@
 #include "core/files/Nyitas.h"
 #include "core/legal/Jogviszonyok.h"
 #include "core/records/Berrekordok.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/relations/JogviszonyAdatok.h"
@@ -162,9 +163,10 @@ void IJTfeldolg(const IJTszuro& szuro, const std::function<void(int)>& csik) {
             }
         }
 
+        // The rows of the month's results (a storing that did not finish left none).
         FileHelyire(haviFajl(y, "BERD", m), true);
-        const std::vector<JRtype> jr =
-            rendezettJogcimek(protokollRekordok<JRtype>(haviFajl(p, "BERD", m), IOHiba));
+        const std::vector<JRtype> jr = rendezettJogcimek(
+            eredmenyesSorok(protokollRekordok<JRtype>(haviFajl(p, "BERD", m), IOHiba), bj));
         std::vector<std::string> kod(jr.size());
         for (std::size_t i = 0; i < jr.size(); ++i) {
             const JRtype& r = jr[i];

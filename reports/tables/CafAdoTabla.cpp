@@ -22,6 +22,7 @@
 #include "core/print/NyomtFejlec.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Berrekordok.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
@@ -88,7 +89,7 @@ BJtype uresEredmeny() {
 struct CafHonap {
     std::unordered_map<std::uint64_t, std::vector<const JRtype*>> sorok;  // by relationship
     std::unordered_map<std::uint64_t, std::vector<const BJtype*>> eredmenyek;
-    std::vector<JRtype> berd;
+    std::vector<JRtype> berd;  // the rows the month's results carry
     std::vector<BJtype> berj;
 };
 
@@ -145,7 +146,8 @@ void CafLista::futtatas(RiportFutas& futas) {
     for (int h = f_; h <= t_; ++h) {
         CafHonap& ch = honapok[h];
         ch.berj = protokollRekordok<BJtype>(haviFajl(y, "BERJ", h), IOHiba);
-        ch.berd = protokollRekordok<JRtype>(haviFajl(m, "BERD", h), IOHiba);
+        ch.berd =
+            eredmenyesSorok(protokollRekordok<JRtype>(haviFajl(m, "BERD", h), IOHiba), ch.berj);
         for (const BJtype& b : ch.berj)
             ch.eredmenyek[jogviszonyKulcs(b.ssz, b.jvssz)].push_back(&b);
         for (const JRtype& r : ch.berd)

@@ -13,6 +13,7 @@
 #include "core/print/NyomtFejlec.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Dolgozo.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/records/Munkaadat.h"
 #include "core/records/Munkaido.h"
 #include "core/sort/Quicksort.h"
@@ -115,8 +116,8 @@ AesJmunka AesJepites(int kezd, int vege) {
     JVrek = mentett;
 
     for (int m = kezd; m <= vege; ++m) {
-        const std::vector<JRtype> berd = aesjHaviMasolat<JRtype>("BERD", m);
         std::vector<BJtype> berj = aesjHaviMasolat<BJtype>("BERJ", m);
+        const std::vector<JRtype> berd = eredmenyesSorok(aesjHaviMasolat<JRtype>("BERD", m), berj);
         const std::vector<HMItype> hmid = aesjHaviMasolat<HMItype>("HMID", m);
         for (BJtype& bj : berj) {
             auto jv = jvIndex.find(aesjKulcs(bj.ssz, bj.jvssz));

@@ -20,6 +20,11 @@ const std::string NINCS_9 =
 
 class CafAdoTeszt : public RiportTeszt {
   protected:
+    // The year written with a result for every item row that has none.
+    void iras() {
+        ev.hordozoEredmenyek();
+        RiportTeszt::iras();
+    }
     static CafAdoErtekek idoszak(int tetel, bool reszletes = false, const std::string& irsz = "") {
         CafAdoErtekek p;
         p.CBhonap = tetel;

@@ -1,7 +1,9 @@
-// The item rows of a storing that did not finish (rows written, no result):
-// every reader of a month's rows gives the same figures as for the month
-// without them, through the pay-item collection, the monthly summary, the
-// earnings collection and the stored pay-item browser.
+// The item rows of a storing that did not finish (rows and working-time claim
+// written, no result): every reader of a month's rows gives the same figures
+// as for the month without them, through the pay-item collection, the monthly
+// summary, the earnings collection, the stored pay-item browser, the tax and
+// contribution tables, the cafeteria tax table, the periodic pay-item table,
+// the costs by work number and the lost-time and employment tables.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,7 +15,13 @@
 #include "core/records/EredmenyKulcsok.h"
 #include "payroll/browse/HJRbongeszo.h"
 #include "reports/collect/JogcimGyujtes.h"
+#include "reports/labour/MunkaidoTablak.h"
 #include "reports/monthly/JogcimHavi.h"
+#include "reports/payitems/IdoszakiJogcimTabla.h"
+#include "reports/splits/Munkaszamlistak.h"
+#include "reports/tables/CafAdoTabla.h"
+#include "reports/tax/AdoesJarulek.h"
+#include "reports/tax/AesJtabla.h"
 #include "tests/support/RiportEv.h"
 
 namespace lbx::test {
@@ -34,6 +42,9 @@ class FelbeMaradtSorok : public RiportTeszt {
         ev.sor(3, 1, "1181", 50000, 2);
         ev.eredmeny(3, 3, 100000);
         ev.sor(3, 3, "1101", 100000);
+        // The working time of March, employee 2's claimed by its storing.
+        for (Integer ssz : {1, 2, 3}) ev.hmid[3].push_back(hmiHonap(ssz, 1, 1, 1, 3));
+        ev.mszh[3] = {mszhRekord(1, 1, "A", 100), mszhRekord(2, 1, "A", 100)};
     }
     // The rows of storings that died before their result: employee 1's
     // third computation and a first one of employee 2.
@@ -42,6 +53,11 @@ class FelbeMaradtSorok : public RiportTeszt {
         ev.sor(3, 1, "1141", 4000, 3);
         ev.sor(3, 2, "1101", 90000, 1);
         ev.sor(3, 2, "4101", 13500, 1);
+        ev.sor(3, 2, "2122", 1300, 1);
+        ev.sor(3, 2, "2111", 9000, 1).sz_alap = 90000;
+        ev.sor(3, 2, "1221", 5000, 1);
+        ev.sor(3, 2, "8501", 20000, 1);
+        ev.sor(3, 1, "1102", 0, 3).szorzo = 8;
     }
 };
 
@@ -75,6 +91,56 @@ TEST_F(FelbeMaradtSorok, ReadersOfTheMonthPassOverRowsNoResultCarries) {
              std::string s;
              for (const std::string& sor : hjr::ListaBetoltes(3, {})) s += sor + "\n";
              return s;
+         }},
+        // These two start from the results and find their rows by key.
+        {"AdoesJarulekTabla",
+         [this] {
+             AJTertekek p;
+             p.CBkezd = p.CBvege = 3;
+             AdoesJarulekTabla(p);
+             return nyomtatas();
+         }},
+        {"BeradatokKoltsegviselonkent",
+         [this] {
+             BeradatokKoltsegviselonkent(3);
+             return nyomtatas();
+         }},
+        {"aesj::AdoalapTabla",
+         [this] {
+             ui->expectMessage("Dolgozó ssz.: 9");
+             aesj::AdoalapTabla({3, 3});
+             return nyomtatas();
+         }},
+        {"CafAdotablaUj",
+         [this] {
+             CafAdoErtekek p;
+             p.CBhonap = 3;
+             p.CBreszletes = true;
+             p.EDatum = "2025.04.10";
+             ui->expectMessage("Nem találom a dolgozó (9) alap adatait!");
+             CafAdotablaUj(p);
+             return nyomtatas();
+         }},
+        {"IJTfeldolg",
+         [] {
+             IJTfeldolg({});
+             std::string s;
+             for (int i = 0; i < IJTdarab; ++i) {
+                 s += IJTtabla[i].kod;
+                 for (const IJThonap& h : IJTtabla[i].honap) s += " " + std::to_string(h.osszeg);
+                 s += "\n";
+             }
+             return s;
+         }},
+        {"KiesoIdoTabla",
+         [this] {
+             KiesoIdoTabla(3, 3, {});
+             return nyomtatas();
+         }},
+        {"FoglalkoztatoTabla",
+         [this] {
+             FoglalkoztatoTabla(3, 3, {});
+             return nyomtatas();
          }},
     };
     for (const Olvaso& o : olvasok) {

@@ -22,6 +22,11 @@ namespace {
 
 class IJTteszt : public RiportTeszt {
   protected:
+    // The year written with a result for every item row that has none.
+    void iras() {
+        ev.hordozoEredmenyek();
+        RiportTeszt::iras();
+    }
     static const IJTtype& sor(const std::string& kod) {
         for (int i = 0; i < IJTdarab; ++i)
             if (IJTtabla[i].kod == kod) return IJTtabla[i];

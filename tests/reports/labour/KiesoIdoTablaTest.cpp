@@ -45,6 +45,7 @@ class KiesoIdoTeszt : public RiportTeszt {
         ev.sor(m, ssz, kod, 0).szorzo = mennyiseg;
     }
     std::string futtatas(int tol, int ig, const FTertekek& sz = FTertekek()) {
+        ev.hordozoEredmenyek();  // the items of tetel() with their results
         iras();
         KiesoIdoTabla(tol, ig, sz);
         return toUtf8(nyomtatas());
