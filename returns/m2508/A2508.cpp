@@ -1,0 +1,168 @@
+// The 2508A cover sheet and quarterly sheet.
+#include "returns/m2508/A2508.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/legal/EvesOsszegek.h"
+#include "core/legal/Jogcimek.h"
+#include "core/legal/Kodszovegek.h"
+#include "core/records/Beallitasrekordok.h"
+#include "core/records/Dolgozo.h"
+#include "core/records/Jogviszony.h"
+#include "core/text/Szovegek.h"
+#include "platform/Ui.h"
+#include "returns/anyk/Masolatok.h"
+
+namespace lbx {
+
+namespace {
+
+// The pay-item groups of the quarterly sheet by the beginning of the code.
+enum Csoport { C8501, C8509, C8598, C85041, C85042, C85051, C85052, CSOPORTOK };
+
+int csoport(const std::string& kod) {
+    auto kezd = [&kod](const char* e) { return kod.rfind(e, 0) == 0; };
+    if (kezd("8501")) return C8501;
+    if (kezd("8509")) return C8509;
+    if (kezd("8598") || kezd("8599")) return C8598;
+    if (kezd("85041")) return C85041;
+    if (kezd("85042")) return C85042;
+    if (kezd("85051")) return C85051;
+    if (kezd("85052")) return C85052;
+    return -1;
+}
+
+// Fringe benefits are taxed on their value, certain specified benefits on
+// 118 % of it.
+constexpr double KULCS_BEREN_KIVULI = 0.15;
+constexpr double KULCS_EGYES_MEGHATAROZOTT = 0.15 * 1.18;
+
+double csoportKulcs(int c) {
+    return c == C85041 || c == C85051 ? KULCS_BEREN_KIVULI : KULCS_EGYES_MEGHATAROZOTT;
+}
+
+std::string kozteruletJelleg(Integer i) {
+    if (i < 0 || i >= static_cast<Integer>(KOZTERULET_JELLEGEK.size())) return {};
+    return allando(KOZTERULET_JELLEGEK[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace
+
+double A0101adoEzer(double x) { return Kerekit(0, x / 1000 + 0.0001); }
+
+double A0101csoportAdo(double x, double kulcs) { return Kerekit(0, x / 1000 * kulcs + 0.0001); }
+
+void UjAelolap(ABEVeVezerlok& v, int m, MezoSorok& s, std::string& info, bool CegbenCsakEFOvolt) {
+    s.torles();
+    info = std::to_string(m) + ". hónap";
+    const ABEVCONFtype& a = ABEVCONFrek;
+    s.mezo(7559, adoszamErtek(a.adoszam));
+    s.mezo(7576, adoszamErtek(a.jogeado));
+    if (!Levag(a.vez_nev1.get()).empty()) {
+        s.mezo(8965, szoveg(a.adoazon));
+        s.mezo(6275, szoveg(a.titulus1));
+        s.mezo(14807, szoveg(a.vez_nev1));
+        s.mezo(14808, szoveg(a.ker_nev1));
+        s.mezo(20036, szoveg(a.titulus2));
+        s.mezo(20037, szoveg(a.vez_nev2));
+        s.mezo(20038, szoveg(a.ker_nev2));
+    } else {
+        s.mezo(7560, szoveg(a.cegnev));
+    }
+    if (a.kulfoldi) {
+        s.mezo(20709, JEL_X);
+        s.mezo(20710, szoveg(a.kulf_all));
+    }
+    s.mezo(7561, szoveg(a.all_irsz));
+    s.mezo(7562, szoveg(a.all_varos));
+    s.mezo(7563, szoveg(a.all_utca));
+    s.mezo(7564, kozteruletJelleg(a.all_jell));
+    s.mezo(7565, szoveg(a.all_hazsz));
+    s.mezo(7566, szoveg(a.all_epul));
+    s.mezo(7567, szoveg(a.all_lh));
+    s.mezo(7568, szoveg(a.all_em));
+    s.mezo(7569, szoveg(a.all_ajto));
+    s.mezo(7571, szoveg(a.uinev));
+    s.mezo(7570, szoveg(a.telefon));
+    s.mezo(7572, datumErtek(v.Ekezd));
+    s.mezo(7573, datumErtek(v.Evege));
+    const char* tipus = nullptr;
+    if (v.CBbevJelleg == BEVALLAS_ONELLENORZES) {
+        s.mezo(13098, JEL_ONELL);
+        tipus = "Önellenőrzés";
+    } else if (v.CBbevJelleg == BEVALLAS_HELYESBITES) {
+        s.mezo(13098, JEL_HELYESB);
+        tipus = "Helyesbítés";
+    }
+    if (tipus)
+        ui().message(std::string("FIGYELEM!\n\n") + tipus +
+                     " bevallás típus van kiválasztva, ezért így kerül átadásra a 08 felé! "
+                     "Ellenőrizze az eredményt és az \"M\" lapokat!");
+    if (CegbenCsakEFOvolt) s.mezo(24484, JEL_X);
+    if (KIVAhonap(m)) s.mezo(24279, JEL_X);
+}
+
+void UjA0101(ABEVeVezerlok&, int m, MezoSorok& s) {
+    const std::vector<DRtype> dolgozok = masolatEvRekordok<DRtype>("DOLGADAT.DTA");
+    const std::vector<JVtype> jogviszonyok = masolatEvRekordok<JVtype>("JOGVISZ.DTA");
+    std::unordered_set<Integer> vannak;
+    for (const DRtype& d : dolgozok) vannak.insert(d.ssz);
+
+    double BerenKivSZJA = 0, BerenKivSzocho = 0, EgyesMeghatSZJA = 0, EgyesMeghatSzocho = 0;
+    double csoportok[CSOPORTOK] = {};
+    const std::size_t n = jogviszonyok.size();
+    for (int k = m - 2; k <= m; ++k) {
+        const std::vector<BJtype> berj = masolatEvRekordok<BJtype>("BERJ" + ketJegy(k) + ".DTA");
+        const std::vector<JRtype> berd = masolatEvRekordok<JRtype>("BERD" + ketJegy(k) + ".DTA");
+        for (std::size_t i = 0; i < n; ++i) {
+            ui().progressStep(static_cast<int>(parosKerekites(100.0 * i / n)));
+            const JVtype& jv = jogviszonyok[i];
+            if (!vannak.count(jv.ssz)) {
+                ui().message(
+                    "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
+                continue;
+            }
+            for (const BJtype& b : berj) {
+                if (b.ssz != jv.ssz || b.jvssz != jv.jvssz) continue;
+                BerenKivSZJA += b.BerenKivSZJA;
+                BerenKivSzocho += b.BerenKivSzocho;
+                EgyesMeghatSZJA += b.EgyesMeghatSZJA;
+                EgyesMeghatSzocho += b.EgyesMeghatSzocho;
+            }
+            for (const JRtype& r : berd) {
+                if (r.ssz != jv.ssz || r.jvssz != jv.jvssz) continue;
+                const int c = csoport(kodSzoveg(r));
+                if (c >= 0) csoportok[c] += r.sz_ert;
+            }
+        }
+    }
+
+    const double BSZ = A0101adoEzer(BerenKivSZJA);
+    const double ESZ = A0101adoEzer(EgyesMeghatSZJA);
+    const double BSC = A0101adoEzer(BerenKivSzocho);
+    const double ESC = A0101adoEzer(EgyesMeghatSzocho);
+    double g[CSOPORTOK];
+    for (int c = 0; c < CSOPORTOK; ++c) g[c] = A0101csoportAdo(csoportok[c], csoportKulcs(c));
+    auto csoportSor = [&](int id, int c) {
+        if (csoportok[c] != 0) s.mezo(id, osszegErtek(g[c]));
+    };
+    csoportSor(25031, C85042);
+    csoportSor(25032, C85041);
+    csoportSor(25033, C85052);
+    csoportSor(25034, C85051);
+    if (ESZ != 0)
+        s.mezo(25029, osszegErtek(ESZ - g[C85042] - g[C85052] - g[C8501] - g[C8509] - g[C8598]));
+    if (BSZ != 0) s.mezo(25030, osszegErtek(BSZ - g[C85041] - g[C85051]));
+    if (ESZ != 0) s.mezo(19930, osszegErtek(ESZ));
+    if (BSZ != 0) s.mezo(19931, osszegErtek(BSZ));
+    if (BSC + ESC != 0) s.mezo(25019, osszegErtek(BSC + ESC));
+    if (ESZ != 0 || BSZ != 0)
+        ui().message("FIGYELEM!!! Kérem ellenőrizze a " + resz(EvSzam, 2, 2) +
+                     "08A-01-01 lapon a cafeteria SZJA megbontását (a Cafeteria adó tábla "
+                     "alapján)!");
+}
+
+}  // namespace lbx
