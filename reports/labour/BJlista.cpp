@@ -116,6 +116,17 @@ BJlistaEredmeny BJlistaBetoltes(bool toroltlista, int honap, const BJlistaSzurok
     return e;
 }
 
+bool BJlistaRekord(const std::string& fajl, std::int64_t rekord) {
+    RecordFile f(sizeof(BJtype));
+    f.assign(fajl);
+    if (rekord < 0 || f.tryOpen() != IOEredmeny::Rendben) return false;
+    ZarasVegen zaras(f);
+    if (rekord >= f.count()) return false;
+    f.seek(rekord);
+    f.read(&BJrek);
+    return true;
+}
+
 std::string BJtetelSzoveg(int kijelolt, int darab) {
     return std::to_string(kijelolt + 1) + "/" + std::to_string(darab);
 }

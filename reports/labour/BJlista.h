@@ -44,6 +44,10 @@ struct BJlistaEredmeny {
 // program folder's company year, each record's period start set to its month.
 BJlistaEredmeny BJlistaBetoltes(bool toroltlista, int honap, const BJlistaSzurok& szurok);
 
+// Record `rekord` of the listed file into BJrek (what the double click shows);
+// false when the file has no such record.
+bool BJlistaRekord(const std::string& fajl, std::int64_t rekord);
+
 // The position label: selected index + 1 "/" lines.
 std::string BJtetelSzoveg(int kijelolt, int darab);
 

@@ -9,10 +9,12 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
+#include "core/gates/Kapuk.h"
 #include "core/people/Nevek.h"
 #include "core/records/Dolgozo.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
+#include "platform/Ui.h"
 
 namespace lbx {
 namespace {
@@ -108,6 +110,17 @@ TKMtorlesEredmeny TKMtorles(std::int64_t rekord, const TKMtype& vart) {
             return true;
         });
     return e;
+}
+
+bool TKMtorlesKerdessel(std::int64_t rekord, const TKMtype& vart) {
+    ui().message("Ügyfél nem teheti meg, csak nekem!");
+    if (!BiztosanKerdes()) return false;
+    if (TKMtorles(rekord, vart) == TKMtorlesEredmeny::Elavult) {
+        ui().message("A lista elavult, töltse be újra!");
+        return false;
+    }
+    ui().message("törlés után korrigálni kell a hátralévő összeget");
+    return true;
 }
 
 }  // namespace lbx

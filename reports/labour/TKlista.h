@@ -48,5 +48,9 @@ enum class TKMtorlesEredmeny { Torolve, Elavult };
 // listed one), appending it to TOROLTTARTKOTMOZG.DTA first, in one replace
 // under the file's lock; otherwise nothing changes.
 TKMtorlesEredmeny TKMtorles(std::int64_t rekord, const TKMtype& vart);
+// The delete button's flow: "Ügyfél nem teheti meg, csak nekem!", the
+// confirmation, the delete and its closing message (or, when the list is out
+// of date, "A lista elavult, töltse be újra!"); true when the record went.
+bool TKMtorlesKerdessel(std::int64_t rekord, const TKMtype& vart);
 
 }  // namespace lbx

@@ -20,6 +20,7 @@
 #include "core/records/Munkaido.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "shell/registry/UrlapNyitok.h"
 
 namespace lbx {
 namespace {
@@ -164,6 +165,12 @@ std::string AdatEllenorzesUzenet(int hibas, bool javit) {
            "lévő adatokat. A program forgalmazója nem vállal felelősséget az adatbázis "
            "hibájából adódó közvetlen vagy közvetett kárért. Szükség esetén kérjen segítséget "
            "az Ügyfélszolgálattól.";
+}
+
+void AdatEllenorzesKerdesekkel(int honap) {
+    const bool javit = ui().ask("Javíthatom automatikusan az adatbázist?");
+    if (javit && ui().ask("Készítsünk előtte egy biztonsági mentést?")) UrlapMegnyitas("TMForm");
+    ui().message(AdatEllenorzesUzenet(AdatEllenorzes(honap, javit), javit));
 }
 
 HianyzoJVtorlesEredmeny HianyzoJVtorlesFuttatas(void (*lepes)(int honap)) {

@@ -21,6 +21,10 @@ namespace lbx {
 int AdatEllenorzes(int honap, bool javit);
 // The closing report of the data check.
 std::string AdatEllenorzesUzenet(int hibas, bool javit);
+// The data check behind the browser's button: "Javíthatom automatikusan az
+// adatbázist?" and, on Yes, "Készítsünk előtte egy biztonsági mentést?" (Yes
+// shows the backup form first); then the check and its report.
+void AdatEllenorzesKerdesekkel(int honap);
 
 // What the clean-up removed.
 struct HianyzoJVtorlesEredmeny {

@@ -7,6 +7,7 @@
 #include "reports/ui/labour/LetszamUrlapok.h"
 #include "reports/ui/labour/MunkaListaUrlapok.h"
 #include "reports/ui/labour/MunkaugyiUrlapok.h"
+#include "reports/ui/labour/TaroltBongeszok.h"
 #include "reports/ui/monthly/JHOurlapok.h"
 #include "reports/ui/register/RegiszterUrlapok.h"
 #include "reports/ui/splits/MSZurlapok.h"
@@ -29,6 +30,7 @@ void reportsUrlapokRegisztralasa(QWidget* szulo) {
     letszamUrlapokRegisztralasa(szulo, host);
     munkaugyiListakRegisztralasa(szulo);
     munkaListaUrlapokRegisztralasa(szulo);
+    taroltBongeszokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
