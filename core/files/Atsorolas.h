@@ -34,7 +34,11 @@ void zaroltModositas(const std::string& utvonal, Fn&& fn) {
     IOEredmeny r{};
     nyitasProtokoll(f, r);
     RecordFile::Lock zar(f);
-    std::vector<T> recs = f.readAll<T>();
+    std::vector<T> recs;
+    {
+        const RecordView v = f.view();
+        if (v.count() > 0) recs.assign(&v.as<T>(0), &v.as<T>(0) + v.count());
+    }
     if (fn(recs)) f.replaceAll(recs);
 }
 
@@ -49,16 +53,19 @@ std::size_t atsorolas(const std::string& fo, const std::string& archiv, Fn&& sor
     letrehozHaNincs(archiv);
     std::size_t archivalt = 0;
     zaroltModositas<T>(fo, [&](std::vector<T>& recs) {
-        std::vector<T> marad, ki;
-        for (const T& r : recs) {
-            const Sors s = sors(r);
-            if (s == Sors::Marad) marad.push_back(r);
-            if (s == Sors::Archiv) ki.push_back(r);
+        std::vector<T> ki;
+        std::size_t marad = 0;
+        for (std::size_t i = 0; i < recs.size(); ++i) {
+            const Sors s = sors(static_cast<const T&>(recs[i]));
+            if (s == Sors::Archiv) ki.push_back(recs[i]);
+            if (s != Sors::Marad) continue;
+            if (marad != i) recs[marad] = recs[i];
+            ++marad;
         }
-        if (marad.size() == recs.size()) return false;
+        if (marad == recs.size()) return false;
         hozzafuz(archiv, ki);
         archivalt = ki.size();
-        recs = std::move(marad);
+        recs.resize(marad);
         return true;
     });
     return archivalt;

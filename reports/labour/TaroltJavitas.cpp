@@ -51,6 +51,18 @@ std::uint64_t javitasKulcs(const T& r) {
     return javitasKulcs4(r.ssz, r.jvssz, r.JVMssz, r.hanyadik);
 }
 
+// Calls `fn` with every record of the file (created empty when missing),
+// straight from its mapping.
+template <class T, class Fn>
+void javitasBejaras(const std::string& utvonal, Fn&& fn) {
+    RecordFile f(sizeof(T));
+    f.assign(utvonal);
+    nyitasProtokoll(f, IOHiba);
+    const RecordView v = f.view();
+    f.close();
+    for (std::size_t i = 0; i < v.count(); ++i) fn(v.as<T>(i));
+}
+
 // The work data, relationships and employees of the read copies.
 class JavitasTorzsek {
   public:
@@ -89,8 +101,9 @@ void javitasHonap(int honap, const JavitasTorzsek& t, HianyzoJVtorlesEredmeny& e
     letrehozHaNincs(hmid);
 
     std::unordered_set<std::uint64_t> sorKulcsok;
-    for (const JRtype& r : protokollRekordok<JRtype>(berd, IOHiba))
+    javitasBejaras<JRtype>(berd, [&](const JRtype& r) {
         if (r.ssz > 0) sorKulcsok.insert(javitasKulcs(r));
+    });
 
     // A result of a key its rows name goes when it fails while no result of
     // that key has passed yet (in file order); one no row names stays.
@@ -110,10 +123,10 @@ void javitasHonap(int honap, const JavitasTorzsek& t, HianyzoJVtorlesEredmeny& e
 
     // What remains of the results, read again: a result written meanwhile counts.
     std::unordered_set<std::uint64_t> maradt, maradtAtment;
-    for (const BJtype& b : protokollRekordok<BJtype>(berj, IOHiba)) {
+    javitasBejaras<BJtype>(berj, [&](const BJtype& b) {
         maradt.insert(javitasKulcs(b));
         if (b.ssz > 0 && t.megvan(b.ssz, b.jvssz, b.JVMssz)) maradtAtment.insert(javitasKulcs(b));
-    }
+    });
 
     int reszletezo = 0;
     atsorolas<JRtype>(berd, javitasFajl("TBRD", honap), [&](const JRtype& r) {
