@@ -27,6 +27,7 @@
 #include "core/records/Munkaido.h"
 #include "platform/Paths.h"
 #include "reports/labour/TaroltJavitas.h"
+#include "tests/reports/TaroltFajlok.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/RekordonkentFajl.h"
 #include "tests/support/RiportEv.h"
@@ -103,14 +104,6 @@ Ev& ev(int n) {
     e->beallit();
     e->visszaallit();
     return *e;
-}
-
-// Every file of the year's folder with its bytes.
-std::map<std::string, std::string> mappaKep() {
-    std::map<std::string, std::string> kep;
-    for (const auto& f : fs::directory_iterator(adatEvKonyvtar(EvSzam)))
-        kep[f.path().filename().string()] = readFile(f.path().string());
-    return kep;
 }
 
 template <class A, class B>

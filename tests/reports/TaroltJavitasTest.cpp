@@ -3,8 +3,6 @@
 // with real files (the concurrency cases: heavy/TaroltJavitasFolyamatTest.cpp).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -27,14 +25,6 @@ std::vector<Integer> kodok(const char* tove, int honap) {
     std::vector<Integer> v;
     for (const T& r : rekordok<T>(tove, honap)) v.push_back(r.ssz);
     return v;
-}
-
-// Every file of the company-year folder with its bytes.
-std::map<std::string, std::string> mappaKep() {
-    std::map<std::string, std::string> kep;
-    for (const auto& f : std::filesystem::directory_iterator(adatEvKonyvtar(EvSzam)))
-        kep[f.path().filename().string()] = readFile(f.path().string());
-    return kep;
 }
 
 std::string maiKod() {

@@ -13,9 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <filesystem>
-#include <map>
-
 #include "core/files/Atsorolas.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -42,14 +39,6 @@
 namespace lbx::test {
 namespace {
 
-// Every file of the company-year folder with its bytes.
-std::map<std::string, std::string> mappaKep() {
-    std::map<std::string, std::string> kep;
-    for (const auto& f : std::filesystem::directory_iterator(adatEvKonyvtar(EvSzam)))
-        kep[f.path().filename().string()] = readFile(f.path().string());
-    return kep;
-}
-
 std::vector<Integer> kodok(const char* tove, int honap) {
     std::vector<Integer> v;
     for (const BJtype& b : rekordok<BJtype>(tove, honap)) v.push_back(b.ssz);
@@ -67,6 +56,19 @@ int& nyitoCsonk(const std::string& nev, std::function<void()> fn = {}) {
         return v;
     });
     return *db;
+}
+
+// The relationship chooser, offered every relationship, choosing (ssz, jvssz).
+void jvValaszto(Integer ssz, Integer jvssz) {
+    urlapNyitoRegisztralas<szerzodes::JVvalForm>(
+        [ssz, jvssz](const szerzodes::JVvalForm::Be& be, bool) {
+            EXPECT_EQ(be.szures, 0);
+            JVrek.ssz = ssz;
+            JVrek.jvssz = jvssz;
+            SzerzodesValasz<szerzodes::JVvalForm> v;
+            v.ok = true;
+            return v;
+        });
 }
 
 class BJlistaFormTeszt : public RiportTeszt {
@@ -138,14 +140,7 @@ TEST_F(BJlistaFormTeszt, F1FillsTheBoxesAndADoubleClickShowsTheListedRecord) {
     TBJlistaForm f;
     f.show();
     honap(f, 3);
-    urlapNyitoRegisztralas<szerzodes::JVvalForm>([](const szerzodes::JVvalForm::Be& be, bool) {
-        EXPECT_EQ(be.szures, 0);
-        JVrek.ssz = 2;
-        JVrek.jvssz = 1;
-        SzerzodesValasz<szerzodes::JVvalForm> v;
-        v.ok = true;
-        return v;
-    });
+    jvValaszto(2, 1);
     billentyu(f.EJV, Qt::Key_F1);
     EXPECT_EQ(f.ESSZ->text(), QStringLiteral("2"));
     EXPECT_EQ(f.EJV->text(), QStringLiteral("1"));
@@ -286,12 +281,7 @@ TEST_F(TKformTeszt, TheDeductionBrowsersFiltersAndPosition) {
     EXPECT_EQ(f.Lista->Kijelolt(), 1);
     EXPECT_EQ(f.TetelLabel->text(), QStringLiteral("2/3 tétel"));
 
-    urlapNyitoRegisztralas<szerzodes::JVvalForm>([](const szerzodes::JVvalForm::Be&, bool) {
-        JVrek.ssz = 42;
-        SzerzodesValasz<szerzodes::JVvalForm> v;
-        v.ok = true;
-        return v;
-    });
+    jvValaszto(42, 1);
     billentyu(f.ESsz, Qt::Key_F1);
     EXPECT_EQ(f.ESsz->text(), QStringLiteral("42"));
 }
