@@ -101,7 +101,8 @@ void DolgSzabLista(const HonapBeErtekek& p) {
     FileHelyire(pathJoin({y, "CSALSZAB.DTA"}), false);
     for (int m = 1; m <= 12; ++m) {
         for (auto [f, tove, nyitas] : {std::tuple{&HMIDfile, "HMID", &HMIDnyitas},
-                                       std::tuple{&BERDfile, "BERD", &BERDnyitas}}) {
+                                       std::tuple{&BERDfile, "BERD", &BERDnyitas},
+                                       std::tuple{&BERJfile, "BERJ", &BERJnyitas}}) {
             f->assign(haviFajl(y, tove, m));
             nyitas();
             f->close();
@@ -120,7 +121,7 @@ void DolgSzabLista(const HonapBeErtekek& p) {
     for (int m = p.CBhoKezd; m <= p.CBhoVege; ++m) {
         if (m < 1 || m > 12) continue;
         munkaidok[m] = haviRekordok<HMItype>("HMID", m);
-        tetelek[m] = haviRekordok<JRtype>("BERD", m);
+        tetelek[m] = haviTetelek(m, haviMasolat<BJtype>("BERJ", m));
     }
 
     const std::string szuro = p.EMHirsz;

@@ -3,7 +3,8 @@
 // as for the month without them, through the pay-item collection, the monthly
 // summary, the earnings collection, the stored pay-item browser, the tax and
 // contribution tables, the cafeteria tax table, the periodic pay-item table,
-// the costs by work number and the lost-time and employment tables.
+// the costs by work number, the lost-time and employment tables and the leave
+// summary.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "core/records/EredmenyKulcsok.h"
 #include "payroll/browse/HJRbongeszo.h"
 #include "reports/collect/JogcimGyujtes.h"
+#include "reports/labour/DolgSzabLista.h"
 #include "reports/labour/MunkaidoTablak.h"
 #include "reports/monthly/JogcimHavi.h"
 #include "reports/payitems/IdoszakiJogcimTabla.h"
@@ -58,6 +60,7 @@ class FelbeMaradtSorok : public RiportTeszt {
         ev.sor(3, 2, "1221", 5000, 1);
         ev.sor(3, 2, "8501", 20000, 1);
         ev.sor(3, 1, "1102", 0, 3).szorzo = 8;
+        ev.sor(3, 1, "1156", 1000, 3).szorzo = 2;
     }
 };
 
@@ -140,6 +143,15 @@ TEST_F(FelbeMaradtSorok, ReadersOfTheMonthPassOverRowsNoResultCarries) {
         {"FoglalkoztatoTabla",
          [this] {
              FoglalkoztatoTabla(3, 3, {});
+             return nyomtatas();
+         }},
+        {"DolgSzabLista",
+         [this] {
+             HonapBeErtekek p;
+             p.CBhoKezd = 1;
+             p.CBhoVege = 3;
+             ui->expectMessage("Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
+             DolgSzabLista(p);
              return nyomtatas();
          }},
     };

@@ -59,6 +59,7 @@ class DolgSzabListaTeszt : public RiportTeszt {
         return p;
     }
     std::string futas(const HonapBeErtekek& p, bool uzenet = true) {
+        ev.hordozoEredmenyek();  // the rows of sor() with their results
         iras();
         if (uzenet) ui->expectMessage(NINCS_DOLGOZO);
         DolgSzabLista(p);
