@@ -213,6 +213,8 @@ void Workbook::setTyped(int row, int col, std::string_view typed) {
 
 template <class F>
 void Workbook::overRange(int firstRow, int firstCol, int lastRow, int lastCol, F&& f) {
+    if (lastRow < firstRow) std::swap(firstRow, lastRow);
+    if (lastCol < firstCol) std::swap(firstCol, lastCol);
     for (int r = firstRow; r <= lastRow; ++r)
         for (int c = firstCol; c <= lastCol; ++c) f(at(r, c));
 }
@@ -258,6 +260,7 @@ void Workbook::setCurrency(int r1, int c1, int r2, int c2) {
 }
 
 void Workbook::setColumnWidth(int firstCol, int lastCol, double width) {
+    if (lastCol < firstCol) std::swap(firstCol, lastCol);
     for (int c = firstCol; c <= lastCol; ++c) sheets_[current_].widths[c] = width;
 }
 

@@ -9,6 +9,7 @@
 // activateSheet choose it); the active sheet is the one a spreadsheet shows
 // when it opens the saved file.
 //
+// A range is the rectangle between its two corners, given in either order.
 // Formats over a range: every cell of the range keeps the properties set on
 // it before, and a later setting of one property replaces the earlier one.
 // Cells of the range that hold nothing keep the format as empty formatted

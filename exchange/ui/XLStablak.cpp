@@ -3,9 +3,23 @@
 #include <utility>
 
 #include "exchange/XLSexportErtekek.h"
+#include "exchange/tables/AesJTabla.h"
 #include "shell/registry/UrlapNyitok.h"
 
 namespace lbx {
+
+namespace {
+
+void lepes(const std::string& nev, bool (*iro)(const XLSexportErtekek&)) {
+    urlapNyitoRegisztralas("TXLSexportForm." + nev, [iro](const UrlapKeres& k) {
+        UrlapValasz v;
+        v.megnyilt = true;
+        if (k.mutat) v.ok = iro(xlsErtekek(k));
+        return v;
+    });
+}
+
+}  // namespace
 
 XLSexportErtekek xlsErtekek(const UrlapKeres& k) {
     XLSexportErtekek p;
@@ -16,6 +30,6 @@ XLSexportErtekek xlsErtekek(const UrlapKeres& k) {
     return p;
 }
 
-void xlsTablakRegisztralasa(QWidget*) {}
+void xlsTablakRegisztralasa(QWidget*) { lepes("AesJTablaXLSX", AesJTablaXLSX); }
 
 }  // namespace lbx

@@ -3,9 +3,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace lbx::test {
 
@@ -152,6 +155,55 @@ const XlsxLap& XlsxFuzet::lap(const std::string& nev) const {
     for (const XlsxLap& l : lapok)
         if (l.nev == nev) return l;
     throw std::out_of_range("no sheet called " + nev);
+}
+
+std::string xlsxLenyomat(const XlsxFuzet& f) {
+    std::string ki;
+    char buf[64];
+    for (std::size_t i = 0; i < f.lapok.size(); ++i) {
+        const XlsxLap& l = f.lapok[i];
+        ki += "Munkalap: " + l.nev + (static_cast<int>(i) == f.aktiv ? " (aktív)" : "") + "\n";
+        std::vector<std::pair<int, std::string>> oszlopok;
+        for (const auto& [o, w] : l.oszlopSzelesseg) oszlopok.emplace_back(oszlopSzam(o), o);
+        std::sort(oszlopok.begin(), oszlopok.end());
+        if (!oszlopok.empty()) {
+            ki += "Szélesség:";
+            for (const auto& [n, o] : oszlopok) {
+                std::snprintf(buf, sizeof buf, " %s=%.2f", o.c_str(), l.szelesseg(o));
+                ki += buf;
+            }
+            ki += "\n";
+        }
+        std::vector<std::tuple<int, int, std::string>> cellak;
+        for (const auto& [ref, c] : l.cellak) {
+            std::string o;
+            int s = 0;
+            if (bontas(ref, o, s)) cellak.emplace_back(s, oszlopSzam(o), ref);
+        }
+        std::sort(cellak.begin(), cellak.end());
+        for (const auto& [s, o, ref] : cellak) {
+            const XlsxCella& c = l.cella(ref);
+            std::string jel;
+            if (!c.formula.empty()) jel += " " + c.formula;
+            if (c.felkover) jel += " félkövér";
+            if (c.dolt) jel += " dőlt";
+            if (!c.betuszin.empty() && c.betuszin != "000000") jel += " betű=" + c.betuszin;
+            if (!c.kitoltes.empty() && c.kitoltes != "000000") jel += " kitöltés=" + c.kitoltes;
+            if (!c.igazitas.empty()) jel += " " + c.igazitas;
+            if (!c.fuggoleges.empty() && c.fuggoleges != "bottom")
+                jel += " függőleges=" + c.fuggoleges;
+            if (c.tordeles) jel += " tördelt";
+            if (!c.vonalBal.empty() || !c.vonalJobb.empty() || !c.vonalFent.empty() ||
+                !c.vonalLent.empty())
+                jel += " vonal=" + c.vonalBal + "/" + c.vonalJobb + "/" + c.vonalFent + "/" +
+                       c.vonalLent;
+            if (!c.szamformatum.empty() && c.szamformatum != "General")
+                jel += " [" + c.szamformatum + "]";
+            if (c.tipus == 'e' && jel.empty()) continue;
+            ki += ref + " " + l.ertek(ref) + (jel.empty() ? "" : " |" + jel) + "\n";
+        }
+    }
+    return ki;
 }
 
 XlsxFuzet xlsxVisszaolvasas(const std::string& path) {

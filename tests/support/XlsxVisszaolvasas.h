@@ -72,6 +72,12 @@ struct XlsxFuzet {
 // false with the reason; the routine never fails the test by itself.
 XlsxFuzet xlsxVisszaolvasas(const std::string& path);
 
+// The whole workbook as text for a golden file: per sheet its name (and
+// whether it is active), its custom widths, then every cell that holds a
+// value or a format, row by row, with its value (as ertek()) and the
+// properties that differ from a plain cell.
+std::string xlsxLenyomat(const XlsxFuzet& f);
+
 // Column letter of a 1-based column number (1 -> "A", 27 -> "AA") and a
 // cell reference ("B", 3 -> "B3").
 std::string oszlopBetu(int oszlop);
