@@ -43,10 +43,11 @@ constexpr int SOROK = 10;  // item rows of a result
 
 // A company year of n employees with one relationship and work data each; in
 // every month a result of each with ten rows and its working time. Every
-// 40th employee lost the relationship (result, rows and working time go),
-// every 55th has rows without a result (the rows go); every 30th has the
-// working time of a month not computed yet (serial 0, kept while the
-// relationship exists), every 45th working time of a serial without result.
+// 40th employee lost the relationship (result, rows and working time go);
+// the rows of every 55th carry a serial without result (the rows go, the
+// result without rows stays); every 30th has the working time of a month not
+// computed yet (serial 0, kept while the relationship exists), every 45th
+// working time of a serial without result.
 struct Ev {
     TempDir dir;
     std::string minta;
@@ -67,13 +68,13 @@ struct Ev {
             std::vector<JRtype> berd;
             std::vector<HMItype> hmid;
             for (Integer ssz = 1; ssz <= n; ++ssz) {
-                if (ssz % 55) {
-                    BJtype b = berjRekord(ssz, 1, 1, 1);
-                    b.brutto = 300000 + ssz;
-                    berj.push_back(b);
-                }
+                BJtype b = berjRekord(ssz, 1, 1, 1);
+                b.brutto = 300000 + ssz;
+                berj.push_back(b);
+                const Integer sorHanyadik = ssz % 55 ? 1 : 2;
                 for (int k = 0; k < SOROK; ++k)
-                    berd.push_back(berdSor(ssz, 1, 1, 1, k ? "4101" : "1101", 1000 * k + ssz));
+                    berd.push_back(
+                        berdSor(ssz, 1, 1, sorHanyadik, k ? "4101" : "1101", 1000 * k + ssz));
                 hmid.push_back(hmiHonap(ssz, 1, 1, 1, m));
                 if (ssz % 30 == 0) hmid.push_back(hmiHonap(ssz, 1, 1, 0, m));
                 if (ssz % 45 == 0) hmid.push_back(hmiHonap(ssz, 1, 1, 2, m));
