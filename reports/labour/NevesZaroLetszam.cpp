@@ -15,6 +15,7 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "reports/host/RiportFutas.h"
+#include "reports/labour/Letszam.h"
 
 namespace lbx {
 
@@ -42,20 +43,9 @@ constexpr NzNegyedev NZ_NEGYEDEVEK[4] = {{"I. negyedév  ", ".03.31"},
                                          {"III. negyedév", ".09.30"},
                                          {"IV. negyedév ", ".12.31"}};
 
+// The labour statistics' kinds left out, and simplified employment too.
 bool nzKihagyott(Integer jelleg, Integer mido) {
-    switch (jelleg) {
-        case 16:
-        case 19:
-        case 48:
-        case 49:
-        case 50:
-        case 51:
-            return true;
-        case 4:
-            return mido == 3;
-        default:
-            return false;
-    }
+    return jelleg == 48 || munkaugyiKihagyott(jelleg, mido, false);
 }
 
 const std::string NZ_VONAL =
