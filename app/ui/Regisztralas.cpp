@@ -7,6 +7,7 @@
 #include "payroll/ui/Urlapok.h"
 #include "payslips/ui/Urlapok.h"
 #include "reports/ui/Urlapok.h"
+#include "returns/ui/Urlapok.h"
 #include "shell/ui/Foform.h"
 #include "shell/ui/Urlapok.h"
 
@@ -20,6 +21,7 @@ const std::vector<UrlapRegisztralo>& urlapRegisztralok() {
         {"payslips", [](TFoform& f) { payslipsUrlapokRegisztralasa(&f); }},
         {"reports", [](TFoform& f) { reportsUrlapokRegisztralasa(&f); }},
         {"certificates", [](TFoform& f) { certificatesUrlapokRegisztralasa(&f); }},
+        {"returns", [](TFoform& f) { returnsUrlapokRegisztralasa(&f); }},
         {"exchange", [](TFoform& f) { exchangeUrlapokRegisztralasa(&f); }},
         {"maintenance", [](TFoform& f) { maintenanceUrlapokRegisztralasa(&f); }},
     };

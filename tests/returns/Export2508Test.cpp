@@ -221,6 +221,8 @@ TEST_F(Export2508Teszt, AFolderWithoutListFilesStopsBeforeAnyEmployee) {
 
 TEST_F(Export2508Teszt, MarchTaxesFringeBenefitsAndCertainSpecifiedBenefitsApart) {
     v.CBhonap = 3;
+    v.Ekezd = "2025.03.01";
+    v.Evege = "2025.03.31";
     BJtype& b = ev.eredmeny(2, 1, 0);
     b.BerenKivSZJA = 750;
     b.EgyesMeghatSZJA = 3540;
@@ -233,6 +235,7 @@ TEST_F(Export2508Teszt, MarchTaxesFringeBenefitsAndCertainSpecifiedBenefitsApart
     uzenetek();
     UjExport2508(v, epito());
     const std::string a = exportFajl("IMP2508A_marcius_PELDAKFT.IMP");
+    EXPECT_TRUE(goldenEgyezik(a, "IMP2508A_marcius_PELDAKFT.IMP"));
     const std::string lap = a.substr(a.find("25031="));
     EXPECT_EQ(lap, "25031=4\r\n25032=1\r\n25029=0\r\n25030=0\r\n19930=4\r\n19931=1\r\n25019=3\r\n");
 }

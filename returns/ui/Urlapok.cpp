@@ -1,0 +1,10 @@
+// One call per family of return forms.
+#include "returns/ui/Urlapok.h"
+
+#include "returns/ui/taxpayer/ABEVtUrlapok.h"
+
+namespace lbx {
+
+void returnsUrlapokRegisztralasa(QWidget* szulo) { abevtUrlapokRegisztralasa(szulo); }
+
+}  // namespace lbx
