@@ -6,6 +6,7 @@
 #include "core/dates/Datumok.h"
 #include "core/text/Szovegek.h"
 #include "exchange/frame/XLSkeret.h"
+#include "exchange/tables/XLSnegyedevek.h"
 #include "platform/Workbook.h"
 
 namespace lbx {
@@ -34,8 +35,8 @@ const char* const AESJT_CIMEK[21] = {"Összevont SZJA alap",
 
 namespace {
 
-constexpr int SOROK = 21;
-using Osszegek = std::array<std::array<double, 17>, SOROK>;
+constexpr int AESJ_SOROK = 21;
+using Osszegek = std::array<std::array<double, 17>, AESJ_SOROK>;
 
 std::vector<std::string> cimek(std::vector<std::string> elol) {
     for (const char* c : AESJT_CIMEK) elol.emplace_back(c);
@@ -45,7 +46,7 @@ std::vector<std::string> cimek(std::vector<std::string> elol) {
 void honapLap(Workbook& wb, const std::vector<AesJTtype>& munka, int m, Osszegek& ossz) {
     wb.addSheet();
     wb.setSheetName(EkezetTelenites(HonapNev(m)));
-    const int utolsoOszlop = 3 + SOROK - 1;  // X
+    const int utolsoOszlop = 3 + AESJ_SOROK - 1;  // X
     XLSfejlec(wb, 0, 0, cimek({"Nyilv. sz.", "Dolgozó neve", "Jogv.ssz"}));
     wb.setFill(0, 0, 0, utolsoOszlop, szinRgb(XLS_FEJLEC_SZIN));
     wb.setBold(0, 0, 0, utolsoOszlop);
@@ -57,7 +58,7 @@ void honapLap(Workbook& wb, const std::vector<AesJTtype>& munka, int m, Osszegek
         wb.setNumber(sor, 0, r.ssz);
         wb.setText(sor, 1, r.nev.get());
         wb.setNumber(sor, 2, r.jvssz);
-        for (int k = 0; k < SOROK; ++k) {
+        for (int k = 0; k < AESJ_SOROK; ++k) {
             const double x = r.osszeg[k][m - 1];
             wb.setNumber(sor, 3 + k, x);
             ossz[k][m - 1] += x;
@@ -72,26 +73,28 @@ void honapLap(Workbook& wb, const std::vector<AesJTtype>& munka, int m, Osszegek
     wb.setCurrency(1, 3, utolso, utolsoOszlop);
 }
 
+struct OsszegRekord {
+    Osszegek& osszeg;
+};
+
 void osszesito(Workbook& wb, Osszegek& ossz) {
-    for (auto& o : ossz)
-        for (int q = 0; q < 4; ++q) o[13 + q] = o[3 * q] + o[3 * q + 1] + o[3 * q + 2];
+    OsszegRekord q{ossz};
+    negyedevOsszegek(q);
     wb.activateSheet(0);
-    const int utolsoOszlop = 1 + SOROK - 1;  // V
+    const int utolsoOszlop = 1 + AESJ_SOROK - 1;  // V
     XLSfejlec(wb, 0, 0, cimek({"Hónap"}));
     wb.setFill(0, 0, 0, utolsoOszlop, szinRgb(XLS_FEJLEC_SZIN));
     wb.setBold(0, 0, 0, utolsoOszlop);
-    static const char* const NEGYEDEVEK[4] = {"I. negyedév", "II. negyedév", "III. negyedév",
-                                              "IV. negyedév"};
     int sor = 1;
     auto osszegSor = [&](const std::string& cim, int elem) {
         wb.setText(sor, 0, cim);
-        for (int k = 0; k < SOROK; ++k) wb.setNumber(sor, 1 + k, ossz[k][elem]);
+        for (int k = 0; k < AESJ_SOROK; ++k) wb.setNumber(sor, 1 + k, ossz[k][elem]);
         return sor++;
     };
     for (int m = 1; m <= 12; ++m) {
         osszegSor(HonapNev(m), m - 1);
         if (m % 3 == 0) {
-            const int s = osszegSor(NEGYEDEVEK[m / 3 - 1], 13 + m / 3 - 1);
+            const int s = osszegSor(NEGYEDEV_NEVEK[m / 3 - 1], 13 + m / 3 - 1);
             wb.setFill(s, 0, s, utolsoOszlop, szinRgb(XLS_NEGYEDEV_SZIN));
         }
     }

@@ -4,6 +4,9 @@
 
 #include "exchange/XLSexportErtekek.h"
 #include "exchange/tables/AesJTabla.h"
+#include "exchange/tables/Berpotlekok.h"
+#include "exchange/tables/KIVATabla.h"
+#include "exchange/tables/SzocadoTabla.h"
 #include "shell/registry/UrlapNyitok.h"
 
 namespace lbx {
@@ -30,6 +33,11 @@ XLSexportErtekek xlsErtekek(const UrlapKeres& k) {
     return p;
 }
 
-void xlsTablakRegisztralasa(QWidget*) { lepes("AesJTablaXLSX", AesJTablaXLSX); }
+void xlsTablakRegisztralasa(QWidget*) {
+    lepes("AesJTablaXLSX", AesJTablaXLSX);
+    lepes("KIVATablaXLSX", KIVATablaXLSX);
+    lepes("SzocadoTablaXLSX", SzocadoTablaXLSX);
+    lepes("BerpotlekokXLSX", BerpotlekokXLSX);
+}
 
 }  // namespace lbx
