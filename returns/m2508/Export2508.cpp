@@ -16,6 +16,7 @@
 #include "platform/Ui.h"
 #include "returns/anyk/Masolatok.h"
 #include "returns/m2508/A2508.h"
+#include "returns/taxpayer/ABEVtorzs.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/registry/UrlapNyitok.h"
 
@@ -24,17 +25,6 @@ namespace lbx {
 namespace {
 
 std::string programFajl(const std::string& nev) { return pathJoin({ProgramKonyvtar, nev}); }
-
-void abevconfBeolvasas() {
-    ABEVCONFfile.assign(szintUtvonal(Szint::Y, "ABEVCONF.DTA"));
-    ABEVCONFnyitas();
-    ZarasVegen zaro(ABEVCONFfile);
-    std::vector<ABEVCONFtype> r = ABEVCONFfile.readAll<ABEVCONFtype>();
-    if (r.empty())
-        ABEVCONFnullazas();
-    else
-        ABEVCONFrek = r.front();
-}
 
 // The month's copies: BERJ and BERD refreshed where they exist, BERD copied
 // to its work copy BERDMUNKA.
@@ -114,8 +104,17 @@ void Button1Click() { UrlapMegnyitas("TMasolasForm", {{"mit", "2"}}); }
 
 void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
     const int m = v.CBhonap;
+    std::string olvasoUtvonal;
+    try {
+        olvasoUtvonal = allando(v.EOlvUtv);
+    } catch (const AnykKodlapHiba&) {
+        ui().message("Az olvasási útvonal (" + v.EOlvUtv +
+                     ") olyan karaktert tartalmaz, amelyet a lista fájl nem tud tárolni. "
+                     "Javítsa az útvonalat!");
+        return;
+    }
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
-    abevconfBeolvasas();
+    ABEVCONFbeolvasas();
     for (int k = 1; k <= m; ++k) haviMasolatok(k);
     FileHelyire(adatEvUtvonal("JOGVMUNK.DTA"), false);
     FileHelyire(adatEvUtvonal("JOGVISZ.DTA"), false);
@@ -143,7 +142,6 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
     const std::string hozzaadas = v.Eutvonal + hozzaadasListaNev(m, ceg);
     szovegFajlIras(implist, "");
     szovegFajlIras(hozzaadas, "");
-    const std::string olvasoUtvonal = allando(v.EOlvUtv);
 
     std::string implistSorok, hozzaadasSorok;
     std::vector<std::string> hianyzok;

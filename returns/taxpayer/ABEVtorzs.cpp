@@ -94,6 +94,17 @@ const std::array<const char*, 11> ABEV_TITULUSOK = {
 
 const std::vector<ABEVtMezo>& ABEVtMezok() { return MEZOK; }
 
+void ABEVCONFbeolvasas() {
+    ABEVCONFfile.assign(szintUtvonal(Szint::Y, "ABEVCONF.DTA"));
+    ABEVCONFnyitas();
+    ZarasVegen zaro(ABEVCONFfile);
+    std::vector<ABEVCONFtype> r = ABEVCONFfile.readAll<ABEVCONFtype>();
+    if (r.empty())
+        ABEVCONFnullazas();
+    else
+        ABEVCONFrek = r.front();
+}
+
 namespace abevt {
 
 std::string TevdatumUtvonal() { return szintUtvonal(Szint::C, "tevdatum.txt"); }
@@ -152,16 +163,7 @@ void Mentes(const ABEVtVezerlok& v) {
 }
 
 void FormActivate(ABEVtVezerlok& v) {
-    ABEVCONFfile.assign(szintUtvonal(Szint::Y, "ABEVCONF.DTA"));
-    ABEVCONFnyitas();
-    {
-        ZarasVegen zaro(ABEVCONFfile);
-        std::vector<ABEVCONFtype> r = ABEVCONFfile.readAll<ABEVCONFtype>();
-        if (r.empty())
-            ABEVCONFnullazas();
-        else
-            ABEVCONFrek = r.front();
-    }
+    ABEVCONFbeolvasas();
     Betoltes(v);
 }
 

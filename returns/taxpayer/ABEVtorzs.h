@@ -40,6 +40,10 @@ struct ABEVtVezerlok {
     std::string ETevVege;
 };
 
+// The record of ABEVCONF.DTA of the company year into ABEVCONFrek (the file
+// made with its default record when missing).
+void ABEVCONFbeolvasas();
+
 namespace abevt {
 
 // The citizenship line of a stored code: the first line of the country list

@@ -19,6 +19,7 @@
 #include "returns/m2508/A2508.h"
 #include "returns/m2508/Export2508.h"
 #include "shell/ceg/ZorqY.h"
+#include "shell/registry/UrlapNyitok.h"
 #include "tests/support/Golden.h"
 #include "tests/support/RiportEv.h"
 
@@ -249,6 +250,27 @@ TEST_F(Export2508Teszt, AQuarterWithoutFringeBenefitsWritesNoQuarterlyLine) {
     const std::string a = exportFajl("IMP2508A_marcius_PELDAKFT.IMP");
     for (const char* id : {"25031=", "25029=", "19930=", "25019="})
         EXPECT_EQ(a.find(id), std::string::npos) << id;
+}
+
+TEST_F(Export2508Teszt, AReadFolderTheListFileCannotHoldStopsBeforeAnyFile) {
+    lista(1, true);
+    adatok();
+    v.EOlvUtv = "X:\\Peña\\";
+    ui->expectMessage("Az olvasási útvonal (X:\\Peña\\)");
+    UjExport2508(v, epito());
+    EXPECT_TRUE(epitett.empty());
+    EXPECT_TRUE(v.Lista1.empty());
+    EXPECT_FALSE(fileExists(*dir / "EXPORT/IMPLIST_januar_PELDAKFT.TXT"));
+}
+
+TEST_F(Export2508Teszt, TheCopyButtonOpensTheCopyFormForTheExportFolder) {
+    int mit = 0;
+    urlapNyitoRegisztralas("TMasolasForm", [&mit](const UrlapKeres& k) {
+        mit = keresEgesz(k, "mit", 0);
+        return UrlapValasz{};
+    });
+    Button1Click();
+    EXPECT_EQ(mit, 2);
 }
 
 TEST(A0101kerekites, ThousandsWithTheSmallAddition) {
