@@ -21,6 +21,7 @@
 #include "reports/kiva/OlvasoMasolat.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/RekordonkentFajl.h"
+#include "tests/support/RiportEv.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace {
@@ -34,12 +35,7 @@ struct Ev {
     TempDir dir;
     CegEv ev;
     explicit Ev(int n) {
-        ProgramKonyvtar = dir / "P";
-        MunkaKonyvtar = dir / "D";
-        CegKonyvtar = "CEG1";
-        EvSzam = "2025";
-        makeFolders(szintKonyvtar(Szint::Y));
-        makeFolders(masolatEvKonyvtar(EvSzam));
+        benchEvMappak(dir.path());
         for (Integer s = 1; s <= n; ++s) {
             ev.dolgozok.push_back(dolgozoRekord(s));
             ev.jogviszonyok.push_back(jogviszonyRekord(s, 1, 0, "2024.01.01"));

@@ -6,7 +6,7 @@
 #include "core/dates/Datumok.h"
 #include "core/text/Szovegek.h"
 #include "exchange/frame/XLSkeret.h"
-#include "exchange/tables/XLSnegyedevek.h"
+#include "exchange/tables/XLSsorok.h"
 #include "platform/Workbook.h"
 
 namespace lbx {
@@ -55,9 +55,7 @@ void honapLap(Workbook& wb, const std::vector<AesJTtype>& munka, int m, Osszegek
         csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(munka.size()));
         const AesJTtype& r = munka[i];
         if (r.honapJelzo[m - 1] != 1) continue;
-        wb.setNumber(sor, 0, r.ssz);
-        wb.setText(sor, 1, r.nev.get());
-        wb.setNumber(sor, 2, r.jvssz);
+        XLSkulcsok(wb, sor, r);
         for (int k = 0; k < AESJ_SOROK; ++k) {
             const double x = r.osszeg[k][m - 1];
             wb.setNumber(sor, 3 + k, x);

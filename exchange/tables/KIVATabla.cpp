@@ -3,7 +3,7 @@
 
 #include "core/dates/Datumok.h"
 #include "exchange/frame/XLSkeret.h"
-#include "exchange/tables/XLSnegyedevek.h"
+#include "exchange/tables/XLSsorok.h"
 #include "platform/Workbook.h"
 
 namespace lbx {
@@ -63,28 +63,23 @@ void KIVATablaLap(Workbook& wb, const std::vector<KIVATtype>& munka) {
     wb.setHorizontalAlignment(0, 0, 0, KIVA_UTOLSO, Workbook::HAlign::Center);
     wb.setBold(0, 0, 1, KIVA_UTOLSO);
     int sor = 2;
-    auto osszegek = [&](const KIVATtype& r, int elem) {
-        for (int k = 0; k < KIVA_SOROK; ++k) wb.setNumber(sor, 3 + k, r.osszeg[k][elem]);
-    };
     for (std::size_t i = 0; i < munka.size(); ++i) {
         csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(munka.size()));
         const KIVATtype& r = munka[i];
-        wb.setNumber(sor, 0, r.ssz);
-        wb.setText(sor, 1, r.nev.get());
-        wb.setNumber(sor, 2, r.jvssz);
-        osszegek(r, XLS_EV);
+        XLSkulcsok(wb, sor, r);
+        XLSelemek(wb, sor, 3, r, XLS_EV);
         wb.setBold(sor, 0, sor, KIVA_UTOLSO);
         wb.setFill(sor, 0, sor, KIVA_UTOLSO, szinRgb(XLS_FEJLEC_SZIN));
         ++sor;
         for (int m = 1; m <= 12; ++m) {
             if (r.honapJelzo[m - 1] == 1) {
                 wb.setText(sor, 1, HonapNev(m));
-                osszegek(r, m - 1);
+                XLSelemek(wb, sor, 3, r, m - 1);
                 ++sor;
             }
             if (m % 3 == 0 && negyedevFizetett(r, m / 3)) {
                 wb.setText(sor, 1, NEGYEDEV_NEVEK[m / 3 - 1]);
-                osszegek(r, 12 + m / 3);
+                XLSelemek(wb, sor, 3, r, 12 + m / 3);
                 wb.setFill(sor, 1, sor, KIVA_UTOLSO, szinRgb(XLS_NEGYEDEV_SZIN));
                 ++sor;
             }

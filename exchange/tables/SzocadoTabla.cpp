@@ -3,6 +3,7 @@
 
 #include "core/dates/Datumok.h"
 #include "exchange/frame/XLSkeret.h"
+#include "exchange/tables/XLSsorok.h"
 #include "platform/Workbook.h"
 
 namespace lbx {
@@ -83,22 +84,17 @@ void SzocadoTablaLap(Workbook& wb, const std::vector<SZOCTtype>& munka) {
     wb.setHorizontalAlignment(0, 0, 0, SZOC_UTOLSO, Workbook::HAlign::Center);
     wb.setBold(0, 0, 1, SZOC_UTOLSO);
     int sor = 2;
-    auto osszegek = [&](const SZOCTtype& r, int elem) {
-        for (int k = 0; k < SZOC_SOROK; ++k) wb.setNumber(sor, 3 + k, r.osszeg[k][elem]);
-    };
     for (std::size_t i = 0; i < munka.size(); ++i) {
         csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(munka.size()));
         const SZOCTtype& r = munka[i];
-        wb.setNumber(sor, 0, r.ssz);
-        wb.setText(sor, 1, r.nev.get());
-        wb.setNumber(sor, 2, r.jvssz);
-        osszegek(r, XLS_EV);
+        XLSkulcsok(wb, sor, r);
+        XLSelemek(wb, sor, 3, r, XLS_EV);
         wb.setBold(sor, 0, sor, SZOC_UTOLSO);
         ++sor;
         for (int m = 1; m <= 12; ++m) {
             if (r.honapJelzo[m - 1] != 1) continue;
             wb.setText(sor, 1, HonapNev(m));
-            osszegek(r, m - 1);
+            XLSelemek(wb, sor, 3, r, m - 1);
             ++sor;
         }
     }
