@@ -125,7 +125,7 @@ void osszegSorok(const BJtype& o, const JarulekGyujtes& gy, bool munkaltatoi) {
     }
 }
 
-void alairas() {
+void jarulekAlairas() {
     if (MegadottCegnevAlairas()) {
         CegnevesAlairasSorok();
         nyomtSor();
@@ -185,8 +185,7 @@ void JarulekIgFejlec() {
     nyomtSor();
     kiemelt("    2. Munkavállaló adatai");
     nyomtSor("    2.1 Név:                    " + DolgozoNeve());
-    nyomtSor("    2.2 Anyja neve:             " + Levag(DRrek.avez_nev.get()) + " " +
-             Levag(DRrek.aker_nev.get()));
+    nyomtSor("    2.2 Anyja neve:             " + AnyjaNeve());
     nyomtSor("    2.3 Szül.ideje:             " + DRrek.szulido.get());
     nyomtSor("    2.4 Szül.helye:             " + DRrek.szulhely.get());
     nyomtSor("    2.5 TAJ szám:               " + DRrek.tajszam.get());
@@ -222,7 +221,7 @@ void JarulekIgNyomt(int peldany, const Kiallitas& k, bool munkaltatoi) {
         nyomtSor();
         nyomtSor();
         nyomtSor();
-        alairas();
+        jarulekAlairas();
         NyomtatFile.write(NyPica + NyLapdobas);
     }
 }

@@ -16,7 +16,7 @@ namespace lbx {
 
 namespace {
 
-void egyPeldany(const Kiallitas& k) {
+void kijelentesPeldany(const Kiallitas& k) {
     const std::string kilep = JVrek.kilep.get();
     NyomtFejlec();
     nyomtSor();
@@ -40,8 +40,7 @@ void egyPeldany(const Kiallitas& k) {
     nyomtSor("                 TAJ száma : " + DRrek.tajszam.get());
     nyomtSor("           születési ideje : " + DRrek.szulido.get());
     nyomtSor("           születési helye : " + DRrek.szulhely.get());
-    nyomtSor("      anyja születési neve : " + Levag(DRrek.avez_nev.get()) + " " +
-             Levag(DRrek.aker_nev.get()));
+    nyomtSor("      anyja születési neve : " + AnyjaNeve());
     nyomtSor();
     nyomtSor("    Foglalkoztatás jellege : " + JellegSzoveg(JVrek.jelleg, JellegVagas::Utolso));
     nyomtSor("    Munkaköre (FEOR)       : (" + JobbraTolt(JVMrek.FEOR.get(), 8) + ") " +
@@ -68,7 +67,7 @@ void egyPeldany(const Kiallitas& k) {
 }  // namespace
 
 void KijelentesIgazolas(int peldany, const Kiallitas& k) {
-    for (int i = 0; i < peldany; ++i) egyPeldany(k);
+    for (int i = 0; i < peldany; ++i) kijelentesPeldany(k);
 }
 
 }  // namespace lbx

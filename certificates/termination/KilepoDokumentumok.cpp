@@ -3,6 +3,8 @@
 #include "certificates/termination/JarulekIgazolas.h"
 #include "certificates/termination/KijelentesIgazolas.h"
 #include "certificates/termination/KilepoNyomtatas.h"
+#include "certificates/termination/MunkaltatoiIgazolas.h"
+#include "certificates/termination/TartasiKotelezettseg.h"
 
 namespace lbx {
 
@@ -16,6 +18,14 @@ void jarulekIg(int peldany, const KilepoBeallitasok& b) {
     JarulekIgNyomt(peldany, b.kiallitas(), b.CBmunkaltatoi);
 }
 
+void munkaltatoi(int peldany, const KilepoBeallitasok& b) {
+    MunkaltatoiNyomt(peldany, b.kiallitas());
+}
+
+void tartasiKot(int peldany, const KilepoBeallitasok& b) {
+    TartasiKotNyomt(peldany, b.kiallitas());
+}
+
 }  // namespace
 
 KilepoRutin kilepoRutin(KilepoDok d) {
@@ -25,9 +35,9 @@ KilepoRutin kilepoRutin(KilepoDok d) {
         case KilepoDok::JarulekIg:
             return jarulekIg;
         case KilepoDok::Munkaltatoi:
-            return nullptr;
+            return munkaltatoi;
         case KilepoDok::TartasiKot:
-            return nullptr;
+            return tartasiKot;
         case KilepoDok::Kijelentes:
             return kijelentes;
         case KilepoDok::Foglalkoztatasi:
