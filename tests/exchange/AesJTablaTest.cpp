@@ -3,6 +3,9 @@
 // közteher", the summary with its quarters and total, saved active.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/files/HaviFajlok.h"
 #include "core/text/Szovegek.h"
 #include "exchange/tables/AesJTabla.h"
 #include "tests/exchange/XLStablaTeszt.h"
@@ -136,6 +139,17 @@ TEST_F(AesJTablaTeszt, AYearWithoutResultsGivesHeadersAndEighteenRowsOfZeros) {
     // A second run gives the same workbook.
     const std::string elso = xlsxLenyomat(f);
     EXPECT_EQ(xlsxLenyomat(futtatas()), elso);
+}
+
+TEST_F(AesJTablaTeszt, AMonthFileThatCannotBeReadStopsTheRunWithItsMessageAndNoWorkbook) {
+    iras();
+    const std::string berj = haviFajl(adatEvKonyvtar(EvSzam), "BERJ", 5);
+    std::filesystem::remove(berj);
+    makeFolders(berj);  // a folder in the place of the file
+    ui->expectMessage("BERJ05.DTA");
+    EXPECT_FALSE(AesJTablaXLSX(ertekek(AESJT_FAJLNEV)));
+    EXPECT_FALSE(std::filesystem::exists(*dir / ("ki/" + std::string(AESJT_FAJLNEV))));
+    EXPECT_FALSE(ui->progressOpen());
 }
 
 }  // namespace
