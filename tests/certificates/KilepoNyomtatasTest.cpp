@@ -157,13 +157,27 @@ TEST_F(KilepoNyomtatasTeszt, WithoutPreviousYearEveryDocumentPrintsAndNothingIsC
     ASSERT_FALSE(folderExists(adatEvKonyvtar("2024")));
     ui->expectMessage(EMLEKEZTETO);
     KilepoBeallitasok b;
+    b.Edit3 = "1";
+    b.Edit5 = "1";
+    b.Edit6 = "1";
     b.Edit8 = "1";
     b.Ekelt = "2025.06.10";
     b.EHelyseg = "Budapest";
     KilepoNyomtatas(b);
     kesz();
     EXPECT_EQ(munkak, std::vector<bool>{false});
-    EXPECT_NE(toUtf8(nyomtatas()).find("Kelt: Budapest, 2025.06.10"), std::string::npos);
+    const std::string u = toUtf8(nyomtatas());
+    // In the run's order, each with the form's place and date.
+    std::size_t p = 0;
+    for (const char* cim : {"évben levont egyéni és munkáltatói járulékalapot",
+                            "Munkáltatói igazolás a munkaviszony megszűnésekor",
+                            "A BÍRÓSÁGI VÉGZÉSSEL MEGHATÁROZOTT TARTÁSI KÖTELEZETTSÉGEKRŐL",
+                            "és igazolás a biztosított kijelentéséről"}) {
+        const std::size_t q = u.find(cim, p);
+        EXPECT_NE(q, std::string::npos) << cim;
+        if (q != std::string::npos) p = q;
+    }
+    EXPECT_EQ(elofordulas(u, "Kelt: Budapest, 2025.06.10"), 4u);
     EXPECT_FALSE(folderExists(adatEvKonyvtar("2024")));
     EXPECT_FALSE(folderExists(masolatEvKonyvtar("2024")));
     // The month files are made in the data folder, and their read copies.
