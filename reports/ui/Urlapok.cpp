@@ -6,6 +6,7 @@
 #include "reports/ui/labour/DLnyomtForm.h"
 #include "reports/ui/labour/LetszamUrlapok.h"
 #include "reports/ui/labour/MunkaListaUrlapok.h"
+#include "reports/ui/labour/MunkaTablaUrlapok.h"
 #include "reports/ui/labour/MunkaugyiUrlapok.h"
 #include "reports/ui/labour/TaroltBongeszok.h"
 #include "reports/ui/monthly/JHOurlapok.h"
@@ -31,6 +32,7 @@ void reportsUrlapokRegisztralasa(QWidget* szulo) {
     munkaugyiListakRegisztralasa(szulo);
     munkaListaUrlapokRegisztralasa(szulo);
     taroltBongeszokRegisztralasa(szulo);
+    munkaTablaUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
