@@ -1,6 +1,8 @@
 #include "reports/ui/labour/MunkaTablaUrlapok.h"
 
+#include "reports/ui/labour/EFtablaForm.h"
 #include "reports/ui/labour/MunkaTablaForm.h"
+#include "reports/ui/labour/MunkaugyiForm.h"
 #include "shell/registry/UrlapNyitok.h"
 
 namespace lbx {
@@ -24,6 +26,8 @@ void modalisUrlap(const char* nev, Form* f) {
 
 void munkaTablaUrlapokRegisztralasa(QWidget* szulo) {
     modalisUrlap("TMunkaTablaForm", new TMunkaTablaForm(szulo));
+    modalisUrlap("TEFtablaForm", new TEFtablaForm(szulo));
+    modalisUrlap("TMunkaugyiForm", new TMunkaugyiForm(szulo));
 }
 
 }  // namespace lbx
