@@ -14,6 +14,7 @@
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Jogviszony.h"
 #include "platform/Codepage.h"
+#include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedUi.h"
 #include "tests/certificates/KilepoEv.h"
@@ -208,6 +209,16 @@ TEST_F(KilepoNyomtatasTeszt, DateGateSkipsTheTaxSheetAndPrintsTheOthers) {
     kesz();
     EXPECT_EQ(munkak, std::vector<bool>{false});
     EXPECT_NE(toUtf8(nyomtatas()).find("Nyilatkozat"), std::string::npos);
+
+    // The developer environment passes the gate after a reminder.
+    installSettings().set(setting::FejlesztoiKornyezet, "1");
+    ui->expectMessage("Kivenni a dátumkorlátozást a kilépő adatlapról!").expectMessage(EMLEKEZTETO);
+    KilepoNyomtatas(b);
+    kesz();
+    MaiDatum = ADATLAP_KEZDET;  // from the day itself no message
+    ui->expectMessage(EMLEKEZTETO);
+    KilepoNyomtatas(b);
+    kesz();
 }
 
 TEST_F(KilepoNyomtatasTeszt, EkhoPrintsInALandscapeJobOfItsOwn) {
