@@ -1,5 +1,7 @@
 // The document routines of the termination run, one entry per document in
 // the order of KilepoDok; nullptr where a document is not available.
+#include "certificates/termination/Allaskeresesi.h"
+#include "certificates/termination/EKHOigazolas.h"
 #include "certificates/termination/JarulekIgazolas.h"
 #include "certificates/termination/KijelentesIgazolas.h"
 #include "certificates/termination/KilepoNyomtatas.h"
@@ -26,6 +28,12 @@ void tartasiKot(int peldany, const KilepoBeallitasok& b) {
     TartasiKotNyomt(peldany, b.kiallitas());
 }
 
+void allaskeresesi(int peldany, const KilepoBeallitasok& b) {
+    AllaskeresesiNyomt(peldany, b.kiallitas(), b.CBosszesJVM);
+}
+
+void ekho(int peldany, const KilepoBeallitasok& b) { EKHOigazolas(peldany, b.kiallitas()); }
+
 }  // namespace
 
 KilepoRutin kilepoRutin(KilepoDok d) {
@@ -42,10 +50,12 @@ KilepoRutin kilepoRutin(KilepoDok d) {
             return kijelentes;
         case KilepoDok::Foglalkoztatasi:
             return nullptr;
+        case KilepoDok::Allaskeresesi:
+            return allaskeresesi;
         case KilepoDok::UjEgbizt:
             return nullptr;
         case KilepoDok::EKHO:
-            return nullptr;
+            return ekho;
     }
     return nullptr;
 }

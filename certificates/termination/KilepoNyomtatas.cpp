@@ -25,8 +25,8 @@ struct Szamlalo {
     std::string KilepoBeallitasok::*mezo;
 };
 
-// The nine counts in the order of MasolatAllapot.
-const Szamlalo SZAMLALOK[9] = {
+// The counts in the order of MasolatAllapot, then the job-seeker count.
+const Szamlalo SZAMLALOK[] = {
     {"Összes kilépő igazolás", &KilepoBeallitasok::Edit1},
     {"Adatlap a mv. megszűnésekor", &KilepoBeallitasok::Edit2},
     {"Igazolás a levont járulékokról", &KilepoBeallitasok::Edit3},
@@ -36,6 +36,7 @@ const Szamlalo SZAMLALOK[9] = {
     {"Igazolás a dolgozó kijelentéséről", &KilepoBeallitasok::Edit8},
     {"Foglalkoztatási igazolás + nyilatkozat", &KilepoBeallitasok::Edit9},
     {"Jöv. igazolás (ÚJ, 2012-es) OEP-B/2", &KilepoBeallitasok::Edit10},
+    {"Igazolólap álláskeresési járadékhoz", &KilepoBeallitasok::Edit11},
 };
 
 int peldany(const std::string& szoveg) {
@@ -193,7 +194,7 @@ void KilepoNyomtatas(const KilepoBeallitasok& b) {
 
     bool van = false;
     for (const std::string* s :
-         {&b.Edit2, &b.Edit3, &b.Edit5, &b.Edit6, &b.Edit8, &b.Edit9, &b.Edit10})
+         {&b.Edit2, &b.Edit3, &b.Edit5, &b.Edit6, &b.Edit8, &b.Edit9, &b.Edit10, &b.Edit11})
         if (peldany(*s) >= 1) van = true;
     if (van) {
         RiportFutas futas(false);
@@ -207,6 +208,7 @@ void KilepoNyomtatas(const KilepoBeallitasok& b) {
                 "nyomtatásra, miután a többi igazolás megjelent!");
         hivas(KilepoDok::Kijelentes, b.Edit8, b);
         hivas(KilepoDok::Foglalkoztatasi, b.Edit9, b);
+        hivas(KilepoDok::Allaskeresesi, b.Edit11, b);
         hivas(KilepoDok::UjEgbizt, b.Edit10, b);
         futas.vege();
     }

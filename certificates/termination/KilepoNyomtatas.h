@@ -28,6 +28,8 @@ struct KilepoBeallitasok {
     std::string Edit8 = "0";   // "Igazolás a dolgozó kijelentéséről"
     std::string Edit9 = "0";   // "Foglalkoztatási igazolás + nyilatkozat"
     std::string Edit10 = "0";  // "Jöv. igazolás (ÚJ, 2012-es) OEP-B/2"
+    // "Igazolólap álláskeresési járadékhoz": outside the copy rule.
+    std::string Edit11 = "0";
     bool CBmunkaltatoi = true;
     bool CBosszesJVM = false;
     std::string Ekelt;
@@ -73,6 +75,7 @@ enum class KilepoDok {
     TartasiKot,
     Kijelentes,
     Foglalkoztatasi,
+    Allaskeresesi,
     UjEgbizt,
     EKHO,
 };

@@ -1,10 +1,14 @@
 // One call per family of certificate forms.
 #include "certificates/ui/Urlapok.h"
 
+#include "certificates/ui/termination/AllaskeresesiUrlapok.h"
 #include "certificates/ui/termination/KilepoUrlapok.h"
 
 namespace lbx {
 
-void certificatesUrlapokRegisztralasa(QWidget* szulo) { kilepoUrlapokRegisztralasa(szulo); }
+void certificatesUrlapokRegisztralasa(QWidget* szulo) {
+    kilepoUrlapokRegisztralasa(szulo);
+    allaskeresesiUrlapokRegisztralasa(szulo);
+}
 
 }  // namespace lbx

@@ -25,6 +25,9 @@ namespace {
 constexpr const char* EMLEKEZTETO = "A kiállított nyomtatványokat ellenőrizze kiadás előtt";
 constexpr const char* OSSZEVONAS = "Mivel több megegyező azonosítójú jogviszonya van a dolgozónak";
 constexpr const char* EKHO_FIGYELMEZTETES = "FIGYELEM! Az EKHO igazoláshoz el kell forgatnom";
+constexpr const char* EKHO_BESOROLAS =
+    "Nem tudom besorolni az EKHO táblázatba Fekete Ede jövedelmeit (15; 11,1; 9,5%). Kérem "
+    "ellenőrizze!";
 constexpr const char* ADATLAP_TILTVA =
     "A kilépő adatlap előreláthatóan 2025.01.02 után lesz elérhető";
 
@@ -222,10 +225,13 @@ TEST_F(KilepoNyomtatasTeszt, DateGateSkipsTheTaxSheetAndPrintsTheOthers) {
 }
 
 TEST_F(KilepoNyomtatasTeszt, EkhoPrintsInALandscapeJobOfItsOwn) {
+    jogviszony().EKHOhatar = 1;
+    betoltes();
     iras();
     KilepoBeallitasok b;
     b.Edit7 = "1";
-    ui->expectMessage(EMLEKEZTETO);  // no EKHO warning without a portrait job
+    // No EKHO warning without a portrait job; the certificate finds no EKHO tax.
+    ui->expectMessage(EKHO_BESOROLAS).expectMessage(EMLEKEZTETO);
     KilepoNyomtatas(b);
     kesz();
     EXPECT_EQ(munkak, std::vector<bool>{true});
@@ -233,7 +239,7 @@ TEST_F(KilepoNyomtatasTeszt, EkhoPrintsInALandscapeJobOfItsOwn) {
 
     munkak.clear();
     b.Edit8 = "1";
-    ui->expectMessage(EKHO_FIGYELMEZTETES).expectMessage(EMLEKEZTETO);
+    ui->expectMessage(EKHO_FIGYELMEZTETES).expectMessage(EKHO_BESOROLAS).expectMessage(EMLEKEZTETO);
     KilepoNyomtatas(b);
     kesz();
     EXPECT_EQ(munkak, (std::vector<bool>{false, true}));

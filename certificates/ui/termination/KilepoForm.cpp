@@ -54,6 +54,8 @@ TKilepoForm::TKilepoForm(QWidget* parent) : QDialog(parent) {
     Edit10 = szam();
     Edit7 = szam();
     Edit8 = szam();
+    Edit11 = szam();
+    Edit11->setText(QStringLiteral("0"));
     Ekelt = lbx::maszkosMezo(this, "9999.99.99");
     EHelyseg = lbx::szovegMezo(this, 40);
     RendbenGomb = lbx::Gomb("&Rendben", this);
@@ -80,6 +82,7 @@ TKilepoForm::TKilepoForm(QWidget* parent) : QDialog(parent) {
     hely("Jöv. igazolás (ÚJ, 2012-es) OEP-B/2", Edit10);
     hely("EKHO igazolás", Edit7);
     hely("Igazolás a dolgozó kijelentéséről", Edit8);
+    hely("Igazolólap álláskeresési járadékhoz", Edit11);
     hely("Igazolások kelte", Ekelt, false);
     hely("Helység", EHelyseg, false);
     auto* g = new QHBoxLayout;
@@ -132,6 +135,7 @@ lbx::KilepoBeallitasok TKilepoForm::ertekek() const {
     b.Edit8 = lbx::mezoSzoveg(Edit8);
     b.Edit9 = lbx::mezoSzoveg(Edit9);
     b.Edit10 = lbx::mezoSzoveg(Edit10);
+    b.Edit11 = lbx::mezoSzoveg(Edit11);
     b.CBmunkaltatoi = CBmunkaltatoi->isChecked();
     b.CBosszesJVM = CBosszesJVM->isChecked();
     b.Ekelt = lbx::mezoSzoveg(Ekelt);

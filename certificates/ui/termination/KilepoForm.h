@@ -28,6 +28,7 @@ class TKilepoForm : public QDialog {
     QLineEdit* Edit10;
     QLineEdit* Edit7;
     QLineEdit* Edit8;
+    QLineEdit* Edit11;
     QLineEdit* Ekelt;
     QLineEdit* EHelyseg;
     QPushButton* RendbenGomb;
