@@ -20,7 +20,8 @@ inline constexpr const char* UgyfelKod = "UgyfelKod";
 inline constexpr const char* FejlesztoiKornyezet = "FejlesztoiKornyezet";  // 1 = on
 inline constexpr const char* JelszoKulcs = "JelszoKulcs";  // 49 printable characters
 inline constexpr const char* KodTitok = "KodTitok";        // secret of the day codes
-inline constexpr const char* EgyediXLSugyfelKodok = "EgyediXLSugyfelKodok";  // comma list
+inline constexpr const char* EgyediXLSugyfelKodok = "EgyediXLSugyfelKodok";    // comma list
+inline constexpr const char* Egyedi2508UgyfelKodok = "Egyedi2508UgyfelKodok";  // comma list
 // The distributor's contact texts of the information windows, and the
 // address of its online help page (http or https only).
 inline constexpr const char* ForgalmazoNev = "ForgalmazoNev";

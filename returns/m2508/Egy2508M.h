@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/records/Berrekordok.h"
@@ -26,6 +27,16 @@ struct Export2508Honap {
     std::vector<BJtype> berj;          // BERJmm.DTA
     std::vector<JRtype> berd;          // BERDMUNKAmm.DTA, sorted by employee and pay item
     std::vector<HMItype> hmid;         // HMIDmm.DTA
+
+    // The positions of an employee's relationships and work data in the
+    // vectors above, indexed at the first call.
+    const std::vector<std::size_t>& dolgozoJogviszonyai(Integer ssz) const;
+    const std::vector<std::size_t>& dolgozoMunkaadatai(Integer ssz) const;
+
+  private:
+    struct Index;
+    mutable std::shared_ptr<const Index> index_;
+    const Index& index() const;
 };
 
 // What the person's builder gives back.
