@@ -234,6 +234,19 @@ const std::vector<std::size_t>& Export2508Honap::dolgozoMunkaadatai(Integer ssz)
 
 void UjEgy2508M(ABEVeVezerlok& v, const Export2508Honap& honap, const DRtype& dr,
                 const SZABtype& szab, Egy2508MEredmeny& e, bool& CegbenCsakEFOvolt) {
+    const std::string hh = ketJegy(honap.honap);
+    IOEredmeny er{};
+    const std::vector<BJtype> berj =
+        dolgozoRekordjai<BJtype>(masolatEvUtvonal("BERJ" + hh + ".DTA"), dr.ssz, er);
+    const std::vector<JRtype> berd =
+        dolgozoRekordjai<JRtype>(masolatEvUtvonal("BERDMUNKA" + hh + ".DTA"), dr.ssz, er);
+    Egy2508Mrekordokbol(v, honap, dr, szab, berj, berd, e, CegbenCsakEFOvolt);
+}
+
+void Egy2508Mrekordokbol(ABEVeVezerlok& v, const Export2508Honap& honap, const DRtype& dr,
+                         const SZABtype& szab, const std::vector<BJtype>& berj,
+                         const std::vector<JRtype>& berd, Egy2508MEredmeny& e,
+                         bool& CegbenCsakEFOvolt) {
     e.vegzett = false;
     e.sorok.torles();
     SZABtype csalad = szab;
@@ -246,12 +259,6 @@ void UjEgy2508M(ABEVeVezerlok& v, const Export2508Honap& honap, const DRtype& dr
     csaladiKedvezmenyek(s);
     UjMelolap(s);
 
-    const std::string hh = ketJegy(honap.honap);
-    IOEredmeny er{};
-    const std::vector<BJtype> berj =
-        dolgozoRekordjai<BJtype>(masolatEvUtvonal("BERJ" + hh + ".DTA"), dr.ssz, er);
-    const std::vector<JRtype> berd =
-        dolgozoRekordjai<JRtype>(masolatEvUtvonal("BERDMUNKA" + hh + ".DTA"), dr.ssz, er);
     for (const BJtype& bj : berj) {
         if (bj.efjell != 0) {
             s.efoVolt = true;

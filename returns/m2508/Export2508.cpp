@@ -147,6 +147,11 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
     std::vector<std::string> hianyzok;
     bool CegbenCsakEFOvolt = true;
     const std::string E2508M = programFajl("E2508M.TXT");
+    // The employee of every list line, read once.
+    std::vector<Integer> sorDolgozo;
+    sorDolgozo.reserve(v.JVlista.size());
+    for (const JVlistaSor& l : v.JVlista)
+        sorDolgozo.push_back(listaSorDolgozo(l.szoveg, listaJogviszonyok));
     for (std::size_t i = 0; i < dolgozok.size(); ++i) {
         DRrek = dolgozok[i];
         ui().progressStep(szazalek(i, dolgozok.size()));
@@ -158,13 +163,11 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
             }
         Egy2508MEredmeny e;
         for (std::size_t s = 0; s < v.JVlista.size(); ++s) {
-            if (!v.JVlista[s].kijelolt ||
-                listaSorDolgozo(v.JVlista[s].szoveg, listaJogviszonyok) != DRrek.ssz)
-                continue;
+            if (!v.JVlista[s].kijelolt || sorDolgozo[s] != DRrek.ssz) continue;
             v.JVlistaAktualis = static_cast<int>(s);
             epito(v, honap, DRrek, SZABrek, e, CegbenCsakEFOvolt);
-            for (JVlistaSor& l : v.JVlista)
-                if (listaSorDolgozo(l.szoveg, listaJogviszonyok) == DRrek.ssz) l.kijelolt = false;
+            for (std::size_t l = 0; l < v.JVlista.size(); ++l)
+                if (sorDolgozo[l] == DRrek.ssz) v.JVlista[l].kijelolt = false;
             break;
         }
         if (!e.voltadat) continue;

@@ -53,40 +53,13 @@ struct JogcimSzabaly {
     std::function<void(SorKor&)> hatas;
 };
 
-int ktsgtipM06(Integer k) {
-    switch (k) {
-        case 0:
-            return 0;
-        case 1:
-            return 1;
-        case 2:
-            return 2;
-        case 3:
-            return 3;
-        case 4:
-            return 1;
-        case 5:
-            return 3;
-        default:
-            return -1;
-    }
+// The cost kind of a row as M04 rows 6 and 7 name it; -1 for an unknown one.
+template <std::size_t N>
+int ktsgtipJel(Integer k, const int (&jelek)[N]) {
+    return k >= 0 && static_cast<std::size_t>(k) < N ? jelek[k] : -1;
 }
-
-int ktsgtipM07(Integer k) {
-    switch (k) {
-        case 0:
-            return 0;
-        case 1:
-            return 1;
-        case 2:
-            return 2;
-        case 3:
-        case 4:
-            return 3;
-        default:
-            return -1;
-    }
-}
+constexpr int KTSG_M06[] = {0, 1, 2, 3, 1, 3};
+constexpr int KTSG_M07[] = {0, 1, 2, 3, 3};
 
 void koltsegKerdes(SorKor& k) {
     const std::string kod = Levag(k.jr.kod.get());
@@ -213,7 +186,7 @@ const std::vector<JogcimSzabaly>& jogcimTabla() {
                          oszlopok57(k.m04(), 5, k.jr);
                      }});
         auto sor6 = [](SorKor& k) {
-            k.m04()(6, 1) = ktsgtipM06(k.jr.ktsgtip);
+            k.m04()(6, 1) = ktsgtipJel(k.jr.ktsgtip, KTSG_M06);
             k.m04()(6, 2) += k.ert();
             if (k.jr.ktsg_ft != 0)
                 k.m04()(6, 3) += k.jr.ktsg_ft;
@@ -237,7 +210,7 @@ const std::vector<JogcimSzabaly>& jogcimTabla() {
         t.push_back({"125", {}, false, {}, [](SorKor& k) {
                          M04Tabla& m = k.m04();
                          const double e = k.ert();
-                         m(7, 1) = ktsgtipM07(k.jr.ktsgtip);
+                         m(7, 1) = ktsgtipJel(k.jr.ktsgtip, KTSG_M07);
                          m(7, 2) += e;
                          if (k.jr.ktsg_ft != 0)
                              m(7, 3) += k.jr.ktsg_ft;

@@ -1,6 +1,8 @@
 // The 2508 M sheets of a person: the main sheet, M04 and its cross-check, and
 // the builders of the sheets M06-M12.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/people/Nevek.h"
 #include "core/records/Beallitasrekordok.h"
@@ -72,90 +74,112 @@ void UjMelolap(Szemely2508& s) {
         l.mezo(16699, JEL_HELYESB);
 }
 
+namespace {
+
+// When a line of an M04 group is written: cell not 0, cell not negative,
+// always, and row 2's own test (column 1 not negative or column 3 not 0).
+enum class Felt { NEM0, NEMNEG, MINDIG, SOR2 };
+struct M04Sor {
+    int id, r, c;
+    Felt f;
+};
+// A group of lines: written only when column 2 of row `teszt` is not 0 (0:
+// no test).
+struct M04Csoport {
+    int teszt;
+    std::vector<M04Sor> sorok;
+};
+
+// The groups of rows 1-16 with their allowance columns 5-7.
+const std::vector<M04Csoport>& m04Csoportok() {
+    using F = Felt;
+    static const std::vector<M04Csoport> t = [] {
+        std::vector<M04Csoport> t;
+        struct Resz {
+            int teszt, r;
+            std::vector<M04Sor> sorok;
+            int id5, id6, id7;
+        };
+        const Resz reszek[] = {
+            {0, 1, {{12156, 1, 4, F::NEM0}}, 24664, 25142, 25270},
+            {2,
+             2,
+             {{12157, 2, 1, F::SOR2}, {12158, 2, 2, F::MINDIG}, {12159, 2, 3, F::NEM0}},
+             24665,
+             25143,
+             25271},
+            {3,
+             3,
+             {{23999, 3, 1, F::NEMNEG}, {24000, 3, 2, F::MINDIG}, {24001, 3, 3, F::NEM0}},
+             24670,
+             25148,
+             25276},
+            {0, 4, {{12164, 4, 4, F::NEM0}}, 24666, 25144, 25272},
+            {0, 5, {{12165, 5, 4, F::NEM0}}, 24667, 25145, 25273},
+            {6,
+             6,
+             {{12166, 6, 1, F::NEMNEG}, {12167, 6, 2, F::MINDIG}, {12168, 6, 3, F::MINDIG}},
+             24668,
+             25146,
+             25274},
+            {7,
+             7,
+             {{12177, 7, 1, F::NEMNEG}, {12172, 7, 2, F::MINDIG}, {14117, 7, 3, F::MINDIG}},
+             24669,
+             25147,
+             25275},
+            {8, 8, {{24252, 8, 2, F::MINDIG}, {24253, 8, 3, F::MINDIG}}, 0, 0, 0},
+            {9, 9, {{24896, 9, 2, F::MINDIG}, {24900, 9, 3, F::NEM0}}, 24671, 25149, 25277},
+            {10, 10, {{24897, 10, 2, F::MINDIG}, {24901, 10, 3, F::NEM0}}, 24672, 25150, 25278},
+            {11, 11, {{24898, 11, 2, F::MINDIG}, {24902, 11, 3, F::NEM0}}, 24673, 25151, 25279},
+            {12, 12, {{24899, 12, 2, F::MINDIG}, {24903, 12, 3, F::NEM0}}, 24674, 25152, 25280},
+            {13, 13, {{24069, 13, 2, F::MINDIG}, {24070, 13, 3, F::NEM0}}, 0, 0, 0},
+            {14, 14, {{24195, 14, 2, F::MINDIG}, {24196, 14, 3, F::NEM0}}, 0, 0, 0},
+            {15,
+             15,
+             {{22809, 15, 1, F::NEMNEG}, {22810, 15, 2, F::MINDIG}, {22811, 15, 3, F::NEM0}},
+             24676,
+             25154,
+             25282},
+            {16,
+             16,
+             {{22812, 16, 1, F::NEMNEG}, {22813, 16, 2, F::MINDIG}, {22814, 16, 3, F::NEM0}},
+             24675,
+             25153,
+             25281},
+            {20, 20, {{25157, 20, 1, F::NEM0}, {25096, 20, 2, F::MINDIG}}, 0, 0, 0},
+        };
+        for (const Resz& r : reszek) {
+            M04Csoport c{r.teszt, r.sorok};
+            if (r.id5 != 0)
+                for (auto [id, col] : {std::pair{r.id5, 5}, {r.id6, 6}, {r.id7, 7}})
+                    c.sorok.push_back({id, r.r, col, F::NEM0});
+            t.push_back(c);
+        }
+        return t;
+    }();
+    return t;
+}
+
+}  // namespace
+
 void UjM04(Szemely2508& s) {
     const M04Tabla& t = s.M04tabla;
     MezoSorok& l = s.sorok;
-    enum Felt { NEM0, NEMNEG, MINDIG };
-    auto sor = [&](int id, int r, int c, Felt f) {
-        const double x = t(r, c);
-        if ((f == NEM0 && x == 0) || (f == NEMNEG && x < 0)) return;
-        l.mezo(id, osszegErtek(x));
+    auto sor = [&](const M04Sor& m) {
+        const double x = t(m.r, m.c);
+        if ((m.f == Felt::NEM0 && x == 0) || (m.f == Felt::NEMNEG && x < 0) ||
+            (m.f == Felt::SOR2 && !(x >= 0 || t(2, 3) != 0)))
+            return;
+        l.mezo(m.id, osszegErtek(x));
     };
-    // The allowance columns 5-7 of a row, each left out when 0.
-    auto resz = [&](int r, int id5, int id6, int id7) {
-        sor(id5, r, 5, NEM0);
-        sor(id6, r, 6, NEM0);
-        sor(id7, r, 7, NEM0);
-    };
-    sor(12156, 1, 4, NEM0);
-    resz(1, 24664, 25142, 25270);
-    if (t(2, 2) != 0) {
-        if (t(2, 1) >= 0 || t(2, 3) != 0) sor(12157, 2, 1, MINDIG);
-        sor(12158, 2, 2, MINDIG);
-        sor(12159, 2, 3, NEM0);
-        resz(2, 24665, 25143, 25271);
-    }
-    if (t(3, 2) != 0) {
-        sor(23999, 3, 1, NEMNEG);
-        sor(24000, 3, 2, MINDIG);
-        sor(24001, 3, 3, NEM0);
-        resz(3, 24670, 25148, 25276);
-    }
-    sor(12164, 4, 4, NEM0);
-    resz(4, 24666, 25144, 25272);
-    sor(12165, 5, 4, NEM0);
-    resz(5, 24667, 25145, 25273);
-    if (t(6, 2) != 0) {
-        sor(12166, 6, 1, NEMNEG);
-        sor(12167, 6, 2, MINDIG);
-        sor(12168, 6, 3, MINDIG);
-        resz(6, 24668, 25146, 25274);
-    }
-    if (t(7, 2) != 0) {
-        sor(12177, 7, 1, NEMNEG);
-        sor(12172, 7, 2, MINDIG);
-        sor(14117, 7, 3, MINDIG);
-        resz(7, 24669, 25147, 25275);
-    }
-    if (t(8, 2) != 0) {
-        sor(24252, 8, 2, MINDIG);
-        sor(24253, 8, 3, MINDIG);
-    }
-    struct Csoport {
-        int r, id2, id3, id5, id6, id7;
-    };
-    for (const Csoport& c : {Csoport{9, 24896, 24900, 24671, 25149, 25277},
-                             Csoport{10, 24897, 24901, 24672, 25150, 25278},
-                             Csoport{11, 24898, 24902, 24673, 25151, 25279},
-                             Csoport{12, 24899, 24903, 24674, 25152, 25280}}) {
-        if (t(c.r, 2) == 0) continue;
-        sor(c.id2, c.r, 2, MINDIG);
-        sor(c.id3, c.r, 3, NEM0);
-        resz(c.r, c.id5, c.id6, c.id7);
-    }
-    if (t(13, 2) != 0) {
-        sor(24069, 13, 2, MINDIG);
-        sor(24070, 13, 3, NEM0);
-    }
-    if (t(14, 2) != 0) {
-        sor(24195, 14, 2, MINDIG);
-        sor(24196, 14, 3, NEM0);
-    }
-    for (const Csoport& c : {Csoport{15, 22810, 22811, 24676, 25154, 25282},
-                             Csoport{16, 22813, 22814, 24675, 25153, 25281}}) {
-        if (t(c.r, 2) == 0) continue;
-        sor(c.r == 15 ? 22809 : 22812, c.r, 1, NEMNEG);
-        sor(c.id2, c.r, 2, MINDIG);
-        sor(c.id3, c.r, 3, NEM0);
-        resz(c.r, c.id5, c.id6, c.id7);
-    }
-    if (t(20, 2) != 0) {
-        sor(25157, 20, 1, NEM0);
-        sor(25096, 20, 2, MINDIG);
+    for (const M04Csoport& c : m04Csoportok()) {
+        if (c.teszt != 0 && t(c.teszt, 2) == 0) continue;
+        for (const M04Sor& m : c.sorok) sor(m);
     }
     if (t(21, 1) != 0 || t(21, 2) != 0) {
-        sor(25100, 21, 1, MINDIG);
-        sor(25099, 21, 2, MINDIG);
+        sor({25100, 21, 1, Felt::MINDIG});
+        sor({25099, 21, 2, Felt::MINDIG});
     }
     // The family allowance pair: a relationship of the person that claims
     // the allowance on the contributions too counts when any of its units
@@ -164,15 +188,15 @@ void UjM04(Szemely2508& s) {
     for (const M0811type& u : s.egysegek)
         if (u.csalkedv == 1 && (u.sorok(38, 3) != 0 || t(17, 2) != 0)) igenyelt = true;
     if (t(22, 2) != 0) {
-        sor(25102, 22, 1, MINDIG);
-        sor(25101, 22, 2, MINDIG);
+        sor({25102, 22, 1, Felt::MINDIG});
+        sor({25101, 22, 2, Felt::MINDIG});
     } else if (igenyelt) {
-        sor(25102, 22, 1, MINDIG);
+        sor({25102, 22, 1, Felt::MINDIG});
         l.mezo(25101, "0");
     }
     if (s.M04van != 0) {
-        sor(22830, 26, 2, MINDIG);
-        sor(22831, 27, 2, MINDIG);
+        sor({22830, 26, 2, Felt::MINDIG});
+        sor({22831, 27, 2, Felt::MINDIG});
     }
 }
 

@@ -15,6 +15,7 @@
 #include "core/records/Munkaadat.h"
 #include "returns/anyk/ABEVeVezerlok.h"
 #include "returns/anyk/ImportFajl.h"
+#include "returns/m2508/Egy2508M.h"
 
 namespace lbx {
 
@@ -128,6 +129,14 @@ void SzochoKedvezmenyAtadas(Szemely2508& s, const BJtype& bj,
 
 // Merges s.M0811rek into the person's units.
 void egysegOsszevonas(Szemely2508& s);
+
+// The person's builder over the person's payroll records of the month and
+// their pay-item rows (in the order of the sorted copy); UjEgy2508M reads
+// them from the month's read copies.
+void Egy2508Mrekordokbol(ABEVeVezerlok& v, const Export2508Honap& honap, const DRtype& dr,
+                         const SZABtype& szab, const std::vector<BJtype>& berj,
+                         const std::vector<JRtype>& berd, Egy2508MEredmeny& e,
+                         bool& CegbenCsakEFOvolt);
 
 // --- Sheet builders -----------------------------------------------------------
 

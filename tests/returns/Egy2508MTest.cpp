@@ -12,6 +12,7 @@
 #include "core/people/Nevek.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/text/Szovegek.h"
+#include "platform/InstallSettings.h"
 #include "platform/Codepage.h"
 #include "returns/anyk/Masolatok.h"
 #include "returns/m2508/Egy2508M.h"
@@ -104,6 +105,18 @@ TEST_F(Egy2508MTeszt, MinimumWageExcessAndRepaymentRules) {
     EXPECT_EQ(s->M0811rek.sorok(48, 3), 60);
 }
 
+TEST_F(Egy2508MTeszt, Item1811CountsOnlyForTheCustomersOfTheSetting) {
+    installSettings().set(setting::FejlesztoiKornyezet, "1");
+    sor(tetel("1811", 900));
+    EXPECT_EQ(s->M04tabla(15, 2), 0) << "the developer environment alone changes nothing";
+    UgyfelKod = 42;
+    installSettings().set(setting::Egyedi2508UgyfelKodok, "17,42");
+    sor(tetel("1811", 900));
+    EXPECT_EQ(s->M04tabla(15, 1), 900);
+    EXPECT_EQ(s->M04tabla(15, 2), 900);
+    EXPECT_EQ(s->M04tabla(15, 3), 900);
+}
+
 TEST_F(Egy2508MTeszt, TheCostQuestionOf1701SetsTheWholeAmount) {
     JRtype r = tetel("1701", 40000);
     r.ktsgtip = 0;
@@ -190,8 +203,19 @@ TEST_F(Egy2508MTeszt, AllowancesOfTheSocialContributionTax) {
     EXPECT_EQ(so(63, 3), 9750);
     EXPECT_EQ(so(67, 3), 9750);
 
-    // A wrong code: the message, no code, the base and tax still in row 62.
+    // A wrong code: the message, no code, the base and tax still in row 62
+    // and in M07.
     uj(3);
+    JVtype jv = jogviszonyRekord(1, 1, 0, "2024.01.01");
+    bj.SzocKedvKod = 4402;
+    bj.SzocAlap = 100000;
+    bj.SzocAdo = 13000;
+    jogviszonySzabalyok(*s, bj, jv);
+    EXPECT_EQ(s->M07tabla(11, 3), 100000);
+    EXPECT_EQ(s->M07tabla(12, 3), 13000);
+    bj.SzocKedvKod = 4404;
+    jogviszonySzabalyok(*s, bj, jv);
+    EXPECT_EQ(s->M07tabla(11, 3), 100000) << "an allowance code stays out of M07";
     ui->expectMessage(nev() + " dolgozó esetében rossz a szocadó kedvezmény kódja.");
     rekord(4402, 100000, 13000, 0, 0);
     EXPECT_EQ(s->M0811rek.kedvkod, "");
@@ -399,6 +423,21 @@ TEST_F(Egy2508MFutas, APersonsMainSheetAndM04) {
     const ImportFejlec f = fejlec2508M(fromUtf8(DolgozoNeve(dolgozo(1))), e.dlap06, e.dlap08,
                                        e.dlap0911, e.dlap10, e.dlap12);
     EXPECT_TRUE(goldenEgyezik(importFajlBajtok(f, e.sorok), "I2508M_marcius_szemely.IMP"));
+}
+
+TEST_F(Egy2508MFutas, TwoRecordsOfOneUnitAndAUnitOfKind48) {
+    // Employee 4's relationship is of kind 48: collected, never output.
+    BJtype a = berjRekord(4, 1, 1, 1), b = berjRekord(4, 1, 1, 2);
+    a.TBalapUj = 1000;
+    b.TBalapUj = 2000;
+    futas({a, b}, {});
+    Egy2508MEredmeny e;
+    bool csakEFO = true;
+    SZABtype sz = csaladRekord(4);
+    UjEgy2508M(v, h, dolgozo(4), sz, e, csakEFO);
+    EXPECT_EQ(e.dlap0911, 0);
+    EXPECT_EQ(e.dlap08, 0);
+    EXPECT_FALSE(csakEFO);
 }
 
 TEST_F(Egy2508MFutas, SimplifiedEmploymentGivesNoUnitSheets) {
