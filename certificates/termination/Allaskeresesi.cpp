@@ -195,6 +195,8 @@ std::optional<MNL2010Adatok> MNL2010Dialogus() {
     return MNL2010mezok;
 }
 
+double MNL2010Szam(const std::string& szoveg) { return mnlSzam(SzamBeolvas(szoveg)); }
+
 std::string FizNelkuliDatum(const std::string& datum) {
     return uresDatumSzoveg(datum) ? "    --    " : datum;
 }

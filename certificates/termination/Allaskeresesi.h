@@ -71,6 +71,10 @@ bool MNL2010Elfogadhato(const std::string& Ealapber);
 // when cancelled.
 std::optional<MNL2010Adatok> MNL2010Dialogus();
 
+// The value of a figure's text (normalised by SzamBeolvas); 0 for a text
+// that is no number.
+double MNL2010Szam(const std::string& szoveg);
+
 // An unpaid-leave date as the certificates print it: "    --    " for an
 // empty date.
 std::string FizNelkuliDatum(const std::string& datum);

@@ -2,6 +2,7 @@
 // the order of KilepoDok; nullptr where a document is not available.
 #include "certificates/termination/Allaskeresesi.h"
 #include "certificates/termination/EKHOigazolas.h"
+#include "certificates/termination/FoglalkoztatasiIgazolas.h"
 #include "certificates/termination/JarulekIgazolas.h"
 #include "certificates/termination/KijelentesIgazolas.h"
 #include "certificates/termination/KilepoNyomtatas.h"
@@ -32,6 +33,10 @@ void allaskeresesi(int peldany, const KilepoBeallitasok& b) {
     AllaskeresesiNyomt(peldany, b.kiallitas(), b.CBosszesJVM);
 }
 
+void foglalkoztatasi(int peldany, const KilepoBeallitasok& b) {
+    Foglalkoztatasi_igazolas(peldany, b.kiallitas(), b.CBosszesJVM);
+}
+
 void ekho(int peldany, const KilepoBeallitasok& b) { EKHOigazolas(peldany, b.kiallitas()); }
 
 }  // namespace
@@ -49,7 +54,7 @@ KilepoRutin kilepoRutin(KilepoDok d) {
         case KilepoDok::Kijelentes:
             return kijelentes;
         case KilepoDok::Foglalkoztatasi:
-            return nullptr;
+            return foglalkoztatasi;
         case KilepoDok::Allaskeresesi:
             return allaskeresesi;
         case KilepoDok::UjEgbizt:
