@@ -7,6 +7,10 @@
 #include "exchange/tables/Berpotlekok.h"
 #include "exchange/tables/KIVATabla.h"
 #include "exchange/tables/SzocadoTabla.h"
+#include "exchange/torzsadat/Csalad.h"
+#include "exchange/torzsadat/Jogviszonyok.h"
+#include "exchange/torzsadat/SzochoKedv.h"
+#include "exchange/torzsadat/TeljesTorzsadat.h"
 #include "shell/registry/UrlapNyitok.h"
 
 namespace lbx {
@@ -38,6 +42,10 @@ void xlsTablakRegisztralasa(QWidget*) {
     lepes("KIVATablaXLSX", KIVATablaXLSX);
     lepes("SzocadoTablaXLSX", SzocadoTablaXLSX);
     lepes("BerpotlekokXLSX", BerpotlekokXLSX);
+    lepes("JogviszonyokXLSX", JogviszonyokXLSX);
+    lepes("CsaladXLSX", CsaladXLSX);
+    lepes("SzochoKedvXLSX", SzochoKedvXLSX);
+    lepes("TeljesTorzsadatXLSX", TeljesTorzsadatXLSX);
 }
 
 }  // namespace lbx
