@@ -5,7 +5,10 @@
 #include "exchange/XLSexportErtekek.h"
 #include "exchange/tables/AesJTabla.h"
 #include "exchange/tables/Berpotlekok.h"
+#include "exchange/tables/EvesJogcim.h"
+#include "exchange/tables/Jovedelemtabla.h"
 #include "exchange/tables/KIVATabla.h"
+#include "exchange/tables/SZJAkedvTabla.h"
 #include "exchange/tables/SzocadoTabla.h"
 #include "exchange/torzsadat/Csalad.h"
 #include "exchange/torzsadat/Jogviszonyok.h"
@@ -46,6 +49,9 @@ void xlsTablakRegisztralasa(QWidget*) {
     lepes("CsaladXLSX", CsaladXLSX);
     lepes("SzochoKedvXLSX", SzochoKedvXLSX);
     lepes("TeljesTorzsadatXLSX", TeljesTorzsadatXLSX);
+    lepes("JovedelemtablaXLSX", JovedelemtablaXLSX);
+    lepes("SZJAkedvTablaXLSX", SZJAkedvTablaXLSX);
+    lepes("EvesJogcimXLSX", EvesJogcimXLSX);
 }
 
 }  // namespace lbx
