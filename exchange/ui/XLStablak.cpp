@@ -8,6 +8,7 @@
 #include "exchange/tables/EvesJogcim.h"
 #include "exchange/tables/Jovedelemtabla.h"
 #include "exchange/tables/KIVATabla.h"
+#include "exchange/tables/MunkaidoAdatok.h"
 #include "exchange/tables/SZJAkedvTabla.h"
 #include "exchange/tables/SzocadoTabla.h"
 #include "exchange/torzsadat/Csalad.h"
@@ -49,6 +50,7 @@ void xlsTablakRegisztralasa(QWidget*) {
     lepes("CsaladXLSX", CsaladXLSX);
     lepes("SzochoKedvXLSX", SzochoKedvXLSX);
     lepes("TeljesTorzsadatXLSX", TeljesTorzsadatXLSX);
+    lepes("MunkaidoAdatokXLSX", MunkaidoAdatokXLSX);
     lepes("JovedelemtablaXLSX", JovedelemtablaXLSX);
     lepes("SZJAkedvTablaXLSX", SZJAkedvTablaXLSX);
     lepes("EvesJogcimXLSX", EvesJogcimXLSX);
