@@ -20,6 +20,7 @@
 #include "core/records/Munkaido.h"
 #include "exchange/frame/XLStoltes.h"
 #include "exchange/tables/MunkaidoAdatok.h"
+#include "exchange/tables/XLSevesSorok.h"
 #include "reports/kiva/OlvasoMasolat.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/RekordonkentFajl.h"
@@ -152,11 +153,7 @@ void rekordonkent() {
     for (std::int64_t i = 0; i < n; ++i) {
         w.seek(i);
         w.read(&r);
-        for (auto& sor : r.osszeg) {
-            double s = 0;
-            for (int j = 0; j < 12; ++j) s += sor[j];
-            sor[XLS_EV] = s;
-        }
+        XLSevOsszeg(r.osszeg);
         w.seek(i);
         w.write(&r);
     }

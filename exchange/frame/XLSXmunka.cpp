@@ -1,8 +1,6 @@
 // The merge and sort of the customer export's work file (see XLSXmunka.h).
 #include "exchange/frame/XLSXmunka.h"
 
-#include <cstring>
-
 #include "core/files/Nyitas.h"
 #include "core/files/RecordFile.h"
 #include "core/sort/Quicksort.h"
@@ -33,10 +31,7 @@ void hozzaad(XLSXMtype& b, const XLSXMtype& a) {
 
 std::vector<XLSXMtype> letezoOlvasas(RecordFile& f) {
     letezoNyitas(f);
-    const std::vector<char> b = f.readAllBytes();
-    std::vector<XLSXMtype> r(b.size() / sizeof(XLSXMtype));
-    if (!r.empty()) std::memcpy(static_cast<void*>(r.data()), b.data(), r.size() * sizeof r[0]);
-    return r;
+    return f.readAll<XLSXMtype>();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The income table (see Jovedelemtabla.h).
 #include "exchange/tables/Jovedelemtabla.h"
 
-#include "core/dates/Datumok.h"
 #include "exchange/frame/XLSkeret.h"
+#include "exchange/tables/XLSevesSorok.h"
 #include "platform/Workbook.h"
 
 namespace lbx {
@@ -97,29 +97,21 @@ void JovedelemtablaLap(Workbook& wb, const std::vector<JOVTtype>& munka, int hon
     wb.setBold(0, 0, 0, JOVT_UTOLSO);
     const bool havi = honap >= 1 && honap <= 12;
     int sor = 1;
-    auto osszegek = [&](const JOVTtype& r, int elem) {
-        for (int k = 0; k < JOVT_SOROK; ++k) wb.setNumber(sor, 3 + k, r.osszeg[k][elem]);
-    };
     for (std::size_t i = 0; i < munka.size(); ++i) {
         csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(munka.size()));
         const JOVTtype& r = munka[i];
-        wb.setNumber(sor, 0, r.ssz);
-        wb.setText(sor, 1, r.nev.get());
-        wb.setNumber(sor, 2, r.jvssz);
-        if (havi) {
-            osszegek(r, honap - 1);
-            ++sor;
+        auto fej = [&](int s) {
+            wb.setNumber(s, 0, r.ssz);
+            wb.setText(s, 1, r.nev.get());
+            wb.setNumber(s, 2, r.jvssz);
+        };
+        if (!havi) {
+            sor = XLSevesSorok(wb, sor, r, 3, JOVT_UTOLSO, fej);
             continue;
         }
-        osszegek(r, XLS_EV);
-        wb.setBold(sor, 0, sor, JOVT_UTOLSO);
+        fej(sor);
+        for (int k = 0; k < JOVT_SOROK; ++k) wb.setNumber(sor, 3 + k, r.osszeg[k][honap - 1]);
         ++sor;
-        for (int m = 1; m <= 12; ++m) {
-            if (r.honapJelzo[m - 1] != 1) continue;
-            wb.setText(sor, 1, HonapNev(m));
-            osszegek(r, m - 1);
-            ++sor;
-        }
     }
     wb.setHorizontalAlignment(0, 0, sor - 1, JOVT_UTOLSO, Workbook::HAlign::Left);
     wb.autofit();

@@ -18,6 +18,7 @@
 #include "core/text/Szovegek.h"
 #include "exchange/frame/XLSkeret.h"
 #include "exchange/frame/XLStoltes.h"
+#include "exchange/tables/XLSevesSorok.h"
 #include "platform/Paths.h"
 #include "platform/Workbook.h"
 
@@ -181,12 +182,7 @@ std::vector<MIDOtype> MunkaidoRekordok() {
     }
     for (std::size_t i = 0; i < munka.size(); ++i) {
         csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(munka.size()));
-        MIDOtype& r = munka[i];
-        for (int k = 0; k < MIDO_SOROK; ++k) {
-            double s = 0;
-            for (int j = 0; j < 12; ++j) s += r.osszeg[k][j];
-            r.osszeg[k][XLS_EV] = s;
-        }
+        XLSevOsszeg(munka[i].osszeg);
     }
     return munka;
 }
@@ -235,26 +231,16 @@ void MunkaidoAdatokLap(Workbook& wb, const std::vector<MIDOtype>& munka) {
                "EFO  Ft"});
     wb.setBold(0, 0, 0, MIDO_UTOLSO);
     int sor = 1;
-    auto osszegek = [&](const MIDOtype& r, int elem) {
-        for (int k = 0; k < MIDO_SOROK; ++k) wb.setNumber(sor, 5 + k, r.osszeg[k][elem]);
-    };
     for (std::size_t i = 0; i < munka.size(); ++i) {
         csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(munka.size()));
         const MIDOtype& r = munka[i];
-        wb.setNumber(sor, 0, r.ssz);
-        wb.setText(sor, 1, r.nev.get());
-        wb.setNumber(sor, 2, r.jvssz);
-        wb.setNumber(sor, 3, r.JVMssz);
-        wb.setText(sor, 4, r.bermodSzoveg.get());
-        osszegek(r, XLS_EV);
-        wb.setBold(sor, 0, sor, MIDO_UTOLSO);
-        ++sor;
-        for (int m = 1; m <= 12; ++m) {
-            if (r.honapJelzo[m - 1] != 1) continue;
-            wb.setText(sor, 1, HonapNev(m));
-            osszegek(r, m - 1);
-            ++sor;
-        }
+        sor = XLSevesSorok(wb, sor, r, 5, MIDO_UTOLSO, [&](int s) {
+            wb.setNumber(s, 0, r.ssz);
+            wb.setText(s, 1, r.nev.get());
+            wb.setNumber(s, 2, r.jvssz);
+            wb.setNumber(s, 3, r.JVMssz);
+            wb.setText(s, 4, r.bermodSzoveg.get());
+        });
     }
     wb.setHorizontalAlignment(0, 0, sor - 1, MIDO_UTOLSO, Workbook::HAlign::Left);
     wb.autofit();

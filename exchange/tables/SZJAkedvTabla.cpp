@@ -1,11 +1,10 @@
 // The tax allowances table (see SZJAkedvTabla.h).
 #include "exchange/tables/SZJAkedvTabla.h"
 
-#include <cstring>
 #include <iterator>
 
 #include "core/dates/Datumok.h"
-#include "core/files/RecordFile.h"
+#include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "exchange/frame/XLSkeret.h"
 #include "platform/Workbook.h"
@@ -20,17 +19,6 @@ constexpr int SZJAKEDV_UTOLSO = 15;  // P
 // The amounts of columns E-I and L-P, in column order.
 constexpr int OSZLOPOK[] = {4, 5, 6, 7, 8, 11, 12, 13, 14, 15};
 constexpr int OSSZEGEK[] = {7, 9, 11, 10, 6, 2, 3, 4, 5, 8};
-
-std::vector<SZJAKEDVtype> szjakedvMunka() {
-    RecordFile f(sizeof(SZJAKEDVtype));
-    f.assign(SZJAkedvUtvonal());
-    ZarasVegen z(f);
-    nyitasProtokoll(f, IOHiba);
-    const std::vector<char> b = f.readAllBytes();
-    std::vector<SZJAKEDVtype> r(b.size() / sizeof(SZJAKEDVtype));
-    if (!r.empty()) std::memcpy(static_cast<void*>(r.data()), b.data(), r.size() * sizeof r[0]);
-    return r;
-}
 
 }  // namespace
 
@@ -80,7 +68,9 @@ bool SZJAkedvTablaXLSX(const XLSexportErtekek& p) {
             SZJAkedvTablaFeltoltes();
             return true;
         },
-        [](Workbook& wb) { SZJAkedvTablaLap(wb, szjakedvMunka()); });
+        [](Workbook& wb) {
+            SZJAkedvTablaLap(wb, protokollRekordok<SZJAKEDVtype>(SZJAkedvUtvonal(), IOHiba));
+        });
 }
 
 }  // namespace lbx
