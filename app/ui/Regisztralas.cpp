@@ -10,6 +10,7 @@
 #include "returns/ui/Urlapok.h"
 #include "shell/ui/Foform.h"
 #include "shell/ui/Urlapok.h"
+#include "transfers/ui/Urlapok.h"
 
 namespace lbx {
 
@@ -22,6 +23,7 @@ const std::vector<UrlapRegisztralo>& urlapRegisztralok() {
         {"reports", [](TFoform& f) { reportsUrlapokRegisztralasa(&f); }},
         {"certificates", [](TFoform& f) { certificatesUrlapokRegisztralasa(&f); }},
         {"returns", [](TFoform& f) { returnsUrlapokRegisztralasa(&f); }},
+        {"transfers", [](TFoform& f) { transfersUrlapokRegisztralasa(&f); }},
         {"exchange", [](TFoform& f) { exchangeUrlapokRegisztralasa(&f); }},
         {"maintenance", [](TFoform& f) { maintenanceUrlapokRegisztralasa(&f); }},
     };

@@ -38,7 +38,7 @@ extern lbx::RecordFile TKBfile;          // TARTKOTBONTAS2.DTA, 416 bytes
 extern lbx::RecordFile TKBAfile;         // TKBA<yyyy>.DTA, 416 bytes
 extern lbx::RecordFile DOLGNYPfile;      // DOLGNYP.DTA, 184 bytes
 extern lbx::RecordFile DOLGEGPfile;      // DOLGEGP.DTA, 184 bytes
-extern lbx::RecordFile UTALfile;         // UTAL<mm>.DTA, 2232 bytes
+extern lbx::RecordFile UTALfile;         // UTAL<yyyy>.DTA, 2232 bytes
 extern lbx::RecordFile NYCONFfile;       // NYCONF.DTA, 28 bytes
 extern lbx::RecordFile AEVNYITOfile;     // AEVNYITO.DTA, 1656 bytes
 extern lbx::RecordFile CONFIGfile;       // CONFIG.DTA, 456 bytes

@@ -37,7 +37,7 @@ const std::vector<KatalogusElem>& katalogus() {
         {"TKBA<yyyy>.DTA", Szint::C, 416, &TKBAfile, &TKBAnyitas, false},
         {"DOLGNYP.DTA", Szint::Y, 184, &DOLGNYPfile, &DOLGNYPnyitas, false},
         {"DOLGEGP.DTA", Szint::Y, 184, &DOLGEGPfile, &DOLGEGPnyitas, false},
-        {"UTAL<mm>.DTA", Szint::Y, 2232, &UTALfile, &UTALnyitas, false},
+        {"UTAL<yyyy>.DTA", Szint::Y, 2232, &UTALfile, &UTALnyitas, false},
         {"NYCONF.DTA", Szint::C, 28, &NYCONFfile, &NYCONFnyitas, true},
         {"AEVNYITO.DTA", Szint::Y, 1656, &AEVNYITOfile, &AEVNYITOnyitas, false},
         {"CONFIG.DTA", Szint::Y, 456, &CONFIGfile, &CONFIGnyitas, true},

@@ -207,7 +207,7 @@ using EGPtype = NYPtype;
 inline constexpr int HTU_ERTEKEK = 20;
 inline constexpr int HTU_HONAPOK = 12;
 
-// One line of the monthly table of actual transfers, UTAL<mm>.DTA, 2232 bytes.
+// One line of the monthly table of actual transfers, UTAL<yyyy>.DTA, 2232 bytes.
 struct HTUtype {
     Szoveg<8> kod;        // 0
     Szoveg<60> nev;       // 9

@@ -1,0 +1,10 @@
+// One call per family of transfer forms.
+#include "transfers/ui/Urlapok.h"
+
+#include "transfers/ui/table/UtalasTablaUrlapok.h"
+
+namespace lbx {
+
+void transfersUrlapokRegisztralasa(QWidget* szulo) { utalasTablaUrlapokRegisztralasa(szulo); }
+
+}  // namespace lbx
