@@ -30,6 +30,7 @@
 #include "platform/Ui.h"
 #include "reports/collect/Munkaszam.h"
 #include "reports/host/RiportFutas.h"
+#include "transfers/common/OlvasoMasolatok.h"
 #include "transfers/table/UtalasTabla.h"
 
 namespace lbx {
@@ -58,13 +59,6 @@ bool kezdete(std::string_view s, std::string_view elotag) {
     return s.size() >= elotag.size() && s.compare(0, elotag.size(), elotag) == 0;
 }
 
-// A file of the company year as its refreshed read copy (no messages).
-template <class T>
-std::vector<T> csendesMasolat(const std::string& nev) {
-    FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), nev}), false);
-    return protokollRekordok<T>(pathJoin({masolatEvKonyvtar(EvSzam), nev}), IOHiba);
-}
-
 // Where each pay-item code goes: the line, the sign, for whom (sole traders,
 // the others) and the employment-quality test (0 any, 1 q = 0, 2 q != 0).
 struct Tetel {
@@ -90,6 +84,11 @@ constexpr Tetel TETELEK[] = {
     {19, "2016", 1, true, true, 2},   {19, "2017", 1, true, true, 2},
     {19, "2018", 1, true, true, 2},   {19, "2019", 1, true, true, 2},
 };
+
+bool tetelIlleszkedik(const Tetel& t, std::string_view kod, bool ev, int q) {
+    if (!(ev ? t.ev : t.mas) || !kezdete(kod, t.elotag)) return false;
+    return !((t.q == 1 && q != 0) || (t.q == 2 && q == 0));
+}
 
 // The amounts of a result by line; `van` marks the lines it has an entry for.
 struct EredmenyOsszegek {
@@ -124,28 +123,18 @@ EredmenyOsszegek eredmenyOsszegek(const BJtype& b, bool ev) {
     return e;
 }
 
-// The employment-quality number: the first two characters of the
-// employment code, non-digits as blanks, read as a whole number.
-int minosegSzam(const JVtype& jv) {
-    std::string f = resz(jv.fkod.raw(), 0, 2);
-    for (char& c : f)
-        if (c < '0' || c > '9') c = ' ';
-    return szamResz(f, 0, f.size());
-}
-
 // The sources of a month with their indexes.
 class Forrasok {
   public:
-    explicit Forrasok(const TablaFeltoltesErtekek& p) : p_(p) {
+    explicit Forrasok(const TablaFeltoltesErtekek& p)
+        : berd(utalasMasolatNezet<JRtype>("BERD" + ketJegy(p.honap) + ".DTA")),
+          berj(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", p.honap)),
+          jvmk(utalasMasolatNezet<JVMtype>("JOGVMUNK.DTA")),
+          jvk(utalasMasolatNezet<JVtype>("JOGVISZ.DTA")),
+          p_(p) {
         const std::string mm = ketJegy(p.honap);
-        FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), "JOGVISZ.DTA"}), false);
-        FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), "JOGVMUNK.DTA"}), false);
-        berd = csendesMasolat<JRtype>("BERD" + mm + ".DTA");
-        berj = protokollRekordok<BJtype>(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", p.honap), IOHiba);
         letrehozHaNincs(haviFajl(adatEvKonyvtar(EvSzam), "MSZH", p.honap));
-        mszh = csendesMasolat<MHSZtype>("MSZH" + mm + ".DTA");
-        jvmk = csendesMasolat<JVMtype>("JOGVMUNK.DTA");
-        jvk = csendesMasolat<JVtype>("JOGVISZ.DTA");
+        mszh = utalasMasolatRekordok<MHSZtype>("MSZH" + mm + ".DTA");
         for (std::size_t i = 0; i < jvk.size(); ++i)
             jvIndex_.try_emplace(kulcs(jvk[i].ssz, jvk[i].jvssz), i);
         for (std::size_t i = 0; i < jvmk.size(); ++i)
@@ -174,10 +163,10 @@ class Forrasok {
         return p_.iranyitoszam.empty() || kezdete(m.mhirsz.raw(), fromUtf8(p_.iranyitoszam));
     }
 
-    std::vector<BJtype> berj;
-    std::vector<JRtype> berd;
-    std::vector<JVtype> jvk;
-    std::vector<JVMtype> jvmk;
+    RekordNezet<JRtype> berd;
+    RekordNezet<BJtype> berj;
+    RekordNezet<JVMtype> jvmk;
+    RekordNezet<JVtype> jvk;
     std::vector<MHSZtype> mszh;
 
   private:
@@ -277,7 +266,7 @@ class TamogatasCsokkentes {
     std::string dolgozoNeve(Integer ssz) {
         if (!dolgozok_) {
             dolgozok_ = true;
-            for (const DRtype& d : csendesMasolat<DRtype>("DOLGADAT.DTA"))
+            for (const DRtype& d : utalasMasolatRekordok<DRtype>("DOLGADAT.DTA"))
                 nevek_.try_emplace(d.ssz, Levag(DolgozoNeve(d)));
         }
         auto it = nevek_.find(ssz);
@@ -323,13 +312,10 @@ bool haviOsszegek(const TablaFeltoltesErtekek& p, Osszegek& havi) {
         if (!f.iranyitoszamJo(f.munkaadat(r.ssz, r.jvssz, r.JVMssz))) continue;
         const double ertek = Kerekit(2, s * r.sz_ert);
         const bool ev = EgyeniVallalkozo(jv->jelleg);
-        const int q = minosegSzam(*jv);
+        const int q = UtalasMinosegSzam(*jv);
         const std::string kod = r.kod.raw();
-        for (const Tetel& t : TETELEK) {
-            if (!(ev ? t.ev : t.mas) || !kezdete(kod, t.elotag)) continue;
-            if ((t.q == 1 && q != 0) || (t.q == 2 && q == 0)) continue;
-            havi[t.sor] += t.elojel * ertek;
-        }
+        for (const Tetel& t : TETELEK)
+            if (tetelIlleszkedik(t, kod, ev, q)) havi[t.sor] += t.elojel * ertek;
     }
     TamogatasCsokkentes tamogatas(f, p.honap);
     double tam = 0;
@@ -365,8 +351,43 @@ void alapSorok(std::vector<HTUtype>& t) {
     }
 }
 
-// The month's amount and the derived slots of every month of one line.
-void sorSzamitas(HTUtype& r, int honap, double havi) {
+}  // namespace
+
+bool TablaFeltoltes(const TablaFeltoltesErtekek& p) {
+    if (p.honap < 1 || p.honap > HTU_HONAPOK) return false;
+    Osszegek havi{};
+    if (!haviOsszegek(p, havi)) return false;
+    UTALnyitas();
+    ZarasVegen zaro(UTALfile);
+    RecordFile::Lock zar(UTALfile);
+    std::vector<HTUtype> t = UTALfile.readAll<HTUtype>();
+    if (t.size() != UTAL_SOROK || p.alapra) alapSorok(t);
+    for (HTUtype& r : t) UtalasSorSzamitas(r, p.honap, havi[sorSzama(r)]);
+    UTALfile.replaceAll(t);
+    return true;
+}
+
+bool UtalasEredmenyOsszeg(int n, const BJtype& b, bool ev, double& osszeg) {
+    if (n < 1 || n > UTAL_SOROK) return false;
+    const EredmenyOsszegek e = eredmenyOsszegek(b, ev);
+    osszeg = e.o[n];
+    return e.van[n];
+}
+
+int UtalasTetelElojel(int n, std::string_view kod, bool ev, int q) {
+    for (const Tetel& t : TETELEK)
+        if (t.sor == n && tetelIlleszkedik(t, kod, ev, q)) return t.elojel;
+    return 0;
+}
+
+int UtalasMinosegSzam(const JVtype& jv) {
+    std::string f = resz(jv.fkod.raw(), 0, 2);
+    for (char& c : f)
+        if (c < '0' || c > '9') c = ' ';
+    return szamResz(f, 0, f.size());
+}
+
+void UtalasSorSzamitas(HTUtype& r, int honap, double havi) {
     const int n = sorSzama(r);
     ertek(r, honap, HTU_HAVI) = havi;
     double g = 0, s = 0;
@@ -391,22 +412,6 @@ void sorSzamitas(HTUtype& r, int honap, double havi) {
     for (int m = 1; m <= HTU_HONAPOK; ++m)
         ertek(r, m, HTU_ARANY) = arany(
             ertek(r, m, HTU_UTALT), esedekes(r, m) + ertek(r, m, HTU_REVIZIO), ARANY_NULLA_EPITO);
-}
-
-}  // namespace
-
-bool TablaFeltoltes(const TablaFeltoltesErtekek& p) {
-    if (p.honap < 1 || p.honap > HTU_HONAPOK) return false;
-    Osszegek havi{};
-    if (!haviOsszegek(p, havi)) return false;
-    UTALnyitas();
-    ZarasVegen zaro(UTALfile);
-    RecordFile::Lock zar(UTALfile);
-    std::vector<HTUtype> t = UTALfile.readAll<HTUtype>();
-    if (t.size() != UTAL_SOROK || p.alapra) alapSorok(t);
-    for (HTUtype& r : t) sorSzamitas(r, p.honap, havi[sorSzama(r)]);
-    UTALfile.replaceAll(t);
-    return true;
 }
 
 }  // namespace lbx

@@ -11,6 +11,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "core/records/Berrekordok.h"
+#include "core/records/Jogviszony.h"
+#include "core/records/Kotelezettseg.h"
 
 namespace lbx {
 
@@ -24,5 +29,20 @@ struct TablaFeltoltesErtekek {
 // Builds month `honap`; false when the build stopped on a missing
 // relationship (the table untouched).
 bool TablaFeltoltes(const TablaFeltoltesErtekek& p);
+
+// The rules of the build, one record at a time.
+// The amount a payroll result gives line n (ev: a sole trader's
+// relationship); false when the line takes nothing from it.
+bool UtalasEredmenyOsszeg(int n, const BJtype& b, bool ev, double& osszeg);
+// The sign (+1 or -1) with which a pay item of code `kod` (code page 1250)
+// goes to line n; 0 when it does not. q: the employment-quality number.
+int UtalasTetelElojel(int n, std::string_view kod, bool ev, int q);
+// The employment-quality number of a relationship: the first two characters
+// of its employment code, non-digits as blanks, as a whole number.
+int UtalasMinosegSzam(const JVtype& jv);
+// Line r takes `havi` as the amount of month `honap`, then the cumulative,
+// rounded and ratio slots of every month and the transferred amount of the
+// month (due + revision).
+void UtalasSorSzamitas(HTUtype& r, int honap, double havi);
 
 }  // namespace lbx

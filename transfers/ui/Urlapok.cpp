@@ -1,10 +1,14 @@
 // One call per family of transfer forms.
 #include "transfers/ui/Urlapok.h"
 
+#include "transfers/ui/cafeteria/CafListaUrlapok.h"
 #include "transfers/ui/table/UtalasTablaUrlapok.h"
 
 namespace lbx {
 
-void transfersUrlapokRegisztralasa(QWidget* szulo) { utalasTablaUrlapokRegisztralasa(szulo); }
+void transfersUrlapokRegisztralasa(QWidget* szulo) {
+    utalasTablaUrlapokRegisztralasa(szulo);
+    cafListaUrlapokRegisztralasa(szulo);
+}
 
 }  // namespace lbx

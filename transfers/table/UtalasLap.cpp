@@ -1,0 +1,88 @@
+// The list, the row sheet's rules and the rebuild of the transfer table.
+#include "transfers/table/UtalasLap.h"
+
+#include <optional>
+
+#include "core/files/Fajlok.h"
+#include "core/files/HaviFajlok.h"
+#include "core/text/Szovegek.h"
+#include "platform/Codepage.h"
+#include "platform/Ui.h"
+#include "transfers/table/TablaFeltoltes.h"
+#include "transfers/table/UtalasTabla.h"
+
+namespace lbx {
+
+std::string UtalasListaSor(const HTUtype& r, int m) {
+    const double utalt = ertek(r, m, HTU_UTALT) / (forintSor(r) ? 1000 : 1);
+    return JobbraTolt(r.kod.get(), 8) + " " + toUtf8(r.nev.raw().substr(0, 42)) + " " +
+           OsszegFormaz(8, 0, ertek(r, m, HTU_KEREKITETT)) + " " +
+           OsszegFormaz(5, 0, ertek(r, m, HTU_KEREKITES)) + " " +
+           OsszegFormaz(7, 0, ertek(r, m, HTU_REVIZIO)) + " " + OsszegFormaz(9, 0, utalt) + " " +
+           OsszegFormaz(6, 2, ertek(r, m, HTU_ARANY));
+}
+
+std::vector<std::string> UtalasListaSorok(int m) {
+    UTALnyitas();
+    ZarasVegen zaro(UTALfile);
+    std::vector<std::string> sorok;
+    for (const HTUtype& r : UTALfile.readAll<HTUtype>()) sorok.push_back(UtalasListaSor(r, m));
+    return sorok;
+}
+
+bool UtalasTablaUres() {
+    UTALnyitas();
+    ZarasVegen zaro(UTALfile);
+    return UTALfile.count() == 0;
+}
+
+bool UtalasSorOlvasas(int n, HTUtype& r) {
+    UTALnyitas();
+    ZarasVegen zaro(UTALfile);
+    if (n < 0 || n >= UTALfile.count()) return false;
+    UTALfile.seek(n);
+    UTALfile.read(&r);
+    return true;
+}
+
+double UtalasJavasoltUtalt(const HTUtype& r, int m, double v) {
+    return forintSor(r) ? Kerekit(0, ertek(r, m, HTU_HAVI) + v)
+                        : Kerekit(2, ertek(r, m, HTU_UTALANDO) + v);
+}
+
+void UtalasSorRogzites(HTUtype& r, int pozicio, int m, double revizio, double utalt) {
+    ertek(r, m, HTU_REVIZIO) = revizio;
+    ertek(r, m, HTU_UTALT) = utalt;
+    ertek(r, m, HTU_ARANY) = arany(utalt, esedekes(r, m) + revizio, ARANY_NULLA_LAP);
+    UTALnyitas();
+    ZarasVegen zaro(UTALfile);
+    RecordFile::Lock zar(UTALfile);
+    UTALfile.seek(pozicio);
+    UTALfile.write(&r);
+}
+
+bool UtalasAlapraAllitas(int m) {
+    if (m < 1 || m > HTU_HONAPOK) return false;
+    const std::optional<std::string> v =
+        ui().input("Megerősítés",
+                   "Törlöm a tárolt utalásokat és alapról \népítem újra. Ha biztosan mehet, írja "
+                   "be: Igen",
+                   "Nem");
+    if (!v) return false;
+    std::string nagy = *v;
+    for (char& c : nagy)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (nagy != "IGEN") return false;
+    UTALnyitas();
+    {
+        ZarasVegen zaro(UTALfile);
+        UTALfile.replaceAll(nullptr, 0);
+    }
+    for (int h = 1; h <= m; ++h)
+        if (!TablaFeltoltes({.honap = h, .alapra = true, .munkaszam = "", .iranyitoszam = ""}))
+            return false;
+    ui().message("A feltöltés megtörtént");
+    return true;
+}
+
+}  // namespace lbx
