@@ -1,5 +1,6 @@
 // The document routines of the termination run, one entry per document in
 // the order of KilepoDok; nullptr where a document is not available.
+#include "certificates/termination/Adatlap.h"
 #include "certificates/termination/Allaskeresesi.h"
 #include "certificates/termination/EKHOigazolas.h"
 #include "certificates/termination/FoglalkoztatasiIgazolas.h"
@@ -15,6 +16,18 @@ namespace {
 
 void kijelentes(int peldany, const KilepoBeallitasok& b) {
     KijelentesIgazolas(peldany, b.kiallitas());
+}
+
+void adatlap(int peldany, const KilepoBeallitasok& b) {
+    AdatlapParam p{peldany, b.kiallitas(), std::nullopt};
+    // A relationship of kind 47 or 48 has no month rows on the sheet: its
+    // figures are the year's sum of its own results.
+    if (JVrek.jelleg == 47 || JVrek.jelleg == 48) {
+        BJtype ossz;
+        BJrekOssz(ossz);
+        p.eredmeny = ossz;
+    }
+    AdatlapNyomt(p);
 }
 
 void jarulekIg(int peldany, const KilepoBeallitasok& b) {
@@ -44,7 +57,7 @@ void ekho(int peldany, const KilepoBeallitasok& b) { EKHOigazolas(peldany, b.kia
 KilepoRutin kilepoRutin(KilepoDok d) {
     switch (d) {
         case KilepoDok::Adatlap:
-            return nullptr;
+            return adatlap;
         case KilepoDok::JarulekIg:
             return jarulekIg;
         case KilepoDok::Munkaltatoi:
