@@ -28,104 +28,108 @@ namespace lbx {
 
 namespace {
 
-using Tabla = AdatlapTabla;
+using adlTabla = AdatlapTabla;
 
-double egesz(double x) { return parosKerekites(x); }
+double adlEgesz(double x) { return parosKerekites(x); }
 
-bool elotagu(const std::string& kod, std::string_view elotag) {
+bool adlElotagu(const std::string& kod, std::string_view elotag) {
     return kod.compare(0, elotag.size(), elotag) == 0;
 }
 
 // A definition or opening-value code: normalised, "." and "," deleted.
-std::string sorKod(const std::string& kod) {
+std::string adlSorKod(const std::string& kod) {
     std::string s;
     for (char c : SzamBeolvas(kod))
         if (c != '.' && c != ',') s += c;
     return s.substr(0, 8);
 }
 
-bool kodErtek(const std::string& kod, long long& ertek) {
+bool adlKodErtek(const std::string& kod, long long& ertek) {
     return EgeszSzam(SzamBeolvas(kod), ertek);
 }
 
 // --- Payroll rules of the pay-item rows -------------------------------------
 
-struct Tetel {
+struct adlTetel {
     JRtype& r;
     int ho;
     std::string kod;
-    bool kezd(std::string_view e) const { return elotagu(kod, e); }
+    bool kezd(std::string_view e) const { return adlElotagu(kod, e); }
     bool kod8(std::string_view e) const { return kod == JobbraTolt(e, 8); }
 };
 
-void kulonbseg(Tabla& t, int sor) { t.ertek[sor][3] = t.ertek[sor][1] - t.ertek[sor][2]; }
+void adlKulonbseg(adlTabla& t, int sor) { t.ertek[sor][3] = t.ertek[sor][1] - t.ertek[sor][2]; }
 
-void harmadikba(Tabla& t, int sor, const Tetel& x) { t.ertek[sor][3] += egesz(x.r.sz_ert); }
+void adlHarmadikba(adlTabla& t, int sor, const adlTetel& x) {
+    t.ertek[sor][3] += adlEgesz(x.r.sz_ert);
+}
 
-struct Szabaly {
-    std::function<bool(const Tetel&)> proba;
-    std::function<void(Tabla&, Tetel&)> muvelet;
+struct adlSzabaly {
+    std::function<bool(const adlTetel&)> proba;
+    std::function<void(adlTabla&, adlTetel&)> muvelet;
 };
 
-const std::vector<Szabaly>& szabalyok() {
-    auto sor1 = [](Tabla& t, Tetel& x) { harmadikba(t, 1, x); };
-    auto sor5 = [](Tabla& t, Tetel& x) { harmadikba(t, 5, x); };
-    static const std::vector<Szabaly> lista = {
-        {[](const Tetel& x) {
+const std::vector<adlSzabaly>& adlSzabalyok() {
+    auto sor1 = [](adlTabla& t, adlTetel& x) { adlHarmadikba(t, 1, x); };
+    auto sor5 = [](adlTabla& t, adlTetel& x) { adlHarmadikba(t, 5, x); };
+    static const std::vector<adlSzabaly> lista = {
+        {[](const adlTetel& x) {
              return (x.kezd("110") && !x.kezd("1103") && !x.kezd("1104")) || x.kezd("1118") ||
                     x.kezd("1119") || x.kezd("1128") || x.kezd("1129") || x.kezd("116") ||
                     x.kezd("117") || x.kezd("119") || x.kezd("9009") || x.kezd("198") ||
                     (x.kezd("115") && x.r.SZJAalp != 0);
          },
          sor1},
-        {[](const Tetel& x) { return x.kezd("16012") && CONFIGrek.kifizetohely; }, sor1},
-        {[](const Tetel& x) { return x.kod8("1111") || x.kod8("1112"); }, sor1},
-        {[](const Tetel& x) {
+        {[](const adlTetel& x) { return x.kezd("16012") && CONFIGrek.kifizetohely; }, sor1},
+        {[](const adlTetel& x) { return x.kod8("1111") || x.kod8("1112"); }, sor1},
+        {[](const adlTetel& x) {
              return (x.kod8("1117") || x.kezd("1103") || x.kezd("1104")) && x.r.SZJAalp != 0;
          },
          sor1},
-        {[](const Tetel& x) {
+        {[](const adlTetel& x) {
              return x.kod8("11171") || x.kod8("1130") || x.kezd("126") || x.kezd("12101");
          },
          sor1},
-        {[](const Tetel& x) { return x.kod8("1131"); }, sor5},
-        {[](const Tetel& x) { return x.kezd("1182") && x.r.sz_ert > Minimalber(x.ho); },
-         [](Tabla& t, Tetel& x) { t.ertek[5][3] += egesz(x.r.sz_ert - Minimalber(x.ho)); }},
-        {[](const Tetel& x) {
+        {[](const adlTetel& x) { return x.kod8("1131"); }, sor5},
+        {[](const adlTetel& x) { return x.kezd("1182") && x.r.sz_ert > Minimalber(x.ho); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[5][3] += adlEgesz(x.r.sz_ert - Minimalber(x.ho));
+         }},
+        {[](const adlTetel& x) {
              return x.kezd("120") || x.kezd("12102") || x.kezd("122") || x.kezd("2201") ||
                     x.kezd("3201") || x.kezd("1401") || x.kezd("1402");
          },
          sor5},
-        {[](const Tetel& x) { return x.kezd("125"); },
-         [](Tabla& t, Tetel& x) {
+        {[](const adlTetel& x) { return x.kezd("125"); },
+         [](adlTabla& t, adlTetel& x) {
              t.ertek[7][0] = x.r.ktsgtip;
-             t.ertek[7][1] += egesz(x.r.sz_ert);
+             t.ertek[7][1] += adlEgesz(x.r.sz_ert);
              if (x.r.ktsg_sz != 0 && x.r.ktsg_ft == 0)
-                 x.r.ktsg_ft = egesz(x.r.sz_ert * x.r.ktsg_sz / 100);
-             t.ertek[7][2] += egesz(x.r.ktsg_ft);
-             kulonbseg(t, 7);
+                 x.r.ktsg_ft = adlEgesz(x.r.sz_ert * x.r.ktsg_sz / 100);
+             t.ertek[7][2] += adlEgesz(x.r.ktsg_ft);
+             adlKulonbseg(t, 7);
          }},
-        {[](const Tetel& x) { return x.kezd("1259"); },
-         [](Tabla& t, Tetel& x) {
+        {[](const adlTetel& x) { return x.kezd("1259"); },
+         [](adlTabla& t, adlTetel& x) {
              t.ertek[8][0] = x.r.ktsgtip;
-             t.ertek[8][1] += egesz(x.r.sz_ert);
-             t.ertek[8][2] += egesz(x.r.ktsg_ft);
-             kulonbseg(t, 8);
+             t.ertek[8][1] += adlEgesz(x.r.sz_ert);
+             t.ertek[8][2] += adlEgesz(x.r.ktsg_ft);
+             adlKulonbseg(t, 8);
          }},
-        {[](const Tetel& x) { return x.kezd("1801"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[3][1] += egesz(x.r.sz_ert * x.r.SZJAalp / 100);
-             t.ertek[3][2] += egesz(x.r.ktsg_ft);
-             kulonbseg(t, 3);
+        {[](const adlTetel& x) { return x.kezd("1801"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[3][1] += adlEgesz(x.r.sz_ert * x.r.SZJAalp / 100);
+             t.ertek[3][2] += adlEgesz(x.r.ktsg_ft);
+             adlKulonbseg(t, 3);
          }},
-        {[](const Tetel& x) { return x.kezd("1701"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[2][1] += egesz(x.r.sz_ert);
-             t.ertek[2][2] += egesz(x.r.ktsg_ft);
-             kulonbseg(t, 2);
+        {[](const adlTetel& x) { return x.kezd("1701"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[2][1] += adlEgesz(x.r.sz_ert);
+             t.ertek[2][2] += adlEgesz(x.r.ktsg_ft);
+             adlKulonbseg(t, 2);
          }},
-        {[](const Tetel& x) { return x.kezd("1707"); },
-         [](Tabla& t, Tetel& x) {
+        {[](const adlTetel& x) { return x.kezd("1707"); },
+         [](adlTabla& t, adlTetel& x) {
              const double e = x.r.sz_ert;
              t.ertek[2][1] += e;
              if (x.r.ktsg_ft == 0) {
@@ -133,33 +137,33 @@ const std::vector<Szabaly>& szabalyok() {
                  x.r.ktsg_ft = e >= hatar ? hatar : e;
              }
              t.ertek[2][2] += x.r.ktsg_ft;
-             kulonbseg(t, 2);
+             adlKulonbseg(t, 2);
          }},
-        {[](const Tetel& x) { return x.kezd("1802"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[2][1] += egesz(x.r.sz_ert);
+        {[](const adlTetel& x) { return x.kezd("1802"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[2][1] += adlEgesz(x.r.sz_ert);
              if (x.r.ktsg_sz != 0 && x.r.ktsg_ft == 0)
-                 x.r.ktsg_ft = egesz(x.r.sz_ert * x.r.ktsg_sz / 100);
+                 x.r.ktsg_ft = adlEgesz(x.r.sz_ert * x.r.ktsg_sz / 100);
              if (x.r.SZJAalp == 0 && x.r.ktsg_ft == 0) x.r.ktsg_ft = x.r.sz_ert;
-             t.ertek[2][2] += egesz(x.r.ktsg_ft);
-             kulonbseg(t, 2);
+             t.ertek[2][2] += adlEgesz(x.r.ktsg_ft);
+             adlKulonbseg(t, 2);
          }},
-        {[](const Tetel& x) { return x.kezd("1803") || x.kezd("1804"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[3][1] += egesz(x.r.sz_ert);
+        {[](const adlTetel& x) { return x.kezd("1803") || x.kezd("1804"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[3][1] += adlEgesz(x.r.sz_ert);
              if (x.kezd("1803")) t.ertek[3][2] += x.r.sz_ert;
-             kulonbseg(t, 3);
+             adlKulonbseg(t, 3);
          }},
-        {[](const Tetel& x) { return x.kezd("1811"); },
-         [](Tabla& t, Tetel& x) { t.ertek[33][1] += egesz(x.r.sz_ert); }},
-        {[](const Tetel& x) { return x.kezd("17031"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[3][1] += egesz(x.r.sz_ert);
-             t.ertek[3][2] += egesz(x.r.sz_ert);
-             kulonbseg(t, 3);
+        {[](const adlTetel& x) { return x.kezd("1811"); },
+         [](adlTabla& t, adlTetel& x) { t.ertek[33][1] += adlEgesz(x.r.sz_ert); }},
+        {[](const adlTetel& x) { return x.kezd("17031"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[3][1] += adlEgesz(x.r.sz_ert);
+             t.ertek[3][2] += adlEgesz(x.r.sz_ert);
+             adlKulonbseg(t, 3);
          }},
-        {[](const Tetel& x) { return (x.kezd("1702") || x.kezd("1703")) && !x.kezd("17031"); },
-         [](Tabla& t, Tetel& x) {
+        {[](const adlTetel& x) { return (x.kezd("1702") || x.kezd("1703")) && !x.kezd("17031"); },
+         [](adlTabla& t, adlTetel& x) {
              const double e = x.r.sz_ert;
              t.ertek[6][1] += e;
              if (x.r.ktsg_ft != 0) {
@@ -169,100 +173,100 @@ const std::vector<Szabaly>& szabalyok() {
                  t.ertek[6][0] = x.r.ktsgtip;
                  t.ertek[6][2] += Kerekit(0, (1 - x.r.SZJAalp / 100) * e);
              }
-             kulonbseg(t, 6);
+             adlKulonbseg(t, 6);
          }},
-        {[](const Tetel& x) { return x.kezd("190"); }, sor5},
-        {[](const Tetel& x) { return x.kezd("127"); },
-         [](Tabla& t, Tetel& x) { harmadikba(t, 4, x); }},
-        {[](const Tetel& x) { return x.kezd("128"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[13][1] += egesz(x.r.sz_ert);
-             t.ertek[13][2] += egesz(x.r.ktsg_ft);
-             kulonbseg(t, 13);
+        {[](const adlTetel& x) { return x.kezd("190"); }, sor5},
+        {[](const adlTetel& x) { return x.kezd("127"); },
+         [](adlTabla& t, adlTetel& x) { adlHarmadikba(t, 4, x); }},
+        {[](const adlTetel& x) { return x.kezd("128"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[13][1] += adlEgesz(x.r.sz_ert);
+             t.ertek[13][2] += adlEgesz(x.r.ktsg_ft);
+             adlKulonbseg(t, 13);
          }},
-        {[](const Tetel& x) { return x.kezd("1291"); },
-         [](Tabla& t, Tetel& x) { harmadikba(t, 13, x); }},
-        {[](const Tetel& x) { return x.kod8("9301"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[1][3] -= egesz(x.r.sz_ert);
-             t.ertek[31][1] += egesz(x.r.sz_ert);
+        {[](const adlTetel& x) { return x.kezd("1291"); },
+         [](adlTabla& t, adlTetel& x) { adlHarmadikba(t, 13, x); }},
+        {[](const adlTetel& x) { return x.kod8("9301"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[1][3] -= adlEgesz(x.r.sz_ert);
+             t.ertek[31][1] += adlEgesz(x.r.sz_ert);
          }},
-        {[](const Tetel& x) { return x.kod8("93013"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[1][3] += egesz(x.r.sz_ert);
-             t.ertek[31][1] += egesz(x.r.sz_ert);
+        {[](const adlTetel& x) { return x.kod8("93013"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[1][3] += adlEgesz(x.r.sz_ert);
+             t.ertek[31][1] += adlEgesz(x.r.sz_ert);
          }},
-        {[](const Tetel& x) { return x.kezd("1958"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[18][1] += egesz(x.r.sz_ert);
-             t.ertek[18][2] += egesz(x.r.sz_ert) - x.r.ktsg_ft;
+        {[](const adlTetel& x) { return x.kezd("1958"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[18][1] += adlEgesz(x.r.sz_ert);
+             t.ertek[18][2] += adlEgesz(x.r.sz_ert) - x.r.ktsg_ft;
          }},
-        {[](const Tetel& x) { return x.kezd("2122"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[49][0] += egesz(x.r.sz_alap);
-             t.ertek[49][1] += egesz(x.r.sz_ert);
+        {[](const adlTetel& x) { return x.kezd("2122"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[49][0] += adlEgesz(x.r.sz_alap);
+             t.ertek[49][1] += adlEgesz(x.r.sz_ert);
          }},
-        {[](const Tetel& x) { return x.kezd("6108"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[18][3] += egesz(x.r.sz_ert);
-             t.ertek[18][4] += egesz(x.r.sz_ert);
+        {[](const adlTetel& x) { return x.kezd("6108"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[18][3] += adlEgesz(x.r.sz_ert);
+             t.ertek[18][4] += adlEgesz(x.r.sz_ert);
          }},
-        {[](const Tetel& x) { return x.kezd("1951") || x.kezd("1954"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[19][1] += egesz(x.r.sz_ert);
-             t.ertek[19][2] += egesz(x.r.sz_ert);
+        {[](const adlTetel& x) { return x.kezd("1951") || x.kezd("1954"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[19][1] += adlEgesz(x.r.sz_ert);
+             t.ertek[19][2] += adlEgesz(x.r.sz_ert);
          }},
-        {[](const Tetel& x) { return x.kezd("6103") && !x.kezd("61031"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[19][3] += egesz(x.r.sz_ert);
-             t.ertek[19][4] += egesz(x.r.sz_ert);
+        {[](const adlTetel& x) { return x.kezd("6103") && !x.kezd("61031"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[19][3] += adlEgesz(x.r.sz_ert);
+             t.ertek[19][4] += adlEgesz(x.r.sz_ert);
          }},
-        {[](const Tetel& x) { return x.kezd("61031"); },
-         [](Tabla& t, Tetel& x) { t.ertek[19][4] += egesz(x.r.sz_ert); }},
-        {[](const Tetel& x) { return x.kezd("1953"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[21][1] += egesz(x.r.sz_ert);
-             t.ertek[21][2] += egesz(x.r.sz_ert) - x.r.ktsg_ft;
+        {[](const adlTetel& x) { return x.kezd("61031"); },
+         [](adlTabla& t, adlTetel& x) { t.ertek[19][4] += adlEgesz(x.r.sz_ert); }},
+        {[](const adlTetel& x) { return x.kezd("1953"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[21][1] += adlEgesz(x.r.sz_ert);
+             t.ertek[21][2] += adlEgesz(x.r.sz_ert) - x.r.ktsg_ft;
          }},
-        {[](const Tetel& x) { return x.kezd("6105"); },
-         [](Tabla& t, Tetel& x) {
-             t.ertek[21][3] += egesz(x.r.sz_ert);
-             t.ertek[21][4] += egesz(x.r.sz_ert);
+        {[](const adlTetel& x) { return x.kezd("6105"); },
+         [](adlTabla& t, adlTetel& x) {
+             t.ertek[21][3] += adlEgesz(x.r.sz_ert);
+             t.ertek[21][4] += adlEgesz(x.r.sz_ert);
          }},
-        {[](const Tetel& x) { return x.kezd("1952") && !x.kezd("19521"); },
-         [](Tabla& t, Tetel& x) { t.ertek[32][0] += egesz(x.r.sz_ert); }},
-        {[](const Tetel& x) { return x.kezd("6104"); },
-         [](Tabla& t, Tetel& x) { t.ertek[32][1] += egesz(x.r.sz_ert); }},
+        {[](const adlTetel& x) { return x.kezd("1952") && !x.kezd("19521"); },
+         [](adlTabla& t, adlTetel& x) { t.ertek[32][0] += adlEgesz(x.r.sz_ert); }},
+        {[](const adlTetel& x) { return x.kezd("6104"); },
+         [](adlTabla& t, adlTetel& x) { t.ertek[32][1] += adlEgesz(x.r.sz_ert); }},
     };
     return lista;
 }
 
-void eredmenySzabalyok(Tabla& t, const BJtype& b, int ho) {
+void adlEredmenySzabalyok(adlTabla& t, const BJtype& b, int ho) {
     t.ertek[17][1] += b.szjam - b.szjakem;
     t.ertek[24][4] += b.szjak - b.szjakek;
-    t.ertek[25][1] += egesz(b.anya4a);
-    t.ertek[26][1] += egesz(b.SZJA25);
-    t.ertek[27][1] += egesz(b.SZJA30a);
-    t.ertek[28][1] += egesz(b.szemkedva);
-    t.ertek[29][1] += egesz(b.EHkedv);
-    t.ertek[30][1] += egesz(b.csalkedv);
-    t.ertek[1][3] += egesz(b.tappenz);
+    t.ertek[25][1] += adlEgesz(b.anya4a);
+    t.ertek[26][1] += adlEgesz(b.SZJA25);
+    t.ertek[27][1] += adlEgesz(b.SZJA30a);
+    t.ertek[28][1] += adlEgesz(b.szemkedva);
+    t.ertek[29][1] += adlEgesz(b.EHkedv);
+    t.ertek[30][1] += adlEgesz(b.csalkedv);
+    t.ertek[1][3] += adlEgesz(b.tappenz);
     auto& h = t.ertek[33 + ho];
-    h[0] += egesz(b.aegbiztd + b.COVDegbAlapKedv + b.TBalapUj);
-    h[1] += egesz(b.egbiztd + b.nyugdd + b.TBjarUj);
-    h[2] += egesz(b.csalkedvjar_t);
+    h[0] += adlEgesz(b.aegbiztd + b.COVDegbAlapKedv + b.TBalapUj);
+    h[1] += adlEgesz(b.egbiztd + b.nyugdd + b.TBjarUj);
+    h[2] += adlEgesz(b.csalkedvjar_t);
     h[3] = h[1] - h[2];
-    t.ertek[47][1] += egesz(b.eredeti_adoalap + b.SZJA25 + b.SZJA30a + b.anya4a);
+    t.ertek[47][1] += adlEgesz(b.eredeti_adoalap + b.SZJA25 + b.SZJA30a + b.anya4a);
 }
 
-void tetelSzabalyok(Tabla& t, JRtype& r, int ho) {
+void adlTetelSzabalyok(adlTabla& t, JRtype& r, int ho) {
     r.sz_ert = Kerekit(0, r.sz_ert);
-    Tetel x{r, ho, r.kod.get()};
-    for (const Szabaly& s : szabalyok())
+    adlTetel x{r, ho, r.kod.get()};
+    for (const adlSzabaly& s : adlSzabalyok())
         if (s.proba(x)) s.muvelet(t, x);
 }
 
-void berszamfejtes(Tabla& t, const std::optional<BJtype>& eredmeny) {
+void adlBerszamfejtes(adlTabla& t, const std::optional<BJtype>& eredmeny) {
     if (JVrek.jelleg == 47 || JVrek.jelleg == 48) {
         if (!eredmeny) return;
         const BJtype& b = *eredmeny;
@@ -278,16 +282,16 @@ void berszamfejtes(Tabla& t, const std::optional<BJtype>& eredmeny) {
         ZarasVegen egybe(EGYBEJVfile);
         for (const BJtype& b : haviMasolat<BJtype>(BERJfile, "BERJ", ho, BERJnyitas)) {
             BJrek = b;
-            if (JVhezTartozikBJ()) eredmenySzabalyok(t, b, ho);
+            if (JVhezTartozikBJ()) adlEredmenySzabalyok(t, b, ho);
         }
         for (const JRtype& r : haviMasolat<JRtype>(BERDfile, "BERD", ho, BERDnyitas)) {
             JRrek = r;
-            if (JVhezTartozikBERD()) tetelSzabalyok(t, JRrek, ho);
+            if (JVhezTartozikBERD()) adlTetelSzabalyok(t, JRrek, ho);
         }
     }
 }
 
-void nyitoErtekek(Tabla& t) {
+void adlNyitoErtekek(adlTabla& t) {
     ADATLAPfile.assign(pathJoin({masolatEvKonyvtar(EvSzam), "ADATLAP" + EvSzam + ".DTA"}));
     ADATLAPnyitas();
     std::vector<ADATBEtype> rekordok;
@@ -300,14 +304,14 @@ void nyitoErtekek(Tabla& t) {
     for (const ADATBEtype& a : rekordok) {
         ADATBErek = a;
         if (!JVhezTartozikADATBE()) continue;
-        const std::string kod = sorKod(a.kod.get());
+        const std::string kod = adlSorKod(a.kod.get());
         if (kod == "22" || kod == "176") continue;
         long long ertek = 0;
-        const bool szam = kodErtek(kod, ertek);
+        const bool szam = adlKodErtek(kod, ertek);
         int k = 1;
         for (;; ++k) {
             long long sorErtek = 0;
-            if (szam && kodErtek(t.kod[k], sorErtek) && sorErtek == ertek) break;
+            if (szam && adlKodErtek(t.kod[k], sorErtek) && sorErtek == ertek) break;
             if (k == ADATLAP_SOROK) {
                 k = 0;
                 break;
@@ -326,21 +330,21 @@ void nyitoErtekek(Tabla& t) {
     }
 }
 
-void osszesitesek(Tabla& t) {
+void adlOsszesitesek(adlTabla& t) {
     for (int s : {1, 2, 3, 4, 5, 6, 7, 13, 14, 15}) t.ertek[16][3] += t.ertek[s][3];
     for (int o = 0; o <= 4; ++o) {
         double osszeg = 0;
         for (int s = 18; s <= 22; ++s) osszeg += t.ertek[s][o];
-        t.ertek[23][o] = egesz(osszeg);
+        t.ertek[23][o] = adlEgesz(osszeg);
     }
     for (int o = 0; o <= 3; ++o)
         for (int s = 34; s <= 45; ++s) t.ertek[46][o] += t.ertek[s][o];
     t.ertek[48][1] = t.ertek[23][2];
 }
 
-std::string cella(double x, int szelesseg) { return BalraTolt(TizedesSzoveg(x), szelesseg); }
+std::string adlCella(double x, int szelesseg) { return BalraTolt(TizedesSzoveg(x), szelesseg); }
 
-Integer igenylesModja() {
+Integer adlIgenylesModja() {
     const std::vector<SZABtype> lapok =
         protokollRekordok<SZABtype>(szintUtvonal(Szint::Y, "CSALSZAB.DTA"), IOHiba);
     for (const SZABtype& l : lapok)
@@ -348,34 +352,34 @@ Integer igenylesModja() {
     return 0;
 }
 
-void cellaSzovegek(Tabla& t) {
+void adlCellaSzovegek(adlTabla& t) {
     for (int s = 1; s <= ADATLAP_SOROK; ++s)
         for (int o = 0; o < 6; ++o)
-            t.szoveg[s][o] = t.ertek[s][o] != 0 ? cella(t.ertek[s][o], 9) : std::string();
+            t.szoveg[s][o] = t.ertek[s][o] != 0 ? adlCella(t.ertek[s][o], 9) : std::string();
     if (t.ertek[2][1] != 0 || t.ertek[2][2] != 0)
-        for (int o : {0, 3}) t.szoveg[2][o] = cella(Kerekit(0, t.ertek[2][o]), 9);
-    if (t.ertek[6][2] != 0) t.szoveg[6][0] = cella(egesz(t.ertek[6][0]), 9);
+        for (int o : {0, 3}) t.szoveg[2][o] = adlCella(Kerekit(0, t.ertek[2][o]), 9);
+    if (t.ertek[6][2] != 0) t.szoveg[6][0] = adlCella(adlEgesz(t.ertek[6][0]), 9);
     for (int s : {2, 3, 6, 7}) {
         const std::string& sz = t.szoveg[s][0];
         t.szoveg[s][0] = BalraTolt(sz.size() > 2 ? sz.substr(2, 7) : std::string(), 7) + " *";
     }
     if (t.ertek[30][1] != 0) {
-        const Integer mod = igenylesModja();
+        const Integer mod = adlIgenylesModja();
         if (mod != 0) t.szoveg[30][0] = std::to_string(mod);
     }
     t.szoveg[30][0] = BalraTolt(t.szoveg[30][0].substr(0, 6), 6) + " *";
     for (int s = 34; s <= 46; ++s)
         if (t.ertek[s][0] != 0 || t.ertek[s][3] != 0)
-            for (int o = 0; o < 6; ++o) t.szoveg[s][o] = cella(t.ertek[s][o], 21);
+            for (int o = 0; o < 6; ++o) t.szoveg[s][o] = adlCella(t.ertek[s][o], 21);
 }
 
 // --- Frames ---------------------------------------------------------------
 
-const std::string BETUMERET = "\\\\FONTSIZE=08\\ ";
+const std::string adlBETUMERET = "\\\\FONTSIZE=08\\ ";
 
 // A frame line between the columns above and below (either may be empty for
 // a top or bottom line), each given by its cell widths.
-std::string keretVonal(const std::vector<int>& felso, const std::vector<int>& also) {
+std::string adlKeretVonal(const std::vector<int>& felso, const std::vector<int>& also) {
     auto hatarok = [](const std::vector<int>& w) {
         std::vector<int> h;
         int p = 0;
@@ -407,36 +411,36 @@ std::string keretVonal(const std::vector<int>& felso, const std::vector<int>& al
     return s;
 }
 
-void keretSor(const std::vector<std::string>& cellak) {
+void adlKeretSor(const std::vector<std::string>& cellak) {
     std::string s = " " + keret::FUGG;
     for (const std::string& c : cellak) s += c + keret::FUGG;
     nyomtSor(s);
 }
 
-std::string kozep(const std::string& s, int n) {
+std::string adlKozep(const std::string& s, int n) {
     int h = 0;
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++h;
     return JobbraTolt(BalraTolt(s, (n + h) / 2), n);
 }
 
-std::string szamCella(const std::string& szam) { return BalraTolt(szam + ".", 4) + " "; }
-std::string ertekCella(const std::string& szoveg) { return " " + JobbraTolt(szoveg, 9) + " "; }
+std::string adlSzamCella(const std::string& szam) { return BalraTolt(szam + ".", 4) + " "; }
+std::string adlErtekCella(const std::string& szoveg) { return " " + JobbraTolt(szoveg, 9) + " "; }
 
-std::string ures(int n) { return KarakterIsmetles(U' ', n); }
+std::string adlUres(int n) { return KarakterIsmetles(U' ', n); }
 
 // A framed table drawn row by row: each row's cell widths decide the
 // separator above it.
-class KeretRajz {
+class adlKeretRajz {
   public:
     void sor(const std::vector<int>& szelessegek,
              const std::vector<std::vector<std::string>>& sorok) {
-        nyomtSor(keretVonal(elozo_, szelessegek));
-        for (const auto& s : sorok) keretSor(s);
+        nyomtSor(adlKeretVonal(elozo_, szelessegek));
+        for (const auto& s : sorok) adlKeretSor(s);
         elozo_ = szelessegek;
     }
     void zaras() {
-        nyomtSor(keretVonal(elozo_, {}));
+        nyomtSor(adlKeretVonal(elozo_, {}));
         elozo_.clear();
     }
 
@@ -446,16 +450,16 @@ class KeretRajz {
 
 // --- First page -----------------------------------------------------------
 
-std::string evVege() { return EvSzam.substr(2, 2); }
+std::string adlEvVege() { return EvSzam.substr(2, 2); }
 
-struct Asor {
+struct adlAsor {
     const char* szam;
     int sor;
     std::vector<const char*> felirat;
     bool kodCella = true;
 };
 
-const std::vector<Asor> A_SOROK = {
+const std::vector<adlAsor> adlA_SOROK = {
     {"1", 1, {"Munkaviszonyból származó bérjövedelem az érdekképviseleti", "tagdíj nélkül"}},
     {"2", 2, {"Munkaviszonnyal kapcsolatos költségtérítés"}},
     {"3", 3, {"Külszolgálatért kapott jövedelem"}},
@@ -489,40 +493,40 @@ const std::vector<Asor> A_SOROK = {
     {"22", 16, {"Az összevont adóalapba tartozó jövedelmek összege"}, false},
 };
 
-void lapfej() {
+void adlLapfej() {
     nyomtSor();
     nyomtSor();
-    nyomtSor(NyPica + NyKiemelBe + ures(35) + "Adatlap " + EvSzam + NyKiemelKi);
+    nyomtSor(NyPica + NyKiemelBe + adlUres(35) + "Adatlap " + EvSzam + NyKiemelKi);
     nyomtSor();
-    nyomtSor(NyElite + "   A munkáltató adószáma: " + ZorqYrek.adosz.get() + ures(25) +
+    nyomtSor(NyElite + "   A munkáltató adószáma: " + ZorqYrek.adosz.get() + adlUres(25) +
              "A dolgozó adóazonosító jele: " + DRrek.adoazon.get());
 }
 
 // A row of sections C and E: a) and b) on the lines the table gives.
-struct Csor {
+struct adlCsor {
     const char* szam;
     std::vector<std::string> felirat;
     std::vector<std::string> a;  // per line; empty: no a) cell on that line
     std::vector<std::string> b;
 };
 
-void cSorok(KeretRajz& k, const std::vector<Csor>& sorok) {
-    for (const Csor& c : sorok) {
+void adlCSorok(adlKeretRajz& k, const std::vector<adlCsor>& sorok) {
+    for (const adlCsor& c : sorok) {
         std::vector<std::vector<std::string>> vonalak;
         for (std::size_t i = 0; i < c.felirat.size(); ++i) {
             const bool vanA = i < c.a.size() && c.a[i] != "-";
             std::string cimke =
                 vanA ? " " + BalLevagJobbraTolt(c.felirat[i], 84) + JobbraTolt(c.a[i], 9) + " "
                      : " " + BalLevagJobbraTolt(c.felirat[i], 93) + " ";
-            vonalak.push_back({i == 0 ? szamCella(c.szam) : ures(5), cimke,
-                               ertekCella(i < c.b.size() ? c.b[i] : std::string())});
+            vonalak.push_back({i == 0 ? adlSzamCella(c.szam) : adlUres(5), cimke,
+                               adlErtekCella(i < c.b.size() ? c.b[i] : std::string())});
         }
         k.sor({5, 95, 11}, vonalak);
     }
 }
 
-void cFej(KeretRajz& k, const std::string& cim) {
-    k.sor({113 - 12, 11}, {{JobbraTolt(cim, 101 - 3) + "a) ", kozep("b)", 11)}});
+void adlCFej(adlKeretRajz& k, const std::string& cim) {
+    k.sor({113 - 12, 11}, {{JobbraTolt(cim, 101 - 3) + "a) ", adlKozep("b)", 11)}});
 }
 
 }  // namespace
@@ -538,28 +542,28 @@ void AdatlapKodok(AdatlapTabla& t) {
     int k = 1;
     for (const TABLADEFtype& d : defs) {
         if (k > ADATLAP_SOROK) break;
-        const std::string kod = sorKod(d.kod.get());
+        const std::string kod = adlSorKod(d.kod.get());
         t.kod[k++] = kod;
-        if (elotagu(kod, "912") && k <= ADATLAP_SOROK) t.kod[k++] = "913";
+        if (adlElotagu(kod, "912") && k <= ADATLAP_SOROK) t.kod[k++] = "913";
     }
 }
 
 AdatlapTabla AdatlapOsszeallitas(const std::optional<BJtype>& eredmeny) {
     AdatlapTabla t;
     AdatlapKodok(t);
-    berszamfejtes(t, eredmeny);
-    nyitoErtekek(t);
-    osszesitesek(t);
-    cellaSzovegek(t);
+    adlBerszamfejtes(t, eredmeny);
+    adlNyitoErtekek(t);
+    adlOsszesitesek(t);
+    adlCellaSzovegek(t);
     return t;
 }
 
 void AdatlapFejlec(const AdatlapTabla&, bool korabbi) {
-    nyomtSor(NyPica + NyKiemelBe + ures(37) + "Adatlap " + EvSzam + NyKiemelKi);
-    nyomtSor(NySuritBe + ures(41) + "az Flt. 36/A. §(2) bekezdés 11-12. pontjához");
-    nyomtSor(ures(29) + "A munkáltatótól (társas vállakozástól) származó jövedelemről,  az adó");
-    nyomtSor(ures(28) + "és adóelőleg levonásáról a munkaviszony (tagsági viszony) megszűnésekor" +
-             NySuritKi);
+    nyomtSor(NyPica + NyKiemelBe + adlUres(37) + "Adatlap " + EvSzam + NyKiemelKi);
+    nyomtSor(NySuritBe + adlUres(41) + "az Flt. 36/A. §(2) bekezdés 11-12. pontjához");
+    nyomtSor(adlUres(29) + "A munkáltatótól (társas vállakozástól) származó jövedelemről,  az adó");
+    nyomtSor(adlUres(28) +
+             "és adóelőleg levonásáról a munkaviszony (tagsági viszony) megszűnésekor" + NySuritKi);
     nyomtSor(NySuritBe);
     nyomtSor(
         "    Tájékoztatjuk, hogy amennyiben az év folyamán újabb munkaviszonyt, tagsági viszonyt "
@@ -574,17 +578,17 @@ void AdatlapFejlec(const AdatlapTabla&, bool korabbi) {
     nyomtSor(
         "    Ha újabb munkaviszonyt, tagsági viszonyt nem létesít, az ezen az adatlapon szereplő "
         "adatoknak kell a " +
-        evVege() + "SZJA");
+        adlEvVege() + "SZJA");
     nyomtSor(
         "    jelű bevallásában szerepelnie. Ha az adatlapon szereplő jövedelmen kívül más "
         "jövedelmet");
-    nyomtSor("    is  szerzett, akkor a " + evVege() +
+    nyomtSor("    is  szerzett, akkor a " + adlEvVege() +
              "SZJA jelű bevallásában annak is szerepelnie kell. Az Adatlap adattartalma "
              "segítségére lesz az  adóbe-");
     nyomtSor("    vallási tervezet ellenőrzésében.");
     nyomtSor();
     nyomtSor("                Figyelem! Az Adatlap " + EvSzam + " sorainak számozása eltérhet a " +
-             evVege() + "SZJA jelű bevallás sorainak számozásától!" + NySuritKi);
+             adlEvVege() + "SZJA jelű bevallás sorainak számozásától!" + NySuritKi);
     nyomtSor(NyElite);
     nyomtSor(NyKiemelBe + "   A munkáltató (kifizető) neve: " + NyKiemelKi +
              JobbraTolt(ZorqYrek.nev.get(), 40));
@@ -609,25 +613,25 @@ void AdatlapFejlec(const AdatlapTabla&, bool korabbi) {
 }
 
 void AdatlapAszakasz(const AdatlapTabla& t) {
-    nyomtSor(BETUMERET);
-    KeretRajz k;
+    nyomtSor(adlBETUMERET);
+    adlKeretRajz k;
     k.sor({113},
           {{"   A.  " + JobbraTolt("AZ ÖSSZEVONT ADÓALAPBA TARTOZÓ JÖVEDELMEK (BEVÉTELEK)", 106)}});
     k.sor({77, 11, 11, 11},
-          {{ures(77), " " + JobbraTolt(" Bevétel", 9) + " ", " " + JobbraTolt(" Költség", 9) + " ",
-            " " + JobbraTolt("Jövedelem", 9) + " "},
-           {BalraTolt("a", 76) + " ", kozep("b", 11), kozep("c", 11), kozep("d", 11)}});
-    for (const Asor& a : A_SOROK) {
+          {{adlUres(77), " " + JobbraTolt(" Bevétel", 9) + " ",
+            " " + JobbraTolt(" Költség", 9) + " ", " " + JobbraTolt("Jövedelem", 9) + " "},
+           {BalraTolt("a", 76) + " ", adlKozep("b", 11), adlKozep("c", 11), adlKozep("d", 11)}});
+    for (const adlAsor& a : adlA_SOROK) {
         std::vector<std::vector<std::string>> vonalak;
         for (std::size_t i = 0; i < a.felirat.size(); ++i) {
             const bool elso = i == 0;
             const std::string kod =
-                elso && a.kodCella ? JobbraTolt(t.szoveg[a.sor][0], 9) : ures(9);
-            vonalak.push_back({elso ? szamCella(a.szam) : ures(5),
+                elso && a.kodCella ? JobbraTolt(t.szoveg[a.sor][0], 9) : adlUres(9);
+            vonalak.push_back({elso ? adlSzamCella(a.szam) : adlUres(5),
                                " " + BalLevagJobbraTolt(a.felirat[i], 60) + kod + " ",
-                               ertekCella(elso ? t.szoveg[a.sor][1] : ""),
-                               ertekCella(elso ? t.szoveg[a.sor][2] : ""),
-                               ertekCella(elso ? t.szoveg[a.sor][3] : "")});
+                               adlErtekCella(elso ? t.szoveg[a.sor][1] : ""),
+                               adlErtekCella(elso ? t.szoveg[a.sor][2] : ""),
+                               adlErtekCella(elso ? t.szoveg[a.sor][3] : "")});
         }
         k.sor({5, 71, 11, 11, 11}, vonalak);
     }
@@ -642,33 +646,34 @@ void AdatlapAszakasz(const AdatlapTabla& t) {
 }
 
 void AdatlapBCszakasz(const AdatlapTabla& t) {
-    lapfej();
-    nyomtSor(BETUMERET);
-    KeretRajz k;
-    k.sor({101, 11}, {{ures(101), kozep("b)", 11)}});
-    k.sor({5, 95, 11}, {{szamCella("65"), " " + JobbraTolt("Levont adóelőleg összege", 94),
-                         ertekCella(t.szoveg[17][1])}});
+    adlLapfej();
+    nyomtSor(adlBETUMERET);
+    adlKeretRajz k;
+    k.sor({101, 11}, {{adlUres(101), adlKozep("b)", 11)}});
+    k.sor({5, 95, 11}, {{adlSzamCella("65"), " " + JobbraTolt("Levont adóelőleg összege", 94),
+                         adlErtekCella(t.szoveg[17][1])}});
     k.zaras();
     nyomtSor();
     const std::vector<int> b = {55, 21, 11, 11, 11};
-    k.sor(b,
-          {{"   B.  " + JobbraTolt("ELKÜLÖNÜLTEN ADÓZÓ JÖVEDELMEK", 48),
-            kozep("A kifizetés alapjául", 21), kozep("Az adó", 11), kozep("Adóalapot", 11),
-            kozep("A levont", 11)},
-           {ures(55), kozep("szolgáló bruttó", 21), kozep("alapja", 11), kozep("terhelő", 11),
-            kozep("adó", 11)},
-           {BalraTolt("a)", 54) + " ", kozep("összeg", 21), ures(11), kozep("adó", 11), ures(11)},
-           {ures(55), kozep("b)", 21), kozep("c)", 11), kozep("d)", 11), kozep("e)", 11)}});
+    k.sor(b, {{"   B.  " + JobbraTolt("ELKÜLÖNÜLTEN ADÓZÓ JÖVEDELMEK", 48),
+               adlKozep("A kifizetés alapjául", 21), adlKozep("Az adó", 11),
+               adlKozep("Adóalapot", 11), adlKozep("A levont", 11)},
+              {adlUres(55), adlKozep("szolgáló bruttó", 21), adlKozep("alapja", 11),
+               adlKozep("terhelő", 11), adlKozep("adó", 11)},
+              {BalraTolt("a)", 54) + " ", adlKozep("összeg", 21), adlUres(11), adlKozep("adó", 11),
+               adlUres(11)},
+              {adlUres(55), adlKozep("b)", 21), adlKozep("c)", 11), adlKozep("d)", 11),
+               adlKozep("e)", 11)}});
     const std::vector<int> bs = {5, 49, 21, 11, 11, 11};
     auto bsor = [&](const char* szam, int sor, const char* felirat, bool nevSor) {
         const auto& c = t.szoveg[sor];
         std::vector<std::vector<std::string>> v = {
-            {szamCella(szam), " " + BalLevagJobbraTolt(felirat, 48),
-             " " + BalraTolt(c[1], 19) + " ", ertekCella(c[2]), ertekCella(c[3]),
-             ertekCella(c[4])}};
+            {adlSzamCella(szam), " " + BalLevagJobbraTolt(felirat, 48),
+             " " + BalraTolt(c[1], 19) + " ", adlErtekCella(c[2]), adlErtekCella(c[3]),
+             adlErtekCella(c[4])}};
         if (nevSor)
-            v.push_back({ures(5), " " + JobbraTolt("A jövedelem megnevezése:", 48), ures(21),
-                         ures(11), ures(11), ures(11)});
+            v.push_back({adlUres(5), " " + JobbraTolt("A jövedelem megnevezése:", 48), adlUres(21),
+                         adlUres(11), adlUres(11), adlUres(11)});
         k.sor(bs, v);
     };
     bsor("165", 18, "Árfolyamnyereségből származó jövedelem és adója", false);
@@ -676,14 +681,14 @@ void AdatlapBCszakasz(const AdatlapTabla& t) {
     bsor("173", 21, "Vállalkozásból kivont jövedelem és adója", false);
     bsor("175", 22, "Egyéb forrásadós jövedelmek és ezek adója", true);
     bsor("176", 23, "A külön adózó jövedelmek és adójuk összege", false);
-    k.sor({5, 95, 11}, {{szamCella("67"), " " + JobbraTolt("Levont (forrás)adó összege", 94),
-                         ertekCella(t.szoveg[24][4])}});
+    k.sor({5, 95, 11}, {{adlSzamCella("67"), " " + JobbraTolt("Levont (forrás)adó összege", 94),
+                         adlErtekCella(t.szoveg[24][4])}});
     k.zaras();
-    nyomtSor(BETUMERET);
-    cFej(k, "  C.   EGYÉB ADATOK");
+    nyomtSor(adlBETUMERET);
+    adlCFej(k, "  C.   EGYÉB ADATOK");
     const auto& s = t.szoveg;
-    cSorok(k,
-           {{"607",
+    adlCSorok(
+        k, {{"607",
              {"Az adóelőleg megállapításánál figyelembe vett négy v. több gyermeket nevelő anyák "
               "kedvezménye"},
              {},
@@ -731,9 +736,9 @@ void AdatlapDEszakasz(const AdatlapTabla& t) {
     static const char* const HONAPOK[12] = {"Január",     "Február", "Március",  "Április",
                                             "Május",      "Június",  "Július",   "Augusztus",
                                             "Szeptember", "Október", "November", "December"};
-    lapfej();
-    nyomtSor(BETUMERET);
-    KeretRajz k;
+    adlLapfej();
+    nyomtSor(adlBETUMERET);
+    adlKeretRajz k;
     k.sor({113},
           {{"   D.  " + JobbraTolt("CSALÁDI JÁRULÉKKEDVEZMÉNNYEL KAPCSOLATOS TÁJÉKOZTATÁS", 106)}});
     const std::vector<std::vector<const char*>> fejek = {
@@ -745,11 +750,12 @@ void AdatlapDEszakasz(const AdatlapTabla& t) {
         {"Levont járulékok", "összege"}};
     std::vector<std::vector<std::string>> fej;
     for (std::size_t i = 0; i < 7; ++i) {
-        std::vector<std::string> v = {i == 0 ? kozep("Hónapok", 21) : ures(21)};
-        for (const auto& f : fejek) v.push_back(kozep(i < f.size() ? f[i] : "", 22));
+        std::vector<std::string> v = {i == 0 ? adlKozep("Hónapok", 21) : adlUres(21)};
+        for (const auto& f : fejek) v.push_back(adlKozep(i < f.size() ? f[i] : "", 22));
         fej.push_back(v);
     }
-    fej.push_back({ures(21), kozep("a)", 22), kozep("b)", 22), kozep("c)", 22), kozep("d)", 22)});
+    fej.push_back({adlUres(21), adlKozep("a)", 22), adlKozep("b)", 22), adlKozep("c)", 22),
+                   adlKozep("d)", 22)});
     const std::vector<int> d = {21, 22, 22, 22, 22};
     k.sor(d, fej);
     for (int s = 34; s <= 46; ++s) {
@@ -761,11 +767,11 @@ void AdatlapDEszakasz(const AdatlapTabla& t) {
         k.sor(d, {v});
     }
     k.zaras();
-    nyomtSor(BETUMERET);
-    cFej(k, "  E.   SZOCIÁLIS HOZZÁJÁRULÁSI ADÓVAL KAPCSOLATOS TÁJÉKOZTATÁS");
+    nyomtSor(adlBETUMERET);
+    adlCFej(k, "  E.   SZOCIÁLIS HOZZÁJÁRULÁSI ADÓVAL KAPCSOLATOS TÁJÉKOZTATÁS");
     const auto& s = t.szoveg;
-    cSorok(k,
-           {{"286",
+    adlCSorok(
+        k, {{"286",
              {"A Szocho tv. 1. § (1)-(3) bekezdés szerinti összevont adóalapba tartozó adóalap "
               "számításnál",
               "figyelembe vett jövedelmek és más jövedelmek összege"},
@@ -836,15 +842,15 @@ void AdatlapNyomt(const AdatlapParam& p) {
         nyomtSor(KeltSor({Levag(p.kiallitas.helyseg), p.kiallitas.kelte}, 3));
         nyomtSor();
         if (MegadottCegnevAlairas()) {
-            nyomtSor(ures(65) + KarakterIsmetles(U'_', 18));
-            nyomtSor(ures(64) + AlairoCegnev(20, true));
+            nyomtSor(adlUres(65) + KarakterIsmetles(U'_', 18));
+            nyomtSor(adlUres(64) + AlairoCegnev(20, true));
             nyomtSor();
             nyomtSor();
             nyomtSor(
                 "   Az adatlapot átvettem.              A magánszemély aláírása:  "
                 "__________________");
         } else {
-            nyomtSor(ures(41) + "A munkáltató aláírása:  __________________");
+            nyomtSor(adlUres(41) + "A munkáltató aláírása:  __________________");
             nyomtSor();
             nyomtSor();
             nyomtSor(

@@ -1,6 +1,7 @@
 // One call per family of certificate forms.
 #include "certificates/ui/Urlapok.h"
 
+#include "certificates/ui/simplified/EFOurlapok.h"
 #include "certificates/ui/termination/AllaskeresesiUrlapok.h"
 #include "certificates/ui/termination/KilepoUrlapok.h"
 
@@ -9,6 +10,7 @@ namespace lbx {
 void certificatesUrlapokRegisztralasa(QWidget* szulo) {
     kilepoUrlapokRegisztralasa(szulo);
     allaskeresesiUrlapokRegisztralasa(szulo);
+    efoUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

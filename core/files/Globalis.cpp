@@ -14,6 +14,7 @@ int KezeloKod = 0;
 std::string KezeloNev;
 int UgyfelKod = 0;
 lbx::IOEredmeny IOHiba = lbx::IOEredmeny::Rendben;
+std::string EFOhetiKezdDatum;
 
 std::string szintKonyvtar(Szint s) {
     switch (s) {
@@ -43,6 +44,7 @@ void globalisAlaphelyzet() {
     KezeloNev.clear();
     UgyfelKod = 0;
     IOHiba = IOEredmeny::Rendben;
+    EFOhetiKezdDatum.clear();
 }
 
 namespace {

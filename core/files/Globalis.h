@@ -17,6 +17,9 @@ extern int KezeloKod;  // 0 none, 1-99 operators, 100 forgotten-password entry, 
 extern std::string KezeloNev;
 extern int UgyfelKod;           // the installation's customer code
 extern lbx::IOEredmeny IOHiba;  // I/O result of the last open attempt
+// The last week start of the weekly simplified-employment certificate
+// ("yyyy.mm.dd"); the payroll list sets it to its month's first day.
+extern std::string EFOhetiKezdDatum;
 
 enum class Szint { P, D, C, Y };  // folder levels of the data files
 

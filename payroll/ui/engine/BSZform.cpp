@@ -243,6 +243,7 @@ void TBSZform::keresoCimkek() {
 
 void TBSZform::JVbetoltGombClick() {
     if (honap() <= 0) return;
+    EFOhetiKezdDatum = EvSzam + "." + (honap() < 10 ? "0" : "") + std::to_string(honap()) + ".01";
     JVlista->clear();
     torzs = BSZtorzsadatBetoltes(honap());
     for (const std::string& s : BSZjvLista(honap(), EvSzam, CBlistazas->currentIndex(),
