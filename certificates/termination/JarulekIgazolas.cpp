@@ -15,6 +15,7 @@
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Config.h"
 #include "core/records/Dolgozo.h"
+#include "core/records/EredmenyKulcsok.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Bevitel.h"
@@ -36,7 +37,11 @@ void gyujtes(JarulekGyujtes& gy, BJtype& ossz) {
     EgybeJVmegnyitas();
     ZarasVegen egybe(EGYBEJVfile);
     for (int ho = 1; ho <= 12; ++ho) {
-        for (const JRtype& r : haviMasolat<JRtype>(BERDfile, "BERD", ho, BERDnyitas)) {
+        // Only the rows a result of the month carries: those of a storing
+        // that did not finish belong to no computation.
+        for (const JRtype& r :
+             eredmenyesSorok(haviMasolat<JRtype>(BERDfile, "BERD", ho, BERDnyitas),
+                             haviMasolat<BJtype>(BERJfile, "BERJ", ho, BERJnyitas))) {
             JRrek = r;
             if (!JVhezTartozikBERD()) continue;
             const std::string kod = r.kod.get();

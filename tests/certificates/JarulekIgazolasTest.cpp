@@ -1,8 +1,9 @@
 // The certificate of deducted contributions: a whole certificate with the
 // employer's items against a golden file; the numbering without them; the
 // KIVA company's lines; the rounding of the fund fees; the sum of merged
-// relationships; the bases of zero contributions; and kinds 47 and 48
-// taking their own year's sum.
+// relationships; the bases of zero contributions; kinds 47 and 48 taking
+// their own year's sum; and the rows of a storing that did not finish left
+// out of the sums.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -188,6 +189,39 @@ TEST_F(JarulekIgazolasTeszt, SimplifiedEmploymentTakesItsOwnYearNotTheBuffer) {
     BJrek.egbiztd = 123456;  // another employee's result left in the buffer
     const std::string u = toUtf8(igazolas(1, true));
     EXPECT_EQ(osszeg(u, ". Egészségbiztosítási járulék 4+3% (dolgozói)"), "35'000");
+}
+
+TEST_F(JarulekIgazolasTeszt, RowsOfAStoringThatDidNotFinishAreNotSummed) {
+    honap(1);
+    gyujtesElott();
+    const std::string ep = igazolas(1, true);
+    // Rows no result carries: a second computation of January and a first
+    // one of February, both of storings that died before their result.
+    struct Sor {
+        const char* kod;
+        double ertek, alap;
+    };
+    for (int ho : {1, 2}) {
+        const Integer hanyadik = ho == 1 ? 2 : 1;
+        for (const Sor& s : std::vector<Sor>{{"2121", 13000, 100000},
+                                             {"2122", 200, 2000},
+                                             {"2202", 1000, 0},
+                                             {"2203", 500, 0},
+                                             {"4401", 50, 0},
+                                             {"3202", 700, 0},
+                                             {"3201", 300, 0},
+                                             {"3121", 100, 0},
+                                             {"157", 2000, 0},
+                                             {"214", 300, 0}})
+            ev.sor(ho, KILEPO_SSZ, s.kod, s.ertek, hanyadik).sz_alap = s.alap;
+    }
+    gyujtesElott();
+    const std::string s = igazolas(1, true);
+    EXPECT_EQ(s, ep);
+    const std::string u = toUtf8(s);
+    EXPECT_EQ(osszeg(u, ". Szociális hozzájárulási adó alapja"), "500'000");
+    EXPECT_EQ(osszeg(u, ". Kiegészítő tagdíj (saját)"), "1'234");
+    EXPECT_EQ(osszeg(u, ". Felszolgálási díj összege"), "nincs");
 }
 
 }  // namespace
