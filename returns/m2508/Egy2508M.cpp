@@ -181,8 +181,9 @@ void egysegLapjai(Szemely2508& s, Egy2508MEredmeny& e) {
     bool voltm08lap = false, voltm09lap = false;
     if (m08 && !(u.mido == 3 && u.M08tiltas == 1) &&
         !(jl == 19 || jl == 50 || jl == 51 || jl == 55 || jl == 58 || jl == 59)) {
-        ++e.dlap08;
-        UjM08(s, e.dlap08, voltm08lap);
+        int lap08 = e.dlap08 + 1;
+        UjM08(s, lap08, voltm08lap);
+        if (voltm08lap) e.dlap08 = lap08;
     }
     const bool sajatJogu = SajatJoguNyugdijas(u.nemkedvnyugd, u.fkod);
     if (jl == 36 || jl == 50 || jl == 51 || jl == 57 || jl == 58 || (jl == 5 && sajatJogu))
@@ -256,6 +257,7 @@ void Egy2508Mrekordokbol(ABEVeVezerlok& v, const Export2508Honap& honap, const D
         csalad.ssz = dr.ssz;
     }
     Szemely2508 s(v, honap.honap, dr, csalad, e.sorok);
+    s.csaladVan = szab.ssz == dr.ssz;
     csaladiKedvezmenyek(s);
     UjMelolap(s);
 
@@ -285,7 +287,7 @@ void Egy2508Mrekordokbol(ABEVeVezerlok& v, const Export2508Honap& honap, const D
         }
     }
     if (s.efoVolt) {
-        M12februar(s, e.dlap12);
+        M12februar(s, honap, berj, e.dlap12);
         ++e.dlapfajta;
     }
     if (nemNulla(s.M04tabla, 30, 6) || nemNulla(s.M07tabla, 27, 5) ||

@@ -1,5 +1,4 @@
-// The 2508 M sheets of a person: the main sheet, M04 and its cross-check, and
-// the builders of the sheets M06-M12.
+// The 2508 M sheets of a person: the main sheet, M04 and its cross-check.
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -218,17 +217,5 @@ void M04ellenorzes(const Szemely2508& s) {
                  "\n" + "25 év alatt: " + o(s.SZJA25) + "\n" + "4 gyerm.a. : " + o(s.anya4a) +
                  "\n" + "Ellenőrizze és kérjen segítséget a Forgalmazótól!");
 }
-
-// The sheets M06-M12 write nothing yet.
-void M12februar(Szemely2508&, int&) {}
-void UjM06(Szemely2508&, int&) {}
-void UjM07(Szemely2508&) {}
-void UjM08(Szemely2508&, int&, bool&) {}
-void UjM09(Szemely2508&, int&, bool&) {}
-void UjM09_2(Szemely2508&, int&, bool&) {}
-void UresM09_2(Szemely2508&, int&, bool&) {}
-void UjM11(Szemely2508&, int&) {}
-void UjM10(Szemely2508&, int) {}
-void UjM10TobbHavi(Szemely2508&, int) {}
 
 }  // namespace lbx

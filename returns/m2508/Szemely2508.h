@@ -13,6 +13,7 @@
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
+#include "core/records/Munkaido.h"
 #include "returns/anyk/ABEVeVezerlok.h"
 #include "returns/anyk/ImportFajl.h"
 #include "returns/m2508/Egy2508M.h"
@@ -83,6 +84,7 @@ struct Szemely2508 {
     MezoSorok& sorok;  // the person's field lines
     std::string info1;
 
+    bool csaladVan = true;  // the person has a family record (szab is the person's)
     bool AllampolgJelezve = false;
     double M04van = 0;
     M04Tabla M04tabla;
@@ -148,18 +150,33 @@ void UjM04(Szemely2508& s);
 void M04ellenorzes(const Szemely2508& s);
 
 // The builders of the sheets M06-M12. Each writes its field lines into
-// s.sorok, raises the page count it is handed for the pages it wrote, and
-// the M08 and M09 builders set their flag when they wrote their sheet. The
-// unit builders write s.M0811rek.
-void M12februar(Szemely2508& s, int& dlap12);
+// s.sorok and raises the page count it is handed by the pages it wrote (M06
+// and M12 start it at 0; M08 is handed the index of its first page and
+// leaves the index of its last one; M09 and M11 write on the page they are
+// handed; M10 starts after the count). The M08 and M09 builders set their
+// flag when they wrote their sheet. The unit builders write s.M0811rek.
+// M12: the person's payroll records of the month `berj` in file order and
+// the month's relationships and work data of `h`.
+void M12februar(Szemely2508& s, const Export2508Honap& h, const std::vector<BJtype>& berj,
+                int& dlap12);
 void UjM06(Szemely2508& s, int& dlap06);
 void UjM07(Szemely2508& s);
+// M08 gathers the unit's absence periods into KIESOMUN.DTA (KiesoIdoGyujtes)
+// and writes the sheet from them.
 void UjM08(Szemely2508& s, int& dlap08, bool& voltm08lap);
+void UjM08kiesokbol(Szemely2508& s, const std::vector<KIESOtype>& kiesok, int& dlap08,
+                    bool& voltm08lap);
 void UjM09(Szemely2508& s, int& dlap0911, bool& voltm09lap);
 void UjM09_2(Szemely2508& s, int& dlap0911, bool& voltm09lap);
 void UresM09_2(Szemely2508& s, int& dlap0911, bool& voltm09lap);
 void UjM11(Szemely2508& s, int& dlap0911);
-void UjM10(Szemely2508& s, int dlap10);
-void UjM10TobbHavi(Szemely2508& s, int dlap10);
+// M10: one page of the month (UjM10) or one page per calendar month of the
+// unit's payroll period (UjM10TobbHavi). A period of more than 24 months
+// gives a message, no page, and the employee's line in s.v.Lista1.
+void UjM10(Szemely2508& s, int& dlap10);
+void UjM10TobbHavi(Szemely2508& s, int& dlap10);
+
+// "a" to "d" for 1 to 4, otherwise empty.
+std::string MegosztasBetu(int n);
 
 }  // namespace lbx

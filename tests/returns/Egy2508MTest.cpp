@@ -413,6 +413,7 @@ TEST_F(Egy2508MFutas, APersonsMainSheetAndM04) {
     Egy2508MEredmeny e;
     bool csakEFO = true;
     SZABtype sz = csaladRekord(1);
+    ui->expectAsk("dolgozó esetében volt M-08 lap átadás, de nem volt M-09 lap.", false);
     UjEgy2508M(v, h, dolgozo(1), sz, e, csakEFO);
     EXPECT_TRUE(e.voltadat);
     EXPECT_TRUE(e.vegzett);
@@ -452,6 +453,84 @@ TEST_F(Egy2508MFutas, SimplifiedEmploymentGivesNoUnitSheets) {
     EXPECT_EQ(e.dlap0911, 0);
     EXPECT_EQ(e.dlapfajta, 1);
     EXPECT_FALSE(e.sorok.ertek(22830));
+}
+
+// A person with every sheet: two dependants (M06), an M07 amount, a unit with
+// working time, an absence and an allowance (M08, M09, M11), an EKHO unit
+// (M08, the zero M09, M10) and simplified employment (M12).
+TEST_F(Egy2508MFutas, APersonWithEverySheet) {
+    const std::string fkod = "00-000-000000-000";
+    JVtype& jv1 = ev.jogviszonyok[0];
+    ASSERT_EQ(jv1.ssz, 1);
+    jv1.fkod.set(fkod);
+    jv1.csalkedv = 1;
+    JVMtype& m1 = ev.munkaadatok[0];
+    m1.FEOR.set("2511");
+    m1.mido = 1;
+    m1.Hora = 40;
+    JVtype jv2 = jogviszonyRekord(1, 2, 0, "2025.01.01");
+    jv2.JVkezd.set("2025.01.01");
+    jv2.fkod.set(fkod);
+    jv2.EKHOs = 1;
+    jv2.EKHOhatar = 1;
+    JVtype jv3 = jogviszonyRekord(1, 3, 48, "2025.03.01");
+    jv3.JVkezd.set("2025.03.01");
+    jv3.fkod.set("00-060-000000-000");
+    ev.jogviszonyok.insert(ev.jogviszonyok.begin() + 1, {jv2, jv3});
+    JVMtype m3 = munkaadatRekord(1, 3, 1, "2025.03.01");
+    m3.vegzIgeny = 2;
+    ev.munkaadatok.insert(ev.munkaadatok.begin() + 1, {munkaadatRekord(1, 2, 1, "2025.01.01"), m3});
+    HMItype hmi = hmiHonap(1, 1, 1, 1, 3);
+    napKod(hmi, 10, 12, 7);
+    ev.hmid[3] = {hmi};
+
+    BJtype b1 = berjRekord(1, 1, 1, 1);
+    b1.adoalap = 400000;
+    b1.szjam = 60000;
+    b1.TBalapUj = 400000;
+    b1.SzocKedvKod = 4404;
+    b1.SzocAlap = 100000;
+    b1.SzocAdo = 13000;
+    b1.SzocAlapKedv = 100000;
+    b1.SzocKedv = 6500;
+    BJtype b2 = berjRekord(1, 2, 1, 1);
+    b2.ervkezd.set("2025.03.01");
+    b2.ervvege.set("2025.03.31");
+    BJtype b3 = berjRekord(1, 3, 1, 1);
+    b3.efjell = 3;
+    b3.efkezd.set("03");
+    b3.efvege.set("05");
+    b3.kifizj = 20000;
+    b3.kozteher = 3000;
+    std::vector<JRtype> sorok = {berdSor(1, 1, 1, 1, "1101", 400000),
+                                 berdSor(1, 1, 1, 1, "1951", 5000),
+                                 berdSor(1, 2, 1, 1, "2011", 15000)};
+    sorok[0].SZJAalp = 100;
+    futas({b1, b2, b3}, sorok);
+
+    SZABtype sz = csaladRekord(1);
+    sz.megoszt = 1;
+    for (int i = 0; i < 2; ++i) {
+        sz.GYnv[i].set(i ? "Kiss Bence" : "Kiss Cecília");
+        sz.GYadoazon[i].set(i ? "8400000002" : "8400000001");
+        sz.eltart[i] = 1;
+        sz.jogosult[i] = 1;
+        sz.mert[i] = 20000;
+        sz.kezd[i].set("2025.01.01");
+        sz.vege[i].set("2025.12.31");
+    }
+    ui->expectAsk("dolgozó esetében volt M-08 lap átadás, de nem volt M-09 lap.", true);
+    Egy2508MEredmeny e;
+    bool csakEFO = true;
+    UjEgy2508M(v, h, dolgozo(1), sz, e, csakEFO);
+    EXPECT_EQ(e.dlap06, 1);
+    EXPECT_EQ(e.dlap08, 2);
+    EXPECT_EQ(e.dlap0911, 2);
+    EXPECT_EQ(e.dlap10, 1);
+    EXPECT_EQ(e.dlap12, 1);
+    const ImportFejlec f = fejlec2508M(fromUtf8(DolgozoNeve(dolgozo(1))), e.dlap06, e.dlap08,
+                                       e.dlap0911, e.dlap10, e.dlap12);
+    EXPECT_TRUE(goldenEgyezik(importFajlBajtok(f, e.sorok), "I2508M_minden_lap.IMP"));
 }
 
 }  // namespace
