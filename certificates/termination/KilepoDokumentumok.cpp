@@ -9,6 +9,7 @@
 #include "certificates/termination/KilepoNyomtatas.h"
 #include "certificates/termination/MunkaltatoiIgazolas.h"
 #include "certificates/termination/TartasiKotelezettseg.h"
+#include "certificates/termination/UjEgbiztIgazolas.h"
 
 namespace lbx {
 
@@ -50,6 +51,8 @@ void foglalkoztatasi(int peldany, const KilepoBeallitasok& b) {
     Foglalkoztatasi_igazolas(peldany, b.kiallitas(), b.CBosszesJVM);
 }
 
+void ujEgbizt(int peldany, const KilepoBeallitasok& b) { UjEgbiztIgazolas(peldany, b.kiallitas()); }
+
 void ekho(int peldany, const KilepoBeallitasok& b) { EKHOigazolas(peldany, b.kiallitas()); }
 
 }  // namespace
@@ -71,7 +74,7 @@ KilepoRutin kilepoRutin(KilepoDok d) {
         case KilepoDok::Allaskeresesi:
             return allaskeresesi;
         case KilepoDok::UjEgbizt:
-            return nullptr;
+            return ujEgbizt;
         case KilepoDok::EKHO:
             return ekho;
     }

@@ -2,10 +2,14 @@
 
 #include "certificates/termination/Allaskeresesi.h"
 #include "certificates/termination/EKHOigazolas.h"
+#include "certificates/termination/UjEgbiztIgazolas.h"
 #include "certificates/ui/termination/MNL2010Form.h"
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/registry/szerzodes/KilepoForm.h"
+#include "core/files/Globalis.h"
+#include "core/text/Szovegek.h"
+#include "shell/ceg/ZorqY.h"
 
 namespace lbx {
 
@@ -23,6 +27,15 @@ void allaskeresesiUrlapokRegisztralasa(QWidget* szulo) {
     // The base pay alone, without showing the dialog.
     urlapNyitoRegisztralas("TMNL2010Form.AlapbertKeres", [](const UrlapKeres&) {
         MNL2010mezok.Ealapber = AlapbertKeres();
+        UrlapValasz v;
+        v.megnyilt = true;
+        v.ok = true;
+        return v;
+    });
+    // The menu's income certificate ("mit" = the copies) in the job it began,
+    // issued in the company's town on the working date.
+    urlapNyitoRegisztralas("TKilepoForm.UjEgbiztIgazolas", [](const UrlapKeres& k) {
+        UjEgbiztIgazolas(keresEgesz(k, "mit", 1), {Levag(ZorqYrek.varos.get()), MaiDatum});
         UrlapValasz v;
         v.megnyilt = true;
         v.ok = true;
