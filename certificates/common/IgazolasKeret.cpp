@@ -73,6 +73,15 @@ void CegnevesAlairasSorok() {
     nyomtSor(KarakterIsmetles(U' ', 64) + AlairoCegnev(20));
 }
 
+void CegszeruAlairasSorok() {
+    if (MegadottCegnevAlairas()) {
+        nyomtSor(KarakterIsmetles(U' ', 49) + Kozepre("____________________", 40));
+        nyomtSor(KarakterIsmetles(U' ', 49) + AlairoCegnev(40, true));
+    } else {
+        nyomtSor(KarakterIsmetles(U' ', 62) + "cégszerű aláírás");
+    }
+}
+
 void EgybeJVmegnyitas() {
     EGYBEJVfile.assign(pathJoin({ProgramKonyvtar, CegKonyvtar, "egybeJV.dta"}));
     nyitasProtokoll(EGYBEJVfile, IOHiba);

@@ -62,6 +62,10 @@ std::string AlairoCegnev(int szelesseg, bool levagva = false);
 // The signature of the given company name under a rule: 65 blanks and 18
 // underscores, then 64 blanks and the name centred in 20.
 void CegnevesAlairasSorok();
+// The employer's signature of the job-seeker papers: with the given company
+// name a rule and the trimmed name, each centred in 40 after 49 blanks;
+// otherwise "cégszerű aláírás" after 62 blanks.
+void CegszeruAlairasSorok();
 
 // Assigns EGYBEJVfile its file (egybeJV.dta in the company's folder under
 // the program folder) and opens it, created empty when missing, for the

@@ -326,12 +326,7 @@ void mnlPeldany(const Kiallitas& k, bool CBosszesJVM, const MNL2010Adatok& a) {
     nyomtSor(KeltSor(k, 4));
     nyomtSor();
     nyomtSor();
-    if (MegadottCegnevAlairas()) {
-        nyomtSor(KarakterIsmetles(U' ', 49) + Kozepre("____________________", 40));
-        nyomtSor(KarakterIsmetles(U' ', 49) + AlairoCegnev(40, true));
-    } else {
-        nyomtSor("                                                              cégszerű aláírás");
-    }
+    CegszeruAlairasSorok();
     nyomtSor(NyPica + NySuritBe + "*   lásd: Kitöltési útmutató");
     nyomtSor("**  A munkaviszonyban töltött idő, a járulékalap és a hónapok száma a munkáltatónál");
     nyomtSor("    fennállt jogviszonyok együttes adatai alapján.");

@@ -70,15 +70,6 @@ void munkavallalo(const std::string& beh) {
     nyomtSor(beh.substr(1) + "10. TAJ szám:          " + DRrek.tajszam.get());
 }
 
-void foglAlairas() {
-    if (MegadottCegnevAlairas()) {
-        nyomtSor(std::string(49, ' ') + Kozepre("____________________", 40));
-        nyomtSor(std::string(49, ' ') + AlairoCegnev(40, true));
-    } else {
-        nyomtSor(std::string(62, ' ') + "cégszerű aláírás");
-    }
-}
-
 void munkakorok(FoglIgOldal& o, bool CBosszesJVM) {
     const std::string f = "     13. Munkaköre (FEOR szerinti besorolásban):     ";
     if (!CBosszesJVM) {
@@ -246,7 +237,7 @@ void igazolas(FoglIgOldal& o, const Kiallitas& k, bool CBosszesJVM, const FoglIg
     nyomtSor(KeltSor(k, 4));
     nyomtSor();
     nyomtSor();
-    foglAlairas();
+    CegszeruAlairasSorok();
     NyomtatFile.write(NyPica + NySuritKi + NyLapdobas);
 }
 
@@ -283,7 +274,7 @@ void nyilatkozat(const Kiallitas& k, const std::array<std::string, 6>& d) {
     nyomtSor(KeltSor(k, 5));
     nyomtSor();
     nyomtSor();
-    foglAlairas();
+    CegszeruAlairasSorok();
     nyomtSor();
     nyomtSor();
     nyomtSor(

@@ -172,17 +172,7 @@ TEST_F(AllaskeresesiTeszt, ZeroBasePayAsksWhetherToCorrect) {
 
 class AllaskeresesiNyomtTeszt : public KilepoTeszt {
   protected:
-    MNL2010Adatok adatok() const {
-        MNL2010Adatok a;
-        a.E6honap = "Bérszámfejtő";
-        a.E6FEOR = "4121";
-        a.EKezdonap = "2024.04.01";
-        a.EJarAlap = "1250000";
-        a.Ehonapszam = "11,67";
-        a.Ealapber = "348000";
-        a.MaskEdit = {"2024.06.01", "2024.07.31", URES_DATUM, URES_DATUM, URES_DATUM, URES_DATUM};
-        return a;
-    }
+    static MNL2010Adatok adatok() { return mnlAdatok("2024.04.01", "1250000", "11,67", "348000"); }
     void SetUp() override {
         KilepoTeszt::SetUp();
         jogviszony().mszmod.set("Munkavállalói felmondás");

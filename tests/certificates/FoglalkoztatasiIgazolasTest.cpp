@@ -51,17 +51,7 @@ class FoglalkoztatasiTeszt : public KilepoTeszt {
             return v;
         });
     }
-    static MNL2010Adatok adatok() {
-        MNL2010Adatok a;
-        a.E6honap = "Bérszámfejtő";
-        a.E6FEOR = "4121";
-        a.EKezdonap = "2024.01.01";
-        a.EJarAlap = "6000000";
-        a.Ehonapszam = "12,00";
-        a.Ealapber = "500000";
-        a.MaskEdit = {"2024.06.01", "2024.07.31", URES_DATUM, URES_DATUM, URES_DATUM, URES_DATUM};
-        return a;
-    }
+    static MNL2010Adatok adatok() { return mnlAdatok("2024.01.01", "6000000", "12,00", "500000"); }
     static TKtype kotelezettseg(Integer ssz, const std::string& hatsz, double ossz, double hatra) {
         TKtype t;
         std::memset(&t, 0, sizeof t);

@@ -2,13 +2,15 @@
 // kind 0, entered 2024.01.01, left 2025.03.31) with the personal data the
 // papers print, the company Minta Kft. in the register record, and the
 // relationship, employee and work data loaded into JVrek, DRrek and JVMrek as
-// the chooser and the termination run leave them.
+// the chooser and the termination run leave them; the job-seeker dialog's
+// fields as the certificates get them.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "certificates/common/IgazolasKeret.h"
+#include "certificates/termination/Allaskeresesi.h"
 #include "core/records/Config.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
@@ -20,6 +22,21 @@ namespace lbx::test {
 
 inline constexpr Integer KILEPO_SSZ = 5;
 inline constexpr const char* KILEPO_FKOD = "20-000-250101-001";
+
+// The dialog's fields with the leaver's job (Bérszámfejtő, 4121) and one
+// unpaid leave from 2024.06.01 to 2024.07.31.
+inline MNL2010Adatok mnlAdatok(const std::string& EKezdonap, const std::string& EJarAlap,
+                               const std::string& Ehonapszam, const std::string& Ealapber) {
+    MNL2010Adatok a;
+    a.E6honap = "Bérszámfejtő";
+    a.E6FEOR = "4121";
+    a.EKezdonap = EKezdonap;
+    a.EJarAlap = EJarAlap;
+    a.Ehonapszam = Ehonapszam;
+    a.Ealapber = Ealapber;
+    a.MaskEdit = {"2024.06.01", "2024.07.31", URES_DATUM, URES_DATUM, URES_DATUM, URES_DATUM};
+    return a;
+}
 
 class KilepoTeszt : public RiportTeszt {
   protected:
