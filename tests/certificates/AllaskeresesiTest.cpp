@@ -231,10 +231,8 @@ TEST_F(AllaskeresesiNyomtTeszt, TerminationRunPrintsTheJobSeekerCountOutsideTheC
         v.ok = true;
         return v;
     });
-    KilepoBeallitasok b;
+    KilepoBeallitasok b = beallitasok();
     b.Edit11 = "1";
-    b.EHelyseg = "Budapest";
-    b.Ekelt = "2025.06.10";
     ui->expectMessage(
         "FIGYELEM!\nA kiállított nyomtatványokat ellenőrizze kiadás előtt a "
         "bérkartonnal, egyéb ellenőrző listákkal!");

@@ -11,6 +11,7 @@
 
 #include "certificates/common/IgazolasKeret.h"
 #include "certificates/termination/Allaskeresesi.h"
+#include "certificates/termination/KilepoNyomtatas.h"
 #include "core/records/Config.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
@@ -49,6 +50,14 @@ class KilepoTeszt : public RiportTeszt {
     JVMtype& munkaadat() { return ev.munkaadatok[4]; }
     // JVrek, DRrek and JVMrek from ev.
     void betoltes();
+    // The termination form's entries with the place and date of issue and
+    // every count 0.
+    KilepoBeallitasok beallitasok() const {
+        KilepoBeallitasok b;
+        b.EHelyseg = kiallitas.helyseg;
+        b.Ekelt = kiallitas.kelte;
+        return b;
+    }
     // The print file of the routine run inside a job, as CP1250 bytes.
     std::string nyomtatva(const std::function<void()>& dokumentum);
 };

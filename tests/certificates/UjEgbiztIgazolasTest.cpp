@@ -199,10 +199,8 @@ TEST_F(EgbiztTeszt, RelationshipBegunThisYearHasNothingOfThePreviousYear) {
 TEST_F(EgbiztTeszt, TerminationRunPrintsItsCopiesAndNoneBelowOne) {
     ev.berj[1].push_back(jarulekos(1, "2025", 400000, 74000));
     kiiras();
-    KilepoBeallitasok b;
+    KilepoBeallitasok b = beallitasok();
     b.Edit10 = "3";
-    b.EHelyseg = "Budapest";
-    b.Ekelt = "2025.06.10";
     ui->expectMessage("A kiállított nyomtatványokat ellenőrizze kiadás előtt");
     KilepoNyomtatas(b);
     EXPECT_EQ(elonezetek(), 1);
