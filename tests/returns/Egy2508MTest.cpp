@@ -533,5 +533,34 @@ TEST_F(Egy2508MFutas, APersonWithEverySheet) {
     EXPECT_TRUE(goldenEgyezik(importFajlBajtok(f, e.sorok), "I2508M_minden_lap.IMP"));
 }
 
+// Sixteen absences of the first unit take two M08 pages; the next unit's
+// M08 sheet starts on the third.
+TEST_F(Egy2508MFutas, TheNextUnitsM08StartsAfterTheOverflowPage) {
+    JVtype jv2 = jogviszonyRekord(1, 2, 0, "2024.01.01");
+    jv2.fkod.set("00-000-000000-000");
+    ev.jogviszonyok.insert(ev.jogviszonyok.begin() + 1, jv2);
+    JVMtype m2 = munkaadatRekord(1, 2, 1, "2024.01.01");
+    m2.FEOR.set("7111");
+    ev.munkaadatok.insert(ev.munkaadatok.begin() + 1, m2);
+    HMItype hmi = hmiHonap(1, 1, 1, 1, 3);
+    for (int nap = 1; nap <= 31; ++nap) napKod(hmi, nap, nap, nap % 2 ? 7 : 1);
+    ev.hmid[3] = {hmi};
+    futas({berjRekord(1, 1, 1, 1), berjRekord(1, 2, 1, 1)}, {});
+    ui->expectMessage("14-nél több kieső idő! Új dinamikus lapot kell nyitni!");
+    ui->expectAsk("dolgozó esetében volt M-08 lap átadás, de nem volt M-09 lap.", false);
+    ui->expectAsk("dolgozó esetében volt M-08 lap átadás, de nem volt M-09 lap.", false);
+    Egy2508MEredmeny e;
+    bool csakEFO = true;
+    UjEgy2508M(v, h, dolgozo(1), csaladRekord(1), e, csakEFO);
+    EXPECT_EQ(e.dlap08, 3);
+    EXPECT_EQ(e.dlap0911, 2);
+    EXPECT_EQ(e.sorok.ertek(15428, 1), "20250325");
+    EXPECT_EQ(e.sorok.ertek(13675, 2), "20250331");
+    EXPECT_EQ(e.sorok.ertek(16494, 2), "20250301");
+    EXPECT_FALSE(e.sorok.ertek(16494, 1));
+    EXPECT_EQ(e.sorok.ertek(13653, 3), "7111");
+    EXPECT_EQ(e.sorok.ertek(16494, 3), "20250301");
+}
+
 }  // namespace
 }  // namespace lbx::test
