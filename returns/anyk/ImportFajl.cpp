@@ -62,6 +62,8 @@ void MezoSorok::mezo(int id, int lap, std::string ertek) {
     sorok_.push_back({id, lap, std::move(ertek)});
 }
 
+void MezoSorok::ujSor(int id, std::string ertek) { sorok_.push_back({id, 0, std::move(ertek)}); }
+
 void MezoSorok::osszeg(int id, double x) { osszeg(id, 0, x); }
 
 void MezoSorok::osszeg(int id, int lap, double x) {

@@ -70,6 +70,9 @@ class MezoSorok {
     void mezo(int id, std::string ertek);
     // A field of page k (from 1) of a dynamic page kind: id[k]=value.
     void mezo(int id, int lap, std::string ertek);
+    // A line of a fixed page appended even when the id is already written (a
+    // file that holds several forms of one kind, one after the other).
+    void ujSor(int id, std::string ertek);
     // An amount line, left out when the whole amount is 0.
     void osszeg(int id, double x);
     void osszeg(int id, int lap, double x);
