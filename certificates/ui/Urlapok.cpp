@@ -1,6 +1,7 @@
 // One call per family of certificate forms.
 #include "certificates/ui/Urlapok.h"
 
+#include "certificates/ui/entry/BelepNyilUrlapok.h"
 #include "certificates/ui/simplified/EFOurlapok.h"
 #include "certificates/ui/termination/AllaskeresesiUrlapok.h"
 #include "certificates/ui/termination/KilepoUrlapok.h"
@@ -11,6 +12,7 @@ void certificatesUrlapokRegisztralasa(QWidget* szulo) {
     kilepoUrlapokRegisztralasa(szulo);
     allaskeresesiUrlapokRegisztralasa(szulo);
     efoUrlapokRegisztralasa(szulo);
+    belepNyilUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
