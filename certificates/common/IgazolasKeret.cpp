@@ -4,6 +4,8 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
+#include "core/people/Nevek.h"
+#include "core/records/Dolgozo.h"
 #include "core/text/Bevitel.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Config.h"
@@ -23,6 +25,24 @@ std::string KeltSor(const Kiallitas& k, int behuzas) {
 std::string CegCim() {
     return Levag(ZorqYrek.irsz.get()) + " " + Levag(ZorqYrek.varos.get()) + " " +
            Levag(ZorqYrek.cim.get());
+}
+
+void MunkaltatoFejSorok() {
+    nyomtSor("    A munkáltató neve: " + ZorqYrek.nev.get());
+    nyomtSor("                 címe: " + CegCim());
+    nyomtSor("             adószáma: " + ZorqYrek.adosz.get());
+}
+
+void FoglalkoztatottSorok() {
+    nyomtSor("    A foglalkoztatott neve : " + DolgozoNeve());
+    nyomtSor("         adóazonosító jele : " + DRrek.adoazon.get());
+    nyomtSor("            születési neve : " + Levag(DRrek.vez_nev3.get()) + " " +
+             DRrek.ker_nev3.get());
+    nyomtSor("            állandó lakása : " + AllandoLakcim());
+    nyomtSor("                 TAJ száma : " + DRrek.tajszam.get());
+    nyomtSor("           születési ideje : " + DRrek.szulido.get());
+    nyomtSor("           születési helye : " + DRrek.szulhely.get());
+    nyomtSor("      anyja születési neve : " + AnyjaNeve());
 }
 
 std::string JellegSzoveg(Integer jelleg, JellegVagas vagas) {

@@ -33,6 +33,12 @@ std::string KeltSor(const Kiallitas& k, int behuzas);
 // trimmed, one blank apart.
 std::string CegCim();
 
+// The employer's name, address and tax number; the employee's name, tax
+// identifier, birth name, address, TAJ number, birth date and place and
+// mother's name (DRrek), as the certificates print them.
+void MunkaltatoFejSorok();
+void FoglalkoztatottSorok();
+
 // Where the kind's list text is cut: at its last "(" (the return code and
 // the index go, "Eü. pénzbeli ellátás(AM könyv) " stays) or at its first.
 enum class JellegVagas { Utolso, Elso };

@@ -22,10 +22,6 @@ void adoelolegSorok(const std::string& m, std::initializer_list<const char*> sor
     for (const char* s : sorok) nyomtSor(m + s);
 }
 
-const char* const EVE = "A nyilatkozat benyújtásának éve: ";
-const char* const OLVASSA =
-    "(Kérjük, kitöltés előtt olvassa el a nyilatkozathoz tartozó tájékoztatót!)";
-
 void adoelolegSzemely(const DokKornyezet& k, bool modositott, bool adoszammal) {
     const std::string m = k.m();
     nyomtSor(m + "  A nyilatkozatot adó magánszemély" +

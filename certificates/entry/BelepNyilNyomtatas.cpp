@@ -61,18 +61,6 @@ std::optional<DRtype> belepDolgozo(const std::vector<DRtype>& dolgozok, Integer 
     return std::nullopt;
 }
 
-// The work data of JVrek valid at `datum` from the read copy of JOGVMUNK.DTA;
-// the file variable points back at the data folder afterwards.
-void belepMunkaadat(const std::string& datum) {
-    JOGVMUNKfile.assign(belepMasolat("JOGVMUNK.DTA"));
-    JOGVMUNKnyitas();
-    {
-        ZarasVegen zaras(JOGVMUNKfile);
-        JVMbetoltesDatumra(datum);
-    }
-    JOGVMUNKfile.assign(szintUtvonal(Szint::Y, "JOGVMUNK.DTA"));
-}
-
 void belepAbevconf() {
     ABEVCONFfile.assign(szintUtvonal(Szint::Y, "ABEVCONF.DTA"));
     ABEVCONFnyitas();
@@ -93,6 +81,16 @@ bool belepEgesz(const std::string& szoveg, const char* felirat, int& n) {
 }
 
 }  // namespace
+
+void MunkaadatDatumra(const std::string& datum) {
+    JOGVMUNKfile.assign(belepMasolat("JOGVMUNK.DTA"));
+    JOGVMUNKnyitas();
+    {
+        ZarasVegen zaras(JOGVMUNKfile);
+        JVMbetoltesDatumra(datum);
+    }
+    JOGVMUNKfile.assign(szintUtvonal(Szint::Y, "JOGVMUNK.DTA"));
+}
 
 void MasolatSzabaly(BelepNyilBeallitasok& b) {
     for (const DokMezo& d : BELEP_DOKUMENTUMOK)
@@ -118,7 +116,7 @@ std::vector<std::string> JVlistaBetoltes() {
             nev = DolgozoNeve(*d);
         else
             ui().message(NINCS_DOLGOZO);
-        belepMunkaadat("");
+        MunkaadatDatumra("");
         sorok.push_back(BalraTolt(std::to_string(JVrek.ssz), 4) + " " +
                         BalLevagJobbraTolt(nev, 25) + " " + JVrek.belep.get() + " " +
                         JVrek.kilep.get() + " " + BalLevagJobbraTolt(JVMrek.MKor.get(), 30) + " [" +
@@ -161,7 +159,7 @@ void BelepNyilNyomtatas(const BelepNyilBeallitasok& b,
         }
         DRrek = *d;
         if (nevKijelzes) nevKijelzes(DolgozoNeve());
-        belepMunkaadat(EvSzam + ".12.31");
+        MunkaadatDatumra(EvSzam + ".12.31");
         for (std::size_t i = 0; i < BELEP_DOKUMENTUMOK.size(); ++i) {
             if (peldanyok[i] < 1) continue;
             if (DokRutin r = dokRutin(BELEP_DOKUMENTUMOK[i].dok)) r(peldanyok[i], k);

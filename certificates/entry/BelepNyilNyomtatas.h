@@ -78,6 +78,10 @@ using DokRutin = void (*)(int peldany, const DokKornyezet& k);
 // The routine of a document; nullptr for one this program does not print.
 DokRutin dokRutin(BelepDok d);
 
+// The work data of JVrek valid at `datum` into JVMrek, from the year's read
+// copy of JOGVMUNK.DTA.
+void MunkaadatDatumra(const std::string& datum);
+
 // Edit1Change: every other copies field takes the text of "Összes
 // nyomtatvány" except "Adóalap kiegészítés nyilatkozat", which keeps its own;
 // the fields are enabled exactly when "Összes nyomtatvány" is 0.

@@ -3,14 +3,11 @@
 #include <string>
 
 #include "core/files/Globalis.h"
-#include "core/people/Nevek.h"
 #include "core/print/NyomtFejlec.h"
 #include "core/print/NyomtatFajl.h"
-#include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
-#include "shell/ceg/ZorqY.h"
 
 namespace lbx {
 
@@ -21,9 +18,7 @@ void kijelentesPeldany(const Kiallitas& k) {
     NyomtFejlec();
     nyomtSor();
     nyomtSor();
-    nyomtSor("    A munkáltató neve: " + ZorqYrek.nev.get());
-    nyomtSor("                 címe: " + CegCim());
-    nyomtSor("             adószáma: " + ZorqYrek.adosz.get());
+    MunkaltatoFejSorok();
     nyomtSor();
     nyomtSor("                                 Nyilatkozat");
     nyomtSor("                  és igazolás a biztosított kijelentéséről");
@@ -32,15 +27,7 @@ void kijelentesPeldany(const Kiallitas& k) {
     nyomtSor("    " + kilep + " nappal nyilvántartásunkból kivezettük.");
     nyomtSor("    Jelen igazolást a TBJ. 44§ (5) bek. alapján állítottuk ki.");
     nyomtSor();
-    nyomtSor("    A foglalkoztatott neve : " + DolgozoNeve());
-    nyomtSor("         adóazonosító jele : " + DRrek.adoazon.get());
-    nyomtSor("            születési neve : " + Levag(DRrek.vez_nev3.get()) + " " +
-             DRrek.ker_nev3.get());
-    nyomtSor("            állandó lakása : " + AllandoLakcim());
-    nyomtSor("                 TAJ száma : " + DRrek.tajszam.get());
-    nyomtSor("           születési ideje : " + DRrek.szulido.get());
-    nyomtSor("           születési helye : " + DRrek.szulhely.get());
-    nyomtSor("      anyja születési neve : " + AnyjaNeve());
+    FoglalkoztatottSorok();
     nyomtSor();
     nyomtSor("    Foglalkoztatás jellege : " + JellegSzoveg(JVrek.jelleg, JellegVagas::Utolso));
     nyomtSor("    Munkaköre (FEOR)       : (" + JobbraTolt(JVMrek.FEOR.get(), 8) + ") " +

@@ -38,6 +38,15 @@ const std::vector<Fejcim> FEJCIMEK{
     {BelepDok::SzemelyiKedvNyil, "a személyi kedvezmény érvényesítéséről"},
     {BelepDok::SZJA25nyilatkozat, "a 25 év alatti fiatalok kedvezményének"},
     {BelepDok::AdojovairasNyil, "az adóalap kiegészítés érvényesítéséről"},
+    {BelepDok::CsalKedvNyil, "a családi kedvezmény (és járulékkedvezmény)"},
+    {BelepDok::ElsoHazas, "az első házasok kedvezményének"},
+    {BelepDok::Anya4Nyil, "a négy vagy több gyermeket nevelő anyák"},
+    {BelepDok::SZJA30nyilatkozat, "a 30 év alatti anyák kedvezményének"},
+    {BelepDok::NyilvantartasbaVetel, "és igazolás a biztosított bejelentéséről"},
+    {BelepDok::EvesSzabadsagMegallapitas, "Éves szabadság megállapítás"},
+    {BelepDok::GDPRnyilatkozat, "Adatkezelési hozzájáruló nyilatkozat"},
+    {BelepDok::NincsLetiltasNyil, "Nyilatkozat munkabérből való letiltáshoz"},
+    {BelepDok::GyermekSzabNyilatkozat, "Gyermek után járó pótszabadság igénybevételéről"},
 };
 
 class BelepNyilTeszt : public KilepoTeszt {
@@ -121,10 +130,11 @@ TEST_F(BelepNyilTeszt, TwoRelationshipsOfOneEmployeeGetEveryDocumentTwiceInOrder
     std::vector<BelepDok> vart;
     for (int jv = 0; jv < 2; ++jv)
         for (const DokMezo& d : BELEP_DOKUMENTUMOK)
-            if (dokRutin(d.dok) && d.dok != BelepDok::AdojovairasNyil)
+            if (d.dok != BelepDok::AdojovairasNyil)
                 for (int p = 0; p < 2; ++p) vart.push_back(d.dok);
     EXPECT_EQ(sorrend(u), vart);
-    EXPECT_EQ(elofordulas(u, "\x0c"), vart.size());
+    EXPECT_EQ(vart.size(), 48u);
+    EXPECT_EQ(elofordulas(u, "\x0c"), 48u);
     EXPECT_EQ(u.back(), '\x0c');
 }
 
@@ -159,13 +169,18 @@ TEST_F(BelepNyilTeszt, PlaceOfIssueIsTheTaxpayerTownOrElseTheRegistersTown) {
         ABEVCONFtype a{};
         a.all_varos.set(varos);
         rekordokIrasa(szintUtvonal(Szint::Y, "ABEVCONF.DTA"), std::vector<ABEVCONFtype>{a});
+        // Every document that prints the place (the family-allowance
+        // declarations leave their dates to the employee).
         BelepNyilNyomtatas(csak({&BelepNyilBeallitasok::Edit2, &BelepNyilBeallitasok::Edit5,
-                                 &BelepNyilBeallitasok::Edit11, &BelepNyilBeallitasok::Edit13},
+                                 &BelepNyilBeallitasok::Edit11, &BelepNyilBeallitasok::Edit13,
+                                 &BelepNyilBeallitasok::Edit6, &BelepNyilBeallitasok::Edit7,
+                                 &BelepNyilBeallitasok::Edit8, &BelepNyilBeallitasok::Edit9,
+                                 &BelepNyilBeallitasok::Edit12},
                                 {4}));
         const std::string u = toUtf8(nyomtatas());
         const std::string hely = std::string(*varos ? varos : "Budapest") + ", 2025.06.10";
         EXPECT_EQ(elofordulas(u, "Kelt: "), elofordulas(u, "Kelt: " + hely)) << varos;
-        EXPECT_EQ(elofordulas(u, "Kelt: "), 8u) << varos;
+        EXPECT_EQ(elofordulas(u, "Kelt: "), 14u) << varos;
     }
 }
 
@@ -198,13 +213,7 @@ TEST_F(BelepNyilDokTeszt, MarginShiftsBodyAndBoxLinesButNotTheHeadings) {
             SZJA25nyilatkozat(1, k);
             AdojovairasNyil(1, k);
         }));
-        std::vector<std::string> r;
-        for (std::size_t p = 0, q; p < u.size(); p = q + 2) {
-            q = u.find("\r\n", p);
-            if (q == std::string::npos) q = u.size();
-            r.push_back(u.substr(p, q - p));
-        }
-        return r;
+        return nyomtSorok(u);
     };
     const std::vector<std::string> nulla = sorok(0);
     const std::vector<std::string> ot = sorok(5);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "certificates/common/IgazolasKeret.h"
 #include "certificates/termination/Allaskeresesi.h"
@@ -61,6 +62,17 @@ class KilepoTeszt : public RiportTeszt {
     // The print file of the routine run inside a job, as CP1250 bytes.
     std::string nyomtatva(const std::function<void()>& dokumentum);
 };
+
+// The lines of a print text, split at CR LF.
+inline std::vector<std::string> nyomtSorok(const std::string& u) {
+    std::vector<std::string> r;
+    for (std::size_t p = 0, q; p < u.size(); p = q + 2) {
+        q = u.find("\r\n", p);
+        if (q == std::string::npos) q = u.size();
+        r.push_back(u.substr(p, q - p));
+    }
+    return r;
+}
 
 inline void KilepoTeszt::SetUp() {
     RiportTeszt::SetUp();
