@@ -1,6 +1,7 @@
 // One call per family of certificate forms.
 #include "certificates/ui/Urlapok.h"
 
+#include "certificates/ui/DokumentumUrlapok.h"
 #include "certificates/ui/entry/BelepNyilUrlapok.h"
 #include "certificates/ui/simplified/EFOurlapok.h"
 #include "certificates/ui/termination/AllaskeresesiUrlapok.h"
@@ -13,6 +14,7 @@ void certificatesUrlapokRegisztralasa(QWidget* szulo) {
     allaskeresesiUrlapokRegisztralasa(szulo);
     efoUrlapokRegisztralasa(szulo);
     belepNyilUrlapokRegisztralasa(szulo);
+    dokumentumUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
