@@ -63,6 +63,16 @@ const DRtype* dolgozoSzerint(const std::vector<DRtype>& dolgozok, Integer ssz) {
 
 }  // namespace
 
+DRtype ListaDolgozo(const std::vector<DRtype>& dolgozok, Integer ssz) {
+    if (const DRtype* d = dolgozoSzerint(dolgozok, ssz)) return *d;
+    ui().message("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
+    const DRtype mentett = DRrek;
+    DRnullazas();
+    const DRtype ures = DRrek;
+    DRrek = mentett;
+    return ures;
+}
+
 std::string opcioFajl() { return szintUtvonal(Szint::C, "jeliv_alair.dta"); }
 
 JelenletiOpciok AlairasNyomtBetoltes() {
@@ -102,23 +112,13 @@ std::vector<std::string> JVlistaBetoltes(int honap, const std::string& irszam) {
     std::vector<std::string> sorok;
     for (std::size_t i = 0; i < jvk.size(); ++i) {
         const JVtype& jv = jvk[i];
-        const DRtype* dr = dolgozoSzerint(dolgozok, jv.ssz);
-        DRtype ures = DRrek;
-        if (!dr) {
-            ui().message(
-                "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
-            const DRtype mentett = DRrek;
-            DRnullazas();
-            ures = DRrek;
-            DRrek = mentett;
-            dr = &ures;
-        }
+        const DRtype dr = ListaDolgozo(dolgozok, jv.ssz);
         const JVMtype m = JVMdatumra(munkaadatok.data(), munkaadatok.size(), jv, kulcs + ".31");
         if (!irszam.empty() && m.mhirsz.get().find(irszam) != 0) continue;
         if (evHonap(jv.JVkezd.get()) > kulcs) continue;
         if (evHonap(jv.JVvege.get()) < kulcs && !uresDatum(jv.JVvege.get())) continue;
-        sorok.push_back(BalraTolt(std::to_string(dr->ssz), 4) + " " +
-                        BalLevagJobbraTolt(DolgozoNeve(*dr), 25) + " " + jv.belep.get() + " " +
+        sorok.push_back(BalraTolt(std::to_string(dr.ssz), 4) + " " +
+                        BalLevagJobbraTolt(DolgozoNeve(dr), 25) + " " + jv.belep.get() + " " +
                         jv.kilep.get() + " " + BalLevagJobbraTolt(m.MKor.get(), 30) + " [" +
                         std::to_string(i) + "]");
     }

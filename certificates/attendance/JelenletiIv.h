@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/records/Dolgozo.h"
+
 namespace lbx::jelenleti {
 
 // The options of the form's three check boxes; CBnapNev is kept with the
@@ -25,6 +27,10 @@ std::string opcioFajl();
 JelenletiOpciok AlairasNyomtBetoltes();
 // Rewrites the three bytes from the start of the file (created when missing).
 void AlairasNyomtTarolas(const JelenletiOpciok& o);
+
+// The employee `ssz` of the list being built (first match); when there is
+// none, "Súlyos hiba! ..." is shown and the reset record stands for it.
+DRtype ListaDolgozo(const std::vector<DRtype>& dolgozok, Integer ssz);
 
 // The list lines of month `honap` (0-12), filtered by the postal-code prefix
 // `irszam` (empty: every workplace), in the order of JOGVISZ.DTA; each ends

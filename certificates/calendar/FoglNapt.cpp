@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "certificates/attendance/JelenletiIv.h"
 #include "core/collect/Gyujtesek.h"
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
@@ -180,21 +181,11 @@ std::vector<std::string> JVlistaBetoltes() {
     for (std::size_t i = 0; i < jvk.size(); ++i) {
         const JVtype& jv = jvk[i];
         if (jv.jelleg == EFO_JELLEG) continue;
-        const DRtype* dr = dolgozoSzerint(dolgozok, jv.ssz);
-        DRtype ures{};
-        if (!dr) {
-            ui().message(
-                "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
-            const DRtype mentett = DRrek;
-            DRnullazas();
-            ures = DRrek;
-            DRrek = mentett;
-            dr = &ures;
-        }
+        const DRtype dr = jelenleti::ListaDolgozo(dolgozok, jv.ssz);
         const JVMtype m = JVMdatumra(munkaadatok.data(), munkaadatok.size(), jv, EvSzam + ".12.31");
-        sorok.push_back(BalraTolt(std::to_string(dr->ssz), 4) + " " +
+        sorok.push_back(BalraTolt(std::to_string(dr.ssz), 4) + " " +
                         BalraTolt(std::to_string(jv.jvssz), 2) + " " +
-                        BalLevagJobbraTolt(DolgozoNeve(*dr), 25) + " " + jv.belep.get() + " " +
+                        BalLevagJobbraTolt(DolgozoNeve(dr), 25) + " " + jv.belep.get() + " " +
                         jv.kilep.get() + " " + BalLevagJobbraTolt(m.MKor.get(), 30) + " [" +
                         std::to_string(i) + "]");
     }

@@ -45,12 +45,6 @@ TJelNyForm::TJelNyForm(QWidget* parent) : QDialog(parent) {
     felso->addWidget(new QLabel(QStringLiteral("Munkahely irányító szám"), this));
     felso->addWidget(EMHirsz);
     felso->addStretch();
-    auto* kereses = new QHBoxLayout;
-    kereses->addWidget(lista->KeresoLabel);
-    kereses->addSpacing(32);
-    kereses->addWidget(lista->TajekLabel);
-    kereses->addStretch();
-    kereses->addWidget(lista->JVlabel);
     auto* opciok = new QHBoxLayout;
     for (QWidget* w : {CBalairas, CBnapOssz, CBnapNev}) opciok->addWidget(w);
     opciok->addStretch();
@@ -62,7 +56,7 @@ TJelNyForm::TJelNyForm(QWidget* parent) : QDialog(parent) {
     fo->addLayout(felso);
     fo->addWidget(Label1);
     fo->addWidget(JVlista, 1);
-    fo->addLayout(kereses);
+    fo->addLayout(lista->keresoSor());
     fo->addLayout(opciok);
     fo->addLayout(gombok);
     resize(900, 600);

@@ -32,12 +32,6 @@ TFoglNaptForm::TFoglNaptForm(QWidget* parent) : QDialog(parent) {
     NyomtatGomb = Gomb("&Nyomtatás", this);
     BezarasGomb = Gomb("&Bezárás", this);
 
-    auto* kereses = new QHBoxLayout;
-    kereses->addWidget(lista->KeresoLabel);
-    kereses->addSpacing(32);
-    kereses->addWidget(lista->TajekLabel);
-    kereses->addStretch();
-    kereses->addWidget(lista->JVlabel);
     auto* gombok = new QHBoxLayout;
     for (QWidget* w : {MindenGomb, SenkitGomb}) gombok->addWidget(w);
     gombok->addStretch();
@@ -45,7 +39,7 @@ TFoglNaptForm::TFoglNaptForm(QWidget* parent) : QDialog(parent) {
     auto* fo = new QVBoxLayout(this);
     fo->addWidget(Label1);
     fo->addWidget(JVlista, 1);
-    fo->addLayout(kereses);
+    fo->addLayout(lista->keresoSor());
     fo->addLayout(gombok);
     resize(900, 600);
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -85,6 +86,16 @@ void TJeloloLista::cimkek() {
     KeresoLabel->setText(kereso_.aktiv() ? qs("Keressük: " + kereso_.szoveg) : QString());
     KeresoLabel->setVisible(kereso_.aktiv());
     TajekLabel->setVisible(kereso_.aktiv());
+}
+
+QHBoxLayout* TJeloloLista::keresoSor() const {
+    auto* sor = new QHBoxLayout;
+    sor->addWidget(KeresoLabel);
+    sor->addSpacing(32);
+    sor->addWidget(TajekLabel);
+    sor->addStretch();
+    sor->addWidget(JVlabel);
+    return sor;
 }
 
 void TJeloloLista::pozicio() {

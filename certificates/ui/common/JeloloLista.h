@@ -13,6 +13,7 @@
 #include "core/lists/ListaKereses.h"
 
 class QDialog;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 
@@ -39,6 +40,9 @@ class TJeloloLista : public QObject {
     // Closing the form: the search text and the position are forgotten.
     void alaphelyzet();
     void cimkek();
+    // The row under the list: the search labels 32 pixels apart, the
+    // position label at the right.
+    QHBoxLayout* keresoSor() const;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -43,12 +43,6 @@ TEFOidoszakiForm::TEFOidoszakiForm(QWidget* parent) : QDialog(parent) {
     datumok->addWidget(new QLabel(QStringLiteral("Nyomtatás dátuma"), this), 1, 0);
     datumok->addWidget(EDatum, 1, 1);
     datumok->setColumnStretch(5, 1);
-    auto* kereses = new QHBoxLayout;
-    kereses->addWidget(lista->KeresoLabel);
-    kereses->addSpacing(32);
-    kereses->addWidget(lista->TajekLabel);
-    kereses->addStretch();
-    kereses->addWidget(lista->JVlabel);
     auto* gombok = new QHBoxLayout;
     for (QWidget* w : {MindenkitGomb, SenkitGomb}) gombok->addWidget(w);
     gombok->addStretch();
@@ -57,7 +51,7 @@ TEFOidoszakiForm::TEFOidoszakiForm(QWidget* parent) : QDialog(parent) {
     fo->addLayout(datumok);
     fo->addWidget(Label1);
     fo->addWidget(Lista, 1);
-    fo->addLayout(kereses);
+    fo->addLayout(lista->keresoSor());
     fo->addLayout(gombok);
     resize(1000, 600);
 
