@@ -5,7 +5,7 @@
 // of the table the month's results and pay-item rows read one by one, every
 // relationship and work data looked up by a scan from the first record, the
 // line written back in place. Both leave the same table bytes (checked on
-// the 1 000, the run fails otherwise).
+// the 1 000 before the timing, the run stops otherwise).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,6 +22,7 @@
 #include "core/records/Kotelezettseg.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
+#include "bench/Meres.h"
 #include "platform/Paths.h"
 #include "tests/support/RekordonkentFajl.h"
 #include "tests/support/RiportEv.h"
@@ -146,29 +147,57 @@ void naivFeltoltes() {
     UTALfile.close();
 }
 
+bench::Legjobb gyors, alap;
+const TablaFeltoltesErtekek HONAP_ERTEKEK{
+    .honap = HO, .alapra = false, .munkaszam = "", .iranyitoszam = ""};
+
 void BM_TablaFeltoltes_10000_Goal50xFasterPerRelationship(benchmark::State& st) {
     ev(10000);
-    for (auto _ : st)
-        TablaFeltoltes({.honap = HO, .alapra = false, .munkaszam = "", .iranyitoszam = ""});
+    for (auto _ : st) {
+        const bench::Ido i = bench::meres([] {
+            if (!TablaFeltoltes(HONAP_ERTEKEK)) bench::elteres("TablaFeltoltes failed");
+        });
+        gyors.be(i);
+        st.SetIterationTime(i.fal);
+    }
     st.counters["relationships_per_s"] =
         benchmark::Counter(10000.0 * st.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TablaFeltoltes_10000_Goal50xFasterPerRelationship)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(5);
 
 void BM_RekordonkentBaseline_1000(benchmark::State& st) {
     ev(1000);
+    // Both ways over the same year, checked before anything is timed.
     std::remove(UTALfile.path().c_str());
-    TablaFeltoltes({.honap = HO, .alapra = false, .munkaszam = "", .iranyitoszam = ""});
-    const std::string gyors = readFile(UTALfile.path());
-    for (auto _ : st) naivFeltoltes();
-    if (readFile(UTALfile.path()) != gyors) st.SkipWithError("the table differs");
+    if (!TablaFeltoltes(HONAP_ERTEKEK)) bench::elteres("TablaFeltoltes failed");
+    const std::string tabla = readFile(UTALfile.path());
+    naivFeltoltes();
+    if (readFile(UTALfile.path()) != tabla)
+        bench::elteres("the record-at-a-time build leaves other table bytes than TablaFeltoltes");
+    for (auto _ : st) {
+        const bench::Ido i = bench::meres(naivFeltoltes);
+        alap.be(i);
+        st.SetIterationTime(i.fal);
+    }
     st.counters["relationships_per_s"] =
         benchmark::Counter(1000.0 * st.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RekordonkentBaseline_1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RekordonkentBaseline_1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    bench::aranyKiiras("TablaFeltoltes", "relationship", gyors, 10000, alap, 1000, 50);
+    bench::terhelesKiiras();
+    benchmark::Shutdown();
+    return 0;
+}

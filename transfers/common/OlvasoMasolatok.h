@@ -1,6 +1,7 @@
 // The read copies the transfers work on: a data file of the open company
 // year refreshed under the program folder (no messages: a missing file is
-// made empty by the open-or-create protocol) and read whole from there.
+// made empty by the open-or-create protocol) and read whole from there; and
+// a file mapped where it is.
 #pragma once
 
 #include <string>
@@ -39,12 +40,5 @@ class RekordNezet {
   private:
     RecordView v_;
 };
-
-// The read copy as utalasMasolatRekordok makes it, mapped.
-template <class T>
-RekordNezet<T> utalasMasolatNezet(const std::string& nev) {
-    FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), nev}), false);
-    return RekordNezet<T>(pathJoin({masolatEvKonyvtar(EvSzam), nev}));
-}
 
 }  // namespace lbx

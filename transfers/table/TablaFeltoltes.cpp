@@ -123,14 +123,16 @@ EredmenyOsszegek eredmenyOsszegek(const BJtype& b, bool ev) {
     return e;
 }
 
-// The sources of a month with their indexes.
+// The sources of a month with their indexes. The large files are mapped in
+// the data folder itself (no copy of them is made): a rewrite puts a new file
+// under the name and leaves the mapped one whole.
 class Forrasok {
   public:
     explicit Forrasok(const TablaFeltoltesErtekek& p)
-        : berd(utalasMasolatNezet<JRtype>("BERD" + ketJegy(p.honap) + ".DTA")),
+        : berd(haviFajl(adatEvKonyvtar(EvSzam), "BERD", p.honap)),
           berj(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", p.honap)),
-          jvmk(utalasMasolatNezet<JVMtype>("JOGVMUNK.DTA")),
-          jvk(utalasMasolatNezet<JVtype>("JOGVISZ.DTA")),
+          jvmk(pathJoin({adatEvKonyvtar(EvSzam), "JOGVMUNK.DTA"})),
+          jvk(pathJoin({adatEvKonyvtar(EvSzam), "JOGVISZ.DTA"})),
           p_(p) {
         const std::string mm = ketJegy(p.honap);
         letrehozHaNincs(haviFajl(adatEvKonyvtar(EvSzam), "MSZH", p.honap));

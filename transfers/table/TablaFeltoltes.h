@@ -2,10 +2,10 @@
 // UTALfile names): the month's obligations from the stored payroll results
 // and pay-item rows, and the derived slots of every month.
 //
-// Every source is read once (the payroll results of the data folder, the
-// read copies of the pay-item rows, relationships, work data and work-number
-// shares); the relationship, work data and share of a record are the first
-// ones in file order with its keys. The table is rewritten in one locked
+// Every source is read once (the payroll results, pay-item rows,
+// relationships and work data of the data folder, mapped; the read copy of
+// the work-number shares); the relationship, work data and share of a record
+// are the first ones in file order with its keys. The table is rewritten in one locked
 // step: a source record without its relationship stops the build with the
 // message "Súlyos hiba! ..." and the table as it was.
 #pragma once

@@ -1,0 +1,77 @@
+// Measuring for the benchmarks that set a fast routine against its
+// record-at-a-time baseline: the wall and CPU time of a piece of work, the
+// best run of each side kept, the speed-up per unit (employee, relationship,
+// work data) printed once every run is over, and a loud stop (exit code 1)
+// when the two sides give different results.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace lbx::bench {
+
+struct Ido {
+    double fal = 0;  // seconds
+    double cpu = 0;  // seconds of this process
+};
+
+inline double cpuIdo() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The time of f().
+template <class F>
+Ido meres(F&& f) {
+    const auto f0 = std::chrono::steady_clock::now();
+    const double c0 = cpuIdo();
+    f();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - f0).count(),
+            cpuIdo() - c0};
+}
+
+// The best of the runs of one side (by wall time).
+struct Legjobb {
+    Ido ido;
+    int futasok = 0;
+    void be(const Ido& i) {
+        if (futasok++ == 0 || i.fal < ido.fal) ido = i;
+    }
+};
+
+[[noreturn]] inline void elteres(const std::string& mi) {
+    std::fprintf(stderr, "\n*** BENCHMARK FAILED: %s ***\n", mi.c_str());
+    std::fflush(stderr);
+    std::exit(1);
+}
+
+// One line of results: each side's time per unit and the speed-up.
+inline void aranyKiiras(const char* mit, const char* egyseg, const Legjobb& gyors, double gyorsDb,
+                        const Legjobb& alap, double alapDb, double cel) {
+    if (gyors.futasok == 0 || alap.futasok == 0) return;
+    const double gf = gyors.ido.fal / gyorsDb, gc = gyors.ido.cpu / gyorsDb;
+    const double af = alap.ido.fal / alapDb, ac = alap.ido.cpu / alapDb;
+    std::printf(
+        "%s, per %s: fast over %.0f in %.3f s wall / %.3f s CPU (%.4f / %.4f ms each); "
+        "baseline over %.0f in %.3f s wall / %.3f s CPU (%.4f / %.4f ms each); speed-up "
+        "%.1fx wall, %.1fx CPU (goal %.0fx)\n",
+        mit, egyseg, gyorsDb, gyors.ido.fal, gyors.ido.cpu, 1000 * gf, 1000 * gc, alapDb,
+        alap.ido.fal, alap.ido.cpu, 1000 * af, 1000 * ac, gf > 0 ? af / gf : 0.0,
+        gc > 0 ? ac / gc : 0.0, cel);
+    std::fflush(stdout);
+}
+
+// Load of the machine while the numbers were taken.
+inline void terhelesKiiras() {
+    double l[3] = {};
+    if (getloadavg(l, 3) == 3) std::printf("load average %.2f %.2f %.2f\n", l[0], l[1], l[2]);
+}
+
+}  // namespace lbx::bench
