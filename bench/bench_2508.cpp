@@ -1,18 +1,21 @@
 // The 2508 export of a month. Goal: the whole UjExport2508 over 10 000
 // employees (one relationship and two payroll records each, ten pay-item rows
 // a record), whose person builder reads the person's records through the
-// employee indexes, at least 20 times faster per employee than the same run
-// whose builder reads the month's payroll file and pay-item file from the
-// start for each employee. The record-at-a-time run goes over the first
-// LASSU_DB employees of the same files (the whole year would take hours);
-// their import files must be the same bytes as the indexed run's (the run
-// fails otherwise).
+// employee indexes, at least 20 times faster than the same run whose builder
+// reads the month's payroll file and pay-item file from the start for each
+// employee. The record-at-a-time run goes over the first LASSU_DB employees
+// of the same files (the whole year would take hours), so the person builder
+// is timed on both sides and compared per employee; the whole record-at-a-time
+// run of the 10 000 is the indexed run with its builder time replaced by
+// 10 000 times the record-at-a-time builder's. Before the timing both ways
+// export the first ELLENORZO_DB employees, and every file they write must be
+// the same bytes; the timed runs' import files are compared again after (the
+// run stops otherwise).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/records/Beallitasrekordok.h"
+#include "bench/Meres.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -39,7 +43,8 @@ using namespace lbx::test;
 
 constexpr int HONAP = 3;
 constexpr int DB = 10000;
-constexpr int LASSU_DB = 100;
+constexpr int LASSU_DB = 20;
+constexpr int ELLENORZO_DB = 3;
 
 AllandoValaszUi csendes(true);
 
@@ -131,45 +136,105 @@ void rekordonkent(ABEVeVezerlok& v, const Export2508Honap& h, const DRtype& dr,
     Egy2508Mrekordokbol(v, h, dr, szab, b, r, e, csakEFO);
 }
 
-double mert = 0, mertLassu = 0;
+// A builder that adds the time of each person to `ido`.
+Egy2508MEpito mert(Egy2508MEpito epito, bench::Ido& ido) {
+    return [epito = std::move(epito), &ido](ABEVeVezerlok& v, const Export2508Honap& h,
+                                            const DRtype& dr, const SZABtype& szab,
+                                            Egy2508MEredmeny& e, bool& csakEFO) {
+        const bench::Ido i = bench::meres([&] { epito(v, h, dr, szab, e, csakEFO); });
+        ido.fal += i.fal;
+        ido.cpu += i.cpu;
+    };
+}
+
+// Every file of one export folder has the same bytes in the other.
+void egyezoMappak(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    int db = 0;
+    for (const auto& f : fs::directory_iterator(a)) {
+        const std::string nev = f.path().filename().string();
+        const std::string masik = pathJoin({b, nev});
+        if (!fs::exists(masik)) bench::elteres(nev + " is missing from " + b);
+        if (readFile(f.path().string()) != readFile(masik))
+            bench::elteres("the two runs differ in " + nev);
+        ++db;
+    }
+    if (db != static_cast<int>(std::distance(fs::directory_iterator(b), {})))
+        bench::elteres("the two runs wrote different files");
+}
+
+bench::Legjobb gyorsEgesz, gyorsEpito, lassuEgesz, lassuEpito;
 
 void indexelt(benchmark::State& st) {
     Ev& e = ev();
+    {
+        ABEVeVezerlok g = e.vezerlok("ELL_GYORS", ELLENORZO_DB);
+        UjExport2508(g);
+        ABEVeVezerlok l = e.vezerlok("ELL_LASSU", ELLENORZO_DB);
+        UjExport2508(l, rekordonkent);
+        egyezoMappak(pathJoin({e.dir.path(), "ELL_GYORS"}), pathJoin({e.dir.path(), "ELL_LASSU"}));
+    }
     for (auto _ : st) {
         ABEVeVezerlok v = e.vezerlok("GYORS", DB);
-        const auto t0 = std::chrono::steady_clock::now();
-        UjExport2508(v);
-        mert = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        st.SetIterationTime(mert);
+        bench::Ido epito;
+        const bench::Ido i = bench::meres([&] { UjExport2508(v, mert(UjEgy2508M, epito)); });
+        if (v.szamlalo != DB)
+            bench::elteres("the indexed run exported " + std::to_string(v.szamlalo) + " employees");
+        gyorsEgesz.be(i);
+        gyorsEpito.be(epito);
+        st.SetIterationTime(i.fal);
     }
-    st.counters["per_employee_ms"] = 1000 * mert / DB;
+    st.counters["per_employee_ms"] = 1000 * gyorsEgesz.ido.fal / DB;
+    st.counters["builder_per_employee_ms"] = 1000 * gyorsEpito.ido.fal / DB;
 }
 
 void lassu(benchmark::State& st) {
     Ev& e = ev();
     for (auto _ : st) {
         ABEVeVezerlok v = e.vezerlok("LASSU", LASSU_DB);
-        const auto t0 = std::chrono::steady_clock::now();
-        UjExport2508(v, rekordonkent);
-        mertLassu = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        st.SetIterationTime(mertLassu);
+        bench::Ido epito;
+        const bench::Ido i = bench::meres([&] { UjExport2508(v, mert(rekordonkent, epito)); });
+        lassuEgesz.be(i);
+        lassuEpito.be(epito);
+        st.SetIterationTime(i.fal);
     }
-    for (int i = 1; i <= LASSU_DB; ++i) {
-        const std::string n = "I2508M" + szamlaloResz(i) + ".IMP";
-        if (readFile(pathJoin({e.dir.path(), "LASSU", n})) !=
-            readFile(pathJoin({e.dir.path(), "GYORS", n})))
-            throw std::runtime_error("the two runs differ in " + n);
-    }
-    const double arany = (mertLassu / LASSU_DB) / (mert / DB);
-    st.counters["per_employee_ms"] = 1000 * mertLassu / LASSU_DB;
-    st.counters["speedup"] = arany;
-    std::printf("indexed %.3f ms/employee, from the start %.3f ms/employee: %.1f times (goal 20)\n",
-                1000 * mert / DB, 1000 * mertLassu / LASSU_DB, arany);
+    if (gyorsEgesz.futasok > 0)
+        for (int i = 1; i <= LASSU_DB; ++i) {
+            const std::string n = "I2508M" + szamlaloResz(i) + ".IMP";
+            if (readFile(pathJoin({e.dir.path(), "LASSU", n})) !=
+                readFile(pathJoin({e.dir.path(), "GYORS", n})))
+                bench::elteres("the two runs differ in " + n);
+        }
+    st.counters["builder_per_employee_ms"] = 1000 * lassuEpito.ido.fal / LASSU_DB;
 }
 
 BENCHMARK(indexelt)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(lassu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The whole record-at-a-time run of the 10 000: the indexed run with the
+// record-at-a-time builder's time per employee in place of its own.
+bench::Legjobb egeszAlap() {
+    bench::Legjobb b;
+    const bench::Ido& g = gyorsEgesz.ido;
+    const bench::Ido& ge = gyorsEpito.ido;
+    const bench::Ido& le = lassuEpito.ido;
+    b.be({g.fal - ge.fal + le.fal / LASSU_DB * DB, g.cpu - ge.cpu + le.cpu / LASSU_DB * DB});
+    return b;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    bench::aranyKiiras("person builder", "employee", gyorsEpito, DB, lassuEpito, LASSU_DB, 20);
+    if (gyorsEgesz.futasok > 0 && lassuEpito.futasok > 0)
+        bench::aranyKiiras("whole UjExport2508 (record-at-a-time run of the 10 000 derived)",
+                           "employee", gyorsEgesz, DB, egeszAlap(), DB, 20);
+    bench::aranyKiiras("whole UjExport2508 (as run, each over its own count)", "employee",
+                       gyorsEgesz, DB, lassuEgesz, LASSU_DB, 20);
+    bench::terhelesKiiras();
+    benchmark::Shutdown();
+    return 0;
+}
