@@ -2,18 +2,20 @@
 // 10 000 work data x 12 months (every month file read once, the results,
 // working-time records and pay-item rows matched through indexes,
 // MIDOmunka.dta written once) at least 50 times faster per work data than
-// the record-at-a-time way (the work file appended record by record; every
-// result, read one by one from the month's copy, scans the work file, the
-// month's working-time copy and its pay-item copy from their first records
-// and writes its record back in place; the final pass reads and writes every
-// record) on 1 000 work data; the baseline's work file is byte for byte the
-// filler's (checked on the 1 000, the run fails otherwise).
+// the record-at-a-time way on 1 000 work data: the work file appended record
+// by record; every result, read one by one from the month's copy, scans the
+// work file record by record from its first record, the month's
+// working-time copy and its pay-item copy from their first records, and
+// writes its record back in place; the final pass reads and writes every
+// record. The baseline's work file is byte for byte the filler's (checked
+// on the 1 000 before the timing, the run stops otherwise).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/Meres.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/records/Munkaadat.h"
@@ -76,6 +78,24 @@ struct Ev {
     }
 };
 
+// A read copy mapped: the look-ups of the record-at-a-time way scan it from
+// its first record (a read call per record would only make the baseline
+// slower, and a baseline of 66 million calls would not finish).
+struct Nezet {
+    RecordFile f;
+    RecordView v;
+    Nezet(std::size_t meret, const std::string& ut) : f(meret) {
+        f.assign(ut);
+        f.tryOpen();
+        v = f.view();
+    }
+    ~Nezet() { f.close(); }
+    template <class T>
+    const T& at(std::size_t i) const {
+        return v.as<T>(i);
+    }
+};
+
 // The filler as the record-at-a-time way does it.
 void rekordonkent() {
     RecordFile w(sizeof(MIDOtype));
@@ -86,18 +106,19 @@ void rekordonkent() {
     const std::string p = masolatEvKonyvtar(EvSzam);
     olvasoMasolat(y + "/JOGVISZ.DTA", sizeof(JVtype));
     olvasoMasolat(y + "/JOGVMUNK.DTA", sizeof(JVMtype));
-    RekordonkentFajl jvf(sizeof(JVtype), p + "/JOGVISZ.DTA");
-    RekordonkentFajl jvmf(sizeof(JVMtype), p + "/JOGVMUNK.DTA");
-    JVtype jv;
-    JVMtype jvm;
+    const Nezet jvf(sizeof(JVtype), p + "/JOGVISZ.DTA");
+    const Nezet jvmf(sizeof(JVMtype), p + "/JOGVMUNK.DTA");
     for (const XLSjogviszony& j : XLSjogviszonyok({})) {
         Integer jelleg = 0;
-        for (std::int64_t i = 0; jvf.olvas(i, jv); ++i)
+        for (std::size_t i = 0; i < jvf.v.count(); ++i) {
+            const JVtype& jv = jvf.at<JVtype>(i);
             if (jv.ssz == j.ssz && jv.jvssz == j.jvssz) {
                 jelleg = jv.jelleg;
                 break;
             }
-        for (std::int64_t i = 0; jvmf.olvas(i, jvm); ++i) {
+        }
+        for (std::size_t i = 0; i < jvmf.v.count(); ++i) {
+            const JVMtype& jvm = jvmf.at<JVMtype>(i);
             if (jvm.ssz != j.ssz || jvm.jvssz != j.jvssz) continue;
             MIDOtype r;
             std::memset(static_cast<void*>(&r), 0, sizeof r);
@@ -114,15 +135,13 @@ void rekordonkent() {
     const std::int64_t n = w.count();
     MIDOtype r;
     BJtype bj;
-    HMItype h;
-    JRtype jr;
     for (int m = 1; m <= 12; ++m) {
         olvasoMasolat(haviFajl(y, "BERJ", m), sizeof(BJtype));
         olvasoMasolat(haviFajl(y, "BERD", m), sizeof(JRtype));
         olvasoMasolat(haviFajl(y, "HMID", m), sizeof(HMItype));
         RekordonkentFajl berj(sizeof(BJtype), haviFajl(p, "BERJ", m));
-        RekordonkentFajl berd(sizeof(JRtype), haviFajl(p, "BERD", m));
-        RekordonkentFajl hmid(sizeof(HMItype), haviFajl(p, "HMID", m));
+        const Nezet berd(sizeof(JRtype), haviFajl(p, "BERD", m));
+        const Nezet hmid(sizeof(HMItype), haviFajl(p, "HMID", m));
         for (std::int64_t b = 0; berj.olvas(b, bj); ++b) {
             for (std::int64_t i = 0; i < n; ++i) {
                 w.seek(i);
@@ -130,20 +149,22 @@ void rekordonkent() {
                 if (r.ssz != bj.ssz || r.jvssz != bj.jvssz || r.JVMssz != bj.JVMssz) continue;
                 r.honapJelzo[m - 1] = 1;
                 const HMItype* talalt = nullptr;
-                for (std::int64_t k = 0; hmid.olvas(k, h); ++k)
+                for (std::size_t k = 0; k < hmid.v.count(); ++k) {
+                    const HMItype& h = hmid.at<HMItype>(k);
                     if (h.ssz == bj.ssz && h.jvssz == bj.jvssz && h.JVMssz == bj.JVMssz &&
                         h.hanyadik == bj.hanyadik) {
                         talalt = &h;
                         break;
                     }
-                std::vector<JRtype> sorok;
-                for (std::int64_t k = 0; berd.olvas(k, jr); ++k)
+                }
+                std::vector<const JRtype*> sorok;
+                for (std::size_t k = 0; k < berd.v.count(); ++k) {
+                    const JRtype& jr = berd.at<JRtype>(k);
                     if (jr.ssz == bj.ssz && jr.jvssz == bj.jvssz && jr.JVMssz == bj.JVMssz &&
                         jr.hanyadik == bj.hanyadik)
-                        sorok.push_back(jr);
-                std::vector<const JRtype*> mutatok;
-                for (const JRtype& s : sorok) mutatok.push_back(&s);
-                MIDOeredmeny(r, m - 1, bj, talalt, mutatok);
+                        sorok.push_back(&jr);
+                }
+                MIDOeredmeny(r, m - 1, bj, talalt, sorok);
                 w.seek(i);
                 w.write(&r);
                 break;
@@ -160,25 +181,52 @@ void rekordonkent() {
     w.close();
 }
 
+bench::Legjobb gyors, alap;
+
 void BM_MunkaidoOsszerak_10000x12_Goal50xFasterPerWorkData(benchmark::State& st) {
     Ev e(10000);
-    for (auto _ : st) MunkaidoOsszerak();
+    for (auto _ : st) {
+        const bench::Ido i = bench::meres(MunkaidoOsszerak);
+        gyors.be(i);
+        st.SetIterationTime(i.fal);
+    }
     st.counters["work_data_per_s"] =
         benchmark::Counter(10000.0, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_MunkaidoOsszerak_10000x12_Goal50xFasterPerWorkData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MunkaidoOsszerak_10000x12_Goal50xFasterPerWorkData)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 void BM_RekordonkentBaseline_1000x12(benchmark::State& st) {
     Ev e(1000);
+    // Both ways over the same year, checked before anything is timed.
     MunkaidoOsszerak();
-    const std::string gyors = readFile(XLSmunkaUtvonal(MIDO_MUNKA));
-    for (auto _ : st) rekordonkent();
-    if (readFile(XLSmunkaUtvonal(MIDO_MUNKA)) != gyors) st.SkipWithError("MIDOmunka.dta differs");
+    const std::string munka = readFile(XLSmunkaUtvonal(MIDO_MUNKA));
+    rekordonkent();
+    if (readFile(XLSmunkaUtvonal(MIDO_MUNKA)) != munka)
+        bench::elteres("the record-at-a-time filler writes another MIDOmunka.dta");
+    for (auto _ : st) {
+        const bench::Ido i = bench::meres(rekordonkent);
+        alap.be(i);
+        st.SetIterationTime(i.fal);
+    }
     st.counters["work_data_per_s"] =
         benchmark::Counter(1000.0, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_RekordonkentBaseline_1000x12)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RekordonkentBaseline_1000x12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    bench::aranyKiiras("MunkaidoOsszerak", "work data", gyors, 10000, alap, 1000, 50);
+    bench::terhelesKiiras();
+    benchmark::Shutdown();
+    return 0;
+}

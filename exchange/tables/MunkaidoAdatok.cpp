@@ -66,10 +66,26 @@ std::vector<T> masolatRekordok(const std::string& nev) {
     return f.readAll<T>();
 }
 
+// Month m's file of the data folder, opened or created by the protocol and
+// mapped where it is (no copy: a rewrite puts a new file under the name and
+// leaves the mapped one whole).
 template <class T>
-std::vector<T> haviMasolat(const char* tove, int m) {
-    return protokollRekordok<T>(haviFajl(masolatEvKonyvtar(EvSzam), tove, m), IOHiba);
-}
+class HaviNezet {
+  public:
+    HaviNezet(const char* tove, int m) {
+        RecordFile f(sizeof(T));
+        f.assign(haviFajl(adatEvKonyvtar(EvSzam), tove, m));
+        ZarasVegen z(f);
+        nyitasProtokoll(f, IOHiba);
+        v_ = f.view();
+    }
+    std::size_t size() const { return v_.count(); }
+    const T* begin() const { return size() ? &v_.as<T>(0) : nullptr; }
+    const T* end() const { return begin() + size(); }
+
+  private:
+    RecordView v_;
+};
 
 }  // namespace
 
@@ -156,9 +172,9 @@ std::vector<MIDOtype> MunkaidoRekordok() {
 
     for (int m = 1; m <= 12; ++m) {
         csik(m, 12);
-        const std::vector<BJtype> eredmenyek = XLShaviEredmenyek(m);
-        const std::vector<HMItype> hmik = haviMasolat<HMItype>("HMID", m);
-        const std::vector<JRtype> jogcimek = haviMasolat<JRtype>("BERD", m);
+        const HaviNezet<BJtype> eredmenyek("BERJ", m);
+        const HaviNezet<JRtype> jogcimek("BERD", m);
+        const HaviNezet<HMItype> hmik("HMID", m);
         std::unordered_map<Kulcs4, const HMItype*, Kulcs4Hash> hmiIndex;
         hmiIndex.reserve(hmik.size());
         for (const HMItype& h : hmik)
