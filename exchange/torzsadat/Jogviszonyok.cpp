@@ -246,10 +246,21 @@ JogviszonyokAdatok JogviszonyokBeolvasas() {
     return a;
 }
 
-void JogviszonyokLapok(Workbook& wb, const JogviszonyokAdatok& a) {
+void JogviszonyokFejlecek(Workbook& wb) {
     lapFejlec(wb, "Jogviszony", JOGVISZONY_FEJLEC);
     wb.addSheet();
     lapFejlec(wb, "Jogviszony_kiegeszito", KIEGESZITO_FEJLEC);
+}
+
+void JogviszonyokZaras(Workbook& wb, int utolso1, int utolso2) {
+    wb.activateSheet(1);
+    lapZaras(wb, utolso2, {0, 2, 5});
+    wb.activateSheet(0);
+    lapZaras(wb, utolso1, {0, 2});
+}
+
+void JogviszonyokLapok(Workbook& wb, const JogviszonyokAdatok& a) {
+    JogviszonyokFejlecek(wb);
 
     std::unordered_map<Integer, std::vector<const JVtype*>> jvIndex;
     for (const JVtype& jv : a.jogviszonyok) jvIndex[jv.ssz].push_back(&jv);
@@ -279,10 +290,7 @@ void JogviszonyokLapok(Workbook& wb, const JogviszonyokAdatok& a) {
             }
         }
     }
-    wb.activateSheet(1);
-    lapZaras(wb, sor2 - 1, {0, 2, 5});
-    wb.activateSheet(0);
-    lapZaras(wb, sor1 - 1, {0, 2});
+    JogviszonyokZaras(wb, sor1 - 1, sor2 - 1);
 }
 
 bool JogviszonyokXLSX(const XLSexportErtekek& p) {

@@ -32,6 +32,11 @@ struct JogviszonyokAdatok {
 JogviszonyokAdatok JogviszonyokBeolvasas();
 // The two sheets of the workbook.
 void JogviszonyokLapok(Workbook& wb, const JogviszonyokAdatok& a);
+// Its steps: the two sheets named, each with its bold header; their
+// finishing once the last rows (utolso1 on the first sheet, utolso2 on the
+// second) are written, the first sheet active.
+void JogviszonyokFejlecek(Workbook& wb);
+void JogviszonyokZaras(Workbook& wb, int utolso1, int utolso2);
 bool JogviszonyokXLSX(const XLSexportErtekek& p);
 
 // The relationship-kind text up to its first ")".
