@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace lbx::bench {
@@ -72,6 +74,30 @@ inline void aranyKiiras(const char* mit, const char* egyseg, const Legjobb& gyor
 inline void terhelesKiiras() {
     double l[3] = {};
     if (getloadavg(l, 3) == 3) std::printf("load average %.2f %.2f %.2f\n", l[0], l[1], l[2]);
+}
+
+// The company year of n made once for the whole program (Ev(n)), its
+// settings made again (beallit()) each time it is taken.
+template <class Ev>
+Ev& evMeret(int n) {
+    static std::map<int, std::unique_ptr<Ev>> evek;
+    std::unique_ptr<Ev>& e = evek[n];
+    if (!e) e = std::make_unique<Ev>(n);
+    e->beallit();
+    return *e;
+}
+
+// The main of a benchmark program: the runs, then `osszegzes` (the speed-up
+// lines) and the load.
+template <class F>
+int benchFo(int argc, char** argv, F&& osszegzes) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    osszegzes();
+    terhelesKiiras();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace lbx::bench

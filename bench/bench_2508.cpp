@@ -225,16 +225,12 @@ bench::Legjobb egeszAlap() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    bench::aranyKiiras("person builder", "employee", gyorsEpito, DB, lassuEpito, LASSU_DB, 20);
-    if (gyorsEgesz.futasok > 0 && lassuEpito.futasok > 0)
-        bench::aranyKiiras("whole UjExport2508 (record-at-a-time run of the 10 000 derived)",
-                           "employee", gyorsEgesz, DB, egeszAlap(), DB, 20);
-    bench::aranyKiiras("whole UjExport2508 (as run, each over its own count)", "employee",
-                       gyorsEgesz, DB, lassuEgesz, LASSU_DB, 20);
-    bench::terhelesKiiras();
-    benchmark::Shutdown();
-    return 0;
+    return lbx::bench::benchFo(argc, argv, [] {
+        bench::aranyKiiras("person builder", "employee", gyorsEpito, DB, lassuEpito, LASSU_DB, 20);
+        if (gyorsEgesz.futasok > 0 && lassuEpito.futasok > 0)
+            bench::aranyKiiras("whole UjExport2508 (record-at-a-time run of the 10 000 derived)",
+                               "employee", gyorsEgesz, DB, egeszAlap(), DB, 20);
+        bench::aranyKiiras("whole UjExport2508 (as run, each over its own count)", "employee",
+                           gyorsEgesz, DB, lassuEgesz, LASSU_DB, 20);
+    });
 }

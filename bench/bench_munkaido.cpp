@@ -7,7 +7,9 @@
 // work file record by record from its first record, the month's
 // working-time copy and its pay-item copy from their first records, and
 // writes its record back in place; the final pass reads and writes every
-// record. The baseline's work file is byte for byte the filler's (checked
+// record. The look-ups scan the mapped copies (a read call per record would
+// only make the baseline slower, and one of 66 million calls would not
+// finish). The baseline's work file is byte for byte the filler's (checked
 // on the 1 000 before the timing, the run stops otherwise).
 #include <benchmark/benchmark.h>
 
@@ -78,24 +80,6 @@ struct Ev {
     }
 };
 
-// A read copy mapped: the look-ups of the record-at-a-time way scan it from
-// its first record (a read call per record would only make the baseline
-// slower, and a baseline of 66 million calls would not finish).
-struct Nezet {
-    RecordFile f;
-    RecordView v;
-    Nezet(std::size_t meret, const std::string& ut) : f(meret) {
-        f.assign(ut);
-        f.tryOpen();
-        v = f.view();
-    }
-    ~Nezet() { f.close(); }
-    template <class T>
-    const T& at(std::size_t i) const {
-        return v.as<T>(i);
-    }
-};
-
 // The filler as the record-at-a-time way does it.
 void rekordonkent() {
     RecordFile w(sizeof(MIDOtype));
@@ -106,18 +90,18 @@ void rekordonkent() {
     const std::string p = masolatEvKonyvtar(EvSzam);
     olvasoMasolat(y + "/JOGVISZ.DTA", sizeof(JVtype));
     olvasoMasolat(y + "/JOGVMUNK.DTA", sizeof(JVMtype));
-    const Nezet jvf(sizeof(JVtype), p + "/JOGVISZ.DTA");
-    const Nezet jvmf(sizeof(JVMtype), p + "/JOGVMUNK.DTA");
+    const NezetFajl jvf(sizeof(JVtype), p + "/JOGVISZ.DTA");
+    const NezetFajl jvmf(sizeof(JVMtype), p + "/JOGVMUNK.DTA");
     for (const XLSjogviszony& j : XLSjogviszonyok({})) {
         Integer jelleg = 0;
-        for (std::size_t i = 0; i < jvf.v.count(); ++i) {
+        for (std::size_t i = 0; i < jvf.count(); ++i) {
             const JVtype& jv = jvf.at<JVtype>(i);
             if (jv.ssz == j.ssz && jv.jvssz == j.jvssz) {
                 jelleg = jv.jelleg;
                 break;
             }
         }
-        for (std::size_t i = 0; i < jvmf.v.count(); ++i) {
+        for (std::size_t i = 0; i < jvmf.count(); ++i) {
             const JVMtype& jvm = jvmf.at<JVMtype>(i);
             if (jvm.ssz != j.ssz || jvm.jvssz != j.jvssz) continue;
             MIDOtype r;
@@ -140,8 +124,8 @@ void rekordonkent() {
         olvasoMasolat(haviFajl(y, "BERD", m), sizeof(JRtype));
         olvasoMasolat(haviFajl(y, "HMID", m), sizeof(HMItype));
         RekordonkentFajl berj(sizeof(BJtype), haviFajl(p, "BERJ", m));
-        const Nezet berd(sizeof(JRtype), haviFajl(p, "BERD", m));
-        const Nezet hmid(sizeof(HMItype), haviFajl(p, "HMID", m));
+        const NezetFajl berd(sizeof(JRtype), haviFajl(p, "BERD", m));
+        const NezetFajl hmid(sizeof(HMItype), haviFajl(p, "HMID", m));
         for (std::int64_t b = 0; berj.olvas(b, bj); ++b) {
             for (std::int64_t i = 0; i < n; ++i) {
                 w.seek(i);
@@ -149,7 +133,7 @@ void rekordonkent() {
                 if (r.ssz != bj.ssz || r.jvssz != bj.jvssz || r.JVMssz != bj.JVMssz) continue;
                 r.honapJelzo[m - 1] = 1;
                 const HMItype* talalt = nullptr;
-                for (std::size_t k = 0; k < hmid.v.count(); ++k) {
+                for (std::size_t k = 0; k < hmid.count(); ++k) {
                     const HMItype& h = hmid.at<HMItype>(k);
                     if (h.ssz == bj.ssz && h.jvssz == bj.jvssz && h.JVMssz == bj.JVMssz &&
                         h.hanyadik == bj.hanyadik) {
@@ -158,7 +142,7 @@ void rekordonkent() {
                     }
                 }
                 std::vector<const JRtype*> sorok;
-                for (std::size_t k = 0; k < berd.v.count(); ++k) {
+                for (std::size_t k = 0; k < berd.count(); ++k) {
                     const JRtype& jr = berd.at<JRtype>(k);
                     if (jr.ssz == bj.ssz && jr.jvssz == bj.jvssz && jr.JVMssz == bj.JVMssz &&
                         jr.hanyadik == bj.hanyadik)
@@ -222,11 +206,7 @@ BENCHMARK(BM_RekordonkentBaseline_1000x12)
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    bench::aranyKiiras("MunkaidoOsszerak", "work data", gyors, 10000, alap, 1000, 50);
-    bench::terhelesKiiras();
-    benchmark::Shutdown();
-    return 0;
+    return lbx::bench::benchFo(argc, argv, [] {
+        bench::aranyKiiras("MunkaidoOsszerak", "work data", gyors, 10000, alap, 1000, 50);
+    });
 }

@@ -11,8 +11,6 @@
 // workbook is timed as well.
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,13 +108,7 @@ struct Ev {
     }
 };
 
-Ev& ev(int n) {
-    static std::map<int, std::unique_ptr<Ev>> evek;
-    std::unique_ptr<Ev>& e = evek[n];
-    if (!e) e = std::make_unique<Ev>(n);
-    e->beallit();
-    return *e;
-}
+Ev& ev(int n) { return bench::evMeret<Ev>(n); }
 
 // The workbook as the record-at-a-time way makes it.
 void rekordonkent(Workbook& wb) {
@@ -249,11 +241,7 @@ BENCHMARK(BM_RekordonkentBaseline_1000)
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    bench::aranyKiiras("JogviszonyokLapok", "employee", gyorsIdo, DB, alapIdo, LASSU_DB, 20);
-    bench::terhelesKiiras();
-    benchmark::Shutdown();
-    return 0;
+    return lbx::bench::benchFo(argc, argv, [] {
+        bench::aranyKiiras("JogviszonyokLapok", "employee", gyorsIdo, DB, alapIdo, LASSU_DB, 20);
+    });
 }

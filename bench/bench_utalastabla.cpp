@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,13 +69,7 @@ struct Ev {
     }
 };
 
-Ev& ev(int n) {
-    static std::unique_ptr<Ev> tiz, egy;
-    std::unique_ptr<Ev>& e = n == 10000 ? tiz : egy;
-    if (!e) e = std::make_unique<Ev>(n);
-    e->beallit();
-    return *e;
-}
+Ev& ev(int n) { return bench::evMeret<Ev>(n); }
 
 // --- The record-at-a-time build --------------------------------------------
 
@@ -193,11 +186,7 @@ BENCHMARK(BM_RekordonkentBaseline_1000)
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    bench::aranyKiiras("TablaFeltoltes", "relationship", gyors, 10000, alap, 1000, 50);
-    bench::terhelesKiiras();
-    benchmark::Shutdown();
-    return 0;
+    return lbx::bench::benchFo(argc, argv, [] {
+        bench::aranyKiiras("TablaFeltoltes", "relationship", gyors, 10000, alap, 1000, 50);
+    });
 }

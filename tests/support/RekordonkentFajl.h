@@ -1,5 +1,6 @@
 // A record file of the record-at-a-time baselines of the benchmarks: opened
-// once, every record read by seeking to it.
+// once, every record read by seeking to it; and a file mapped whole, for
+// the baselines' look-ups that scan it from its first record.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,22 @@ struct RekordonkentFajl {
         f.seek(i);
         f.read(&r);
         return true;
+    }
+};
+
+struct NezetFajl {
+    RecordView v;
+    NezetFajl(std::size_t meret, const std::string& ut) {
+        RecordFile f(meret);
+        f.assign(ut);
+        f.tryOpen();
+        v = f.view();
+        f.close();
+    }
+    std::size_t count() const { return v.count(); }
+    template <class T>
+    const T& at(std::size_t i) const {
+        return v.as<T>(i);
     }
 };
 
