@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 
 #include "certificates/ui/common/JeloloLista.h"
 #include "core/files/Globalis.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 
@@ -55,6 +57,11 @@ TEFOidoszakiForm::TEFOidoszakiForm(QWidget* parent) : QDialog(parent) {
     fo->addLayout(gombok);
     resize(1000, 600);
 
+    // Enter in the interval's end and in the print date goes to "Betöltés".
+    for (QLineEdit* e : {EVege, EDatum}) {
+        SajatEnterJelzes(e);
+        e->installEventFilter(this);
+    }
     connect(BetoltesGomb, &QPushButton::clicked, this, [this] { BetoltesGombClick(); });
     connect(NyomtatGomb, &QPushButton::clicked, this, [this] { NyomtatGombClick(); });
     connect(MindenkitGomb, &QPushButton::clicked, this, [this] { lista->mindet(true); });
@@ -70,6 +77,17 @@ void TEFOidoszakiForm::showEvent(QShowEvent* e) {
 void TEFOidoszakiForm::done(int r) {
     lista->alaphelyzet();
     QDialog::done(r);
+}
+
+bool TEFOidoszakiForm::eventFilter(QObject* o, QEvent* e) {
+    if ((o == EVege || o == EDatum) && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            BetoltesGomb->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TEFOidoszakiForm::FormActivate() {

@@ -31,6 +31,7 @@ class TEFOidoszakiForm : public QDialog {
   protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     lbx::efoidoszak::EFOidoszakiLista betoltve_;

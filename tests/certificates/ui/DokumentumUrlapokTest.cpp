@@ -102,6 +102,11 @@ TEST_F(DokumentumUrlapokTeszt, PeriodicCertificatesPrintOnlyAfterALoadWithLines)
                       EXPECT_EQ(mezoSzoveg(f->EVege), "2025.12.31");
                       EXPECT_EQ(mezoSzoveg(f->EDatum), "2025.06.10");
                       EXPECT_FALSE(f->NyomtatGomb->isEnabled());
+                      EXPECT_TRUE(f->EKezd->hasFocus());
+                      billentyu(f->EKezd, Qt::Key_Return);
+                      EXPECT_TRUE(f->EVege->hasFocus());
+                      billentyu(f->EVege, Qt::Key_Return);
+                      EXPECT_TRUE(f->BetoltesGomb->hasFocus());
                       mezoBeallitas(f->EKezd, "2025.07.01");
                       f->BetoltesGomb->click();
                       EXPECT_FALSE(f->NyomtatGomb->isEnabled());
