@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/legal/Jogcimek.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/records/Config.h"
@@ -49,6 +51,16 @@ bool JVhezTartozik(Integer ssz, Integer jvssz) {
 bool EgyeniVallalkozo() { return EgyeniVallalkozo(JVrek.jelleg); }
 
 bool EgyeniVallalkozo(Integer jelleg) { return jellegeKozul(jelleg, {7, 22, 23, 24, 52, 53}); }
+
+bool atalanyadozoAzEvben(const JVtype& jv) {
+    return jv.atalanyadozo == 1 && jv.belep.raw() <= EvSzam + ".12.31" &&
+           (jv.kilep.raw().empty() || uresDatum(jv.kilep.raw()) ||
+            jv.kilep.raw() >= EvSzam + ".01.01");
+}
+
+bool atalanyadozoEV(const JVtype& jv) {
+    return EgyeniVallalkozo(jv.jelleg) && atalanyadozoAzEvben(jv);
+}
 
 bool EgyeniVallalkozoVagyHeti36() { return jellege({7, 53}); }
 

@@ -12,6 +12,7 @@ namespace lbx {
 
 struct CONFIGtype;
 struct JVMtype;
+struct JVtype;
 
 bool EgyeniVallalkozo();  // sole traders
 bool EgyeniVallalkozoVagyHeti36();
@@ -20,6 +21,11 @@ bool TarsasVallalkozo();  // company members
 bool EgyeniVallalkozo(Integer jelleg);
 bool TarsasVallalkozo(Integer jelleg);
 bool FofoglalkozasuTarsas(Integer jelleg);
+// A relationship taxed at a flat rate (atalanyadozo 1) that is active in
+// the open year: entered by its December 31st, not left before its January 1st.
+bool atalanyadozoAzEvben(const JVtype& jv);
+// The same for a sole trader's relationship.
+bool atalanyadozoEV(const JVtype& jv);
 bool FofoglalkozasuTarsas();
 bool Tanuloszerzodes();
 // Public work (kind 54), and every relationship whose pay mode in JVMrek is

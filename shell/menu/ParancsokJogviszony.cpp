@@ -3,7 +3,6 @@
 // health-insurance benefits, the monthly transfer list, the KIVA table and
 // the two tables of a lump-sum-taxed sole trader.
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,24 +19,13 @@
 #include "platform/Ui.h"
 #include "shell/menu/ParancsSegedek.h"
 #include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/MHVU.h"
 #include "shell/registry/szerzodes/MHVUform.h"
 
 namespace lbx::parancs {
 namespace {
 
 bool uresDatum(const Datum& d) { return d.raw().empty() || d.raw() == URES_DATUM; }
-
-// Lump-sum taxed and valid in the open year.
-bool atalanyadozoAzEvben(const JVtype& jv) {
-    return jv.atalanyadozo == 1 && jv.belep.raw() <= EvSzam + ".12.31" &&
-           (uresDatum(jv.kilep) || jv.kilep.raw() >= EvSzam + ".01.01");
-}
-
-// A lump-sum-taxed sole trader of the year among the stored relationships.
-bool atalanyadozoEV(const JVtype& jv) {
-    static const std::set<int> jellegek = {7, 22, 23, 24, 52, 53};
-    return jellegek.count(jv.jelleg) && atalanyadozoAzEvben(jv);
-}
 
 // The relationship chosen into JVrek is such a one.
 bool valasztottAtalanyadozo() { return EgyeniVallalkozo() && atalanyadozoAzEvben(JVrek); }
@@ -124,8 +112,9 @@ void Mithovautaljak1Click() {
     if (ui().ask("Előtte lefuttassunk egy hibaellenőrzést?")) ok = mutat("THibaEllForm").ok;
     if (!ok) ok = ui().ask("Hibát találtam. Ennek ellenére folytassuk?");
     if (!ok) return;
-    const int ho = d.ki.has_value() ? szerzodesKi<szerzodes::MHVUform>(d).CBHonap
-                                    : std::atoi(d.mezok["CBHonap"].c_str());
+    szerzodes::MHVUertekek e = szerzodesKi<szerzodes::MHVUform>(d);
+    if (!d.ki.has_value()) e.CBHonap = std::atoi(d.mezok["CBHonap"].c_str());
+    const int ho = e.CBHonap;
     if (ho % 3 == 0 && ho >= 3 && ho <= 12 && atalanyadozoKereses() &&
         ui().ask("Van átalányadózó EV az adatbázisban. Ezért célszerű lenne újraszámolni a "
                  "negyedéves adatokat. Újraszámolhatom?"))
@@ -133,7 +122,7 @@ void Mithovautaljak1Click() {
             mutat("THaviTenyUtalasForm.TablaFeltoltes",
                   {{"honap", szam(h)}, {"alapra", "0"}, {"munkaszam", ""}, {"iranyitoszam", ""}});
     BJRendezes(ho, BJsorrend::Nevsor);
-    mutat("TNyomtatasok.MHVU");
+    RutinFuttatas<szerzodes::MHVU>(e);
 }
 
 void KIVAtblzatkedvezmnyekkel1Click() {

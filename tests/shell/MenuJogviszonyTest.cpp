@@ -9,6 +9,7 @@
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "platform/Paths.h"
+#include "shell/registry/szerzodes/MHVU.h"
 #include "shell/menu/Parancsok.h"
 #include "tests/shell/UrlapFelvevo.h"
 #include "tests/support/TestKornyezet.h"
@@ -139,6 +140,7 @@ TEST_F(JogviszonyParancsTeszt, QuarterEndTransferListRecomputesTheTwoMonthsBefor
     EXPECT_EQ(honapok, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(BERJfile.path(), szintUtvonal(Szint::Y, "BERJ03.DTA"));  // sorted for the list
     EXPECT_EQ(urlapok.mutatott().back(), "TNyomtatasok.MHVU");
+    EXPECT_EQ(urlapok.utolsoBe<szerzodes::MHVU>().CBHonap, 3);
     EXPECT_EQ(DRrek.ssz, 3);
 }
 

@@ -2,6 +2,7 @@
 #include "transfers/ui/Urlapok.h"
 
 #include "transfers/ui/cafeteria/CafListaUrlapok.h"
+#include "transfers/ui/list/UtalasListaUrlapok.h"
 #include "transfers/ui/table/UtalasTablaUrlapok.h"
 
 namespace lbx {
@@ -9,6 +10,7 @@ namespace lbx {
 void transfersUrlapokRegisztralasa(QWidget* szulo) {
     utalasTablaUrlapokRegisztralasa(szulo);
     cafListaUrlapokRegisztralasa(szulo);
+    utalasListaUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

@@ -1,0 +1,178 @@
+// The retail section of the transfer list: the net pay of the month's
+// payroll results shared among the employees' bank accounts, with the
+// "[LAKOSSAGI]" lines of the feed and the records of dolgozoutalas.dta.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/dates/Datumok.h"
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/Nyitas.h"
+#include "core/legal/Jogcimek.h"
+#include "core/print/NyomtatFajl.h"
+#include "core/records/Berrekordok.h"
+#include "core/records/Kotelezettseg.h"
+#include "core/relations/Ervenyesseg.h"
+#include "core/text/Szovegek.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "reports/collect/SzamlakraBontas.h"
+#include "transfers/list/UtalasFeed.h"
+#include "transfers/list/UtalasListaFutas.h"
+
+namespace lbx {
+
+namespace {
+
+bool lakossagiUres(const std::string& s) { return Levag(s).empty(); }
+
+bool vanSzamlaszam(const DBtype& db) {
+    const std::string s = db.szla.get();
+    return !lakossagiUres(s) && s != URES_SZAMLASZAM;
+}
+
+double nettoOsszeg(const BJtype& b) {
+    return (b.nettohoz + b.brutto + b.kifizj + b.EFOejsz + b.EFOdu + b.EFOtulm + b.EFOvas +
+            b.EFOfizun) -
+           (b.TBjarUj + b.nyugdd + b.egbiztd - b.csalkedvjar_t + b.MNYP + b.szjam + b.szjak -
+            b.szjakem - b.szjakek + b.MEPJD + b.egyeble + b.LevSzocho + b.EKHOdolg);
+}
+
+std::uint64_t eredmenyKulcs(Integer ssz, Integer jvssz, Integer JVMssz, Integer hanyadik) {
+    return kulcs2(ssz, jvssz) ^
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(JVMssz)) << 12) ^
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(hanyadik)) << 24);
+}
+
+}  // namespace
+
+void UtalasListaLakossagi(UtalasListaFutas& f) {
+    const MHVUertekek& e = f.e;
+    const std::string mm = ketJegy(f.honap);
+    const bool tervezett = !lakossagiUres(e.EUtalasNap) && e.EUtalasNap != URES_DATUM;
+    const int efoSor = e.CBefois ? 1 : 0;
+    auto fejlec = [&] {
+        if (e.CBefois)
+            NyomtatFile.writeln("      EFO utalások " + e.EEFOszKezdo + "-" + e.EEFOszZaro +
+                                " közötti zárónap esetén listázva");
+        NyomtatFile.writeln(tervezett ? "      Utalások lakossági folyószámlára  -  tervezett "
+                                        "utalás nap: " +
+                                            e.EUtalasNap
+                                      : std::string("      Utalások lakossági folyószámlára"));
+        NyomtatFile.writeln(SZAGGATOTT_102);
+    };
+    fejlec();
+    f.sor += 2 + efoSor;
+    excelCim(f.munkaszam, "Lakossági folyószámlák");
+    feedSzakasz("[LAKOSSAGI]");
+
+    const std::vector<BJtype> berj =
+        protokollRekordok<BJtype>(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", f.honap), IOHiba);
+    const std::vector<DBtype> szamlak = protokollRekordok<DBtype>(DOLGBANKfile.path(), IOHiba);
+    const std::vector<JRtype> berd =
+        protokollRekordok<JRtype>(haviFajl(masolatEvKonyvtar(EvSzam), "BERD", f.honap), IOHiba);
+    std::unordered_map<Integer, std::vector<const DBtype*>> szamlaIndex;
+    for (const DBtype& d : szamlak) szamlaIndex[d.ssz].push_back(&d);
+    std::unordered_map<std::uint64_t, double> levonas;
+    for (const JRtype& r : berd)
+        if (Jogcim1803Kezeles(r.kod.raw()) || Jogcim12206Kezeles(r.kod.raw()))
+            levonas[eredmenyKulcs(r.ssz, r.jvssz, r.JVMssz, r.hanyadik)] += r.sz_ert;
+
+    std::vector<UtalasListaTetel> tetelek;
+    const std::string honapVege =
+        f.ym + "." + ketJegy(HonapNapjai(std::atoi(EvSzam.c_str()), f.honap));
+    double osszes = 0;
+    for (std::size_t i = 0; i < berj.size(); ++i) {
+        UtalasListaFutas::csik(80, i, berj.size());
+        f.ujLapHaKell(fejlec, 2 + efoSor);
+        const BJtype& b = berj[i];
+        const std::string efoNap = f.ym + "." + b.efvege.raw();
+        const bool efo = b.efjell != 0;
+        bool kihagy = efo && !(e.CBefois && efoNap >= e.EEFOszKezdo && efoNap <= e.EEFOszZaro);
+        const JVMtype jvm = kihagy ? JVMtype{} : f.munkaadatBJhez(b);
+        const JVtype* jv = nullptr;
+        if (!kihagy && f.iranyitoszamSzur(jvm)) {
+            auto j = f.jvIndex.find(kulcs2(b.ssz, b.jvssz));
+            if (j != f.jvIndex.end())
+                for (const JVtype* p : j->second) {
+                    const std::string kilep = p->kilep.raw();
+                    const bool nincsKilepes = lakossagiUres(kilep) || kilep == URES_DATUM;
+                    if ((b.modszer == 0 || e.CBhokozi) &&
+                        (e.CBkilepettis || nincsKilepes || evHonap(kilep) > f.ym)) {
+                        jv = p;
+                        break;
+                    }
+                }
+        }
+        if (jv) {
+            const double r = f.arany(jv->ssz, jv->jvssz);
+            auto d = levonas.find(eredmenyKulcs(b.ssz, b.jvssz, b.JVMssz, b.hanyadik));
+            const double D = d == levonas.end() ? 0 : d->second;
+            double N = Kerekit(0, r * nettoOsszeg(b));
+            N = N > D ? N - D : 0;
+            const std::string kilep = jv->kilep.raw();
+            const bool nincsKilepes = lakossagiUres(kilep) || kilep == URES_DATUM;
+            std::vector<DBtype> jok;
+            auto s = szamlaIndex.find(b.ssz);
+            if (s != szamlaIndex.end() && !jv->banktilt)
+                for (const DBtype* db : s->second) {
+                    if (tervezett && !BankszamlaErvenyes(*db, e.EUtalasNap)) continue;
+                    bool ervenyes;
+                    if (efo)
+                        ervenyes = BankszamlaErvenyes(*db, efoNap);
+                    else
+                        ervenyes = (BankszamlaErvenyes(*db, honapVege) &&
+                                    (nincsKilepes || evHonap(kilep) > f.ym)) ||
+                                   (!nincsKilepes && BankszamlaErvenyes(*db, kilep) &&
+                                    evHonap(kilep) == f.ym);
+                    if (!ervenyes) continue;
+                    DBtype aranyos = *db;
+                    aranyos.fixft = static_cast<Single>(r * db->fixft);
+                    jok.push_back(aranyos);
+                }
+            const std::vector<double> reszek = SzamlakraBontas(N, jok);
+            for (std::size_t k = 0; k < jok.size(); ++k) {
+                const DBtype& db = jok[k];
+                const DRtype* dr = f.dolgozo(b.ssz);
+                if (!dr) ui().message(FELDOLGOZAS_HIBA);
+                const std::string nev = dr ? f.nev(b.ssz) : "";
+                const double x = reszek[k];
+                if (x == 0) continue;
+                std::string szamla;
+                if (vanSzamlaszam(db)) {
+                    szamla = db.szla.get();
+                    if (efo)
+                        f.sorIras("      " + BalLevagJobbraTolt(nev, 27) + " (EFO-" + mm + "." +
+                                  b.efvege.get() + ")  " + BalLevagJobbraTolt(szamla, 26) +
+                                  std::string(17, ' ') + OsszegFormaz(12, 0, x));
+                    else
+                        f.sorIras("      " + BalLevagJobbraTolt(nev, 36) + "     " +
+                                  BalLevagJobbraTolt(szamla, 26) + std::string(17, ' ') +
+                                  OsszegFormaz(12, 0, x));
+                } else {
+                    szamla = db.iban.get();
+                    f.sorIras("      " + BalLevagJobbraTolt(nev, 36) + "     " +
+                              BalLevagJobbraTolt(szamla, 36) + std::string(7, ' ') +
+                              OsszegFormaz(12, 0, x));
+                }
+                osszes += x;
+                feedUtalas(nev, szamla, x);
+                tetelek.push_back(utalasListaTetel(b.ssz, b.jvssz, nev, jvm.MKor.get(), x, szamla));
+            }
+        }
+        f.lapVegeHaKell();
+    }
+    RecordFile lista(sizeof(UtalasListaTetel));
+    lista.assign(dolgozoutalasUtvonal());
+    lista.replaceAll(tetelek);
+    lista.close();
+    f.lapVegeHaKell();
+    if (f.sor == 0) UtalasListaFejlec(e, f.lap, f.sor, f.munkaszam);
+    f.sorIras(SZAGGATOTT_102, 0);
+    f.sorIras(JobbraTolt("      Összesen :", 90) + OsszegFormaz(12, 0, osszes), 0);
+    f.sor += 2;
+}
+
+}  // namespace lbx
