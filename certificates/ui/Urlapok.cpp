@@ -3,6 +3,7 @@
 
 #include "certificates/ui/DokumentumUrlapok.h"
 #include "certificates/ui/entry/BelepNyilUrlapok.h"
+#include "certificates/ui/multi/TobbJVurlapok.h"
 #include "certificates/ui/simplified/EFOurlapok.h"
 #include "certificates/ui/termination/AllaskeresesiUrlapok.h"
 #include "certificates/ui/termination/KilepoUrlapok.h"
@@ -15,6 +16,7 @@ void certificatesUrlapokRegisztralasa(QWidget* szulo) {
     efoUrlapokRegisztralasa(szulo);
     belepNyilUrlapokRegisztralasa(szulo);
     dokumentumUrlapokRegisztralasa(szulo);
+    tobbJVurlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

@@ -79,7 +79,7 @@ const std::map<std::string, const char*> GAZDAK{
     {"TTKBAform", "reports"},
     {"TTKDBform", "reports"},
     {"TTKbeallForm", "transfers"},
-    {"TTobbJVvalForm", "reports"},
+    {"TTobbJVvalForm", "certificates"},
     {"TTolIgDatumForm", "payroll"},
     {"TUjKerigForm", "certificates"},
     {"TVegyesForm", "maintenance"},

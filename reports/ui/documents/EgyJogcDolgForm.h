@@ -1,5 +1,7 @@
 // TEgyJogcDolgForm ("Egy jogcím dolgozókra"): the pay-item code and the
-// workplace postal code of the per-item yearly table.
+// workplace postal code of the per-item yearly table. Every showing starts
+// with both fields empty and the code focused; F1 in the code offers the
+// company's pay-item list and takes the chosen code only on OK.
 #pragma once
 
 #include <QDialog>
@@ -19,4 +21,11 @@ class TEgyJogcDolgForm : public QDialog {
     QLineEdit* Eirsz;  // upper case, at most 4
     QPushButton* RendbenGomb;
     QPushButton* MegseGomb;
+
+    void FormActivate();
+    void EjkodKeyDown(int key);
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
