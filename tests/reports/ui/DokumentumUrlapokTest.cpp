@@ -7,8 +7,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/files/Globalis.h"
+#include "core/records/Berrekordok.h"
+#include "core/records/Jogviszony.h"
 #include "core/print/NyomtatFajl.h"
 #include "platform/Codepage.h"
 #include "reports/documents/JogcimDolgozokra.h"
@@ -81,6 +86,57 @@ TEST_F(DokumentumUrlapokTeszt, OnePayItemDialogHandsItsUpperCaseTextsToTheReport
             return 0;
         },
         [&] { dialogus<TEgyJogcDolgForm>()->MegseGomb->click(); });
+    EXPECT_FALSE(v.ok);
+}
+
+TEST_F(DokumentumUrlapokTeszt, OnePayItemDialogStartsEmptyAndTakesACodeFromTheListOnlyOnOk) {
+    bool valasztott = false;
+    std::vector<std::map<std::string, std::string>> kerdesek;
+    urlapNyitoRegisztralas("TJRform", [&](const UrlapKeres& k) {
+        kerdesek.push_back(k.mezok);
+        EXPECT_EQ(JVrek.ssz, 0);
+        UrlapValasz v;
+        v.megnyilt = true;
+        v.ok = valasztott;
+        if (valasztott) JRrek.kod.set("1181    ");
+        return v;
+    });
+    JVrek.ssz = 7;
+    UrlapValasz v;
+    modalFuttatas(
+        [&] {
+            v = UrlapMegnyitas("TEgyJogcDolgForm");
+            return 0;
+        },
+        [&] {
+            auto* d = dialogus<TEgyJogcDolgForm>();
+            EXPECT_TRUE(d->Ejkod->hasFocus());
+            d->Ejkod->setText(QStringLiteral("1101"));
+            d->Eirsz->setText(QStringLiteral("2000"));
+            billentyu(d->Ejkod, Qt::Key_F1);
+            EXPECT_EQ(d->Ejkod->text(), QStringLiteral("1101"));
+            valasztott = true;
+            billentyu(d->Ejkod, Qt::Key_F1);
+            EXPECT_EQ(d->Ejkod->text(), QStringLiteral("1181"));
+            d->RendbenGomb->click();
+        });
+    EXPECT_TRUE(v.ok);
+    EXPECT_EQ(v.mezok.at("Ejkod"), "1181");
+    ASSERT_EQ(kerdesek.size(), 2u);
+    EXPECT_EQ(kerdesek[0], (std::map<std::string, std::string>{{"ok", "0"}, {"melyiket", "1"}}));
+
+    modalFuttatas(
+        [&] {
+            v = UrlapMegnyitas("TEgyJogcDolgForm");
+            return 0;
+        },
+        [&] {
+            auto* d = dialogus<TEgyJogcDolgForm>();
+            EXPECT_TRUE(d->Ejkod->text().isEmpty());
+            EXPECT_TRUE(d->Eirsz->text().isEmpty());
+            EXPECT_TRUE(d->Ejkod->hasFocus());
+            d->MegseGomb->click();
+        });
     EXPECT_FALSE(v.ok);
 }
 
