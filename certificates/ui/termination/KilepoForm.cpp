@@ -17,13 +17,8 @@
 #include "core/text/Szovegek.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
+#include "platform/ui/QtUi.h"
 #include "shell/ceg/ZorqY.h"
-
-namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 TKilepoForm::TKilepoForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Kilépő igazolások"));
@@ -107,8 +102,8 @@ QLineEdit* TKilepoForm::szamlalo(std::size_t i) const {
 void TKilepoForm::FormActivate() {
     CBmunkaltatoi->setChecked(true);
     CBosszesJVM->setChecked(false);
-    EHelyseg->setText(qs(lbx::Levag(lbx::ZorqYrek.varos.get())));
-    ENev->setText(qs(lbx::DolgozoNeve()));
+    EHelyseg->setText(lbx::qs(lbx::Levag(lbx::ZorqYrek.varos.get())));
+    ENev->setText(lbx::qs(lbx::DolgozoNeve()));
     lbx::mezoBeallitas(Ekelt, lbx::MaiDatum);
     const bool valtozott = Edit1->text() != QStringLiteral("0");
     Edit1->setText(QStringLiteral("0"));
@@ -119,7 +114,7 @@ void TKilepoForm::FormActivate() {
 void TKilepoForm::Edit1Change() {
     const lbx::MasolatAllapot a = lbx::MasolatSzabaly(lbx::mezoSzoveg(Edit1), lbx::JVrek.EKHOs);
     for (std::size_t i = 0; i < 9; ++i) {
-        if (i > 0) szamlalo(i)->setText(qs(a.szovegek[i]));
+        if (i > 0) szamlalo(i)->setText(lbx::qs(a.szovegek[i]));
         szamlalo(i)->setEnabled(a.engedelyezett[i]);
     }
 }
