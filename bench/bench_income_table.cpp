@@ -6,17 +6,15 @@
 // of thirty relationships and finds each name by a scan of DOLGADAT.DTA. The
 // record-at-a-time way runs on 2 000 relationships (on 10 000 it takes many
 // minutes; its cost per relationship only grows with the size, so the
-// comparison favours it); both ways run on the 2 000 and must write the same
-// print file (the run fails otherwise), and their direct ratio is shown too.
+// comparison favours it); both ways run on the 2 000 first and must write the
+// same print file (the run stops otherwise).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <functional>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/Meres.h"
 #include "certificates/multi/RSZjovedelmek.h"
 #include "certificates/multi/TobbJV.h"
 #include "core/files/Fajlok.h"
@@ -40,6 +38,8 @@ namespace {
 using namespace lbx;
 using namespace lbx::test;
 
+AllandoValaszUi csendes(true);
+
 // A company year of DB relationships, every one checked: ten rows a month,
 // regular and non-regular, one that does not increase and one "85" code.
 struct Ev {
@@ -47,7 +47,7 @@ struct Ev {
     TobbJVbeallitasok b;
     int DB;
     explicit Ev(int db) : DB(db) {
-        benchEvMappak(dir.path());
+        beallit();
         RiportEv ev;
         const char* kodok[] = {"1101", "1102", "1171", "1181", "1191",
                                "1201", "1301", "1401", "8501", "9101"};
@@ -67,6 +67,7 @@ struct Ev {
         ev.iras();
         ev.masolatIras();
         b.mit = MIT_RSZJOVEDELMEK;
+        b.sorok.reserve(static_cast<std::size_t>(DB));
         for (Integer ssz = 1; ssz <= DB; ++ssz) {
             TobbJVsor s;
             s.ssz = ssz;
@@ -76,18 +77,13 @@ struct Ev {
             b.sorok.push_back(s);
         }
     }
+    void beallit() {
+        setUi(&csendes);
+        benchEvMappak(dir.path());
+    }
 };
 
-AllandoValaszUi csendes(true);
-
-Ev& ev(int db) {
-    static std::unique_ptr<Ev> tiz, ket;
-    std::unique_ptr<Ev>& e = db == 10000 ? tiz : ket;
-    setUi(&csendes);
-    if (!e) e = std::make_unique<Ev>(db);
-    benchEvMappak(e->dir.path());
-    return *e;
-}
+Ev& ev(int n) { return bench::evMeret<Ev>(n); }
 
 // --- The record-at-a-time way -----------------------------------------------
 
@@ -147,42 +143,48 @@ void naivRSZjovedelmek(const TobbJVbeallitasok& b) {
     futas.vege();
 }
 
-double masodperc(const std::function<void()>& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double gyors10000 = 0;
+bench::Legjobb gyors, alap;
 
 void BM_RSZjovedelmek_10000_Goal20xFasterPerRelationship(benchmark::State& st) {
     Ev& e = ev(10000);
-    for (auto _ : st) gyors10000 = masodperc([&] { RSZjovedelmek(e.b); });
+    for (auto _ : st) {
+        const bench::Ido i = bench::meres([&] { RSZjovedelmek(e.b); });
+        gyors.be(i);
+        st.SetIterationTime(i.fal);
+    }
     st.counters["relationships_per_s"] =
         benchmark::Counter(10000.0 * st.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RSZjovedelmek_10000_Goal20xFasterPerRelationship)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->UseManualTime()
+    ->Iterations(3);
 
 void BM_RekordonkentBaseline_2000(benchmark::State& st) {
     Ev& e = ev(2000);
-    const double gyors = masodperc([&] { RSZjovedelmek(e.b); });
-    const std::string gyorsFajl = readFile(NyomtatFile.path());
-    double naiv = 0;
-    for (auto _ : st) naiv = masodperc([&] { naivRSZjovedelmek(e.b); });
-    if (readFile(NyomtatFile.path()) != gyorsFajl) st.SkipWithError("the print files differ");
+    // Both ways over the same year, checked before anything is timed.
+    RSZjovedelmek(e.b);
+    const std::string tabla = readFile(NyomtatFile.path());
+    naivRSZjovedelmek(e.b);
+    if (readFile(NyomtatFile.path()) != tabla)
+        bench::elteres("the record-at-a-time table differs from RSZjovedelmek's print file");
+    for (auto _ : st) {
+        const bench::Ido i = bench::meres([&] { naivRSZjovedelmek(e.b); });
+        alap.be(i);
+        st.SetIterationTime(i.fal);
+    }
     st.counters["relationships_per_s"] =
         benchmark::Counter(2000.0 * st.iterations(), benchmark::Counter::kIsRate);
-    st.counters["ratio_on_2000"] = naiv / gyors;
-    if (gyors10000 > 0) {
-        const double arany = (naiv / 2000) / (gyors10000 / 10000);
-        st.counters["ratio_per_relationship_vs_10000"] = arany;
-        if (arany < 20) std::fprintf(stderr, "goal missed: ratio %.1f < 20\n", arany);
-    }
 }
-BENCHMARK(BM_RekordonkentBaseline_2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RekordonkentBaseline_2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return lbx::bench::benchFo(argc, argv, [] {
+        bench::aranyKiiras("RSZjovedelmek", "relationship", gyors, 10000, alap, 2000, 20);
+    });
+}
