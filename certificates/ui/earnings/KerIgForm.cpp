@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "core/files/Globalis.h"
 #include "core/people/Nevek.h"
@@ -32,6 +33,19 @@ QComboBox* combo(QWidget* szulo, std::initializer_list<const char*> elemek, bool
     c->setEditable(szerkesztheto);
     return c;
 }
+
+// The label-and-control rows of a form, top to bottom.
+struct Racs {
+    QWidget* szulo;
+    QGridLayout* r = new QGridLayout;
+    int sor = 0;
+    explicit Racs(QWidget* sz) : szulo(sz) {}
+    void hely(const char* felirat, QWidget* w) {
+        r->addWidget(new QLabel(QString::fromUtf8(felirat), szulo), sor, 0);
+        r->addWidget(w, sor++, 1);
+    }
+    void alatta(QWidget* w, int oszlop = 1) { r->addWidget(w, sor++, oszlop); }
+};
 
 QHBoxLayout* gombsor(QPushButton* a, QPushButton* b) {
     auto* g = new QHBoxLayout;
@@ -78,30 +92,24 @@ TKerIgForm::TKerIgForm(QWidget* parent) : QDialog(parent) {
     RendbenGomb = lbx::Gomb("&Rendben", this);
     BezarasGomb = lbx::Gomb("&Bezárás", this);
 
-    auto* r = new QGridLayout;
-    int sor = 0;
-    auto hely = [&](const char* felirat, QWidget* w) {
-        r->addWidget(new QLabel(QString::fromUtf8(felirat), this), sor, 0);
-        r->addWidget(w, sor++, 1);
-    };
-    hely("Dolgozó kódja", Edit3);
-    hely("neve", ENev);
-    hely("Átlagkereset számítás fajtája", CBfajta);
-    hely("Havi nettó keresete", Edit1);
-    r->addWidget(new QLabel(QStringLiteral("Ft"), this), sor - 1, 2);
-    r->addWidget(CheckBox3, sor++, 1);
-    r->addWidget(Label4, sor, 0);
-    r->addWidget(Edit4, sor++, 1);
-    r->addWidget(Label2, sor, 0);
-    r->addWidget(Edit2, sor++, 1);
-    r->addWidget(Label5, sor, 0);
-    r->addWidget(MaskEdit1, sor++, 1);
+    Racs r(this);
+    r.hely("Dolgozó kódja", Edit3);
+    r.hely("neve", ENev);
+    r.hely("Átlagkereset számítás fajtája", CBfajta);
+    r.hely("Havi nettó keresete", Edit1);
+    r.r->addWidget(new QLabel(QStringLiteral("Ft"), this), r.sor - 1, 2);
+    r.alatta(CheckBox3);
+    for (auto [cimke, mezo] :
+         {std::pair<QLabel*, QWidget*>{Label4, Edit4}, {Label2, Edit2}, {Label5, MaskEdit1}}) {
+        r.r->addWidget(cimke, r.sor, 0);
+        r.alatta(mezo);
+    }
     for (QCheckBox* c :
          {CheckBox1, CheckBox2, CBegyedi, CBreszletes, CBoraszam, CBegyeblevonasis, CB9299hozza})
-        r->addWidget(c, sor++, 1);
-    hely("Nyomtatás dátuma", EDatum);
+        r.alatta(c);
+    r.hely("Nyomtatás dátuma", EDatum);
     auto* fo = new QVBoxLayout(this);
-    fo->addLayout(r);
+    fo->addLayout(r.r);
     fo->addLayout(gombsor(RendbenGomb, BezarasGomb));
     setMinimumWidth(560);
 
@@ -196,20 +204,15 @@ TUjKerigForm::TUjKerigForm(QWidget* parent) : QDialog(parent) {
               false);
     RendbenGomb = lbx::Gomb("&Rendben", this);
     MegseGomb = lbx::Gomb("&Mégse", this);
-    auto* r = new QGridLayout;
-    int sor = 0;
-    auto hely = [&](const char* felirat, QWidget* w) {
-        r->addWidget(new QLabel(QString::fromUtf8(felirat), this), sor, 0);
-        r->addWidget(w, sor++, 1);
-    };
-    hely("Dolgozó kódja", Edit3);
-    hely("neve", ENev);
-    hely("Jöv. igazolás jellege", CBfajta);
-    r->addWidget(CB9299is, sor++, 1);
-    hely("Nyomtatás dátuma", EDatum);
-    hely("Időintervallum", CBidoszak);
+    Racs r(this);
+    r.hely("Dolgozó kódja", Edit3);
+    r.hely("neve", ENev);
+    r.hely("Jöv. igazolás jellege", CBfajta);
+    r.alatta(CB9299is);
+    r.hely("Nyomtatás dátuma", EDatum);
+    r.hely("Időintervallum", CBidoszak);
     auto* fo = new QVBoxLayout(this);
-    fo->addLayout(r);
+    fo->addLayout(r.r);
     fo->addLayout(gombsor(RendbenGomb, MegseGomb));
     setMinimumWidth(560);
     connect(RendbenGomb, &QPushButton::clicked, this, [this] { RendbenGombClick(); });
