@@ -10,6 +10,7 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
+#include "platform/Ui.h"
 #include "platform/UpperCase.h"
 #include "returns/anyk/ABEVeVezerlok.h"
 
@@ -203,6 +204,17 @@ bool KiirasCelhelyre(ABEVeVezerlok& v, const std::string& mit, const std::string
     }
     v.Lista1.push_back("Exportálva: " + filenev);
     return true;
+}
+
+std::optional<std::string> olvasoUtvonalBajtok(const ABEVeVezerlok& v) {
+    try {
+        return allando(v.EOlvUtv);
+    } catch (const AnykKodlapHiba&) {
+        ui().message("Az olvasási útvonal (" + v.EOlvUtv +
+                     ") olyan karaktert tartalmaz, amelyet a lista fájl nem tud tárolni. "
+                     "Javítsa az útvonalat!");
+        return std::nullopt;
+    }
 }
 
 std::string exportEredmenySor(const std::vector<std::string>& hianyzok) {

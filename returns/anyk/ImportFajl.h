@@ -155,6 +155,10 @@ bool KiirasCelhelyre(ABEVeVezerlok& v, const std::string& mit, const std::string
 // side file renamed into place; raises lbx::IOError when it cannot.
 void szovegFajlIras(const std::string& utvonal, const std::string& bajtok);
 
+// The read folder EOlvUtv as the list files hold it (code page 1250 bytes);
+// nullopt, after telling the operator, when it has a character they cannot hold.
+std::optional<std::string> olvasoUtvonalBajtok(const ABEVeVezerlok& v);
+
 // The closing message of a run: "Az exportálás sikeresen lezajlott." when
 // every file was placed, otherwise "Az exportálás hibával zárult, nem
 // készült el: " + the names, separated by ", ".

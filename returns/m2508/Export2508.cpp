@@ -104,15 +104,9 @@ void Button1Click() { UrlapMegnyitas("TMasolasForm", {{"mit", "2"}}); }
 
 void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
     const int m = v.CBhonap;
-    std::string olvasoUtvonal;
-    try {
-        olvasoUtvonal = allando(v.EOlvUtv);
-    } catch (const AnykKodlapHiba&) {
-        ui().message("Az olvasási útvonal (" + v.EOlvUtv +
-                     ") olyan karaktert tartalmaz, amelyet a lista fájl nem tud tárolni. "
-                     "Javítsa az útvonalat!");
-        return;
-    }
+    const std::optional<std::string> olvaso = olvasoUtvonalBajtok(v);
+    if (!olvaso) return;
+    const std::string& olvasoUtvonal = *olvaso;
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
     for (int k = 1; k <= m; ++k) haviMasolatok(k);

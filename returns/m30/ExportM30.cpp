@@ -89,15 +89,9 @@ bool M30Hiba1254Ellenorzes() {
 }
 
 void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
-    std::string olvasoUtvonal;
-    try {
-        olvasoUtvonal = allando(v.EOlvUtv);
-    } catch (const AnykKodlapHiba&) {
-        ui().message("Az olvasási útvonal (" + v.EOlvUtv +
-                     ") olyan karaktert tartalmaz, amelyet a lista fájl nem tud tárolni. "
-                     "Javítsa az útvonalat!");
-        return;
-    }
+    const std::optional<std::string> olvaso = olvasoUtvonalBajtok(v);
+    if (!olvaso) return;
+    const std::string& olvasoUtvonal = *olvaso;
     const M30Forras forras = megadott.berj ? megadott : M30Masolatok();
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();

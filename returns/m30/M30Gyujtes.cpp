@@ -22,14 +22,14 @@
 
 namespace lbx {
 
-using m30::K;
-using m30::R;
-using m30::hoKetJegy;
 using m30::A;
 using m30::B;
 using m30::C;
 using m30::D;
 using m30::E;
+using m30::hoKetJegy;
+using m30::K;
+using m30::R;
 
 namespace {
 

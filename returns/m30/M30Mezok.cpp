@@ -63,8 +63,8 @@ std::string cimSor(std::initializer_list<std::string> reszek) {
 // staircase, floor and door.
 template <class T>
 std::string cimVege(const T& r) {
-    return cimSor({levag(r.all_utca), kozterulet(r.all_jell), levag(r.all_hazsz),
-                   levag(r.all_epul), levag(r.all_lh), levag(r.all_em), levag(r.all_ajto)});
+    return cimSor({levag(r.all_utca), kozterulet(r.all_jell), levag(r.all_hazsz), levag(r.all_epul),
+                   levag(r.all_lh), levag(r.all_em), levag(r.all_ajto)});
 }
 
 void sorIras(MezoSorok& ki, int& sor, int id, std::string ertek) {
@@ -77,18 +77,16 @@ struct OsszegMezo {
     int id, sor, oszlop;
 };
 constexpr OsszegMezo OSSZEG_MEZOK[] = {
-    {1794, 1, D},   {2181, 2, B},   {2167, 2, C},   {19262, 3, B},  {19263, 3, C},
-    {1798, 4, D},   {1799, 5, D},   {2185, 6, B},   {2171, 6, C},   {2187, 7, B},
-    {2173, 7, C},   {30362, 8, B},  {30363, 8, C},  {30433, 9, B},  {30434, 9, C},
-    {30437, 10, B}, {30438, 10, C}, {30441, 11, B}, {30442, 11, C}, {30445, 12, B},
-    {30446, 12, C}, {19250, 13, B}, {19251, 13, C}, {2192, 14, B},  {2178, 14, C},
-    {2193, 15, B},  {2179, 15, C},  {30403, 17, B}, {2692, 18, B},  {2691, 18, C},
-    {2675, 18, E},  {2693, 19, B},  {30372, 19, C}, {19242, 19, D}, {2676, 19, E},
-    {6866, 20, B},  {19257, 20, C}, {6864, 20, E},  {2695, 21, B},  {30373, 21, C},
-    {19241, 21, D}, {6861, 21, E},  {2697, 22, B},  {19258, 22, C}, {19244, 22, D},
-    {19142, 22, E}, {30449, 25, B}, {30457, 26, B}, {30613, 27, B}, {30456, 28, B},
-    {30374, 29, B}, {30365, 30, B}, {19245, 31, B}, {2666, 32, A},  {2667, 32, B},
-    {19123, 33, B},
+    {1794, 1, D},   {2181, 2, B},   {2167, 2, C},   {19262, 3, B},  {19263, 3, C},  {1798, 4, D},
+    {1799, 5, D},   {2185, 6, B},   {2171, 6, C},   {2187, 7, B},   {2173, 7, C},   {30362, 8, B},
+    {30363, 8, C},  {30433, 9, B},  {30434, 9, C},  {30437, 10, B}, {30438, 10, C}, {30441, 11, B},
+    {30442, 11, C}, {30445, 12, B}, {30446, 12, C}, {19250, 13, B}, {19251, 13, C}, {2192, 14, B},
+    {2178, 14, C},  {2193, 15, B},  {2179, 15, C},  {30403, 17, B}, {2692, 18, B},  {2691, 18, C},
+    {2675, 18, E},  {2693, 19, B},  {30372, 19, C}, {19242, 19, D}, {2676, 19, E},  {6866, 20, B},
+    {19257, 20, C}, {6864, 20, E},  {2695, 21, B},  {30373, 21, C}, {19241, 21, D}, {6861, 21, E},
+    {2697, 22, B},  {19258, 22, C}, {19244, 22, D}, {19142, 22, E}, {30449, 25, B}, {30457, 26, B},
+    {30613, 27, B}, {30456, 28, B}, {30374, 29, B}, {30365, 30, B}, {19245, 31, B}, {2666, 32, A},
+    {2667, 32, B},  {19123, 33, B},
 };
 
 }  // namespace
@@ -106,8 +104,9 @@ std::string M30Azonosito() { return EvSzam.substr(2, 2) + "M30"; }
 void M30SzovegTisztitas(M30Tablak& t) {
     for (auto& sor : t.M30Szoveg)
         for (std::string& s : sor)
-            s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\'' || c == ' '; }),
-                    s.end());
+            s.erase(
+                std::remove_if(s.begin(), s.end(), [](char c) { return c == '\'' || c == ' '; }),
+                s.end());
 }
 
 void M30Sorok(const M30Tablak& t, const DRtype& dr, const std::string& EKelt, MezoSorok& ki,

@@ -63,6 +63,18 @@ void koltsegPotlas(JRtype& r) {
     if (r.ktsg_sz != 0 && r.ktsg_ft == 0) r.ktsg_ft = R(r.sz_ert * r.ktsg_sz / 100);
 }
 
+// A reimbursement in row `sor`: an item without a tax-base share is cost
+// as a whole; the cost completed from its share.
+std::function<void(Gyujto&, Tetel&)> teritesKoltseggel(int sor) {
+    return [sor](Gyujto& g, Tetel& x) {
+        g.t.M30Osszeg[sor][B] += R(x.r.sz_ert);
+        if (x.r.SZJAalp == 0) x.r.ktsg_ft = R(x.r.sz_ert);
+        koltsegPotlas(x.r);
+        g.t.M30Osszeg[sor][C] += R(x.r.ktsg_ft);
+        kulonbseg(g, sor);
+    };
+}
+
 // The cost of a 1254-1256 or 1259 item: the stored one, else a tenth of the
 // amount for cost kind 1.
 double atalanyKoltseg(const JRtype& r) {
@@ -111,8 +123,7 @@ const std::vector<Szabaly>& szabalyok() {
              kulonbseg(g, 8);
              kulonbseg(g, 12);
          }},
-        {kodok({"157"}),
-         [](Gyujto& g, Tetel& x) { g.t.M30Osszeg[33 + x.ho][A] += K(x.r.sz_ert); }},
+        {kodok({"157"}), [](Gyujto& g, Tetel& x) { g.t.M30Osszeg[33 + x.ho][A] += K(x.r.sz_ert); }},
         {kodok({"214"}),
          [](Gyujto& g, Tetel& x) {
              g.t.M30Osszeg[33 + x.ho][B] += K(x.r.sz_ert);
@@ -124,19 +135,11 @@ const std::vector<Szabaly>& szabalyok() {
              g.t.M30Osszeg[3][C] += R(x.r.ktsg_ft);
              kulonbseg(g, 3);
          }},
-        {kodok({"1701"}),
-         [](Gyujto& g, Tetel& x) {
-             g.t.M30Osszeg[2][B] += R(x.r.sz_ert);
-             if (x.r.SZJAalp == 0) x.r.ktsg_ft = R(x.r.sz_ert);
-             koltsegPotlas(x.r);
-             g.t.M30Osszeg[2][C] += R(x.r.ktsg_ft);
-             kulonbseg(g, 2);
-         }},
+        {kodok({"1701"}), teritesKoltseggel(2)},
         {kodok({"1707"}),
          [](Gyujto& g, Tetel& x) {
              g.t.M30Osszeg[2][B] += x.r.sz_ert;
-             if (x.r.ktsg_ft == 0)
-                 x.r.ktsg_ft = std::min(x.r.sz_ert, K(0.1 * Minimalber(x.ho)));
+             if (x.r.ktsg_ft == 0) x.r.ktsg_ft = std::min(x.r.sz_ert, K(0.1 * Minimalber(x.ho)));
              g.t.M30Osszeg[2][C] += x.r.ktsg_ft;
              kulonbseg(g, 2);
          }},
@@ -169,15 +172,10 @@ const std::vector<Szabaly>& szabalyok() {
              t[33][B] = t[14][B];
              if (x.kezd("1811")) t[33 + x.ho][B] -= x.r.sz_ert;
          }},
-        {kodok({"17031"}),
-         [](Gyujto& g, Tetel& x) {
-             g.t.M30Osszeg[3][B] += R(x.r.sz_ert);
-             if (x.r.SZJAalp == 0) x.r.ktsg_ft = R(x.r.sz_ert);
-             koltsegPotlas(x.r);
-             g.t.M30Osszeg[3][C] += R(x.r.ktsg_ft);
-             kulonbseg(g, 3);
-         }},
-        {[](const Tetel& x) { return barmelyik(x, {"1702", "1703"}) && !x.kezd("17031"); },
+        {kodok({"17031"}), teritesKoltseggel(3)},
+        {[](const Tetel& x) {
+             return barmelyik(x, {"1702", "1703"}) && !x.kezd("17031");
+         },
          [](Gyujto& g, Tetel& x) {
              auto& s = g.t.M30Osszeg[6];
              s[B] += x.r.sz_ert;

@@ -178,12 +178,12 @@ TEST_F(ExportM30Teszt, AnEkhoEmployeesFileEndsWithTheSheetCountedInTheHeader) {
     EXPECT_TRUE(goldenEgyezik(f, "I25M300001_ekho.IMP"));
     const std::vector<std::string> s = sorok(f);
     const std::vector<std::string> ekhoSorok(s.end() - 13, s.end());
-    EXPECT_EQ(ekhoSorok, (std::vector<std::string>{
-                             "30458=P\xE9lda Kft.", "30459=1111 Budapest F\xF5 utca 12    ",
-                             "30460=12345678241", "30465= Nagy B\xE9la", "30466=8410000002",
-                             "30467=        ", "30468=2111 Szak\xEDr\xF3", "30469=2",
-                             "30471=100000", "30472=16600", "30492=15000", "30495=Budapest",
-                             "30496=20250131"}));
+    EXPECT_EQ(ekhoSorok,
+              (std::vector<std::string>{
+                  "30458=P\xE9lda Kft.", "30459=1111 Budapest F\xF5 utca 12    ",
+                  "30460=12345678241", "30465= Nagy B\xE9la", "30466=8410000002",
+                  "30467=        ", "30468=2111 Szak\xEDr\xF3", "30469=2", "30471=100000",
+                  "30472=16600", "30492=15000", "30495=Budapest", "30496=20250131"}));
     EXPECT_EQ(s[1], "$sorok_sz\xE1ma=" + std::to_string(s.size() - 3 + 4));
 }
 
@@ -216,6 +216,22 @@ TEST_F(ExportM30Teszt, TheEkhoMessagesLeaveOutTheirLines) {
     f = exportFajl("I25M300001.IMP");
     EXPECT_EQ(f.find("30492="), std::string::npos);
     EXPECT_NE(f.find("30469=1\r\n30495=Budapest\r\n"), std::string::npos);
+}
+
+TEST_F(ExportM30Teszt, TheSimplifiedEmploymentWarningIsSwitchedOffByTheForm) {
+    BJtype& b = ev.eredmeny(6, 1, 0);
+    b.efjell = 1;
+    b.kifizj = 50000;
+    b.EFOment = 41705;
+    lista(1, 1);
+    adatok();
+    ui->expectMessage("Kiss Anna dolgozó EFO tárolt adataiban hiba lehetséges!");
+    ui->expectMessage(SIKER);
+    ExportM30(v);
+    v.JVlista[0].kijelolt = true;
+    v.CBEFOhibaEllenorzes = true;
+    ui->expectMessage(SIKER);
+    ExportM30(v);
 }
 
 TEST_F(ExportM30Teszt, AFileThatCannotBePlacedIsNamedAndLeftOutOfTheLists) {

@@ -23,8 +23,9 @@ namespace lbx::test {
 inline std::vector<std::string> m30DefinicioKodok() {
     std::vector<std::string> k;
     for (int i = 1; i <= 12; ++i) k.push_back(std::to_string(i));
-    for (const char* s : {"18", "20", "21", "22", "65", "165", "167", "168", "173", "175", "176",
-                          "67", "607", "608", "609", "610", "611", "612", "55", "56", "57"})
+    for (const char* s :
+         {"18", "20",  "21",  "22",  "65",  "165", "167", "168", "173", "175", "176",
+          "67", "607", "608", "609", "610", "611", "612", "55",  "56",  "57"})
         k.push_back(s);
     for (int i = 901; i <= 912; ++i) k.push_back(std::to_string(i));
     for (const char* s : {"286", "287", "289"}) k.push_back(s);

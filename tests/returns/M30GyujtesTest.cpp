@@ -54,7 +54,10 @@ TEST_F(M30GyujtesTeszt, PayItemRulesFillTheirRows) {
     const std::vector<Eset> esetek{
         {"1101", 100000.4, semmi, {{1, D, 100000}, {16, D, 100000}}},
         {"1257", 1000, semmi, {{7, B, 1000}, {7, D, 1000}, {8, B, 1000}, {8, D, 1000}}},
-        {"1254", 1000, [](JRtype& r) { r.ktsgtip = 1; }, {{7, B, 1000}, {12, B, 1000}, {12, C, 100}, {12, D, 900}}},
+        {"1254",
+         1000,
+         [](JRtype& r) { r.ktsgtip = 1; },
+         {{7, B, 1000}, {12, B, 1000}, {12, C, 100}, {12, D, 900}}},
         {"1259", 2000, [](JRtype& r) { r.ktsg_sz = 10; }, {{7, C, 200}, {8, B, 2000}, {8, C, 200}}},
         {"61031", 700, semmi, {{19, D, 0}, {19, E, 700}, {23, E, 700}, {24, E, 700}}},
         {"6103", 700, semmi, {{19, D, 700}, {19, E, 700}}},
@@ -64,13 +67,22 @@ TEST_F(M30GyujtesTeszt, PayItemRulesFillTheirRows) {
         {"1707", 50000, semmi, {{2, B, 50000}, {2, C, 29080}, {2, D, 20920}}},
         {"1182", 300000, semmi, {{5, D, 9200}}},
         {"1181", 290800, semmi, {{5, D, 0}}},
-        {"128", 1000, [](JRtype& r) { r.ktsg_ft = 200; }, {{13, B, 1000}, {13, C, 200}, {13, D, 800}}},
-        {"1958", 1000, [](JRtype& r) { r.ktsg_ft = 200; }, {{18, B, 1000}, {18, C, 800}, {23, C, 800}, {48, B, 800}}},
+        {"128",
+         1000,
+         [](JRtype& r) { r.ktsg_ft = 200; },
+         {{13, B, 1000}, {13, C, 200}, {13, D, 800}}},
+        {"1958",
+         1000,
+         [](JRtype& r) { r.ktsg_ft = 200; },
+         {{18, B, 1000}, {18, C, 800}, {23, C, 800}, {48, B, 800}}},
         {"1801", 1000, [](JRtype& r) { r.SZJAalp = 50; }, {{3, B, 500}, {3, D, 500}}},
         {"1701", 1000, [](JRtype& r) { r.SZJAalp = 0; }, {{2, B, 1000}, {2, C, 1000}, {2, D, 0}}},
         {"157", 1000.5, semmi, {{m, A, 1001}, {46, A, 1001}}},
         {"214", 1000, semmi, {{m, B, 1000}, {m, D, 1000}}},
-        {"1811", 5000, [](JRtype& r) { r.SZJAalp = 60; }, {{14, B, 5000}, {14, C, 2000}, {14, D, 3000}, {33, B, 5000}, {m, B, 0}}},
+        {"1811",
+         5000,
+         [](JRtype& r) { r.SZJAalp = 60; },
+         {{14, B, 5000}, {14, C, 2000}, {14, D, 3000}, {33, B, 5000}, {m, B, 0}}},
         {"16012", 1000, semmi, {{1, D, 0}}},
         {"19521", 1000, semmi, {{32, A, 0}}},
         {"1952", 1000, semmi, {{32, A, 1000}}},
@@ -243,8 +255,10 @@ TEST_F(M30EfoTeszt, TheExemptAmountOfTwoDaysNeedingAQualification) {
         double kifizetes, ment;
         bool hiba;
     };
-    for (const Eset& e : std::vector<Eset>{
-             {50000, 41704, false}, {30000, 30000, false}, {35000, 30000, true}, {50000, 41705, true}}) {
+    for (const Eset& e : std::vector<Eset>{{50000, 41704, false},
+                                           {30000, 30000, false},
+                                           {35000, 30000, true},
+                                           {50000, 41705, true}}) {
         ev.berj.clear();
         ev.munkaadatok.resize(5);
         efo(e.kifizetes, e.ment);

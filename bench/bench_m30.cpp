@@ -1,0 +1,210 @@
+// The M30 export of a year. Goal: the whole ExportM30 over 10 000 employees
+// (one relationship, a payroll result and ten pay-item rows in each of the
+// twelve months), whose collection reads the employee's records through the
+// employee indexes, at least 20 times faster per employee than the same run
+// whose collection reads every month's payroll and pay-item file (and the
+// work data and opening data) from the start for each employee. The
+// record-at-a-time run goes over the first LASSU_DB employees of the same
+// files; their import files must be the same bytes as the indexed run's
+// (the run fails otherwise).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/Meres.h"
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/files/Nyitas.h"
+#include "core/records/Beallitasrekordok.h"
+#include "core/text/Szovegek.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "returns/anyk/ABEVeVezerlok.h"
+#include "returns/anyk/ImportFajl.h"
+#include "returns/anyk/Masolatok.h"
+#include "returns/m30/ExportM30.h"
+#include "returns/m30/M30Gyujtes.h"
+#include "shell/ceg/ZorqY.h"
+#include "tests/support/AllandoValaszUi.h"
+#include "tests/support/RekordonkentFajl.h"
+#include "tests/support/RiportEv.h"
+#include "tests/support/TorzsadatEv.h"
+
+namespace {
+
+using namespace lbx;
+using namespace lbx::test;
+
+constexpr int DB = 10000;
+constexpr int LASSU_DB = 10;
+
+AllandoValaszUi csendes(true);
+
+const char* const KODOK[10] = {"1101", "1257", "1951", "6103", "157",
+                               "214",  "1958", "2122", "9301", "1811"};
+
+std::vector<std::string> definicioKodok() {
+    std::vector<std::string> k;
+    for (int i = 1; i <= 12; ++i) k.push_back(std::to_string(i));
+    for (const char* s :
+         {"18", "20",  "21",  "22",  "65",  "165", "167", "168", "173", "175", "176",
+          "67", "607", "608", "609", "610", "611", "612", "55",  "56",  "57"})
+        k.push_back(s);
+    for (int i = 901; i <= 912; ++i) k.push_back(std::to_string(i));
+    for (const char* s : {"286", "287", "289"}) k.push_back(s);
+    return k;
+}
+
+struct Ev {
+    TempDir dir;
+    std::vector<JVlistaSor> lista;
+    Ev() {
+        beallit();
+        RiportEv ev;
+        std::vector<ADATBEtype> nyitok;
+        for (Integer ssz = 1; ssz <= DB; ++ssz) {
+            ev.dolgozok.push_back(nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz),
+                                               std::to_string(8400000000LL + ssz), "1980.01.01"));
+            ev.jogviszonyok.push_back(jogviszonyRekord(ssz, 1, 0, "2024.01.01"));
+            ev.munkaadatok.push_back(munkaadatRekord(ssz, 1, 1, "2024.01.01"));
+            for (int ho = 1; ho <= 12; ++ho) {
+                BJtype& b = ev.eredmeny(ho, ssz, 300000 + ssz);
+                b.szjam = 45000;
+                b.TBalapUj = 300000 + ssz;
+                b.TBjarUj = 55500;
+                b.csalkedvjar_t = 1000;
+                b.eredeti_adoalap = 300000 + ssz;
+                for (int k = 0; k < 10; ++k) {
+                    JRtype& r = ev.sor(ho, ssz, KODOK[k], 1000 + 10 * k + ho);
+                    r.SZJAalp = 100;
+                    r.sz_alap = 7000;
+                }
+            }
+            if (ssz % 10 == 0) {
+                ADATBEtype a{};
+                a.ssz = ssz;
+                a.jvssz = 1;
+                a.kod.set("1");
+                a.ertek[3] = 100000;
+                nyitok.push_back(a);
+            }
+            lista.push_back({NullaTolt(std::to_string(ssz), 4).substr(0, 4) + "    1 x [0]", true});
+        }
+        ev.mindenHonap();
+        ev.iras();
+        rekordokIrasa(adatEvUtvonal("ADATLAP" + EvSzam + ".DTA"), nyitok);
+        std::vector<TABLADEFtype> def;
+        for (const std::string& k : definicioKodok()) {
+            TABLADEFtype d{};
+            d.kod.set(k);
+            def.push_back(d);
+        }
+        rekordokIrasa(szintUtvonal(Szint::D, "ADATLAP" + EvSzam + ".DEF"), def);
+        ABEVCONFnullazas();
+        ABEVCONFrek.adoszam.set("12345678-2-41");
+        ABEVCONFrek.cegnev.set("Példa Kft.");
+        rekordokIrasa(szintUtvonal(Szint::Y, "ABEVCONF.DTA"),
+                      std::vector<ABEVCONFtype>{ABEVCONFrek});
+    }
+    void beallit() {
+        benchEvMappak(dir.path(), true);
+        MaiDatum = "2026.01.20";
+        szabvanyosFajlnevek();
+        ZorqYrek.nev.set("Példa Kft.");
+        ZorqYrek.varos.set("Budapest");
+        setUi(&csendes);
+    }
+    ABEVeVezerlok vezerlok(const std::string& mappa, int db) {
+        ABEVeVezerlok v;
+        v.nyomtatvany = "25M30 igazolás";
+        v.EKelt = "2026.01.20";
+        v.Eutvonal = pathJoin({dir.path(), mappa}) + "/";
+        v.EOlvUtv = "X:\\EXPORT\\";
+        makeFolders(pathJoin({dir.path(), mappa}));
+        v.JVlista = lista;
+        for (int i = db; i < DB; ++i) v.JVlista[static_cast<std::size_t>(i)].kijelolt = false;
+        return v;
+    }
+};
+
+Ev& ev() {
+    static std::unique_ptr<Ev> e;
+    if (!e) e = std::make_unique<Ev>();
+    e->beallit();
+    return *e;
+}
+
+// Every record of employee ssz in the file, read one at a time from the start.
+template <class T>
+std::vector<T> rekordonkent(const std::string& ut, Integer ssz) {
+    RekordonkentFajl f(sizeof(T), ut);
+    std::vector<T> ki;
+    T r;
+    for (std::int64_t i = 0; f.olvas(i, r); ++i)
+        if (r.ssz == ssz) ki.push_back(r);
+    return ki;
+}
+
+M30Forras lassuForras() {
+    M30Forras f = M30Masolatok();
+    f.nyitoAdatok = [](Integer ssz) {
+        return rekordonkent<ADATBEtype>(masolatEvUtvonal("ADATLAP" + EvSzam + ".DTA"), ssz);
+    };
+    f.berj = [](int ho, Integer ssz) {
+        return rekordonkent<BJtype>(masolatEvUtvonal("BERJ" + ketJegy(ho) + ".DTA"), ssz);
+    };
+    f.berd = [](int ho, Integer ssz) {
+        return rekordonkent<JRtype>(masolatEvUtvonal("BERD" + ketJegy(ho) + ".DTA"), ssz);
+    };
+    f.munkaadatok = [](Integer ssz) {
+        return rekordonkent<JVMtype>(masolatEvUtvonal("JOGVMUNK.DTA"), ssz);
+    };
+    return f;
+}
+
+bench::Legjobb gyors, alap;
+
+void indexelt(benchmark::State& st) {
+    Ev& e = ev();
+    for (auto _ : st) {
+        ABEVeVezerlok v = e.vezerlok("GYORS", DB);
+        const bench::Ido i = bench::meres([&v] { ExportM30(v); });
+        gyors.be(i);
+        st.SetIterationTime(i.fal);
+    }
+    st.counters["per_employee_ms"] = 1000 * gyors.ido.fal / DB;
+}
+
+void lassu(benchmark::State& st) {
+    Ev& e = ev();
+    for (auto _ : st) {
+        ABEVeVezerlok v = e.vezerlok("LASSU", LASSU_DB);
+        const M30Forras f = lassuForras();
+        const bench::Ido i = bench::meres([&v, &f] { ExportM30(v, f); });
+        alap.be(i);
+        st.SetIterationTime(i.fal);
+    }
+    if (gyors.futasok > 0)
+        for (int i = 1; i <= LASSU_DB; ++i) {
+            const std::string n = "I25M30" + szamlaloResz(i) + ".IMP";
+            if (readFile(pathJoin({e.dir.path(), "LASSU", n})) !=
+                readFile(pathJoin({e.dir.path(), "GYORS", n})))
+                bench::elteres("the two runs differ in " + n);
+        }
+    st.counters["per_employee_ms"] = 1000 * alap.ido.fal / LASSU_DB;
+}
+
+BENCHMARK(indexelt)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(lassu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return lbx::bench::benchFo(argc, argv, [] {
+        bench::aranyKiiras("whole ExportM30 (each over its own count)", "employee", gyors, DB, alap,
+                           LASSU_DB, 20);
+    });
+}
