@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/menu/ParancsSegedek.h"
+#include "shell/menu/WyqUtvonal.h"
 #include "shell/startup/Programadatok.h"
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/szerzodes/BJRendezesForm.h"
@@ -145,20 +146,6 @@ void Nyilvntartnyomtatsa1Click() {
 int elozoHonapTetel() {
     int ho = std::stoi(MaiDatum.substr(5, 2));
     return ho <= 1 ? 1 : ho - 1;
-}
-
-// The stored posting output folder: the first line of C\WyqUTV.TXT, or C\.
-std::string WyqUtvonalBeolvasas() {
-    std::string c = szintKonyvtar(Szint::C);
-    std::string sor;
-    std::string f = findPath(pathJoin({c, "WyqUTV.TXT"}));
-    FILE* in = std::fopen(f.c_str(), "rb");
-    if (!in) return c + "/";
-    char buf[1024];
-    if (std::fgets(buf, sizeof buf, in)) sor = buf;
-    std::fclose(in);
-    while (!sor.empty() && (sor.back() == '\n' || sor.back() == '\r')) sor.pop_back();
-    return sor;
 }
 
 void Feladsknyvelprogramnak1Click() {

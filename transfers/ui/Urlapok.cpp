@@ -3,6 +3,7 @@
 
 #include "transfers/ui/cafeteria/CafListaUrlapok.h"
 #include "transfers/ui/list/UtalasListaUrlapok.h"
+#include "transfers/ui/posting/KontirUrlapok.h"
 #include "transfers/ui/table/UtalasTablaUrlapok.h"
 
 namespace lbx {
@@ -11,6 +12,7 @@ void transfersUrlapokRegisztralasa(QWidget* szulo) {
     utalasTablaUrlapokRegisztralasa(szulo);
     cafListaUrlapokRegisztralasa(szulo);
     utalasListaUrlapokRegisztralasa(szulo);
+    kontirUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
