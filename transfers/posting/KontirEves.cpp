@@ -9,7 +9,6 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
-#include "core/print/NyomtFejlec.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
@@ -81,23 +80,10 @@ std::string EVESMUNKAutvonal() { return pathJoin({masolatEvKonyvtar(EvSzam), "ev
 
 void KontirFejlec(int& lap, int& c, const std::string& margo, const std::string& irsz,
                   bool mszBontva) {
-    NyomtFejlec();
-    c = 5;
     // The title names the year only: the period entry chosen (the whole year
     // or none) is no month.
-    NyomtatFile.writeln(NyKiemelBe + margo + "Éves könyvelés feladás " + EvSzam + ". év" +
-                        NyKiemelKi + "   Dátum: " + MaiDatum +
-                        " Oldal:" + BalraTolt(std::to_string(lap), 2));
-    const std::string alcim = KontirAlcim(irsz, mszBontva);
-    if (!alcim.empty()) {
-        NyomtatFile.writeln(NyKiemelBe + alcim + NyKiemelKi);
-        c = 6;
-    }
-    NyomtatFile.writeln(NyElite);
-    NyomtatFile.writeln(margo +
-                        "Tartozik Követel Ktsg.hely  Jogcím  Munkaszám Megnevezés              "
-                        "                      Összesen Ft");
-    NyomtatFile.writeln(margo + std::string(103, '-'));
+    KontirFejlecIras("Éves könyvelés feladás " + EvSzam + ". év", margo, irsz, mszBontva, lap, 45,
+                     c);
 }
 
 void KontirFileEpitesEves(const KontirParameterek& p) {

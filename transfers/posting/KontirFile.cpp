@@ -1,7 +1,6 @@
 // The monthly posting (see KontirFile.h).
 #include "transfers/posting/KontirFile.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,9 +11,6 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
-#include "core/print/Nyconf.h"
-#include "core/print/NyomtFejlec.h"
-#include "core/print/NyomtatFajl.h"
 #include "core/records/Munkaadat.h"
 #include "core/sort/Quicksort.h"
 #include "core/text/Szovegek.h"

@@ -23,21 +23,9 @@ std::string egeszForint(double x) {
 }
 
 void haviFejlec(const KontirParameterek& p, const std::string& margo, int lap, int& c) {
-    NyomtFejlec();
-    NyomtatFile.writeln(NyKiemelBe + margo + "Havi könyvelés feladás " + EvSzam + ". év " +
-                        std::to_string(p.honap) + ". hó" + NyKiemelKi + "   Dátum: " + MaiDatum +
-                        " Oldal:" + BalraTolt(std::to_string(lap), 2));
-    c = 5;
-    const std::string alcim = KontirAlcim(Levag(p.irsz), p.mszBontva);
-    if (!alcim.empty()) {
-        NyomtatFile.writeln(NyKiemelBe + alcim + NyKiemelKi);
-        c = 6;
-    }
-    NyomtatFile.writeln(NyElite);
-    NyomtatFile.writeln(margo +
-                        "Tartozik Követel Ktsg.hely  Jogcím  Munkaszám Megnevezés              "
-                        "                 Összesen Ft");
-    NyomtatFile.writeln(margo + std::string(98, '-'));
+    KontirFejlecIras(
+        "Havi könyvelés feladás " + EvSzam + ". év " + std::to_string(p.honap) + ". hó", margo,
+        Levag(p.irsz), p.mszBontva, lap, 40, c);
 }
 
 void haviLapVege(const std::string& margo, int& lap, int& c) {
@@ -48,6 +36,23 @@ void haviLapVege(const std::string& margo, int& lap, int& c) {
 }
 
 }  // namespace
+
+void KontirFejlecIras(const std::string& cim, const std::string& margo, const std::string& irsz,
+                      bool mszBontva, int lap, int nevSzelesseg, int& c) {
+    NyomtFejlec();
+    NyomtatFile.writeln(NyKiemelBe + margo + cim + NyKiemelKi + "   Dátum: " + MaiDatum +
+                        " Oldal:" + BalraTolt(std::to_string(lap), 2));
+    c = 5;
+    const std::string alcim = KontirAlcim(irsz, mszBontva);
+    if (!alcim.empty()) {
+        NyomtatFile.writeln(NyKiemelBe + alcim + NyKiemelKi);
+        c = 6;
+    }
+    NyomtatFile.writeln(NyElite);
+    NyomtatFile.writeln(margo + "Tartozik Követel Ktsg.hely  Jogcím  Munkaszám " +
+                        JobbraTolt("Megnevezés", nevSzelesseg + 1) + "Összesen Ft");
+    NyomtatFile.writeln(margo + std::string(static_cast<std::size_t>(58 + nevSzelesseg), '-'));
+}
 
 std::string KontirMargo() {
     return std::string(NYCONFrek.balmargo > 0 ? static_cast<std::size_t>(NYCONFrek.balmargo) : 0,

@@ -16,6 +16,11 @@ std::string KontirMargo();
 // "A kimutatás szűkítve "<irsz>" irányítószámra,  munkaszámra bontva" and
 // its shorter forms; empty without a filter and a split.
 std::string KontirAlcim(const std::string& irsz, bool mszBontva);
+// The page header: the standard header, the bold title `cim` with the date
+// and page, the subtitle, and the column header for a text column of
+// `nevSzelesseg` with its rule; c is the line counter.
+void KontirFejlecIras(const std::string& cim, const std::string& margo, const std::string& irsz,
+                      bool mszBontva, int lap, int nevSzelesseg, int& c);
 // Lines per page x pica size / elite size of the print settings, rounded.
 int KontirLapKapacitas();
 

@@ -1,5 +1,7 @@
 #include "transfers/ui/posting/WyqkonForm.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,6 +13,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/CsikUi.h"
@@ -22,21 +25,6 @@
 
 namespace {
 
-const char* const KONTIR_IDOSZAKOK[] = {"Válasszon hónapot!",
-                                        "Január",
-                                        "Február",
-                                        "Március",
-                                        "Április",
-                                        "Május",
-                                        "Június",
-                                        "Július",
-                                        "Augusztus",
-                                        "Szeptember",
-                                        "Október",
-                                        "November",
-                                        "December",
-                                        "Egész év(csak nyomtatás)"};
-
 bool letezoMappa(const std::string& m) { return !m.empty() && lbx::fileExists(lbx::findPath(m)); }
 
 }  // namespace
@@ -44,7 +32,10 @@ bool letezoMappa(const std::string& m) { return !m.empty() && lbx::fileExists(lb
 TWyqkonForm::TWyqkonForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Automatikus kontírozás"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    CBHonap = lbx::listaMezo(this, KONTIR_IDOSZAKOK, 14);
+    const char* idoszakok[14];
+    std::copy(lbx::HONAP_VALASZTO, lbx::HONAP_VALASZTO + 13, idoszakok);
+    idoszakok[13] = "Egész év(csak nyomtatás)";
+    CBHonap = lbx::listaMezo(this, idoszakok, 14);
     EUtvonal = lbx::szovegMezo(this, 255);
     EUtvonal->setMinimumWidth(EUtvonal->fontMetrics().averageCharWidth() * 50);
     TallozasGomb = lbx::Gomb("&Tallózás", this);
