@@ -8,12 +8,16 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "core/aev/AevTabla.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/records/Dolgozo.h"
+#include "core/records/Jogviszony.h"
 #include "core/records/Kotelezettseg.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
@@ -100,6 +104,7 @@ class UtalasListaTeszt : public RiportTeszt {
             for (int m = 1; m < 3; ++m) ertek(t[0], m, HTU_HAVI) = m == 2 ? 400 : 1;
             ertek(t[7], 3, HTU_REVIZIO) = 125;
             ertek(t[3], 3, HTU_REVIZIO) = -2;
+            for (const auto& [n, m, x] : haviak) ertek(t[n - 1], m, HTU_HAVI) = x;
             rekordokIrasa(UTALfile.path(), t);
         }
     }
@@ -139,6 +144,7 @@ class UtalasListaTeszt : public RiportTeszt {
     std::vector<NYPtype> egp, nyp;
     std::vector<TKBtype> bontasok;
     bool tablaIs = true;
+    std::vector<std::tuple<int, int, double>> haviak;  // row, month, stored amount
 };
 
 TEST_F(UtalasListaTeszt, TheMonthsListWithItsFeedAndListFile) {
@@ -173,6 +179,17 @@ TEST_F(UtalasListaTeszt, RetailTransfersFollowTheAccountsAndTheOptions) {
     auto szamla = [this](Integer ssz, float fix, float szaz, const std::string& kezd = URES_DATUM,
                          const std::string& vege = URES_DATUM) {
         ev.bankszamlak.push_back(bankszamlaRekord(ssz, fix, szaz, kezd, vege));
+    };
+    // A simplified-employment result closing on `nap`, the range 10-20 March.
+    auto efo = [&](const char* nap, bool opcio) {
+        e.CBefois = opcio;
+        e.EEFOszKezdo = "2025.03.10";
+        e.EEFOszZaro = "2025.03.20";
+        BJtype& b = ev.eredmeny(3, 1, 0);
+        b.efjell = 1;
+        b.efvege.set(nap);
+        b.EFOejsz = 12000;
+        szamla(1, 0, 100);
     };
     const std::vector<Eset> esetek = {
         {"a fixed amount above the net",
@@ -231,39 +248,9 @@ TEST_F(UtalasListaTeszt, RetailTransfersFollowTheAccountsAndTheOptions) {
              szamla(1, 0, 100);
          },
          {100000}},
-        {"EFO inside the range",
-         [&] {
-             e.CBefois = true;
-             e.EEFOszKezdo = "2025.03.10";
-             e.EEFOszZaro = "2025.03.20";
-             BJtype& b = ev.eredmeny(3, 1, 0);
-             b.efjell = 1;
-             b.efvege.set("15");
-             b.EFOejsz = 12000;
-             szamla(1, 0, 100);
-         },
-         {12000}},
-        {"EFO outside the range",
-         [&] {
-             e.CBefois = true;
-             e.EEFOszKezdo = "2025.03.10";
-             e.EEFOszZaro = "2025.03.20";
-             BJtype& b = ev.eredmeny(3, 1, 0);
-             b.efjell = 1;
-             b.efvege.set("21");
-             b.EFOejsz = 12000;
-             szamla(1, 0, 100);
-         },
-         {}},
-        {"EFO without the option",
-         [&] {
-             BJtype& b = ev.eredmeny(3, 1, 0);
-             b.efjell = 1;
-             b.efvege.set("15");
-             b.EFOejsz = 12000;
-             szamla(1, 0, 100);
-         },
-         {}},
+        {"EFO inside the range", [&] { efo("15", true); }, {12000}},
+        {"EFO outside the range", [&] { efo("21", true); }, {}},
+        {"EFO without the option", [&] { efo("15", false); }, {}},
     };
     for (const Eset& c : esetek) {
         ev = RiportEv::minta();
@@ -379,6 +366,44 @@ TEST_F(UtalasListaTeszt, OneListPerKnownWorkNumberInOrder) {
     std::vector<double> utolso;
     for (const UtalasListaTetel& t : lista()) utolso.push_back(t.osszeg);
     EXPECT_EQ(utolso, (std::vector<double>{33600, 14400, 80000}));
+}
+
+// A quarter's end with flat-rate sole traders: the quarterly figures of every
+// one of them added, the month's amount computed as the quarter less the two
+// stored months; a month that is not a quarter's end shows no block.
+TEST_F(UtalasListaTeszt, FlatRateQuarterSumsEveryFlatRateTrader) {
+    ev.jogviszonyok[1].jelleg = 7;
+    for (JVtype* jv : {&ev.jogviszonyok[1], &ev.jogviszonyok[2]}) {
+        jv->atalanyadozo = 1;
+        for (int m = 1; m <= 3; ++m) ev.eredmeny(m, jv->ssz, 100000 * jv->ssz);
+    }
+    haviak = {{12, 1, 9000}, {12, 2, 10000}};
+    e.CBezerft = false;
+    ASSERT_TRUE(futas());
+    double q = 0;
+    for (Integer ssz : {2, 3}) {
+        JVrek = ev.jogviszonyok[static_cast<std::size_t>(ssz - 1)];
+        DRrek = ev.dolgozok[static_cast<std::size_t>(ssz - 1)];
+        bool kesz = false;
+        AEVevesTablaFeltoltes(ssz, 1, 12, 0, 0, kesz);
+        ASSERT_TRUE(kesz);
+        q += AEVevesTabla.TBfizetendo[13];
+    }
+    const std::string k = toUtf8(nyomtatas());
+    EXPECT_NE(k.find("I. negyedév   (negyedéves!) TB járulék"), std::string::npos) << k;
+    EXPECT_NE(k.find(" " + OsszegFormaz(10, 0, q) + " \x02\r\n"), std::string::npos) << k;
+    EXPECT_NE(k.find("          január     tárolt adat   : " + OsszegFormaz(12, 0, 9000) + " Ft"),
+              std::string::npos);
+    EXPECT_NE(k.find("március    számított adat: " + OsszegFormaz(12, 0, q - 19000) +
+                     " Ft     TÁRGYHAVI ÖSSZEG"),
+              std::string::npos);
+    EXPECT_NE(k.find("EV rész összesen (tárgyhavi)   " + OsszegFormaz(12, 0, q - 19000)),
+              std::string::npos);
+    EXPECT_TRUE(goldenEgyezik(nyomtatas(), "utalas_lista_atalany.txt"));
+
+    e.CBHonap = 2;
+    ASSERT_TRUE(futas());
+    EXPECT_EQ(nyomtatas().find(fromUtf8("negyedéves!")), std::string::npos);
 }
 
 }  // namespace
