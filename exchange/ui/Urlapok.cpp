@@ -2,9 +2,13 @@
 #include "exchange/ui/Urlapok.h"
 
 #include "exchange/ui/XLStablak.h"
+#include "exchange/ui/adatexport/AdatExportForm.h"
 
 namespace lbx {
 
-void exchangeUrlapokRegisztralasa(QWidget* szulo) { xlsTablakRegisztralasa(szulo); }
+void exchangeUrlapokRegisztralasa(QWidget* szulo) {
+    xlsTablakRegisztralasa(szulo);
+    adatExportUrlapokRegisztralasa(szulo);
+}
 
 }  // namespace lbx
