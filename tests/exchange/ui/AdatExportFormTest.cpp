@@ -77,10 +77,7 @@ TEST_F(AdatExportFormTeszt, FolderTrimmedAndRemembered) {
 TEST_F(AdatExportFormTeszt, Registered) {
     QWidget szulo;
     adatExportUrlapokRegisztralasa(&szulo);
-    UrlapKeres k;
-    k.urlap = "TAdatExportForm";
-    k.mutat = false;
-    EXPECT_TRUE(UrlapMegnyitas(k).megnyilt);
+    EXPECT_TRUE(vanUrlapNyito("TAdatExportForm"));
 }
 
 }  // namespace
