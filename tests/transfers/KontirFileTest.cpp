@@ -161,6 +161,27 @@ TEST_F(KontirTeszt, DetailRunWritesTheLinesWithACodeCutToSeven) {
     EXPECT_TRUE(goldenEgyezik(kontiroz(), "kontiroz_reszletes.dta"));
 }
 
+TEST_F(KontirTeszt, SplitByWorkNumberCollectsEachWorkNumberWithItsSummaries) {
+    marcius();
+    ev.mszh[3] = {mszhRekord(1, 1, "A", 60), mszhRekord(1, 1, "B", 40)};
+    iras();
+    KontirParameterek p = param(3);
+    p.mszBontva = true;
+    p.emsz = "C";  // not used with the split
+    p.irsz = "1111";
+    KontirFeladas(p);
+    std::vector<std::string> s;
+    for (const KontirozRek& r : kontirozRekordok())
+        s.push_back(r.msz.get() + ":" + r.tar.get() + ":" +
+                    std::to_string(static_cast<long long>(r.osszeg)));
+    EXPECT_EQ(
+        s, (std::vector<std::string>{"A:471:6000", "A:541:222000", "B:471:4000", "B:541:148000"}));
+    EXPECT_EQ(elofordulas(nyomtatas(), fromUtf8("\x01"
+                                                "A kimutatás szűkítve \"1111\" irányítószámra, "
+                                                " munkaszámra bontva\x02")),
+              1u);
+}
+
 TEST_F(KontirTeszt, EmptyMonthReplacesThePostingFileWithAnEmptyOne) {
     marcius();
     iras();
