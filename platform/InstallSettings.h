@@ -22,6 +22,12 @@ inline constexpr const char* JelszoKulcs = "JelszoKulcs";  // 49 printable chara
 inline constexpr const char* KodTitok = "KodTitok";        // secret of the day codes
 inline constexpr const char* EgyediXLSugyfelKodok = "EgyediXLSugyfelKodok";    // comma list
 inline constexpr const char* Egyedi2508UgyfelKodok = "Egyedi2508UgyfelKodok";  // comma list
+// The Excel export form's customer codes (comma lists): those that list the
+// customer-specific entries, the one that runs the teacher payroll workbook
+// and those that run the customer workbooks.
+inline constexpr const char* XLSegyediListaUgyfelKodok = "XLSegyediListaUgyfelKodok";
+inline constexpr const char* TanariXLSugyfelKodok = "TanariXLSugyfelKodok";
+inline constexpr const char* UgyfelMunkafuzetUgyfelKodok = "UgyfelMunkafuzetUgyfelKodok";
 // The distributor's contact texts of the information windows, and the
 // address of its online help page (http or https only).
 inline constexpr const char* ForgalmazoNev = "ForgalmazoNev";
