@@ -17,7 +17,9 @@
 #include "payroll/gross/BruttoJovedelem.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/szerzodes/AEVexportXLSX.h"
 
 namespace lbx {
 
@@ -139,8 +141,7 @@ void AtalanyadozoSzamitas(SzamfejtesAllapot& a, JRtype& jr, int honap) {
         const std::string munka = pathJoin({MunkaKonyvtar, CegKonyvtar, "AEVmunka.xlsx"});
         std::remove(munka.c_str());
         // The workbook of the yearly table belongs to the spreadsheet exports.
-        if (!RutinFuttatas("TXLSexportForm.AEVexportXLSX",
-                           {{"fajlnev", munka}, {"generaljontablat", "0"}}))
+        if (!RutinFuttatas<szerzodes::AEVexportXLSX>({.fajlnev = munka, .generaljontablat = false}))
             ui().message(NEM_ELERHETO);
     }
 

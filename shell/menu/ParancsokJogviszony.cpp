@@ -19,6 +19,7 @@
 #include "platform/Ui.h"
 #include "shell/menu/ParancsSegedek.h"
 #include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/AEVexportXLSX.h"
 #include "shell/registry/szerzodes/MHVU.h"
 #include "shell/registry/szerzodes/MHVUform.h"
 
@@ -162,7 +163,8 @@ void talnyadzEVteljestblaXLSXbe1Click() {
         return;
     }
     if (jogviszonyValasztas(JVrek.ssz) && valasztottAtalanyadozo())
-        mutat("TXLSexportForm.AEVexportXLSX", {{"utvonal", cel}, {"mit", "1"}});
+        if (!RutinFuttatas<szerzodes::AEVexportXLSX>({.fajlnev = cel, .generaljontablat = true}))
+            ui().message(NEM_ELERHETO);
 }
 
 }  // namespace

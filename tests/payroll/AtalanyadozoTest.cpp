@@ -17,7 +17,9 @@
 #include "payroll/soletrader/Atalanyadozo.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "shell/registry/szerzodes/AEVexportXLSX.h"
 #include "tests/core/AevTesztAlap.h"
 
 namespace lbx::test {
@@ -183,12 +185,13 @@ TEST_F(AtalanyLepesTeszt, TheDeveloperEnvironmentOffersTheWorkbookAndShowsTheFig
     a.JVM.AEVszaz = 20;
     dialog.jovedelem = 200000;
     std::string fajl;
-    urlapNyitoRegisztralas("TXLSexportForm.AEVexportXLSX", [&](const UrlapKeres& k) {
-        fajl = keresMezo(k, "fajlnev") + "|" + keresMezo(k, "generaljontablat");
-        UrlapValasz v;
-        v.megnyilt = true;
-        return v;
-    });
+    urlapNyitoRegisztralas<szerzodes::AEVexportXLSX>(
+        [&](const szerzodes::AEVexportXLSX::Be& be, bool) {
+            fajl = be.fajlnev + "|" + (be.generaljontablat ? "1" : "0");
+            SzerzodesValasz<szerzodes::AEVexportXLSX> v;
+            v.megnyilt = true;
+            return v;
+        });
     ui->expectAsk("Készítsünk munka.xlsx-et?", true)
         .expectMessage("TNormSZForm.AtalanyadozoSzamitas\rÁtalányadózó számítás\rBJrek.adoalap=");
     AtalanyadozoSzamitas(a, a.sorok[0].jr, 3);

@@ -13,6 +13,7 @@
 #include "shell/menu/Parancsok.h"
 #include "tests/shell/UrlapFelvevo.h"
 #include "tests/support/TestKornyezet.h"
+#include "shell/registry/szerzodes/AEVexportXLSX.h"
 #include "shell/registry/szerzodes/JVvalForm.h"
 
 namespace lbx::test {
@@ -168,8 +169,9 @@ TEST_F(JogviszonyParancsTeszt, SoleTraderTablesNeedAValidRelationship) {
     ui->expectAsk("Figyelem! Ehhez a listához szükséges aktivált Microsoft Excel", true);
     MenuParancs("talnyadzEVteljestblaXLSXbe1Click");
     EXPECT_FALSE(fileExists(szintUtvonal(Szint::C, "AEV_eves_tabla.xlsx")));
-    EXPECT_EQ(urlapok.utolso("TXLSexportForm.AEVexportXLSX").mezok.at("utvonal"),
-              szintUtvonal(Szint::C, "AEV_eves_tabla.xlsx"));
+    const szerzodes::AEVexportXLSX::Be be = urlapok.utolsoBe<szerzodes::AEVexportXLSX>();
+    EXPECT_EQ(be.fajlnev, szintUtvonal(Szint::C, "AEV_eves_tabla.xlsx"));
+    EXPECT_TRUE(be.generaljontablat);
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+// The Excel export form offscreen: the list, period and file name that an
+// activation and a choice set, "Rendben" enabled on every change and handing
+// the form's values to the chosen export, the customer entries appended once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <map>
+#include <string>
+
+#include "core/files/Globalis.h"
+#include "exchange/ui/Urlapok.h"
+#include "exchange/ui/XLSexportForm.h"
+#include "platform/InstallSettings.h"
+#include "shell/registry/UrlapNyitok.h"
+#include "tests/support/TestKornyezet.h"
+#include "tests/support/ui/Modal.h"
+
+namespace lbx::test {
+namespace {
+
+class XLSexportFormTeszt : public AdatTeszt {
+  protected:
+    QWidget szulo;
+    std::map<std::string, std::string> mezok;
+    int futott = 0;
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        cegEv();
+        MaiDatum = "2025.05.10";
+        exchangeUrlapokRegisztralasa(&szulo);
+        urlapNyitoRegisztralas("TXLSexportForm.TeljesTorzsadatXLSX", [this](const UrlapKeres& k) {
+            ++futott;
+            mezok = k.mezok;
+            UrlapValasz v;
+            v.megnyilt = true;
+            return v;
+        });
+    }
+    static TXLSexportForm* urlap() {
+        return qobject_cast<TXLSexportForm*>(QApplication::activeModalWidget());
+    }
+    static int megnyitas() { return UrlapMegnyitas("TXLSexportForm").megnyilt ? 1 : 0; }
+};
+
+TEST_F(XLSexportFormTeszt, AChoiceSetsThePeriodAndTheNameAndRendbenFollowsEveryChange) {
+    const std::string ceg = *dir / "adat/CEG00001";
+    EXPECT_EQ(modalFuttatas(megnyitas,
+                            [&] {
+                                TXLSexportForm* f = urlap();
+                                ASSERT_NE(f, nullptr);
+                                EXPECT_EQ(f->CBfajta->count(), 13);
+                                EXPECT_EQ(f->CBfajta->currentIndex(), 0);
+                                EXPECT_TRUE(f->CBfajta->hasFocus());
+                                EXPECT_EQ(f->EUtvonal->text().toStdString(), ceg);
+                                EXPECT_EQ(f->Efilenev->text(), QStringLiteral("Torzsadatok.xlsx"));
+                                EXPECT_FALSE(f->CBidoszak->isEnabled());
+                                EXPECT_FALSE(f->StaticText2->isEnabled());
+                                EXPECT_TRUE(f->RendbenGomb->isEnabled());
+
+                                f->CBfajta->setCurrentIndex(9);
+                                EXPECT_TRUE(f->CBidoszak->isEnabled());
+                                EXPECT_EQ(f->CBidoszak->count(), 14);
+                                EXPECT_EQ(f->CBidoszak->currentText(),
+                                          QStringLiteral("Egész éves legyűjtés"));
+                                f->CBidoszak->setCurrentIndex(3);
+                                EXPECT_EQ(f->Efilenev->text(),
+                                          QStringLiteral("Jovedelem_tabla_marcius.xlsx"));
+                                f->Efilenev->setText(QStringLiteral(" "));
+                                EXPECT_FALSE(f->RendbenGomb->isEnabled());
+                                f->RendbenGombClick();  // runs nothing
+                                f->CBfajta->setCurrentIndex(0);
+                                EXPECT_EQ(f->CBidoszak->count(), 0);
+                                EXPECT_TRUE(f->RendbenGomb->isEnabled());
+                                f->CBexcelLatszik->setChecked(true);
+                                f->RendbenGombClick();
+                                f->BezarasGombClick();
+                            }),
+              1);
+    EXPECT_EQ(futott, 1);
+    EXPECT_EQ(mezok["EUtvonal"], ceg);
+    EXPECT_EQ(mezok["Efilenev"], "Torzsadatok.xlsx");
+    EXPECT_EQ(mezok["CBexcelLatszik"], "1");
+    EXPECT_TRUE(ui->done());
+}
+
+TEST_F(XLSexportFormTeszt, TheCustomerEntriesAreAppendedOnceAndTheOpeningEmptiesTheFolder) {
+    UgyfelKod = 5;
+    installSettings().set(setting::XLSegyediListaUgyfelKodok, "5");
+    for (int i = 0; i < 2; ++i)
+        modalFuttatas(megnyitas, [] {
+            TXLSexportForm* f = urlap();
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->CBfajta->count(), 17);
+            f->EUtvonal->setText(QStringLiteral("/sajat"));
+            f->CBfajta->setCurrentIndex(13);
+            EXPECT_EQ(f->Efilenev->text(), QString());
+            EXPECT_FALSE(f->RendbenGomb->isEnabled());
+            f->BezarasGombClick();
+        });
+    // The folder typed in stays; the company-year opening empties it.
+    UrlapBeallitas("TXLSexportForm", {{"EUtvonal", ""}, {"Efilenev", ""}});
+    modalFuttatas(megnyitas, [&] {
+        TXLSexportForm* f = urlap();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->EUtvonal->text().toStdString(), *dir / "adat/CEG00001");
+        f->BezarasGombClick();
+    });
+    EXPECT_TRUE(ui->done());
+}
+
+}  // namespace
+}  // namespace lbx::test
