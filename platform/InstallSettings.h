@@ -28,6 +28,10 @@ inline constexpr const char* Egyedi2508UgyfelKodok = "Egyedi2508UgyfelKodok";  /
 inline constexpr const char* XLSegyediListaUgyfelKodok = "XLSegyediListaUgyfelKodok";
 inline constexpr const char* TanariXLSugyfelKodok = "TanariXLSugyfelKodok";
 inline constexpr const char* UgyfelMunkafuzetUgyfelKodok = "UgyfelMunkafuzetUgyfelKodok";
+// The teacher payroll workbook's heading of the outside identifier (C3) and
+// the text of its total row.
+inline constexpr const char* TanariAzonositoFejlec = "TanariAzonositoFejlec";
+inline constexpr const char* TanariOsszesenSzoveg = "TanariOsszesenSzoveg";
 // The distributor's contact texts of the information windows, and the
 // address of its online help page (http or https only).
 inline constexpr const char* ForgalmazoNev = "ForgalmazoNev";

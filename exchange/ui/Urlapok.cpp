@@ -3,6 +3,7 @@
 
 #include "exchange/XLSexportErtekek.h"
 #include "exchange/aev/AEVexport.h"
+#include "exchange/tanari/TanariXLSX.h"
 #include "exchange/ui/XLSexportForm.h"
 
 #include <QLineEdit>
@@ -32,12 +33,8 @@ void xlsExportUrlapRegisztralasa(QWidget* szulo) {
         f->exec();
         return v;
     });
-    urlapNyitoRegisztralas("TXLSexportForm.Atalanyadozo", [](const UrlapKeres& k) {
-        UrlapValasz v;
-        v.megnyilt = true;
-        if (k.mutat) v.ok = Atalanyadozo(xlsErtekek(k));
-        return v;
-    });
+    xlsLepes("Atalanyadozo", Atalanyadozo);
+    xlsLepes("TanariXLSXbe", TanariXLSXbe);
     urlapNyitoRegisztralas<szerzodes::AEVexportXLSX>(
         [](const szerzodes::AEVexportXLSX::Be& be, bool mutat) {
             SzerzodesValasz<szerzodes::AEVexportXLSX> v;

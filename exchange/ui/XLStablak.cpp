@@ -19,9 +19,7 @@
 
 namespace lbx {
 
-namespace {
-
-void lepes(const std::string& nev, bool (*iro)(const XLSexportErtekek&)) {
+void xlsLepes(const std::string& nev, bool (*iro)(const XLSexportErtekek&)) {
     urlapNyitoRegisztralas("TXLSexportForm." + nev, [iro](const UrlapKeres& k) {
         UrlapValasz v;
         v.megnyilt = true;
@@ -29,8 +27,6 @@ void lepes(const std::string& nev, bool (*iro)(const XLSexportErtekek&)) {
         return v;
     });
 }
-
-}  // namespace
 
 XLSexportErtekek xlsErtekek(const UrlapKeres& k) {
     XLSexportErtekek p;
@@ -42,18 +38,18 @@ XLSexportErtekek xlsErtekek(const UrlapKeres& k) {
 }
 
 void xlsTablakRegisztralasa(QWidget*) {
-    lepes("AesJTablaXLSX", AesJTablaXLSX);
-    lepes("KIVATablaXLSX", KIVATablaXLSX);
-    lepes("SzocadoTablaXLSX", SzocadoTablaXLSX);
-    lepes("BerpotlekokXLSX", BerpotlekokXLSX);
-    lepes("JogviszonyokXLSX", JogviszonyokXLSX);
-    lepes("CsaladXLSX", CsaladXLSX);
-    lepes("SzochoKedvXLSX", SzochoKedvXLSX);
-    lepes("TeljesTorzsadatXLSX", TeljesTorzsadatXLSX);
-    lepes("MunkaidoAdatokXLSX", MunkaidoAdatokXLSX);
-    lepes("JovedelemtablaXLSX", JovedelemtablaXLSX);
-    lepes("SZJAkedvTablaXLSX", SZJAkedvTablaXLSX);
-    lepes("EvesJogcimXLSX", EvesJogcimXLSX);
+    xlsLepes("AesJTablaXLSX", AesJTablaXLSX);
+    xlsLepes("KIVATablaXLSX", KIVATablaXLSX);
+    xlsLepes("SzocadoTablaXLSX", SzocadoTablaXLSX);
+    xlsLepes("BerpotlekokXLSX", BerpotlekokXLSX);
+    xlsLepes("JogviszonyokXLSX", JogviszonyokXLSX);
+    xlsLepes("CsaladXLSX", CsaladXLSX);
+    xlsLepes("SzochoKedvXLSX", SzochoKedvXLSX);
+    xlsLepes("TeljesTorzsadatXLSX", TeljesTorzsadatXLSX);
+    xlsLepes("MunkaidoAdatokXLSX", MunkaidoAdatokXLSX);
+    xlsLepes("JovedelemtablaXLSX", JovedelemtablaXLSX);
+    xlsLepes("SZJAkedvTablaXLSX", SZJAkedvTablaXLSX);
+    xlsLepes("EvesJogcimXLSX", EvesJogcimXLSX);
 }
 
 }  // namespace lbx

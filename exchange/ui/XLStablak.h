@@ -15,6 +15,8 @@ struct XLSexportErtekek;
 
 // The form's fields of a request.
 XLSexportErtekek xlsErtekek(const UrlapKeres& k);
+// Registers `iro` as the step "TXLSexportForm.<nev>" over the form's fields.
+void xlsLepes(const std::string& nev, bool (*iro)(const XLSexportErtekek&));
 
 void xlsTablakRegisztralasa(QWidget* szulo);
 
