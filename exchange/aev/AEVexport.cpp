@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/aev/AevTabla.h"
-#include "core/text/Szovegek.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/legal/Jogviszonyok.h"
@@ -82,13 +81,6 @@ constexpr int UTOLSO_SOR = 38;  // row 39
 constexpr int Q = 16;
 constexpr int M = 12;
 
-bool uresDatum(const Datum& d) { return Levag(d.raw()).empty() || d.raw() == URES_DATUM; }
-
-bool azEvben(const JVtype& jv) {
-    return jv.atalanyadozo == 1 && jv.belep.raw() <= EvSzam + ".12.31" &&
-           (uresDatum(jv.kilep) || jv.kilep.raw() >= EvSzam + ".01.01");
-}
-
 }  // namespace
 
 void AEVlap(Workbook& wb) {
@@ -149,8 +141,6 @@ bool AEVexportXLSX(const std::string& fajlnev, bool generaljontablat) {
     return true;
 }
 
-bool AEVjogviszony(const JVtype& jv) { return EgyeniVallalkozo(jv.jelleg) && azEvben(jv); }
-
 bool Atalanyadozo(const XLSexportErtekek& p) {
     JOGVISZfile.assign(szintUtvonal(Szint::Y, "JOGVISZ.DTA"));
     JOGVISZnyitas();
@@ -166,7 +156,7 @@ bool Atalanyadozo(const XLSexportErtekek& p) {
     for (const DRtype& d : drk) dolgozok.try_emplace(d.ssz, &d);
     bool van = false;
     for (const JVtype& jv : jvk) {
-        if (!AEVjogviszony(jv)) continue;
+        if (!atalanyadozoEV(jv)) continue;
         auto it = dolgozok.find(jv.ssz);
         if (it == dolgozok.end()) continue;
         JVrek = jv;
@@ -178,7 +168,7 @@ bool Atalanyadozo(const XLSexportErtekek& p) {
         return false;
     }
     if (!UrlapMegnyitas<szerzodes::JVvalForm>({.szures = DRrek.ssz}).ok) return false;
-    if (!AEVjogviszony(JVrek)) return false;
+    if (!atalanyadozoEV(JVrek)) return false;
     return AEVexportXLSX(XLSutvonal(p), true);
 }
 

@@ -8,7 +8,6 @@
 
 namespace lbx {
 
-struct JVtype;
 class Workbook;
 struct XLSexportErtekek;
 
@@ -18,9 +17,6 @@ void AEVlap(Workbook& wb);
 // The table written under `fajlnev` (filled first for JVrek when
 // `generaljontablat`); its message. True when the workbook was saved.
 bool AEVexportXLSX(const std::string& fajlnev, bool generaljontablat);
-
-// A sole trader's relationship taxed at a flat rate, valid in the open year.
-bool AEVjogviszony(const JVtype& jv);
 
 // The form's entry 2: the last flat-rate sole trader of the relationship file
 // in JVrek and DRrek, the chooser over its employee's relationships, then the

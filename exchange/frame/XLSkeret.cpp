@@ -9,25 +9,14 @@
 
 namespace lbx {
 
-namespace {
+XLScsikFutas::XLScsikFutas() { ui().progressStart("Feldolgozás", 100); }
 
-// The progress window of one run, closed (csik back at 0) however it ends.
-class CsikFutas {
-  public:
-    CsikFutas() { ui().progressStart("Feldolgozás", 100); }
-    CsikFutas(const CsikFutas&) = delete;
-    CsikFutas& operator=(const CsikFutas&) = delete;
-    ~CsikFutas() { vege(); }
-    void vege() {
-        if (nyitva_) ui().progressFinish();
-        nyitva_ = false;
-    }
+XLScsikFutas::~XLScsikFutas() { vege(); }
 
-  private:
-    bool nyitva_ = true;
-};
-
-}  // namespace
+void XLScsikFutas::vege() {
+    if (nyitva_) ui().progressFinish();
+    nyitva_ = false;
+}
 
 void csik(std::int64_t pozicio, std::int64_t meret) {
     if (meret <= 0) return;
@@ -39,7 +28,7 @@ std::string XLSutvonal(const XLSexportErtekek& p) { return p.EUtvonal + "/" + p.
 
 bool XLSexportFuttatas(const XLSexportErtekek& p, const std::function<bool()>& toltes,
                        const std::function<void(Workbook&)>& iras) {
-    CsikFutas futas;
+    XLScsikFutas futas;
     Workbook wb;
     try {
         if (!toltes()) return false;

@@ -311,21 +311,6 @@ void osszesen(Workbook& wb, int L, const std::vector<TanariSor>& sorok, bool bov
     }
 }
 
-class Csik {
-  public:
-    Csik() { ui().progressStart("Feldolgozás", 100); }
-    Csik(const Csik&) = delete;
-    Csik& operator=(const Csik&) = delete;
-    ~Csik() { vege(); }
-    void vege() {
-        if (nyitva_) ui().progressFinish();
-        nyitva_ = false;
-    }
-
-  private:
-    bool nyitva_ = true;
-};
-
 }  // namespace tanari
 
 TanariAzonosito TanariAzonositoBontas(const std::string& okt_azon) {
@@ -352,7 +337,7 @@ int TanariCsoport(const std::string& kod) {
 
 bool TanariXLSXbe(const XLSexportErtekek& p) {
     using namespace tanari;
-    Csik futas;
+    XLScsikFutas futas;
     Workbook wb;
     wb.setSheetName("Base");
     wb.addSheet();
