@@ -1,12 +1,12 @@
 // One call per family of spreadsheet exports.
 #include "exchange/ui/Urlapok.h"
 
+#include <QLineEdit>
+
 #include "exchange/XLSexportErtekek.h"
 #include "exchange/aev/AEVexport.h"
 #include "exchange/tanari/TanariXLSX.h"
 #include "exchange/ui/XLSexportForm.h"
-
-#include <QLineEdit>
 #include "exchange/ui/XLStablak.h"
 #include "exchange/ui/adatexport/AdatExportForm.h"
 #include "shell/registry/Szerzodes.h"
