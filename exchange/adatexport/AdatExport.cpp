@@ -116,6 +116,7 @@ bool AdatExportFuttatas(const AdatExportErtekek& e) {
         ui().message(EGYEDI_RENDELES);
         return false;
     }
+    if (!f.rutin) return false;  // a kind without its writer touches no file
     const std::string cel = pathJoin({e.EUtvonal, e.EFileNev});
     const std::string letezo = findPath(cel);
     if (fileExists(letezo)) {
@@ -125,8 +126,8 @@ bool AdatExportFuttatas(const AdatExportErtekek& e) {
             return false;
         }
     }
-    const bool futhat = f.rutin && ((f.formatum == Formatum::CSV && e.RBCSV) ||
-                                    (f.formatum == Formatum::XLSX && !e.RBCSV));
+    const bool futhat =
+        ((f.formatum == Formatum::CSV && e.RBCSV) || (f.formatum == Formatum::XLSX && !e.RBCSV));
     if (!futhat) return false;
     bool kesz = false, mentve = false;
     f.rutin(e.EUtvonal, e.EFileNev, kesz, mentve);
