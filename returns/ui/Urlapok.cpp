@@ -1,10 +1,14 @@
 // One call per family of return forms.
 #include "returns/ui/Urlapok.h"
 
+#include "returns/ui/bejelentes/BejelentesUrlapok.h"
 #include "returns/ui/taxpayer/ABEVtUrlapok.h"
 
 namespace lbx {
 
-void returnsUrlapokRegisztralasa(QWidget* szulo) { abevtUrlapokRegisztralasa(szulo); }
+void returnsUrlapokRegisztralasa(QWidget* szulo) {
+    abevtUrlapokRegisztralasa(szulo);
+    bejelentesUrlapokRegisztralasa(szulo);
+}
 
 }  // namespace lbx

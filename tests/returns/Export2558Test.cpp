@@ -493,9 +493,23 @@ TEST_F(Negyedeves2558Teszt, TheWholeYearAndNonFlatRateRelationshipsAreRefused) {
 
 TEST_F(Negyedeves2558Teszt, FebruaryOfALeapYearEndsOnTheTwentyNinth) {
     EvSzam = "2028";
-    EXPECT_EQ(honapUtolso2558(2), "2028.02.29");
-    EvSzam = "2025";
-    EXPECT_EQ(honapUtolso2558(2), "2025.02.28");
+    szabvanyosFajlnevek();
+    dolgozo(11, "Egy", "Anna", 1);
+    jogviszony(11, 1, true);
+    tabla.VanAdat[2] = true;
+    eredmeny(2, 11, 1);
+    ev.mindenHonap();
+    ev.CegEv::iras(adatEvKonyvtar(EvSzam));
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    rekordokIrasa(szintUtvonal(Szint::Y, "ABEVCONF.DTA"), std::vector<ABEVCONFtype>{abev});
+    rekordokIrasa(masolatEvUtvonal("JOGVISZM.DTA"), listaJV);
+    negyedev(14);
+    ui->expectMessage(uzenet());
+    ExportNegyedeves2558(v, tolto());
+    const std::string f = fajl("IMP2558_I_név_Egy Anna.IMP");
+    EXPECT_NE(f.find(sor(26660, "20280229")), std::string::npos);
+    EXPECT_NE(f.find(sor(23336, "20280331")), std::string::npos);
+    EXPECT_FALSE(van(f, 26611));
 }
 
 }  // namespace
