@@ -25,11 +25,11 @@
 namespace lbx::test {
 namespace {
 
-const std::string SIKER = "Az exportálás sikeresen lezajlott.\nMiután betöltötte az ÁNYK-ba";
-const std::string NEV = "dr. Vállalkozó Vera";
-const std::string NEV_1250 = fromUtf8(NEV);
+const std::string SIKER_HAVI = "Az exportálás sikeresen lezajlott.\nMiután betöltötte az ÁNYK-ba";
+const std::string VERA = "dr. Vállalkozó Vera";
+const std::string VERA_1250 = fromUtf8(VERA);
 
-ABEVCONFtype adozo() {
+ABEVCONFtype adozo2558() {
     ABEVCONFnullazas();
     ABEVCONFtype a = ABEVCONFrek;
     a.adoazon.set("8412345678");
@@ -46,13 +46,13 @@ ABEVCONFtype adozo() {
 }
 
 // A line of the file, or a line with its page index.
-std::string sor(int id, const std::string& ertek) {
+std::string mezoSor(int id, const std::string& ertek) {
     return std::to_string(id) + "=" + ertek + "\r\n";
 }
-std::string sor(int id, int lap, const std::string& ertek) {
+std::string mezoSor(int id, int lap, const std::string& ertek) {
     return std::to_string(id) + "[" + std::to_string(lap) + "]=" + ertek + "\r\n";
 }
-bool van(const std::string& f, int id, int lap = 0) {
+bool vanMezo(const std::string& f, int id, int lap = 0) {
     const std::string kulcs =
         "\n" + std::to_string(id) + (lap ? "[" + std::to_string(lap) + "]" : "") + "=";
     return f.find(kulcs) != std::string::npos;
@@ -61,7 +61,7 @@ bool van(const std::string& f, int id, int lap = 0) {
 class Export2558Teszt : public RiportTeszt {
   protected:
     ABEVeVezerlok v;
-    ABEVCONFtype abev = adozo();
+    ABEVCONFtype abev = adozo2558();
     std::vector<JVtype> listaJV;
 
     void SetUp() override {
@@ -142,12 +142,12 @@ class Export2558Teszt : public RiportTeszt {
 TEST(Fejlec2558, SevenHeaderLinesAndTheFileNames) {
     MezoSorok s;
     for (int i = 1; i <= 40; ++i) s.mezo(i, "x");
-    const std::string b = importFajlBajtok(fejlec2558(NEV_1250, "3. hónap", 0), s);
+    const std::string b = importFajlBajtok(fejlec2558(VERA_1250, "3. hónap", 0), s);
     EXPECT_EQ(
         b.substr(0, b.find("1=x")),
         "$ny_azon=2558\r\n$sorok_sz\xE1ma=47\r\n$d_lapok_sz\xE1ma=3\r\n$d_lap1=2558-01-01,1\r\n"
         "$d_lap1=2558-01-02,1\r\n$d_lap2=2558-02,1\r\n$info=2558 " +
-            NEV_1250 + " 3. h\xF3nap\r\n");
+            VERA_1250 + " 3. h\xF3nap\r\n");
     EXPECT_NE(importFajlBajtok(fejlec2558("X", "II. név.", 3), s).find("$d_lap2=2558-02,3\r\n"),
               std::string::npos);
 
@@ -156,7 +156,7 @@ TEST(Fejlec2558, SevenHeaderLinesAndTheFileNames) {
         std::string nev, vart;
     };
     for (const Eset& e : std::vector<Eset>{
-             {3, "  " + NEV + " ", "IMP2558_marcius_" + NEV + ".IMP"},
+             {3, "  " + VERA + " ", "IMP2558_marcius_" + VERA + ".IMP"},
              {15, "Kis Pál", "IMP2558_II_név_Kis Pál.IMP"},
              {17, "Kis Pál", "IMP2558_IV_név_Kis Pál.IMP"},
              {13, "Kis Pál", "IMP2558__Kis Pál.IMP"},
@@ -201,32 +201,32 @@ TEST_F(Export2558Teszt, AMonthOfAWomanWithTwoResultsPayItemsRunsAndChildCareWork
     munkaido(4, 11, 1, {{1, 2, 7}});
     munkaido(2, 11, 1, {{26, 28, 7}});
     adatok();
-    ui->expectMessage(SIKER);
+    ui->expectMessage(SIKER_HAVI);
     Export2558(v);
 
-    const std::string nev = "IMP2558_marcius_" + NEV + ".IMP";
+    const std::string nev = "IMP2558_marcius_" + VERA + ".IMP";
     EXPECT_EQ(exportFajlok(), std::vector<std::string>{nev});
     const std::string f = fajl(nev);
     EXPECT_TRUE(goldenEgyezik(f, "IMP2558_marcius_szemely.IMP"));
     EXPECT_EQ(f, readFile(pathJoin({ProgramKonyvtar, "E2558.TXT"})));
     EXPECT_EQ(readFile(pathJoin({ProgramKonyvtar, "MLISTA.TXT"})), f.substr(f.find("23299=")));
-    EXPECT_NE(f.find("$info=2558 " + NEV_1250 + " 3. h\xF3nap\r\n"), std::string::npos);
+    EXPECT_NE(f.find("$info=2558 " + VERA_1250 + " 3. h\xF3nap\r\n"), std::string::npos);
     for (const std::string& s :
-         {sor(24031,
-              "P\xE9"
-              "cs   "),
-          sor(23306, "utca"), sor(26401, "401000"), sor(26400, "39130"), sor(26410, "10001"),
-          sor(26419, "-2000"), sor(26402, "200000"), sor(26403, "26000"), sor(27045, "N"),
-          sor(26399, "I"), sor(10050, 1, "11"), sor(10051, 1, "20250303"),
-          sor(10052, 1, "20250307"), sor(10054, 1, "12"), sor(10058, 1, "21"),
-          sor(10060, 1, "20250331"), sor(26309, "20250301"), sor(26311, "20250331"),
-          sor(14395, "20250301")})
+         {mezoSor(24031,
+                  "P\xE9"
+                  "cs   "),
+          mezoSor(23306, "utca"), mezoSor(26401, "401000"), mezoSor(26400, "39130"),
+          mezoSor(26410, "10001"), mezoSor(26419, "-2000"), mezoSor(26402, "200000"),
+          mezoSor(26403, "26000"), mezoSor(27045, "N"), mezoSor(26399, "I"),
+          mezoSor(10050, 1, "11"), mezoSor(10051, 1, "20250303"), mezoSor(10052, 1, "20250307"),
+          mezoSor(10054, 1, "12"), mezoSor(10058, 1, "21"), mezoSor(10060, 1, "20250331"),
+          mezoSor(26309, "20250301"), mezoSor(26311, "20250331"), mezoSor(14395, "20250301")})
         EXPECT_NE(f.find(s), std::string::npos) << s;
-    EXPECT_FALSE(van(f, 10062, 1));  // kinds 2 and 32 are not listed
-    EXPECT_FALSE(van(f, 26308));
+    EXPECT_FALSE(vanMezo(f, 10062, 1));  // kinds 2 and 32 are not listed
+    EXPECT_FALSE(vanMezo(f, 26308));
     EXPECT_EQ(v.Lista1,
               (std::vector<std::string>{"ÁNYK konfiguráció beolvasása", "Exportálva: " + nev,
-                                        "2558 export elkészült: " + NEV + " 3. hónap"}));
+                                        "2558 export elkészült: " + VERA + " 3. hónap"}));
     EXPECT_FALSE(v.JVlista[0].kijelolt);
     EXPECT_TRUE(ui->done());
 }
@@ -243,7 +243,7 @@ TEST_F(Export2558Teszt, ThreeTickedOfWhichTheSecondIsFlatRateAndAManWithoutPayro
     munkaido(3, 13, 1, {{5, 6, 7}});
     adatok();
     ui->expectMessage("Nem találok összesítő fájlt\nHárom Csaba");
-    ui->expectMessage(SIKER);
+    ui->expectMessage(SIKER_HAVI);
     Export2558(v);
 
     EXPECT_EQ(exportFajlok(), (std::vector<std::string>{"IMP2558_marcius_Egy Anna.IMP",
@@ -251,16 +251,16 @@ TEST_F(Export2558Teszt, ThreeTickedOfWhichTheSecondIsFlatRateAndAManWithoutPayro
     EXPECT_EQ(v.Lista1[3], "Havi 2558 export csak nem átalányadózó vállalkozónak készíthető.");
     for (const JVlistaSor& l : v.JVlista) EXPECT_FALSE(l.kijelolt);
     const std::string a = fajl("IMP2558_marcius_Egy Anna.IMP");
-    EXPECT_NE(a.find(sor(10051, 1, "20250303")), std::string::npos);
-    EXPECT_NE(a.find(sor(26397, "N")), std::string::npos);
-    EXPECT_NE(a.find(sor(26399, "N")), std::string::npos);  // a woman claiming nothing
-    EXPECT_FALSE(van(a, 26418));                            // no family allowance block
+    EXPECT_NE(a.find(mezoSor(10051, 1, "20250303")), std::string::npos);
+    EXPECT_NE(a.find(mezoSor(26397, "N")), std::string::npos);
+    EXPECT_NE(a.find(mezoSor(26399, "N")), std::string::npos);  // a woman claiming nothing
+    EXPECT_FALSE(vanMezo(a, 26418));                            // no family allowance block
     const std::string c3 = fajl("IMP2558_marcius_Három Csaba.IMP");
-    EXPECT_NE(c3.find(sor(10051, 1, "20250305")), std::string::npos);  // its own runs on page 1
+    EXPECT_NE(c3.find(mezoSor(10051, 1, "20250305")), std::string::npos);  // its own runs on page 1
     for (int id : {26397, 26471, 26401, 26400, 26413, 26414, 27045, 26399})
-        EXPECT_FALSE(van(c3, id)) << id;
+        EXPECT_FALSE(vanMezo(c3, id)) << id;
     for (int id : {26418, 26463, 26411, 26410, 26419, 26415})
-        EXPECT_NE(c3.find(sor(id, "0")), std::string::npos) << id;
+        EXPECT_NE(c3.find(mezoSor(id, "0")), std::string::npos) << id;
 }
 
 TEST_F(Export2558Teszt, EntryOnTheTenthAShorterPeriodAndChildCareFeeWorkFromTheFifteenth) {
@@ -273,17 +273,17 @@ TEST_F(Export2558Teszt, EntryOnTheTenthAShorterPeriodAndChildCareFeeWorkFromTheF
     adatok();
     v.Ekezd = "2025.03.10";
     v.Evege = "2025.03.20";
-    ui->expectMessage(SIKER);
+    ui->expectMessage(SIKER_HAVI);
     Export2558(v);
     const std::string f = fajl("IMP2558_marcius_Egy Anna.IMP");
-    EXPECT_NE(f.find(sor(26384, "20250310")), std::string::npos);
-    EXPECT_NE(f.find(sor(23335, "20250310")), std::string::npos);
-    EXPECT_NE(f.find(sor(23336, "20250320")), std::string::npos);
-    EXPECT_NE(f.find(sor(10051, 1, "20250320")), std::string::npos);  // from the 20th, whole
-    EXPECT_NE(f.find(sor(10052, 1, "20250325")), std::string::npos);
-    EXPECT_FALSE(van(f, 10054, 1));  // the run from the 5th is not taken
-    EXPECT_FALSE(van(f, 26308));
-    EXPECT_FALSE(van(f, 26310));
+    EXPECT_NE(f.find(mezoSor(26384, "20250310")), std::string::npos);
+    EXPECT_NE(f.find(mezoSor(23335, "20250310")), std::string::npos);
+    EXPECT_NE(f.find(mezoSor(23336, "20250320")), std::string::npos);
+    EXPECT_NE(f.find(mezoSor(10051, 1, "20250320")), std::string::npos);  // from the 20th, whole
+    EXPECT_NE(f.find(mezoSor(10052, 1, "20250325")), std::string::npos);
+    EXPECT_FALSE(vanMezo(f, 10054, 1));  // the run from the 5th is not taken
+    EXPECT_FALSE(vanMezo(f, 26308));
+    EXPECT_FALSE(vanMezo(f, 26310));
 }
 
 TEST_F(Export2558Teszt, SixteenRunsFillASecondPageAfterOneMessage) {
@@ -295,14 +295,14 @@ TEST_F(Export2558Teszt, SixteenRunsFillASecondPageAfterOneMessage) {
     munkaido(3, 11, 1, futamok);
     adatok();
     ui->expectMessage(TOBB_KIESO_2558);
-    ui->expectMessage(SIKER);
+    ui->expectMessage(SIKER_HAVI);
     Export2558(v);
     const std::string f = fajl("IMP2558_marcius_Egy Anna.IMP");
     EXPECT_NE(f.find("$d_lap2=2558-02,2\r\n"), std::string::npos);
-    EXPECT_NE(f.find(sor(14402, 1, "20250327")), std::string::npos);
-    EXPECT_NE(f.find(sor(10051, 2, "20250329")), std::string::npos);
-    EXPECT_NE(f.find(sor(10055, 2, "20250331")), std::string::npos);
-    EXPECT_FALSE(van(f, 10058, 2));
+    EXPECT_NE(f.find(mezoSor(14402, 1, "20250327")), std::string::npos);
+    EXPECT_NE(f.find(mezoSor(10051, 2, "20250329")), std::string::npos);
+    EXPECT_NE(f.find(mezoSor(10055, 2, "20250331")), std::string::npos);
+    EXPECT_FALSE(vanMezo(f, 10058, 2));
     EXPECT_TRUE(ui->done());
 }
 
@@ -313,7 +313,7 @@ TEST_F(Export2558Teszt, TwoRelationshipsOfOneEmployeeGetTwoNames) {
     eredmeny(3, 11, 1);
     eredmeny(3, 11, 2);
     adatok();
-    ui->expectMessage(SIKER);
+    ui->expectMessage(SIKER_HAVI);
     Export2558(v);
     EXPECT_EQ(exportFajlok(), (std::vector<std::string>{"IMP2558_marcius_Egy Anna.IMP",
                                                         "IMP2558_marcius_Egy Anna_2.IMP"}));
@@ -410,24 +410,24 @@ TEST_F(Negyedeves2558Teszt, QuarterTwoOfAFlatRateWomanWithRemainingAllowanceAndC
     ui->expectMessage(uzenet());
     ExportNegyedeves2558(v, tolto());
 
-    const std::string nev = "IMP2558_II_név_" + NEV + ".IMP";
+    const std::string nev = "IMP2558_II_név_" + VERA + ".IMP";
     EXPECT_EQ(exportFajlok(), std::vector<std::string>{nev});
     EXPECT_EQ(v.Lista1[3], "2558 export negyedévre csak átalányadózónak készíthető.");
-    EXPECT_EQ(v.Lista1[2], "2558 export elkészült: " + NEV + " II. név.");
+    EXPECT_EQ(v.Lista1[2], "2558 export elkészült: " + VERA + " II. név.");
     const std::string f = fajl(nev);
     EXPECT_TRUE(goldenEgyezik(f, "IMP2558_II_nev_szemely.IMP"));
-    EXPECT_NE(f.find("$info=2558 " + NEV_1250 + " II. n\xE9v.\r\n"), std::string::npos);
+    EXPECT_NE(f.find("$info=2558 " + VERA_1250 + " II. n\xE9v.\r\n"), std::string::npos);
     EXPECT_NE(f.find("$d_lap2=2558-02,3\r\n"), std::string::npos);
     for (const std::string& s :
-         {sor(23324, "12345678"), sor(26606, "X"), sor(23339, "N"), sor(26611, "20250401"),
-          sor(26707, "20250601"), sor(26708, "20250630"), sor(26673, "N"), sor(26608, "1500000"),
-          sor(26607, "250000"), sor(26693, "0"), sor(26685, "2001"), sor(26726, "50000"),
-          sor(26727, "0"), sor(26729, "20250601"), sor(26308, 1, "20250401"),
-          sor(26310, 3, "20250630"), sor(14400, 2, "11"), sor(14402, 2, "20250528"),
-          sor(14396, 2, "20250531")})
+         {mezoSor(23324, "12345678"), mezoSor(26606, "X"), mezoSor(23339, "N"),
+          mezoSor(26611, "20250401"), mezoSor(26707, "20250601"), mezoSor(26708, "20250630"),
+          mezoSor(26673, "N"), mezoSor(26608, "1500000"), mezoSor(26607, "250000"),
+          mezoSor(26693, "0"), mezoSor(26685, "2001"), mezoSor(26726, "50000"), mezoSor(26727, "0"),
+          mezoSor(26729, "20250601"), mezoSor(26308, 1, "20250401"), mezoSor(26310, 3, "20250630"),
+          mezoSor(14400, 2, "11"), mezoSor(14402, 2, "20250528"), mezoSor(14396, 2, "20250531")})
         EXPECT_NE(f.find(s), std::string::npos) << s;
-    for (int id : {26698, 27134, 27048, 26697, 26630, 26678}) EXPECT_FALSE(van(f, id)) << id;
-    EXPECT_FALSE(van(f, 10050, 3));
+    for (int id : {26698, 27134, 27048, 26697, 26630, 26678}) EXPECT_FALSE(vanMezo(f, id)) << id;
+    EXPECT_FALSE(vanMezo(f, 10050, 3));
     EXPECT_TRUE(ui->done());  // fourteen runs: no message
     EXPECT_EQ(toltve, 1);
 }
@@ -446,19 +446,19 @@ TEST_F(Negyedeves2558Teszt, EntryInTheSecondMonthAndAMonthWithoutPayroll) {
     ui->expectMessage(uzenet());
     ExportNegyedeves2558(v, tolto());
     const std::string f = fajl("IMP2558_II_név_Egy Anna.IMP");
-    EXPECT_FALSE(van(f, 26611));
-    EXPECT_NE(f.find(sor(26659, "20250510")), std::string::npos);
-    EXPECT_NE(f.find(sor(26673, "I")), std::string::npos);
-    EXPECT_NE(f.find(sor(26698, "30000")), std::string::npos);
-    EXPECT_NE(f.find(sor(27134, "0")), std::string::npos);
-    EXPECT_FALSE(van(f, 27048));  // a man
-    EXPECT_FALSE(van(f, 26674));
-    EXPECT_NE(f.find(sor(26707, "20250601")), std::string::npos);
-    EXPECT_FALSE(van(f, 26720));  // June without its result
-    EXPECT_FALSE(van(f, 26725));
-    EXPECT_NE(f.find(sor(10051, 1, "20250512")), std::string::npos);  // May on page 1
-    EXPECT_NE(f.find(sor(14395, 1, "20250510")), std::string::npos);
-    EXPECT_FALSE(van(f, 10051, 2));
+    EXPECT_FALSE(vanMezo(f, 26611));
+    EXPECT_NE(f.find(mezoSor(26659, "20250510")), std::string::npos);
+    EXPECT_NE(f.find(mezoSor(26673, "I")), std::string::npos);
+    EXPECT_NE(f.find(mezoSor(26698, "30000")), std::string::npos);
+    EXPECT_NE(f.find(mezoSor(27134, "0")), std::string::npos);
+    EXPECT_FALSE(vanMezo(f, 27048));  // a man
+    EXPECT_FALSE(vanMezo(f, 26674));
+    EXPECT_NE(f.find(mezoSor(26707, "20250601")), std::string::npos);
+    EXPECT_FALSE(vanMezo(f, 26720));  // June without its result
+    EXPECT_FALSE(vanMezo(f, 26725));
+    EXPECT_NE(f.find(mezoSor(10051, 1, "20250512")), std::string::npos);  // May on page 1
+    EXPECT_NE(f.find(mezoSor(14395, 1, "20250510")), std::string::npos);
+    EXPECT_FALSE(vanMezo(f, 10051, 2));
     EXPECT_NE(f.find("$d_lap2=2558-02,1\r\n"), std::string::npos);
 }
 
@@ -507,9 +507,9 @@ TEST_F(Negyedeves2558Teszt, FebruaryOfALeapYearEndsOnTheTwentyNinth) {
     ui->expectMessage(uzenet());
     ExportNegyedeves2558(v, tolto());
     const std::string f = fajl("IMP2558_I_név_Egy Anna.IMP");
-    EXPECT_NE(f.find(sor(26660, "20280229")), std::string::npos);
-    EXPECT_NE(f.find(sor(23336, "20280331")), std::string::npos);
-    EXPECT_FALSE(van(f, 26611));
+    EXPECT_NE(f.find(mezoSor(26660, "20280229")), std::string::npos);
+    EXPECT_NE(f.find(mezoSor(23336, "20280331")), std::string::npos);
+    EXPECT_FALSE(vanMezo(f, 26611));
 }
 
 }  // namespace
