@@ -9,6 +9,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/records/Beallitasrekordok.h"
+#include "core/text/Szovegek.h"
 #include "platform/Paths.h"
 #include "returns/anyk/ABEVeVezerlok.h"
 #include "returns/anyk/Masolatok.h"
