@@ -51,8 +51,8 @@ constexpr std::array<XLSbejegyzes, XLS_OSSZES_BEJEGYZES> BEJEGYZESEK = {{
     {"Jogcímek éves táblázata", "Eves_jogcim_tabla.xlsx", "EvesJogcimXLSX"},
     {"--- EGYEDI EXPORTOK ---", "", ""},
     {"Tanári elszámolás", "Tanari_elszamolas.xlsx", "TanariXLSXbe"},
-    {"Törzsadatok exportja", "Torzsadatok.xlsx", "BrenikTorzsadatXLSX"},
-    {"Jövedelem és munkaidő adatok", "Jovedelem.xlsx", "BrenikTablaXLSX"},
+    {"Törzsadatok exportja", "Torzsadatok.xlsx", "UgyfelTorzsadatXLSX"},
+    {"Jövedelem és munkaidő adatok", "Jovedelem.xlsx", "UgyfelTablaXLSX"},
 }};
 
 const char* const EGYEDI_NEM_ELERHETO = "Ez a kimutatás egyedi rendelésre készült, nem elérhető.";

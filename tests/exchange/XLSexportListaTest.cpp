@@ -217,7 +217,7 @@ TEST_F(XLSexportListaTeszt, TheCustomerCodeGroupsDecideWhatRuns) {
     EXPECT_TRUE(XLSexportRendben(15, ertekek()));
     EXPECT_TRUE(XLSexportRendben(16, ertekek()));
     EXPECT_EQ(futott,
-              (std::vector<std::string>{"TanariXLSXbe", "BrenikTorzsadatXLSX", "BrenikTablaXLSX"}));
+              (std::vector<std::string>{"TanariXLSXbe", "UgyfelTorzsadatXLSX", "UgyfelTablaXLSX"}));
     // The developer environment runs them all.
     futott.clear();
     UgyfelKod = 0;
