@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -200,6 +203,19 @@ bool adatKonyvtarAlatt(const std::string& fajl, std::string& maradek) {
 }
 
 }  // namespace
+
+std::string MappaTallozas(const std::string& utvonal, const std::string& felirat) {
+    auto letezik = [](const std::string& p) {
+        std::error_code hiba;
+        return !p.empty() && std::filesystem::is_directory(findPath(p), hiba);
+    };
+    const std::string kezdo = letezik(utvonal) ? utvonal : ProgramKonyvtar;
+    if (std::optional<std::string> v = ui().chooseFolder(felirat, kezdo)) {
+        if (letezik(*v)) return *v;
+        ui().message("Nem létező útvonal!");
+    }
+    return utvonal;
+}
 
 bool KonyvtarEllenorzes(const std::string& utvonal, bool kerdez) {
     std::string konyvtar = lbx::folderOf(utvonal);

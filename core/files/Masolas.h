@@ -36,6 +36,12 @@ bool FileMasolas(const std::string& forras, bool uzenetekkel, const std::string&
 // asked once and every missing folder on the way is created.
 bool KonyvtarEllenorzes(const std::string& utvonal, bool kerdez);
 
+// The folder chooser of the export and list forms: it starts at utvonal when
+// that is a folder, else at the program folder. Gives the chosen folder when
+// it exists; a chosen folder that does not exist says "Nem létező útvonal!"
+// and, like a cancelled chooser, gives utvonal back unchanged.
+std::string MappaTallozas(const std::string& utvonal, const std::string& felirat = "Útvonal");
+
 // Plain copy in blocks of 4096 bytes; true when everything was written.
 // Throws lbx::IOError on a read or write error.
 bool BinarisFileMasolas(const std::string& forras, const std::string& cel);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include "core/files/Masolas.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
@@ -93,19 +94,7 @@ std::string UtvonalMentes(const std::string& utvonal) {
     return s;
 }
 
-std::string Tallozas(const std::string& utvonal) {
-    std::error_code hiba;
-    const std::string kezdo =
-        std::filesystem::is_directory(findPath(utvonal), hiba) ? utvonal : ProgramKonyvtar;
-    std::string uj = utvonal;
-    if (std::optional<std::string> v = ui().chooseFolder("Útvonal", kezdo)) {
-        if (std::filesystem::is_directory(findPath(*v), hiba))
-            uj = *v;
-        else
-            ui().message("Nem létező útvonal!");
-    }
-    return UtvonalMentes(uj);
-}
+std::string Tallozas(const std::string& utvonal) { return UtvonalMentes(MappaTallozas(utvonal)); }
 
 bool AdatExportFuttatas(const AdatExportErtekek& e) {
     DOLGADATsorszamRendezes();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "core/files/Masolas.h"
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -198,15 +199,7 @@ std::string XLSutvonalMentes(const std::string& utvonal) {
 }
 
 std::string XLStallozas(const std::string& utvonal) {
-    const std::string kezdo = letezoMappa(utvonal) ? utvonal : ProgramKonyvtar;
-    std::string uj = utvonal;
-    if (std::optional<std::string> v = ui().chooseFolder("Útvonal", kezdo)) {
-        if (letezoMappa(*v))
-            uj = *v;
-        else
-            ui().message("Nem létező útvonal!");
-    }
-    return XLSutvonalMentes(uj);
+    return XLSutvonalMentes(MappaTallozas(utvonal));
 }
 
 bool KIVAceg() {

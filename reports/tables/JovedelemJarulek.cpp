@@ -82,17 +82,7 @@ std::string JovJarUtvonalMentes(const std::string& utvonal) {
 }
 
 std::string JovJarTallozas(const std::string& utvonal) {
-    std::error_code hiba;
-    const std::string kezdo =
-        std::filesystem::is_directory(findPath(utvonal), hiba) ? utvonal : ProgramKonyvtar;
-    std::string uj = utvonal;
-    if (std::optional<std::string> v = ui().chooseFolder("Útvonal", kezdo)) {
-        if (std::filesystem::is_directory(findPath(*v), hiba))
-            uj = *v;
-        else
-            ui().message("Nem létező útvonal!");
-    }
-    return JovJarUtvonalMentes(uj);
+    return JovJarUtvonalMentes(MappaTallozas(utvonal));
 }
 
 namespace {
