@@ -12,8 +12,10 @@
 #include "core/gates/Kapuk.h"
 #include "core/sort/Rendezesek.h"
 #include "core/text/Szovegek.h"
+#include "exchange/adatexport/AdatExportXLSX.h"
 #include "exchange/adatexport/DolgExportCSV.h"
 #include "platform/Codepage.h"
+#include "platform/Desktop.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/UpperCase.h"
@@ -25,12 +27,13 @@ namespace {
 const ExportFajta FAJTAK[FAJTAK_SZAMA] = {
     {"Kérem válasszon!", "", Formatum::Nincs, nullptr},
     {"Dolgozók törzsadatai", "torzsadatok.", Formatum::CSV, &DolgExportCSV},
-    {"Utolsó jogviszony adatai", "utolso_jogviszony_adatok.", Formatum::XLSX, nullptr},
-    {"Családi adatok (eltartottak adatai)", "eltartottak_adatai.", Formatum::XLSX, nullptr},
+    {"Utolsó jogviszony adatai", "utolso_jogviszony_adatok.", Formatum::XLSX, &UtolsoJVadataiXLSX},
+    {"Családi adatok (eltartottak adatai)", "eltartottak_adatai.", Formatum::XLSX,
+     &EltartottakXLSX},
     {"Munkaidő adatok - szabadság/betegszabadság", "szabadsag_betegszabadsag.", Formatum::XLSX,
-     nullptr},
-    {"Éves elszámolt bérpótlékok", "eves_berpotlekok.", Formatum::XLSX, nullptr},
-    {"Szochó kedvezmények", "aktualis_szocho_kedvezmenyek.", Formatum::XLSX, nullptr},
+     &Munkaidok1_XLSX},
+    {"Éves elszámolt bérpótlékok", "eves_berpotlekok.", Formatum::XLSX, &BerpotlekokXLSX},
+    {"Szochó kedvezmények", "aktualis_szocho_kedvezmenyek.", Formatum::XLSX, &SzochoKedvXLSX},
     {"Összes jogviszony adat", "jogviszony_adatok.", Formatum::Nincs, nullptr},
     {"Munkaidő adatok - éves napok", "munkaido_adatok.", Formatum::Nincs, nullptr},
 };
@@ -121,6 +124,7 @@ bool AdatExportFuttatas(const AdatExportErtekek& e) {
     bool kesz = false, mentve = false;
     f.rutin(e.EUtvonal, e.EFileNev, kesz, mentve);
     if (mentve) ui().message("A kimeneti fájl mentése megtörtént!");
+    if (mentve && f.formatum == Formatum::XLSX && e.CBexcelLatszik) openWithDesktop(cel);
     return mentve;
 }
 

@@ -70,7 +70,9 @@ struct AdatExportErtekek {
 
 // Sorts the employee and relationship files, asks before replacing an
 // existing file and runs the kind's writer when its format is chosen; true
-// when the writer saved its file ("A kimeneti fájl mentése megtörtént!").
+// when the writer saved its file ("A kimeneti fájl mentése megtörtént!"). A
+// saved workbook is then opened with the desktop's program when
+// CBexcelLatszik is ticked.
 bool AdatExportFuttatas(const AdatExportErtekek& e);
 
 }  // namespace adatexport
