@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FuzetEgyezes.h"
 #include "bench/Meres.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
@@ -148,38 +149,6 @@ void rekordonkent(Workbook& wb) {
 
 void gyors(Workbook& wb) { JogviszonyokLapok(wb, JogviszonyokBeolvasas()); }
 
-std::string cellaSzoveg(const Workbook::Cell* c) {
-    if (!c) return "(empty)";
-    return "kind " + std::to_string(static_cast<int>(c->kind)) + " \"" + c->text + "\" " +
-           std::to_string(c->number);
-}
-
-// Both workbooks hold the same cells on the same sheets.
-void egyezoFuzetek(Workbook& a, Workbook& b, int sorok) {
-    if (a.sheetCount() != b.sheetCount() || a.activeSheet() != b.activeSheet())
-        bench::elteres("the workbooks have other sheets");
-    for (int l = 0; l < a.sheetCount(); ++l) {
-        if (a.sheetName(l) != b.sheetName(l)) bench::elteres("sheet names differ");
-        a.selectSheet(l);
-        b.selectSheet(l);
-        for (int o = 0; o < 45; ++o) {
-            if (a.columnWidth(o) != b.columnWidth(o)) bench::elteres("column widths differ");
-            for (int s = 0; s <= sorok; ++s) {
-                const Workbook::Cell* x = a.cell(s, o);
-                const Workbook::Cell* y = b.cell(s, o);
-                const bool egyezik = (!x && !y) || (x && y && x->kind == y->kind &&
-                                                    x->text == y->text && x->number == y->number &&
-                                                    static_cast<const Workbook::Format&>(*x) ==
-                                                        static_cast<const Workbook::Format&>(*y));
-                if (!egyezik)
-                    bench::elteres("sheet " + a.sheetName(l) + " row " + std::to_string(s + 1) +
-                                   " column " + oszlopNev(o) + ": " + cellaSzoveg(x) + " / " +
-                                   cellaSzoveg(y));
-            }
-        }
-    }
-}
-
 bench::Legjobb gyorsIdo, alapIdo;
 
 void BM_JogviszonyokLapok_5000_Goal20xFasterPerEmployee(benchmark::State& st) {
@@ -212,7 +181,7 @@ BENCHMARK(BM_JogviszonyokXLSX_5000_WithSaving)->Unit(benchmark::kMillisecond)->I
 void egyezes(int n, Workbook& lassu) {
     Workbook a;
     gyors(a);
-    egyezoFuzetek(a, lassu, n * 5);
+    bench::egyezoFuzetek(a, lassu, n * 5);
 }
 
 void BM_RekordonkentBaseline_1000(benchmark::State& st) {
