@@ -1,5 +1,10 @@
 #include "core/files/Nyitas.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -65,6 +70,44 @@ void letezoNyitas(RecordFile& f) {
         if (r == IOEredmeny::Rendben) return megnyitva(f);
         if (r == IOEredmeny::Foglalt || i >= nyitasKiserletek) throw IOError(r, f.path());
         szunet();
+    }
+}
+
+std::vector<char> csakOlvasottBajtok(const std::string& utvonal, std::size_t meret) {
+    const auto hatarido = nyitasHatarido();
+    for (int i = 1;; ++i) {
+        const std::string p = findPath(utvonal);
+        const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            const int err = errno;
+            if (err == ENOENT || err == ENOTDIR) return {};
+            if (i >= nyitasKiserletek) throw IOError(ioResultFromErrno(err), utvonal);
+            szunet();
+            continue;
+        }
+        struct stat st {};
+        IOEredmeny hiba = IOEredmeny::Rendben;
+        std::vector<char> bajtok;
+        if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+            hiba = IOEredmeny::Megtagadva;
+        } else if (!lockWholeUntil(fd, LockKind::Shared, hatarido)) {
+            hiba = errno == EWOULDBLOCK ? IOEredmeny::Foglalt : ioResultFromErrno(errno);
+        } else if (::fstat(fd, &st) == 0) {
+            const std::size_t hossz = static_cast<std::size_t>(st.st_size) / meret * meret;
+            bajtok.resize(hossz);
+            std::size_t olvasott = 0;
+            while (olvasott < hossz) {
+                const ssize_t n = ::pread(fd, bajtok.data() + olvasott, hossz - olvasott,
+                                          static_cast<off_t>(olvasott));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                olvasott += static_cast<std::size_t>(n);
+            }
+            bajtok.resize(olvasott / meret * meret);
+        }
+        ::close(fd);
+        if (hiba != IOEredmeny::Rendben) throw IOError(hiba, utvonal);
+        return bajtok;
     }
 }
 

@@ -9,8 +9,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/files/RecordFile.h"
@@ -55,5 +57,19 @@ std::vector<T> protokollRekordok(const std::string& utvonal, IOEredmeny& result)
 // Opens a file that must exist (nothing is created), retried like the
 // protocol; the I/O error of the last attempt when every attempt failed.
 void letezoNyitas(RecordFile& f);
+
+// The whole records of a file that is only read (another company's folder, a
+// read-only copy): opened for reading, nothing created or written; no bytes
+// when the file is missing. Its shared lock is waited for as an open waits;
+// another failure is retried like the protocol, then raised as the I/O error.
+std::vector<char> csakOlvasottBajtok(const std::string& utvonal, std::size_t meret);
+template <class T>
+std::vector<T> csakOlvasottRekordok(const std::string& utvonal) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::vector<char> b = csakOlvasottBajtok(utvonal, sizeof(T));
+    std::vector<T> out(b.size() / sizeof(T));
+    if (!out.empty()) std::memcpy(out.data(), b.data(), out.size() * sizeof(T));
+    return out;
+}
 
 }  // namespace lbx

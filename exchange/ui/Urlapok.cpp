@@ -6,6 +6,7 @@
 #include "exchange/XLSexportErtekek.h"
 #include "exchange/aev/AEVexport.h"
 #include "exchange/tanari/TanariXLSX.h"
+#include "exchange/ui/ImportUrlapok.h"
 #include "exchange/ui/XLSexportForm.h"
 #include "exchange/ui/XLStablak.h"
 #include "exchange/ui/adatexport/AdatExportForm.h"
@@ -50,6 +51,7 @@ void exchangeUrlapokRegisztralasa(QWidget* szulo) {
     xlsTablakRegisztralasa(szulo);
     xlsExportUrlapRegisztralasa(szulo);
     adatExportUrlapokRegisztralasa(szulo);
+    importUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx

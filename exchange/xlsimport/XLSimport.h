@@ -1,0 +1,42 @@
+// Employees read from the first sheet of a workbook: the sheet goes through
+// the work file munka.txt of the program folder (core/excel/Excel.h), each
+// of its lines becomes one employee record of the open year, by the column
+// table below. Only the employee record is made.
+//
+// New employees are numbered as the employee sheet numbers them
+// (masterdata/employees/DolgozoSorszam.h): past the previous and the open
+// year and the obligations, the counter of SSZCONF.DTA stepped each time.
+#pragma once
+
+#include <string>
+
+namespace lbx::xlsimport {
+
+inline constexpr const char* NINCS_FORRASFAJL = "Nem találom a forrásfájlt!";
+inline constexpr const char* ALAP_FAJLNEV = "dolgozok.xlsx";
+// The columns the work file carries (A to AA).
+inline constexpr int XLS_OSZLOPOK = 27;
+
+// The workbook proposed: the company folder's dolgozok.xlsx.
+std::string alapForras();
+// The open dialog in the company folder; the chosen file, else `eforras`.
+std::string forrasTallozas(const std::string& eforras);
+
+// The work file munka.txt of the program folder.
+std::string munkaFajl();
+
+// "Importálás": the workbook must exist; its sheet into munka.txt, that file
+// opened with the bounded attempts of the open-or-create protocol (then the
+// I/O error), then Konvert. The number of employees added, -1 when the
+// workbook is missing.
+int ImportFuttatas(const std::string& eforras);
+
+// One line of the work file (UTF-8) into DRrek: DRnullazas's defaults, the
+// columns, "HU", the three addresses equal (the number is not set).
+void sorRekordba(const std::string& sor);
+
+// Converts the lines of munka.txt into employees and shows the closing
+// message; the number of employees added.
+int Konvert();
+
+}  // namespace lbx::xlsimport
