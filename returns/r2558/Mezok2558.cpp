@@ -15,7 +15,7 @@ namespace lbx {
 
 namespace {
 
-std::string kozterulet(Integer i) {
+std::string kozterulet2558(Integer i) {
     if (i < 0 || i >= static_cast<Integer>(KOZTERULET_JELLEGEK.size())) return {};
     return allando(KOZTERULET_JELLEGEK[static_cast<std::size_t>(i)]);
 }
@@ -47,7 +47,7 @@ const std::array<FixMezo2558, 26> FIX_FUTAM_2558 = {{
     {23303, false, [](const DRtype&, const ABEVCONFtype& a) { return szoveg(a.all_irsz); }},
     {23304, false, [](const DRtype&, const ABEVCONFtype& a) { return szoveg(a.all_varos); }},
     {23305, false, [](const DRtype&, const ABEVCONFtype& a) { return szoveg(a.all_utca); }},
-    {23306, false, [](const DRtype&, const ABEVCONFtype& a) { return kozterulet(a.all_jell); }},
+    {23306, false, [](const DRtype&, const ABEVCONFtype& a) { return kozterulet2558(a.all_jell); }},
     {23307, false, [](const DRtype&, const ABEVCONFtype& a) { return szoveg(a.all_hazsz); }},
     {23308, false, [](const DRtype&, const ABEVCONFtype& a) { return szoveg(a.all_epul); }},
     {23309, false, [](const DRtype&, const ABEVCONFtype& a) { return szoveg(a.all_lh); }},
