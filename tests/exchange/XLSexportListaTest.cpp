@@ -14,6 +14,7 @@
 #include "core/records/Config.h"
 #include "exchange/form/XLSexportLista.h"
 #include "platform/InstallSettings.h"
+#include "platform/Paths.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/support/TestKornyezet.h"
 
