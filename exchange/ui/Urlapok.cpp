@@ -10,6 +10,8 @@
 #include "exchange/ui/XLSexportForm.h"
 #include "exchange/ui/XLStablak.h"
 #include "exchange/ui/adatexport/AdatExportForm.h"
+#include "exchange/ugyfel/UgyfelTabla.h"
+#include "exchange/ugyfel/UgyfelTorzsadat.h"
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/registry/szerzodes/AEVexportXLSX.h"
@@ -36,6 +38,8 @@ void xlsExportUrlapRegisztralasa(QWidget* szulo) {
     });
     xlsLepes("Atalanyadozo", Atalanyadozo);
     xlsLepes("TanariXLSXbe", TanariXLSXbe);
+    xlsLepes("UgyfelTorzsadatXLSX", UgyfelTorzsadatXLSX);
+    xlsLepes("UgyfelTablaXLSX", UgyfelTablaXLSX);
     urlapNyitoRegisztralas<szerzodes::AEVexportXLSX>(
         [](const szerzodes::AEVexportXLSX::Be& be, bool mutat) {
             SzerzodesValasz<szerzodes::AEVexportXLSX> v;
