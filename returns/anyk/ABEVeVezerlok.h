@@ -39,6 +39,7 @@ struct ABEVeVezerlok {
     bool CB0EKHO = false;
     bool CBnemBiztTiltas = false;
     bool CBegyszTilt = false;
+    bool CBegyszLevonassal = false;
     bool CBjvOsszevon = false;
     bool CBEFOhibaEllenorzes = false;
     int szamlalo = 0;  // the file counter
