@@ -3,11 +3,11 @@
 // every file read once, the relationships, the last work data, the base
 // wages and the family allowances found through indexes) at least 20 times
 // faster than the record-at-a-time way on the same year: for every employee,
-// read one by one, the relationship file scanned from its first record, and
-// for every relationship of the year the work-data file scanned to its end,
-// the wage table and the leave and family file scanned from their first
-// record to the first match. Both ways give the same workbook cells (values,
-// formats, column widths; checked on a year of 200 before the timing and on
+// read one by one, the relationship file read record by record from its
+// first record, and for every relationship of the year the work-data file
+// scanned to its end, the wage table and the leave and family file scanned
+// from their first record to the first match (the look-up files mapped). Both ways give the same
+// workbook cells (values, formats, column widths; checked on a year of 200 before the timing and on
 // the timed year after it, the run stops otherwise). The whole export with
 // the saving of the workbook is timed as well.
 #include <benchmark/benchmark.h>
@@ -107,39 +107,45 @@ struct Ev {
 
 Ev& ev(int n) { return bench::evMeret<Ev>(n); }
 
-// The sheet as the record-at-a-time way makes it.
+// The sheet as the record-at-a-time way makes it: the employees and the
+// relationships read record by record, the look-ups scanning their mapped
+// files from the first record.
 int rekordonkent(Workbook& wb) {
     UtolsoJVfejlec(wb);
     RekordonkentFajl dolgozok(sizeof(DRtype), DOLGADATfile.path());
     RekordonkentFajl jogviszonyok(sizeof(JVtype), JOGVISZfile.path());
-    RekordonkentFajl munkaadatok(sizeof(JVMtype), JOGVMUNKfile.path());
-    RekordonkentFajl bertabla(sizeof(JRtype), pathJoin({adatEvKonyvtar(EvSzam), "BERTABLA.DTA"}));
-    RekordonkentFajl csaladok(sizeof(SZABtype), CSALSZABfile.path());
+    const NezetFajl munkaadatok(sizeof(JVMtype), JOGVMUNKfile.path());
+    const NezetFajl bertabla(sizeof(JRtype), pathJoin({adatEvKonyvtar(EvSzam), "BERTABLA.DTA"}));
+    const NezetFajl csaladok(sizeof(SZABtype), CSALSZABfile.path());
     int sor = 1;
     DRtype dr;
     JVtype jv;
-    JVMtype m, jvm;
-    JRtype jr;
-    SZABtype sz;
+    JVMtype jvm;
     for (std::int64_t d = 0; dolgozok.olvas(d, dr); ++d)
         for (std::int64_t j = 0; jogviszonyok.olvas(j, jv); ++j) {
             if (jv.ssz != dr.ssz || !UtolsoJVkell(jv)) continue;
             JVMnullazas(jvm);
-            for (std::int64_t k = 0; munkaadatok.olvas(k, m); ++k)
+            for (std::size_t k = 0; k < munkaadatok.count(); ++k) {
+                const JVMtype& m = munkaadatok.at<JVMtype>(k);
                 if (m.ssz == jv.ssz && m.jvssz == jv.jvssz) jvm = m;
+            }
             double alapber = 0;
-            for (std::int64_t b = 0; bertabla.olvas(b, jr); ++b)
+            for (std::size_t b = 0; b < bertabla.count(); ++b) {
+                const JRtype& jr = bertabla.at<JRtype>(b);
                 if (jr.ssz == jvm.ssz && jr.jvssz == jvm.jvssz && jr.JVMssz == jvm.JVMssz &&
                     AlapberJogcim(jr)) {
                     alapber = jr.erteke;
                     break;
                 }
+            }
             double csaladi = 0;
-            for (std::int64_t c = 0; csaladok.olvas(c, sz); ++c)
+            for (std::size_t c = 0; c < csaladok.count(); ++c) {
+                const SZABtype& sz = csaladok.at<SZABtype>(c);
                 if (sz.ssz == dr.ssz) {
                     for (const Double x : sz.mert) csaladi += x;
                     break;
                 }
+            }
             UtolsoJVsor(wb, sor++, dr, jv, jvm, alapber, csaladi);
         }
     UtolsoJVzaras(wb, sor - 1);
