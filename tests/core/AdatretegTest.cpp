@@ -179,6 +179,28 @@ TEST_F(Adatreteg, PartialTrailingRecordIsNotCounted) {
     EXPECT_THROW(f.read(&r), IOError);
 }
 
+TEST_F(Adatreteg, ReadOnlyReadCreatesNothingAndTakesWholeRecords) {
+    const std::string p = y("csak.dta");
+    EXPECT_TRUE(csakOlvasottRekordok<Rek>(p).empty());
+    EXPECT_FALSE(fileExists(p));
+    writeFile(p, std::string(13 * 2 + 5, 'a'));
+    EXPECT_EQ(csakOlvasottRekordok<Rek>(p).size(), 2u);
+    EXPECT_EQ(readFile(p).size(), 13u * 2 + 5);
+
+    nyitasKiserletek = 1;
+    nyitasSzunetMs = 0;
+    EXPECT_THROW(csakOlvasottRekordok<Rek>(szintKonyvtar(Szint::Y)), IOError);  // a folder
+    const int fd = ::open(p.c_str(), O_RDWR);
+    ASSERT_TRUE(lockWhole(fd, LockKind::Exclusive, true));
+    try {
+        csakOlvasottRekordok<Rek>(p);
+        ADD_FAILURE() << "no error";
+    } catch (const IOError& e) {
+        EXPECT_EQ(e.code(), lbx::IOEredmeny::Foglalt);
+    }
+    ::close(fd);
+}
+
 TEST_F(Adatreteg, RecordsReadWriteAppendTruncateAndReplace) {
     RecordFile f(sizeof(Rek));
     f.assign(y("Rek.dta"));
