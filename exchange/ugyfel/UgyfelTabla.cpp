@@ -18,7 +18,7 @@
 #include "exchange/XLSexportErtekek.h"
 #include "exchange/frame/XLSkeret.h"
 #include "exchange/frame/XLStoltes.h"
-#include "exchange/torzsadat/TorzsadatCellak.h"
+#include "exchange/ugyfel/UgyfelCellak.h"
 #include "platform/Paths.h"
 #include "platform/Workbook.h"
 
@@ -28,26 +28,22 @@ namespace ugyfeltabla {
 
 enum : int { A, B, C, D, E, F, G, H, I };
 
-struct Oszlop {
-    const char* fejlec;
-    double szelesseg;
-};
-constexpr std::array<Oszlop, 16> OSZLOPOK = {{{"Nyilv. sz.", 12},
-                                              {"Dolgozó neve", 30},
-                                              {"Adóazonosító", 15},
-                                              {"Belépés", 12},
-                                              {"Kilépés", 12},
-                                              {"Munkahely neve", 30},
-                                              {"Kivett szab.", 10},
-                                              {"Betegszab", 10},
-                                              {"Alapbér", 12},
-                                              {"Egyéb járandóság", 12},
-                                              {"SZJA", 12},
-                                              {"TB járulék", 12},
-                                              {"Letiltás", 12},
-                                              {"Egyéb levonás", 12},
-                                              {"Nettó", 12},
-                                              {"Tényleges szocadó", 12}}};
+constexpr std::array<UgyfelOszlop, 16> OSZLOPOK = {{{"Nyilv. sz.", 12},
+                                                    {"Dolgozó neve", 30},
+                                                    {"Adóazonosító", 15},
+                                                    {"Belépés", 12},
+                                                    {"Kilépés", 12},
+                                                    {"Munkahely neve", 30},
+                                                    {"Kivett szab.", 10},
+                                                    {"Betegszab", 10},
+                                                    {"Alapbér", 12},
+                                                    {"Egyéb járandóság", 12},
+                                                    {"SZJA", 12},
+                                                    {"TB járulék", 12},
+                                                    {"Letiltás", 12},
+                                                    {"Egyéb levonás", 12},
+                                                    {"Nettó", 12},
+                                                    {"Tényleges szocadó", 12}}};
 constexpr int UT_UTOLSO = static_cast<int>(OSZLOPOK.size()) - 1;
 
 struct Kulcs4 {
@@ -79,10 +75,6 @@ struct Alapber {
 template <class T>
 std::vector<T> haviMasolat(const char* tove, int m) {
     return protokollRekordok<T>(haviFajl(masolatEvKonyvtar(EvSzam), tove, m), IOHiba);
-}
-
-void szovegCella(Workbook& wb, int sor, int oszlop, const std::string& s) {
-    if (!s.empty()) wb.setText(sor, oszlop, s);
 }
 
 }  // namespace ugyfeltabla
@@ -251,22 +243,18 @@ void UgyfelTablaLapok(Workbook& wb, const std::vector<XLSXMtype>& rekordok) {
     for (int k = 1; k <= 13; ++k) {
         if (k > 1) wb.addSheet();
         wb.setSheetName(k < 13 ? Levag(EkezetTelenites(HonapNev(k))) : std::string("Összesen"));
-        for (int o = 0; o <= UT_UTOLSO; ++o) {
-            wb.setText(0, o, OSZLOPOK[static_cast<std::size_t>(o)].fejlec);
-            wb.setColumnWidth(o, o, OSZLOPOK[static_cast<std::size_t>(o)].szelesseg);
-        }
-        wb.setBold(0, 0, 0, UT_UTOLSO);
+        ugyfelFejlec(wb, OSZLOPOK);
         csik(k, 13);
         const int e = k - 1;
         for (std::size_t i = 0; i < rekordok.size(); ++i) {
             const XLSXMtype& r = rekordok[i];
             const int sor = static_cast<int>(i) + 1;
             wb.setNumber(sor, A, r.ssz);
-            szovegCella(wb, sor, B, r.nev.get());
+            ugyfelSzoveg(wb, sor, B, r.nev.get());
             wb.setTyped(sor, C, "'" + r.adoszam.get());
-            szovegCella(wb, sor, D, r.belep.get());
-            if (r.kilep.raw() != URES_DATUM) szovegCella(wb, sor, E, r.kilep.get());
-            szovegCella(wb, sor, F, r.munkahely.get());
+            ugyfelSzoveg(wb, sor, D, r.belep.get());
+            if (r.kilep.raw() != URES_DATUM) ugyfelSzoveg(wb, sor, E, r.kilep.get());
+            ugyfelSzoveg(wb, sor, F, r.munkahely.get());
             wb.setNumber(sor, G, r.szabNap[e]);
             wb.setNumber(sor, H, r.betegNap[e]);
             for (int p = 0; p < 8; ++p) wb.setNumber(sor, I + p, r.penz[p][e]);

@@ -15,6 +15,7 @@
 #include "exchange/frame/XLSkeret.h"
 #include "exchange/frame/XLStoltes.h"
 #include "exchange/torzsadat/TorzsadatCellak.h"
+#include "exchange/ugyfel/UgyfelCellak.h"
 #include "masterdata/relations/Szabadsag.h"
 #include "platform/Paths.h"
 #include "platform/Workbook.h"
@@ -25,24 +26,20 @@ namespace ugyfeltorzsadat {
 
 enum : int { A, B, C, D, E, F, G, H, I, J, K, L, M, N };
 
-struct Oszlop {
-    const char* fejlec;
-    double szelesseg;
-};
-constexpr std::array<Oszlop, 14> OSZLOPOK = {{{"Nyilv. sz.", 12},
-                                              {"Dolgozó neve", 30},
-                                              {"Szül. dátum", 15},
-                                              {"Adóazonosító", 15},
-                                              {"TAJ szám", 15},
-                                              {"Belépés", 12},
-                                              {"Kilépés", 12},
-                                              {"Munkahely neve", 30},
-                                              {"Költséghely", 15},
-                                              {"Munkakör", 20},
-                                              {"Alapbér", 14},
-                                              {"Heti óra", 12},
-                                              {"Bérelszámolás módja", 30},
-                                              {"Szabadság össz.", 15}}};
+constexpr std::array<UgyfelOszlop, 14> OSZLOPOK = {{{"Nyilv. sz.", 12},
+                                                    {"Dolgozó neve", 30},
+                                                    {"Szül. dátum", 15},
+                                                    {"Adóazonosító", 15},
+                                                    {"TAJ szám", 15},
+                                                    {"Belépés", 12},
+                                                    {"Kilépés", 12},
+                                                    {"Munkahely neve", 30},
+                                                    {"Költséghely", 15},
+                                                    {"Munkakör", 20},
+                                                    {"Alapbér", 14},
+                                                    {"Heti óra", 12},
+                                                    {"Bérelszámolás módja", 30},
+                                                    {"Szabadság össz.", 15}}};
 
 constexpr std::array<const char*, 5> BERMODOK = {"Havi díjas", "Óradíjas", "Teljesítmény bér",
                                                  "Munkaidő keret", "Óra+teljesítmény bér"};
@@ -61,10 +58,6 @@ bool alapberSor(const JRtype& jr) {
 }
 
 std::uint64_t jvKulcs(const JVMtype& m) { return XLSkulcs(m.ssz, m.jvssz); }
-
-void szovegCella(Workbook& wb, int sor, int oszlop, const std::string& s) {
-    if (!s.empty()) wb.setText(sor, oszlop, s);
-}
 
 }  // namespace ugyfeltorzsadat
 
@@ -91,11 +84,7 @@ int UgyfelSzabadsag(const SZABtype& sz, const JVtype& jv) {
 
 void UgyfelTorzsadatLap(Workbook& wb, const UgyfelTorzsadatForras& f) {
     using namespace ugyfeltorzsadat;
-    for (int o = A; o <= N; ++o) {
-        wb.setText(0, o, OSZLOPOK[static_cast<std::size_t>(o)].fejlec);
-        wb.setColumnWidth(o, o, OSZLOPOK[static_cast<std::size_t>(o)].szelesseg);
-    }
-    wb.setBold(0, A, 0, N);
+    ugyfelFejlec(wb, OSZLOPOK);
 
     // The relationships and the work data of an employee in file order, the
     // first wage-table row of every work data and the first leave record of
@@ -126,15 +115,15 @@ void UgyfelTorzsadatLap(Workbook& wb, const UgyfelTorzsadatForras& f) {
             auto mi = utolsoMunkaadat.find(XLSkulcs(jv->ssz, jv->jvssz));
             const JVMtype& jvm = mi == utolsoMunkaadat.end() ? nincsMunkaadat : *mi->second;
             wb.setNumber(sor, A, jv->ssz);
-            szovegCella(wb, sor, B, nev);
-            szovegCella(wb, sor, C, dr.szulido.get());
+            ugyfelSzoveg(wb, sor, B, nev);
+            ugyfelSzoveg(wb, sor, C, dr.szulido.get());
             wb.setTyped(sor, D, "'" + dr.adoazon.get());
             wb.setTyped(sor, E, "'" + dr.tajszam.get());
             datumCella(wb, sor, F, jv->belep);
             datumCella(wb, sor, G, jv->kilep);
-            szovegCella(wb, sor, H, jvm.mhnev.get());
-            szovegCella(wb, sor, I, jvm.ktsghely.get());
-            szovegCella(wb, sor, J, jvm.MKor.get());
+            ugyfelSzoveg(wb, sor, H, jvm.mhnev.get());
+            ugyfelSzoveg(wb, sor, I, jvm.ktsghely.get());
+            ugyfelSzoveg(wb, sor, J, jvm.MKor.get());
             double alapber = 0;
             if (auto ai = alapberek.find(XLSkulcs(jvm.ssz, jvm.jvssz)); ai != alapberek.end())
                 for (const JRtype* jr : ai->second)
@@ -147,7 +136,7 @@ void UgyfelTorzsadatLap(Workbook& wb, const UgyfelTorzsadatForras& f) {
             } else {
                 wb.setNumber(sor, K, alapber);
                 wb.setNumber(sor, L, jvm.Hora);
-                szovegCella(wb, sor, M, UgyfelBermod(jvm.bermod));
+                ugyfelSzoveg(wb, sor, M, UgyfelBermod(jvm.bermod));
                 auto si = szabadsagok.find(dr.ssz);
                 wb.setNumber(
                     sor, N,
