@@ -14,21 +14,21 @@
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "returns/abeve/JVlista.h"
 #include "returns/abeve/T1041.h"
 #include "returns/anyk/ImportFajl.h"
 #include "returns/anyk/Masolatok.h"
-#include "returns/m2508/Export2508.h"
 #include "returns/taxpayer/ABEVtorzs.h"
 
 namespace lbx::abeve {
 
 namespace {
 
-std::string evResz() { return EvSzam.substr(2, 2); }
+std::string t1011Ev() { return EvSzam.substr(2, 2); }
 
 bool uresSzoveg(const std::string& s) { return levagBajtok(s).empty(); }
 
-bool uresDatumSzoveg(const std::string& d) { return uresSzoveg(d) || uresDatum(d); }
+bool t1011UresDatum(const std::string& d) { return uresSzoveg(d) || uresDatum(d); }
 
 std::string ketNev(const std::string& vez, const std::string& ker) {
     return levagBajtok(vez) + " " + levagBajtok(ker);
@@ -39,7 +39,7 @@ struct Bejelentes {
     std::string kezd, vege, kelt, helyseg;
 };
 
-void dolgozoSorok(const DRtype& dr, const Bejelentes& b, MezoSorok& s) {
+void t1011Sorok(const DRtype& dr, const Bejelentes& b, MezoSorok& s) {
     const bool azon = !uresSzoveg(dr.adoazon.raw());
     if (azon) s.mezo(139, szoveg(dr.adoazon));
     s.mezo(491, azon ? "1" : "2");
@@ -83,7 +83,7 @@ void dolgozoSorok(const DRtype& dr, const Bejelentes& b, MezoSorok& s) {
     s.mezo(23531, szoveg(dr.lev_ajto));
     s.mezo(680, JEL_X);
     s.mezo(533, std::to_string(b.k));
-    if (!uresDatumSzoveg(b.kelt)) s.mezo(55, datumErtek(b.kelt));
+    if (!t1011UresDatum(b.kelt)) s.mezo(55, datumErtek(b.kelt));
     if (!b.helyseg.empty()) s.mezo(54, fromUtf8(b.helyseg));
     s.mezo(664, fromUtf8(DolgozoNeve(dr)));
     if (b.k == 1) s.mezo(666, datumErtek(b.kezd));
@@ -93,14 +93,14 @@ void dolgozoSorok(const DRtype& dr, const Bejelentes& b, MezoSorok& s) {
         s.mezo(23548, levag(a.cegnev));
         if (vanAdoszam(a.adoszam.raw())) s.mezo(23549, adoszamErtek(a.adoszam));
         if (!uresSzoveg(a.adoazon.raw())) s.mezo(23550, szoveg(a.adoazon));
-        if (!uresDatumSzoveg(b.kezd)) s.mezo(23552, datumErtek(b.kezd));
-        if (!uresDatumSzoveg(b.vege)) s.mezo(23555, datumErtek(b.vege));
+        if (!t1011UresDatum(b.kezd)) s.mezo(23552, datumErtek(b.kezd));
+        if (!t1011UresDatum(b.vege)) s.mezo(23555, datumErtek(b.vege));
     }
 }
 
 // Writes a list file of the export folder; false, with the Lista1 line of a
 // file that cannot be made, when it cannot.
-bool listaIras(ABEVeVezerlok& v, const std::string& utvonal, const std::string& bajtok) {
+bool t1011ListaIras(ABEVeVezerlok& v, const std::string& utvonal, const std::string& bajtok) {
     try {
         szovegFajlIras(utvonal, bajtok);
         return true;
@@ -110,33 +110,28 @@ bool listaIras(ABEVeVezerlok& v, const std::string& utvonal, const std::string& 
     }
 }
 
-int szazalek(std::size_t i, std::size_t n) {
+int t1011Szazalek(std::size_t i, std::size_t n) {
     return n == 0 ? 0 : static_cast<int>(parosKerekites(100.0 * static_cast<double>(i) / n));
 }
 
 }  // namespace
 
 std::string T1011Unev(int szamlalo) {
-    return "I" + evResz() + "T1011U" + szamlaloResz(szamlalo) + ".IMP";
+    return "I" + t1011Ev() + "T1011U" + szamlaloResz(szamlalo) + ".IMP";
 }
 
 void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::string& vege,
                  const std::string& kelt, const std::string& helyseg) {
     const Bejelentes b{k, kezd, vege, kelt, helyseg};
-    const std::string azon = evResz() + "T1011U";
+    const std::string azon = t1011Ev() + "T1011U";
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
     const std::string lista = v.Eutvonal + T1011U_LISTA;
     std::vector<std::string> hianyzok;
-    if (!listaIras(v, lista, "")) hianyzok.push_back(T1011U_LISTA);
-    const std::vector<JVtype> jogviszonyM =
-        protokollRekordok<JVtype>(masolatEvUtvonal("JOGVISZM.DTA"), IOHiba);
+    if (!t1011ListaIras(v, lista, "")) hianyzok.push_back(T1011U_LISTA);
+    const std::vector<JVlistaTetel> tetelek = kijeloltTetelek(v, JOGVISZMbetoltes());
     const std::vector<DRtype> dolgozok =
         protokollRekordok<DRtype>(masolatEvUtvonal("DOLGADAT.DTA"), IOHiba);
-    std::vector<Integer> sorDolgozo;
-    sorDolgozo.reserve(v.JVlista.size());
-    for (const JVlistaSor& l : v.JVlista)
-        sorDolgozo.push_back(listaSorDolgozo(l.szoveg, jogviszonyM));
 
     const std::string mlista = pathJoin({ProgramKonyvtar, "MLISTA.TXT"});
     const std::string munka = pathJoin({ProgramKonyvtar, "E" + azon + ".TXT"});
@@ -144,16 +139,16 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
     ui().progressStart("ABEV JAVA export átadás", 100);
     for (std::size_t i = 0; i < dolgozok.size(); ++i) {
         const DRtype& dr = dolgozok[i];
-        ui().progressStep(szazalek(i + 1, dolgozok.size()));
+        ui().progressStep(t1011Szazalek(i + 1, dolgozok.size()));
         MezoSorok s;
-        for (std::size_t l = 0; l < v.JVlista.size(); ++l) {
-            if (!v.JVlista[l].kijelolt || sorDolgozo[l] != dr.ssz) continue;
+        for (const JVlistaTetel& t : tetelek) {
+            if (t.ssz != dr.ssz || !v.JVlista[static_cast<std::size_t>(t.sor)].kijelolt) continue;
             if (s.ures()) {
-                v.JVlistaAktualis = static_cast<int>(l);
-                dolgozoSorok(dr, b, s);
+                v.JVlistaAktualis = t.sor;
+                t1011Sorok(dr, b, s);
                 v.Lista1.push_back("21T1011U " + dr.adoazon.get() + " " + DolgozoNeve(dr));
             }
-            v.JVlista[l].kijelolt = false;
+            v.JVlista[static_cast<std::size_t>(t.sor)].kijelolt = false;
         }
         if (s.ures()) continue;
         ++v.szamlalo;
@@ -172,7 +167,8 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
             hianyzok.push_back(nev);
         }
     }
-    if (!listaIras(v, lista, listaSorok) && (hianyzok.empty() || hianyzok.front() != T1011U_LISTA))
+    if (!t1011ListaIras(v, lista, listaSorok) &&
+        (hianyzok.empty() || hianyzok.front() != T1011U_LISTA))
         hianyzok.push_back(T1011U_LISTA);
     ui().progressStep(0);
     ui().progressFinish();

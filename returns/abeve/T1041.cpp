@@ -1,6 +1,8 @@
 // The 25T1041 sheet and the shared pieces of the registration sheets.
 #include "returns/abeve/T1041.h"
 
+#include "returns/abeve/JVlista.h"
+
 #include <set>
 #include <utility>
 
@@ -26,11 +28,9 @@ namespace lbx::abeve {
 
 namespace {
 
-const std::string SORVEG = "\r\n";
+std::string bejelentoMunkaFajl(const std::string& nev) { return pathJoin({ProgramKonyvtar, nev}); }
 
-std::string programFajl(const std::string& nev) { return pathJoin({ProgramKonyvtar, nev}); }
-
-bool ures(const std::string& s) { return levagBajtok(s).empty(); }
+bool uresBajtok(const std::string& s) { return levagBajtok(s).empty(); }
 
 // The field ids of the other employers: row r (0-3) serves the r-th employer
 // of a sheet index, column c its value c.
@@ -45,10 +45,10 @@ constexpr int MASIK_MEZOK[4][16] = {
      3525},
 };
 
-void munkaltatoBlokk(const ABEVeVezerlok& v, MezoSorok& s) {
+void munkaltatoBlokk1041(const ABEVeVezerlok& v, MezoSorok& s) {
     const ABEVCONFtype& a = ABEVCONFrek;
     if (vanAdoszam(a.adoszam.raw())) s.mezo(3066, adoszamErtek(a.adoszam));
-    if (!ures(a.adoazon.raw())) s.mezo(1901, szoveg(a.adoazon));
+    if (!uresBajtok(a.adoazon.raw())) s.mezo(1901, szoveg(a.adoazon));
     s.mezo(3434, "1");
     const std::string ceg = levag(a.cegnev);
     const std::string vez = levagBajtok(a.vez_nev1.raw()), ker = levagBajtok(a.ker_nev1.raw());
@@ -131,7 +131,7 @@ void kezdesMezok(const JVtype& jv, const JVMtype& jvm, int p, MezoSorok& s) {
 
 void masikMunkaltato(const TFtype& t, int sor, int index, MezoSorok& s) {
     const int* id = MASIK_MEZOK[sor];
-    if (ures(t.adoazon.raw()))
+    if (uresBajtok(t.adoazon.raw()))
         s.mezo(id[0], index, fromUtf8(BalLevagJobbraTolt(t.adoszam.get(), 13)));
     else
         s.mezo(id[1], index, fromUtf8(BalLevagJobbraTolt(t.adoazon.get(), 13)));
@@ -147,7 +147,7 @@ void masikMunkaltato(const TFtype& t, int sor, int index, MezoSorok& s) {
     s.mezo(id[11], index, szoveg(t.em));
     s.mezo(id[12], index, szoveg(t.ajto));
     s.mezo(id[14], index, datumErtek(t.Kezd));
-    const bool nyitott = uresDatum(t.Vege.raw()) || ures(t.Vege.raw());
+    const bool nyitott = uresDatum(t.Vege.raw()) || uresBajtok(t.Vege.raw());
     s.mezo(id[13], index, nyitott ? "U" : "V");
     if (!nyitott) s.mezo(id[15], index, datumErtek(t.Vege));
 }
@@ -193,7 +193,7 @@ std::string masodikUtonev(const std::string& utonev) {
     return b == std::string::npos ? std::string() : levagBajtok(utonev.substr(b + 1));
 }
 
-bool vanMasodikUtonev(const std::string& utonev) { return !ures(masodikUtonev(utonev)); }
+bool vanMasodikUtonev(const std::string& utonev) { return !uresBajtok(masodikUtonev(utonev)); }
 
 std::string hetiOraErtek(double ora) {
     return NullaTolt(std::to_string(static_cast<long long>(parosKerekites(ora))), 2);
@@ -203,7 +203,7 @@ bool allampolgarsag(const DRtype& dr, std::string& kod, std::string& nev) {
     kod.clear();
     nev.clear();
     const std::string a = dr.allamp.raw();
-    if (ures(a)) return true;
+    if (uresBajtok(a)) return true;
     const std::string eleje = a.substr(0, 2);
     for (const char* tetel : ORSZAG_LISTA) {
         const std::string t = tetel;
@@ -221,17 +221,6 @@ void allampolgarsagUzenet(const DRtype& dr) {
 }
 
 // --- The checked lines ------------------------------------------------------------
-
-const JVtype* sorJogviszony(const JVlistaSor& sor, const std::vector<JVtype>& jogviszonyM) {
-    int rek = -1;
-    try {
-        rek = ListaAzonosito(sor.szoveg);
-    } catch (const ConversionError&) {
-        return nullptr;
-    }
-    if (rek < 0 || static_cast<std::size_t>(rek) >= jogviszonyM.size()) return nullptr;
-    return &jogviszonyM[static_cast<std::size_t>(rek)];
-}
 
 const DRtype* dolgozoKeres(const std::vector<DRtype>& dolgozok, Integer ssz) {
     for (const DRtype& d : dolgozok)
@@ -259,10 +248,10 @@ ImportFejlec bejelentoFejlec(AnykNyomtatvany ny, const std::string& azon, const 
 
 void bejelentoLezaras(ABEVeVezerlok& v, const ImportFejlec& fejlec, const MezoSorok& sorok,
                       const std::string& nevlista) {
-    szovegFajlIras(programFajl("MLISTA.TXT"), sorok.bajtok());
-    szovegFajlIras(programFajl("nevlista.txt"), nevlista);
+    szovegFajlIras(bejelentoMunkaFajl("MLISTA.TXT"), sorok.bajtok());
+    szovegFajlIras(bejelentoMunkaFajl("nevlista.txt"), nevlista);
     v.Lista1.push_back("Export fájl összeállítás");
-    const std::string munka = programFajl("EXPORT.TXT");
+    const std::string munka = bejelentoMunkaFajl("EXPORT.TXT");
     szovegFajlIras(munka, importFajlBajtok(fejlec, sorok));
     const std::string nev = "IMPORT.IMP";
     if (KiirasCelhelyre(v, munka, v.Eutvonal + nev, nev))
@@ -276,21 +265,17 @@ void bejelentoLezaras(ABEVeVezerlok& v, const ImportFejlec& fejlec, const MezoSo
 void Lap25T1041(ABEVeVezerlok& v) {
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
-    const std::vector<JVtype> jogviszonyM =
-        protokollRekordok<JVtype>(masolatEvUtvonal("JOGVISZM.DTA"), IOHiba);
+    const std::vector<JVlistaTetel> tetelek = kijeloltTetelek(v, JOGVISZMbetoltes());
     const std::vector<DRtype> dolgozok =
         protokollRekordok<DRtype>(masolatEvUtvonal("DOLGADAT.DTA"), IOHiba);
 
     // The checked lines with their relationship and employee, in list order.
     std::vector<std::pair<const JVtype*, const DRtype*>> lapok;
     std::set<std::pair<Integer, Integer>> tobbesek;
-    for (const JVlistaSor& l : v.JVlista) {
-        if (!l.kijelolt) continue;
-        const JVtype* jv = sorJogviszony(l, jogviszonyM);
-        if (!jv) continue;
-        const DRtype* dr = dolgozoKeres(dolgozok, jv->ssz);
-        lapok.emplace_back(jv, dr);
-        if (dr && jv->tobbesJV == 1) tobbesek.insert({jv->ssz, jv->jvssz});
+    for (const JVlistaTetel& t : tetelek) {
+        const DRtype* dr = dolgozoKeres(dolgozok, t.ssz);
+        lapok.emplace_back(&t.jv, dr);
+        if (dr && t.jv.tobbesJV == 1) tobbesek.insert({t.ssz, t.jvssz});
     }
     if (tobbesek.size() > 1) {
         ui().message(TOBBES_TOBB);
@@ -301,7 +286,7 @@ void Lap25T1041(ABEVeVezerlok& v) {
         protokollRekordok<TFtype>(adatEvUtvonal("TOBBESFOGL_DOLG.DTA"), IOHiba);
 
     MezoSorok s;
-    munkaltatoBlokk(v, s);
+    munkaltatoBlokk1041(v, s);
     std::string nevlista;
     int p = 0;
     for (const auto& [jv, dr] : lapok) {
@@ -316,7 +301,7 @@ void Lap25T1041(ABEVeVezerlok& v) {
         const std::string azon = szoveg(dr->adoazon);
         nevlista +=
             allando(ujBejelentes(*jv) ? "Új bejelentés 25T1041 " : "Változás bej. 25T1041 ") +
-            azon + " " + fromUtf8(nev) + SORVEG;
+            azon + " " + fromUtf8(nev) + "\r\n";
         szemelyMezok(*dr, p, s);
         kezdesMezok(*jv, jvm, p, s);
         if (jv->tobbesJV == 1) {

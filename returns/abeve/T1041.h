@@ -60,9 +60,6 @@ void allampolgarsagUzenet(const DRtype& dr);
 
 // --- The checked lines ----------------------------------------------------------
 
-// The relationship of a list line: its record in the list's JOGVISZM.DTA;
-// nullptr when the line names none.
-const JVtype* sorJogviszony(const JVlistaSor& sor, const std::vector<JVtype>& jogviszonyM);
 // The first employee record of the number; nullptr when there is none.
 const DRtype* dolgozoKeres(const std::vector<DRtype>& dolgozok, Integer ssz);
 // The Lista1 line of a checked line whose employee is missing (no page).

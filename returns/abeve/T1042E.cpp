@@ -11,6 +11,7 @@
 #include "core/records/Berrekordok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
+#include "returns/abeve/JVlista.h"
 #include "returns/abeve/T1041.h"
 #include "returns/anyk/ImportFajl.h"
 #include "returns/anyk/Masolatok.h"
@@ -20,9 +21,7 @@ namespace lbx::abeve {
 
 namespace {
 
-int napSzam(const std::string& datum) { return datum.size() >= 10 ? szamResz(datum, 8, 2) : 0; }
-
-void munkaltatoBlokk(MezoSorok& s) {
+void munkaltatoBlokk1042(MezoSorok& s) {
     const ABEVCONFtype& a = ABEVCONFrek;
     if (vanAdoszam(a.adoszam.raw())) s.mezo(3497, adoszamErtek(a.adoszam));
     if (!levag(a.adoazon).empty()) s.mezo(3495, szoveg(a.adoazon));
@@ -41,9 +40,8 @@ void Lap25T1042E(ABEVeVezerlok& v) {
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
     MezoSorok s;
-    munkaltatoBlokk(s);
-    const std::vector<JVtype> jogviszonyM =
-        protokollRekordok<JVtype>(masolatEvUtvonal("JOGVISZM.DTA"), IOHiba);
+    munkaltatoBlokk1042(s);
+    const std::vector<JVlistaTetel> tetelek = kijeloltTetelek(v, JOGVISZMbetoltes());
     const std::vector<DRtype> dolgozok =
         protokollRekordok<DRtype>(masolatEvUtvonal("DOLGADAT.DTA"), IOHiba);
     const std::vector<BJtype> eredmenyek =
@@ -51,10 +49,8 @@ void Lap25T1042E(ABEVeVezerlok& v) {
 
     std::string nevlista;
     int p = 0;
-    for (const JVlistaSor& l : v.JVlista) {
-        if (!l.kijelolt) continue;
-        const JVtype* jv = sorJogviszony(l, jogviszonyM);
-        if (!jv) continue;
+    for (const JVlistaTetel& t : tetelek) {
+        const JVtype* jv = &t.jv;
         const DRtype* dr = dolgozoKeres(dolgozok, jv->ssz);
         if (!dr) {
             v.Lista1.push_back(kihagyottSor("25T1042E", jv->ssz));
@@ -75,7 +71,7 @@ void Lap25T1042E(ABEVeVezerlok& v) {
         s.mezo(3202, p, "U");
         s.mezo(3646, p, kod);
         s.mezo(3647, p, datumErtek(jv->belep));
-        s.mezo(3648, p, std::to_string(napSzam(jv->kilep.raw()) - napSzam(jv->belep.raw()) + 1));
+        s.mezo(3648, p, std::to_string(t.napok));
         nevlista +=
             allando("Új bejelentés 25T1042E ") + szoveg(dr->adoazon) + " " + fromUtf8(nev) + "\r\n";
         v.Lista1.push_back("25T1042E " + dr->adoazon.get() + " " + nev);

@@ -14,6 +14,7 @@
 #include "core/records/Beallitasrekordok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
+#include "returns/abeve/JVlista.h"
 #include "returns/anyk/ABEVeVezerlok.h"
 #include "returns/anyk/Masolatok.h"
 #include "shell/ceg/ZorqY.h"
@@ -111,7 +112,7 @@ class BejelentoTeszt : public RiportTeszt {
     void adatok() {
         gyujtesElott();
         rekordokIrasa(szintUtvonal(Szint::Y, "ABEVCONF.DTA"), std::vector<ABEVCONFtype>{abev});
-        rekordokIrasa(masolatEvUtvonal("JOGVISZM.DTA"), listaJV);
+        abeve::JOGVISZMiras(listaJV);
         rekordokIrasa(adatEvUtvonal("TOBBESFOGL_DOLG.DTA"), masikok);
     }
     std::string exportFajl(const std::string& nev) { return readFile(*dir / ("EXPORT/" + nev)); }
