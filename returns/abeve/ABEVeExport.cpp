@@ -8,6 +8,9 @@
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
 #include "returns/abeve/ABEVeAllapot.h"
+#include "returns/abeve/T1011U.h"
+#include "returns/abeve/T1041.h"
+#include "returns/abeve/T1042E.h"
 #include "returns/anyk/ABEVeVezerlok.h"
 #include "returns/m2508/Export2508.h"
 #include "returns/m30/ExportM30.h"
@@ -58,9 +61,12 @@ ExportEpitok ExportEpitokAlap() {
     e.ExportNegyedeves2558 = [](ABEVeVezerlok& v) { lbx::ExportNegyedeves2558(v); };
     e.ExportM30 = [](ABEVeVezerlok& v) { lbx::ExportM30(v); };
     e.M30nyomt = [](ABEVeVezerlok& v) { lbx::M30nyomt(v); };
-    // The registration sheets (Lap25T1041, Lap25T1042E, Lap21T1011U) are
-    // connected here once they are part of the program; until then the
-    // dispatch says that the form is not available.
+    e.Lap21T1011U = [](ABEVeVezerlok& v, int k, const std::string& kezd, const std::string& vege,
+                       const std::string& kelt, const std::string& helyseg) {
+        Lap21T1011U(v, k, kezd, vege, kelt, helyseg);
+    };
+    e.Lap25T1041 = [](ABEVeVezerlok& v) { Lap25T1041(v); };
+    e.Lap25T1042E = [](ABEVeVezerlok& v) { Lap25T1042E(v); };
     return e;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Codepage.h"
+#include "returns/abeve/ABEVeExport.h"
 #include "returns/abeve/T1041.h"
 #include "tests/returns/abeve/BejelentoEv.h"
 #include "tests/support/Golden.h"
@@ -204,6 +205,21 @@ TEST_F(T1041Teszt, AFileThatCannotBePlacedEndsWithTheFailure) {
     futtatas("Az exportálás hibával zárult, nem készült el: IMPORT.IMP");
     EXPECT_TRUE(listan("Nem tudtam létrehozni az " + v.Eutvonal + "IMPORT.IMP file-t."));
     EXPECT_NE(ui->shown().back().find("hibával"), std::string::npos);
+}
+
+TEST_F(T1041Teszt, TheProgramsDispatchRunsTheRegistrationSheets) {
+    const abeve::ExportEpitok e = abeve::ExportEpitokAlap();
+    ASSERT_TRUE(e.Lap25T1041 && e.Lap25T1042E && e.Lap21T1011U);
+    dolgozo(1, "Kiss", "Anna", "8412345678");
+    jogviszony(1, 1, 0, "2025.03.01");
+    adatok();
+    ui->expectMessage(abeve::BEJELENTO_SIKER);
+    e.Lap25T1041(v);
+    EXPECT_TRUE(vanSor(fajl(), "$ny_azon=25T1041"));
+    ui->expectMessage("Az exportálás sikeresen lezajlott.");
+    e.Lap21T1011U(v, 1, "2025.03.01", URES_DATUM, "2025.06.10", "Szeged");
+    EXPECT_TRUE(vanExportFajl("I25T1011U0001.IMP"));
+    EXPECT_TRUE(ui->done());
 }
 
 }  // namespace
