@@ -11,7 +11,6 @@
 #include <tuple>
 #include <vector>
 
-#include "core/aev/AevTabla.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -303,6 +302,55 @@ TEST_F(UtalasListaTeszt, NamesCannotShiftTheFeedFields) {
     EXPECT_EQ(lista()[0].nev.get(), JobbraTolt("Kiss Anna (1)", 40));
 }
 
+// One deduction split among three beneficiaries, deducted twice in the month:
+// the name once, a payee line per split (the one without a domestic account
+// by its postal address), each split's own account in the feed, and the
+// second movement not listed again (both are zeroed in the work copy).
+TEST_F(UtalasListaTeszt, ADeductionWithThreeSplitsIsListedOnceUnderOneName) {
+    ev.levonasok = {levonasRekord(4, 1, 2025, 3, 30000), levonasRekord(4, 1, 2025, 3, 30000)};
+    ev.kotelezettsegek = {kotelezettseg(4, "H-1", "Gyámhivatal", URES_SZAMLASZAM)};
+    ev.kotelezettsegek[0].vhugysz.set("VH-123");
+    bontasok = {bontas(4, "H-1", "Első Kedvezményezett", "12345678-12345678-12345678", 15000),
+                bontas(4, "H-1", "Második Kedvezményezett", "87654321-87654321", 10000),
+                bontas(4, "H-1", "Harmadik Kedvezményezett", URES_SZAMLASZAM, 5000)};
+    bontasok[2].iban.set("HU93116000060000000012345676");
+    e.CBcsakallami = true;
+    ASSERT_TRUE(futas());
+
+    const std::string k = toUtf8(nyomtatas());
+    EXPECT_EQ(elofordulas(k, "Szabó Dóra"), 1u) << k;
+    EXPECT_NE(k.find("      \x01" + BalLevagJobbraTolt("Szabó Dóra", 36) + "\x02\r\n"),
+              std::string::npos)
+        << k;
+    const std::string vh = "      - VH ügyszám: VH-123\r\n";
+    std::string sorok;
+    for (const auto& [szoveg, x] : std::vector<std::pair<std::string, double>>{
+             {"H-1 Első Kedvezményezett 12345678-12345678-12345678", 15000},
+             {"H-1 Második Kedvezményezett 87654321-87654321", 10000},
+             {"H-1 Harmadik Kedvezményezett 1234 Kedvezményezett utca 1.", 5000}})
+        sorok +=
+            "      " + BalLevagJobbraTolt(szoveg, 83) + " " + OsszegFormaz(12, 0, x) + "\r\n" + vh;
+    EXPECT_NE(k.find(sorok + "      " + std::string(96, '-') + "\r\n      Összesen :"),
+              std::string::npos)
+        << k;
+    EXPECT_NE(k.find(JobbraTolt("      Összesen :", 90) + OsszegFormaz(12, 0, 30000) + "\r\n"),
+              std::string::npos);
+
+    const std::string f = feed();
+    const std::size_t a = f.find("[TARTKOT]\r\n");
+    ASSERT_NE(a, std::string::npos) << f;
+    EXPECT_EQ(toUtf8(f.substr(a)),
+              "[TARTKOT]\r\n"
+              "Első Kedvezményezett\t12345678-12345678-12345678\t000000015000\r\n"
+              "Második Kedvezményezett\t87654321-87654321\t000000010000\r\n"
+              "Harmadik Kedvezményezett\tHU93116000060000000012345676\t000000005000\r\n"
+              "[VEGE]\r\n");
+    const auto munka =
+        rekordokOlvasasa<TKMtype>(pathJoin({ProgramKonyvtar, CegKonyvtar, "TARKMUNKA.TMP"}));
+    ASSERT_EQ(munka.size(), 2u);
+    for (const TKMtype& m : munka) EXPECT_EQ(m.osszeg, 0);
+}
+
 TEST_F(UtalasListaTeszt, OnlyStateTransfersLeaveTheListFileEmpty) {
     honap();
     e.CBcsakallami = true;
@@ -370,35 +418,58 @@ TEST_F(UtalasListaTeszt, OneListPerKnownWorkNumberInOrder) {
 
 // A quarter's end with flat-rate sole traders: the quarterly figures of every
 // one of them added, the month's amount computed as the quarter less the two
-// stored months; a month that is not a quarter's end shows no block.
+// stored months; a month that is not a quarter's end shows no block. A
+// trader's income above the year's tax-free 1 744 800 in March is the
+// quarter's base, spread evenly over its three months (no working time, so no
+// minimum): 162 162 gives 3 x 10 000 TB contribution, 324 324 gives 3 x 20 000.
 TEST_F(UtalasListaTeszt, FlatRateQuarterSumsEveryFlatRateTrader) {
-    ev.jogviszonyok[1].jelleg = 7;
-    for (JVtype* jv : {&ev.jogviszonyok[1], &ev.jogviszonyok[2]}) {
-        jv->atalanyadozo = 1;
-        for (int m = 1; m <= 3; ++m) ev.eredmeny(m, jv->ssz, 100000 * jv->ssz);
-    }
+    auto atalanyos = [this](Integer ssz, double marcius) {
+        JVtype& jv = ev.jogviszonyok[static_cast<std::size_t>(ssz - 1)];
+        jv.jelleg = 7;
+        jv.atalanyadozo = 1;
+        ev.eredmeny(1, ssz, 600000);
+        ev.eredmeny(2, ssz, 600000);
+        ev.eredmeny(3, ssz, marcius);
+    };
     haviak = {{12, 1, 9000}, {12, 2, 10000}};
     e.CBezerft = false;
-    ASSERT_TRUE(futas());
-    double q = 0;
-    for (Integer ssz : {2, 3}) {
-        JVrek = ev.jogviszonyok[static_cast<std::size_t>(ssz - 1)];
-        DRrek = ev.dolgozok[static_cast<std::size_t>(ssz - 1)];
-        bool kesz = false;
-        AEVevesTablaFeltoltes(ssz, 1, 12, 0, 0, kesz);
-        ASSERT_TRUE(kesz);
-        q += AEVevesTabla.TBfizetendo[13];
+    struct Eset {
+        std::vector<std::pair<Integer, double>> kereskedok;
+        double Q, szamitott;
+        double evNegyed, evHavi;  // with the social contribution tax and the income tax
+    };
+    const std::vector<Eset> esetek = {
+        {{{3, 706962}}, 30000, 11000, 30000 + 21081 + 24324, 11000 + 21081 + 24324},
+        {{{3, 706962}, {2, 869124}}, 90000, 71000, 90000 + 63243 + 72973, 71000 + 63243 + 72973},
+    };
+    for (const Eset& c : esetek) {
+        ev = RiportEv::minta();
+        for (const auto& [ssz, marcius] : c.kereskedok) atalanyos(ssz, marcius);
+        ASSERT_TRUE(futas());
+        const std::string k = toUtf8(nyomtatas());
+        const std::string tb = "I. negyedév   (negyedéves!) TB járulék";
+        const std::size_t i = k.find(tb);
+        ASSERT_NE(i, std::string::npos) << k;
+        const std::string sor = k.substr(i, k.find("\r\n", i) - i);
+        EXPECT_TRUE(sor.ends_with(" " + OsszegFormaz(10, 0, c.Q) + " \x02")) << sor;
+        EXPECT_NE(
+            k.find("          január     tárolt adat   : " + OsszegFormaz(12, 0, 9000) + " Ft"),
+            std::string::npos);
+        EXPECT_NE(
+            k.find("          február    tárolt adat   : " + OsszegFormaz(12, 0, 10000) + " Ft"),
+            std::string::npos);
+        EXPECT_NE(k.find("március    számított adat: " + OsszegFormaz(12, 0, c.szamitott) +
+                         " Ft     TÁRGYHAVI ÖSSZEG"),
+                  std::string::npos)
+            << k;
+        EXPECT_NE(k.find("EV rész összesen (negyedéves kötelezettség összesen)" +
+                         std::string(24, ' ') + OsszegFormaz(12, 0, c.evNegyed)),
+                  std::string::npos)
+            << k;
+        EXPECT_NE(k.find("EV rész összesen (tárgyhavi)   " + OsszegFormaz(12, 0, c.evHavi) + " Ft"),
+                  std::string::npos)
+            << k;
     }
-    const std::string k = toUtf8(nyomtatas());
-    EXPECT_NE(k.find("I. negyedév   (negyedéves!) TB járulék"), std::string::npos) << k;
-    EXPECT_NE(k.find(" " + OsszegFormaz(10, 0, q) + " \x02\r\n"), std::string::npos) << k;
-    EXPECT_NE(k.find("          január     tárolt adat   : " + OsszegFormaz(12, 0, 9000) + " Ft"),
-              std::string::npos);
-    EXPECT_NE(k.find("március    számított adat: " + OsszegFormaz(12, 0, q - 19000) +
-                     " Ft     TÁRGYHAVI ÖSSZEG"),
-              std::string::npos);
-    EXPECT_NE(k.find("EV rész összesen (tárgyhavi)   " + OsszegFormaz(12, 0, q - 19000)),
-              std::string::npos);
     EXPECT_TRUE(goldenEgyezik(nyomtatas(), "utalas_lista_atalany.txt"));
 
     e.CBHonap = 2;
