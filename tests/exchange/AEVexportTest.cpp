@@ -9,6 +9,8 @@
 #include "core/aev/AevTabla.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "exchange/XLSexportErtekek.h"
@@ -17,6 +19,7 @@
 #include "platform/Paths.h"
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/szerzodes/JVvalForm.h"
+#include "tests/support/CegFixture.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/support/XlsxVisszaolvasas.h"
@@ -158,6 +161,46 @@ TEST_F(AtalanyadozoTeszt, TheChooserOffersTheLastSoleTraderAndACancelWritesNothi
     EXPECT_FALSE(Atalanyadozo(p()));
     EXPECT_FALSE(fileExists(ki + "/AEV_eves_tabla.xlsx"));
     EXPECT_TRUE(ui->done());
+}
+
+// The chosen relationship's table is built from its stored results before it
+// is written: January-March paid, the income above the year's tax-free
+// 1 744 800 in March (162 162) is the quarter's base, spread over its three
+// months; no working time, so no minimum base.
+TEST_F(AtalanyadozoTeszt, TheChosenRelationshipsTableIsBuiltFromItsResults) {
+    const double brutto[] = {600000, 600000, 706962};
+    for (int m = 1; m <= 3; ++m) {
+        std::vector<BJtype> bj(2);
+        for (BJtype& b : bj) std::memset(static_cast<void*>(&b), 0, sizeof b);
+        bj[0].ssz = 2;
+        bj[0].jvssz = 1;
+        bj[0].hanyadik = 1;
+        bj[0].brutto = brutto[m - 1];
+        bj[1].ssz = 1;  // another relationship
+        bj[1].jvssz = 1;
+        bj[1].brutto = 999999;
+        rekordokIrasa(haviFajl(szintKonyvtar(Szint::Y), "BERJ", m), bj);
+    }
+    szabvanyosFajlnevek();
+    valaszt(true, 1);
+    const std::string fajl = ki + "/AEV_eves_tabla.xlsx";
+    ui->expectMessage("A táblázatot \"" + fajl + "\" útvonalra és néven mentettem.");
+    ASSERT_TRUE(Atalanyadozo(p()));
+    EXPECT_TRUE(ui->done());
+    const XlsxFuzet f = xlsxVisszaolvasas(fajl);
+    ASSERT_TRUE(f.ok) << f.hiba;
+    const XlsxLap& l = f.lapok[0];
+    EXPECT_EQ(l.ertek("B2"), "n:600000");
+    EXPECT_EQ(l.ertek("D2"), "n:706962");
+    EXPECT_EQ(l.ertek("N2"), "n:1906962");
+    for (const char* c : {"E2", "E29", "M2"}) EXPECT_EQ(l.ertek(c), "e:") << c;
+    EXPECT_EQ(l.ertek("B5"), "n:0");       // income-tax base
+    EXPECT_EQ(l.ertek("D5"), "n:162162");  // income-tax base
+    EXPECT_EQ(l.ertek("D17"), "n:24324");  // income tax
+    for (const char* c : {"B24", "C24", "D24"}) EXPECT_EQ(l.ertek(c), "n:54054") << c;
+    for (const char* c : {"B29", "C29", "D29"}) EXPECT_EQ(l.ertek(c), "n:10000") << c;
+    EXPECT_EQ(l.ertek("N29"), "n:30000");
+    EXPECT_EQ(l.ertek("O29"), "n:0");
 }
 
 TEST_F(AtalanyadozoTeszt, WithoutAValidFlatRateRelationshipItSaysSo) {
