@@ -24,6 +24,7 @@
 #include "reports/collect/Munkaszam.h"
 #include "reports/host/RiportFutas.h"
 #include "transfers/list/UtalasFeed.h"
+#include "transfers/list/UtalasListaForras.h"
 #include "transfers/list/UtalasListaFutas.h"
 #include "transfers/table/TablaFeltoltes.h"
 #include "transfers/table/UtalasTabla.h"
@@ -298,6 +299,13 @@ void UtalasListaFejlec(const MHVUertekek& e, int& lap, int& sor, const std::stri
 
 bool MitHovaUtaljak(const MHVUertekek& e, const std::string& munkaszam,
                     const std::string& iranyitoszam, int honap, int& lap) {
+    return MitHovaUtaljak(e, munkaszam, iranyitoszam, honap, lap,
+                          *indexeltUtalasListaForras(honap));
+}
+
+bool MitHovaUtaljak(const MHVUertekek& e, const std::string& munkaszam,
+                    const std::string& iranyitoszam, int honap, int& lap,
+                    UtalasListaForras& forras) {
     std::array<double, 3> q{};
     const bool atalany = negyedevVege(honap) && atalanyadozoNegyedev(honap, q);
 
@@ -332,7 +340,7 @@ bool MitHovaUtaljak(const MHVUertekek& e, const std::string& munkaszam,
     FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), "JOGVMUNK.DTA"}), false);
     JOGVMUNKfile.assign(pathJoin({masolatEvKonyvtar(EvSzam), "JOGVMUNK.DTA"}));
 
-    UtalasListaFutas f(e, munkaszam, honap, lap);
+    UtalasListaFutas f(e, munkaszam, honap, lap, forras);
     UtalasListaFejlec(e, lap, f.sor, munkaszam);
     if (!e.CBcsakLakossag) {
         AllamiResz(f, tabla, atalany, q, korrekcio).futas();
@@ -349,65 +357,81 @@ bool MitHovaUtaljak(const MHVUertekek& e, const std::string& munkaszam,
 // --- The running state ---------------------------------------------------------
 
 UtalasListaFutas::UtalasListaFutas(const MHVUertekek& ertekek, const std::string& msz, int ho,
-                                   int& lapszam)
-    : e(ertekek), munkaszam(msz), honap(ho), lap(lapszam) {
+                                   int& lapszam, UtalasListaForras& forrasa)
+    : e(ertekek), munkaszam(msz), honap(ho), lap(lapszam), forras(forrasa) {
     kapacitas = parosKerekites(RiportFutas::lapKapacitas(Betumeret::Elite));
     ym = EvSzam + "." + ketJegy(ho);
-    const std::string y = masolatEvKonyvtar(EvSzam);
-    jogviszonyok = protokollRekordok<JVtype>(pathJoin({y, "JOGVISZ.DTA"}), IOHiba);
-    dolgozok = protokollRekordok<DRtype>(pathJoin({y, "DOLGADAT.DTA"}), IOHiba);
-    munkaadatok = protokollRekordok<JVMtype>(JOGVMUNKfile.path(), IOHiba);
-    reszek = protokollRekordok<MHSZtype>(haviFajl(y, "MSZH", ho), IOHiba);
-    for (const JVtype& j : jogviszonyok) jvIndex[kulcs2(j.ssz, j.jvssz)].push_back(&j);
-    for (const DRtype& d : dolgozok) drIndex.emplace(d.ssz, &d);
-    for (const JVMtype& m : munkaadatok) jvmIndex[m.ssz].push_back(&m);
-    for (const MHSZtype& r : reszek) reszIndex[r.ssz].push_back(&r);
 }
 
-const JVtype* UtalasListaFutas::jogviszony(Integer ssz, Integer jvssz) const {
-    auto i = jvIndex.find(kulcs2(ssz, jvssz));
-    return i == jvIndex.end() ? nullptr : i->second.front();
+bool UtalasListaFutas::jogviszony(Integer ssz, Integer jvssz, JVtype& jv) {
+    bool van = false;
+    forras.jogviszonyok(ssz, jvssz, [&](const JVtype& j) {
+        jv = j;
+        return van = true;
+    });
+    return van;
 }
 
-const DRtype* UtalasListaFutas::dolgozo(Integer ssz) const {
-    auto i = drIndex.find(ssz);
-    return i == drIndex.end() ? nullptr : i->second;
+bool UtalasListaFutas::dolgozo(Integer ssz, DRtype& dr) {
+    bool van = false;
+    forras.dolgozok(ssz, [&](const DRtype& d) {
+        dr = d;
+        return van = true;
+    });
+    return van;
 }
 
-std::string UtalasListaFutas::nev(Integer ssz) const {
-    const DRtype* d = dolgozo(ssz);
-    return d ? DolgozoNeve(*d) : "";
+std::string UtalasListaFutas::nev(Integer ssz) {
+    std::string n;
+    forras.dolgozok(ssz, [&](const DRtype& d) {
+        n = DolgozoNeve(d);
+        return true;
+    });
+    return n;
 }
 
-JVMtype UtalasListaFutas::munkaadatDatumra(const JVtype& jv, const std::string& datum) const {
+JVMtype UtalasListaFutas::munkaadatDatumra(const JVtype& jv, const std::string& datum) {
     std::vector<JVMtype> sajat;
-    auto i = jvmIndex.find(jv.ssz);
-    if (i != jvmIndex.end())
-        for (const JVMtype* m : i->second) sajat.push_back(*m);
+    forras.munkaadatok(jv.ssz, [&](const JVMtype& m) {
+        sajat.push_back(m);
+        return false;
+    });
     return JVMdatumra(sajat.data(), sajat.size(), jv, datum);
 }
 
-JVMtype UtalasListaFutas::munkaadatBJhez(const BJtype& b) const {
-    auto i = jvmIndex.find(b.ssz);
-    if (i != jvmIndex.end())
-        for (const JVMtype* m : i->second)
-            if (m->jvssz == b.jvssz && m->JVMssz == b.JVMssz) return *m;
+JVMtype UtalasListaFutas::munkaadatBJhez(const BJtype& b) {
+    bool van = false;
+    JVMtype w{};
+    forras.munkaadatok(b.ssz, [&](const JVMtype& m) {
+        if (m.jvssz != b.jvssz || m.JVMssz != b.JVMssz) return false;
+        w = m;
+        return van = true;
+    });
+    if (van) return w;
     JVMnullazas();
     return JVMrek;
+}
+
+bool UtalasListaFutas::iranyitoszamSzur31(Integer ssz, Integer jvssz) {
+    if (e.EMHirsz.empty()) return true;
+    JVtype jv;
+    return jogviszony(ssz, jvssz, jv) && iranyitoszamSzur(munkaadatDatumra(jv, ym + ".31"));
 }
 
 bool UtalasListaFutas::iranyitoszamSzur(const JVMtype& m) const {
     return e.EMHirsz.empty() || m.mhirsz.get().rfind(e.EMHirsz, 0) == 0;
 }
 
-double UtalasListaFutas::arany(Integer ssz, Integer jvssz) const {
+double UtalasListaFutas::arany(Integer ssz, Integer jvssz) {
     if (munkaszam.empty()) return 1;
-    auto i = reszIndex.find(ssz);
-    if (i == reszIndex.end()) return 0;
-    for (const MHSZtype* r : i->second)
-        if ((jvssz < 0 || r->jvssz == jvssz) && MunkaszamEgyezik(r->kod.get(), munkaszam))
-            return r->Arany / 100;
-    return 0;
+    double r = 0;
+    forras.reszek(ssz, [&](const MHSZtype& m) {
+        if ((jvssz >= 0 && m.jvssz != jvssz) || !MunkaszamEgyezik(m.kod.get(), munkaszam))
+            return false;
+        r = m.Arany / 100;
+        return true;
+    });
+    return r;
 }
 
 void UtalasListaFutas::ujLapHaKell(const std::function<void()>& fejlec, int fejlecSorok) {

@@ -1,12 +1,11 @@
 // The running state of one transfer-list run, shared by its sections: the
-// options, the line count and page, the indexes of the source files (the
-// first record in file order under each key) and the work-number share.
+// options, the line count and page, the source of the look-ups (the first
+// record in file order under each key) and the work-number share.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/records/Berrekordok.h"
@@ -14,6 +13,7 @@
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "shell/registry/szerzodes/MHVUform.h"
+#include "transfers/list/UtalasListaForras.h"
 
 namespace lbx {
 
@@ -32,32 +32,28 @@ struct UtalasListaFutas {
     double kapacitas = 0;
     std::string ym;  // year "." mm
 
-    std::vector<JVtype> jogviszonyok;
-    std::vector<DRtype> dolgozok;
-    std::vector<JVMtype> munkaadatok;
-    std::vector<MHSZtype> reszek;
-    std::unordered_map<std::uint64_t, std::vector<const JVtype*>> jvIndex;  // ssz, jvssz
-    std::unordered_map<Integer, const DRtype*> drIndex;                     // first by ssz
-    std::unordered_map<Integer, std::vector<const JVMtype*>> jvmIndex;      // by ssz
-    std::unordered_map<Integer, std::vector<const MHSZtype*>> reszIndex;    // by ssz
+    UtalasListaForras& forras;
 
     UtalasListaFutas(const szerzodes::MHVUertekek& ertekek, const std::string& msz, int ho,
-                     int& lapszam);
+                     int& lapszam, UtalasListaForras& forrasa);
 
-    // The first relationship with the keys (nullptr for none).
-    const JVtype* jogviszony(Integer ssz, Integer jvssz) const;
-    // The first employee record (nullptr for none).
-    const DRtype* dolgozo(Integer ssz) const;
+    // The first relationship with the keys (false for none).
+    bool jogviszony(Integer ssz, Integer jvssz, JVtype& jv);
+    // The first employee record (false for none).
+    bool dolgozo(Integer ssz, DRtype& dr);
     // The full name of the first employee record; "" without one.
-    std::string nev(Integer ssz) const;
+    std::string nev(Integer ssz);
     // The work data of the relationship valid on the date.
-    JVMtype munkaadatDatumra(const JVtype& jv, const std::string& datum) const;
+    JVMtype munkaadatDatumra(const JVtype& jv, const std::string& datum);
     // The work data of a payroll result (the reset record for none).
-    JVMtype munkaadatBJhez(const BJtype& b) const;
+    JVMtype munkaadatBJhez(const BJtype& b);
     // The postal filter on a work-data record.
     bool iranyitoszamSzur(const JVMtype& m) const;
+    // The postal filter on a relationship with the work data valid on the
+    // month's 31st day; passes without a filter, fails without relationship.
+    bool iranyitoszamSzur31(Integer ssz, Integer jvssz);
     // The work-number share; jvssz < 0 compares the employee only.
-    double arany(Integer ssz, Integer jvssz) const;
+    double arany(Integer ssz, Integer jvssz);
 
     // Before a source record: on a new page the header, an empty line and
     // the section's heading lines (`fejlec`, `fejlecSorok` of them).

@@ -2,7 +2,6 @@
 // payroll results shared among the employees' bank accounts, with the
 // "[LAKOSSAGI]" lines of the feed and the records of dolgozoutalas.dta.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/dates/Datumok.h"
@@ -11,6 +10,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "core/legal/Jogcimek.h"
+#include "core/people/Nevek.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Kotelezettseg.h"
@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "reports/collect/SzamlakraBontas.h"
+#include "transfers/list/MitHovaUtaljak.h"
 #include "transfers/list/UtalasFeed.h"
 #include "transfers/list/UtalasListaFutas.h"
 
@@ -38,12 +39,6 @@ double nettoOsszeg(const BJtype& b) {
             b.EFOfizun) -
            (b.TBjarUj + b.nyugdd + b.egbiztd - b.csalkedvjar_t + b.MNYP + b.szjam + b.szjak -
             b.szjakem - b.szjakek + b.MEPJD + b.egyeble + b.LevSzocho + b.EKHOdolg);
-}
-
-std::uint64_t eredmenyKulcs(Integer ssz, Integer jvssz, Integer JVMssz, Integer hanyadik) {
-    return kulcs2(ssz, jvssz) ^
-           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(JVMssz)) << 12) ^
-           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(hanyadik)) << 24);
 }
 
 }  // namespace
@@ -70,16 +65,6 @@ void UtalasListaLakossagi(UtalasListaFutas& f) {
 
     const std::vector<BJtype> berj =
         protokollRekordok<BJtype>(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", f.honap), IOHiba);
-    const std::vector<DBtype> szamlak = protokollRekordok<DBtype>(DOLGBANKfile.path(), IOHiba);
-    const std::vector<JRtype> berd =
-        protokollRekordok<JRtype>(haviFajl(masolatEvKonyvtar(EvSzam), "BERD", f.honap), IOHiba);
-    std::unordered_map<Integer, std::vector<const DBtype*>> szamlaIndex;
-    for (const DBtype& d : szamlak) szamlaIndex[d.ssz].push_back(&d);
-    std::unordered_map<std::uint64_t, double> levonas;
-    for (const JRtype& r : berd)
-        if (Jogcim1803Kezeles(r.kod.raw()) || Jogcim12206Kezeles(r.kod.raw()))
-            levonas[eredmenyKulcs(r.ssz, r.jvssz, r.JVMssz, r.hanyadik)] += r.sz_ert;
-
     std::vector<UtalasListaTetel> tetelek;
     const std::string honapVege =
         f.ym + "." + ketJegy(HonapNapjai(std::atoi(EvSzam.c_str()), f.honap));
@@ -92,52 +77,56 @@ void UtalasListaLakossagi(UtalasListaFutas& f) {
         const bool efo = b.efjell != 0;
         bool kihagy = efo && !(e.CBefois && efoNap >= e.EEFOszKezdo && efoNap <= e.EEFOszZaro);
         const JVMtype jvm = kihagy ? JVMtype{} : f.munkaadatBJhez(b);
-        const JVtype* jv = nullptr;
-        if (!kihagy && f.iranyitoszamSzur(jvm)) {
-            auto j = f.jvIndex.find(kulcs2(b.ssz, b.jvssz));
-            if (j != f.jvIndex.end())
-                for (const JVtype* p : j->second) {
-                    const std::string kilep = p->kilep.raw();
-                    const bool nincsKilepes = lakossagiUres(kilep) || kilep == URES_DATUM;
-                    if ((b.modszer == 0 || e.CBhokozi) &&
-                        (e.CBkilepettis || nincsKilepes || evHonap(kilep) > f.ym)) {
-                        jv = p;
-                        break;
-                    }
-                }
-        }
-        if (jv) {
-            const double r = f.arany(jv->ssz, jv->jvssz);
-            auto d = levonas.find(eredmenyKulcs(b.ssz, b.jvssz, b.JVMssz, b.hanyadik));
-            const double D = d == levonas.end() ? 0 : d->second;
+        JVtype jv{};
+        bool vanJv = false;
+        if (!kihagy && f.iranyitoszamSzur(jvm))
+            f.forras.jogviszonyok(b.ssz, b.jvssz, [&](const JVtype& p) {
+                const std::string kilep = p.kilep.raw();
+                const bool nincsKilepes = lakossagiUres(kilep) || kilep == URES_DATUM;
+                if ((b.modszer != 0 && !e.CBhokozi) ||
+                    !(e.CBkilepettis || nincsKilepes || evHonap(kilep) > f.ym))
+                    return false;
+                jv = p;
+                return vanJv = true;
+            });
+        if (vanJv) {
+            const double r = f.arany(jv.ssz, jv.jvssz);
+            double D = 0;
+            f.forras.tetelek(b.ssz, [&](const JRtype& t) {
+                if (t.jvssz == b.jvssz && t.JVMssz == b.JVMssz && t.hanyadik == b.hanyadik &&
+                    (Jogcim1803Kezeles(t.kod.raw()) || Jogcim12206Kezeles(t.kod.raw())))
+                    D += t.sz_ert;
+                return false;
+            });
             double N = Kerekit(0, r * nettoOsszeg(b));
             N = N > D ? N - D : 0;
-            const std::string kilep = jv->kilep.raw();
+            const std::string kilep = jv.kilep.raw();
             const bool nincsKilepes = lakossagiUres(kilep) || kilep == URES_DATUM;
             std::vector<DBtype> jok;
-            auto s = szamlaIndex.find(b.ssz);
-            if (s != szamlaIndex.end() && !jv->banktilt)
-                for (const DBtype* db : s->second) {
-                    if (tervezett && !BankszamlaErvenyes(*db, e.EUtalasNap)) continue;
+            if (!jv.banktilt)
+                f.forras.szamlak(b.ssz, [&](const DBtype& db) {
+                    if (tervezett && !BankszamlaErvenyes(db, e.EUtalasNap)) return false;
                     bool ervenyes;
                     if (efo)
-                        ervenyes = BankszamlaErvenyes(*db, efoNap);
+                        ervenyes = BankszamlaErvenyes(db, efoNap);
                     else
-                        ervenyes = (BankszamlaErvenyes(*db, honapVege) &&
+                        ervenyes = (BankszamlaErvenyes(db, honapVege) &&
                                     (nincsKilepes || evHonap(kilep) > f.ym)) ||
-                                   (!nincsKilepes && BankszamlaErvenyes(*db, kilep) &&
+                                   (!nincsKilepes && BankszamlaErvenyes(db, kilep) &&
                                     evHonap(kilep) == f.ym);
-                    if (!ervenyes) continue;
-                    DBtype aranyos = *db;
-                    aranyos.fixft = static_cast<Single>(r * db->fixft);
+                    if (!ervenyes) return false;
+                    DBtype aranyos = db;
+                    aranyos.fixft = static_cast<Single>(r * db.fixft);
                     jok.push_back(aranyos);
-                }
+                    return false;
+                });
             const std::vector<double> reszek = SzamlakraBontas(N, jok);
             for (std::size_t k = 0; k < jok.size(); ++k) {
                 const DBtype& db = jok[k];
-                const DRtype* dr = f.dolgozo(b.ssz);
-                if (!dr) ui().message(FELDOLGOZAS_HIBA);
-                const std::string nev = dr ? f.nev(b.ssz) : "";
+                DRtype dr;
+                const bool vanDolgozo = f.dolgozo(b.ssz, dr);
+                if (!vanDolgozo) ui().message(FELDOLGOZAS_HIBA);
+                const std::string nev = vanDolgozo ? DolgozoNeve(dr) : "";
                 const double x = reszek[k];
                 if (x == 0) continue;
                 std::string szamla;

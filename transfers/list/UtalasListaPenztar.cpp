@@ -13,6 +13,7 @@
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
 #include "core/legal/Kodszovegek.h"
+#include "core/people/Nevek.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Kotelezettseg.h"
@@ -20,6 +21,7 @@
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "transfers/list/MitHovaUtaljak.h"
 #include "transfers/list/UtalasFeed.h"
 #include "transfers/list/UtalasListaFutas.h"
 
@@ -47,10 +49,6 @@ struct PenztarFajta {
 };
 
 void penztarResz(UtalasListaFutas& f, const std::vector<JRtype>& berd, const PenztarFajta& p) {
-    const std::vector<NYPtype> tagok =
-        protokollRekordok<NYPtype>(pathJoin({masolatEvKonyvtar(EvSzam), p.fajl}), IOHiba);
-    std::unordered_map<Integer, std::vector<const NYPtype*>> tagIndex;
-    for (const NYPtype& t : tagok) tagIndex[t.ssz].push_back(&t);
     auto fejlec = [&] {
         NyomtatFile.writeln(p.fejlec);
         NyomtatFile.writeln(SZAGGATOTT_102);
@@ -60,7 +58,6 @@ void penztarResz(UtalasListaFutas& f, const std::vector<JRtype>& berd, const Pen
     fejlec();
     f.sor += 3;
     if (p.cim) excelCim(f.munkaszam, p.cim);
-    const std::string datum31 = f.ym + ".31";
     double reszletes = 0, osszesito = 0;
     for (std::size_t i = 0; i < berd.size(); ++i) {
         UtalasListaFutas::csik(p.alap, i, berd.size());
@@ -68,25 +65,21 @@ void penztarResz(UtalasListaFutas& f, const std::vector<JRtype>& berd, const Pen
         JRtype r = berd[i];
         const std::string kod = r.kod.get();
         if (penztarKodja(kod, p.kod1) || penztarKodja(kod, p.kod2)) {
-            const JVtype* jv = f.jogviszony(r.ssz, r.jvssz);
-            const bool szur =
-                f.e.EMHirsz.empty() || (jv && f.iranyitoszamSzur(f.munkaadatDatumra(*jv, datum31)));
-            if (szur) {
+            if (f.iranyitoszamSzur31(r.ssz, r.jvssz)) {
                 r.sz_ert = Kerekit(0, f.arany(r.ssz, r.jvssz) * r.sz_ert);
-                auto t = tagIndex.find(r.ssz);
-                if (t != tagIndex.end())
-                    for (const NYPtype* tag : t->second) {
-                        if (p.onkentes && tag->jelleg != 1) continue;
-                        *p.puffer = *tag;
-                        if (!p.jar(f.ym, r.kod.raw())) continue;
-                        const std::string pk = tag->kod.get();
-                        const int szam = pk.size() >= 4 ? std::atoi(pk.substr(2, 2).c_str()) : 0;
-                        reszletes += r.sz_ert;
-                        f.sorIras("      " + BalLevagJobbraTolt(p.nev(szam), 32) + " " +
-                                  BalLevagJobbraTolt(f.nev(r.ssz), 21) + " " +
-                                  BalLevagJobbraTolt(tag->nysz.get(), 30) + " " +
-                                  OsszegFormaz(10, 0, r.sz_ert));
-                    }
+                f.forras.tagsagok(p.fajl, r.ssz, [&](const NYPtype& tag) {
+                    if (p.onkentes && tag.jelleg != 1) return false;
+                    *p.puffer = tag;
+                    if (!p.jar(f.ym, r.kod.raw())) return false;
+                    const std::string pk = tag.kod.get();
+                    const int szam = pk.size() >= 4 ? std::atoi(pk.substr(2, 2).c_str()) : 0;
+                    reszletes += r.sz_ert;
+                    f.sorIras("      " + BalLevagJobbraTolt(p.nev(szam), 32) + " " +
+                              BalLevagJobbraTolt(f.nev(r.ssz), 21) + " " +
+                              BalLevagJobbraTolt(tag.nysz.get(), 30) + " " +
+                              OsszegFormaz(10, 0, r.sz_ert));
+                    return false;
+                });
                 osszesito += r.sz_ert;
             }
         }
@@ -188,31 +181,23 @@ void UtalasListaLetiltasok(UtalasListaFutas& f) {
         w.close();
     }
     std::vector<TKMtype> mozgasok = protokollRekordok<TKMtype>(munka, IOHiba);
-    const std::vector<TKBtype> bontasok =
-        protokollRekordok<TKBtype>(szintUtvonal(Szint::C, "TKBA" + EvSzam + ".DTA"), IOHiba);
-    const std::vector<TKtype> kotelezettsegek =
-        protokollRekordok<TKtype>(szintUtvonal(Szint::C, "TARTASIKOT.DTA"), IOHiba);
-    std::unordered_map<std::uint64_t, std::vector<const TKBtype*>> bontasIndex;
-    for (const TKBtype& b : bontasok)
-        bontasIndex[levonasKulcs(b.ssz, b.jvssz, b.hanyadik)].push_back(&b);
-    std::unordered_map<Integer, std::vector<const TKtype*>> kotIndex;
-    for (const TKtype& k : kotelezettsegek) kotIndex[k.ssz].push_back(&k);
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> mozgasIndex;
     for (std::size_t i = 0; i < mozgasok.size(); ++i)
         mozgasIndex[levonasKulcs(mozgasok[i].ssz, mozgasok[i].jvssz, mozgasok[i].hanyadik)]
             .push_back(i);
     TKnullazas();
     const TKtype uresKot = TKrek;
-    auto kotelezettseg = [&](const TKMtype& m) -> const TKtype& {
-        auto i = kotIndex.find(m.ssz);
-        if (i != kotIndex.end())
-            for (const TKtype* k : i->second)
-                if (k->hatsz.raw() == m.hatsz.raw()) return *k;
-        return uresKot;
+    auto kotelezettseg = [&](const TKMtype& m) {
+        TKtype k = uresKot;
+        f.forras.kotelezettsegek(m.ssz, [&](const TKtype& t) {
+            if (t.hatsz.raw() != m.hatsz.raw()) return false;
+            k = t;
+            return true;
+        });
+        return k;
     };
 
     const Integer ev = std::atoi(EvSzam.c_str());
-    const std::string datum31 = f.ym + ".31";
     double osszes = 0;
     bool valtozott = false;
     for (std::size_t i = 0; i < mozgasok.size(); ++i) {
@@ -220,36 +205,33 @@ void UtalasListaLetiltasok(UtalasListaFutas& f) {
         f.ujLapHaKell(fejlec, 3);
         const TKMtype m = mozgasok[i];
         if (m.honap == f.honap && m.ev == ev) {
-            const DRtype* dr = f.dolgozo(m.ssz);
-            if (!dr) ui().message(FELDOLGOZAS_HIBA);
-            const std::string nev = dr ? f.nev(m.ssz) : "";
-            const JVtype* jv = f.jogviszony(m.ssz, m.jvssz);
-            const bool szur =
-                f.e.EMHirsz.empty() || (jv && f.iranyitoszamSzur(f.munkaadatDatumra(*jv, datum31)));
-            if (szur) {
+            DRtype dr;
+            const bool vanDolgozo = f.dolgozo(m.ssz, dr);
+            if (!vanDolgozo) ui().message(FELDOLGOZAS_HIBA);
+            const std::string nev = vanDolgozo ? DolgozoNeve(dr) : "";
+            if (f.iranyitoszamSzur31(m.ssz, m.jvssz)) {
                 const double r = f.arany(m.ssz, -1);
                 bool volt = false;
                 auto nevSor = [&] {
                     f.sorIras("      " + NyKiemelBe + BalLevagJobbraTolt(nev, 36) + NyKiemelKi);
                 };
-                auto b = bontasIndex.find(levonasKulcs(m.ssz, m.jvssz, m.hanyadik));
-                if (m.osszeg != 0 && b != bontasIndex.end())
-                    for (const TKBtype* bp : b->second) {
-                        if (bp->ev != m.ev || bp->honap != m.honap ||
-                            bp->hatsz.raw() != m.hatsz.raw() || bp->ssz != m.ssz ||
-                            bp->jvssz != m.jvssz || bp->hanyadik != m.hanyadik)
-                            continue;
-                        const double x = Kerekit(0, r * bp->levont);
-                        if (x == 0) continue;
-                        const TKtype& kot = kotelezettseg(m);
+                if (m.osszeg != 0)
+                    f.forras.bontasok(m.ssz, [&](const TKBtype& b) {
+                        if (b.ev != m.ev || b.honap != m.honap || b.hatsz.raw() != m.hatsz.raw() ||
+                            b.jvssz != m.jvssz || b.hanyadik != m.hanyadik)
+                            return false;
+                        const double x = Kerekit(0, r * b.levont);
+                        if (x == 0) return false;
+                        const TKtype kot = kotelezettseg(m);
                         if (!volt) nevSor();
                         volt = true;
-                        kedvezmenyezettSorok(f, bp->hatsz.get(), bp->kedvn.get(),
-                                             kedvezmenyezettSzoveg(bp->banksz, bp->kirsz, bp->kcim),
-                                             x, kot);
+                        kedvezmenyezettSorok(f, b.hatsz.get(), b.kedvn.get(),
+                                             kedvezmenyezettSzoveg(b.banksz, b.kirsz, b.kcim), x,
+                                             kot);
                         osszes += x;
-                        feedUtalas(bp->kedvn.get(), kedvezmenyezettSzamla(bp->banksz, bp->iban), x);
-                    }
+                        feedUtalas(b.kedvn.get(), kedvezmenyezettSzamla(b.banksz, b.iban), x);
+                        return false;
+                    });
                 if (volt) {
                     for (std::size_t j : mozgasIndex[levonasKulcs(m.ssz, m.jvssz, m.hanyadik)])
                         if (azonosLevonas(mozgasok[j], m) && mozgasok[j].osszeg != 0) {
@@ -259,7 +241,7 @@ void UtalasListaLetiltasok(UtalasListaFutas& f) {
                 } else {
                     const double x = Kerekit(0, r * m.osszeg);
                     if (x != 0) {
-                        const TKtype& kot = kotelezettseg(m);
+                        const TKtype kot = kotelezettseg(m);
                         nevSor();
                         kedvezmenyezettSorok(f, m.hatsz.get(), kot.kedvn.get(),
                                              kedvezmenyezettSzoveg(kot.banksz, kot.kirsz, kot.kcim),
