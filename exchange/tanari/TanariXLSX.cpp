@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/files/Atsorolas.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/IOEredmeny.h"
@@ -101,10 +102,6 @@ std::pair<int, int> adatosHonapok() {
     return {elso, utolso};
 }
 
-std::string munkaMasolat(int m) {
-    return pathJoin({masolatEvKonyvtar(EvSzam), "BERJ" + ket(m) + "MUNKA.DTA"});
-}
-
 void masolatok(int m) {
     const std::string d = adatEvKonyvtar(EvSzam);
     for (const char* tove : {"BERJ", "HMID"}) {
@@ -117,7 +114,7 @@ void masolatok(int m) {
     FileHelyire(haviFajl(d, "BERD", m), false);
     FileHelyire(pathJoin({d, "DOLGADAT.DTA"}), false);
     FileHelyire(pathJoin({d, "JOGVMUNK.DTA"}), false);
-    FileMasolas(findPath(haviFajl(d, "BERJ", m)), false, munkaMasolat(m));
+    FileMasolas(findPath(haviFajl(d, "BERJ", m)), false, tanariBerjMunka(m));
 }
 
 bool ervenyes(const JVMtype* jvm, const std::string& honapKulcs) {
@@ -133,49 +130,88 @@ double brutto(const BJtype& b) {
            b.EFOnapidij;
 }
 
-// The rows of month m, employees in file order.
-void honapSorai(int m, const std::vector<DRtype>& dolgozok,
-                const std::unordered_map<std::uint64_t, const JVMtype*>& munkaadat,
-                std::vector<TanariSor>& sorok) {
-    const std::string p = masolatEvKonyvtar(EvSzam);
-    const std::vector<BJtype> berj = protokollRekordok<BJtype>(munkaMasolat(m), IOHiba);
-    const std::vector<JRtype> berd = protokollRekordok<JRtype>(haviFajl(p, "BERD", m), IOHiba);
-    const std::vector<HMItype> hmid = protokollRekordok<HMItype>(haviFajl(p, "HMID", m), IOHiba);
-
-    std::unordered_map<Integer, std::vector<const BJtype*>> eredmenyek;
-    for (const BJtype& b : berj) eredmenyek[b.ssz].push_back(&b);
-    std::unordered_map<Kulcs4, std::array<double, 8>, Kulcs4Hash> jogcimek;
-    for (const JRtype& jr : berd) {
-        const int cs = TanariCsoport(jr.kod.get());
-        auto& s = jogcimek[kulcs4(jr)];
-        if (cs >= 0) s[cs] += jr.sz_ert;
+class IndexeltForras : public TanariForras {
+  public:
+    void honap(int m) override {
+        berj_ = protokollRekordok<BJtype>(tanariBerjMunka(m), IOHiba);
+        berd_ = protokollRekordok<JRtype>(tanariMasolat("BERD", m), IOHiba);
+        hmid_ = protokollRekordok<HMItype>(tanariMasolat("HMID", m), IOHiba);
+        eredmenyek_.clear();
+        for (const BJtype& b : berj_) eredmenyek_[b.ssz].push_back(&b);
+        jogcimek_.clear();
+        for (const JRtype& jr : berd_) {
+            const int cs = TanariCsoport(jr.kod.get());
+            auto& s = jogcimek_[kulcs4(jr)];
+            if (cs >= 0) s[cs] += jr.sz_ert;
+        }
+        munkaido_.clear();
+        for (const HMItype& h : hmid_) munkaido_.try_emplace(kulcs4(h), &h);
+        if (!munkaadatKesz_) {
+            jvm_ = protokollRekordok<JVMtype>(tanariJogvmunk(), IOHiba);
+            for (const JVMtype& j : jvm_)
+                munkaadat_.try_emplace(kulcs3(j.ssz, j.jvssz, j.JVMssz), &j);
+            munkaadatKesz_ = true;
+        }
     }
-    std::unordered_map<Kulcs4, const HMItype*, Kulcs4Hash> munkaido;
-    for (const HMItype& h : hmid) munkaido.try_emplace(kulcs4(h), &h);
-    const std::string honapKulcs = EvSzam + "." + ket(m);
+    void eredmenyek(Integer ssz, const std::function<void(const BJtype&)>& f) override {
+        auto it = eredmenyek_.find(ssz);
+        if (it != eredmenyek_.end())
+            for (const BJtype* b : it->second) f(*b);
+    }
+    const JVMtype* munkaadat(Integer ssz, Integer jvssz, Integer JVMssz) override {
+        auto it = munkaadat_.find(kulcs3(ssz, jvssz, JVMssz));
+        return it == munkaadat_.end() ? nullptr : it->second;
+    }
+    const HMItype* munkaido(const BJtype& b) override {
+        auto it = munkaido_.find(kulcs4(b));
+        return it == munkaido_.end() ? nullptr : it->second;
+    }
+    std::array<double, 8> csoportok(const BJtype& b) override {
+        auto it = jogcimek_.find(kulcs4(b));
+        return it == jogcimek_.end() ? std::array<double, 8>{} : it->second;
+    }
 
+  private:
+    std::vector<BJtype> berj_;
+    std::vector<JRtype> berd_;
+    std::vector<HMItype> hmid_;
+    std::vector<JVMtype> jvm_;
+    bool munkaadatKesz_ = false;
+    std::unordered_map<Integer, std::vector<const BJtype*>> eredmenyek_;
+    std::unordered_map<Kulcs4, std::array<double, 8>, Kulcs4Hash> jogcimek_;
+    std::unordered_map<Kulcs4, const HMItype*, Kulcs4Hash> munkaido_;
+    std::unordered_map<std::uint64_t, const JVMtype*> munkaadat_;
+};
+
+// The rows of month m, employees in file order.
+void honapSorai(int m, const std::vector<DRtype>& dolgozok, TanariForras& forras,
+                std::vector<TanariSor>& sorok) {
+    forras.honap(m);
+    const std::string honapKulcs = EvSzam + "." + ket(m);
+    std::vector<BJtype> sajat;
     for (std::size_t i = 0; i < dolgozok.size(); ++i) {
         csik(static_cast<std::int64_t>(i), static_cast<std::int64_t>(dolgozok.size()));
         const DRtype& dr = dolgozok[i];
-        auto it = eredmenyek.find(dr.ssz);
-        if (it == eredmenyek.end()) continue;
+        sajat.clear();
+        forras.eredmenyek(dr.ssz, [&](const BJtype& b) { sajat.push_back(b); });
+        if (sajat.empty()) continue;
         BJtype ossz;
         BJnullazas(ossz);
         TanariSor s;
         s.nev = DolgozoNeve(dr);
         s.azon = TanariAzonositoBontas(dr.okt_azon.get());
-        const HMItype* utolsoMunkaido = nullptr;
+        HMItype utolsoMunkaido{};
+        bool vanMunkaido = false;
         bool szamolt = false;
-        for (const BJtype* b : it->second) {
-            BJosszeadas(ossz, *b);
-            auto jv = munkaadat.find(kulcs3(b->ssz, b->jvssz, b->JVMssz));
-            if (!ervenyes(jv == munkaadat.end() ? nullptr : jv->second, honapKulcs)) continue;
-            auto h = munkaido.find(kulcs4(*b));
-            utolsoMunkaido = h == munkaido.end() ? nullptr : h->second;
+        for (const BJtype& b : sajat) {
+            BJosszeadas(ossz, b);
+            if (!ervenyes(forras.munkaadat(b.ssz, b.jvssz, b.JVMssz), honapKulcs)) continue;
+            const HMItype* h = forras.munkaido(b);
+            vanMunkaido = h != nullptr;
+            if (h) utolsoMunkaido = *h;
             szamolt = true;
-            auto jr = jogcimek.find(kulcs4(*b));
-            if (jr != jogcimek.end())
-                for (int c = 0; c < 8; ++c) s.csoport[c] += jr->second[c];
+            const std::array<double, 8> cs = forras.csoportok(b);
+            for (int c = 0; c < 8; ++c) s.csoport[c] += cs[c];
         }
         const double br = brutto(ossz);
         s.osszeg[0] = Kerekit(0, br);
@@ -186,10 +222,10 @@ void honapSorai(int m, const std::vector<DRtype>& dolgozok,
                              ossz.MNYP + ossz.szjam - ossz.szjakem + ossz.MEPJD + ossz.LevSzocho));
         s.osszeg[4] = Kerekit(0, ossz.SzocAdo - ossz.SzocKedv);
         for (double& c : s.csoport) c = Kerekit(0, c);
-        if (szamolt && utolsoMunkaido) {
+        if (szamolt && vanMunkaido) {
             for (int k = 0; k < 10; ++k)
-                s.munkaido[k] = MUNKAIDO[k] < 0 ? utolsoMunkaido->munkanap
-                                                : utolsoMunkaido->szamlalo[MUNKAIDO[k]];
+                s.munkaido[k] = MUNKAIDO[k] < 0 ? utolsoMunkaido.munkanap
+                                                : utolsoMunkaido.szamlalo[MUNKAIDO[k]];
         }
         s.tavoldij = Kerekit(2, ossz.tavoldij);
         sorok.push_back(std::move(s));
@@ -335,43 +371,45 @@ int TanariCsoport(const std::string& kod) {
     return -1;
 }
 
-bool TanariXLSXbe(const XLSexportErtekek& p) {
+std::string tanariBerjMunka(int m) {
+    return pathJoin({masolatEvKonyvtar(EvSzam), "BERJ" + tanari::ket(m) + "MUNKA.DTA"});
+}
+
+std::string tanariMasolat(const std::string& prefix, int m) {
+    return haviFajl(masolatEvKonyvtar(EvSzam), prefix, m);
+}
+
+std::string tanariJogvmunk() { return pathJoin({masolatEvKonyvtar(EvSzam), "JOGVMUNK.DTA"}); }
+
+std::unique_ptr<TanariForras> indexeltTanariForras() {
+    return std::make_unique<tanari::IndexeltForras>();
+}
+
+void TanariMunkafuzet(Workbook& wb, const XLSexportErtekek& p, TanariForras& forras) {
     using namespace tanari;
-    XLScsikFutas futas;
-    Workbook wb;
     wb.setSheetName("Base");
     wb.addSheet();
     wb.setSheetName("Extended");
     wb.activateSheet(0);
-    std::vector<TanariSor> sorok;
+    wb.selectSheet(0);
+    fejlec(wb, false);
+    wb.selectSheet(1);
+    fejlec(wb, true);
     std::error_code hiba;
-    try {
-        wb.selectSheet(0);
-        fejlec(wb, false);
-        wb.selectSheet(1);
-        fejlec(wb, true);
-        std::filesystem::create_directories(masolatEvKonyvtar(EvSzam), hiba);
-        const auto [elso, utolso] = adatosHonapok();
-        if (elso > 0)
-            for (int m = elso; m <= utolso; ++m) masolatok(m);
-        const std::string pm = masolatEvKonyvtar(EvSzam);
-        const std::vector<DRtype> dolgozok =
-            protokollRekordok<DRtype>(pathJoin({pm, "DOLGADAT.DTA"}), IOHiba);
-        const std::vector<JVMtype> jvm =
-            protokollRekordok<JVMtype>(pathJoin({pm, "JOGVMUNK.DTA"}), IOHiba);
-        std::unordered_map<std::uint64_t, const JVMtype*> munkaadat;
-        for (const JVMtype& j : jvm) munkaadat.try_emplace(kulcs3(j.ssz, j.jvssz, j.JVMssz), &j);
-        std::vector<int> honapok;
-        if (p.CBidoszak >= 1 && p.CBidoszak <= 12)
-            honapok.push_back(p.CBidoszak);
-        else if (elso > 0)
-            for (int m = elso; m <= utolso; ++m) honapok.push_back(m);
-        for (int m : honapok) honapSorai(m, dolgozok, munkaadat, sorok);
-    } catch (const IOError& e) {
-        futas.vege();
-        ui().message(e.what());
-        return false;
-    }
+    std::filesystem::create_directories(masolatEvKonyvtar(EvSzam), hiba);
+    const auto [elso, utolso] = adatosHonapok();
+    if (elso > 0)
+        for (int m = elso; m <= utolso; ++m) masolatok(m);
+    const std::vector<DRtype> dolgozok =
+        protokollRekordok<DRtype>(pathJoin({masolatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}), IOHiba);
+    letrehozHaNincs(tanariJogvmunk());
+    std::vector<int> honapok;
+    if (p.CBidoszak >= 1 && p.CBidoszak <= 12)
+        honapok.push_back(p.CBidoszak);
+    else if (elso > 0)
+        for (int m = elso; m <= utolso; ++m) honapok.push_back(m);
+    std::vector<TanariSor> sorok;
+    for (int m : honapok) honapSorai(m, dolgozok, forras, sorok);
     const int L = static_cast<int>(sorok.size()) + 3;
     for (int lap = 0; lap < 2; ++lap) {
         wb.selectSheet(lap);
@@ -381,7 +419,20 @@ bool TanariXLSXbe(const XLSexportErtekek& p) {
         osszesen(wb, L, sorok, lap == 1);
     }
     wb.activateSheet(0);
+}
+
+bool TanariXLSXbe(const XLSexportErtekek& p) {
+    XLScsikFutas futas;
+    Workbook wb;
+    try {
+        TanariMunkafuzet(wb, p, *indexeltTanariForras());
+    } catch (const IOError& e) {
+        futas.vege();
+        ui().message(e.what());
+        return false;
+    }
     futas.vege();
+    std::error_code hiba;
     if (!std::filesystem::is_directory(findPath(p.EUtvonal), hiba)) {
         ui().message("Nem létező útvonal. Az Excel fájl mentése nem történt meg!");
         return false;
