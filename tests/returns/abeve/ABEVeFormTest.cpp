@@ -68,12 +68,9 @@ TEST_F(ABEVeTeszt, PeriodOfTheMonthChoice) {
         const char* vege;
         bool ujra;
     } esetek[] = {
-        {3, true, "2025.03.01", "2025.03.31", true},
-        {2, true, "2025.02.01", "2025.02.28", true},
-        {15, true, "2025.04.01", "2025.06.30", true},
-        {17, true, "2025.10.01", "2025.12.31", true},
-        {13, true, "0000.00.00", "9999.99.99", true},
-        {-1, false, "0000.00.00", "9999.99.99", true},
+        {3, true, "2025.03.01", "2025.03.31", true},  {2, true, "2025.02.01", "2025.02.28", true},
+        {15, true, "2025.04.01", "2025.06.30", true}, {17, true, "2025.10.01", "2025.12.31", true},
+        {13, true, "0000.00.00", "9999.99.99", true}, {-1, false, "0000.00.00", "9999.99.99", true},
         {0, true, URES_DATUM, URES_DATUM, false},
     };
     for (const auto& e : esetek) {
@@ -203,14 +200,14 @@ TEST_F(ABEVeTeszt, JoinedM30HasOneLineWithSerialZeroPerPerson) {
     abeve::CBhonapChange(a);
     std::vector<std::pair<Integer, Integer>> p;
     for (const abeve::JOGVISZMtype& jv : abeve::JOGVISZMbetoltes()) p.push_back({jv.ssz, jv.jvssz});
-    EXPECT_EQ(p, (std::vector<std::pair<Integer, Integer>>{{5, 0}, {1, 0}, {2, 0}, {4, 0}, {3, 0}}));
+    EXPECT_EQ(p,
+              (std::vector<std::pair<Integer, Integer>>{{5, 0}, {1, 0}, {2, 0}, {4, 0}, {3, 0}}));
 }
 
 TEST_F(ABEVeTeszt, ActivationDefaultsOfTheForms) {
     iras();
     makeFolders(*dir / "EXPORT");
-    writeFile(pathJoin({ProgramKonyvtar, CegKonyvtar, "ABEVUTV.TXT"}),
-              (*dir / "EXPORT/") + "\r\n");
+    writeFile(pathJoin({ProgramKonyvtar, CegKonyvtar, "ABEVUTV.TXT"}), (*dir / "EXPORT/") + "\r\n");
     const struct {
         const char* ny;
         int honap;
