@@ -59,6 +59,9 @@ inline constexpr const char* Kulszolg1803UgyfelKodok = "Kulszolg1803UgyfelKodok"
 // Customer codes (comma list) whose payroll register leaves out the 122041 /
 // 122043 items and the KIVA lowering by the 1254 / 1401 items.
 inline constexpr const char* BerjegyzekS122NelkulUgyfelKodok = "BerjegyzekS122NelkulUgyfelKodok";
+// Customer codes (comma list) whose bank batch sends the tax and contribution
+// transfers as state items.
+inline constexpr const char* NAVtetelUgyfelKodok = "NAVtetelUgyfelKodok";
 // The two printer ports of raw printing: a device path or a print queue name.
 inline constexpr const char* LPT1 = "LPT1";
 inline constexpr const char* LPT2 = "LPT2";

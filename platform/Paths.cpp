@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace lbx {
@@ -126,6 +127,15 @@ bool isPlainName(std::string_view name) {
     for (char c : name)
         if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
     return true;
+}
+
+std::string driveToHome(std::string_view p) {
+    if (p.size() >= 2 && p[1] == ':' &&
+        ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'))) {
+        const char* home = std::getenv("HOME");
+        return pathJoin({home && *home ? home : "/", p.substr(2)});
+    }
+    return normalizePath(p);
 }
 
 }  // namespace lbx

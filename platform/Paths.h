@@ -23,6 +23,9 @@ bool folderExists(std::string_view p);
 // Last component / everything before it.
 std::string fileNameOf(std::string_view p);
 std::string folderOf(std::string_view p);
+// A folder a setting names with a Windows drive letter ("C:\IMPORT\") lies
+// under the home folder ($HOME/IMPORT/); any other path is only normalised.
+std::string driveToHome(std::string_view p);
 // A plain folder or file name: not empty, no separator, not "." or "..", no drive.
 bool isPlainName(std::string_view name);
 

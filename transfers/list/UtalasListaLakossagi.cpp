@@ -17,6 +17,7 @@
 #include "core/relations/Ervenyesseg.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
+#include "transfers/list/MitHovaUtaljak.h"
 #include "platform/Ui.h"
 #include "reports/collect/SzamlakraBontas.h"
 #include "transfers/list/MitHovaUtaljak.h"

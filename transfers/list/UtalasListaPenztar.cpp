@@ -20,6 +20,7 @@
 #include "core/relations/Ervenyesseg.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
+#include "transfers/list/MitHovaUtaljak.h"
 #include "platform/Ui.h"
 #include "transfers/list/MitHovaUtaljak.h"
 #include "transfers/list/UtalasFeed.h"

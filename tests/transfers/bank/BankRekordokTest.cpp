@@ -1,0 +1,287 @@
+// The GIRO batch: its three records, the names' code page, the check that
+// refuses a batch before anything is written, the companion file numbers,
+// a write failing part-way, the feed read back, the settings files and the
+// day's batch counter.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/files/Globalis.h"
+#include "core/files/IOEredmeny.h"
+#include "core/files/RecordFile.h"
+#include "platform/Paths.h"
+#include "tests/support/Golden.h"
+#include "tests/support/TestKornyezet.h"
+#include "transfers/bank/BankBeallitasok.h"
+#include "transfers/bank/BankRekordok.h"
+
+namespace lbx::test {
+namespace {
+
+BankKoteg mintaKoteg() {
+    BankKoteg k;
+    k.fej.adosz = "12345678-2-42";
+    k.fej.datum = "2025.02.10";
+    k.fej.szamla = "11773016-11111018-00000000";
+    k.fej.kuldes = "2025.02.10";
+    k.fej.cegnev = "MINTA KFT";
+    k.jovDatum = "2025.02.10";
+    k.tetelek.push_back({"KISS ANNA", "10400016-12345670-00000006", "000000123456"});
+    return k;
+}
+
+std::vector<std::string> sorok(const std::string& b) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < b.size()) {
+        const std::size_t j = b.find("\r\n", i);
+        if (j == std::string::npos) {
+            out.push_back(b.substr(i));
+            break;
+        }
+        out.push_back(b.substr(i, j - i));
+        i = j + 2;
+    }
+    return out;
+}
+
+class BankRekordTeszt : public AdatTeszt {
+  protected:
+    std::string mappa;
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        cegEv();
+        MaiDatum = "2025.02.10";
+        mappa = *dir / "IMPORT";
+        makeFolders(mappa);
+    }
+    std::string fajl(const std::string& nev) const { return pathJoin({mappa, nev}); }
+};
+
+TEST_F(BankRekordTeszt, OneItemBatchByteForByte) {
+    const BankKoteg k = mintaKoteg();
+    const BankIrasEredmeny e = BankKotegIras(mappa, k);
+    ASSERT_TRUE(e.kesz);
+    const std::string b = readFile(fajl("b_export.txt"));
+    EXPECT_TRUE(goldenEgyezik(b, "bank_giro_egy_tetel.txt"));
+
+    const std::vector<std::string> s = sorok(b);
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0], "01ATUTAL0A12345678" + std::string(4, ' ') +
+                        "20250210000111773016111110180000000020250210MUN" + "MINTA KFT" +
+                        std::string(23, ' ') + "   " + "Munkaber atutalas" + std::string(53, ' '));
+    EXPECT_EQ(s[1], "020000012025021000001234561040001612345670000000061" + std::string(23, ' ') +
+                        "KISS ANNA" + std::string(26, ' ') + std::string(35, ' ') + "KISS ANNA" +
+                        std::string(26, ' ') + "munkaber " + std::string(61, ' '));
+    EXPECT_EQ(s[2], "030000010000000000123456");
+    EXPECT_EQ(s[3], std::string(1, BANK_VEGJEL));
+    EXPECT_EQ(s[0].size(), BANK_FEJ_HOSSZ);
+    EXPECT_EQ(s[1].size(), BANK_TETEL_HOSSZ);
+    EXPECT_EQ(readFile(fajl("c01.dat")), s[0] + "\r\n");
+    EXPECT_EQ(readFile(fajl("t01.dat")), s[1] + "\r\n");
+}
+
+TEST_F(BankRekordTeszt, SequenceSiteStateItemAndNames) {
+    BankKoteg k = mintaKoteg();
+    k.fej.tazon = "ABC";
+    EXPECT_EQ(BankFejRekord(k.fej, false).substr(18, 4), "TABC");
+    k.fej.tazon = "AB";
+    EXPECT_EQ(BankFejRekord(k.fej, false).substr(18, 4), "    ");
+
+    const std::string t7 = BankTetelRekord(7, k, k.tetelek[0]);
+    EXPECT_EQ(t7.substr(2, 6), "000007");
+    EXPECT_EQ(t7.substr(50, 24), "7" + std::string(23, ' '));
+
+    BankTetel nav{"  SZJA", "10032000-06056353-00000000", "000000050000", true};
+    const std::string a = BankTetelRekord(1, k, nav);
+    ASSERT_EQ(a.size(), BANK_TETEL_HOSSZ);
+    EXPECT_EQ(a.substr(74, 35), "NAV SZJA" + std::string(27, ' '));
+    EXPECT_EQ(a.substr(144, 35), "NAV SZJA" + std::string(27, ' '));
+    EXPECT_EQ(a.substr(179, 70), "12345678-2-42 adoszam" + std::string(49, ' '));
+
+    EXPECT_EQ(BankNev("ÁRVÍZTŰRŐ", true), "ARVIZTURO");
+    EXPECT_EQ(BankNev("ÁRVÍZTŰRŐ", false), "\xB5\x52\x56\xD6\x5A\x54\xEB\x52\x8A");
+    EXPECT_EQ(BankZaroRekord(2, 1234.5), "030000020000000000001235");
+}
+
+TEST_F(BankRekordTeszt, AccountsAndAmountsAreChecked) {
+    struct Eset {
+        std::string szamla, osszeg, hiba;
+    };
+    const std::vector<Eset> esetek = {
+        {"10400016-12345670-00000006", "000000123456", ""},
+        {"1177301611111018", "000000000001", ""},
+        {"HU42 1177 3016 1111 1018 0000 0000", "000000000100", ""},
+        {"HU42-1177-3016-1111-1018-0000-0000", "000000000100", ""},
+        {"10400016-12345671-00000006", "000000123456", "ellenőrző"},
+        {"10400017-12345670-00000006", "000000123456", "ellenőrző"},
+        {"104000161234567", "000000123456", "16 vagy 24"},
+        {"HU43117730161111101800000000", "000000000100", "IBAN ellenőrző"},
+        {"DE89370400440532013000", "000000000100", "HU"},
+        {"        -        -        ", "000000000100", "hiányzik"},
+        {"", "000000000100", "hiányzik"},
+        {"10400016-12345670-00000006", "012345678901", "10 számjegy"},
+        {"10400016-12345670-00000006", "0000012345.50", "egész"},
+        {"10400016-12345670-00000006", "000000000000", "nagyobb 0"},
+        {"10400016-12345670-00000006", "-00000000100", "nagyobb 0"},
+    };
+    for (const Eset& e : esetek) {
+        const std::string h = bankOsszegHiba(e.osszeg) + bankSzamlaHiba(e.szamla);
+        if (e.hiba.empty())
+            EXPECT_EQ(h, "") << e.szamla << " " << e.osszeg;
+        else
+            EXPECT_NE(h.find(e.hiba), std::string::npos)
+                << e.szamla << " " << e.osszeg << ": " << h;
+    }
+    EXPECT_EQ(bankSzamlaMezo("HU42-1177-3016-1111-1018-0000-0000"), "117730161111101800000000");
+    EXPECT_EQ(bankOsszegMezo("000000123456"), "0000123456");
+    EXPECT_EQ(bankOsszegMezo("77"), "0000000077");
+}
+
+TEST_F(BankRekordTeszt, ARefusedBatchNamesEveryItemAndWritesNothing) {
+    writeFile(fajl("b_export.txt"), "REGI");
+    BankKoteg k = mintaKoteg();
+    k.tetelek = {{"ROSSZ JEGY", "10400016-12345671-00000006", "000000001000"},
+                 {"JO PETER", "10400016-12345670-00000006", "000000001000"},
+                 {"NAGY OSSZEG", "10400016-12345670-00000006", "012345678901"},
+                 {"KULFOLDI", "DE89370400440532013000", "000000001000"},
+                 {"TARTASDIJ", "", "000000005000"}};
+    ui->expectMessage(BANK_HIBAK_CIM);
+    EXPECT_FALSE(BankKotegIras(mappa, k).kesz);
+    ASSERT_EQ(ui->shown().size(), 1u);
+    const std::string& m = ui->shown()[0];
+    for (const char* nev : {"ROSSZ JEGY", "NAGY OSSZEG", "KULFOLDI", "TARTASDIJ"})
+        EXPECT_NE(m.find(nev), std::string::npos) << nev;
+    EXPECT_EQ(m.find("JO PETER"), std::string::npos);
+    EXPECT_EQ(readFile(fajl("b_export.txt")), "REGI");
+    EXPECT_FALSE(fileExists(fajl("c01.dat")));
+    EXPECT_FALSE(fileExists(fajl("t01.dat")));
+
+    for (const std::string& szamla :
+         {std::string(BANK_URES_SZAMLA), std::string("11773016-11111019")}) {
+        BankKoteg d = mintaKoteg();
+        d.fej.szamla = szamla;
+        d.jovDatum = "    .  .  ";
+        const std::vector<std::string> h = BankHibak(d);
+        ASSERT_EQ(h.size(), 2u) << szamla;
+        EXPECT_NE(h[0].find("Terhelendő bankszámla"), std::string::npos);
+        EXPECT_NE(h[1].find("Jóváírás"), std::string::npos);
+    }
+}
+
+TEST_F(BankRekordTeszt, CompanionFilesTakeTheFirstFreeNumber) {
+    writeFile(fajl("c01.dat"), "x");
+    writeFile(fajl("c02.dat"), "x");
+    EXPECT_EQ(BankKotegIras(mappa, mintaKoteg()).nn, 3);
+    EXPECT_TRUE(fileExists(fajl("c03.dat")) && fileExists(fajl("t03.dat")));
+
+    std::remove(fajl("c01.dat").c_str());
+    EXPECT_EQ(BankKotegIras(mappa, mintaKoteg()).nn, 1);
+    EXPECT_TRUE(fileExists(fajl("t01.dat")));
+
+    for (int n = 1; n <= 99; ++n)
+        writeFile(fajl("c" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".dat"), "x");
+    std::remove(fajl("b_export.txt").c_str());
+    ui->expectMessage(BANK_NINCS_SORSZAM);
+    EXPECT_FALSE(BankKotegIras(mappa, mintaKoteg()).kesz);
+    EXPECT_EQ(readFile(fajl("c99.dat")), "x");
+    EXPECT_FALSE(fileExists(fajl("t100.dat")) || fileExists(fajl("t99.dat")));
+    EXPECT_FALSE(fileExists(fajl("b_export.txt")));
+}
+
+void bExportHiba(const std::string& path) {
+    if (path.find("b_export.txt") != std::string::npos) throw IOError(IOEredmeny::IrasiHiba, path);
+}
+
+TEST_F(BankRekordTeszt, AWriteFailingPartWayLeavesNoCompanionFiles) {
+    writeFile(fajl("b_export.txt"), "REGI");
+    irasElott = bExportHiba;
+    EXPECT_THROW(BankKotegIras(mappa, mintaKoteg()), IOError);
+    irasElott = nullptr;
+    EXPECT_FALSE(fileExists(fajl("c01.dat")));
+    EXPECT_FALSE(fileExists(fajl("t01.dat")));
+    EXPECT_EQ(readFile(fajl("b_export.txt")), "REGI");
+}
+
+TEST_F(BankRekordTeszt, TheFeedIsReadBySections) {
+    writeFile(fajl("feed.txt"),
+              "[JARULEKOK]\r\nNAV SZJA\t10032000-06056353-00000000\t000000050000\r\n"
+              "[TARTKOT]\r\n\r\nKedv [1]\t\t000000001000\r\nHIANYOS\r\n"
+              "[LAKOSSAGI]\r\n\xC1RV\xCDZ\t10400016-12345670-00000006\t000000123456\r\n[VEGE]\r\n");
+    const std::vector<BankFeedSor> s = BankFeedOlvasas(fajl("feed.txt"));
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].szakasz, "JARULEKOK");
+    EXPECT_EQ(s[0].tetel.osszeg, "000000050000");
+    EXPECT_EQ(s[1].szakasz, "TARTKOT");
+    EXPECT_EQ(s[1].tetel.nev, "HIANYOS");
+    EXPECT_EQ(s[1].tetel.szamla, "");
+    EXPECT_EQ(s[2].szakasz, "LAKOSSAGI");
+    EXPECT_EQ(s[2].tetel.nev, "ÁRVÍZ");
+    EXPECT_EQ(s[2].tetel.szamla, "10400016-12345670-00000006");
+    EXPECT_TRUE(BankFeedOlvasas(fajl("nincs.txt")).empty());
+}
+
+TEST_F(BankRekordTeszt, AFreshCompanyGetsTheDefaultSettings) {
+    const BankAlap a = AlapBetoltes();
+    EXPECT_EQ(a.bank, 1);
+    EXPECT_EQ(a.utvonal, "C:\\IMPORT\\");
+    EXPECT_EQ(a.szamla, BANK_URES_SZAMLA);
+    const std::string dt = readFile(utalasdtUtvonal());
+    ASSERT_EQ(dt.size(), 72u);
+    EXPECT_EQ(dt.substr(0, 4), std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(dt.substr(4, 11),
+              "\x0A"
+              "C:\\IMPORT\\");
+    EXPECT_EQ(readFile(utalBszUtvonal()), "00000000-00000000-00000000\r\n");
+    EXPECT_EQ(TazonBetoltes(), "");
+    EXPECT_FALSE(fileExists(tazonUtvonal()));
+
+    AlapMentes(6, "  /tmp/kimenet  ");
+    SzamlaMentes("11773016-11111018-00000000");
+    TazonMentes("ABC");
+    const BankAlap b = AlapBetoltes();
+    EXPECT_EQ(b.bank, 6);
+    EXPECT_EQ(b.utvonal, "/tmp/kimenet");
+    EXPECT_EQ(b.szamla, "11773016-11111018-00000000");
+    EXPECT_EQ(TazonBetoltes(), "ABC");
+    EXPECT_EQ(readFile(utalasdtUtvonal()).size(), 72u);
+}
+
+TEST_F(BankRekordTeszt, TheDaysSerialStepsUnderItsLock) {
+    std::vector<int> kapott;
+    auto futas = [&](bool siker) {
+        return NapiSorszammal(MaiDatum, [&](int s) {
+            kapott.push_back(s);
+            return siker;
+        });
+    };
+    EXPECT_TRUE(futas(true));
+    EXPECT_TRUE(futas(true));
+    EXPECT_FALSE(futas(false));
+    EXPECT_TRUE(futas(true));
+    EXPECT_EQ(kapott, (std::vector<int>{1, 2, 3, 3}));
+    EXPECT_EQ(readFile(mahanyadikUtvonal()), "2025.02.10 003\r\n");
+    EXPECT_EQ(NapiSorszamKovetkezo(MaiDatum), 4);
+    MaiDatum = "2025.02.11";
+    EXPECT_TRUE(futas(true));
+    EXPECT_EQ(kapott.back(), 1);
+    EXPECT_EQ(readFile(mahanyadikUtvonal()), "2025.02.11 001\r\n");
+}
+
+TEST(BankUtvonal, ADriveLetterMapsToTheHomeFolder) {
+    const char* regi = std::getenv("HOME");
+    const std::string mentett = regi ? regi : "";
+    setenv("HOME", "/home/ugyintezo", 1);
+    EXPECT_EQ(driveToHome("C:\\IMPORT\\"), "/home/ugyintezo/IMPORT/");
+    EXPECT_EQ(driveToHome("d:\\bank"), "/home/ugyintezo/bank");
+    EXPECT_EQ(driveToHome("/srv/bank\\ki"), "/srv/bank/ki");
+    if (regi)
+        setenv("HOME", mentett.c_str(), 1);
+    else
+        unsetenv("HOME");
+}
+
+}  // namespace
+}  // namespace lbx::test

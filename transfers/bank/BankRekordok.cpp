@@ -1,0 +1,370 @@
+// The GIRO batch records, their check and the batch writer (see BankRekordok.h).
+#include "transfers/bank/BankRekordok.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "core/dates/Datumok.h"
+#include "core/files/Masolas.h"
+#include "core/files/RecordFile.h"
+#include "core/text/Szovegek.h"
+#include "platform/Codepage.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+
+namespace lbx {
+
+namespace {
+
+const std::string CRLF = "\r\n";
+
+bool szamjegy(char c) { return c >= '0' && c <= '9'; }
+bool betu(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool csakSzamjegy(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!szamjegy(c)) return false;
+    return true;
+}
+
+std::string nelkul(std::string_view s, std::string_view mit) {
+    std::string out;
+    for (char c : s)
+        if (mit.find(c) == std::string_view::npos) out += c;
+    return out;
+}
+
+// Bytes padded with blanks to n (a longer text cut to n).
+std::string mezo(std::string_view bajtok, std::size_t n) {
+    std::string s(bajtok.substr(0, n));
+    s.resize(n, ' ');
+    return s;
+}
+
+std::string nullaBalra(std::string_view s, std::size_t n) {
+    std::string out(s);
+    if (out.size() < n) out.insert(0, n - out.size(), '0');
+    return out;
+}
+
+// An IBAN: two letters, two digits, the rest; without blanks and "-".
+bool ibanForma(std::string_view s) {
+    return s.size() >= 4 && betu(s[0]) && betu(s[1]) && szamjegy(s[2]) && szamjegy(s[3]);
+}
+
+bool ibanMod97(std::string_view iban) {
+    const std::string atrakott = std::string(iban.substr(4)) + std::string(iban.substr(0, 4));
+    int maradek = 0;
+    for (char c : atrakott) {
+        int v;
+        if (szamjegy(c)) {
+            v = c - '0';
+            maradek = (maradek * 10 + v) % 97;
+        } else if (betu(c)) {
+            v = (c >= 'a' ? c - 'a' : c - 'A') + 10;
+            maradek = (maradek * 100 + v) % 97;
+        } else {
+            return false;
+        }
+    }
+    return maradek == 1;
+}
+
+// The account without "-" and blanks when it is an IBAN.
+std::string ibanTiszta(std::string_view szamla) { return nelkul(szamla, "- "); }
+
+bool huIbanErvenyes(std::string_view iban) {
+    return iban.size() == 28 && (iban[0] == 'H' || iban[0] == 'h') &&
+           (iban[1] == 'U' || iban[1] == 'u') && csakSzamjegy(iban.substr(2)) && ibanMod97(iban);
+}
+
+std::string szamlaSzoveg(std::string_view szamla) {
+    const std::string s = Levag(szamla);
+    return s.empty() ? "nincs megadva" : s;
+}
+
+}  // namespace
+
+std::string bankDatum(std::string_view datum) {
+    std::string d(datum);
+    d.resize(10, ' ');
+    return d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2);
+}
+
+std::string BankNev(std::string_view nev, bool ekezetNelkul) {
+    return ekezetNelkul ? fromUtf8(EkezetTelenites(nev)) : WindowsbolDOS(nev);
+}
+
+std::string bankSzamlaMezo(std::string_view szamla) {
+    std::string s = nelkul(szamla, "-");
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    const std::string iban = ibanTiszta(s);
+    if (ibanForma(iban) && huIbanErvenyes(iban)) return iban.substr(4);
+    return fromUtf8(s);
+}
+
+std::string bankOsszegMezo(std::string_view osszeg) {
+    std::string s(osszeg);
+    if (s.size() > 10) s.erase(0, s.size() - 10);
+    return nullaBalra(s, 10);
+}
+
+double bankOsszegErtek(std::string_view osszeg) {
+    try {
+        return SzamErtek(osszeg);
+    } catch (const ConversionError&) {
+        return 0;
+    }
+}
+
+std::string BankFejRekord(const BankFej& fej, bool ekezetNelkul) {
+    std::string tazon = fromUtf8(fej.tazon);
+    const std::string telephely = tazon.size() == 3 ? "T" + tazon : std::string(4, ' ');
+    std::string szamla = nelkul(fej.szamla, "-");
+    while (!szamla.empty() && (szamla.back() == ' ' || szamla.back() == '_')) szamla.pop_back();
+    std::string r = "01ATUTAL0A";
+    r += mezo(fromUtf8(fej.adosz), 8);
+    r += telephely;
+    r += bankDatum(fej.datum);
+    r += mezo(fej.sorszam, 4);
+    r += mezo(fromUtf8(szamla), 24);
+    r += bankDatum(fej.kuldes);
+    r += "MUN";
+    r += mezo(BankNev(utf8Substr(fej.cegnev, 0, 32), ekezetNelkul), 32);
+    r += "   ";
+    r += mezo("Munkaber atutalas", 70);
+    return r;
+}
+
+std::string BankTetelRekord(int sorszam, const BankKoteg& k, const BankTetel& t) {
+    const std::string ssz = std::to_string(sorszam);
+    std::string nev = BankNev(t.nev, k.ekezetNelkul);
+    std::string kozlemeny = "munkaber ";
+    if (t.allami) {
+        nev = "NAV " + nev.substr(std::min(nev.find_first_not_of(' '), nev.size()));
+        kozlemeny = fromUtf8(Levag(k.fej.adosz)) + " adoszam";
+    }
+    std::string r = "02";
+    r += nullaBalra(ssz, 6);
+    r += bankDatum(k.jovDatum);
+    r += bankOsszegMezo(t.osszeg);
+    r += mezo(bankSzamlaMezo(t.szamla), 24);
+    r += mezo(ssz, 24);
+    r += mezo(nev, 35);
+    r += std::string(35, ' ');
+    r += mezo(nev, 35);
+    r += mezo(kozlemeny, 70);
+    return r;
+}
+
+std::string BankZaroRekord(int db, double osszeg) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", Kerekit(0, osszeg));
+    return "03" + nullaBalra(std::to_string(db), 6) + nullaBalra(buf, 16);
+}
+
+bool giroSzamlaErvenyes(std::string_view sz) {
+    if (!csakSzamjegy(sz) || (sz.size() != 16 && sz.size() != 24)) return false;
+    static constexpr int SULYOK[4] = {9, 7, 3, 1};
+    auto blokk = [&](std::size_t tol, std::size_t ig) {
+        int osszeg = 0;
+        for (std::size_t i = tol; i < ig; ++i) osszeg += (sz[i] - '0') * SULYOK[(i - tol) % 4];
+        return osszeg % 10 == 0;
+    };
+    return blokk(0, 8) && blokk(8, sz.size());
+}
+
+std::string bankSzamlaHiba(std::string_view szamla) {
+    const std::string s = Levag(nelkul(szamla, "-"));
+    if (s.empty()) return "hiányzik a bankszámlaszám";
+    const std::string iban = ibanTiszta(s);
+    if (ibanForma(iban)) {
+        if ((iban[0] != 'H' && iban[0] != 'h') || (iban[1] != 'U' && iban[1] != 'u'))
+            return "csak magyar (HU) IBAN küldhető";
+        if (iban.size() != 28 || !csakSzamjegy(iban.substr(2))) return "hibás IBAN";
+        if (!ibanMod97(iban)) return "hibás az IBAN ellenőrző száma";
+        if (!giroSzamlaErvenyes(iban.substr(4))) return "hibás a bankszámlaszám ellenőrző száma";
+        return {};
+    }
+    if (!csakSzamjegy(s) || (s.size() != 16 && s.size() != 24))
+        return "a bankszámlaszám nem 16 vagy 24 számjegyből áll";
+    if (!giroSzamlaErvenyes(s)) return "hibás a bankszámlaszám ellenőrző száma";
+    return {};
+}
+
+std::string bankOsszegHiba(std::string_view osszeg) {
+    std::string s = Levag(osszeg);
+    bool negativ = false;
+    if (!s.empty() && s[0] == '-') {
+        negativ = true;
+        s.erase(0, 1);
+    }
+    if (!csakSzamjegy(s)) return "az összeg nem egész forint";
+    const std::size_t elso = s.find_first_not_of('0');
+    if (negativ || elso == std::string::npos) return "az összeg nem nagyobb 0-nál";
+    if (s.size() - elso > 10) return "az összeg 10 számjegynél hosszabb";
+    return {};
+}
+
+std::vector<std::string> BankHibak(const BankKoteg& k) {
+    std::vector<std::string> hibak;
+    const std::string terhelendo = nelkul(k.fej.szamla, "-_ ");
+    if (terhelendo.find_first_not_of('0') == std::string::npos)
+        hibak.push_back("Terhelendő bankszámla: nincs megadva");
+    else if (!csakSzamjegy(terhelendo) || (terhelendo.size() != 16 && terhelendo.size() != 24))
+        hibak.push_back("Terhelendő bankszámla: nem 16 vagy 24 számjegyből áll");
+    else if (!giroSzamlaErvenyes(terhelendo))
+        hibak.push_back("Terhelendő bankszámla: hibás az ellenőrző száma");
+    if (!letezoDatum(k.fej.kuldes)) hibak.push_back("Küldés dátuma: nincs megadva vagy hibás");
+    if (!letezoDatum(k.jovDatum)) hibak.push_back("Jóváírás dátuma: nincs megadva vagy hibás");
+    for (const BankTetel& t : k.tetelek) {
+        std::string ok = bankOsszegHiba(t.osszeg);
+        const std::string szamlaOk = bankSzamlaHiba(t.szamla);
+        if (!szamlaOk.empty()) ok = ok.empty() ? szamlaOk : ok + ", " + szamlaOk;
+        if (ok.empty()) continue;
+        hibak.push_back(Levag(t.nev) + ", számla: " + szamlaSzoveg(t.szamla) +
+                        ", összeg: " + Levag(t.osszeg) + " – " + ok);
+    }
+    return hibak;
+}
+
+bool BankKotegEllenorzes(const BankKoteg& k) {
+    const std::vector<std::string> hibak = BankHibak(k);
+    if (hibak.empty()) return true;
+    std::string uzenet = BANK_HIBAK_CIM;
+    for (const std::string& h : hibak) uzenet += "\r" + h;
+    ui().message(uzenet);
+    return false;
+}
+
+std::vector<BankFeedSor> BankFeedOlvasas(const std::string& utvonal) {
+    std::vector<BankFeedSor> sorok;
+    RecordFile f(1);
+    f.assign(findPath(utvonal));
+    if (!fileExists(f.path()) || f.tryOpen() != IOEredmeny::Rendben) return sorok;
+    const std::vector<char> b = f.readAllBytes();
+    f.close();
+    std::string szakasz;
+    std::size_t i = 0;
+    while (i < b.size()) {
+        std::size_t j = i;
+        while (j < b.size() && b[j] != '\n') ++j;
+        std::string sor(b.begin() + static_cast<std::ptrdiff_t>(i),
+                        b.begin() + static_cast<std::ptrdiff_t>(j));
+        i = j + 1;
+        if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+        if (sor.find('[') != std::string::npos) {
+            for (const char* nev : {"JARULEKOK", "TARTKOT", "LAKOSSAGI", "VEGE"})
+                if (sor.find("[" + std::string(nev) + "]") != std::string::npos) szakasz = nev;
+            continue;
+        }
+        if (sor.empty()) continue;
+        const std::size_t t1 = sor.find('\t');
+        const std::size_t t2 = t1 == std::string::npos ? t1 : sor.find('\t', t1 + 1);
+        BankFeedSor s;
+        s.szakasz = szakasz;
+        s.tetel.nev = toUtf8(sor.substr(0, t1));
+        if (t1 != std::string::npos)
+            s.tetel.szamla = toUtf8(sor.substr(t1 + 1, t2 == std::string::npos ? t2 : t2 - t1 - 1));
+        if (t2 != std::string::npos) s.tetel.osszeg = toUtf8(sor.substr(t2 + 1));
+        sorok.push_back(std::move(s));
+    }
+    return sorok;
+}
+
+std::string bankKotegBajtok(const BankKoteg& k) {
+    std::string b = BankFejRekord(k.fej, k.ekezetNelkul) + CRLF;
+    double osszeg = 0;
+    int ssz = 1;
+    for (const BankTetel& t : k.tetelek) {
+        b += BankTetelRekord(ssz++, k, t) + CRLF;
+        osszeg += bankOsszegErtek(bankOsszegMezo(t.osszeg));
+    }
+    b += BankZaroRekord(static_cast<int>(k.tetelek.size()), osszeg) + CRLF;
+    if (k.vegjel) b += BANK_VEGJEL;
+    return b;
+}
+
+void bankFajlIras(const std::string& utvonal, std::string_view bajtok) {
+    RecordFile f(1);
+    f.assign(utvonal);
+    f.replaceAll(bajtok.data(), bajtok.size());
+    f.close();
+}
+
+namespace {
+
+std::string ketJegyu(int n) { return nullaBalra(std::to_string(n), 2); }
+
+std::string tarsFajl(const std::string& mappa, char betu, int nn) {
+    return pathJoin({mappa, std::string(1, betu) + ketJegyu(nn) + ".dat"});
+}
+
+}  // namespace
+
+int bankSzabadSorszam(const std::string& mappa) {
+    for (int nn = 1; nn <= 99; ++nn)
+        if (!fileExists(findPath(tarsFajl(mappa, 'c', nn)))) return nn;
+    return 0;
+}
+
+BankIrasEredmeny BankKotegIras(const std::string& mappa, const BankKoteg& k) {
+    BankIrasEredmeny e;
+    if (!KonyvtarEllenorzes(pathJoin({mappa, "b_export.txt"}), false))
+        ui().message(BANK_KONYVTAR_HIBA);
+    if (!BankKotegEllenorzes(k)) return e;
+
+    const std::string fej = BankFejRekord(k.fej, k.ekezetNelkul) + CRLF;
+    std::string tetelek;
+    double osszeg = 0;
+    int ssz = 1;
+    for (const BankTetel& t : k.tetelek) {
+        tetelek += BankTetelRekord(ssz++, k, t) + CRLF;
+        osszeg += bankOsszegErtek(bankOsszegMezo(t.osszeg));
+    }
+    const int db = ssz - 1;
+    std::string koteg = fej + tetelek + BankZaroRekord(db, osszeg) + CRLF;
+    if (k.vegjel) koteg += BANK_VEGJEL;
+
+    // c<NN>.dat is created exclusively: a copy that loses the race for a
+    // number takes the next one.
+    int nn = 0;
+    std::string cFajl;
+    for (int n = bankSzabadSorszam(mappa); n >= 1 && n <= 99; ++n) {
+        const std::string p = tarsFajl(mappa, 'c', n);
+        if (fileExists(findPath(p))) continue;
+        RecordFile c(1);
+        c.assign(p);
+        if (c.createWith([&](RecordFile& r) { r.appendAll(fej.data(), fej.size()); })) {
+            c.close();
+            nn = n;
+            cFajl = p;
+            break;
+        }
+    }
+    if (nn == 0) {
+        ui().message(BANK_NINCS_SORSZAM);
+        return e;
+    }
+    const std::string tFajl = tarsFajl(mappa, 't', nn);
+    bool tIrva = false;
+    try {
+        bankFajlIras(tFajl, tetelek);
+        tIrva = true;
+        bankFajlIras(pathJoin({mappa, "b_export.txt"}), koteg);
+    } catch (...) {
+        std::remove(findPath(cFajl).c_str());
+        if (tIrva) std::remove(findPath(tFajl).c_str());
+        throw;
+    }
+    e.kesz = true;
+    e.nn = nn;
+    e.db = db;
+    e.osszeg = osszeg;
+    e.bExport = findPath(pathJoin({mappa, "b_export.txt"}));
+    return e;
+}
+
+}  // namespace lbx
