@@ -48,7 +48,7 @@ std::string ETazonExit(const std::string& tazon) {
     return t;
 }
 
-std::string EUtvonalExit(const std::string& utvonal) {
+std::string bankUtvonalKilepes(const std::string& utvonal) {
     std::string u = Levag(utvonal);
     if (u.empty()) u = BANK_ALAP_UTVONAL;
     UtvonalEllenorzes(driveToHome(u));

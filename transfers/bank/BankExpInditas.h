@@ -27,9 +27,9 @@ BankExpVezerlok BankExpAktivalas(int melyik, const BankExpVezerlok& elozo);
 std::string ETazonExit(const std::string& tazon);
 inline constexpr const char* TAZON_HIBA = "Hibás telephely azonosító! 3 karakteren kell megadni!";
 
-// EUtvonalExit: an empty folder becomes "C:\IMPORT\"; the folder is made
+// EUtvonalExit of the form: an empty folder becomes "C:\IMPORT\"; the folder is made
 // when missing. Returns the folder text.
-std::string EUtvonalExit(const std::string& utvonal);
+std::string bankUtvonalKilepes(const std::string& utvonal);
 
 // The lines of the retail list from dolgozoutalas.dta (created empty when
 // missing), one per record in file order.
