@@ -73,9 +73,11 @@ std::string ListaElemSzoveg(int kivalasztott, int db) {
     return std::to_string(db) + " tétel";
 }
 
-std::vector<std::string> LakossagiBetoltes(BankExpVezerlok& v) {
+std::vector<std::string> LakossagiBetoltes(BankExpVezerlok& v,
+                                           const std::function<void()>& feldolgozas) {
     v.Lista.clear();
     ui().message(LISTA_FIGYELEM);
+    if (feldolgozas) feldolgozas();
     BankExpVezerlok gyujtes = v;
     gyujtes.CBkilepettis = true;
     gyujtes.CBefois = true;

@@ -3,6 +3,7 @@
 // betöltése") and the dispatch of "Rendben" to the batch writers.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,11 @@ inline constexpr const char* LISTA_FIGYELEM =
     "megnyomása után a lista elkészítési ideje sok dolgozó esetén több perc is lehet. A "
     "sebesség növelése érdekében nem lesz visszajelzés ez alatt. Kérjük, várja meg, míg a "
     "lista elkészül.";
-// LakossagiBetoltesGombClick without the form: the notice, the collection
-// with leavers and EFO forced, then the list lines (every entry unchecked
-// in v.Lista).
-std::vector<std::string> LakossagiBetoltes(BankExpVezerlok& v);
+// LakossagiBetoltesGombClick without the form: the notice, `feldolgozas`
+// (the form shows "Feldolgozás..."), the collection with leavers and EFO
+// forced, then the list lines (every entry unchecked in v.Lista).
+std::vector<std::string> LakossagiBetoltes(BankExpVezerlok& v,
+                                           const std::function<void()>& feldolgozas = {});
 
 inline constexpr const char* BANK_VALASSZ = "Kérem, válasszon bankot!";
 inline constexpr const char* BANK_FEJLESZTES =

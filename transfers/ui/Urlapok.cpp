@@ -1,6 +1,7 @@
 // One call per family of transfer forms.
 #include "transfers/ui/Urlapok.h"
 
+#include "transfers/ui/bank/BankExpUrlapok.h"
 #include "transfers/ui/cafeteria/CafListaUrlapok.h"
 #include "transfers/ui/list/UtalasListaUrlapok.h"
 #include "transfers/ui/posting/KontirUrlapok.h"
@@ -13,6 +14,7 @@ void transfersUrlapokRegisztralasa(QWidget* szulo) {
     cafListaUrlapokRegisztralasa(szulo);
     utalasListaUrlapokRegisztralasa(szulo);
     kontirUrlapokRegisztralasa(szulo);
+    bankExpUrlapokRegisztralasa(szulo);
 }
 
 }  // namespace lbx
