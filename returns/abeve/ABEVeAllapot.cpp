@@ -24,24 +24,12 @@
 
 namespace lbx::abeve {
 
-const char* const HONAP_VALASZTAS[18] = {"Válassza ki a hónapot!",
-                                         "Január",
-                                         "Február",
-                                         "Március",
-                                         "Április",
-                                         "Május",
-                                         "Június",
-                                         "Július",
-                                         "Augusztus",
-                                         "Szeptember",
-                                         "Október",
-                                         "November",
-                                         "December",
-                                         "Egész év",
-                                         "I. negyedév",
-                                         "II. negyedév",
-                                         "III. negyedév",
-                                         "IV. negyedév"};
+const char* const HONAP_VALASZTAS[18] = {
+    "Válassza ki a hónapot!", HONAP_VALASZTO[1], HONAP_VALASZTO[2],  HONAP_VALASZTO[3],
+    HONAP_VALASZTO[4],        HONAP_VALASZTO[5], HONAP_VALASZTO[6],  HONAP_VALASZTO[7],
+    HONAP_VALASZTO[8],        HONAP_VALASZTO[9], HONAP_VALASZTO[10], HONAP_VALASZTO[11],
+    HONAP_VALASZTO[12],       "Egész év",        "I. negyedév",      "II. negyedév",
+    "III. negyedév",          "IV. negyedév"};
 const char* const BEVALLAS_JELLEGEK[3] = {"Normál bevallás", "Önellenőrzés", "Helyesbítés"};
 
 namespace {

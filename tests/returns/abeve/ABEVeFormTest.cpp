@@ -401,3 +401,32 @@ TEST_F(ABEVeExportTeszt, M30BeforeTheYearsEndDoesNothing) {
 
 }  // namespace
 }  // namespace lbx::test
+
+namespace lbx::test {
+namespace {
+
+TEST_F(ABEVeTeszt, TypeAheadFindsTheLastLineAndEscClearsFirst) {
+    a.v.JVlista = {{"   1    1 Kiss Anna [0]", false},
+                   {"   2    1 Nagy Béla [1]", false},
+                   {"   3    1 Tóth Csaba [2]", false}};
+    for (const char* c : {"t", "ó", "T"}) EXPECT_FALSE(abeve::JVlistaKeyPress(a, c));
+    EXPECT_EQ(a.v.JVlistaAktualis, 2);
+    EXPECT_EQ(a.jvpozi, 2);
+    EXPECT_EQ(a.kereso.szoveg, "tóT");
+    EXPECT_FALSE(abeve::JVlistaKeyPress(a, "x"));  // no line holds it: the text stays
+    EXPECT_EQ(a.kereso.szoveg, "tóT");
+    EXPECT_EQ(abeve::JVlabelSzoveg(a), "3/3 tétel");
+    EXPECT_FALSE(abeve::JVlistaKeyPress(a, abeve::BILL_ESC));
+    EXPECT_FALSE(a.kereso.aktiv());
+    EXPECT_TRUE(abeve::JVlistaKeyPress(a, abeve::BILL_ESC));  // closes the form
+}
+
+TEST_F(ABEVeTeszt, ExportFolderIsTakenOverFromTheDataFolder) {
+    EXPECT_EQ(abeve::AbevUtvonalBeolvasas(), "C:\\EXPORT");
+    writeFile(pathJoin({MunkaKonyvtar, CegKonyvtar, "ABEVUTV.TXT"}), "D:\\ANYK\\Export\\\r\n");
+    EXPECT_EQ(abeve::AbevUtvonalBeolvasas(), "D:\\ANYK\\Export\\");
+    EXPECT_TRUE(fileExists(pathJoin({ProgramKonyvtar, CegKonyvtar, "ABEVUTV.TXT"})));
+}
+
+}  // namespace
+}  // namespace lbx::test
