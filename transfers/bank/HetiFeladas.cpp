@@ -17,8 +17,12 @@
 #include "core/records/Munkaido.h"
 #include "core/relations/Ervenyesseg.h"
 #include "core/text/Szovegek.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
 #include "reports/collect/SzamlakraBontas.h"
 #include "reports/host/RiportFutas.h"
+#include "transfers/bank/BankFeladas.h"
+#include "transfers/bank/BankRekordok.h"
 #include "transfers/common/OlvasoMasolatok.h"
 #include "transfers/list/UtalasFeed.h"
 #include "transfers/list/UtalasListaFutas.h"
@@ -122,6 +126,24 @@ int HetiFeedEpites(const std::string& kezd, const std::string& vege) {
     utalasFeedZaras();
     NyomtatasVege();
     return tetelek;
+}
+
+void HetiFeladasOTP(BankExpVezerlok& v) {
+    BankKoteg k = bankKotegVezerlokbol(v);
+    k.fej.tazon.clear();
+    k.vegjel = true;
+    // The debit account and the dates are checked before the feed is built.
+    if (!BankKotegEllenorzes(k)) return;
+    UtvonalEllenorzes(bankKimenetiMappa(v));
+    HetiFeedEpites(v.EKezd, v.EVege);
+    bankUtvonalVegjelNelkul(v);
+    const std::string mappa = bankKimenetiMappa(v);
+    if (v.CBlakossagi)
+        for (BankFeedSor& s : BankFeedOlvasas(bankexpfUtvonal()))
+            if (s.szakasz == "LAKOSSAGI") k.tetelek.push_back(std::move(s.tetel));
+    if (!BankKotegIras(mappa, k).kesz) return;
+    if (ui().ask(BANK_KESZ + ("\"" + pathJoin({mappa, "b_export.txt"})) + "\" Megjelenítsem?"))
+        NyomtMegmutatas();
 }
 
 }  // namespace lbx

@@ -14,7 +14,16 @@
 
 #include <string>
 
+#include "transfers/bank/BankExpVezerlok.h"
+
 namespace lbx {
+
+// The weekly writer (CBbank 1, 2 or 3 of the weekly mode): the debit account
+// and the dates checked first, the output folder made, the feed and the list
+// of EKezd..EVege built, then the GIRO batch of the feed's retail lines
+// (when CBlakossagi is checked) without site code and with the end mark, and
+// the question whether to show the list. A refused batch writes no batch file.
+void HetiFeladasOTP(BankExpVezerlok& v);
 
 // The feed and the list of the period kezd..vege (texts yyyy.mm.dd). The
 // read copies are refreshed first; the print file is rewritten and closed

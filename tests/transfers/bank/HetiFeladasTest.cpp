@@ -3,6 +3,7 @@
 // payment's month sharing the whole-forint amount, and the pages.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedUi.h"
+#include "shell/ceg/ZorqY.h"
 #include "tests/support/Golden.h"
 #include "tests/support/RiportEv.h"
 #include "transfers/bank/HetiFeladas.h"
@@ -50,7 +52,6 @@ class HetiFeladasTeszt : public RiportTeszt {
     }
     static std::string feed() { return toUtf8(readFile(bankexpfUtvonal())); }
 
-    ScriptedUi ui;
     std::vector<HBtype> hetiber;
 };
 
@@ -108,6 +109,64 @@ TEST_F(HetiFeladasTeszt, NoPaymentLeavesOnlyTheSectionLine) {
     EXPECT_EQ(futas("2025.02.03", "2025.02.09"), 0);
     EXPECT_EQ(feed(), "[LAKOSSAGI]\r\n");
     EXPECT_EQ(nyomtatas(), "");
+}
+
+class HetiKotegTeszt : public HetiFeladasTeszt {
+  protected:
+    void SetUp() override {
+        HetiFeladasTeszt::SetUp();
+        ZorqYrek.adosz.set("12345678-2-42");
+        ZorqYrek.nev.set("MINTA KFT");
+        v.melyik = 2;
+        v.Eszlaszam = "11773016-11111018-00000000";
+        v.EKuldes = v.EJovDat = "2025.03.03";
+        v.EKezd = "2025.02.03";
+        v.EVege = "2025.02.09";
+        v.ETazon = "ABC";
+        v.EUtvonal = *dir / "IMPORT";
+        szamla(1, "11773016-11111018-00000017", 100);
+        hetiber = {hetiFizetes(1, "2025.02.03", 10000)};
+    }
+    std::string fajl(const std::string& nev) const { return pathJoin({*dir / "IMPORT", nev}); }
+    void futas() {
+        iras();
+        rekordokIrasa(szintUtvonal(Szint::Y, "HETIBER.DTA"), hetiber);
+        HetiFeladasOTP(v);
+    }
+    BankExpVezerlok v;
+};
+
+TEST_F(HetiKotegTeszt, TheBatchOfTheWeekWithoutSiteCode) {
+    ui->expectAsk("Az export elkészült. Adatfájl: \"" + fajl("b_export.txt") + "\" Megjelenítsem?",
+                  true);
+    futas();
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_TRUE(goldenEgyezik(readFile(fajl("b_export.txt")), "heti_feladas_b_export.txt"));
+    EXPECT_EQ(readFile(fajl("c01.dat")).substr(18, 4), "    ");
+    EXPECT_EQ(elonezetek(), 1);
+}
+
+TEST_F(HetiKotegTeszt, TheRetailBoxAndTheChecks) {
+    v.CBlakossagi = false;
+    ui->expectAsk("Megjelenítsem?", false);
+    futas();
+    EXPECT_EQ(readFile(fajl("b_export.txt")).size(), 174u + 2 + 24 + 2 + 1);
+    EXPECT_EQ(elonezetek(), 0);
+    // An account with a wrong check digit: nothing written, the person named.
+    v.CBlakossagi = true;
+    ev.bankszamlak.back().szla.set("11773016-11111018-00000018");
+    std::remove(fajl("b_export.txt").c_str());
+    ui->expectMessage("Kiss Anna");
+    futas();
+    EXPECT_FALSE(fileExists(fajl("b_export.txt")));
+    EXPECT_FALSE(fileExists(fajl("c02.dat")));
+    // Without a debit account the feed is not even built.
+    v.Eszlaszam = "00000000-00000000-00000000";
+    std::remove(bankexpfUtvonal().c_str());
+    ui->expectMessage("");
+    futas();
+    EXPECT_FALSE(fileExists(bankexpfUtvonal()));
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 }  // namespace
