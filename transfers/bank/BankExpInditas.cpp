@@ -11,6 +11,8 @@
 #include "platform/Ui.h"
 #include "transfers/bank/BankBeallitasok.h"
 #include "transfers/bank/BankFeladas.h"
+#include "transfers/bank/HetiFeladas.h"
+#include "transfers/bank/SzelektivFeladas.h"
 #include "transfers/list/UtalasFeed.h"
 
 namespace lbx {
@@ -88,16 +90,6 @@ std::vector<std::string> LakossagiBetoltes(BankExpVezerlok& v,
 }
 
 namespace {
-
-// The selective and weekly writers are built in their own files; until they
-// are connected here a run of theirs says so and writes nothing.
-constexpr const char* BANK_NINCS_IRO = "Ez a feladás még nem érhető el.";
-bool SzelektivFeladasGIRO(BankExpVezerlok&) {
-    ui().message(BANK_NINCS_IRO);
-    return false;
-}
-void SzelektivFeladasKHweb(BankExpVezerlok&) { ui().message(BANK_NINCS_IRO); }
-void HetiFeladasOTP(BankExpVezerlok&) { ui().message(BANK_NINCS_IRO); }
 
 void raiffeisen(BankExpVezerlok& v, bool konverzio) {
     const std::string mappa = bankKimenetiMappa(v);

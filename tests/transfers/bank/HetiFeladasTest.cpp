@@ -15,6 +15,7 @@
 #include "shell/ceg/ZorqY.h"
 #include "tests/support/Golden.h"
 #include "tests/support/RiportEv.h"
+#include "transfers/bank/BankExpInditas.h"
 #include "transfers/bank/HetiFeladas.h"
 #include "transfers/list/UtalasFeed.h"
 
@@ -166,6 +167,18 @@ TEST_F(HetiKotegTeszt, TheRetailBoxAndTheChecks) {
     ui->expectMessage("");
     futas();
     EXPECT_FALSE(fileExists(bankexpfUtvonal()));
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(HetiKotegTeszt, TheWeeklyDispatch) {
+    ui->expectAsk("\" Megjelenítsem?", false);
+    iras();
+    rekordokIrasa(szintUtvonal(Szint::Y, "HETIBER.DTA"), hetiber);
+    BankExpRendben(v);
+    EXPECT_TRUE(fileExists(fajl("b_export.txt")));
+    v.CBbank = 4;
+    ui->expectMessage("Kérem, válasszon bankot!");
+    BankExpRendben(v);
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 

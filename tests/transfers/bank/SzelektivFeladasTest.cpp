@@ -15,6 +15,7 @@
 #include "tests/support/Golden.h"
 #include "tests/support/RiportEv.h"
 #include "transfers/bank/BankBeallitasok.h"
+#include "transfers/bank/BankExpInditas.h"
 #include "transfers/bank/BankFeladas.h"
 #include "transfers/bank/SzelektivFeladas.h"
 #include "transfers/list/UtalasFeed.h"
@@ -179,6 +180,22 @@ TEST_F(SzelektivTeszt, PagesOfTheListAndTheRunningTotal) {
     const std::size_t lap2 = k.find(" Oldal:  2");
     EXPECT_NE(k.rfind("  5'900\r\n", lap2), std::string::npos);
     EXPECT_NE(k.find("  7'000\r\n", lap2), std::string::npos);
+}
+
+// "Rendben" of a selective Raiffeisen Electra batch: the GIRO writer names
+// the .121 file, which the conversion leaves without the end mark.
+TEST_F(SzelektivTeszt, TheDispatchConvertsTheSelectiveRaiffeisenBatch) {
+    v.CBbank = 7;
+    v.RBnormal = false;
+    iras();
+    ui->expectMessage("Az export elkészült. Adatfájl: \"" + fajl("Raiffeisen_feladas.121") + "\"");
+    BankExpRendben(v);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_FALSE(fileExists(fajl("b_export.txt")));
+    const std::string r = readFile(fajl("Raiffeisen_feladas.121"));
+    EXPECT_EQ(elofordulas(r, "\r\n02"), 2u);
+    EXPECT_EQ(r.find(BANK_VEGJEL), std::string::npos);
+    EXPECT_EQ(v.Lista, (std::vector<bool>{false, false, false}));
 }
 
 }  // namespace
