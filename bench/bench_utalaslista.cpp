@@ -23,6 +23,7 @@
 #include "core/files/Masolas.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Kotelezettseg.h"
+#include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "reports/host/RiportFutas.h"
@@ -264,8 +265,8 @@ void BM_RekordonkentBaseline_1000(benchmark::State& st) {
     }
     if (eredmeny() != vart)
         bench::elteres("the record-at-a-time look-ups give other files than the indexed ones");
-    if (vart.find("[TARTKOT]\r\nElső\t11111111-22222222\t000000020000") == std::string::npos ||
-        vart.find("Utalások önsegélyező pénztárnak") == std::string::npos)
+    if (vart.find(fromUtf8("Első\t11111111-22222222\t000000020000")) == std::string::npos ||
+        vart.find(fromUtf8("Utalások önsegélyező pénztárnak")) == std::string::npos)
         bench::elteres("the list of the benchmark year lacks its deductions or funds");
     for (auto _ : st) {
         const bench::Ido i = bench::meres([] {
