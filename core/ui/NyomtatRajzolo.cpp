@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QGlyphRun>
 #include <QRawFont>
-#include <QPdfWriter>
+#include <QPageLayout>
 #include <QLineF>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -20,6 +20,7 @@
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/Nyconf.h"
 #include "core/text/Szovegek.h"
+#include "core/ui/PdfIro.h"
 #include "platform/Codepage.h"
 
 namespace lbx {
@@ -63,8 +64,8 @@ const std::array<QChar, 256>& karakterTabla() {
     return t;
 }
 
-// A font on one device: its glyphs and advances by code page 1250 byte, so
-// that a line is drawn as one glyph run, without shaping (the font has a
+// A font at one resolution: its glyphs and advances by code page 1250 byte,
+// so that a line is drawn as one glyph run, without shaping (the font has a
 // fixed pitch) and without glyphs for blanks.
 struct Betu {
     QRawFont raw;
@@ -73,18 +74,23 @@ struct Betu {
     qreal emelkedes = 0;  // ascent: text is drawn with its top at y
     qreal w = 0;          // width of W
     qreal h = 0;          // height of W
+    bool felkover = false;
+    qreal meret = 0;  // in pixels
+    int pdf = -1;     // its number in the PDF writer
 };
 
 class BetuTar {
   public:
-    explicit BetuTar(QPaintDevice* eszkoz) : eszkoz_(eszkoz) {}
-    const Betu& betu(int meret, bool felkover) {
+    explicit BetuTar(int dpi) : dpi_(dpi) {}
+    Betu& betu(int meret, bool felkover) {
         auto kulcs = std::make_pair(meret, felkover);
         auto it = tar_.find(kulcs);
         if (it != tar_.end()) return it->second;
         Betu b;
         b.raw = QRawFont::fromFont(nyomtatBetu(meret, felkover));
-        b.raw.setPixelSize(nyomtatBetu(meret).pointSizeF() * eszkoz_->logicalDpiY() / 72.0);
+        b.meret = nyomtatBetu(meret).pointSizeF() * dpi_ / 72.0;
+        b.raw.setPixelSize(b.meret);
+        b.felkover = felkover;
         const auto& tabla = karakterTabla();
         QString mind(256, QChar(' '));
         for (int i = 0; i < 256; ++i) mind[i] = tabla[i];
@@ -103,8 +109,50 @@ class BetuTar {
     }
 
   private:
-    QPaintDevice* eszkoz_;
+    int dpi_;
     std::map<std::pair<int, bool>, Betu> tar_;
+};
+
+// Where the walk of the print file puts what it lays out: glyphs of one font
+// at absolute places, and the box lines of a page.
+class Vaszon {
+  public:
+    virtual ~Vaszon() = default;
+    virtual void szoveg(Betu& b, const QList<quint32>& glyfek, const QList<QPointF>& helyek) = 0;
+    virtual void vonalak(const std::vector<QLineF>& vonalak) = 0;
+};
+
+class FestoVaszon : public Vaszon {
+  public:
+    explicit FestoVaszon(QPainter& p) : p_(p) {}
+    void szoveg(Betu& b, const QList<quint32>& glyfek, const QList<QPointF>& helyek) override {
+        QGlyphRun futam;
+        futam.setRawFont(b.raw);
+        futam.setGlyphIndexes(glyfek);
+        futam.setPositions(helyek);
+        p_.drawGlyphRun(QPointF(0, 0), futam);
+    }
+    void vonalak(const std::vector<QLineF>& v) override {
+        p_.drawLines(v.data(), static_cast<int>(v.size()));
+    }
+
+  private:
+    QPainter& p_;
+};
+
+class PdfVaszon : public Vaszon {
+  public:
+    PdfVaszon(PdfIro& iro, qreal vastagsag) : iro_(iro), vastagsag_(vastagsag) {}
+    void szoveg(Betu& b, const QList<quint32>& glyfek, const QList<QPointF>& helyek) override {
+        if (b.pdf < 0)
+            b.pdf = iro_.betu(b.raw, b.felkover, b.meret, karakterTabla(), b.glyf, b.elore);
+        iro_.szoveg(b.pdf, glyfek, helyek);
+    }
+    void vonalak(const std::vector<QLineF>& v) override { iro_.vonalak(v, vastagsag_); }
+
+  private:
+    PdfIro& iro_;
+    qreal vastagsag_;
 };
 
 // The PDF engine (also behind printing) compresses every page through two
@@ -117,6 +165,8 @@ void nagyPufferekMegtartasa() {
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
 }
+
+qreal tollVastagsag(int dpi) { return std::max<qreal>(1.0, dpi / 144.0); }
 
 // The lines of a box-drawing cell, added to `vonalak` (drawn together).
 void keret(std::vector<QLineF>& vonalak, unsigned char kod, qreal x, qreal y, qreal w, qreal h) {
@@ -162,37 +212,28 @@ void keret(std::vector<QLineF>& vonalak, unsigned char kod, qreal x, qreal y, qr
     }
 }
 
-}  // namespace
-
-std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezdet,
-                            const RajzMod& mod, const std::function<bool()>& ujOldal,
-                            const std::function<void(std::size_t)>& halad) {
-    BetuTar tar(p.device());
+// The walk of the print file shared by every renderer.
+std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t kezdet,
+                     const RajzMod& mod, const std::function<bool()>& ujOldal,
+                     const std::function<void(std::size_t)>& halad) {
     const Betumeretek& m = mod.meretek;
     int meret = m.pica, emlekezett = 11;
     bool felkover = false;
     qreal x = mod.bal, y = mod.fent;
-    QPen toll(Qt::black);
-    toll.setWidthF(std::max<qreal>(1.0, p.device()->logicalDpiX() / 144.0));
-    p.setPen(toll);
     // The glyphs of one font and the box lines of a page are drawn in one go
     // each (their places are absolute).
-    const Betu* b = &tar.betu(meret, felkover);
+    Betu* b = &tar.betu(meret, felkover);
     QList<quint32> glyfek;
     QList<QPointF> helyek;
     std::vector<QLineF> vonalak;
     auto kiir = [&] {
         if (glyfek.isEmpty()) return;
-        QGlyphRun futam;
-        futam.setRawFont(b->raw);
-        futam.setGlyphIndexes(glyfek);
-        futam.setPositions(helyek);
-        p.drawGlyphRun(QPointF(0, 0), futam);
+        v.szoveg(*b, glyfek, helyek);
         glyfek.clear();
         helyek.clear();
     };
     auto valt = [&](int uj, bool kov) {
-        const Betu* ujBetu = &tar.betu(uj, kov);
+        Betu* ujBetu = &tar.betu(uj, kov);
         if (ujBetu != b) kiir();
         meret = uj;
         felkover = kov;
@@ -200,7 +241,7 @@ std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezd
     };
     auto oldalVege = [&] {
         kiir();
-        if (!vonalak.empty()) p.drawLines(vonalak.data(), static_cast<int>(vonalak.size()));
+        if (!vonalak.empty()) v.vonalak(vonalak);
         vonalak.clear();
     };
 
@@ -271,6 +312,19 @@ std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezd
     return fajl.size();
 }
 
+}  // namespace
+
+std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezdet,
+                            const RajzMod& mod, const std::function<bool()>& ujOldal,
+                            const std::function<void(std::size_t)>& halad) {
+    BetuTar tar(p.device()->logicalDpiY());
+    QPen toll(Qt::black);
+    toll.setWidthF(tollVastagsag(p.device()->logicalDpiX()));
+    p.setPen(toll);
+    FestoVaszon v(p);
+    return rajzolas(v, tar, fajl, kezdet, mod, ujOldal, halad);
+}
+
 bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const Betumeretek& m,
                        bool fekvo, bool egyOldal, int oldal,
                        const std::function<void(std::size_t)>& halad) {
@@ -298,15 +352,40 @@ bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumerete
              bool egyOldal, int oldal, const std::function<void(std::size_t)>& halad) {
     const QString cel = QString::fromStdString(utvonal);
     const QString resz = cel + QStringLiteral(".part");
+    // A4 at the printer's 1200 dpi; the printable area of the page: 5 mm
+    // left free at each edge, as on a laser printer. The margins of NYCONFrek
+    // are whole pixels per mm from its corner, as on a printer.
+    constexpr int kDpi = 1200;
+    const QPageLayout lap(QPageSize(QPageSize::A4),
+                          fekvo ? QPageLayout::Landscape : QPageLayout::Portrait,
+                          QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    const QRect kepp = lap.paintRectPixels(kDpi);
+    const QRectF mm = lap.paintRect(QPageLayout::Millimeter);
+    const QRectF pont = lap.paintRect(QPageLayout::Point);
+    const QRectF egesz = lap.fullRectPoints();
+    const int mmX = qRound(mm.width()), mmY = qRound(mm.height());
+    RajzMod mod;
+    mod.meretek = m;
+    mod.bal = NYCONFrek.balmargo * (mmX > 0 ? kepp.width() / mmX : 0);
+    mod.fent = NYCONFrek.fentmargo * (mmY > 0 ? kepp.height() / mmY : 0);
+    mod.keretSorKozzel = false;
+    mod.egyOldal = egyOldal;
     bool jo = false;
     {
-        QPdfWriter iro(resz);
-        iro.setCreator(QStringLiteral("Lonbrix"));
-        iro.setPageSize(QPageSize(QPageSize::A4));
-        // The printable area of the page: 5 mm left free at each edge, as on
-        // a laser printer.
-        iro.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-        jo = NyomtatasEszkozre(iro, fajl, m, fekvo, egyOldal, oldal, halad);
+        PdfIro iro(egesz.width(), egesz.height(), pont.left(), pont.top(), 72.0 / kDpi);
+        if (iro.nyit(resz.toStdString())) {
+            BetuTar tar(kDpi);
+            PdfVaszon v(iro, tollVastagsag(kDpi));
+            const std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
+            rajzolas(
+                v, tar, fajl, kezdet, mod,
+                [&] {
+                    iro.ujOldal();
+                    return true;
+                },
+                halad);
+            jo = iro.zar();
+        }
     }
     if (jo) {
         jo = QFile(resz).size() > 0;

@@ -1,7 +1,8 @@
-// The one renderer of the print file: draws its text runs, markers and
-// box-drawing cells on a QPainter in a fixed-pitch font (DejaVu Sans Mono).
-// The preview draws one page on an image; printing and PDF draw every page
-// (or one) on a paged device, a page break starting a new page.
+// The one renderer of the print file: lays out its text runs, markers and
+// box-drawing cells in a fixed-pitch font (DejaVu Sans Mono). The preview
+// draws one page on an image and printing every page (or one) on a paged
+// device through a QPainter; the PDF file is written directly from the same
+// layout. A page break starts a new page.
 #pragma once
 
 #include <QtGlobal>
@@ -60,8 +61,10 @@ bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const B
                        bool fekvo, bool egyOldal, int oldal,
                        const std::function<void(std::size_t)>& halad = {});
 
-// The print file as an A4 PDF at `utvonal`, written completely or not at
-// all (a side file renamed over the target at the end); true when written.
+// The print file as an A4 PDF at `utvonal`, with the page geometry of
+// printing (1200 dpi, 5 mm free at each edge), its fonts embedded with only
+// the glyphs used; written completely or not at all (a side file renamed
+// over the target at the end); true when written.
 bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumeretek& m, bool fekvo,
              bool egyOldal = false, int oldal = 1,
              const std::function<void(std::size_t)>& halad = {});

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "core/print/Nyomtato.h"
 #include "core/ui/DOSnyForm.h"
 #include "core/ui/NyomtForm.h"
+#include "core/ui/NyomtatRajzolo.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "tests/support/TestKornyezet.h"
@@ -251,6 +253,61 @@ TEST_F(NyomtFormTeszt, PdfHoldsEveryPageInTheReportsOrientation) {
     form->KikuldesPDFbe(nullptr, *dir / "nincs", "x.pdf", ok);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(fileExists(*dir / "nincs/x.pdf"));
+}
+
+// The written PDF reads without a complaint, has every page and its text,
+// and puts each word where printing on a PDF device puts it.
+TEST_F(NyomtFormTeszt, WrittenPdfIsWellFormedAndMatchesThePrintedPlaces) {
+    const std::string fajl = haromOldal();
+    const std::string sajat = *dir / "sajat.pdf", nyomtatott = *dir / "nyomtatott.pdf";
+    for (bool fekvo : {false, true}) {
+        SCOPED_TRACE(fekvo);
+        ASSERT_TRUE(PdfIras(sajat, fajl, Betumeretek{}, fekvo));
+        EXPECT_FALSE(fileExists(sajat + ".part"));
+        {
+            QPdfWriter iro(QString::fromStdString(nyomtatott));
+            iro.setPageSize(QPageSize(QPageSize::A4));
+            iro.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+            ASSERT_TRUE(NyomtatasEszkozre(iro, fajl, Betumeretek{}, fekvo, false, 1));
+        }
+        EXPECT_EQ(parancs("pdfinfo '" + sajat + "' 2>&1 >/dev/null"), "");  // no complaint
+        EXPECT_EQ(parancs("pdftotext '" + sajat + "' /dev/null 2>&1"), "");
+        EXPECT_EQ(pdfInfo(sajat, "Pages"), "3");
+        EXPECT_EQ(pdfInfo(sajat, "Page size"), fekvo ? "842 x 595 pts (A4)" : "595 x 842 pts (A4)");
+        const std::string szoveg = pdfSzoveg(sajat);
+        EXPECT_NE(szoveg.find("Árvíztűrő tükörfúrógép 2"), std::string::npos) << szoveg;
+        EXPECT_EQ(szoveg, pdfSzoveg(nyomtatott));
+
+        // Word boxes to a tenth of a point.
+        QRegularExpression szo(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<"));
+        auto szavak = [&](const std::string& pdf) {
+            std::vector<std::string> r;
+            const QString html =
+                QString::fromStdString(parancs("pdftotext -bbox '" + pdf + "' - 2>/dev/null"));
+            for (auto it = szo.globalMatch(html); it.hasNext();) {
+                auto m = it.next();
+                r.push_back(QStringLiteral("%1 %2 %3 %4")
+                                .arg(m.captured(4))
+                                .arg(m.captured(1).toDouble(), 0, 'f', 1)
+                                .arg(m.captured(2).toDouble(), 0, 'f', 1)
+                                .arg(m.captured(3).toDouble(), 0, 'f', 1)
+                                .toStdString());
+            }
+            return r;
+        };
+        const auto vart = szavak(nyomtatott);
+        EXPECT_GT(vart.size(), 10u);
+        EXPECT_EQ(szavak(sajat), vart);
+    }
+    // A one-page payslip stays small: only the glyphs used are embedded.
+    ASSERT_TRUE(PdfIras(sajat, fajl, Betumeretek{}, false, true, 2));
+    EXPECT_EQ(pdfInfo(sajat, "Pages"), "1");
+    EXPECT_NE(pdfSzoveg(sajat).find("Lista 2. oldal"), std::string::npos);
+    EXPECT_LT(std::filesystem::file_size(sajat), 40000u);
+    // An unwritable place: false, nothing left behind.
+    EXPECT_FALSE(PdfIras(*dir / "nincs/x.pdf", fajl, Betumeretek{}, false));
+    EXPECT_FALSE(fileExists(*dir / "nincs/x.pdf.part"));
 }
 
 TEST_F(NyomtFormTeszt, PrintingWithoutPrinterOffersThePdfAndKeepsTheTick) {
