@@ -110,6 +110,10 @@ class TavolletiSzamolas {
 // decimal mark); text that is no number gives 0.
 double kijelzettSzam(std::string_view szoveg);
 
+// Hours of a month by which a monthly base wage is divided for the hourly
+// absence fee of a full-time day of eight hours (labour code, since 2013).
+inline constexpr double HAVIDIJ_ORAOSZTO = 174;
+
 inline constexpr const char* TAVDIJ_SZAZALEK_NINCS = "Nincs beállítva a távolléti díj százaléka!";
 inline constexpr const char* ORAI_TAVDIJ_HIBA =
     "HIBA! Nem tudtam kiszámolni az órai távolléti díjat! Állítsa be a jogviszony munkaidő "
@@ -121,7 +125,7 @@ inline constexpr const char* NAPI_ORA_KERDES =
 
 // Shared by the absence-fee files: the code of a row; the weekday public holidays of a month under
 // the computation's settings; the row being valued (null when none); the
-// divisor of the hourly base.
+// divisor of the hourly base (a monthly wage's from the daily hours alone).
 std::string jogcimKodja(const JRtype& jr);
 int tavolletiUnnepnapok(const SzamfejtesAllapot& a, int honap);
 const JRtype* tavolletiErtekeltSor(const SzamfejtesAllapot& a);

@@ -156,10 +156,13 @@ double TavolletiSzamolas::alapSzamitas(double orak, bool bovitett) {
     return alap;
 }
 
-// Divisor and hourly base (step 8).
+// Divisor of the hourly base. A monthly wage is divided by 174 hours for
+// eight hours a day (pro rata for other daily hours), whatever the month's
+// hours; the other pay modes by the hours of the month.
 double tavolletiOszto(const SzamfejtesAllapot& a, double orak) {
     switch (a.JVM.bermod) {
         case 0:
+            return Kerekit(3, HAVIDIJ_ORAOSZTO * a.JVM.NapiOra / 8);
         case 1:
         case 2:
         case 4:

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/files/Globalis.h"
+#include "payroll/absence/Tavolleti.h"
+#include "payroll/engine/TavolletiDij.h"
 #include "payroll/engine/JogcimAlap.h"
 #include "payroll/storing/SzamfejtesTorles.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -116,6 +118,43 @@ TEST_F(SzamfejtesVegig, MothersOfThreeAreExemptFromOctober) {
         EXPECT_EQ(MaradekNetto(a.BJ), e.netto);
         EXPECT_EQ(a.BJ.anya4a, e.netto == 500000 ? 500000 : 0);
     }
+}
+
+// 2025 law: the absence fee of a monthly wage is the base over 174 hours
+// times the daily hours, whatever the month's workdays (22 in September).
+// Three days of sick leave at 70 %; four children take the whole tax and part
+// of the TB contribution.
+TEST_F(SzamfejtesVegig, SickLeaveOfAMonthlyWageIsPaidFromTheBaseOver174Hours) {
+    csalad({220000, 220000, 220000, 220000});
+    tavolletiDijTelepites();
+    SzamfejtesAllapot a = marcius();
+    a.tavolleti = &tavolletiDijSzamito();
+    a.sorok[0].jr.erteke = 800000;
+    a.DR.betegszaz = 70;
+    a.urlap.honap = 9;
+    a.urlap.ervKezd = "2025.09.01";
+    a.urlap.ervVege = "2025.09.30";
+    a.HMI = hmiHonap(5, 1, 1, 0, 9);
+    napKod(a.HMI, 15, 17, 6);
+    ASSERT_EQ(a.HMI.munkanap, 22);
+    std::string oszto;
+    dialogok.tavolleti = [&oszto](TavolletiSzamolas& d) {
+        oszto = d.mezok.Edit19;
+        d.RendbenGombClick(d.mezok.Edit17);
+        return d.TavolletiDij;
+    };
+    SzamfejtesFuttatas(a);
+    tavolletiDijSzamitoBeallitas(nullptr);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(oszto, "174,000");
+    EXPECT_DOUBLE_EQ(a.BJ.tavoldij, 36781.61);
+    EXPECT_EQ(a.BJ.betegsz, 77241);
+    EXPECT_EQ(a.BJ.ledolgoz, 690909);
+    EXPECT_EQ(a.BJ.brutto, 768150);
+    EXPECT_EQ(a.BJ.szjam, 0);
+    EXPECT_EQ(a.BJ.TBjarUj - a.BJ.csalkedvjar_t, 59330);
+    EXPECT_EQ(MaradekNetto(a.BJ), 708820);
+    EXPECT_EQ(a.BJ.SzocAdo, 99860);
 }
 
 TEST_F(SzamfejtesVegig, StoredReadBackAndDeletedLeavesTheMonthAsBefore) {

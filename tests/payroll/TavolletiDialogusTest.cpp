@@ -111,7 +111,7 @@ TEST_F(TavolletiDialogusTeszt, RecomputationIgnoresTheBoxesUntilOneIsClicked) {
         iden.berd[m] = {taroltSor("1102", 1600, 60, m)};
     }
     iden.iras();
-    a.sorok = {{tavSor("1101", 0, 0, 336000), true}};
+    a.sorok = {{tavSor("1101", 0, 0, 348000), true}};  // 2 000 an hour
     a.futas.sor = 0;
 
     TavolletiSzamolas sz(a, 7);

@@ -47,12 +47,12 @@ TEST_F(TavolletiDijTeszt, BasicFeeWithoutWorkedHoursIsHourlyBaseTimesDailyHours)
     TavolletiSzamolas sz(a, 3);
     EXPECT_DOUBLE_EQ(sz.haviOrak(), 168);
     sz.AlapTavolletiSzamol();  // 2024 has no folder: its months are empty
-    EXPECT_EQ(sz.mezok.Edit19, "168,000");
-    EXPECT_EQ(sz.mezok.Edit20, "2 071,429");
+    EXPECT_EQ(sz.mezok.Edit19, "174,000");
+    EXPECT_EQ(sz.mezok.Edit20, "2 000,000");
     EXPECT_EQ(sz.mezok.Edit21, "0,0");
     EXPECT_EQ(sz.mezok.Edit22, "0");
-    EXPECT_DOUBLE_EQ(sz.TavolletiDij, 16571.43);
-    EXPECT_EQ(sz.mezok.Edit17, "16571,43");
+    EXPECT_DOUBLE_EQ(sz.TavolletiDij, 16000);
+    EXPECT_EQ(sz.mezok.Edit17, "16000");
     EXPECT_FALSE(folderExists(findPath(adatEvKonyvtar("2024"))));
 }
 
@@ -89,7 +89,7 @@ TEST_F(TavolletiDijTeszt, JanuaryReadsJulyToDecemberOfThePreviousYear) {
     EXPECT_DOUBLE_EQ(aug.muszakft, 0);
     EXPECT_DOUBLE_EQ(aug.muszakora, 0);
     EXPECT_EQ(sz.mezok.Edit21, "168,0");  // August's hours are not taken into account
-    EXPECT_DOUBLE_EQ(sz.TavolletiDij, Kerekit(2, (18000.0 / 168 + 348000.0 / 168) * 8));
+    EXPECT_DOUBLE_EQ(sz.TavolletiDij, Kerekit(2, (18000.0 / 168 + 348000.0 / 174) * 8));
 }
 
 TEST_F(TavolletiDijTeszt, TwoResultsOfOneWorkDataCountTheMonthsHoursOnce) {
@@ -106,7 +106,7 @@ TEST_F(TavolletiDijTeszt, TwoResultsOfOneWorkDataCountTheMonthsHoursOnce) {
     const TavolletiHonap& mar = sz.TavolletiTabla[5];
     EXPECT_DOUBLE_EQ(mar.ledolgora, 80);
     EXPECT_DOUBLE_EQ(mar.figyora, 80);
-    EXPECT_DOUBLE_EQ(sz.TavolletiDij, Kerekit(2, (4000.0 / 80 + 348000.0 / 168) * 8));
+    EXPECT_DOUBLE_EQ(sz.TavolletiDij, Kerekit(2, (4000.0 / 80 + 348000.0 / 174) * 8));
 }
 
 TEST_F(TavolletiDijTeszt, MissingWorkDataIsReportedAndTheLastRecordUsed) {
@@ -122,6 +122,49 @@ TEST_F(TavolletiDijTeszt, MissingWorkDataIsReportedAndTheLastRecordUsed) {
     TavolletiSzamolas sz(a, 4);
     sz.AlapTavolletiSzamol();
     EXPECT_DOUBLE_EQ(sz.TavolletiTabla[4].ledolgora, 40);  // 0-hour days count the daily hours
+}
+
+// A monthly wage is divided by 174 hours for eight daily hours (pro rata for
+// others), whatever the month's workdays, the relationship's kind or the
+// hours handed over; the other pay modes by the hours of the month.
+TEST_F(TavolletiDijTeszt, TheDivisorOfAMonthlyWageIs174HoursForEightDailyHours) {
+    struct Eset {
+        const char* nev;
+        int bermod, munkanap;
+        double napiOra;
+        Integer jelleg, fizunmod;
+        const char* oszto;
+    };
+    const Eset esetek[] = {
+        {"21 workdays", 0, 21, 8, 0, 0, "174,000"},
+        {"23 workdays", 0, 23, 8, 0, 0, "174,000"},
+        {"four hours a day", 0, 22, 4, 0, 0, "87,000"},
+        {"six hours a day", 0, 22, 6, 0, 0, "130,500"},
+        {"public work", 0, 22, 8, 54, 0, "174,000"},
+        {"holidays paid with a monthly wage", 0, 22, 4, 0, 251, "87,000"},
+        {"hourly pay", 1, 22, 4, 0, 0, "46,000"},  // 4 / 8 x (1 + 22) x 4
+        {"working-time frame", 3, 22, 8, 0, 0, "184,000"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        tavAllapot(a, e.bermod);
+        a.HMI.munkanap = e.munkanap;
+        a.JVM.NapiOra = e.napiOra;
+        a.JV.jelleg = e.jelleg;
+        a.CONFIG.fizunmod = e.fizunmod;
+        a.sorok.clear();
+        alapber(348000);
+        TavolletiSzamolas sz(a, 8);  // one weekday public holiday in August
+        sz.AlapTavolletiSzamol();
+        EXPECT_EQ(sz.mezok.Edit19, e.oszto);
+        if (e.bermod != 0) continue;
+        // 348 000 / 87 an hour for four hours is a day's 16 000 too.
+        EXPECT_DOUBLE_EQ(sz.TavolletiDij, 16000);
+        sz.TablaNullazas();
+        sz.TablaAdatFeltoltes(176);
+        EXPECT_EQ(sz.mezok.Edit19, e.oszto);
+        EXPECT_DOUBLE_EQ(sz.TavolletiDij, 16000);
+    }
 }
 
 TEST_F(TavolletiDijTeszt, BaseByItemAndPayMode) {
@@ -265,13 +308,13 @@ TEST_F(TavolletiDijTeszt, OperationsOfTheGrossStep) {
     tavolletiDijTelepites();
     alapber(348000);
     TavolletiDijSzamito& sz = tavolletiDijSzamito();
-    EXPECT_DOUBLE_EQ(sz.Alap(a, 3), 16571.43);
-    EXPECT_DOUBLE_EQ(sz.Orakbol(a, 3, 176), Kerekit(2, 348000.0 / 176 * 8));
+    EXPECT_DOUBLE_EQ(sz.Alap(a, 3), 16000);
+    EXPECT_DOUBLE_EQ(sz.Orakbol(a, 3, 176), 16000);  // a monthly wage: 174 whatever the hours
     // The dialog gets the activated computation: the fee shown, 0 handed back
     // until "Rendben".
     dialogok.tavolleti = [](TavolletiSzamolas& d) {
         EXPECT_DOUBLE_EQ(d.TavolletiDij, 0);
-        EXPECT_EQ(d.mezok.Edit17, "16571,43");
+        EXPECT_EQ(d.mezok.Edit17, "16000");
         d.RendbenGombClick("16 000,5");
         return d.TavolletiDij;
     };

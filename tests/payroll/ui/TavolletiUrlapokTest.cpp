@@ -50,8 +50,9 @@ TEST_F(TavolletiUrlapok, AbsenceFeeDialogHandsBackTheTypedFeeOrZero) {
         kovetkezoModal([&] {
             auto* f = qobject_cast<TTavolletiForm*>(QApplication::activeModalWidget());
             ASSERT_NE(f, nullptr);
-            EXPECT_EQ(f->Edit20->text(), QString::fromUtf8("2 071,429"));
-            EXPECT_EQ(f->Edit17->text(), QStringLiteral("16571,43"));
+            EXPECT_EQ(f->Edit19->text(), QString::fromUtf8("174,000"));
+            EXPECT_EQ(f->Edit20->text(), QString::fromUtf8("2 000,000"));
+            EXPECT_EQ(f->Edit17->text(), QStringLiteral("16000"));
             EXPECT_EQ(f->Edit14->text(), QString::fromUtf8("6 000"));
             EXPECT_TRUE(f->muszakDobozok[2]->isChecked());
             f->muszakDobozok[2]->click();
