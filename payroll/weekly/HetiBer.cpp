@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
@@ -82,10 +83,22 @@ HBlapKijelzes TeljesKifizetendoSzamol(const HBlapMezok& m, int honap, bool bankt
     return k;
 }
 
-std::string HBlapKezdoDatum(const HBtype& r) {
-    if (!uresDatum(r.datum.raw())) return r.datum.get();
-    if (r.teljes && HBTutolsoDatumEve == cegEve()) return HBTutolsoDatum;
+std::string HonapbeliDatum(int honap) {
+    if (honap < 1 || honap > 12) return MaiDatum;
+    const std::string ym = EvSzam + "." + ketJegy(honap) + ".";
+    const std::string elso = ym + "01";
+    const std::string utolso = ym + ketJegy(HonapNapjai(evSzamErtek(), honap));
+    if (MaiDatum < elso) return elso;
+    if (MaiDatum > utolso) return utolso;
     return MaiDatum;
+}
+
+std::string HBlapKezdoDatum(const HBtype& r, int honap) {
+    if (!uresDatum(r.datum.raw())) return r.datum.get();
+    if (r.teljes && HBTutolsoDatumEve == cegEve() &&
+        resz(HBTutolsoDatum, 0, 8) == resz(HonapbeliDatum(honap), 0, 8))
+        return HBTutolsoDatum;
+    return HonapbeliDatum(honap);
 }
 
 void HBdatumKilepes(const std::string& datum, int honap, bool teljes) {
@@ -96,9 +109,9 @@ void HBdatumKilepes(const std::string& datum, int honap, bool teljes) {
     }
 }
 
-HBlapMezok HBlapBetoltes(const HBtype& r) {
+HBlapMezok HBlapBetoltes(const HBtype& r, int honap) {
     HBlapMezok m;
-    m.datum = HBlapKezdoDatum(r);
+    m.datum = HBlapKezdoDatum(r, honap);
     m.elszam = HBosszeg(r.elszam);
     m.levonas = HBosszeg(r.levonas);
     m.utalva = HBosszeg(r.utalva);

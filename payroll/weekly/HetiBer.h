@@ -72,19 +72,25 @@ HBlapKijelzes ElolegKifizetendoSzamol(const HBlapMezok& m, int honap);
 HBlapKijelzes TeljesKifizetendoSzamol(const HBlapMezok& m, int honap, bool banktilt,
                                       bool utalvaFokuszban);
 
+// The date proposed for a payment of the chosen month (1-12) of the open
+// year: the working date when it lies in that month, else the month's day
+// nearest to it (its first or its last day). Outside 1-12 the working date.
+std::string HonapbeliDatum(int honap);
+
 // The date the computation sheet remembers (the default of a new full
 // computation), with the company year it was entered in: in another company
-// year (or before any entry) the working date stands in its place.
+// year (or before any entry) it is not used.
 extern std::string HBTutolsoDatum;
 extern std::string HBTutolsoDatumEve;  // CegKonyvtar + "\\" + EvSzam of the entry
-// The date a sheet shows first: the record's, or for a blank one the working
-// date (advance) or the remembered date (full computation).
-std::string HBlapKezdoDatum(const HBtype& r);
+// The date a sheet of the month shows first: the record's; for a blank one
+// the remembered date (full computation) when it lies in the month, else
+// the month's proposed date (HonapbeliDatum).
+std::string HBlapKezdoDatum(const HBtype& r, int honap);
 // Leaving the date field: a date outside the month is reported (it stays as
 // entered); the computation sheet remembers the text as its date.
 void HBdatumKilepes(const std::string& datum, int honap, bool teljes);
 // The record's values as the sheet's texts (the date as HBlapKezdoDatum gives).
-HBlapMezok HBlapBetoltes(const HBtype& r);
+HBlapMezok HBlapBetoltes(const HBtype& r, int honap);
 // The sheet's texts into the record: the date, the three amounts, the note
 // padded to 30; a full computation also its charges' total.
 void HBlapMentes(HBtype& r, const HBlapMezok& m);

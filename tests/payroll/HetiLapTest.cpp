@@ -89,27 +89,55 @@ TEST_F(HetiLap, SavingNeedsAnAmountAndADateOfTheMonthOrANote) {
 TEST_F(HetiLap, DefaultDatesAndTheMonthCheck) {
     HBtype r{};
     HBnullazas(r);
-    EXPECT_EQ(heti::HBlapBetoltes(r).datum, MaiDatum);
+    EXPECT_EQ(heti::HBlapBetoltes(r, 3).datum, MaiDatum);
     r.teljes = 1;
-    EXPECT_EQ(heti::HBlapBetoltes(r).datum, MaiDatum);
+    EXPECT_EQ(heti::HBlapBetoltes(r, 3).datum, MaiDatum);
 
     ui->expectMessage(heti::HIBAS_DATUM);
     heti::HBdatumKilepes("2025.04.02", 3, true);
     EXPECT_TRUE(ui->done());
-    EXPECT_EQ(heti::HBlapBetoltes(r).datum, "2025.04.02");  // the date last entered
+    EXPECT_EQ(heti::HBlapBetoltes(r, 4).datum, "2025.04.02");  // the date last entered
+    EXPECT_EQ(heti::HBlapBetoltes(r, 3).datum, MaiDatum);      // ... is not of this month
     CegKonyvtar = "CEG00002";  // another company year: the working date again
-    EXPECT_EQ(heti::HBlapBetoltes(r).datum, MaiDatum);
+    EXPECT_EQ(heti::HBlapBetoltes(r, 4).datum, "2025.04.01");
     CegKonyvtar = "CEG00001";
     r.teljes = 0;
-    EXPECT_EQ(heti::HBlapBetoltes(r).datum, MaiDatum);
+    EXPECT_EQ(heti::HBlapBetoltes(r, 3).datum, MaiDatum);
     heti::HBdatumKilepes("2025.03.02", 3, false);  // in the month: nothing shown
     r.datum.set("2025.03.07");
     r.elszam = 12345.4;
     r.megjegyz.set(JobbraTolt("  első", 30));
-    const HBlapMezok m = heti::HBlapBetoltes(r);
+    const HBlapMezok m = heti::HBlapBetoltes(r, 3);
     EXPECT_EQ(m.datum, "2025.03.07");
     EXPECT_EQ(m.elszam, "12 345");
     EXPECT_EQ(m.megjegyz, "első");
+}
+
+// A new payment is dated inside the chosen month of the open year: on the
+// working date when it lies there, else on the month's day nearest to it.
+TEST_F(HetiLap, ANewPaymentIsProposedADateOfTheChosenMonth) {
+    struct Eset {
+        const char* ma;
+        int honap;
+        const char* datum;
+    };
+    const Eset esetek[] = {
+        {"2026.12.16", 3, "2025.03.31"}, {"2025.03.14", 3, "2025.03.14"},
+        {"2025.04.02", 3, "2025.03.31"}, {"2025.01.20", 3, "2025.03.01"},
+        {"2024.12.30", 2, "2025.02.01"}, {"2026.03.16", 3, "2025.03.31"},
+        {"2026.12.16", 2, "2025.02.28"}, {"2026.12.16", 0, "2026.12.16"},
+    };
+    HBtype r{};
+    HBnullazas(r);
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.ma) + " month " + std::to_string(e.honap));
+        MaiDatum = e.ma;
+        EXPECT_EQ(heti::HonapbeliDatum(e.honap), e.datum);
+        r.teljes = 0;
+        EXPECT_EQ(heti::HBlapBetoltes(r, e.honap).datum, e.datum);
+        r.teljes = 1;
+        EXPECT_EQ(heti::HBlapBetoltes(r, e.honap).datum, e.datum);
+    }
 }
 
 class HetiRekord : public HetiTeszt {};

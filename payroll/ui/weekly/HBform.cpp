@@ -325,7 +325,8 @@ void THBform::KijeloltNyomtGombBeallit() {
 }
 
 void THBform::KijeloltNyomtGombClick() {
-    const auto v = UrlapMegnyitas<szerzodes::HBSZform>({.EDatum = MaiDatum, .EMHirsz = ""});
+    const auto v = UrlapMegnyitas<szerzodes::HBSZform>(
+        {.EDatum = heti::HonapbeliDatum(honap()), .EMHirsz = ""});
     if (!v.ok) return;
     std::vector<int> jelolt;
     for (int i = 0; i < JVlista->count(); ++i)

@@ -89,7 +89,7 @@ void THBlapAlap::EDatumExit() {
 }
 
 void THBlapAlap::Betoltes() {
-    const heti::HBlapMezok m = heti::HBlapBetoltes(HBrek);
+    const heti::HBlapMezok m = heti::HBlapBetoltes(HBrek, honap);
     HBrek.datum.set(m.datum);
     mezoBeallitas(EDatum, m.datum);
     EElszam->setText(qs(m.elszam));

@@ -12,6 +12,7 @@
 #include "core/files/Globalis.h"
 #include "core/records/Jogviszony.h"
 #include "core/ui/ExtListBox.h"
+#include "core/ui/Vezerlok.h"
 #include "payroll/ui/weekly/HBform.h"
 #include "payroll/ui/weekly/HBlapForm.h"
 #include "payroll/ui/weekly/HetiUrlapok.h"
@@ -76,6 +77,60 @@ TEST_F(HetiUrlapok, ThePaymentDateDialogAnswersThroughItsContract) {
     EXPECT_TRUE(v.ok);
     EXPECT_EQ(v.ki.EDatum, "2025.03.14");
     EXPECT_EQ(v.ki.EMHirsz, "12");
+}
+
+// Entering March of 2025 on 2026.12.16: both sheets and the ticked printing
+// propose a date of March, and a new advance is stored with it.
+TEST_F(HetiUrlapok, NewPaymentsAndTheTickedPrintingProposeADateOfTheChosenMonth) {
+    MaiDatum = "2026.12.16";
+    JVrek = jogviszonyRekord(5, 1, 0, "2024.01.01");
+    for (bool teljes : {false, true}) {
+        HBnullazas();
+        HBrek.teljes = teljes ? 1 : 0;
+        THBlapForm eloleg;
+        THBTform szamfejtes;
+        THBlapAlap& lap = teljes ? static_cast<THBlapAlap&>(szamfejtes) : eloleg;
+        lap.honap = 3;
+        modalFuttatas([&] { return lap.exec(); },
+                      [&] {
+                          EXPECT_EQ(mezoSzoveg(lap.EDatum), "2025.03.31");
+                          lap.EElszam->setText(QStringLiteral("20000"));
+                          lap.EElszam->setFocus();  // leaving the date: no message
+                          lap.KifizetendoSzamol();
+                          EXPECT_TRUE(lap.RogzitesGomb->isEnabled());
+                          if (teljes)
+                              lap.MegseGomb->click();
+                          else
+                              lap.RogzitesGomb->click();
+                      });
+    }
+    const std::vector<HBtype> f = hetiberOlvasas();
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].datum.get(), "2025.03.31");
+
+    dolgozo(5, "Kiss", "Anna");
+    ev.iras();
+    QWidget szulo;
+    hetiBerUrlapokRegisztralasa(&szulo);
+    THBform lista;
+    modalFuttatas([&] { return lista.exec(); },
+                  [&] {
+                      lista.CBHonap->setCurrentIndex(3);
+                      lista.JVbetoltGomb->click();
+                      ASSERT_EQ(lista.JVlista->count(), 1);
+                      lista.JVlista->item(0)->setCheckState(Qt::Checked);
+                      lista.KijeloltNyomtGombBeallit();
+                      kovetkezoModal([] {
+                          auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                          ASSERT_NE(d, nullptr);
+                          auto mezok = d->findChildren<QLineEdit*>();
+                          ASSERT_EQ(mezok.size(), 2);
+                          EXPECT_EQ(mezoSzoveg(mezok[0]), "2025.03.31");
+                          gomb(d, "Mégse")->click();
+                      });
+                      lista.KijeloltNyomtGomb->click();
+                      lista.BezarasGomb->click();
+                  });
 }
 
 TEST_F(HetiUrlapok, TheAdvanceSheetReactsToTheNoteTheComputationSheetDoesNot) {
