@@ -8,6 +8,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/RecordFile.h"
 #include "core/gates/Kapuk.h"
+#include "core/text/Bevitel.h"
 #include "core/text/SzamBeolvas.h"
 #include "platform/Codepage.h"
 #include "platform/Desktop.h"
@@ -105,19 +106,24 @@ void ExcelbeMentes(const std::string& szovegFajl, const std::string& munkafuzet)
     if (FejlesztoiKornyezet()) lbx::openWithDesktop(munkafuzet);
 }
 
-void ExcelbolBeolvasas(const std::string& munkafuzet, bool& ok, int limit, int oszlopok) {
+void ExcelbolBeolvasas(const std::string& munkafuzet, bool& ok, int limit, int oszlopok,
+                       std::vector<HibasCella>* hibasCellak) {
     ok = false;
+    if (hibasCellak) hibasCellak->clear();
     lbx::XlsxSheet lap;
     std::string hiba;
     if (!lap.open(lbx::findPath(munkafuzet), &hiba))
         throw lbx::WorkbookError("A munkafüzet nem olvasható: " + munkafuzet + " (" + hiba + ")");
 
     auto cellaSzoveg = [&](int sor, int oszlop) {
-        std::string t = trimmed(lap.text(sor, oszlop));
+        std::string t = lbx::utf8Substr(trimmed(lap.text(sor, oszlop)), 0, 255);
+        if (hibasCellak)
+            if (const std::optional<char32_t> c = lbx::nemTarolhatoKarakter(t))
+                hibasCellak->push_back({sor, oszlop, *c});
         // a TAB or line end inside a cell would split the line of the work file
         for (char& c : t)
             if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-        return lbx::fromUtf8(lbx::utf8Substr(t, 0, 255));
+        return lbx::fromUtf8(t);
     };
 
     std::string ki;

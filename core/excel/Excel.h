@@ -13,10 +13,16 @@
 // ends): one line per row, each cell's text trimmed, at most 255 characters,
 // followed by a TAB. A workbook that cannot be read raises WorkbookError for
 // the program-wide handler, as a failing spreadsheet application would.
+// A cell whose text the record fields may not hold (a control character,
+// TAB and line ends included, or a character code page 1250 lacks) is
+// named in `hibasCellak`: the work file carries such a cell with a blank for
+// a TAB or line end and "?" for a missing character, so only the caller can
+// tell.
 #pragma once
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace lbx {
 
@@ -25,6 +31,15 @@ struct WorkbookError : std::runtime_error {
 };
 
 void ExcelbeMentes(const std::string& szovegFajl, const std::string& munkafuzet);
-void ExcelbolBeolvasas(const std::string& munkafuzet, bool& ok, int limit, int oszlopok);
+// A cell of the sheet (row from 2, column from 1 = A) and the first
+// character in its text that no record field may hold.
+struct HibasCella {
+    int sor = 0;
+    int oszlop = 0;
+    char32_t karakter = 0;
+};
+
+void ExcelbolBeolvasas(const std::string& munkafuzet, bool& ok, int limit, int oszlopok,
+                       std::vector<HibasCella>* hibasCellak = nullptr);
 
 }  // namespace lbx

@@ -11,8 +11,6 @@ namespace lbx {
 
 namespace {
 
-bool bevitelVezerlo(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
 bool bevitelCp1250(char32_t c) {
     if (c < 0x80) return true;
     std::string egy;
@@ -28,6 +26,14 @@ std::string bevitelHatar(double x) {
 }
 
 }  // namespace
+
+bool vezerloKarakter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+std::optional<char32_t> nemTarolhatoKarakter(std::string_view szoveg) {
+    for (char32_t c : utf8Decode(szoveg))
+        if (vezerloKarakter(c) || !bevitelCp1250(c)) return c;
+    return std::nullopt;
+}
 
 bool szamOlvasas(std::string_view szoveg, double& ertek) {
     const std::string s = Levag(szoveg);
@@ -60,18 +66,16 @@ bool uresDatumSzoveg(std::string_view szoveg) {
 }
 
 std::string szovegHiba(std::string_view nev, std::string_view szoveg, std::size_t kapacitas) {
-    const std::u32string s = utf8Decode(szoveg);
-    for (char32_t c : s) {
-        if (bevitelVezerlo(c))
+    if (const std::optional<char32_t> c = nemTarolhatoKarakter(szoveg)) {
+        if (vezerloKarakter(*c))
             return std::string(nev) +
                    ": a mezőben vezérlőkarakter (tabulátor, sorvége vagy más) áll, így nem "
                    "tárolható!";
-        if (!bevitelCp1250(c)) {
-            std::string egy;
-            utf8Append(egy, c);
-            return std::string(nev) + ": a mezőben nem tárolható karakter áll („" + egy + "”)!";
-        }
+        std::string egy;
+        utf8Append(egy, *c);
+        return std::string(nev) + ": a mezőben nem tárolható karakter áll („" + egy + "”)!";
     }
+    const std::u32string s = utf8Decode(szoveg);
     std::size_t hossz = s.size();
     while (hossz > 0 && s[hossz - 1] == U' ') --hossz;
     if (hossz > kapacitas)

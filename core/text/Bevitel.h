@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,12 @@ inline constexpr double OSSZEG_MAX = 1e10;
 bool szamOlvasas(std::string_view szoveg, double& ertek);
 // A date text with no digit: the blank mask as a masked edit shows it, or "".
 bool uresDatumSzoveg(std::string_view szoveg);
+
+// The first character of a text (UTF-8) that no text field of a record may
+// hold: a control character (below 0x20, DEL and 0x80-0x9F) or one code
+// page 1250 lacks; none when every character may be stored.
+std::optional<char32_t> nemTarolhatoKarakter(std::string_view szoveg);
+bool vezerloKarakter(char32_t c);
 
 std::string szovegHiba(std::string_view nev, std::string_view szoveg, std::size_t kapacitas);
 std::string szamHiba(std::string_view nev, std::string_view szoveg, double min, double max);

@@ -1,5 +1,9 @@
 #include "exchange/xlsimport/XLSimport.h"
 
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/excel/Excel.h"
@@ -9,7 +13,9 @@
 #include "core/legal/Kodszovegek.h"
 #include "core/people/Nevek.h"
 #include "core/records/Dolgozo.h"
+#include "core/text/Bevitel.h"
 #include "core/text/Szovegek.h"
+#include "masterdata/employees/DolgozoLap.h"
 #include "masterdata/employees/DolgozoSorszam.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
@@ -56,6 +62,59 @@ Integer kozteruletJelleg(const std::string& mezo) {
 
 std::string adoazonMezo(const DRtype& r) { return JobbraTolt(r.adoazon.get(), 10); }
 
+// The columns whose texts the import reads (A-G, L-V, Y, Z).
+constexpr int OLVASOTT_OSZLOPOK[] = {1,  2,  3,  4,  5,  6,  7,  12, 13, 14,
+                                     15, 16, 17, 18, 19, 20, 21, 22, 25, 26};
+constexpr int ADOAZON_OSZLOP = 25, TAJ_OSZLOP = 26;
+
+std::string oszlopBetu(int oszlop) {
+    std::string b;
+    for (; oszlop > 0; oszlop = (oszlop - 1) / 26)
+        b.insert(b.begin(), static_cast<char>('A' + (oszlop - 1) % 26));
+    return b;
+}
+
+std::string karakterNeve(char32_t c) {
+    if (c == '\t') return "tabulátor";
+    if (c == '\r' || c == '\n') return "sorvége";
+    if (vezerloKarakter(c)) return "vezérlőkarakter (kód: " + std::to_string(c) + ")";
+    std::string egy;
+    utf8Append(egy, c);
+    return "nem tárolható karakter („" + egy + "”)";
+}
+
+// The first fault of a row of the sheet, as one line naming the row and the
+// column: a character no record field holds in a column the import reads
+// (the sheet reader's finding, else one the work file itself carries), then
+// a tax id or a TAJ number the employee sheet would find wrong (a text
+// longer than its field counts as the wrong length, the field would cut
+// it). "" when the row may be stored.
+std::string sorHiba(int lapSor, const std::string& sor,
+                    const std::map<std::pair<int, int>, char32_t>& cellak) {
+    const std::string hol = std::to_string(lapSor) + ". sor, ";
+    for (int o : OLVASOTT_OSZLOPOK) {
+        const auto c = cellak.find({lapSor, o});
+        std::optional<char32_t> k = c != cellak.end() ? std::optional<char32_t>(c->second)
+                                                      : nemTarolhatoKarakter(TabMezo(1, o, 0, sor));
+        if (k) return hol + oszlopBetu(o) + " oszlop: " + karakterNeve(*k);
+    }
+    struct Azonosito {
+        int oszlop;
+        std::size_t szelesseg;
+        std::string (*hiba)(const std::string&);
+        const char* hosszHiba;
+    };
+    for (const Azonosito& a : {Azonosito{ADOAZON_OSZLOP, 10, adoazonositoHiba, ADOAZON_HOSSZ_HIBA},
+                               Azonosito{TAJ_OSZLOP, 11, tajSzamHiba, TAJ_HOSSZ_HIBA}}) {
+        const std::string ertek = Levag(TabMezo(1, a.oszlop, 0, sor));
+        if (ertek.empty() && a.oszlop == TAJ_OSZLOP) continue;
+        std::string h = a.hiba(ertek);
+        if (h.empty() && utf8Length(ertek) > a.szelesseg) h = a.hosszHiba;
+        if (!h.empty()) return hol + oszlopBetu(a.oszlop) + " oszlop (" + ertek + "): " + h;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string alapForras() { return pathJoin({MunkaKonyvtar, CegKonyvtar, ALAP_FAJLNEV}); }
@@ -74,7 +133,8 @@ int ImportFuttatas(const std::string& eforras) {
         return -1;
     }
     bool ok = false;
-    ExcelbolBeolvasas(eforras, ok, 0, XLS_OSZLOPOK);
+    std::vector<HibasCella> hibasCellak;
+    ExcelbolBeolvasas(eforras, ok, 0, XLS_OSZLOPOK, &hibasCellak);
     {
         RecordFile f(1);
         f.assign(munkaFajl());
@@ -82,7 +142,7 @@ int ImportFuttatas(const std::string& eforras) {
     }
     DRnullazas();
     if (!fileExists(findPath(munkaFajl()))) return 0;
-    return Konvert();
+    return Konvert(hibasCellak);
 }
 
 void sorRekordba(const std::string& sor) {
@@ -123,34 +183,50 @@ void sorRekordba(const std::string& sor) {
     DRrek.lev_ajto = DRrek.th_ajto = DRrek.all_ajto;
 }
 
-int Konvert() {
+int Konvert(const std::vector<HibasCella>& hibasCellak) {
     const std::string dolgadat = szintUtvonal(Szint::Y, "DOLGADAT.DTA");
     IOEredmeny r{};
-    std::vector<DRtype> tarolt = protokollRekordok<DRtype>(dolgadat, r);
+    const std::vector<DRtype> tarolt = protokollRekordok<DRtype>(dolgadat, r);
     const std::vector<std::string> sorok = munkaSorok();
-    int felvett = 0;
-    for (const std::string& sor : sorok) {
-        sorRekordba(sor);
+    std::map<std::pair<int, int>, char32_t> cellak;
+    for (const HibasCella& c : hibasCellak) cellak.emplace(std::pair{c.sor, c.oszlop}, c.karakter);
+    // tax id (as a 10-character field) -> the name of the first employee holding it
+    std::unordered_map<std::string, std::string> adoazonok;
+    for (const DRtype& t : tarolt) adoazonok.emplace(adoazonMezo(t), DolgozoNeve(t));
+
+    std::vector<DRtype> ujak;
+    std::string elutasitott;
+    for (std::size_t i = 0; i < sorok.size(); ++i) {
+        sorRekordba(sorok[i]);
         const std::string adoazon = adoazonMezo(DRrek);
         if (Levag(adoazon).empty()) continue;
-        bool marVan = false;
-        for (const DRtype& t : tarolt) {
-            if (adoazonMezo(t) != adoazon) continue;
-            ui().message(DolgozoNeve(t) + " néven van már ilyen adóazonosító (" + DolgozoNeve() +
+        const std::string hiba = sorHiba(static_cast<int>(i) + 2, sorok[i], cellak);
+        if (!hiba.empty()) {
+            elutasitott += "\n" + hiba;
+            continue;
+        }
+        const auto [tarto, uj] = adoazonok.try_emplace(adoazon, DolgozoNeve());
+        if (!uj) {
+            ui().message(tarto->second + " néven van már ilyen adóazonosító (" + DolgozoNeve() +
                          " " + adoazon + ")");
             DRrek.adoazon.set("");
-            marVan = true;
-            break;
+            continue;
         }
-        if (marVan) continue;
-        DRrek.ssz = sorszamKiosztas(ujSorszamJelolt(DRrek.adoazon.get()).jelolt);
-        hozzafuz(dolgadat, std::vector<DRtype>{DRrek});
-        tarolt.push_back(DRrek);
-        ++felvett;
+        ujak.push_back(DRrek);
     }
-    ui().message(std::to_string(sorok.size()) + " sor beolvasva, felvittem " +
-                 std::to_string(felvett) + " dolgozót.");
-    return felvett;
+    // The number is sought once: each employee stored gets the next one, as
+    // if the candidate were sought again after every append.
+    if (!ujak.empty()) {
+        Integer ssz =
+            sorszamokKiosztasa(ujSorszamJelolt("").jelolt, static_cast<Integer>(ujak.size()));
+        for (DRtype& d : ujak) d.ssz = ssz++;
+        hozzafuz(dolgadat, ujak);
+    }
+    std::string uzenet = std::to_string(sorok.size()) + " sor beolvasva, felvittem " +
+                         std::to_string(ujak.size()) + " dolgozót.";
+    if (!elutasitott.empty()) uzenet += "\nA hibás sorokat nem vettem fel:" + elutasitott;
+    ui().message(uzenet);
+    return static_cast<int>(ujak.size());
 }
 
 }  // namespace lbx::xlsimport

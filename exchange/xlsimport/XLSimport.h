@@ -5,10 +5,20 @@
 //
 // New employees are numbered as the employee sheet numbers them
 // (masterdata/employees/DolgozoSorszam.h): past the previous and the open
-// year and the obligations, the counter of SSZCONF.DTA stepped each time.
+// year and the obligations and past the counter of SSZCONF.DTA, which is
+// stepped past them. The candidate is sought once a run.
+//
+// A row is checked as the employee sheet checks a typed value: a column
+// read holding a control character or a character code page 1250 lacks, a
+// tax id or a TAJ number with the wrong length or check digit, and the row
+// is not stored; the closing message names each such row, its column and
+// the character or the number.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "core/excel/Excel.h"
 
 namespace lbx::xlsimport {
 
@@ -36,7 +46,8 @@ int ImportFuttatas(const std::string& eforras);
 void sorRekordba(const std::string& sor);
 
 // Converts the lines of munka.txt into employees and shows the closing
-// message; the number of employees added.
-int Konvert();
+// message; the number of employees added. `hibasCellak` are the sheet
+// reader's findings for the cells of munka.txt.
+int Konvert(const std::vector<HibasCella>& hibasCellak = {});
 
 }  // namespace lbx::xlsimport

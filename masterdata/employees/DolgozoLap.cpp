@@ -17,32 +17,42 @@ namespace lbx {
 
 bool uresMaszk(const std::string& szoveg) { return CsakSzamjegyek(szoveg).empty(); }
 
-void AdoazonositoEllenorzes(const std::string& adoazon, const std::string& szulido) {
+std::string adoazonositoHiba(const std::string& adoazon) {
     const std::string szamjegyek = SzamBeolvas(adoazon);
-    const bool tizJegy = szamjegyek.size() == 10 && CsakSzamjegyek(szamjegyek) == szamjegyek;
-    if (!tizJegy || uresMaszk(szulido)) {
-        if (!uresMaszk(szulido))
-            ui().message("Hibás az adóazonosító hossza!");
-        else
-            ui().message(
-                "Először töltse ki a születési dátumot, anélkül nem tudm ellenőrizni az "
-                "adóazonosítót!");
-        return;
-    }
+    if (szamjegyek.size() != 10 || CsakSzamjegyek(szamjegyek) != szamjegyek)
+        return ADOAZON_HOSSZ_HIBA;
     int osszeg = 0;
     for (int i = 0; i < 9; ++i) osszeg += (i + 1) * (szamjegyek[i] - '0');
-    if (osszeg % 11 != szamjegyek[9] - '0') ui().message("Hibás adóazonosító!");
-    const std::string datum = AdoazonositoSzulDatum(szamjegyek);
+    return osszeg % 11 != szamjegyek[9] - '0' ? "Hibás adóazonosító!" : "";
+}
+
+std::string tajSzamHiba(const std::string& taj) {
+    const std::string szamjegyek = SzamBeolvas(taj);
+    if (szamjegyek.size() != 9) return TAJ_HOSSZ_HIBA;
+    return TAJellenorzes(szamjegyek) ? "" : "Hibás TAJ szám! (Ellenőrző szám!)";
+}
+
+void AdoazonositoEllenorzes(const std::string& adoazon, const std::string& szulido) {
+    if (uresMaszk(szulido)) {
+        ui().message(
+            "Először töltse ki a születési dátumot, anélkül nem tudm ellenőrizni az "
+            "adóazonosítót!");
+        return;
+    }
+    const std::string hiba = adoazonositoHiba(adoazon);
+    if (hiba == ADOAZON_HOSSZ_HIBA) {
+        ui().message(hiba);
+        return;
+    }
+    if (!hiba.empty()) ui().message(hiba);
+    const std::string datum = AdoazonositoSzulDatum(SzamBeolvas(adoazon));
     if (KezeloKod == ADOAZON_UZENET_KEZELO || datum != szulido)
         ui().message("HIBA! Az adószám szerinti születési dátum:" + datum);
 }
 
 void TAJszamEllenorzes(const std::string& taj) {
-    const std::string szamjegyek = SzamBeolvas(taj);
-    if (szamjegyek.size() != 9)
-        ui().message("Hibás a TAJ szám hossza!");
-    else if (!TAJellenorzes(szamjegyek))
-        ui().message("Hibás TAJ szám! (Ellenőrző szám!)");
+    const std::string hiba = tajSzamHiba(taj);
+    if (!hiba.empty()) ui().message(hiba);
 }
 
 namespace {

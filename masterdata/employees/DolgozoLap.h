@@ -20,6 +20,15 @@ inline constexpr int ADOAZON_UZENET_KEZELO = 21;
 void AdoazonositoEllenorzes(const std::string& adoazon, const std::string& szulido);
 // Leaving the TAJ number.
 void TAJszamEllenorzes(const std::string& taj);
+// The faults of the number itself that these two name (the digits read as
+// the sheet reads a number): "Hibás az adóazonosító hossza!" unless ten
+// digits, "Hibás adóazonosító!" when the tenth is not the check digit of the
+// first nine; "Hibás a TAJ szám hossza!" unless nine digits, "Hibás TAJ szám!
+// (Ellenőrző szám!)" when the ninth is not its check digit; "" when sound.
+inline constexpr const char* ADOAZON_HOSSZ_HIBA = "Hibás az adóazonosító hossza!";
+inline constexpr const char* TAJ_HOSSZ_HIBA = "Hibás a TAJ szám hossza!";
+std::string adoazonositoHiba(const std::string& adoazon);
+std::string tajSzamHiba(const std::string& taj);
 // A date as a masked edit shows it holds no digit.
 bool uresMaszk(const std::string& szoveg);
 

@@ -93,7 +93,7 @@ SorszamJelolt ujSorszamJelolt(const std::string& adoazon) {
 
 // The read, the step and the write happen here and nowhere else.
 // Under one exclusive lock, so no two workstations get the same number.
-Integer sorszamKiosztas(Integer legalabb) {
+Integer sorszamokKiosztasa(Integer legalabb, Integer darab) {
     SSZCONFfile.assign(szintUtvonal(Szint::Y, "SSZCONF.DTA"));
     SSZCONFnyitas();
     ZarasVegen zaras(SSZCONFfile);
@@ -104,11 +104,13 @@ Integer sorszamKiosztas(Integer legalabb) {
             SSZCONFfile.read(&SSZCONFrek);
         }
         Integer ssz = std::max(SSZCONFrek.kovetkezoSsz, legalabb);
-        SSZCONFrek.kovetkezoSsz = ssz + 1;
+        SSZCONFrek.kovetkezoSsz = ssz + darab;
         SSZCONFfile.seek(0);
         SSZCONFfile.write(&SSZCONFrek);
         return ssz;
     });
 }
+
+Integer sorszamKiosztas(Integer legalabb) { return sorszamokKiosztasa(legalabb, 1); }
 
 }  // namespace lbx

@@ -1,6 +1,6 @@
 // Numbers of new employees: the proposal shown when a sheet opens for a new
 // employee, the candidate that the save computes from the files, and the one
-// routine that hands out a number from SSZCONF.DTA (read, step, write back).
+// routine that hands out numbers from SSZCONF.DTA (read, step, write back).
 #pragma once
 
 #include <string>
@@ -32,5 +32,10 @@ SorszamJelolt ujSorszamJelolt(const std::string& adoazon);
 // Hands out the number for a new employee: max(kovetkezoSsz, legalabb);
 // kovetkezoSsz becomes that number + 1 and is written back at once.
 Integer sorszamKiosztas(Integer legalabb);
+// Hands out `darab` numbers in a row under one lock, the same that `darab`
+// calls of sorszamKiosztas(legalabb), each new employee stored before the
+// next candidate is sought, hand out: the first is max(kovetkezoSsz,
+// legalabb) and kovetkezoSsz becomes the first + darab. The first number.
+Integer sorszamokKiosztasa(Integer legalabb, Integer darab);
 
 }  // namespace lbx

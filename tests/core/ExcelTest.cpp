@@ -6,6 +6,8 @@
 #include <xlsxwriter.h>
 
 #include <cstdio>
+#include <tuple>
+#include <vector>
 
 #include "core/excel/Excel.h"
 #include "core/files/Globalis.h"
@@ -179,6 +181,33 @@ TEST_F(ExcelTest, ImportCutsLongTextsAndKeepsTheLineStructure) {
     EXPECT_TRUE(ok);
     std::string line = toUtf8(test::readFile(munka()));
     EXPECT_EQ(line, "ű" + std::string(254, 'x') + "\tkét sor egy cellában\t\r\n");
+}
+
+// Cells that no record field may hold are named with their row, column and
+// first such character; the work file keeps its form.
+TEST_F(ExcelTest, ImportNamesTheCellsWithCharactersNoRecordFieldHolds) {
+    std::string xlsx = *dir / "vezerlo.xlsx";
+    lxw_workbook* wb = workbook_new(xlsx.c_str());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    worksheet_write_string(ws, 1, 0, "Jó", nullptr);
+    worksheet_write_string(ws, 1, 1, "két\tsor", nullptr);
+    worksheet_write_string(ws, 1, 2, "Ωmega", nullptr);
+    worksheet_write_string(ws, 2, 0, "Vég\x1aJel", nullptr);
+    worksheet_write_string(ws, 2, 1, "\x01 szélén \x1b", nullptr);  // trimmed off
+    worksheet_write_string(ws, 2, 2, "Zoë ŁĘ€", nullptr);
+    worksheet_write_string(ws, 3, 0, "Tiszta", nullptr);
+    workbook_close(wb);
+
+    bool ok = false;
+    std::vector<HibasCella> h{{9, 9, U'x'}};
+    ExcelbolBeolvasas(xlsx, ok, 0, 3, &h);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(h.size(), 3u);
+    EXPECT_EQ(std::tie(h[0].sor, h[0].oszlop, h[0].karakter), std::tuple(2, 2, U'\t'));
+    EXPECT_EQ(std::tie(h[1].sor, h[1].oszlop, h[1].karakter), std::tuple(2, 3, U'Ω'));
+    EXPECT_EQ(std::tie(h[2].sor, h[2].oszlop, h[2].karakter), std::tuple(3, 1, U'\x1a'));
+    EXPECT_EQ(toUtf8(test::readFile(munka())),
+              "Jó\tkét sor\t?mega\t\r\nVég\x1aJel\tszélén\tZoë ŁĘ€\t\r\nTiszta\t\t\t\r\n");
 }
 
 TEST_F(ExcelTest, AnUnreadableWorkbookRaisesAndLeavesTheWorkFile) {

@@ -1,18 +1,24 @@
 // Employees from a sheet: the workbook written with libxlsxwriter, read
 // through munka.txt into employee records; the columns and their widths, sex
 // and kind of public place, the numbering past the previous and the open year
-// with the counter stepped, refused tax numbers and the closing message.
+// with the counter stepped (the same numbers the per-row look-up gives), rows
+// refused for their characters, tax id or TAJ number, refused tax numbers and
+// the closing message.
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+#include <filesystem>
 #include <map>
 
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/legal/Kodszovegek.h"
+#include "core/files/Atsorolas.h"
 #include "core/records/Dolgozo.h"
+#include "core/records/Kotelezettseg.h"
 #include "core/text/Szovegek.h"
 #include "exchange/xlsimport/XLSimport.h"
+#include "masterdata/employees/DolgozoSorszam.h"
 #include "platform/Paths.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
@@ -72,10 +78,10 @@ TEST_F(XLSimportTeszt, RowsBecomeEmployeesNumberedPastBothYears) {
         {{'A', "Kovács"}, {'B', "Anna"},   {'C', "Nagy"}, {'D', "Éva"},        {'E', "Anyja"},
          {'F', "Neve"},   {'G', "Nő"},     {'L', "Pécs"}, {'M', "1980.05.06"}, {'N', "7621"},
          {'O', "Pécs"},   {'P', "Király"}, {'Q', "út"},   {'R', "5"},          {'S', "A"},
-         {'T', "2"},      {'U', "3"},      {'V', "4"},    {'Y', "8412345678"}, {'Z', "123456789"}},
-        {{'A', hosszu}, {'G', "n"}, {'Q', "utca"}, {'Y', "8412345679"}},
-        {{'A', "Férfi"}, {'G', "Férfi"}, {'Q', "nincs ilyen"}, {'Y', "8412345680"}},
-        {{'A', "Üres"}, {'Y', "8412345681"}},
+         {'T', "2"},      {'U', "3"},      {'V', "4"},    {'Y', "8412345673"}, {'Z', "123456788"}},
+        {{'A', hosszu}, {'G', "n"}, {'Q', "utca"}, {'Y', "8412345614"}},
+        {{'A', "Férfi"}, {'G', "Férfi"}, {'Q', "nincs ilyen"}, {'Y', "8412345606"}},
+        {{'A', "Üres"}, {'Y', "8412345622"}},
         {{'A', "Adószám nélkül"}},
     });
     ui->expectMessage("5 sor beolvasva, felvittem 4 dolgozót.");
@@ -106,8 +112,8 @@ TEST_F(XLSimportTeszt, RowsBecomeEmployeesNumberedPastBothYears) {
     EXPECT_EQ(a.all_jell, 5);
     EXPECT_STREQ(KOZTERULET_JELLEGEK[5], "út");
     EXPECT_EQ(a.all_ajto.get(), JobbraTolt("4", 8));
-    EXPECT_EQ(a.adoazon.get(), "8412345678");
-    EXPECT_EQ(a.tajszam.get(), "123456789  ");
+    EXPECT_EQ(a.adoazon.get(), "8412345673");
+    EXPECT_EQ(a.tajszam.get(), "123456788  ");
     EXPECT_EQ(a.allamp.get(), "HU");
     for (const auto* cim : {&a.lev_varos, &a.th_varos}) EXPECT_EQ(cim->raw(), a.all_varos.raw());
     EXPECT_EQ(a.lev_irsz.raw(), a.all_irsz.raw());
@@ -128,17 +134,17 @@ TEST_F(XLSimportTeszt, RowsBecomeEmployeesNumberedPastBothYears) {
 
 TEST_F(XLSimportTeszt, TaxNumberAlreadyStoredNamesTheStoredEmployeeFirst) {
     DRtype sajat = dolgozoRekord(1);
-    sajat.adoazon.set("8412345678");
+    sajat.adoazon.set("8412345673");
     sajat.vez_nev1.set("Saját");
     sajat.ker_nev1.set("Ember");
     rekordokIrasa(y("DOLGADAT.DTA"), std::vector<DRtype>{sajat});
     munkafuzet({
-        {{'A', "Kovács"}, {'B', "Anna"}, {'Y', "8412345678"}},
-        {{'A', "Új"}, {'B', "Egy"}, {'Y', "8412345699"}},
-        {{'A', "Új"}, {'B', "Kettő"}, {'Y', "8412345699"}},
+        {{'A', "Kovács"}, {'B', "Anna"}, {'Y', "8412345673"}},
+        {{'A', "Új"}, {'B', "Egy"}, {'Y', "8412345703"}},
+        {{'A', "Új"}, {'B', "Kettő"}, {'Y', "8412345703"}},
     });
-    ui->expectMessage("Saját Ember néven van már ilyen adóazonosító (Kovács Anna 8412345678)");
-    ui->expectMessage("Új Egy néven van már ilyen adóazonosító (Új Kettő 8412345699)");
+    ui->expectMessage("Saját Ember néven van már ilyen adóazonosító (Kovács Anna 8412345673)");
+    ui->expectMessage("Új Egy néven van már ilyen adóazonosító (Új Kettő 8412345703)");
     ui->expectMessage("3 sor beolvasva, felvittem 1 dolgozót.");
     EXPECT_EQ(xi::ImportFuttatas(xi::alapForras()), 1);
     EXPECT_TRUE(ui->done()) << ui->report();
@@ -146,6 +152,106 @@ TEST_F(XLSimportTeszt, TaxNumberAlreadyStoredNamesTheStoredEmployeeFirst) {
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[1].ssz, 2);
     EXPECT_EQ(Levag(d[1].ker_nev1.get()), "Egy");
+}
+
+// Each row the employee sheet's checks would refuse is named with its column
+// and stored not at all; the other rows go on, numbered without a gap.
+TEST_F(XLSimportTeszt, RowsWithControlOrMissingCharactersOrBadIdsAreNamedAndNotStored) {
+    munkafuzet({
+        {{'A', "Jó"}, {'B', "Első"}, {'Y', "8412345673"}, {'Z', "123456788"}},
+        {{'A', "Vég\x1aJel"}, {'Y', "8412345606"}},
+        {{'A', "Piros"}, {'B', "Vezérlő\x01\x1b[31m"}, {'Y', "8412345614"}},
+        {{'A', "Kiss\tAnna"}, {'Y', "8412345622"}},
+        {{'A', "Utca"}, {'P', "Fő\r\n3001=HAMIS"}, {'Y', "8412345630"}},
+        {{'A', "Ωmega"}, {'Y', "8412345649"}},
+        {{'A', "Hibás"}, {'Y', "8412345678"}},
+        {{'A', "Rövid"}, {'Y', "841234565"}},
+        {{'A', "Tagolt"}, {'Y', "8 412 345 657"}},
+        {{'A', "Taj"}, {'Y', "8412345665"}, {'Z', "123456789"}},
+        {{'A', "Tajrövid"}, {'Y', "8412345681"}, {'Z', "12345678"}},
+        {{'A', "Nem olvasott"}, {'H', "\x1a"}, {'Y', "8412345606"}},
+    });
+    ui->expectMessage(
+        "12 sor beolvasva, felvittem 2 dolgozót.\n"
+        "A hibás sorokat nem vettem fel:\n"
+        "3. sor, A oszlop: vezérlőkarakter (kód: 26)\n"
+        "4. sor, B oszlop: vezérlőkarakter (kód: 1)\n"
+        "5. sor, A oszlop: tabulátor\n"
+        "6. sor, P oszlop: sorvége\n"
+        "7. sor, A oszlop: nem tárolható karakter („Ω”)\n"
+        "8. sor, Y oszlop (8412345678): Hibás adóazonosító!\n"
+        "9. sor, Y oszlop (841234565): Hibás az adóazonosító hossza!\n"
+        "10. sor, Y oszlop (8 412 345 657): Hibás az adóazonosító hossza!\n"
+        "11. sor, Z oszlop (123456789): Hibás TAJ szám! (Ellenőrző szám!)\n"
+        "12. sor, Z oszlop (12345678): Hibás a TAJ szám hossza!");
+    EXPECT_EQ(xi::ImportFuttatas(xi::alapForras()), 2);
+    EXPECT_TRUE(ui->done()) << ui->report();
+
+    const auto d = rekordokOlvasasa<DRtype>(y("DOLGADAT.DTA"));
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(Levag(d[0].vez_nev1.get()), "Jó");
+    EXPECT_EQ(d[0].ssz, 1);
+    // the tax id of a refused row is not taken: a later row may bring it
+    EXPECT_EQ(Levag(d[1].vez_nev1.get()), "Nem olvasott");
+    EXPECT_EQ(d[1].adoazon.get(), "8412345606");
+    EXPECT_EQ(d[1].ssz, 2);
+}
+
+// The numbers handed out are those that looking the candidate up again for
+// every row (each employee appended before the next look-up) gives, over the
+// previous year, the obligations, the open year and the counter.
+TEST_F(XLSimportTeszt, NumbersAreThoseThePerRowLookUpGives) {
+    struct Eset {
+        Integer elozoIg, kotelezettseg, sajatIg, szamlalo;
+        std::vector<Integer> vart;
+    };
+    const std::vector<Eset> esetek = {
+        {12, 20, 5, 6, {21, 22, 23}},   // an obligation of a former employee is the highest
+        {12, 0, 5, 6, {13, 14, 15}},    // the previous year
+        {3, 7, 15, 2, {16, 17, 18}},    // the open year
+        {12, 20, 5, 40, {40, 41, 42}},  // the counter
+        {0, 0, 0, 0, {1, 2, 3}},        // nothing anywhere
+    };
+    const std::string elozo = pathJoin({MunkaKonyvtar, CegKonyvtar, "2024", "DOLGADAT.DTA"});
+    const std::string kotelezettsegek = szintUtvonal(Szint::C, "TARTASIKOT.DTA");
+    for (const Eset& e : esetek) {
+        auto fixture = [&] {
+            std::filesystem::remove(elozo);
+            std::filesystem::remove(y("DOLGADAT.DTA"));
+            if (e.elozoIg > 0) dolgozok(elozo, 1, e.elozoIg);
+            if (e.sajatIg > 0) dolgozok(y("DOLGADAT.DTA"), 1, e.sajatIg);
+            TKtype tk{};
+            tk.ssz = e.kotelezettseg;
+            rekordokIrasa(kotelezettsegek,
+                          e.kotelezettseg > 0 ? std::vector<TKtype>{tk} : std::vector<TKtype>{});
+            szamlalo(e.szamlalo);
+        };
+        fixture();
+        std::vector<Integer> sorronkent;
+        for (int i = 0; i < 3; ++i) {
+            DRtype dr = dolgozoRekord(0);
+            dr.ssz = sorszamKiosztas(ujSorszamJelolt("").jelolt);
+            hozzafuz(y("DOLGADAT.DTA"), std::vector<DRtype>{dr});
+            sorronkent.push_back(dr.ssz);
+        }
+        const Integer sorronkentSzamlalo =
+            rekordokOlvasasa<SSZCONFtype>(y("SSZCONF.DTA")).at(0).kovetkezoSsz;
+
+        fixture();
+        munkafuzet({{{'A', "Egy"}, {'Y', "8412345673"}},
+                    {{'A', "Kettő"}, {'Y', "8412345681"}},
+                    {{'A', "Három"}, {'Y', "8412345703"}}});
+        ui->expectMessage("3 sor beolvasva, felvittem 3 dolgozót.");
+        ASSERT_EQ(xi::ImportFuttatas(xi::alapForras()), 3);
+        const auto d = rekordokOlvasasa<DRtype>(y("DOLGADAT.DTA"));
+        std::vector<Integer> importalt;
+        for (std::size_t i = d.size() - 3; i < d.size(); ++i) importalt.push_back(d[i].ssz);
+        EXPECT_EQ(importalt, sorronkent) << e.elozoIg << " " << e.kotelezettseg;
+        EXPECT_EQ(importalt, e.vart) << e.elozoIg << " " << e.kotelezettseg;
+        EXPECT_EQ(rekordokOlvasasa<SSZCONFtype>(y("SSZCONF.DTA")).at(0).kovetkezoSsz,
+                  sorronkentSzamlalo);
+    }
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(XLSimportTeszt, HeadingsOnlyAndMissingWorkbook) {
