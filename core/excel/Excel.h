@@ -13,11 +13,10 @@
 // ends): one line per row, each cell's text trimmed, at most 255 characters,
 // followed by a TAB. A workbook that cannot be read raises WorkbookError for
 // the program-wide handler, as a failing spreadsheet application would.
-// A cell whose text the record fields may not hold (a control character,
-// TAB and line ends included, or a character code page 1250 lacks) is
-// named in `hibasCellak`: the work file carries such a cell with a blank for
-// a TAB or line end and "?" for a missing character, so only the caller can
-// tell.
+// A cell whose text no record field may hold (a control character, TAB and
+// line ends included, or a character code page 1250 lacks) is named in
+// `hibasCellak`: the work file carries a blank for a TAB or line end and "?"
+// for a missing character, so the work file alone does not show them.
 #pragma once
 
 #include <stdexcept>

@@ -4,15 +4,18 @@
 // table below. Only the employee record is made.
 //
 // New employees are numbered as the employee sheet numbers them
-// (masterdata/employees/DolgozoSorszam.h): past the previous and the open
-// year and the obligations and past the counter of SSZCONF.DTA, which is
-// stepped past them. The candidate is sought once a run.
+// (masterdata/employees/DolgozoSorszam.h), one after the other: from one
+// more than the highest number of the previous and the open year and of the
+// obligations, or from the counter of SSZCONF.DTA when that is higher. The
+// candidate is sought once a run and the counter stepped past the last
+// number in one step.
 //
-// A row is checked as the employee sheet checks a typed value: a column
-// read holding a control character or a character code page 1250 lacks, a
-// tax id or a TAJ number with the wrong length or check digit, and the row
-// is not stored; the closing message names each such row, its column and
-// the character or the number.
+// A row without a tax id is dropped unnoticed. A row is refused (nothing
+// stored, the closing message names the row, the column and the character
+// or the number) when a column the import reads holds a control character
+// or a character code page 1250 lacks, or when its tax id or its TAJ number
+// fails the employee sheet's check of length and check digit (an empty TAJ
+// passes).
 #pragma once
 
 #include <string>
