@@ -199,6 +199,33 @@ int InstallSettings::getInt(const std::string& key, int fallback) const {
     return static_cast<int>(v);
 }
 
+bool InstallSettings::reload(const std::string& key) {
+    if (file_.empty()) return false;
+    int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string szoveg;
+    const bool olvasva = tartalom(fd, szoveg);
+    ::close(fd);
+    if (!olvasva) return false;
+    std::string ertek;
+    std::size_t kezd = 0;
+    while (kezd < szoveg.size()) {
+        std::size_t vege = szoveg.find('\n', kezd);
+        if (vege == std::string::npos) vege = szoveg.size();
+        std::string sor = szoveg.substr(kezd, vege - kezd);
+        kezd = vege + 1;
+        if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+        if (sor.size() > key.size() && sor.compare(0, key.size(), key) == 0 &&
+            sor[key.size()] == '=')
+            ertek = sor.substr(key.size() + 1);
+    }
+    if (ertek.empty())
+        values_.erase(key);
+    else
+        values_[key] = ertek;
+    return true;
+}
+
 void InstallSettings::set(const std::string& key, const std::string& value) {
     values_[key] = value;
 }

@@ -135,6 +135,12 @@ class InstallSettings {
     bool getBool(const std::string& key) const { return getInt(key, 0) != 0; }
     void set(const std::string& key, const std::string& value);
     const std::string& file() const { return file_; }
+    // Reads the file again for one setting that another program may have
+    // changed meanwhile (the master password of `--mesterjelszo`): the value
+    // the file holds now (empty when it holds none) replaces the one read at
+    // start-up. False, the value kept, without a file or when it cannot be
+    // read.
+    bool reload(const std::string& key);
 
     // Makes JelszoKulcs and KodTitok when missing; true when it added one.
     bool ensureSecrets();

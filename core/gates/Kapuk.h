@@ -3,8 +3,11 @@
 // automatic-update switches and the time-of-day text.
 //
 // The developer environment is the installation setting FejlesztoiKornyezet
-// (off by default). The day's codes are derived from the date and the
+// (off by default, kept in the owner-only TELEPITES.TXT); there the permission
+// code is not asked. The day's codes are derived from the date and the
 // installation's secret KodTitok, so they cannot be worked out from the date.
+// The master password is read from the settings file at each test, so one set
+// with `--mesterjelszo` while the program runs counts at once.
 #pragma once
 
 #include <string>

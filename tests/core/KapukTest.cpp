@@ -42,13 +42,36 @@ TEST_F(Kapuk, CodesDependOnTheInstallationSecret) {
     EXPECT_FALSE(EngedelykodKeres());
 }
 
-TEST_F(Kapuk, DeveloperEnvironmentIsOnlyTheSettingAndStillAsks) {
+TEST_F(Kapuk, DeveloperEnvironmentIsOnlyTheSettingAndOpensWithoutTheCode) {
     MunkaKonyvtar = "/tmp/FEJLESZTES/adat";
     EXPECT_FALSE(FejlesztoiKornyezet());
-    installSettings().set(setting::FejlesztoiKornyezet, "1");
-    EXPECT_TRUE(FejlesztoiKornyezet());
     ui->expectSecret("engedélykód", std::nullopt).expectMessage("Hozzáférés megtagadva");
     EXPECT_FALSE(EngedelykodKeres());
+    installSettings().set(setting::FejlesztoiKornyezet, "1");
+    EXPECT_TRUE(FejlesztoiKornyezet());
+    EXPECT_TRUE(EngedelykodKeres());  // nothing asked
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// `--mesterjelszo` rewrites the settings file while the program runs: the
+// password it set counts without a restart, and one it removed no longer.
+TEST_F(Kapuk, MasterPasswordSetWhileRunningCountsAtOnce) {
+    const std::string f = pathJoin({ProgramKonyvtar, "TELEPITES.TXT"});
+    test::writeFile(f, "UgyfelKod=5\n");
+    ASSERT_TRUE(installSettings().load(f));
+    EXPECT_FALSE(MesterJelszoTeszt("Mester12"));
+
+    auto parancs = [&](const std::string& hash) {
+        InstallSettings masik;
+        ASSERT_TRUE(masik.load(f));
+        masik.set(setting::MesterJelszo, hash);
+        ASSERT_TRUE(masik.save());
+    };
+    parancs(hashPassword("Mester12", 1000));
+    EXPECT_TRUE(MesterJelszoTeszt("Mester12"));
+    EXPECT_EQ(mesterJelszoTalalat("Mester12"), MesterTalalat::MesterJelszo);
+    parancs("");
+    EXPECT_FALSE(MesterJelszoTeszt("Mester12"));
 }
 
 TEST_F(Kapuk, MasterPasswordAndForgottenPasswordCode) {
