@@ -8,6 +8,13 @@
 // employee sheet numbers them (masterdata/employees/DolgozoSorszam.h); the
 // own files are only appended to, except the leave and family record of the
 // new number, which overwrites one already stored.
+//
+// An employee comes over whole or not at all: every own file his copy writes
+// is opened and locked before the first write, and one that another
+// workstation holds stops the run before anything of him is written. An
+// employee already in the company (same tax number) who has no relationship
+// yet, as a run stopped halfway by an earlier version left him, is finished:
+// he gets the relationship and whatever attached records he has none of.
 #pragma once
 
 #include <string>
@@ -60,8 +67,12 @@ std::string forrasUtvonal(const std::string& eutv);
 // what it gives.
 std::string forrasTallozas(const std::string& eutv);
 
-// The line of an employee and his relationship number.
-std::string listaSorSzoveg(const DRtype& dr, Integer jvssz);
+// The line of an employee and his relationship number; with the work data of
+// that relationship, its FEOR code and job title follow the birth date.
+std::string listaSorSzoveg(const DRtype& dr, Integer jvssz, const JVMtype* jvm = nullptr);
+// The work data the list shows for a relationship: the one valid on the
+// working date, else the last one in file order; none without work data.
+const JVMtype* listaMunkaadat(const std::vector<JVMtype>& munkaadatok, Integer ssz, Integer jvssz);
 
 // The list of the source year folder: one line per employee with a
 // relationship, in file order (progress through the Ui port). vanForras is
@@ -74,8 +85,18 @@ DListaEredmeny ListaOlvasas(const std::string& forras);
 // "<n> dolgozó", or the hint without a source.
 std::string listaFelirat(const DListaEredmeny& e);
 
-// "Rögzítés": the own folder refused, else the question and on Yes Atemel.
-// The number of employees added.
+// What a run did: employees added, employees finished (see the file
+// comment), and whether a file held by another workstation stopped it.
+struct AtemelesEredmeny {
+    int felvett = 0;
+    int kiegeszitett = 0;
+    bool leallt = false;
+};
+// The run's closing message.
+std::string zaroUzenet(const AtemelesEredmeny& e);
+
+// "Rögzítés": the own folder refused, else the question and on Yes Atemel,
+// ended by its closing message. The number of employees added.
 int RogzitesFuttatas(const DListaImportErtekek& p);
 
 // The source's files, read once: the year folder's and the company
@@ -94,12 +115,18 @@ struct DListaForras {
 };
 DListaForras forrasBeolvasas(const std::string& forras);
 
-// Imports the ticked lines; the number of employees added.
-int Atemel(const DListaImportErtekek& p);
-// Copies the records of one source employee to the new employee `ujSsz`;
-// `jv` is the source relationship.
+// The own files one employee's copy writes, each opened and locked for the
+// whole copy (see the file comment).
+class AtvetelZarak;
+
+// Imports the ticked lines.
+AtemelesEredmeny Atemel(const DListaImportErtekek& p);
+// Copies the records attached to one source employee to the employee `ujSsz`
+// through the locked own files; `jv` is the source relationship. For an
+// employee being finished (`potlas`), a kind of record he already has any
+// of is not copied.
 void EgyetAtvesz(const DListaImportErtekek& p, const DListaForras& f, JVtype jv, Integer forrasSsz,
-                 Integer forrasJvssz, Integer ujSsz);
+                 Integer forrasJvssz, Integer ujSsz, AtvetelZarak& zarak, bool potlas = false);
 
 }  // namespace dlistaimport
 }  // namespace lbx

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "core/files/Atsorolas.h"
 #include "core/files/Globalis.h"
 #include "core/log/HasznalatiNaplo.h"
 #include "core/records/Kotelezettseg.h"
@@ -114,6 +115,24 @@ TEST_F(DListaImportTeszt, ListShowsEachEmployeeOnceWithHisFirstRelationship) {
     EXPECT_GT(ui->progressSteps(), 0);
     EXPECT_FALSE(ui->progressOpen());
 
+    // Under "FEOR kód" and "Munkakör": the work data valid on the working
+    // date (2025.03.14), else the relationship's last one.
+    JVMtype regi = munkaadatRekord(5, 1, 1, "2024.01.01", "2024.12.31");
+    regi.FEOR.set("9310");
+    JVMtype mai = munkaadatRekord(5, 1, 2, "2025.01.01");
+    mai.FEOR.set("7223");
+    mai.MKor.set("Gépi forgácsoló                ");
+    JVMtype masik = munkaadatRekord(123456, 1234, 1, "2023.01.01", "2023.12.31");
+    masik.FEOR.set("4110");
+    masik.MKor.set("Irodai ügyintéző");
+    rekordokIrasa(f("JOGVMUNK.DTA"), std::vector<JVMtype>{regi, mai, masik});
+    const dl::DListaEredmeny feor = dl::ListaOlvasas(forras);
+    ASSERT_EQ(feor.sorok.size(), 2u);
+    EXPECT_EQ(feor.sorok[0].szoveg,
+              e.sorok[0].szoveg + "7223     Gépi forgácsoló" + std::string(15, ' ') + " ");
+    EXPECT_EQ(feor.sorok[1].szoveg.substr(e.sorok[1].szoveg.size()),
+              "4110     Irodai ügyintéző" + std::string(14, ' ') + " ");
+
     const dl::DListaEredmeny nincs = dl::ListaOlvasas(pathJoin({MunkaKonyvtar, "NINCS", "2025"}));
     EXPECT_FALSE(nincs.vanForras);
     EXPECT_EQ(dl::listaFelirat(nincs), "Nem találok forrás adatokat");
@@ -187,7 +206,7 @@ TEST_F(DListaImportTeszt, EmployeeCopiedWithFirstRelationshipAndAttachedRecords)
 
     const dl::DListaEredmeny lista = dl::ListaOlvasas(forras);
     ASSERT_EQ(lista.sorok.size(), 2u);
-    EXPECT_EQ(dl::Atemel(ertekek({lista.sorok[1]})), 1);
+    EXPECT_EQ(dl::Atemel(ertekek({lista.sorok[1]})).felvett, 1);
     EXPECT_TRUE(ui->done()) << ui->report();
 
     // Stored 1-5, counter 3: number 6, the counter 7.
@@ -278,7 +297,7 @@ TEST_F(DListaImportTeszt, SameTaxNumberRefusedAndSourceRelationshipNumberKept) {
     p.CBjogvisz = false;
     ui->expectMessage("Már létezik ez az adóazonosító a listában (8412345678)!");
     ui->expectMessage("Már létezik ez az adóazonosító a listában (8000000011)!");
-    EXPECT_EQ(dl::Atemel(p), 1);
+    EXPECT_EQ(dl::Atemel(p).felvett, 1);
     EXPECT_TRUE(ui->done()) << ui->report();
 
     const auto dolgozok = rekordokOlvasasa<DRtype>(y("DOLGADAT.DTA"));
@@ -294,6 +313,67 @@ TEST_F(DListaImportTeszt, SameTaxNumberRefusedAndSourceRelationshipNumberKept) {
     EXPECT_EQ(bt[0].jvssz, 2);
 }
 
+// A run stopped halfway left the employee without his relationship: the
+// rerun gives him the relationship and what he has none of, under his number,
+// and says so; a third run refuses him as the Part's rule says.
+TEST_F(DListaImportTeszt, EmployeeLeftWithoutHisRelationshipIsFinishedByARerun) {
+    sajatCeg();
+    const DRtype anna = dlDolgozo(5, "8412345678", "Kiss", "Anna");
+    DRtype felig = anna;
+    felig.ssz = 6;
+    hozzafuz(y("DOLGADAT.DTA"), std::vector<DRtype>{felig});
+    DBtype sajatBank = dlKulcsos<DBtype>(6);
+    sajatBank.bnev.set("Saját bank");
+    rekordokIrasa(y("DOLGBANK.DTA"), std::vector<DBtype>{sajatBank});
+
+    rekordokIrasa(f("DOLGADAT.DTA"), std::vector<DRtype>{anna});
+    rekordokIrasa(f("JOGVISZ.DTA"), std::vector<JVtype>{jogviszonyRekord(5, 2, 1, "2025.01.01")});
+    rekordokIrasa(f("JOGVMUNK.DTA"), std::vector<JVMtype>{munkaadatRekord(5, 2, 1, "2025.01.01")});
+    rekordokIrasa(f("BERTABLA.DTA"), std::vector<JRtype>{dlSor(5, 2, 1, "1101")});
+    DBtype bank = dlKulcsos<DBtype>(5);
+    bank.bnev.set("Forrás bank");
+    rekordokIrasa(f("DOLGBANK.DTA"), std::vector<DBtype>{bank});
+    rekordokIrasa(f("CSALSZAB.DTA"), std::vector<SZABtype>{csaladRekord(5)});
+    rekordokIrasa(f("DOLGNYP.DTA"), std::vector<NYPtype>{dlKulcsos<NYPtype>(5)});
+    const dl::DListaImportErtekek p = ertekek(dl::ListaOlvasas(forras).sorok);
+    ASSERT_EQ(p.sorok.size(), 1u);
+
+    ui->expectAsk("Egészen biztosan hozzáfűzhetem", true)
+        .expectMessage(
+            "Az átemelés befejeződött. Átemelt dolgozók száma: 0.\nKorábban "
+            "jogviszony nélkül átjött dolgozó kiegészítve: 1.");
+    EXPECT_EQ(dl::RogzitesFuttatas(p), 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(rekordokOlvasasa<DRtype>(y("DOLGADAT.DTA")).size(), 6u);
+    EXPECT_EQ(rekordokOlvasasa<SSZCONFtype>(y("SSZCONF.DTA")).at(0).kovetkezoSsz, 3);
+    const auto jv = rekordokOlvasasa<JVtype>(y("JOGVISZ.DTA"));
+    ASSERT_EQ(jv.size(), 1u);
+    EXPECT_EQ(jv[0].ssz, 6);
+    EXPECT_EQ(jv[0].jvssz, 1);
+    EXPECT_EQ(jv[0].belep.get(), DL_BELEPES);
+    const auto jvm = rekordokOlvasasa<JVMtype>(y("JOGVMUNK.DTA"));
+    ASSERT_EQ(jvm.size(), 1u);
+    EXPECT_EQ(jvm[0].ssz, 6);
+    EXPECT_EQ(jvm[0].jvssz, 1);
+    EXPECT_EQ(rekordokOlvasasa<JRtype>(y("BERTABLA.DTA")).size(), 1u);
+    const auto bankok = rekordokOlvasasa<DBtype>(y("DOLGBANK.DTA"));
+    ASSERT_EQ(bankok.size(), 1u);  // his own account stays the only one
+    EXPECT_EQ(bankok[0].bnev.get(), "Saját bank");
+    const auto csaladok = rekordokOlvasasa<SZABtype>(y("CSALSZAB.DTA"));
+    ASSERT_EQ(csaladok.size(), 1u);
+    EXPECT_EQ(csaladok[0].ssz, 6);
+    EXPECT_EQ(rekordokOlvasasa<NYPtype>(y("DOLGNYP.DTA")).at(0).ssz, 6);
+
+    const std::string jvElotte = readFile(y("JOGVISZ.DTA"));
+    ui->expectAsk("Egészen biztosan hozzáfűzhetem", true)
+        .expectMessage("Már létezik ez az adóazonosító a listában (8412345678)!")
+        .expectMessage("Az átemelés befejeződött. Átemelt dolgozók száma: 0.");
+    EXPECT_EQ(dl::RogzitesFuttatas(p), 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(readFile(y("JOGVISZ.DTA")), jvElotte);
+    EXPECT_EQ(rekordokOlvasasa<NYPtype>(y("DOLGNYP.DTA")).size(), 1u);
+}
+
 TEST_F(DListaImportTeszt, NewRelationshipNumberFollowsTheOwnOnesAndBlankStartStays) {
     cegEv();
     // A relationship of the number to be handed out is already stored.
@@ -304,7 +384,7 @@ TEST_F(DListaImportTeszt, NewRelationshipNumberFollowsTheOwnOnesAndBlankStartSta
     jv.JVkezd.set(URES_DATUM);
     rekordokIrasa(f("JOGVISZ.DTA"), std::vector<JVtype>{jv});
 
-    EXPECT_EQ(dl::Atemel(ertekek(dl::ListaOlvasas(forras).sorok)), 1);
+    EXPECT_EQ(dl::Atemel(ertekek(dl::ListaOlvasas(forras).sorok)).felvett, 1);
     const auto jvk = rekordokOlvasasa<JVtype>(y("JOGVISZ.DTA"));
     ASSERT_EQ(jvk.size(), 2u);
     EXPECT_EQ(jvk[1].ssz, 1);

@@ -5,6 +5,7 @@
 // file once per showing and the open dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,10 +17,13 @@
 #include "exchange/ui/DListaImportForm.h"
 #include "exchange/ui/ImportUrlapok.h"
 #include "exchange/ui/XLSimportForm.h"
+#include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "shell/menu/Parancsok.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
+#include "tests/support/ui/Modal.h"
 
 namespace lbx::test {
 namespace {
@@ -110,6 +114,46 @@ TEST_F(ImportFormTeszt, SheetFormProposesTheFileOncePerShowing) {
     f.FormActivate();
     EXPECT_EQ(f.EForras->text(), alap);
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The menu command in the developer environment: no permission code, the
+// backup question, the form; the run ends by saying how many came over and
+// the form closes.
+TEST_F(ImportFormTeszt, DevelopersTakeOverOpensWithoutTheCodeAndEndsWithTheCount) {
+    const std::string forras = pathJoin({MunkaKonyvtar, "CEG00002", "2025"});
+    makeFolders(forras);
+    DRtype dr = dolgozoRekord(4);
+    dr.adoazon.set("8412345678");
+    rekordokIrasa(pathJoin({forras, "DOLGADAT.DTA"}), std::vector<DRtype>{dr});
+    rekordokIrasa(pathJoin({forras, "JOGVISZ.DTA"}),
+                  std::vector<JVtype>{jogviszonyRekord(4, 1, 1, "2025.01.01")});
+    QWidget szulo;
+    importUrlapokRegisztralasa(&szulo);
+    installSettings().set(setting::FejlesztoiKornyezet, "1");
+
+    ui->expectAsk("Előtte készítsünk biztonsági mentést?", false);
+    bool zarva = false;
+    modalFuttatas(
+        [] {
+            MenuParancs("Dolgozktemelsemsikcgbl1Click");
+            return 1;
+        },
+        [&] {
+            auto* f = qobject_cast<TDListaImportForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            f->Eutv->setText(QString::fromStdString(forras));
+            f->ListaOlvGomb->click();
+            ASSERT_EQ(f->DLista->count(), 1);
+            f->DLista->item(0)->setCheckState(Qt::Checked);
+            ui->expectAsk("Egészen biztosan hozzáfűzhetem", true)
+                .expectMessage("Az átemelés befejeződött. Átemelt dolgozók száma: 1.");
+            f->RogzitesGomb->click();
+            zarva = !f->isVisible();
+        });
+    EXPECT_TRUE(zarva);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(rekordokOlvasasa<DRtype>(szintUtvonal(Szint::Y, "DOLGADAT.DTA")).size(), 1u);
+    EXPECT_EQ(rekordokOlvasasa<JVtype>(szintUtvonal(Szint::Y, "JOGVISZ.DTA")).size(), 1u);
 }
 
 TEST_F(ImportFormTeszt, BothFormsRegistered) {
