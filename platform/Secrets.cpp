@@ -1,8 +1,10 @@
 #include "platform/Secrets.h"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/kdf.h>
 #include <openssl/rand.h>
 
 #include <array>
@@ -91,6 +93,12 @@ std::string randomPrintable(int n) {
     return s;
 }
 
+std::string randomBytes(std::size_t n) {
+    std::string s(n, '\0');
+    if (n > 0) randomBytes(reinterpret_cast<unsigned char*>(s.data()), static_cast<int>(n));
+    return s;
+}
+
 int dayCode(const std::string& secret, const std::string& purpose, int year, int month, int day,
             int digits) {
     char msg[64];
@@ -107,26 +115,34 @@ int dayCode(const std::string& secret, const std::string& purpose, int year, int
     return static_cast<int>(mod / 10 + v % (mod - mod / 10));
 }
 
+void hkdfSha256(std::string_view secret, std::string_view salt, std::string_view info,
+                unsigned char* out, std::size_t n) {
+    EVP_KDF* kdf = EVP_KDF_fetch(nullptr, "HKDF", nullptr);
+    EVP_KDF_CTX* ctx = kdf ? EVP_KDF_CTX_new(kdf) : nullptr;
+    EVP_KDF_free(kdf);
+    char digest[] = "SHA256";
+    OSSL_PARAM p[5];
+    int i = 0;
+    p[i++] = OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0);
+    p[i++] = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, const_cast<char*>(secret.data()),
+                                               secret.size());
+    if (!salt.empty())
+        p[i++] = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT,
+                                                   const_cast<char*>(salt.data()), salt.size());
+    p[i++] = OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, const_cast<char*>(info.data()),
+                                               info.size());
+    p[i] = OSSL_PARAM_construct_end();
+    const bool ok = ctx && EVP_KDF_derive(ctx, out, n, p) == 1;
+    EVP_KDF_CTX_free(ctx);
+    if (!ok) throw std::runtime_error("HKDF-SHA256 failed");
+}
+
 namespace {
 
-// HKDF-SHA256 (RFC 5869) with an empty salt: 32 bytes, the first block of the
-// expansion.
-std::array<unsigned char, 32> hkdfKulcs(std::string_view secret, std::string_view info) {
-    unsigned char prk[EVP_MAX_MD_SIZE];
-    unsigned prkLen = 0;
-    const unsigned char salt[32] = {};
-    HMAC(EVP_sha256(), salt, sizeof salt, reinterpret_cast<const unsigned char*>(secret.data()),
-         secret.size(), prk, &prkLen);
-    std::string t(info);
-    t += '\x01';
-    unsigned char okm[EVP_MAX_MD_SIZE];
-    unsigned okmLen = 0;
-    HMAC(EVP_sha256(), prk, static_cast<int>(prkLen),
-         reinterpret_cast<const unsigned char*>(t.data()), t.size(), okm, &okmLen);
+std::array<unsigned char, 32> hkdfKulcs(std::string_view secret, std::string_view info,
+                                        std::string_view salt) {
     std::array<unsigned char, 32> kulcs{};
-    std::memcpy(kulcs.data(), okm, kulcs.size());
-    OPENSSL_cleanse(prk, sizeof prk);
-    OPENSSL_cleanse(okm, sizeof okm);
+    hkdfSha256(secret, salt, info, kulcs.data(), kulcs.size());
     return kulcs;
 }
 
@@ -137,8 +153,9 @@ struct GcmCtx {
 
 }  // namespace
 
-std::string sealAesGcm(std::string_view secret, std::string_view purpose, std::string_view plain) {
-    std::array<unsigned char, 32> kulcs = hkdfKulcs(secret, purpose);
+std::string sealAesGcm(std::string_view secret, std::string_view purpose, std::string_view plain,
+                       std::string_view salt) {
+    std::array<unsigned char, 32> kulcs = hkdfKulcs(secret, purpose, salt);
     std::string ki(GCM_NONCE_BYTES + plain.size() + GCM_TAG_BYTES, '\0');
     auto* p = reinterpret_cast<unsigned char*>(ki.data());
     randomBytes(p, static_cast<int>(GCM_NONCE_BYTES));
@@ -162,11 +179,11 @@ std::string sealAesGcm(std::string_view secret, std::string_view purpose, std::s
 }
 
 std::optional<std::string> openAesGcm(std::string_view secret, std::string_view purpose,
-                                      std::string_view sealed) {
+                                      std::string_view sealed, std::string_view salt) {
     if (sealed.size() < GCM_NONCE_BYTES + GCM_TAG_BYTES) return std::nullopt;
     const std::size_t hossz = sealed.size() - GCM_NONCE_BYTES - GCM_TAG_BYTES;
     const auto* p = reinterpret_cast<const unsigned char*>(sealed.data());
-    std::array<unsigned char, 32> kulcs = hkdfKulcs(secret, purpose);
+    std::array<unsigned char, 32> kulcs = hkdfKulcs(secret, purpose, salt);
     std::array<unsigned char, GCM_TAG_BYTES> tag{};
     std::memcpy(tag.data(), p + GCM_NONCE_BYTES + hossz, tag.size());
     std::string ki(hossz, '\0');

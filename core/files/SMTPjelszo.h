@@ -1,17 +1,28 @@
-// The stored mail password of EMC2.DTA. It is sealed with AES-256-GCM under a
-// key derived from the installation's JelszoKulcs: the record's password
-// field holds the 50-byte cipher text of the password padded with zero bytes
-// (so neither its length nor a former password's tail shows), its
-// `jelszoForma` byte says so, and the nonce and tag lie in the side file
-// EMC2JELSZO.DTA of the company folder. The side file keeps the pair of the
-// previous save too, so a save cut short between the two files still opens.
-// A record of an older file holds the password scrambled as the other texts
-// (JelszoKodolas); it is read that way once and rewritten sealed.
+// The stored texts of the mail settings, EMC2.DTA of the company folder, and
+// its side file EMC2JELSZO.DTA.
+//
+// No stored byte gives the installation's JelszoKulcs back: every key is
+// derived from it with HKDF-SHA256 under its own label and the record's salt
+// (six random bytes in the record's gaps, drawn when a record first takes
+// this form and kept by later saves, so a workstation with the same
+// JelszoKulcs reads the record from the data folder alone). The password is
+// sealed with AES-256-GCM: the record's password field holds the 50-byte
+// cipher text of the password padded with zero bytes (neither its length nor
+// a former password's tail shows), `jelszoForma` is 1, and the nonce and tag
+// lie in the side file, which keeps the pair of the previous save too (a
+// save cut short between the two files still opens). The four other texts
+// are scrambled, each with its own derived key, so a text known from a mail
+// (the sender's name and address) opens neither the key nor another text.
+// Both files are their owner's only (0600).
+//
+// Older records scrambled the texts with JelszoKodolas (the key's own bytes)
+// and sealed the password under an unsalted key, or scrambled it too
+// (`jelszoForma` 0); such a record is read that way once and rewritten in
+// this form.
 #pragma once
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace lbx {
 
@@ -20,16 +31,40 @@ struct SMTPtype;
 inline constexpr const char* SMTP_JELSZO_FAJL = "EMC2JELSZO.DTA";
 inline constexpr unsigned char SMTP_JELSZO_LEZART = 1;  // jelszoForma of a sealed password
 inline constexpr std::size_t SMTP_JELSZO_PAR = 28;      // nonce and tag of one save
+inline constexpr std::size_t SMTP_SO_BAJTOK = 6;        // the record's salt
 
-// The plain password (code page 1250) of a record; empty when a sealed one
-// opens with no pair of the side file (another key, a lost side file).
-std::string SMTPjelszoOlvasas(const SMTPtype& rek);
-// Seals `jelszo` (code page 1250, cut to 50 bytes) into `rek` and rewrites the
-// side file with its pair and the one that opens the stored record. Call it
-// under EMC2file's exclusive lock, before `rek` is written as record 0.
-void SMTPjelszoLezaras(SMTPtype& rek, std::string_view jelszo);
-// Rewrites record 0 of the open EMC2file sealed when it still holds a
-// scrambled password; true when it did. SMTPrek follows the stored record.
-bool SMTPjelszoAtalakitas();
+// The five texts of the record, plain, in code page 1250.
+struct SMTPszovegek {
+    std::string host;
+    std::string felhasznalo;
+    std::string jelszo;
+    std::string kuldoNev;
+    std::string kuldoCim;
+};
+
+// How a record is stored.
+enum class SMTPforma {
+    Kodolt,      // jelszoForma 0: all five texts scrambled with JelszoKodolas
+    RegiLezart,  // the texts scrambled with JelszoKodolas, the password sealed unsalted
+    Lezart,      // this form
+    Nyitatlan,   // a sealed password no pair of the side file opens (another key, a lost file)
+};
+
+// The plain texts of `rek`; `forma` gets its form. A password that does not
+// open is empty; the other texts are then read as the record's salt says
+// (this form when it has one).
+SMTPszovegek SMTPszovegekOlvasas(const SMTPtype& rek, SMTPforma* forma = nullptr);
+// Stores `sz` (each text cut to 50 bytes) into `rek` in this form, keeping the
+// salt of the record EMC2file holds when that one is in this form, and
+// rewrites the side file with the new pair and the one that opens the stored
+// record. Call it under EMC2file's exclusive lock, before `rek` is written as
+// record 0; both files are made the owner's only first.
+void SMTPszovegekTarolas(SMTPtype& rek, const SMTPszovegek& sz);
+// Rewrites record 0 of the open EMC2file in this form when it is stored in
+// an older one (a sealed password only when it opens); true when it did.
+// SMTPrek follows the stored record.
+bool SMTPatalakitas();
+// Makes the file the owner's only (0600) when it is the process's own.
+void sajatFajlJogok(const std::string& utvonal);
 
 }  // namespace lbx

@@ -7,6 +7,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
+#include "core/files/SMTPjelszo.h"
 #include "core/gates/Kapuk.h"
 #include "core/records/Nullazas.h"
 #include "platform/Paths.h"
@@ -87,6 +88,8 @@ void ABEVCONFnyitas() {
 void EMCnyitas() {
     // A failed open of the old file raises before anything is created.
     lbx::nyitasProtokoll(EMC2file, IOHiba, [](lbx::RecordFile& uj) {
+        // The owner's only before the taken-over texts are in it.
+        lbx::sajatFajlJogok(uj.foundPath());
         SMTPtype alap{};
         SMTPrek = alap;
         SMTPnullazas();

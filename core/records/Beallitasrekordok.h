@@ -13,20 +13,22 @@ namespace lbx {
 #pragma pack(push, 1)
 
 // E-mail sending settings, EMC2.DTA of the company folder, one record (aligned).
+// The texts are scrambled and the password sealed as core/files/SMTPjelszo.h
+// says; the gaps at 51, 258 and 273 hold the salt of that form.
 struct SMTPtype {
     Szoveg<50> SMTPhostNev;  // 0, scrambled
-    Byte pad51;
+    Byte salt51;
     Word SMTPhostport;        // 52, default 587
     Szoveg<50> SMTPuserNev;   // 54, scrambled
-    Szoveg<50> SMTPpwd;       // 105, sealed (core/files/SMTPjelszo.h)
+    Szoveg<50> SMTPpwd;       // 105, sealed
     Szoveg<50> MailKuldoNev;  // 156, scrambled
     Szoveg<50> MailKuldoCim;  // 207, scrambled
-    Byte pad258[2];
+    Byte salt258[2];
     Integer titkosit;     // 260: 0 none, 1 AES-256 ZIP
     Integer kapcsolat;    // 264: 0 STARTTLS, 1 SSL/TLS
     Integer hitelesites;  // 268: 0 normal password
-    Byte jelszoForma;     // 272: 0 the password scrambled as the other texts, 1 sealed
-    Byte pad273[3];
+    Byte jelszoForma;     // 272: 0 every text scrambled with JelszoKodolas, 1 sealed
+    Byte salt273[3];
 };
 static_assert(sizeof(SMTPtype) == 276);
 static_assert(offsetof(SMTPtype, SMTPhostport) == 52);

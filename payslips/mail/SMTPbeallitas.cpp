@@ -2,7 +2,6 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/HaviFajlok.h"
-#include "core/files/JelszoKodolas.h"
 #include "core/files/SMTPjelszo.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/text/Szovegek.h"
@@ -12,37 +11,26 @@
 namespace lbx {
 namespace smtp_beall {
 
-template <std::size_t N>
-std::string nyilt(const Szoveg<N>& t) {
-    return toUtf8(JelszoKodolas(t.raw()));
-}
-
-template <std::size_t N>
-void tarol(Szoveg<N>& t, const std::string& szoveg) {
-    t.setRaw(JelszoKodolas(fromUtf8(Levag(szoveg)).substr(0, 50)));
-}
-
 void rekordOlvasas() {
     EMCnyitas();
     ZarasVegen zaras(EMC2file);
     EMC2file.seek(0);
     if (EMC2file.count() > 0) EMC2file.read(&SMTPrek);
-    if (SMTPrek.jelszoForma != SMTP_JELSZO_LEZART && !SMTPrek.SMTPpwd.empty())
-        SMTPjelszoAtalakitas();
+    SMTPatalakitas();
 }
 
 }  // namespace smtp_beall
 
 SMTPbeallMezok SMTPbeallBetoltes() {
-    using smtp_beall::nyilt;
     smtp_beall::rekordOlvasas();
+    const SMTPszovegek sz = SMTPszovegekOlvasas(SMTPrek);
     SMTPbeallMezok m;
-    m.ESMTPhostNev = nyilt(SMTPrek.SMTPhostNev);
+    m.ESMTPhostNev = toUtf8(sz.host);
     m.ESMTPhostport = std::to_string(SMTPrek.SMTPhostport);
-    m.ESMTPuserNev = nyilt(SMTPrek.SMTPuserNev);
-    m.ESMTPpwd = toUtf8(SMTPjelszoOlvasas(SMTPrek));
-    m.EMailKuldoNev = nyilt(SMTPrek.MailKuldoNev);
-    m.EMailKuldoCim = nyilt(SMTPrek.MailKuldoCim);
+    m.ESMTPuserNev = toUtf8(sz.felhasznalo);
+    m.ESMTPpwd = toUtf8(sz.jelszo);
+    m.EMailKuldoNev = toUtf8(sz.kuldoNev);
+    m.EMailKuldoCim = toUtf8(sz.kuldoCim);
     m.CBtitkosit = SMTPrek.titkosit;
     m.CBkapcsolat = SMTPrek.kapcsolat;
     m.CBhitelesites = SMTPrek.hitelesites;
@@ -63,13 +51,14 @@ bool SMTPbeallMentes(const SMTPbeallMezok& m) {
     EMC2file.exclusively([&] {
         EMC2file.seek(0);
         if (EMC2file.count() > 0) EMC2file.read(&SMTPrek);
-        using smtp_beall::tarol;
-        tarol(SMTPrek.SMTPhostNev, m.ESMTPhostNev);
+        SMTPszovegek sz;
+        sz.host = fromUtf8(Levag(m.ESMTPhostNev));
+        sz.felhasznalo = fromUtf8(Levag(m.ESMTPuserNev));
+        sz.jelszo = fromUtf8(Levag(m.ESMTPpwd));
+        sz.kuldoNev = fromUtf8(EkezetTelenites(Levag(m.EMailKuldoNev)));
+        sz.kuldoCim = fromUtf8(Levag(m.EMailKuldoCim));
         SMTPrek.SMTPhostport = static_cast<Word>(port);
-        tarol(SMTPrek.SMTPuserNev, m.ESMTPuserNev);
-        SMTPjelszoLezaras(SMTPrek, fromUtf8(Levag(m.ESMTPpwd)));
-        tarol(SMTPrek.MailKuldoNev, EkezetTelenites(Levag(m.EMailKuldoNev)));
-        tarol(SMTPrek.MailKuldoCim, m.EMailKuldoCim);
+        SMTPszovegekTarolas(SMTPrek, sz);
         SMTPrek.titkosit = m.CBtitkosit;
         SMTPrek.kapcsolat = m.CBkapcsolat;
         SMTPrek.hitelesites = m.CBhitelesites;

@@ -2,11 +2,12 @@
 // record): loading into the texts of the settings form, checking and saving
 // them, and the plain values the payslip mail works with.
 //
-// Four texts lie scrambled with JelszoKodolas, the password sealed
-// (core/files/SMTPjelszo.h). Loading turns every stored byte back; saving
-// trims the texts, takes the accents off the sender's name, cuts each to 50
-// bytes and scrambles or seals it. A port that is no whole number from
-// 1 to 65535 is refused with a message and nothing is written.
+// Four texts lie scrambled, the password sealed (core/files/SMTPjelszo.h);
+// a record of an older form is rewritten in this one when it is first read.
+// Loading turns every stored byte back; saving trims the texts, takes the
+// accents off the sender's name, cuts each to 50 bytes and scrambles or
+// seals it. A port that is no whole number from 1 to 65535 is refused with a
+// message and nothing is written.
 #pragma once
 
 #include <string>

@@ -126,6 +126,9 @@ void MailBeallitasMasolas(const std::vector<ZorqYtype>& cegek, const std::vector
         if (kesz && lbx::fileExists(lbx::findPath(jelszoForras)))
             kesz = FileMasolas(lbx::findPath(jelszoForras), false,
                                lbx::findPath(lbx::pathJoin({mappa, lbx::SMTP_JELSZO_FAJL})));
+        if (kesz)
+            for (const char* f : {"EMC2.DTA", lbx::SMTP_JELSZO_FAJL})
+                lbx::sajatFajlJogok(lbx::findPath(lbx::pathJoin({mappa, f})));
         if (!kesz) {
             lbx::ui().message("A másolás \"" + mappa + "\" könyvtárba meghiúsult!");
             lbx::ui().message("A másolás nem történt meg minden kijelölt cégbe!");

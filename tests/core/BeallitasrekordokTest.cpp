@@ -52,11 +52,11 @@ std::vector<test::Mezo> abevTabla() {
 std::vector<test::Mezo> smtpTabla() {
     using R = SMTPtype;
     return {
-        MT(SMTPhostNev, 0, ""),    MP(pad51, 51),           MW(SMTPhostport, 52, 587),
+        MT(SMTPhostNev, 0, ""),    MP(salt51, 51),          MW(SMTPhostport, 52, 587),
         MT(SMTPuserNev, 54, ""),   MT(SMTPpwd, 105, ""),    MT(MailKuldoNev, 156, ""),
-        MT(MailKuldoCim, 207, ""), MP(pad258, 258),         MI(titkosit, 260, 0),
+        MT(MailKuldoCim, 207, ""), MP(salt258, 258),        MI(titkosit, 260, 0),
         MI(kapcsolat, 264, 0),     MI(hitelesites, 268, 0), MB(jelszoForma, 272, 0),
-        MP(pad273, 273),
+        MP(salt273, 273),
     };
 }
 

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstring>
 #include <filesystem>
 
+#include "core/files/Fajlok.h"
+#include "core/files/SMTPjelszo.h"
 #include "core/text/Szovegek.h"
 #include "payslips/mail/BerlapMail.h"
 #include "payslips/mail/BerlapMailFuttatas.h"
@@ -14,6 +17,7 @@
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "tests/payslips/BerlapKuldesTeszt.h"
+#include "tests/payslips/SMTPregiForma.h"
 #include "tests/support/SmtpSzerver.h"
 
 using namespace lbx;
@@ -375,6 +379,43 @@ TEST_F(BerlapMailTeszt, TheSslTlsChoiceDeliversToAnImplicitTlsServer) {
     ui->expectMessage("1 db e-mail küldése megtörtént.");
     EXPECT_EQ(kuld(sorok, false), 1);
     EXPECT_EQ(srv->levelek().size(), 1u);
+}
+
+// Settings an earlier build stored (the texts scrambled with the key's own
+// bytes, the password sealed unsalted): the run reads them, rewrites them in
+// the salted form once, and the mail goes out with the stored login.
+TEST_F(BerlapMailTeszt, SettingsOfTheEarlierFormAreRewrittenAndStillSend) {
+    eva();
+    iras();
+    szerver();
+    SMTPtype rek{};
+    EMCnyitas();
+    EMC2file.seek(0);
+    EMC2file.read(&rek);
+    EMC2file.close();
+    rek.salt51 = 0;
+    std::memset(rek.salt258, 0, sizeof rek.salt258);
+    std::memset(rek.salt273, 0, sizeof rek.salt273);
+    test::regiLezartIras(
+        rek, {"localhost", "berlap", "Titok-123", "Berszamfejtes", "ber@minta.example"});
+    auto sorok = lista(false);
+    ui->expectMessage("1 db e-mail küldése megtörtént.");
+    EXPECT_EQ(kuld(sorok, false), 1);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    ASSERT_EQ(srv->belepesek().size(), 1u);
+    EXPECT_TRUE(srv->belepesek()[0].sikeres);
+    ASSERT_EQ(srv->levelek().size(), 1u);
+    EXPECT_EQ(test::levelBontas(srv->levelek()[0].fajl).from, "Berszamfejtes <ber@minta.example>");
+    const std::string b = test::readFile(szintUtvonal(Szint::C, "EMC2.DTA"));
+    std::memcpy(&rek, b.data(), sizeof rek);
+    SMTPforma forma{};
+    EXPECT_EQ(SMTPszovegekOlvasas(rek, &forma).jelszo, "Titok-123");
+    EXPECT_EQ(forma, SMTPforma::Lezart);
+    const std::string kulcs = installSettings().get(setting::JelszoKulcs);
+    std::string kinyert;
+    for (std::size_t i = 0; i < 13; ++i)
+        kinyert += static_cast<char>(rek.MailKuldoNev.karakterek[i] ^ "Berszamfejtes"[i]);
+    EXPECT_NE(kinyert, kulcs.substr(0, 13));
 }
 
 TEST_F(BerlapMailTeszt, AComputationWhoseEmployeeIsGoneIsNotMailed) {

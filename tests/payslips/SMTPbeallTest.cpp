@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
@@ -14,6 +16,7 @@
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "tests/payslips/SMTPregiForma.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 
@@ -65,6 +68,10 @@ TEST_F(SMTPbeallTeszt, TheOlderFileHandsOverItsSixValuesAsStored) {
     regi.MailKuldoCim.setRaw(JelszoKodolas("regi@example.hu"));
     std::string bajtok(reinterpret_cast<const char*>(&regi), EMC_REGI_MERET);
     test::writeFile(szintUtvonal(Szint::C, "EMC.DTA"), bajtok);
+    EMCnyitas();
+    EMC2file.close();
+    // Taken over as stored; the first reading rewrites it sealed.
+    EXPECT_EQ(emc2().substr(0, EMC_REGI_MERET), bajtok);
     const SMTPbeallMezok m = SMTPbeallBetoltes();
     EXPECT_EQ(m.ESMTPhostNev, "smtp.regi.hu");
     EXPECT_EQ(m.ESMTPhostport, "2525");
@@ -74,12 +81,10 @@ TEST_F(SMTPbeallTeszt, TheOlderFileHandsOverItsSixValuesAsStored) {
     EXPECT_EQ(m.EMailKuldoCim, "regi@example.hu");
     EXPECT_EQ(m.CBtitkosit, 0);
     EXPECT_EQ(m.CBkapcsolat, 0);
-    // All but the password, which the first reading seals.
     const std::string b = emc2();
-    EXPECT_EQ(b.substr(0, offsetof(SMTPtype, SMTPpwd)),
-              bajtok.substr(0, offsetof(SMTPtype, SMTPpwd)));
-    EXPECT_EQ(b.substr(offsetof(SMTPtype, MailKuldoNev), EMC_REGI_MERET - 156),
-              bajtok.substr(offsetof(SMTPtype, MailKuldoNev)));
+    EXPECT_EQ(static_cast<unsigned char>(b[offsetof(SMTPtype, jelszoForma)]), SMTP_JELSZO_LEZART);
+    EXPECT_EQ(b.find(JelszoKodolas("smtp.regi.hu")), std::string::npos);
+    EXPECT_EQ(b.substr(offsetof(SMTPtype, SMTPhostport), 2), bajtok.substr(52, 2));
 }
 
 TEST_F(SMTPbeallTeszt, SavingTrimsStripsAccentsOfTheSenderAndCutsToFifty) {
@@ -111,22 +116,32 @@ TEST_F(SMTPbeallTeszt, SavingTrimsStripsAccentsOfTheSenderAndCutsToFifty) {
     EXPECT_EQ(SMTPbeallBetoltes().CBtitkosit, -1);
 }
 
+// A stored text whose scrambled form ends in a blank, and a load followed by
+// a save: the texts are written back byte for byte (the record keeps its salt).
 TEST_F(SMTPbeallTeszt, AScrambledFormWithBlanksAtItsEndsSurvivesLoadAndSave) {
-    const std::string kulcs = installSettings().get(setting::JelszoKulcs);
-    // Plain characters whose scrambled bytes are blanks.
-    std::string nyilt = std::string(1, static_cast<char>(kulcs[0] ^ ' ')) + "abc" +
-                        std::string(1, static_cast<char>(kulcs[4] ^ ' '));
-    SMTPbeallBetoltes();
-    SMTPrek.SMTPuserNev.setRaw(JelszoKodolas(nyilt));
-    EMCnyitas();
-    EMC2file.seek(0);
-    EMC2file.write(&SMTPrek);
-    EMC2file.close();
+    SMTPbeallMezok m = kitoltott();
+    m.ESMTPuserNev = std::string(50, 'a');
+    ASSERT_TRUE(SMTPbeallMentes(m));
+    const std::size_t hol = offsetof(SMTPtype, SMTPuserNev) + 1;
+    const std::string tarolt = emc2().substr(hol, 50);
+    // The plain character whose scrambled byte is a blank, as the last one.
+    std::string nyilt;
+    for (std::size_t n = 50; n >= 2 && nyilt.empty(); --n) {
+        const char c = static_cast<char>(tarolt[n - 1] ^ 'a' ^ ' ');
+        if (c > ' ' && c < 0x7f) nyilt = std::string(n - 1, 'a') + c;
+    }
+    ASSERT_FALSE(nyilt.empty());
+    m.ESMTPuserNev = nyilt;
+    ASSERT_TRUE(SMTPbeallMentes(m));
     const std::string elotte = emc2();
-    ASSERT_EQ(elotte[55], ' ');
+    ASSERT_EQ(elotte[hol + nyilt.size() - 1], ' ');
+    EXPECT_EQ(SMTPbeallBetoltes().ESMTPuserNev, nyilt);
     ASSERT_TRUE(SMTPbeallMentes(SMTPbeallBetoltes()));
-    EXPECT_EQ(emc2().substr(0, offsetof(SMTPtype, SMTPpwd)),
+    const std::string utana = emc2();
+    EXPECT_EQ(utana.substr(0, offsetof(SMTPtype, SMTPpwd)),
               elotte.substr(0, offsetof(SMTPtype, SMTPpwd)));
+    EXPECT_EQ(utana.substr(offsetof(SMTPtype, MailKuldoNev)),
+              elotte.substr(offsetof(SMTPtype, MailKuldoNev)));
 }
 
 TEST_F(SMTPbeallTeszt, APortThatIsNoWholeNumberFromOneTo65535WritesNothing) {
@@ -160,7 +175,8 @@ TEST_F(SMTPbeallTeszt, ThePasswordIsSealedAndOpensOnlyUnderItsKey) {
     EXPECT_EQ(static_cast<unsigned char>(mezo[0]), 50u);  // the length does not show
     EXPECT_EQ(static_cast<unsigned char>(elso[offsetof(SMTPtype, jelszoForma)]),
               SMTP_JELSZO_LEZART);
-    EXPECT_EQ(elso.substr(273), std::string(3, '\0'));
+    const std::string so = elso.substr(51, 1) + elso.substr(258, 2) + elso.substr(273, 3);
+    EXPECT_NE(so, std::string(6, '\0'));
     // Neither scramble of the other texts turns the field back, nor a part of it.
     const std::string vissza = JelszoKodolas(mezo.substr(1));
     EXPECT_EQ(vissza.find("Jelsz"), std::string::npos);
@@ -188,6 +204,52 @@ TEST_F(SMTPbeallTeszt, ThePasswordIsSealedAndOpensOnlyUnderItsKey) {
     EXPECT_EQ(v.ESMTPhostport, "465");
 }
 
+// The sender's name stands in the From: of every payslip mail. Whoever knows
+// it and holds both files learns no byte of the installation's key from the
+// stored name, nor another text, and the password stays closed to him.
+TEST_F(SMTPbeallTeszt, AKnownSenderNameAndBothFilesGiveNoByteOfTheKey) {
+    const std::string kulcs = installSettings().get(setting::JelszoKulcs);
+    ASSERT_EQ(kulcs.size(), 49u);
+    SMTPbeallMezok m = kitoltott();
+    m.EMailKuldoNev = "Minta Kereskedelmi Kft Berszamfejtesi Osztaly Budapest Fo ut";
+    ASSERT_EQ(m.EMailKuldoNev.size(), 60u);
+    ASSERT_TRUE(SMTPbeallMentes(m));
+    const std::string emc = emc2();
+    const std::string oldal = test::readFile(szintUtvonal(Szint::C, SMTP_JELSZO_FAJL));
+    const std::string nev = m.EMailKuldoNev.substr(0, 50);
+    const std::string mezo = emc.substr(offsetof(SMTPtype, MailKuldoNev) + 1, 50);
+    std::string kinyert(50, '\0');
+    for (std::size_t i = 0; i < 50; ++i) kinyert[i] = static_cast<char>(mezo[i] ^ nev[i]);
+    EXPECT_NE(kinyert.substr(0, 49), kulcs);
+    std::vector<std::size_t> reszek;
+    for (std::size_t i = 0; i + 6 <= kulcs.size(); ++i)
+        if ((kinyert + emc + oldal).find(kulcs.substr(i, 6)) != std::string::npos)
+            reszek.push_back(i);
+    EXPECT_TRUE(reszek.empty()) << reszek.size() << " six-byte pieces of the key found";
+    // Nor does it turn back the host or the user name.
+    const std::string host = emc.substr(1, 15),
+                      user = emc.substr(offsetof(SMTPtype, SMTPuserNev) + 1, 17);
+    std::string h, u;
+    for (std::size_t i = 0; i < host.size(); ++i) h += static_cast<char>(host[i] ^ kinyert[i]);
+    for (std::size_t i = 0; i < user.size(); ++i) u += static_cast<char>(user[i] ^ kinyert[i]);
+    EXPECT_NE(h, "smtp.example.hu");
+    EXPECT_NE(u, "berlap@example.hu");
+    // The recovered bytes as the key open nothing.
+    installSettings().set(setting::JelszoKulcs, kinyert.substr(0, 49));
+    EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "");
+    EXPECT_EQ(emc2(), emc);
+    installSettings().set(setting::JelszoKulcs, kulcs);
+    const SMTPbeallMezok v = SMTPbeallBetoltes();
+    EXPECT_EQ(v.ESMTPpwd, "Jelszó-1");
+    EXPECT_EQ(v.EMailKuldoNev, nev);
+    // Both files are the owner's only, as the installation file.
+    for (const char* f : {"EMC2.DTA", SMTP_JELSZO_FAJL})
+        EXPECT_EQ(std::filesystem::status(szintUtvonal(Szint::C, f)).permissions() &
+                      std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << f;
+}
+
 TEST_F(SMTPbeallTeszt, AScrambledPasswordOfAnOlderFileIsRewrittenSealedOnItsFirstReading) {
     SMTPbeallBetoltes();
     SMTPrek.SMTPpwd.setRaw(JelszoKodolas("titok-regi"));
@@ -201,10 +263,54 @@ TEST_F(SMTPbeallTeszt, AScrambledPasswordOfAnOlderFileIsRewrittenSealedOnItsFirs
     EXPECT_EQ(static_cast<unsigned char>(b[offsetof(SMTPtype, jelszoForma)]), SMTP_JELSZO_LEZART);
     EXPECT_EQ(JelszoKodolas(b.substr(offsetof(SMTPtype, SMTPpwd) + 1, 50)).find("titok"),
               std::string::npos);
-    EXPECT_EQ(JelszoKodolas(b.substr(1, 12)), "smtp.regi.hu");
+    EXPECT_NE(JelszoKodolas(b.substr(1, 12)), "smtp.regi.hu");
     const SMTPbeallMezok m = SMTPbeallBetoltes();
     EXPECT_EQ(m.ESMTPpwd, "titok-regi");
+    EXPECT_EQ(m.ESMTPhostNev, "smtp.regi.hu");
     EXPECT_EQ(emc2(), b);  // rewritten once
+}
+
+// The form of the earlier builds (texts scrambled with the key's own bytes,
+// the password sealed unsalted) is read once and rewritten; a record an
+// earlier build saved again over this form (its gaps kept) is read as that
+// build wrote it.
+TEST_F(SMTPbeallTeszt, TheEarlierSealedFormIsReadOnceAndRewritten) {
+    SMTPszovegek regi;
+    regi.host = "smtp.regi.hu";
+    regi.felhasznalo = "regi";
+    regi.jelszo = "titok-regi";
+    regi.kuldoNev = "Regi Kuldo";
+    regi.kuldoCim = "regi@example.hu";
+    SMTPbeallBetoltes();
+    for (int kor = 0; kor < 2; ++kor) {
+        SCOPED_TRACE(kor);
+        EMCnyitas();
+        EMC2file.seek(0);
+        EMC2file.read(&SMTPrek);
+        EMC2file.close();
+        test::regiLezartIras(SMTPrek, regi);
+        SMTPtype r{};
+        std::memcpy(&r, emc2().data(), sizeof r);
+        SMTPforma f{};
+        EXPECT_EQ(SMTPszovegekOlvasas(r, &f).jelszo, regi.jelszo);
+        EXPECT_EQ(f, SMTPforma::RegiLezart);
+        const SMTPbeallMezok m = SMTPbeallBetoltes();
+        EXPECT_EQ(m.ESMTPhostNev + "|" + m.ESMTPuserNev + "|" + m.ESMTPpwd + "|" + m.EMailKuldoNev +
+                      "|" + m.EMailKuldoCim,
+                  "smtp.regi.hu|regi|" + regi.jelszo + "|" + regi.kuldoNev + "|regi@example.hu");
+        const std::string b = emc2();
+        std::memcpy(&r, b.data(), sizeof r);
+        EXPECT_NE(JelszoKodolas(r.MailKuldoNev.raw()), regi.kuldoNev);
+        SMTPszovegekOlvasas(r, &f);
+        EXPECT_EQ(f, SMTPforma::Lezart);
+        // The earlier pair stays beside the new one until the next save.
+        EXPECT_EQ(test::readFile(szintUtvonal(Szint::C, SMTP_JELSZO_FAJL)).size(),
+                  2 * SMTP_JELSZO_PAR);
+        EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, regi.jelszo);
+        EXPECT_EQ(emc2(), b);  // rewritten once
+        regi.jelszo = "titok-masodik";
+        regi.kuldoNev = "Masodik Kuldo";
+    }
 }
 
 // A save cut short after the side file was rewritten leaves the stored record
@@ -215,7 +321,9 @@ TEST_F(SMTPbeallTeszt, ASaveCutShortBeforeTheRecordStillOpensTheStoredPassword) 
     EMCnyitas();
     EMC2file.exclusively([] {
         SMTPtype uj = SMTPrek;
-        SMTPjelszoLezaras(uj, "masik-jelszo");
+        SMTPszovegek sz;
+        sz.jelszo = "masik-jelszo";
+        SMTPszovegekTarolas(uj, sz);
     });
     EMC2file.close();
     EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "Jelszó-1");

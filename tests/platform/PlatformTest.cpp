@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/Codepage.h"
@@ -115,6 +116,31 @@ TEST(Secrets, SealedBytesOpenOnlyWithTheirSecretPurposeAndEveryByte) {
         EXPECT_FALSE(openAesGcm("kulcs", "cel", b)) << i;
     }
     EXPECT_EQ(openAesGcm("", "cel", sealAesGcm("", "cel", "x")), "x");
+}
+
+// RFC 5869, test case 1; a salt gives other keys, and a form sealed under one
+// opens only under it.
+TEST(Secrets, HkdfIsRfc5869AndTheSaltSeparatesSealedForms) {
+    const std::string ikm(22, '\x0b');
+    std::string salt;
+    for (char c = 0; c <= 0x0c; ++c) salt += c;
+    const std::string info = "\xf0\xf1\xf2\xf3\xf4\xf5\xf6\xf7\xf8\xf9";
+    unsigned char okm[42];
+    hkdfSha256(ikm, salt, info, okm, sizeof okm);
+    std::string hex;
+    for (unsigned char c : okm) {
+        char b[3];
+        std::snprintf(b, sizeof b, "%02x", c);
+        hex += b;
+    }
+    EXPECT_EQ(
+        hex,
+        "3cb25f25faacd57a90434f64d0362f2a2d2d0a90cf1a5a4c5db02d56ecc4c5bf34007208d5b887185865");
+    const std::string a = sealAesGcm("kulcs", "cel", "titok", "so-1");
+    EXPECT_EQ(openAesGcm("kulcs", "cel", a, "so-1"), "titok");
+    EXPECT_FALSE(openAesGcm("kulcs", "cel", a, "so-2"));
+    EXPECT_FALSE(openAesGcm("kulcs", "cel", a));
+    EXPECT_FALSE(openAesGcm("kulcs", "cel", sealAesGcm("kulcs", "cel", "titok"), "so-1"));
 }
 
 TEST(Secrets, DayCodeDependsOnSecretAndDate) {

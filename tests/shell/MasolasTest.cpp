@@ -2,6 +2,8 @@
 // mail settings from the open company to the chosen ones.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/files/Globalis.h"
 #include "core/files/SMTPjelszo.h"
 #include "core/records/Beallitasrekordok.h"
@@ -160,4 +162,10 @@ TEST_F(Masolas, TheMailCopyTakesThePasswordsSideFileAlong) {
     MailBeallitasMasolas(cegek, {false, true});
     EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_EQ(test::readFile(adat(std::string("BETA/") + SMTP_JELSZO_FAJL)), std::string(28, '\2'));
+    // The copies are the owner's only, as the originals.
+    for (const std::string f :
+         {std::string("BETA/EMC2.DTA"), std::string("BETA/") + SMTP_JELSZO_FAJL})
+        EXPECT_EQ(std::filesystem::status(adat(f)).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << f;
 }
