@@ -3,8 +3,12 @@
 // under its lock; the deleted records go to their logs first.
 #include "payroll/storing/SzamfejtesTorles.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/files/Globalis.h"
@@ -45,9 +49,10 @@ void naplozas(const std::string& utvonal, const std::vector<T>& rek) {
 }
 
 // Splits the file's records into those `torlendo` picks (returned) and the
-// rest, which replace the file; `f` is held under its lock by the caller.
-template <class T, class Pred>
-std::vector<T> kivetel(RecordFile& f, Pred&& torlendo) {
+// rest, which replace the file; `elotte` gets the picked ones first (their
+// log), when there are any. `f` is held under its lock by the caller.
+template <class T, class Pred, class Elotte>
+std::vector<T> kivetel(RecordFile& f, Pred&& torlendo, Elotte&& elotte) {
     std::vector<T> marad = f.readAll<T>(), ki;
     std::size_t j = 0;
     for (std::size_t i = 0; i < marad.size(); ++i) {
@@ -57,24 +62,120 @@ std::vector<T> kivetel(RecordFile& f, Pred&& torlendo) {
             marad[j++] = marad[i];
     }
     marad.resize(j);
-    if (!ki.empty()) f.replaceAll(marad);
+    if (!ki.empty()) {
+        elotte(ki);
+        f.replaceAll(marad);
+    }
     return ki;
 }
 
+template <class T, class Pred>
+std::vector<T> kivetel(RecordFile& f, Pred&& torlendo) {
+    return kivetel<T>(f, torlendo, [](const std::vector<T>&) {});
+}
+
+// The mark of a deletion (see SzamfejtesTorles.h): the log copy of its result
+// record without the last byte, so that no reader counts it; its gaps carry
+// the record counts of the logs when it was left, whether the working time
+// goes too, and the sign of the mark.
+constexpr std::size_t TORLES_JELZES_BAJTOK = sizeof(BJtype) - 1;
+constexpr std::size_t TBRJ_HOL = offsetof(BJtype, pad178);
+constexpr std::size_t TBRD_HOL = offsetof(BJtype, pad842);
+constexpr std::size_t HMTR_HOL = offsetof(BJtype, pad1171);
+constexpr std::size_t MUNKAIDO_HOL = offsetof(BJtype, pad316);
+constexpr std::size_t JEL_HOL = offsetof(BJtype, pad1253);
+constexpr char TORLES_JEL[2] = {'T', 'J'};
+static_assert(sizeof(BJtype::pad178) >= 4 && sizeof(BJtype::pad842) >= 4 &&
+              sizeof(BJtype::pad1171) >= 4 && JEL_HOL + 2 <= TORLES_JELZES_BAJTOK);
+
+struct TorlesJelzes {
+    BJtype naplo;  // the log copy, its gaps empty
+    std::uint32_t tbrj = 0, tbrd = 0, hmtr = 0;
+    bool munkaidoIs = false;
+};
+
+std::uint32_t rekordSzam(const std::string& utvonal, std::size_t meret) {
+    std::error_code e;
+    const auto bajtok = std::filesystem::file_size(findPath(utvonal), e);
+    return e ? 0 : static_cast<std::uint32_t>(bajtok / meret);
+}
+
+void torlesJelzesIras(RecordFile& berj, const TorlesJelzes& t) {
+    char b[sizeof(BJtype)];
+    std::memcpy(b, &t.naplo, sizeof b);
+    std::memcpy(b + TBRJ_HOL, &t.tbrj, 4);
+    std::memcpy(b + TBRD_HOL, &t.tbrd, 4);
+    std::memcpy(b + HMTR_HOL, &t.hmtr, 4);
+    b[MUNKAIDO_HOL] = t.munkaidoIs ? 1 : 0;
+    std::memcpy(b + JEL_HOL, TORLES_JEL, 2);
+    berj.writeTail(b, TORLES_JELZES_BAJTOK);
+}
+
+std::optional<TorlesJelzes> torlesJelzesOlvasas(const std::vector<char>& farok) {
+    if (farok.size() != TORLES_JELZES_BAJTOK ||
+        std::memcmp(farok.data() + JEL_HOL, TORLES_JEL, 2) != 0)
+        return std::nullopt;
+    TorlesJelzes t;
+    char b[sizeof(BJtype)] = {};
+    std::memcpy(b, farok.data(), TORLES_JELZES_BAJTOK);
+    std::memcpy(&t.tbrj, b + TBRJ_HOL, 4);
+    std::memcpy(&t.tbrd, b + TBRD_HOL, 4);
+    std::memcpy(&t.hmtr, b + HMTR_HOL, 4);
+    t.munkaidoIs = b[MUNKAIDO_HOL] != 0;
+    std::memset(b + TBRJ_HOL, 0, sizeof(BJtype::pad178));
+    std::memset(b + TBRD_HOL, 0, sizeof(BJtype::pad842));
+    std::memset(b + HMTR_HOL, 0, sizeof(BJtype::pad1171));
+    std::memset(b + MUNKAIDO_HOL, 0, sizeof(BJtype::pad316));
+    std::memset(b + JEL_HOL, 0, sizeof(BJtype::pad1253));
+    std::memcpy(&t.naplo, b, sizeof b);
+    return t;
+}
+
+// Whether the log holds `rek` one after the other, from record `tol` on.
+template <class T, class Egyenlo>
+bool naplobanVan(const std::string& utvonal, std::uint32_t tol, const std::vector<T>& rek,
+                 Egyenlo&& egyenlo) {
+    RecordFile f(sizeof(T));
+    torlesNyitas(f, utvonal);
+    ZarasVegen zaras(f);
+    RecordView v = f.view();
+    for (std::size_t i = tol; i + rek.size() <= v.count(); ++i) {
+        std::size_t k = 0;
+        while (k < rek.size() && egyenlo(v.as<T>(i + k), rek[k])) ++k;
+        if (k == rek.size()) return true;
+    }
+    return false;
+}
+
+template <class T>
+bool bajtraEgyenlo(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// A result's log copy is known by its keys and its storing and deletion times.
+bool ugyanazNaplo(const BJtype& a, const BJtype& b) {
+    return std::memcmp(&a, &b, offsetof(BJtype, torlido) + sizeof a.torlido) == 0;
+}
+
 // Under BERJ's lock: the result record goes (the mark of the deletion left
-// first); false when the file no longer holds it.
+// first), then to its log; false when the file no longer holds it.
 bool eredmenyTorles(RecordFile& berj, const BJtype& bj, const JVtype& jv, const std::string& ev,
-                    int honap) {
+                    int honap, bool munkaidoIs) {
     std::vector<BJtype> rek = berj.readAll<BJtype>();
     std::size_t i = 0;
     while (i < rek.size() && !sajatKulcs(rek[i], bj)) ++i;
     if (i == rek.size()) return false;
-    munkaJelzes(berj, bj);
-    BJtype naplo = bj;
-    naplo.torlido.setRaw(MaiDatum + " " + IdoSzoveg());
-    naplozas(haviFajl(ev, "TBRJ", honap), std::vector<BJtype>{naplo});
+    TorlesJelzes t;
+    t.naplo = bj;
+    t.naplo.torlido.setRaw(MaiDatum + " " + IdoSzoveg());
+    t.tbrj = rekordSzam(haviFajl(ev, "TBRJ", honap), sizeof(BJtype));
+    t.tbrd = rekordSzam(haviFajl(ev, "TBRD", honap), sizeof(JRtype));
+    t.hmtr = rekordSzam(haviFajl(ev, "HMTR", honap), sizeof(HMItype));
+    t.munkaidoIs = munkaidoIs;
+    torlesJelzesIras(berj, t);
     rek.erase(rek.begin() + static_cast<std::ptrdiff_t>(i));
     berj.replaceAllKeepingTail(rek);
+    naplozas(haviFajl(ev, "TBRJ", honap), std::vector<BJtype>{t.naplo});
     HNiras("Számfejtés törlése: (" + std::to_string(bj.ssz) + "/" + std::to_string(bj.jvssz) +
            ") " + jv.fkod.get());
     return true;
@@ -91,9 +192,9 @@ void munkaidoTorles(const BJtype& bj, const std::string& ev, int honap, bool mun
     ZarasVegen zaras(hmid);
     RecordFile::Lock zar(hmid);
     if (munkaidoIs) {
-        std::vector<HMItype> ki =
-            kivetel<HMItype>(hmid, [&](const HMItype& r) { return sajatKulcs(r, bj); });
-        naplozas(haviFajl(ev, "HMTR", honap), ki);
+        kivetel<HMItype>(
+            hmid, [&](const HMItype& r) { return sajatKulcs(r, bj); },
+            [&](const std::vector<HMItype>& ki) { naplozas(haviFajl(ev, "HMTR", honap), ki); });
         return;
     }
     std::vector<HMItype> rek = hmid.readAll<HMItype>();
@@ -105,6 +206,26 @@ void munkaidoTorles(const BJtype& bj, const std::string& ev, int honap, bool mun
         }
 }
 
+// The working time of a computation whose storing or deletion died: freed,
+// except what a deletion that took it too had logged already, which goes.
+void munkaidoJavitas(const BJtype& kulcs, const std::string& ev, int honap, const TorlesJelzes* t) {
+    if (t && t->munkaidoIs) {
+        std::vector<HMItype> sajat;
+        for (const HMItype& r : protokollRekordok<HMItype>(haviFajl(ev, "HMID", honap), IOHiba))
+            if (sajatKulcs(r, kulcs)) sajat.push_back(r);
+        if (!sajat.empty() &&
+            naplobanVan(haviFajl(ev, "HMTR", honap), t->hmtr, sajat, bajtraEgyenlo<HMItype>)) {
+            RecordFile hmid(sizeof(HMItype));
+            torlesNyitas(hmid, haviFajl(ev, "HMID", honap));
+            ZarasVegen zaras(hmid);
+            RecordFile::Lock zar(hmid);
+            kivetel<HMItype>(hmid, [&](const HMItype& r) { return sajatKulcs(r, kulcs); });
+            return;
+        }
+    }
+    munkaidoTorles(kulcs, ev, honap, false);
+}
+
 // The item rows to TBRD; the sum of the weekly-advance deductions.
 double sorokTorlese(const BJtype& bj, const std::string& ev, int honap) {
     RecordFile berd(sizeof(JRtype));
@@ -113,8 +234,11 @@ double sorokTorlese(const BJtype& bj, const std::string& ev, int honap) {
     std::vector<JRtype> ki;
     {
         RecordFile::Lock zar(berd);
-        ki = kivetel<JRtype>(berd, [&](const JRtype& r) { return sajatKulcs(r, bj); });
-        naplozas(haviFajl(ev, "TBRD", honap), ki);
+        ki = kivetel<JRtype>(
+            berd, [&](const JRtype& r) { return sajatKulcs(r, bj); },
+            [&](const std::vector<JRtype>& sorok) {
+                naplozas(haviFajl(ev, "TBRD", honap), sorok);
+            });
     }
     double s = 0;
     for (const JRtype& r : ki)
@@ -219,6 +343,8 @@ bool felbeMaradtJavitas(RecordFile& berj, int honap) {
     if (farok.size() >= JELZES_BAJTOK) {
         BJtype kulcs{};
         std::memcpy(&kulcs, farok.data(), JELZES_BAJTOK);
+        // A deletion's mark; none for a storing's.
+        const std::optional<TorlesJelzes> t = torlesJelzesOlvasas(farok);
         bool van = false;
         {
             RecordView v = berj.view();
@@ -226,15 +352,28 @@ bool felbeMaradtJavitas(RecordFile& berj, int honap) {
                 van = sajatKulcs(v.as<BJtype>(i), kulcs);
         }
         if (!van) {
+            // What the one that died did not finish; a deletion's logs get
+            // what it removed and had not logged yet.
             const std::string ev = adatEvKonyvtar(EvSzam);
+            if (t) {
+                const std::string tbrj = haviFajl(ev, "TBRJ", honap);
+                const std::vector<BJtype> naplo{t->naplo};
+                if (!naplobanVan(tbrj, t->tbrj, naplo, ugyanazNaplo)) naplozas(tbrj, naplo);
+            }
             RecordFile berd(sizeof(JRtype));
             torlesNyitas(berd, haviFajl(ev, "BERD", honap));
             ZarasVegen bz(berd);
             {
                 RecordFile::Lock zar(berd);
-                kivetel<JRtype>(berd, [&](const JRtype& r) { return sajatKulcs(r, kulcs); });
+                const std::string tbrd = haviFajl(ev, "TBRD", honap);
+                kivetel<JRtype>(
+                    berd, [&](const JRtype& r) { return sajatKulcs(r, kulcs); },
+                    [&](const std::vector<JRtype>& sorok) {
+                        if (t && !naplobanVan(tbrd, t->tbrd, sorok, bajtraEgyenlo<JRtype>))
+                            naplozas(tbrd, sorok);
+                    });
             }
-            munkaidoTorles(kulcs, ev, honap, false);
+            munkaidoJavitas(kulcs, ev, honap, t ? &*t : nullptr);
         }
     }
     jelzesElhagyasa(berj);
@@ -251,7 +390,7 @@ bool SzamfejtesTorles(const BJtype& bj, const JVtype& jv, int honap, bool munkai
         // The whole deletion under the month's lock: no storing meets it half done.
         RecordFile::Lock zar(berj);
         felbeMaradtJavitas(berj, honap);
-        torolve = eredmenyTorles(berj, bj, jv, ev, honap);
+        torolve = eredmenyTorles(berj, bj, jv, ev, honap, munkaidoIs);
         if (torolve) {
             munkaidoTorles(bj, ev, honap, munkaidoIs);
             const double s = sorokTorlese(bj, ev, honap);

@@ -25,15 +25,20 @@ bool TorlesGombClick(int honap, const std::string& kijeloltSor, const JVtype& jv
 bool SzamfejtesTorles(const BJtype& bj, const JVtype& jv, int honap, bool munkaidoIs);
 
 // A storing and a deletion of a month each run whole under the exclusive lock
-// of the month's BERJ<mm>.DTA. Each leaves its mark first: the keys of its
-// computation (the first `JELZES_BAJTOK` bytes of its result record) as the
-// file's torn tail, which no reader counts. A storing writes the rows, then
-// claims the working time, then appends the result over the mark (its
-// commit); a deletion removes the result first, then the working time and
-// the rows, and drops the mark last. A mark found under the lock was left by
-// one that died half-way: `felbeMaradtJavitas` (under that lock) removes the
-// rows and frees the working time of its computation when no result of the
-// month carries its keys, then drops the mark. True when there was a mark.
+// of the month's BERJ<mm>.DTA. Each leaves its mark first as the file's torn
+// tail, which no reader counts: a storing the keys of its computation (the
+// first `JELZES_BAJTOK` bytes of its result record), a deletion the log copy
+// of the result with the lengths of the month's logs (TBRJ, TBRD, HMTR) at
+// that moment. A storing writes the rows, then claims the working time, then
+// appends the result over the mark (its commit); a deletion removes the
+// result and then logs it, then logs and removes the working time (when
+// asked) and the rows, each log written before its records go, and drops the
+// mark last. A mark found under the lock was left by one that died half-way:
+// `felbeMaradtJavitas` (under that lock), when no result of the month carries
+// its keys, removes the rows and frees the working time of its computation;
+// after a deletion it also logs the result and the rows it removes when the
+// logs do not hold them yet since the mark, and removes the working time the
+// deletion had logged. Then it drops the mark. True when there was a mark.
 inline constexpr std::size_t JELZES_BAJTOK = 16;
 bool felbeMaradtJavitas(RecordFile& berj, int honap);
 // Leaves the mark of the computation `bj` (under BERJ's exclusive lock).

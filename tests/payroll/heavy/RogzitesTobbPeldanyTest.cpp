@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -151,6 +152,86 @@ TEST_F(RogzitesTobbPeldany, StoringKilledBeforeEachWriteLeavesTheComputationWhol
     }
     // The mark, the rows, the working-time claim and the result at least.
     EXPECT_GE(olesek, 4);
+}
+
+// A deletion killed right before its n-th write, for every n in turn, with
+// and without the working time: once the next copy has repaired the month
+// (and deleted the computation again where it was still there), each log
+// holds what left the month exactly once.
+TEST_F(RogzitesTobbPeldany, DeletionKilledBeforeEachWriteLogsWhatTheMonthLostOnce) {
+    const BJtype bj = berjRekord(5, 1, 1, 1);
+    std::vector<JRtype> sorok;
+    for (std::size_t k = 0; k < SOROK; ++k)
+        sorok.push_back(berdSor(5, 1, 1, 1, "1101", 100 + static_cast<double>(k)));
+    const HMItype hmi = hmiHonap(5, 1, 1, 1, ROGZ_HONAP);
+    JVtype jv{};
+    jv.ssz = 5;
+    jv.jvssz = 1;
+    for (const bool munkaidoIs : {false, true}) {
+        int olesek = 0;
+        for (int n = 1; n <= 40; ++n) {
+            SCOPED_TRACE(std::string(munkaidoIs ? "with" : "without") +
+                         " the working time, killed before write " + std::to_string(n));
+            honapAlaphelyzet({bj}, {berdSor(6, 1, 1, 1, "1101", 1), sorok[0], sorok[1], sorok[2]},
+                             {hmi});
+            for (const char* naplo : {"TBRJ", "TBRD", "HMTR"})
+                rekordokIrasa(evFajl(naplo), std::vector<char>{});
+            const pid_t p = gyerekben([&] {
+                irasHatar = n;
+                irasSzam = 0;
+                irasElott = olesIrasElott;
+                SzamfejtesTorles(bj, jv, ROGZ_HONAP, munkaidoIs);
+                irasElott = nullptr;
+            });
+            int st = 0;
+            ASSERT_EQ(::waitpid(p, &st, 0), p);
+            const bool megolve = WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL;
+            if (!megolve) {
+                ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+            } else {
+                ++olesek;
+                RecordFile berj(sizeof(BJtype));
+                berj.assign(evFajl("BERJ"));
+                ASSERT_EQ(berj.tryOpen(), IOEredmeny::Rendben);
+                berj.exclusively([&] { felbeMaradtJavitas(berj, ROGZ_HONAP); });
+                berj.close();
+                if (van(honap(), 5, 1)) {
+                    EXPECT_TRUE(SzamfejtesTorles(bj, jv, ROGZ_HONAP, munkaidoIs));
+                }
+            }
+            const Honap h = honap();
+            EXPECT_TRUE(h.berj.empty());
+            ASSERT_EQ(h.berd.size(), 1u);
+            EXPECT_EQ(h.berd[0].ssz, 6);
+            const std::vector<BJtype> tbrj = rekordokOlvasasa<BJtype>(evFajl("TBRJ"));
+            ASSERT_EQ(tbrj.size(), 1u);
+            EXPECT_EQ(std::make_tuple(tbrj[0].ssz, tbrj[0].jvssz, tbrj[0].hanyadik),
+                      std::make_tuple(5, 1, 1));
+            EXPECT_EQ(tbrj[0].torlido.raw().substr(0, 10), MaiDatum);
+            const std::vector<JRtype> tbrd = rekordokOlvasasa<JRtype>(evFajl("TBRD"));
+            ASSERT_EQ(tbrd.size(), SOROK);
+            for (std::size_t k = 0; k < SOROK; ++k) {
+                EXPECT_EQ(std::memcmp(&tbrd[k], &sorok[k], sizeof(JRtype)), 0) << k;
+            }
+            // The working time is gone to its log or freed, never both.
+            const std::vector<HMItype> hmtr = rekordokOlvasasa<HMItype>(evFajl("HMTR"));
+            EXPECT_EQ(h.hmid.size() + hmtr.size(), 1u);
+            if (h.hmid.size() == 1) {
+                EXPECT_EQ(h.hmid[0].hanyadik, 0);
+            }
+            if (!munkaidoIs) {
+                EXPECT_EQ(h.hmid.size(), 1u);
+            }
+            if (!megolve) {
+                EXPECT_EQ(h.hmid.size(), munkaidoIs ? 0u : 1u);
+                break;
+            }
+            if (HasFailure()) return;
+        }
+        // The mark, the result, its log, the working time, the rows' log and
+        // the rows at least.
+        EXPECT_GE(olesek, 6);
+    }
 }
 
 // One copy deletes the stored computation of 100 relationships while another
