@@ -155,6 +155,11 @@ TEST_F(UtalasListaTeszt, TheMonthsListWithItsFeedAndListFile) {
                               "2025.3 hó  1. lap")),
               std::string::npos)
         << toUtf8(k);
+    // With the thousand-forint amounts only the opening rule is wider (the
+    // correction column); the closing one carries row 1's correction mark.
+    const std::string racs = "\r\n      " + std::string(88, '\x1b');
+    EXPECT_NE(k.find(racs + std::string(5, '\x1b') + "\r\n"), std::string::npos) << toUtf8(k);
+    EXPECT_NE(k.find(racs + " (+1e)\r\n"), std::string::npos) << toUtf8(k);
     EXPECT_TRUE(goldenEgyezik(k, "utalas_lista_marcius.txt"));
     const std::string f = feed();
     EXPECT_NE(f.find(fromUtf8("Szociális hozzájárulási adó     \t10032000-06055912        "

@@ -157,8 +157,8 @@ void AllamiResz::futas() {
             "Havi összeg Ft" +
             NyKiemelKi);
     excelCim(f_.munkaszam, "Utalások");
-    const std::string racs = "      " + std::string(ezer ? 93 : 88, UTALAS_LISTA_RACS);
-    f_.sorIras(racs);
+    const std::string racs = "      " + std::string(88, UTALAS_LISTA_RACS);
+    f_.sorIras(ezer ? racs + std::string(5, UTALAS_LISTA_RACS) : racs);
     std::string jel;
     if (ezer && korrekcio_ != 0)
         jel = std::string(" (") + (korrekcio_ >= 0 ? "+" : "") +
