@@ -62,37 +62,46 @@ void fajlKeszites(ABEVeVezerlok& v, const Lapok2558& e, Menet& menet) {
     }
 }
 
-// Steps shared by both drivers: the taxpayer settings, the list's
-// relationships of every employee in file order, each taken item unticked.
-Menet futas(ABEVeVezerlok& v, bool negyedeves, const Epito2558& epito) {
-    v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
-    ABEVCONFbeolvasas();
+// The ticked items of the list taken for the employees in file order: DRrek
+// and JVrek hold the item's records while `munka` runs, then the item is
+// unticked, so that one run handles each item once.
+void kijeloltekBejarasa(ABEVeVezerlok& v, const std::function<void()>& munka) {
     const std::vector<JVtype> jogviszonyM = letezoMasolat<JVtype>("JOGVISZM.DTA");
     const std::vector<DRtype> dolgozok = letezoMasolat<DRtype>("DOLGADAT.DTA");
     std::vector<Integer> sorDolgozo;
     sorDolgozo.reserve(v.JVlista.size());
     for (const JVlistaSor& l : v.JVlista)
         sorDolgozo.push_back(listaSorDolgozo(l.szoveg, jogviszonyM));
-    Menet menet;
     for (const DRtype& dr : dolgozok) {
         DRrek = dr;
         for (std::size_t i = 0; i < v.JVlista.size(); ++i) {
             JVlistaSor& l = v.JVlista[i];
             if (!l.kijelolt || sorDolgozo[i] != dr.ssz) continue;
             JVrek = jogviszonyM[static_cast<std::size_t>(ListaAzonosito(l.szoveg))];
-            if (negyedeves != (JVrek.atalanyadozo == 1)) {
-                v.Lista1.push_back(negyedeves
-                                       ? "2558 export negyedévre csak átalányadózónak készíthető."
-                                       : "Havi 2558 export csak nem átalányadózó vállalkozónak "
-                                         "készíthető.");
-            } else {
-                Lapok2558 e;
-                epito(v, v.CBhonap, 1, e);
-                if (e.kesz) fajlKeszites(v, e, menet);
-            }
+            munka();
             l.kijelolt = false;
         }
     }
+}
+
+// Steps shared by both drivers: the taxpayer settings, then the list's
+// relationships of every employee in file order.
+Menet futas(ABEVeVezerlok& v, bool negyedeves, const Epito2558& epito) {
+    v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
+    ABEVCONFbeolvasas();
+    Menet menet;
+    kijeloltekBejarasa(v, [&] {
+        if (negyedeves != (JVrek.atalanyadozo == 1)) {
+            v.Lista1.push_back(negyedeves
+                                   ? "2558 export negyedévre csak átalányadózónak készíthető."
+                                   : "Havi 2558 export csak nem átalányadózó vállalkozónak "
+                                     "készíthető.");
+        } else {
+            Lapok2558 e;
+            epito(v, v.CBhonap, 1, e);
+            if (e.kesz) fajlKeszites(v, e, menet);
+        }
+    });
     return menet;
 }
 
@@ -128,14 +137,16 @@ void Export2558(ABEVeVezerlok& v) {
 }
 
 void ExportNegyedeves2558(ABEVeVezerlok& v, const AEVtablaTolto& tolto) {
+    for (const char* nev :
+         {"DOLGNYP.DTA", "DOLGEGP.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGADAT.DTA"})
+        FileHelyire(adatEvUtvonal(nev), false);
     if (v.CBhonap < 14 || v.CBhonap > 17) {
+        // The items the run would take are handled too: refused, unticked.
+        kijeloltekBejarasa(v, [] {});
         v.Lista1.push_back("Egész évre nem készíthető 2558 export, válasszon negyedévet!");
         ui().message(NEM_KESZULT);
         return;
     }
-    for (const char* nev :
-         {"DOLGNYP.DTA", "DOLGEGP.DTA", "JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGADAT.DTA"})
-        FileHelyire(adatEvUtvonal(nev), false);
     for (int m = 1; m <= 12; ++m) {
         adatFajlElokeszites(BERJfile, &BERJnyitas, adatEvUtvonal("BERJ" + ketJegy(m) + ".DTA"));
         adatFajlElokeszites(BERDfile, &BERDnyitas, adatEvUtvonal("BERD" + ketJegy(m) + ".DTA"));

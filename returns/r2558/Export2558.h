@@ -11,7 +11,8 @@ namespace lbx {
 
 // The month v.CBhonap (1-12).
 void Export2558(ABEVeVezerlok& v);
-// The quarter v.CBhonap (14-17); "Egész év" (13) is refused with a line.
+// The quarter v.CBhonap (14-17); "Egész év" (13) is refused with a line, its
+// ticked items unticked as a run takes them.
 void ExportNegyedeves2558(ABEVeVezerlok& v, const AEVtablaTolto& tolto = AEVtablaEvre);
 
 }  // namespace lbx

@@ -465,20 +465,26 @@ TEST_F(Negyedeves2558Teszt, EntryInTheSecondMonthAndAMonthWithoutPayroll) {
 TEST_F(Negyedeves2558Teszt, TheWholeYearAndNonFlatRateRelationshipsAreRefused) {
     dolgozo(11, "Egy", "Anna", 1);
     jogviszony(11, 1, true);
+    jogviszony(99, 1, true);  // no such employee: never taken
     adatok();
     v.CBhonap = 13;
     ui->expectMessage("Nem készült export.");
     ExportNegyedeves2558(v, tolto());
     EXPECT_EQ(v.Lista1, std::vector<std::string>{
                             "Egész évre nem készíthető 2558 export, válasszon negyedévet!"});
-    EXPECT_TRUE(v.JVlista[0].kijelolt);
+    // The refused item is taken and unticked like any other; the list keeps
+    // its ticks only on the items no run could take.
+    EXPECT_FALSE(v.JVlista[0].kijelolt);
+    EXPECT_TRUE(v.JVlista[1].kijelolt);
     EXPECT_EQ(toltve, 0);
+    EXPECT_TRUE(exportFajlok().empty());
     Lapok2558 e;
     EgyNev2558(v, 13, 1, e, tolto());
     EXPECT_FALSE(e.kesz);
 
     v.Lista1.clear();
     negyedev(14);
+    v.JVlista[0].kijelolt = true;
     listaJV[0].atalanyadozo = 0;
     rekordokIrasa(masolatEvUtvonal("JOGVISZM.DTA"), listaJV);
     ui->expectMessage("Nem készült export.");
