@@ -151,20 +151,23 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
             v.JVlista[static_cast<std::size_t>(t.sor)].kijelolt = false;
         }
         if (s.ures()) continue;
-        ++v.szamlalo;
         szovegFajlIras(mlista, s.bajtok());
         ImportFejlec f;
         f.nyomtatvany = AnykNyomtatvany::T1011U;
         f.nyAzon = azon;
         f.info = allando(azon + " ") + fromUtf8(DolgozoNeve(dr)) + " ";
         szovegFajlIras(munka, importFajlBajtok(f, s));
-        const std::string nev = T1011Unev(v.szamlalo);
+        // The number is taken only by a file placed, so the numbers run
+        // without a gap; a file not placed is named with its employee, since
+        // the next one gets its number.
+        const std::string nev = T1011Unev(v.szamlalo + 1);
         std::remove(findPath(mlista).c_str());
         if (KiirasCelhelyre(v, munka, v.Eutvonal + nev, nev)) {
+            ++v.szamlalo;
             listaSorok += nev + "\r\n";
             v.Lista1.push_back(azon + " export elkészült: " + DolgozoNeve(dr));
         } else {
-            hianyzok.push_back(nev);
+            hianyzok.push_back(nev + " (" + DolgozoNeve(dr) + ")");
         }
     }
     if (!t1011ListaIras(v, lista, listaSorok) &&

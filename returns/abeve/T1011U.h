@@ -23,8 +23,9 @@ std::string T1011Unev(int szamlalo);
 // writes none of the kind's fields) with the start and end dates, the date
 // and the place of the notice (dates yyyy.mm.dd or the empty mask; texts
 // UTF-8). An employee's checked lines give one set of lines; the lines are
-// unchecked and v.szamlalo counts the files. A file placed in the export
-// folder is listed; one that could not be made is named in the closing line.
+// unchecked and v.szamlalo counts the files placed in the export folder, which
+// are numbered and listed without a gap; one that could not be made is named
+// in the closing line with its employee.
 void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::string& vege,
                  const std::string& kelt, const std::string& helyseg);
 
