@@ -1,6 +1,8 @@
 // The report run (see RiportFutas.h).
 #include "reports/host/RiportFutas.h"
 
+#include <utility>
+
 #include "core/files/RecordFile.h"
 #include "core/legal/EvesOsszegek.h"
 #include "core/print/Nyconf.h"
@@ -14,9 +16,12 @@ namespace lbx {
 namespace {
 
 RiportFutas* futo = nullptr;
+RiportCimkeKijelzo cimkeKijelzo;
 
-const AlaphelyzetResz riportFutasAlaphelyzet(Reteg::reports, "riport futas",
-                                             [] { futo = nullptr; });
+const AlaphelyzetResz riportFutasAlaphelyzet(Reteg::reports, "riport futas", [] {
+    futo = nullptr;
+    cimkeKijelzo = nullptr;
+});
 
 int csikErtek(std::int64_t pozicio, std::int64_t meret) {
     return static_cast<int>(
@@ -52,6 +57,12 @@ void RiportFutas::csik(std::int64_t pozicio, std::int64_t meret) {
     if (uj == csik_) return;
     csik_ = uj;
     ui().progressStep(uj);
+}
+
+void RiportFutas::cimke(const std::string& szoveg) {
+    if (szoveg == cimke_) return;
+    cimke_ = szoveg;
+    if (cimkeKijelzo) cimkeKijelzo(cimke_);
 }
 
 bool RiportFutas::kivaHonap(int honap) {
@@ -93,6 +104,10 @@ void RiportFutas::zaras() noexcept {
     }
     for (RecordFile* f : fajlok_) f->close();
     try {
+        cimke(RIPORT_CIMKE_ALAP);
+    } catch (...) {
+    }
+    try {
         NyomtatFile.close();
     } catch (...) {
     }
@@ -102,6 +117,11 @@ void RiportFutas::zaras() noexcept {
     }
     NyomtElforgatas = false;
     if (futo == this) futo = elozo_;
+}
+
+RiportCimkeKijelzo riportCimkeKijelzes(RiportCimkeKijelzo kijelzo) {
+    std::swap(cimkeKijelzo, kijelzo);
+    return kijelzo;
 }
 
 void riportCsik(std::int64_t pozicio, std::int64_t meret) {

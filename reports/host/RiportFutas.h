@@ -15,9 +15,10 @@
 // I/O error shows no half-written file (the error goes on to the caller and
 // the application's handler reports it).
 //
-// The run also answers KIVAhonap once per month (a question it asks is not
-// asked again in the same run) and gives the page capacities of the print
-// settings on real numbers.
+// The run also carries the host's label (the part of the run under way),
+// answers KIVAhonap once per month (a question it asks is not asked again in
+// the same run) and gives the page capacities of the print settings on real
+// numbers.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,9 @@
 namespace lbx {
 
 class RecordFile;
+
+// The text of the host's label while nothing else is named.
+inline constexpr const char* RIPORT_CIMKE_ALAP = "Feldolgozás";
 
 // The pitch a report prints in; it scales the lines per page.
 enum class Betumeret { Pica, Elite, Surit };
@@ -50,6 +54,11 @@ class RiportFutas {
     // empty file. The Ui port is told only when the position changes.
     void csik(std::int64_t pozicio, std::int64_t meret);
     int csikAllas() const { return csik_; }
+
+    // The host's label beside the bar ("Feldolgozás" while nothing else is
+    // named), such as the part of a run under way. The display is told only
+    // when the text changes; the run puts "Feldolgozás" back when it ends.
+    void cimke(const std::string& szoveg);
 
     // KIVAhonap(honap), asked once per month in this run.
     bool kivaHonap(int honap);
@@ -74,8 +83,15 @@ class RiportFutas {
     std::map<int, bool> kiva_;
     RiportFutas* elozo_;
     int csik_ = 0;
+    std::string cimke_ = RIPORT_CIMKE_ALAP;
     bool zarva_ = false;
 };
+
+// Shows the text of the host's label: the report host installs its own for
+// the time it runs a report; with none (a run outside the host) the label
+// goes nowhere. Returns the display it replaces.
+using RiportCimkeKijelzo = std::function<void(const std::string&)>;
+RiportCimkeKijelzo riportCimkeKijelzes(RiportCimkeKijelzo kijelzo);
 
 // Moves the bar of the run under way (see RiportFutas::csik); outside a run
 // the Ui port's progress is stepped directly.

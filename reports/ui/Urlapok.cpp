@@ -19,7 +19,7 @@
 namespace lbx {
 
 void reportsUrlapokRegisztralasa(QWidget* szulo) {
-    auto* host = new TNyomtatasok(szulo);
+    TNyomtatasok* host = nyomtatasokPeldany(szulo);
     regiszterUrlapokRegisztralasa(szulo, host);
     mszUrlapokRegisztralasa(szulo, host);
     adoUrlapokRegisztralasa(szulo);

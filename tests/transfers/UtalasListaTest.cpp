@@ -21,6 +21,7 @@
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
+#include "reports/host/RiportFutas.h"
 #include "tests/support/Golden.h"
 #include "tests/support/RiportEv.h"
 #include "transfers/list/MHVU.h"
@@ -419,6 +420,26 @@ TEST_F(UtalasListaTeszt, OneListPerKnownWorkNumberInOrder) {
     std::vector<double> utolso;
     for (const UtalasListaTetel& t : lista()) utolso.push_back(t.osszeg);
     EXPECT_EQ(utolso, (std::vector<double>{33600, 14400, 80000}));
+}
+
+// The host's label names each work number's run (trimmed, with its ordinal
+// and the count) and says "Feldolgozás" again at the end; a single list
+// leaves it alone.
+TEST_F(UtalasListaTeszt, TheHostsLabelNamesTheWorkNumberUnderWay) {
+    honap();
+    ev.munkaszamok.push_back(munkaszamRekord(" C2 ", "Munkaszám C2"));
+    ev.mszh[3] = {mszhRekord(1, 1, " C2 ", 40), mszhRekord(2, 1, "A", 100),
+                  mszhRekord(1, 1, "A", 60)};
+    std::vector<std::string> cimkek;
+    riportCimkeKijelzes([&cimkek](const std::string& s) { cimkek.push_back(s); });
+    e.CBosszMSZ = true;
+    ASSERT_TRUE(futas());
+    EXPECT_EQ(cimkek, (std::vector<std::string>{"MSZ: C2 (1/2)", "MSZ: A (2/2)", "Feldolgozás"}));
+
+    cimkek.clear();
+    e.CBosszMSZ = false;
+    ASSERT_TRUE(futas());
+    EXPECT_TRUE(cimkek.empty());
 }
 
 // A quarter's end with flat-rate sole traders: the quarterly figures of every

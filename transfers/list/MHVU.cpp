@@ -105,12 +105,15 @@ bool MHVU(const MHVUertekek& e) {
     } else {
         const std::vector<MSZtype> munka = MSZAMmunkarendezes(m);
         for (std::size_t i = 0; i < munka.size() && ok; ++i) {
+            futas.cimke("MSZ: " + Levag(munka[i].kod.get()) + " (" + std::to_string(i + 1) + "/" +
+                        std::to_string(munka.size()) + ")");
             ok = MitHovaUtaljak(e, munka[i].kod.get(), e.EMHirsz, m, lap);
             if (ok && i + 1 < munka.size()) {
                 NyomtatFile.write(NyPica + NyLapdobas);
                 ++lap;
             }
         }
+        futas.cimke(RIPORT_CIMKE_ALAP);
     }
     if (!ok) {
         utalasFeedNyitas();

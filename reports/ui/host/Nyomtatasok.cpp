@@ -4,6 +4,7 @@
 #include <QProgressBar>
 
 #include "core/ui/CsikUi.h"
+#include "reports/host/RiportFutas.h"
 
 TNyomtatasok::TNyomtatasok(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -34,10 +35,24 @@ void TNyomtatasok::futtatas(const std::function<void()>& jelentes) {
         ~Elrejto() { h->hide(); }
     } elrejto{this};
     lbx::CsikUi csik(Csik);
+    struct CimkeKijelzes {
+        lbx::RiportCimkeKijelzo elozo;
+        ~CimkeKijelzes() { lbx::riportCimkeKijelzes(std::move(elozo)); }
+    } cimke{lbx::riportCimkeKijelzes([this](const std::string& szoveg) {
+        Label1->setText(QString::fromStdString(szoveg));
+        Label1->repaint();
+    })};
     jelentes();
 }
 
 namespace lbx {
+
+TNyomtatasok* nyomtatasokPeldany(QWidget* szulo) {
+    if (szulo)
+        if (auto* h = szulo->findChild<TNyomtatasok*>(QString(), Qt::FindDirectChildrenOnly))
+            return h;
+    return new TNyomtatasok(szulo);
+}
 
 void nyomtatasokJelentes(TNyomtatasok* host, const std::string& nev,
                          std::function<void(const UrlapKeres&)> jelentes) {

@@ -24,12 +24,17 @@ class TNyomtatasok : public QDialog {
     // Every run starts with an empty bar.
     void FormActivate();
     // Shows the host (not modal), runs the report with the bar as the Ui
-    // port's progress, and hides the host again, also when the report stops
-    // on an error (which goes on to the caller).
+    // port's progress and Label1 as the run's label, and hides the host
+    // again, also when the report stops on an error (which goes on to the
+    // caller).
     void futtatas(const std::function<void()>& jelentes);
 };
 
 namespace lbx {
+
+// The report host of the main window szulo: the one made by the reports'
+// registration, or a new one when there is none yet.
+TNyomtatasok* nyomtatasokPeldany(QWidget* szulo);
 
 // Registers "TNyomtatasok." + nev: when shown, the report runs in the host
 // and the answer is OK; set without showing, nothing happens.

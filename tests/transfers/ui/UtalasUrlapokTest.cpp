@@ -4,7 +4,7 @@
 // no number goes to the application's handler with the sheet left open; the
 // rebuild asks for "Igen"; the builder routine of the registry answers
 // whether the month was built; the cafeteria form does nothing without a
-// month.
+// month; the monthly transfer list runs in the report host.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +16,12 @@
 #include <QPushButton>
 
 #include "core/files/Fajlok.h"
+#include "core/print/NyomtatFajl.h"
 #include "core/text/Szovegek.h"
+#include "reports/host/RiportFutas.h"
+#include "reports/ui/host/Nyomtatasok.h"
+#include "shell/registry/Szerzodes.h"
+#include "shell/registry/szerzodes/MHVU.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/Hibakezelo.h"
 #include "tests/support/RiportEv.h"
@@ -196,6 +201,35 @@ TEST_F(UtalasUrlapTeszt, TheCafeteriaFormProposesTheWorkingMonthAndNeedsOne) {
                       EXPECT_TRUE(f->isVisible());
                       f->MegseGomb->click();
                   });
+}
+
+// The monthly transfer list runs in the report host, whose Label1 shows the
+// label of the host's run and says "Feldolgozás" again when the run ends; a
+// run outside the host shows its label nowhere.
+TEST_F(UtalasUrlapTeszt, TheTransferListRunsInTheReportHostWithItsLabel) {
+    TNyomtatasok* host = nyomtatasokPeldany(&szulo);
+    ASSERT_NE(host, nullptr);
+    host->futtatas([host] {
+        RiportFutas futas;
+        futas.cimke("MSZ: A12 (1/3)");
+        EXPECT_EQ(host->Label1->text(), QStringLiteral("MSZ: A12 (1/3)"));
+    });
+    EXPECT_EQ(host->Label1->text(), QStringLiteral("Feldolgozás"));
+    {
+        RiportFutas futas;
+        futas.cimke("MSZ: B (1/1)");
+    }
+    EXPECT_EQ(host->Label1->text(), QStringLiteral("Feldolgozás"));
+
+    iras();
+    bool lathato = false;
+    setNyomtMegmutato([&lathato, host] { lathato = host->isVisible(); });
+    szerzodes::MHVUertekek e;
+    e.CBHonap = 1;
+    EXPECT_TRUE(RutinFuttatas<szerzodes::MHVU>(e));
+    EXPECT_TRUE(lathato);
+    EXPECT_FALSE(host->isVisible());
+    EXPECT_TRUE(ui->done());
 }
 
 }  // namespace
