@@ -5,6 +5,7 @@
 
 #include "exchange/XLSexportErtekek.h"
 #include "exchange/aev/AEVexport.h"
+#include "exchange/form/AlapExportMinta.h"
 #include "exchange/tanari/TanariXLSX.h"
 #include "exchange/ui/ImportUrlapok.h"
 #include "exchange/ui/XLSexportForm.h"
@@ -37,6 +38,7 @@ void xlsExportUrlapRegisztralasa(QWidget* szulo) {
         return v;
     });
     xlsLepes("Atalanyadozo", Atalanyadozo);
+    xlsLepes("AlapExportMintaXLSX", AlapExportMintaXLSX);
     xlsLepes("TanariXLSXbe", TanariXLSXbe);
     xlsLepes("UgyfelTorzsadatXLSX", UgyfelTorzsadatXLSX);
     xlsLepes("UgyfelTablaXLSX", UgyfelTablaXLSX);

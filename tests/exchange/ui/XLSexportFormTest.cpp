@@ -1,6 +1,7 @@
 // The Excel export form offscreen: the list, period and file name that an
 // activation and a choice set, "Rendben" enabled on every change and handing
-// the form's values to the chosen export, the customer entries appended once.
+// the form's values to the chosen export, the customer entries appended once,
+// the sample export reached as a step of the registry.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +18,9 @@
 #include "exchange/ui/Urlapok.h"
 #include "exchange/ui/XLSexportForm.h"
 #include "platform/InstallSettings.h"
+#include "platform/Paths.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/support/ui/Modal.h"
 
@@ -111,6 +114,19 @@ TEST_F(XLSexportFormTeszt, TheCustomerEntriesAreAppendedOnceAndTheOpeningEmpties
         EXPECT_EQ(f->EUtvonal->text().toStdString(), *dir / "adat/CEG00001");
         f->BezarasGombClick();
     });
+    EXPECT_TRUE(ui->done());
+}
+
+// The sample export has no entry: it is reached as the registry's step of
+// its routine name, with the form's fields.
+TEST_F(XLSexportFormTeszt, TheSampleExportIsAStepOfTheRegistry) {
+    szabvanyosFajlnevek();
+    makeFolders(*dir / "ki");
+    ASSERT_TRUE(vanUrlapNyito("TXLSexportForm.AlapExportMintaXLSX"));
+    ui->expectMessage("A kimeneti fájl mentése megtörtént.");
+    EXPECT_TRUE(RutinFuttatas("TXLSexportForm.AlapExportMintaXLSX",
+                              {{"EUtvonal", *dir / "ki"}, {"Efilenev", "Minta.xlsx"}}));
+    EXPECT_TRUE(fileExists(*dir / "ki/Minta.xlsx"));
     EXPECT_TRUE(ui->done());
 }
 
