@@ -44,14 +44,16 @@ std::string pathJoin(std::initializer_list<std::string_view> parts) {
     return out;
 }
 
+bool holdsNul(std::string_view p) { return p.find('\0') != std::string_view::npos; }
+
 bool fileExists(std::string_view p) {
     struct stat st {};
-    return ::stat(std::string(p).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return !holdsNul(p) && ::stat(std::string(p).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool folderExists(std::string_view p) {
     struct stat st {};
-    return ::stat(std::string(p).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !holdsNul(p) && ::stat(std::string(p).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 namespace {

@@ -18,8 +18,12 @@ std::string normalizePath(std::string_view p);
 // (normalised) when the exact spelling exists or nothing matches. When only the
 // last component is missing, the folder part is still resolved.
 std::string findPath(std::string_view p);
+// False for a path holding a NUL byte, which names no file (the system would
+// read the name only up to it).
 bool fileExists(std::string_view p);
 bool folderExists(std::string_view p);
+// True when p holds a NUL byte: no file can be written under such a name.
+bool holdsNul(std::string_view p);
 // Last component / everything before it.
 std::string fileNameOf(std::string_view p);
 std::string folderOf(std::string_view p);

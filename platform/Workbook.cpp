@@ -10,6 +10,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/Paths.h"
+
 namespace lbx {
 
 namespace {
@@ -330,6 +332,10 @@ bool readsAsNumber(std::string_view text, double& value) {
 bool Workbook::save(const std::string& path, std::string* error) const {
     // Written beside the name and renamed over it, so that a failure leaves
     // no part of a workbook under the name.
+    if (holdsNul(path)) {
+        if (error) *error = "the name holds a NUL byte";
+        return false;
+    }
     const std::string oldal = path + "." + std::to_string(::getpid()) + ".uj";
     auto hiba = [&](const std::string& miert) {
         std::remove(oldal.c_str());

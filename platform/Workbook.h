@@ -102,7 +102,8 @@ class Workbook {
     // The width set on a column of the current sheet (0: the default).
     double columnWidth(int col) const;
 
-    // Saves the workbook; false with a reason when the file cannot be written.
+    // Saves the workbook; false with a reason when the file cannot be written
+    // (a path holding a NUL byte is refused: nothing is written).
     bool save(const std::string& path, std::string* error = nullptr) const;
 
     // Reads back what the model holds (mainly for tests and callers that

@@ -215,6 +215,11 @@ std::string DolgExportTartalom(const std::vector<DRtype>& dolgozok) {
 }
 
 bool csereIras(const std::string& cel, const std::string& bajtok) {
+    // Refused as a name whose folder is missing: no file can have it.
+    if (holdsNul(cel)) {
+        errno = ENOENT;
+        return false;
+    }
     const std::string oldal = letrehozasOldalfajl(cel);
     const int fd = ::open(oldal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;

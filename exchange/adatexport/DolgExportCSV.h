@@ -28,7 +28,8 @@ void DolgExportCSV(const std::string& utvonal, const std::string& fajlnev, bool&
                    bool& mentve);
 
 // Bytes written to a side file in the target's folder, synced and renamed
-// over the target; false (errno set, no side file left) on a failure.
+// over the target; false (errno set, no side file left) on a failure, and
+// for a target holding a NUL byte (ENOENT, nothing written).
 bool csereIras(const std::string& cel, const std::string& bajtok);
 
 }  // namespace lbx::adatexport

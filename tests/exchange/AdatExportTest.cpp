@@ -166,6 +166,30 @@ TEST_F(AdatExportTeszt, FailedWriteLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(ki));
 }
 
+// A typed name with a NUL byte: refused as a name the folder cannot take
+// (the CSV writer's I/O error, the workbook's message), nothing written under
+// the name cut at the NUL, an existing file of that name neither asked
+// about nor removed.
+TEST_F(AdatExportTeszt, ANameWithANulByteIsRefusedAndNothingIsWritten) {
+    ev.dolgozok = {dolgozoRekord(1)};
+    ev.iras();
+    EXPECT_THROW(AdatExportFuttatas(csv("t.CSV" + std::string(1, '\0') + "x")), IOError);
+    EXPECT_TRUE(std::filesystem::is_empty(ki));
+    writeFile(pathJoin({ki, "t.CSV"}), "régi");
+    EXPECT_THROW(AdatExportFuttatas(csv("t.CSV" + std::string(1, '\0') + "x")), IOError);
+    EXPECT_EQ(kimenet("t.CSV"), "régi");
+
+    installSettings().set(setting::SzemelyesAdatUgyfelKodok, "12");
+    UgyfelKod = 12;
+    AdatExportErtekek e = csv("u.XLSX" + std::string(1, '\0') + "x");
+    e.CBfajta = 2;
+    e.RBCSV = false;
+    ui->expectMessage("Az Excel fájl mentése nem történt meg!");
+    EXPECT_FALSE(AdatExportFuttatas(e));
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_FALSE(fileExists(pathJoin({ki, "u.XLSX"})));
+}
+
 TEST_F(AdatExportTeszt, NamesOfTheKinds) {
     EXPECT_EQ(adatexport::javasoltNev(1, true), "torzsadatok.CSV");
     EXPECT_EQ(adatexport::javasoltNev(4, false), "szabadsag_betegszabadsag.XLSX");

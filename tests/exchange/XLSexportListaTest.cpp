@@ -141,6 +141,18 @@ TEST_F(XLSexportListaTeszt, RendbenChecksTheFolderAndAnExistingFile) {
     EXPECT_TRUE(ui->done());
 }
 
+// A name with a NUL byte names no existing file: the file named by its part
+// before the NUL is neither offered for overwriting nor removed, and the
+// export gets the name whole (its save refuses it).
+TEST_F(XLSexportListaTeszt, ANameWithANulByteNeverReplacesTheFileItsFirstPartNames) {
+    writeFile(ki + "/x.xlsx", "eredeti");
+    const std::string nev = "x.xlsx" + std::string(1, '\0') + "y.xlsx";
+    EXPECT_TRUE(XLSexportRendben(9, ertekek(nev)));
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(readFile(ki + "/x.xlsx"), "eredeti");
+    EXPECT_EQ(mezok["Efilenev"], nev);
+}
+
 TEST_F(XLSexportListaTeszt, AFeedThatCannotBeMadeStopsTheRunAfterItsAttempts) {
     const std::string ceg = *dir / "adat/CEG00001";
     makeFolders(ceg + "/excelexp.txt/benne");  // excelexp.txt cannot be made

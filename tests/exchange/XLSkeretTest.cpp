@@ -88,6 +88,17 @@ TEST_F(XLSkeretTeszt, AFailedSaveShowsOnlyItsMessageAndLeavesNoFile) {
     EXPECT_FALSE(ui->progressOpen());
 }
 
+// A typed name with a NUL byte is refused as a name the folder cannot take:
+// the save's message, and no workbook under the name cut at the NUL.
+TEST_F(XLSkeretTeszt, ANameWithANulByteIsRefusedAndNothingIsSaved) {
+    ui->expectMessage("Az Excel fájl mentése nem történt meg!");
+    EXPECT_FALSE(XLSexportFuttatas(
+        ertekek("proba" + std::string(1, '\0') + ".xlsx"), [] { return true; },
+        [](Workbook& wb) { wb.setText(0, 0, "a"); }));
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_TRUE(std::filesystem::is_empty(*dir / "ki"));
+}
+
 TEST_F(XLSkeretTeszt, AnIOErrorStopsTheRunWithItsMessageAndNoWorkbook) {
     const IOError e(IOEredmeny::Foglalt, "BERJ01.DTA");
     ui->expectMessage(e.what());

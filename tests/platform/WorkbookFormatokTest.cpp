@@ -167,5 +167,22 @@ TEST(WorkbookFormatok, AFailedSaveLeavesNoFileOfTheName) {
     EXPECT_EQ(fajlok, 2);  // csakolvas and mappa.xlsx only
 }
 
+// A name holding a NUL byte is refused whole: nothing is written under the
+// name cut there, and that name, when it exists, is no file of this one.
+TEST(WorkbookFormatok, ANameHoldingANulByteIsRefusedWhole) {
+    TempDir d;
+    Workbook wb;
+    wb.setText(0, 0, "a");
+    const std::string nulos = d / ("proba.xlsx" + std::string(1, '\0') + "x");
+    std::string hiba;
+    EXPECT_FALSE(wb.save(nulos, &hiba));
+    EXPECT_FALSE(hiba.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(d.path()));
+    writeFile(d / "proba.xlsx", "eredeti");
+    EXPECT_FALSE(fileExists(nulos));
+    EXPECT_FALSE(folderExists(d.path() + std::string(1, '\0')));
+    EXPECT_FALSE(wb.save(nulos, &hiba));
+    EXPECT_EQ(readFile(d / "proba.xlsx"), "eredeti");
+}
 }  // namespace
 }  // namespace lbx::test

@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
+
 #include "core/files/Globalis.h"
+#include "core/files/IOEredmeny.h"
 #include "exchange/ui/adatexport/AdatExportForm.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
@@ -72,6 +75,22 @@ TEST_F(AdatExportFormTeszt, FolderTrimmedAndRemembered) {
     TAdatExportForm g;
     g.FormActivate();
     EXPECT_EQ(g.EUtvonal->text(), QStringLiteral("/a/b"));
+}
+
+// The typed name goes to the export whole, a NUL byte included, and is
+// refused there: nothing under the name cut at the NUL.
+TEST_F(AdatExportFormTeszt, ATypedNameWithANulByteIsRefused) {
+    makeFolders(*dir / "ki");
+    TAdatExportForm f;
+    f.FormActivate();
+    f.CBfajta->setCurrentIndex(1);
+    f.EUtvonal->setText(QString::fromStdString(*dir / "ki"));
+    f.EFileNev->setText(QStringLiteral("adat") + QChar(0) + QStringLiteral("x.CSV"));
+    f.EFileNevExit();
+    EXPECT_EQ(f.EFileNev->text().size(), 10);
+    ASSERT_TRUE(f.RendbenGomb->isEnabled());
+    EXPECT_THROW(f.RendbenGombClick(), IOError);
+    EXPECT_TRUE(std::filesystem::is_empty(*dir / "ki"));
 }
 
 TEST_F(AdatExportFormTeszt, Registered) {

@@ -92,6 +92,22 @@ TEST_F(XLSexportFormTeszt, AChoiceSetsThePeriodAndTheNameAndRendbenFollowsEveryC
     EXPECT_TRUE(ui->done());
 }
 
+// A typed name with a NUL byte reaches the export whole (the export's save
+// refuses it), completed with the extension after the NUL.
+TEST_F(XLSexportFormTeszt, ATypedNameWithANulByteReachesTheExportWhole) {
+    modalFuttatas(megnyitas, [] {
+        TXLSexportForm* f = urlap();
+        ASSERT_NE(f, nullptr);
+        f->Efilenev->setText(QStringLiteral("proba") + QChar(0) + QStringLiteral("x"));
+        f->EfilenevExit();
+        f->RendbenGombClick();
+        f->BezarasGombClick();
+    });
+    EXPECT_EQ(futott, 1);
+    EXPECT_EQ(mezok["Efilenev"], "proba" + std::string(1, '\0') + "x.xlsx");
+    EXPECT_TRUE(ui->done());
+}
+
 TEST_F(XLSexportFormTeszt, TheCustomerEntriesAreAppendedOnceAndTheOpeningEmptiesTheFolder) {
     UgyfelKod = 5;
     installSettings().set(setting::XLSegyediListaUgyfelKodok, "5");
