@@ -36,6 +36,12 @@
 //    file's mode, syncs it, renames it over the file and syncs the folder:
 //    a crash leaves the old file or the new one. The lock goes on to the new
 //    file without a gap.
+//  - The rewrite of a missing file creates nothing empty: its content goes
+//    into the private side file of a creation, synced and exclusively
+//    locked, which gets the name by link(); a crash leaves the file missing.
+//    Of two copies writing a missing file one makes the name; the other
+//    finds it, waits for its lock and rewrites it as above. (Where a file
+//    system has no hard links the name is made empty and rewritten at once.)
 //  - A work file (setWorkFile: a file of the program folder that one copy
 //    rewrites for itself and nobody keeps) skips the two syncs of a rewrite
 //    on a local file system: the other copies of the machine see its rename
@@ -184,7 +190,8 @@ class RecordFile {
     RecordView view();
     void appendAll(const void* records, std::size_t n);
     // Replaces the whole file in one step (see the header comment); a missing
-    // file is created. The file is open afterwards, positioned at record 0.
+    // file appears with the whole content or not at all. The file is open
+    // afterwards, positioned at record 0.
     void replaceAll(const void* records, std::size_t n);
     template <class T>
     void replaceAll(const std::vector<T>& recs) {
@@ -240,13 +247,13 @@ class RecordFile {
     [[noreturn]] void fail(int err) const;
     void requireOpen() const;
     void adopt(int fd, const std::string& opened, const struct stat* st = nullptr);
-    // `create`: a path that names nothing any more is created (a rewrite
-    // makes the content anyway).
-    void acquire(LockKind kind, bool create = false);
+    // `missingOk`: a path that names no file any more gives false, the file
+    // closed (a rewrite then makes it as a missing one); otherwise an error.
+    bool acquire(LockKind kind, bool missingOk = false);
     void release();
     // Fills `st` with what the path names when it is the held file.
     bool pathNamesHeldFile(struct stat& st);
-    void reopenLocked(LockKind kind, bool create);
+    bool reopenLocked(LockKind kind, bool missingOk);
     int fsKind();
     void grown(std::int64_t bytes) {
         if (lockDepth_ > 0 && bytes > lockedBytes_) lockedBytes_ = bytes;
@@ -256,6 +263,10 @@ class RecordFile {
     // renames it over the file; the new file is open afterwards.
     template <class Write>
     void replaceWith(Write&& write);
+    // The first write of a missing file `p`: its side file linked to the name.
+    enum class UjNev { Letrehozva, Letezik, NincsLink };
+    template <class Write>
+    UjNev createReplacing(const std::string& p, Write& write);
 
     std::string openedPath_;
     std::string path_;

@@ -245,10 +245,15 @@ bool RecordFile::pathNamesHeldFile(struct stat& st) {
 }
 
 // The path names another file now (a rewrite replaced it): open and lock that
-// one, then let the old one go. Keeps the position.
-void RecordFile::reopenLocked(LockKind kind, bool create) {
+// one, then let the old one go. Keeps the position. With `missingOk` a path
+// that names no file any more gives false, the file closed.
+bool RecordFile::reopenLocked(LockKind kind, bool missingOk) {
     for (;;) {
-        int fd = ::open(openedPath_.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+        int fd = ::open(openedPath_.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT && missingOk) {
+            close();
+            return false;
+        }
         if (fd < 0 || !lockWhole(fd, kind, true)) {
             int err = errno;
             if (fd >= 0) ::close(fd);
@@ -262,25 +267,26 @@ void RecordFile::reopenLocked(LockKind kind, bool create) {
         struct stat st {};
         if (pathNamesHeldFile(st)) {
             lockedBytes_ = static_cast<std::int64_t>(st.st_size);
-            return;
+            return true;
         }
     }
 }
 
-void RecordFile::acquire(LockKind kind, bool create) {
+bool RecordFile::acquire(LockKind kind, bool missingOk) {
     requireOpen();
     if (lockDepth_ > 0) {
         if (kind == LockKind::Exclusive && lockKind_ == LockKind::Shared)
             throw std::logic_error("exclusive lock inside a shared one: " + path_);
         ++lockDepth_;
-        return;
+        return true;
     }
     struct stat st {};
     if (!lockWhole(fd_, kind, true)) {
         if (errno != ESTALE) fail(errno);
-        reopenLocked(kind, create);  // the file was replaced on the server
+        // the file was replaced on the server
+        if (!reopenLocked(kind, missingOk)) return false;
     } else if (!pathNamesHeldFile(st)) {
-        reopenLocked(kind, create);
+        if (!reopenLocked(kind, missingOk)) return false;
     } else {
         // Nobody else writes while the lock is held: this size holds until
         // the file's own writes change it.
@@ -289,6 +295,7 @@ void RecordFile::acquire(LockKind kind, bool create) {
     }
     lockKind_ = kind;
     lockDepth_ = 1;
+    return true;
 }
 
 void RecordFile::release() {
@@ -367,29 +374,80 @@ bool RecordFile::createFilled(void (*fill)(void*, RecordFile&), void* ctx) {
     return true;
 }
 
+// A missing file is made the way a creation with content is: the new bytes go
+// into a private side file, synced and locked, which then gets the name by
+// link(). The name appears with its content complete or not at all. A copy
+// that made the name first wins it (Letezik): its file is then rewritten
+// under its lock like any other, so two first writes follow one another.
+template <class Write>
+RecordFile::UjNev RecordFile::createReplacing(const std::string& p, Write& write) {
+    const std::string tmp = letrehozasOldalfajl(p);
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        int err = errno;
+        if (err == ENOENT) throw IOError(IOEredmeny::NincsUtvonal, path_);
+        fail(err);
+    }
+    const bool sync = !workFile_ || fileSystemKind(fd) != io::FsLocal;
+    const bool ok =
+        write(fd) && (!sync || ::fsync(fd) == 0) && lockWhole(fd, LockKind::Exclusive, false);
+    const int linked = ok ? ::link(tmp.c_str(), p.c_str()) : -1;
+    const int err = errno;
+    ::unlink(tmp.c_str());
+    if (linked == 0) {
+        if (sync) io::syncFolder(folderOf(p));
+        adopt(fd, p);
+        path_ = p;
+        pos_ = 0;
+        lockKind_ = LockKind::Exclusive;
+        lockDepth_ = 1;
+        release();  // a new name in the folder: the watches hear of it
+        return UjNev::Letrehozva;
+    }
+    ::close(fd);
+    if (!ok) fail(err);
+    if (err == EEXIST) return UjNev::Letezik;
+    if (err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK)
+        return UjNev::NincsLink;
+    fail(err);
+}
+
 template <class Write>
 void RecordFile::replaceWith(Write&& write) {
-    if (fd_ < 0) {
-        // Opens the file, or creates it empty when it is missing (a copy that
-        // loses that race opens the other's file).
-        std::string p = findPath(path_);
-        int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            int err = errno;
-            if (err == ENOENT) throw IOError(IOEredmeny::NincsUtvonal, path_);
-            fail(err);
+    bool jelezve = false;  // irasElott called for this rewrite
+    for (;;) {
+        if (fd_ < 0) {
+            std::string p = findPath(path_);
+            int fd = ::open(p.c_str(), O_RDWR | O_CLOEXEC);
+            if (fd < 0 && errno == ENOENT) {
+                if (irasElott && !jelezve) irasElott(path_);
+                jelezve = true;
+                const UjNev uj = createReplacing(p, write);
+                if (uj == UjNev::Letrehozva) return;
+                if (uj == UjNev::Letezik) continue;
+                // No hard links here: the name is made empty first and
+                // rewritten at once (a copy that loses that race opens the
+                // other's file).
+                fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            }
+            if (fd < 0) {
+                int err = errno;
+                if (err == ENOENT) throw IOError(IOEredmeny::NincsUtvonal, path_);
+                fail(err);
+            }
+            adopt(fd, p);
         }
-        adopt(fd, p);
+        // A name that was removed meanwhile is made again as a missing one.
+        if (acquire(LockKind::Exclusive, true)) break;
     }
-    // A name that was removed meanwhile is made again: the content is new.
-    acquire(LockKind::Exclusive, true);
     struct Hold {
         RecordFile& f;
         ~Hold() { f.release(); }
     } hold{*this};
     const std::string target = openedPath_;
     const std::string side = target + ".uj";
-    if (irasElott) irasElott(path_);
+    if (irasElott && !jelezve) irasElott(path_);
     int fd = ::open(side.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) {
         ::unlink(side.c_str());  // left by a rewrite that was killed
@@ -424,8 +482,8 @@ bool RecordFile::replaceAllIfChanged(const void* records, std::size_t n) {
         pos_ = 0;
         return false;
     }
-    if (fd_ >= 0) {
-        acquire(LockKind::Exclusive, true);
+    // A name removed meanwhile is made again as a missing one.
+    if (fd_ >= 0 && acquire(LockKind::Exclusive, true)) {
         struct Hold {
             RecordFile& f;
             ~Hold() { f.release(); }
@@ -493,7 +551,9 @@ void RecordFile::replaceAllFromFile(const std::string& source) {
         std::vector<char> block(1 << 20);
         off_t at = 0;
         for (;;) {
-            const ssize_t r = ::read(in, block.data(), block.size());
+            // from the start on each call: a first write that finds the name
+            // made meanwhile writes the content again
+            const ssize_t r = ::pread(in, block.data(), block.size(), at);
             if (r < 0 && errno == EINTR) continue;
             if (r < 0) return false;
             if (r == 0) return true;

@@ -243,6 +243,62 @@ TEST_F(KozosAdatmappa, RewriteKeepsTheModeAndRemovesAStaleSideFile) {
     EXPECT_EQ(test::readFile(p), "aaaabbbb");
 }
 
+// The first write of a file that does not exist yet: right before it the name
+// is still missing, and a write that fails leaves it missing; once written
+// the file holds the whole content and no side file stays.
+std::string elsoIrasCel;
+bool celLetezettIraskor = false;
+void elsoIrasNezo(const std::string&) { celLetezettIraskor = fileExists(elsoIrasCel); }
+void elsoIrasHiba(const std::string& p) { throw IOError(IOEredmeny::IrasiHiba, p); }
+
+TEST_F(KozosAdatmappa, AFirstWriteShowsNoFileUntilItsContentIsWhole) {
+    cegEv();
+    elsoIrasCel = y("KONTIROZ.DTA");
+    RecordFile f(4);
+    f.assign(elsoIrasCel);
+    irasElott = elsoIrasHiba;
+    EXPECT_THROW(f.replaceAll("aaaabbbb", 2), IOError);
+    EXPECT_FALSE(fileExists(elsoIrasCel));
+
+    irasElott = elsoIrasNezo;
+    f.replaceAll("aaaabbbb", 2);
+    irasElott = nullptr;
+    EXPECT_FALSE(celLetezettIraskor);
+    EXPECT_EQ(f.count(), 2);
+    f.close();
+    EXPECT_EQ(test::readFile(elsoIrasCel), "aaaabbbb");
+    for (const auto& e : std::filesystem::directory_iterator(szintKonyvtar(Szint::Y)))
+        EXPECT_EQ(e.path().filename().string(), "KONTIROZ.DTA");
+}
+
+// Another copy makes the name while a first write is under way: the write
+// finds it, takes its lock and rewrites it with its whole content, from
+// records and from a source file alike.
+void masikPeldanyElobb(const std::string&) {
+    if (!fileExists(elsoIrasCel)) test::writeFile(elsoIrasCel, "zzzz");
+}
+
+TEST_F(KozosAdatmappa, AFirstWriteThatFindsTheNameMadeMeanwhileRewritesIt) {
+    cegEv();
+    elsoIrasCel = y("IMPORT.IMP");
+    const std::string forras = y("FORRAS.TXT");
+    test::writeFile(forras, "ccccdddd");
+    for (bool fajlbol : {false, true}) {
+        std::filesystem::remove(elsoIrasCel);
+        RecordFile f(4);
+        f.assign(elsoIrasCel);
+        irasElott = masikPeldanyElobb;
+        if (fajlbol)
+            f.replaceAllFromFile(forras);
+        else
+            f.replaceAll("aaaabbbb", 2);
+        irasElott = nullptr;
+        f.close();
+        EXPECT_EQ(test::readFile(elsoIrasCel), fajlbol ? "ccccdddd" : "aaaabbbb");
+        EXPECT_FALSE(fileExists(elsoIrasCel + ".uj"));
+    }
+}
+
 // A copy killed while creating a file with content leaves its side file;
 // the next open of a file of the folder removes it. A side file that may
 // still be in use (a living process, another machine, an older name without

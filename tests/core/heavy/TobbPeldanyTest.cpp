@@ -1,6 +1,7 @@
 // Several copies of the program on one data folder, as real processes: the
-// usage log, a sort and a compaction under appends, and a rewrite killed at
-// random points. LBX_HEAVY_ROUNDS sets the number of log rounds (40).
+// usage log, a sort and a compaction under appends, a rewrite killed at
+// random points, the first write of a missing file killed, and copies making
+// one missing file at once. LBX_HEAVY_ROUNDS sets the number of log rounds (40).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
+#include "core/files/Oldalfajlok.h"
 #include "core/log/HasznalatiNaplo.h"
 #include "core/records/Naplo.h"
 #include "core/sort/Quicksort.h"
@@ -181,6 +183,104 @@ TEST_F(Atrendezes, CompactionUnderAppendsLosesNothing) {
     std::vector<Tetel> v = tartalom();
     EXPECT_EQ(v.size(), 2000u - 15 + kHozzafuzok * kHozzafuzott);
     hozzafuzottekMegvannak(v, false);
+}
+
+std::string tetelBajtok(const std::vector<Tetel>& v) {
+    return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(Tetel));
+}
+
+void olesIrasElott(const std::string&) { ::kill(::getpid(), SIGKILL); }
+
+// What stays in the folder once the next run has swept it.
+std::vector<std::string> mappaNevei(const std::string& mappa) {
+    elhagyottOldalfajlokMappaban(mappa);
+    std::vector<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(mappa))
+        n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+// A file that does not exist yet, written by a copy that is killed right
+// before the write and then at random points of writing it again and again:
+// the name is missing or holds the whole content, never an empty or a half
+// file, and no side file outlives the next run's sweep.
+TEST_F(TobbPeldany, AFirstWriteKilledLeavesNoFileOrTheWholeOne) {
+    const std::string mappa = *dir / "kozos";
+    test::makeFolders(mappa);
+    const std::string fajl = pathJoin({mappa, "KONTIROZ.DTA"});
+    std::mt19937 g(13);
+    std::vector<Tetel> a;
+    for (int i = 0; i < 4000; ++i) a.push_back(tetel(g, 1, i));
+
+    pid_t p = test::gyerekben([&] {
+        irasElott = olesIrasElott;
+        tetelFajl.assign(fajl);
+        tetelFajl.replaceAll(a);
+    });
+    EXPECT_FALSE(test::bevar(p));
+    EXPECT_FALSE(fileExists(fajl));
+    EXPECT_TRUE(mappaNevei(mappa).empty());
+
+    int hianyzott = 0;
+    for (int kor = 0; kor < 80; ++kor) {
+        p = test::gyerekben([&] {
+            for (;;) {
+                ::unlink(fajl.c_str());
+                tetelFajl.assign(fajl);
+                tetelFajl.replaceAll(a);
+                tetelFajl.close();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + g() % 20000));
+        ::kill(p, SIGKILL);
+        test::bevar(p);
+        if (fileExists(fajl))
+            ASSERT_TRUE(test::readFile(fajl) == tetelBajtok(a))
+                << "round " << kor << ": " << test::readFile(fajl).size() << " bytes";
+        else
+            ++hianyzott;
+        const std::vector<std::string> n = mappaNevei(mappa);
+        ASSERT_LE(n.size(), 1u) << "round " << kor << ": " << n.back();
+    }
+    EXPECT_GT(hianyzott, 0);
+}
+
+// Eight copies write one missing file at the same moment: one makes the name,
+// the others rewrite it in turn under its lock. Each sees a whole content
+// when its write is done, the file ends as one copy's content, and no side
+// file is left.
+TEST_F(TobbPeldany, CopiesWritingAMissingFileAtOnceFollowOneAnother) {
+    const std::string mappa = *dir / "kozos";
+    test::makeFolders(mappa);
+    const std::string fajl = pathJoin({mappa, "IMPORT.IMP"});
+    std::vector<std::string> tartalmak;
+    for (int p = 0; p < kPeldanyok; ++p) {
+        std::mt19937 g(static_cast<unsigned>(100 + p));
+        std::vector<Tetel> v;
+        for (int i = 0; i < 2000; ++i) v.push_back(tetel(g, p, i));
+        tartalmak.push_back(tetelBajtok(v));
+    }
+    auto egyike = [&](const std::string& b) {
+        return std::find(tartalmak.begin(), tartalmak.end(), b) != tartalmak.end();
+    };
+    for (int kor = 0; kor < 30; ++kor) {
+        std::filesystem::remove(fajl);
+        ASSERT_TRUE(parhuzamosan(
+            kPeldanyok,
+            [&](int p) {
+                tetelFajl.assign(fajl);
+                tetelFajl.replaceAll(tartalmak[static_cast<std::size_t>(p)].data(),
+                                     tartalmak[static_cast<std::size_t>(p)].size() / sizeof(Tetel));
+                const std::vector<char> most = tetelFajl.readAllBytes();
+                tetelFajl.close();
+                if (!egyike(std::string(most.begin(), most.end())))
+                    throw std::runtime_error("a mixed file after the write");
+            }))
+            << "round " << kor;
+        ASSERT_TRUE(egyike(test::readFile(fajl))) << "round " << kor;
+        ASSERT_EQ(mappaNevei(mappa), std::vector<std::string>{"IMPORT.IMP"}) << "round " << kor;
+    }
 }
 
 TEST_F(TobbPeldany, RewriteKilledAtRandomPointsLeavesTheOldOrTheNewFile) {
