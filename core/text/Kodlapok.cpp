@@ -1,8 +1,10 @@
-// The Hungarian letters: accent folding and the re-coding for character
-// printers and banks (code pages 852 and 437). Only the eighteen letters of the
-// table change; every other byte stays as it is.
+// The Hungarian letters: accent folding, the re-coding for character printers
+// and banks (code pages 852 and 437) and the character set of a GIRO field.
+// Only the eighteen letters of the table change; every other byte stays as it
+// is.
 #include <array>
 
+#include "core/text/AtadasiMezo.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 
@@ -59,6 +61,19 @@ std::string DOSbolWindows(std::string_view cp852Bajtok) {
 std::string WindowsbolDOS(std::string_view szoveg) {
     static const Bajttabla t = tabla(&Betu::cp1250, &Betu::cp852);
     return atkodolas(lbx::fromUtf8(szoveg, lbx::Codepage::Cp1250), t);
+}
+
+std::string giroMezo(std::string_view bajtok, bool ekezetes) {
+    std::string s = atadasiMezo(bajtok);
+    for (char& c : s) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b < 0x7F) continue;
+        bool betu = false;
+        if (ekezetes && b >= 0x80)
+            for (const Betu& m : kBetuk) betu = betu || m.cp852 == b;
+        if (!betu) c = ' ';
+    }
+    return s;
 }
 
 std::string WindowsbolDOS437(std::string_view szoveg) {

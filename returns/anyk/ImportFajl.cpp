@@ -6,7 +6,9 @@
 #include "core/dates/Datumok.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/IOEredmeny.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/RecordFile.h"
+#include "core/text/AtadasiMezo.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
@@ -55,6 +57,7 @@ std::string adoszamErtek(std::string_view a) {
 void MezoSorok::mezo(int id, std::string ertek) { mezo(id, 0, std::move(ertek)); }
 
 void MezoSorok::mezo(int id, int lap, std::string ertek) {
+    ertek = atadasiMezo(ertek);
     for (Sor& s : sorok_)
         if (s.id == id && s.lap == lap) {
             s.ertek = std::move(ertek);
@@ -63,7 +66,7 @@ void MezoSorok::mezo(int id, int lap, std::string ertek) {
     sorok_.push_back({id, lap, std::move(ertek)});
 }
 
-void MezoSorok::ujSor(int id, std::string ertek) { sorok_.push_back({id, 0, std::move(ertek)}); }
+void MezoSorok::ujSor(int id, std::string ertek) { sorok_.push_back({id, 0, atadasiMezo(ertek)}); }
 
 void MezoSorok::osszeg(int id, double x) { osszeg(id, 0, x); }
 
@@ -127,7 +130,7 @@ std::string importFajlBajtok(const ImportFejlec& f, const MezoSorok& sorok) {
         out +=
             allando("$d_lap" + std::to_string(d.k) + "=" + d.lap + "," + std::to_string(d.darab)) +
             SORVEG;
-    out += "$info=" + f.info + SORVEG;
+    out += "$info=" + atadasiMezo(f.info) + SORVEG;
     out += sorok.bajtok();
     return out;
 }
@@ -194,10 +197,7 @@ bool KiirasCelhelyre(ABEVeVezerlok& v, const std::string& mit, const std::string
         }
     }
     try {
-        RecordFile ki(1);
-        ki.assign(findPath(hova));
-        ki.replaceAll(tartalom.data(), tartalom.size());
-        ki.close();
+        kimenoFajlIras(hova, std::string_view(tartalom.data(), tartalom.size()));
     } catch (const IOError&) {
         v.Lista1.push_back("Nem tudtam létrehozni az " + hova + " file-t.");
         return false;

@@ -6,8 +6,10 @@
 // Bytes: field values and headers are code page 1250 bytes. Texts of records
 // go out as their stored bytes (szoveg); constant texts of the program are
 // converted with allando, which refuses a character code page 1250 lacks
-// (an error of the program, never written as "?"). Every line ends with
-// CR LF, the last one too; there is no byte-order mark.
+// (an error of the program, never written as "?"). A field value and the
+// "$info" text carry no byte below 0x20 (each becomes a blank), whatever the
+// record held, so a stored name cannot add a line or a field. Every line ends
+// with CR LF, the last one too; there is no byte-order mark.
 #pragma once
 
 #include <optional>
@@ -33,7 +35,8 @@ class AnykKodlapHiba : public std::logic_error {
 // The code page 1250 bytes of a constant text; throws AnykKodlapHiba for a
 // character the code page lacks.
 std::string allando(std::string_view utf8);
-// The stored bytes of a record text, unchanged.
+// The stored bytes of a record text, unchanged (the field line makes a
+// control byte a blank).
 template <std::size_t N>
 std::string szoveg(const Szoveg<N>& s) {
     return s.raw();

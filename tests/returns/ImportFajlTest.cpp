@@ -59,6 +59,22 @@ TEST(AnykMezoSorok, ALineWrittenAgainOnItsPageReplacesItsValueInPlace) {
     EXPECT_FALSE(s.ertek(302).has_value());
 }
 
+// A stored text with control bytes stays inside its field line: no value
+// and no "$info" text can add a line or a field.
+TEST(AnykMezoSorok, AStoredTextCannotAddALineOrAField) {
+    MezoSorok s;
+    s.mezo(3000, "Kiss\r\n3001=HAMIS");
+    s.mezo(3002, 2, std::string("N\0V\x1a", 4));
+    s.ujSor(3003, "\t\x1b[31m");
+    EXPECT_EQ(s.bajtok(), "3000=Kiss  3001=HAMIS\r\n3002[2]=N V \r\n3003=  [31m\r\n");
+    ImportFejlec f;
+    f.nyAzon = "2508A";
+    f.info = "2508A Kiss\r\n$ny_azon=HAMIS";
+    EXPECT_EQ(importFajlBajtok(f, s),
+              "$ny_azon=2508A\r\n$sorok_sz\xE1ma=7\r\n$info=2508A Kiss  $ny_azon=HAMIS\r\n"
+              "3000=Kiss  3001=HAMIS\r\n3002[2]=N V \r\n3003=  [31m\r\n");
+}
+
 TEST(AnykFejlec, A2508AOfThirtyLinesCountsThirtyFour) {
     ImportFejlec f;
     f.nyomtatvany = AnykNyomtatvany::A2508;

@@ -49,6 +49,23 @@ std::vector<std::string> leirasok(const std::vector<MUNKAtype>& v) {
     return s;
 }
 
+// The text fields of the posting file carry no control byte, whatever the
+// work file held; their lengths stay.
+TEST(KontirRekordokTeszt, TextFieldsCarryNoControlByte) {
+    const std::vector<KontirozRek> r =
+        KontirRekordok({munkaSor("11\x01", "Alap\r\nb\xC3\xA9r\x1a", 1000, "54\t1", "47\n",
+                                 "M\x02"
+                                 "1")},
+                       3, false);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].kod.raw(), "11     ");
+    EXPECT_EQ(r[0].msz.raw(), "M 1");
+    EXPECT_EQ(r[0].nev.raw(), "Alap  b\xE9r ");
+    EXPECT_EQ(r[0].tar.raw(), "54 1");
+    EXPECT_EQ(r[0].kov.raw(), "47 ");
+    EXPECT_EQ(r[0].honap, 3);
+}
+
 TEST(KontirOsszesitesTeszt, OneSummaryPerAccountsAndWorkNumberInTheSortedOrder) {
     std::vector<MUNKAtype> sorok = {
         munkaSor("1101", "Alapbér", 300000, "541", "471"),

@@ -296,16 +296,17 @@ TEST_F(UtalasListaTeszt, TheEFOLineCarriesTheClosingDay) {
 }
 
 TEST_F(UtalasListaTeszt, NamesCannotShiftTheFeedFields) {
-    ev.dolgozok[0].vez_nev1.set("Kiss\tAnna");
-    ev.dolgozok[0].ker_nev1.set("[1]");
+    ev.dolgozok[0].vez_nev1.set("Kiss\tAnna\r\n\x1a");
+    ev.dolgozok[0].ker_nev1.set("[1]\x01");
     ev.eredmeny(3, 1, 100000);
     ev.bankszamlak.push_back(bankszamlaRekord(1, 0, 100));
     e.CBcsakLakossag = true;
     ASSERT_TRUE(futas());
     EXPECT_EQ(feed(),
-              "[LAKOSSAGI]\r\nKiss Anna (1)\t11111111-22222222\t000000100000\r\n[VEGE]\r\n");
+              "[LAKOSSAGI]\r\nKiss Anna    (1) \t11111111-22222222\t000000100000\r\n"
+              "[VEGE]\r\n");
     ASSERT_EQ(lista().size(), 1u);
-    EXPECT_EQ(lista()[0].nev.get(), JobbraTolt("Kiss Anna (1)", 40));
+    EXPECT_EQ(lista()[0].nev.get(), JobbraTolt("Kiss Anna    (1) ", 40));
 }
 
 // One deduction split among three beneficiaries, deducted twice in the month:

@@ -114,19 +114,18 @@ int kovetkezo(const std::vector<char>& b, const std::string& maiDatum) {
 
 }  // namespace
 
-bool NapiSorszammal(const std::string& maiDatum, const std::function<bool(int sorszam)>& iras) {
+int NapiSorszamLeptetes(const std::string& maiDatum) {
     RecordFile f(1);
     f.assign(mahanyadikUtvonal());
     IOEredmeny r{};
     nyitasProtokoll(f, r);
     RecordFile::Lock zar(f);
     const int sorszam = kovetkezo(f.readAllBytes(), maiDatum);
-    if (!iras(sorszam)) return false;
     std::string n = std::to_string(sorszam);
     if (n.size() < 3) n.insert(0, 3 - n.size(), '0');
     const std::string sor = maiDatum + " " + n + "\r\n";
     f.replaceAll(sor.data(), sor.size());
-    return true;
+    return sorszam;
 }
 
 int NapiSorszamKovetkezo(const std::string& maiDatum) {

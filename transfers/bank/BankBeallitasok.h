@@ -10,7 +10,6 @@
 // under the file's lock.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/records/Mezok.h"
@@ -58,11 +57,12 @@ void TazonMentes(const std::string& tazon);
 // line end; empty for a missing or empty file.
 std::string elsoSor(const std::string& utvonal);
 
-// The day's batch serial: 1, or the serial stored for `maiDatum` plus 1.
-// `iras` writes the batch with it under the counter's lock; only when it
-// returns true is the serial stored ("yyyy.mm.dd nnn"), so a refused or
-// failed batch uses no number and two workstations never share one.
-bool NapiSorszammal(const std::string& maiDatum, const std::function<bool(int sorszam)>& iras);
+// The day's batch serial: 1, or the serial stored for `maiDatum` plus 1,
+// read, stepped and stored ("yyyy.mm.dd nnn") under the counter's lock. The
+// batch writer takes it once the batch has passed its checks and before it
+// writes anything, so a refused batch uses no number, a batch killed on the
+// way leaves a gap and two batches never share one.
+int NapiSorszamLeptetes(const std::string& maiDatum);
 // The serial a batch on `maiDatum` would get now (the counter only read).
 int NapiSorszamKovetkezo(const std::string& maiDatum);
 

@@ -3,7 +3,6 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
-#include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
 #include "core/gates/Kapuk.h"
 #include "core/text/Szovegek.h"
@@ -98,7 +97,7 @@ void raiffeisen(BankExpVezerlok& v, bool konverzio) {
     if (konverzio)
         RaifKonv(forras, cel);
     else
-        FileMasolas(forras, false, cel);
+        RaifMasolat(forras, cel);
 }
 
 void haviNormal(BankExpVezerlok& v) {

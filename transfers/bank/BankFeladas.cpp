@@ -10,6 +10,7 @@
 #include "core/files/Atsorolas.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/Masolas.h"
 #include "core/files/RecordFile.h"
 #include "core/gates/Kapuk.h"
@@ -151,8 +152,14 @@ void RaifKonv(const std::string& Source, const std::string& Dest) {
         if (tartalom.find(BANK_VEGJEL) != std::string::npos) continue;
         ki += tartalom + "\r\n";
     }
-    bankFajlIras(Dest, ki);
+    kimenoFajlIras(Dest, ki);
     std::remove(findPath(Source).c_str());
+}
+
+void RaifMasolat(const std::string& Source, const std::string& Dest) {
+    if (!fileExists(findPath(Source))) return;
+    const std::vector<char> b = fajlBajtok(Source);
+    kimenoFajlIras(Dest, std::string_view(b.data(), b.size()));
 }
 
 }  // namespace lbx

@@ -39,6 +39,9 @@ bool FeladasBudapestBank(BankExpVezerlok& v);
 // Source copied line by line into Dest (beside, renamed into place), every
 // line holding the end mark (code 26) left out; then Source is erased.
 void RaifKonv(const std::string& Source, const std::string& Dest);
+// The Raiffeisen REX copy: Source byte for byte into Dest (beside, renamed
+// into place); a missing Source copies nothing.
+void RaifMasolat(const std::string& Source, const std::string& Dest);
 
 // Whether the open installation sends the tax and contribution section as
 // state items (setting NAVtetelUgyfelKodok).

@@ -2,12 +2,18 @@
 #include "transfers/bank/BankRekordok.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "core/dates/Datumok.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/Masolas.h"
+#include "core/files/Nyitas.h"
+#include "core/files/Oldalfajlok.h"
 #include "core/files/RecordFile.h"
+#include "core/text/AtadasiMezo.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
@@ -36,11 +42,13 @@ std::string nelkul(std::string_view s, std::string_view mit) {
     return out;
 }
 
-// Bytes padded with blanks to n (a longer text cut to n).
-std::string mezo(std::string_view bajtok, std::size_t n) {
+// A field of a record: bytes padded with blanks to n (a longer text cut to
+// n), holding only what the bank's character set holds (names in code page
+// 852 when `ekezetes`).
+std::string mezo(std::string_view bajtok, std::size_t n, bool ekezetes) {
     std::string s(bajtok.substr(0, n));
     s.resize(n, ' ');
-    return s;
+    return giroMezo(s, ekezetes);
 }
 
 std::string nullaBalra(std::string_view s, std::size_t n) {
@@ -124,17 +132,18 @@ std::string BankFejRekord(const BankFej& fej, bool ekezetNelkul) {
     const std::string telephely = tazon.size() == 3 ? "T" + tazon : std::string(4, ' ');
     std::string szamla = nelkul(fej.szamla, "-");
     while (!szamla.empty() && (szamla.back() == ' ' || szamla.back() == '_')) szamla.pop_back();
+    const bool e = !ekezetNelkul;
     std::string r = "01ATUTAL0A";
-    r += mezo(fromUtf8(fej.adosz), 8);
-    r += telephely;
-    r += bankDatum(fej.datum);
-    r += mezo(fej.sorszam, 4);
-    r += mezo(fromUtf8(szamla), 24);
-    r += bankDatum(fej.kuldes);
+    r += mezo(fromUtf8(fej.adosz), 8, e);
+    r += mezo(telephely, 4, e);
+    r += mezo(bankDatum(fej.datum), 8, e);
+    r += mezo(fej.sorszam, 4, e);
+    r += mezo(fromUtf8(szamla), 24, e);
+    r += mezo(bankDatum(fej.kuldes), 8, e);
     r += "MUN";
-    r += mezo(BankNev(utf8Substr(fej.cegnev, 0, 32), ekezetNelkul), 32);
+    r += mezo(BankNev(utf8Substr(fej.cegnev, 0, 32), ekezetNelkul), 32, e);
     r += "   ";
-    r += mezo("Munkaber atutalas", 70);
+    r += mezo("Munkaber atutalas", 70, e);
     return r;
 }
 
@@ -146,16 +155,17 @@ std::string BankTetelRekord(int sorszam, const BankKoteg& k, const BankTetel& t)
         nev = "NAV " + nev.substr(std::min(nev.find_first_not_of(' '), nev.size()));
         kozlemeny = fromUtf8(Levag(k.fej.adosz)) + " adoszam";
     }
+    const bool e = !k.ekezetNelkul;
     std::string r = "02";
     r += nullaBalra(ssz, 6);
-    r += bankDatum(k.jovDatum);
-    r += bankOsszegMezo(t.osszeg);
-    r += mezo(bankSzamlaMezo(t.szamla), 24);
-    r += mezo(ssz, 24);
-    r += mezo(nev, 35);
+    r += mezo(bankDatum(k.jovDatum), 8, e);
+    r += mezo(bankOsszegMezo(t.osszeg), 10, e);
+    r += mezo(bankSzamlaMezo(t.szamla), 24, e);
+    r += mezo(ssz, 24, e);
+    r += mezo(nev, 35, e);
     r += std::string(35, ' ');
-    r += mezo(nev, 35);
-    r += mezo(kozlemeny, 70);
+    r += mezo(nev, 35, e);
+    r += mezo(kozlemeny, 70, e);
     return r;
 }
 
@@ -310,12 +320,43 @@ int bankSzabadSorszam(const std::string& mappa) {
     return 0;
 }
 
-BankIrasEredmeny BankKotegIras(const std::string& mappa, const BankKoteg& k) {
-    BankIrasEredmeny e;
-    if (!KonyvtarEllenorzes(pathJoin({mappa, "b_export.txt"}), false))
-        ui().message(BANK_KONYVTAR_HIBA);
-    if (!BankKotegEllenorzes(k)) return e;
+namespace {
 
+// Opens b_export.txt and takes its exclusive lock: every batch writer of the
+// folder holds it while it writes its set, so two runs never take one number
+// or mix their files. A missing file is made with the batch itself (never
+// empty under its name). True when this run made the file the name holds now.
+bool kotegZarolas(RecordFile& b, const std::string& koteg, std::optional<RecordFile::Lock>& zar) {
+    for (;;) {
+        const IOEredmeny r = b.tryOpen(nyitasHatarido());
+        if (r == IOEredmeny::Rendben) {
+            zar.emplace(b);
+            return false;
+        }
+        if (r != IOEredmeny::NincsFajl) throw IOError(r, b.path());
+        if (kimenoFajlLetrehozas(b, koteg)) {
+            const std::uint64_t sajat = b.inode();
+            zar.emplace(b);  // another run may have written its set meanwhile
+            return b.inode() == sajat;
+        }
+    }
+}
+
+}  // namespace
+
+BankIrasEredmeny BankKotegIras(const std::string& mappa, const BankKoteg& koteg,
+                               const std::function<std::string()>& sorszam) {
+    BankIrasEredmeny e;
+    const std::string bUtvonal = pathJoin({mappa, "b_export.txt"});
+    if (!KonyvtarEllenorzes(bUtvonal, false)) ui().message(BANK_KONYVTAR_HIBA);
+    if (!BankKotegEllenorzes(koteg)) return e;
+    if (bankSzabadSorszam(mappa) == 0) {
+        ui().message(BANK_NINCS_SORSZAM);
+        return e;
+    }
+
+    BankKoteg k = koteg;
+    if (sorszam) k.fej.sorszam = sorszam();
     const std::string fej = BankFejRekord(k.fej, k.ekezetNelkul) + CRLF;
     std::string tetelek;
     double osszeg = 0;
@@ -325,45 +366,46 @@ BankIrasEredmeny BankKotegIras(const std::string& mappa, const BankKoteg& k) {
         osszeg += bankOsszegErtek(bankOsszegMezo(t.osszeg));
     }
     const int db = ssz - 1;
-    std::string koteg = fej + tetelek + BankZaroRekord(db, osszeg) + CRLF;
-    if (k.vegjel) koteg += BANK_VEGJEL;
+    std::string bajtok = fej + tetelek + BankZaroRekord(db, osszeg) + CRLF;
+    if (k.vegjel) bajtok += BANK_VEGJEL;
 
-    // c<NN>.dat is created exclusively: a copy that loses the race for a
-    // number takes the next one.
-    int nn = 0;
-    std::string cFajl;
-    for (int n = bankSzabadSorszam(mappa); n >= 1 && n <= 99; ++n) {
-        const std::string p = tarsFajl(mappa, 'c', n);
-        if (fileExists(findPath(p))) continue;
-        RecordFile c(1);
-        c.assign(p);
-        if (c.createWith([&](RecordFile& r) { r.appendAll(fej.data(), fej.size()); })) {
-            c.close();
-            nn = n;
-            cFajl = p;
-            break;
-        }
-    }
+    RecordFile b(1);
+    b.assign(bUtvonal);
+    std::optional<RecordFile::Lock> zar;
+    const bool bKesz = kotegZarolas(b, bajtok, zar);
+    // What a run of this machine killed on the way left beside the files.
+    elhagyottOldalfajlokMappaban(folderOf(b.foundPath()));
+    int nn = bankSzabadSorszam(mappa);
     if (nn == 0) {
         ui().message(BANK_NINCS_SORSZAM);
         return e;
     }
-    const std::string tFajl = tarsFajl(mappa, 't', nn);
-    bool tIrva = false;
-    try {
-        bankFajlIras(tFajl, tetelek);
-        tIrva = true;
-        bankFajlIras(pathJoin({mappa, "b_export.txt"}), koteg);
-    } catch (...) {
-        std::remove(findPath(cFajl).c_str());
-        if (tIrva) std::remove(findPath(tFajl).c_str());
-        throw;
+    if (!bKesz) kimenoFajlIras(b, bajtok);
+    // The markers last: t<NN>.dat (over what a killed run left under the
+    // number), then c<NN>.dat, created exclusively.
+    for (;;) {
+        const std::string tFajl = tarsFajl(mappa, 't', nn);
+        RecordFile c(1);
+        c.assign(tarsFajl(mappa, 'c', nn));
+        try {
+            kimenoFajlIras(tFajl, tetelek);
+            if (kimenoFajlLetrehozas(c, fej)) break;
+        } catch (...) {
+            std::remove(findPath(tFajl).c_str());
+            throw;
+        }
+        // c<NN>.dat made meanwhile by a writer that does not take the lock.
+        nn = bankSzabadSorszam(mappa);
+        if (nn == 0) {
+            ui().message(BANK_NINCS_SORSZAM);
+            return e;
+        }
     }
     e.kesz = true;
     e.nn = nn;
     e.db = db;
     e.osszeg = osszeg;
-    e.bExport = findPath(pathJoin({mappa, "b_export.txt"}));
+    e.bExport = findPath(bUtvonal);
     return e;
 }
 

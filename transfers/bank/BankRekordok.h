@@ -6,14 +6,20 @@
 // (the items alone) in the output folder.
 //
 // Record texts are bytes: names re-coded to code page 852 letters (or without
-// accents), everything else code page 1250. The writer builds the whole
-// batch first, then creates c<NN>.dat exclusively (the first free NN of
-// 01-99), writes t<NN>.dat and b_export.txt each beside and renamed into
-// place; a failure on the way removes the c/t files it made and leaves
-// b_export.txt as it was.
+// accents), everything else code page 1250; every field holds only what the
+// bank's character set holds (core/text/AtadasiMezo.h), so no stored name can
+// add a line or an end mark. The writer checks everything first, then builds
+// the whole batch and writes its set under the exclusive lock of b_export.txt
+// (the folder's batch lock): b_export.txt, then the markers t<NN>.dat and
+// c<NN>.dat last, each written beside its name and renamed (c<NN>.dat
+// linked) into place. A kill leaves the set whole or without its markers:
+// b_export.txt old or new, never empty, a c<NN>.dat only with its t<NN>.dat
+// whole; the next run writes its own t<NN>.dat over one left without its
+// c<NN>.dat and removes the side files of this machine's dead runs.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,9 +119,12 @@ struct BankIrasEredmeny {
 // The whole run of a batch into `mappa` (a real folder path): the folder
 // check ("Nem tudom létrehozni a könyvtárt!" and on), the check of every
 // item (a refused batch writes nothing), the first free NN ("Nincs szabad
-// sorszám..." and nothing written), then the three files. An I/O error is
-// thrown after removing what this run created.
-BankIrasEredmeny BankKotegIras(const std::string& mappa, const BankKoteg& k);
+// sorszám..." and nothing written), then the header's batch number from
+// `sorszam` when given (the day's serial, stepped and stored before anything
+// of the batch is written), then the set. An I/O error is thrown after
+// removing the t<NN>.dat this run wrote; no c<NN>.dat of the run is left.
+BankIrasEredmeny BankKotegIras(const std::string& mappa, const BankKoteg& k,
+                               const std::function<std::string()>& sorszam = {});
 
 // The bytes of the whole batch (header, items, trailer, end mark).
 std::string bankKotegBajtok(const BankKoteg& k);

@@ -2,6 +2,7 @@
 #include "transfers/bank/SzelektivFeladas.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/files/Globalis.h"
@@ -48,16 +49,12 @@ bool szelektivFeladas(BankExpVezerlok& v, bool giro) {
     BankKoteg k = bankKotegVezerlokbol(v);
     k.vegjel = giro;
     k.tetelek = val.tetelek;
-    BankIrasEredmeny e;
-    if (giro) {
-        NapiSorszammal(MaiDatum, [&](int sorszam) {
-            k.fej.sorszam = "0" + NullaTolt(std::to_string(sorszam), 3);
-            e = BankKotegIras(mappa, k);
-            return e.kesz;
-        });
-    } else {
-        e = BankKotegIras(mappa, k);
-    }
+    std::function<std::string()> napiSorszam;
+    if (giro)
+        napiSorszam = [] {
+            return "0" + NullaTolt(std::to_string(NapiSorszamLeptetes(MaiDatum)), 3);
+        };
+    const BankIrasEredmeny e = BankKotegIras(mappa, k, napiSorszam);
     if (!e.kesz) return false;
     if (giro) v.Lista = std::move(val.pipak);
 

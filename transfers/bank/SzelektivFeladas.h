@@ -25,8 +25,9 @@
 namespace lbx {
 
 // The GIRO writer (CBbank 1, 2, 3, 4 and 7): header positions 31-34 hold
-// "0" and the day's batch serial of mahanyadikbank.txt, stepped only when
-// the batch is written; the end mark after the trailer. True once the batch
+// "0" and the day's batch serial of mahanyadikbank.txt, stepped once the
+// batch has passed its checks (a refused batch uses no number); the end
+// mark after the trailer. True once the batch
 // is written and the closing message shown (the form's Raiffeisen step
 // follows only then). The matched entries are unchecked in v.Lista.
 bool SzelektivFeladasGIRO(BankExpVezerlok& v);

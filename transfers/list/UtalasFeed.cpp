@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/files/Globalis.h"
+#include "core/text/AtadasiMezo.h"
 #include "core/text/Szovegek.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
@@ -40,9 +41,8 @@ void utalasFeedZaras() {
 }
 
 std::string feedSzoveg(std::string_view s) {
-    std::string r(s);
+    std::string r = atadasiMezo(s);
     for (char& c : r) {
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
         if (c == '[') c = '(';
         if (c == ']') c = ')';
     }

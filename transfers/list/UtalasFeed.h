@@ -5,9 +5,10 @@
 // 1250, lines ending in CR LF; and dolgozoutalas.dta in the program folder,
 // one UtalasListaTetel per "[LAKOSSAGI]" line of the run, in the same order.
 //
-// A text never carries a TAB, CR or LF into a feed field or a list record
-// (each becomes a blank), nor a "[" or "]" (they become "(" and ")"), so a
-// name can neither shift the fields nor turn a line into a section marker.
+// A text never carries a byte below 0x20 (TAB, CR, LF, NUL, the end mark
+// 0x1A ...) into a feed field or a list record (each becomes a blank), nor a
+// "[" or "]" (they become "(" and ")"), so a name can neither shift the
+// fields, add a line nor turn a line into a section marker.
 #pragma once
 
 #include <string>

@@ -4,15 +4,18 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
 #include "core/records/Munkaadat.h"
 #include "core/sort/Quicksort.h"
+#include "core/text/AtadasiMezo.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
@@ -131,12 +134,12 @@ std::vector<KontirozRek> KontirRekordok(const std::vector<MUNKAtype>& sorok, int
         if (s.kod.empty() != osszesito) continue;
         KontirozRek r;
         KontirRekordTorles(r);
-        r.kod.setRaw(s.kod.raw().substr(0, 7));
-        r.nev.setRaw(s.nev.raw().substr(0, 42));
-        r.tar.setRaw(s.tar.raw());
-        r.kov.setRaw(s.kov.raw());
+        r.kod.setRaw(atadasiMezo(s.kod.raw().substr(0, 7)));
+        r.nev.setRaw(atadasiMezo(s.nev.raw().substr(0, 42)));
+        r.tar.setRaw(atadasiMezo(s.tar.raw()));
+        r.kov.setRaw(atadasiMezo(s.kov.raw()));
         r.osszeg = s.osszeg;
-        if (!s.msz.empty()) r.msz.setRaw(s.msz.raw());
+        if (!s.msz.empty()) r.msz.setRaw(atadasiMezo(s.msz.raw()));
         r.honap = honap;
         ki.push_back(r);
     }
@@ -146,10 +149,9 @@ std::vector<KontirozRek> KontirRekordok(const std::vector<MUNKAtype>& sorok, int
 void KontirozIras(const std::string& mappa, int honap, bool osszesito) {
     const std::vector<KontirozRek> r =
         KontirRekordok(protokollRekordok<MUNKAtype>(MUNKAutvonal(), IOHiba), honap, osszesito);
-    RecordFile f(sizeof(KontirozRek));
-    ZarasVegen z(f);
-    f.assign(pathJoin({mappa, "KONTIROZ.DTA"}));
-    f.replaceAll(r);
+    kimenoFajlIras(
+        pathJoin({mappa, "KONTIROZ.DTA"}),
+        std::string_view(reinterpret_cast<const char*>(r.data()), r.size() * sizeof r[0]));
 }
 
 void KontirFeladas(const KontirParameterek& p) {

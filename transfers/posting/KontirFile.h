@@ -84,7 +84,9 @@ std::vector<MUNKAtype> KontirOsszesites(std::vector<MUNKAtype> sorok, bool bankI
 void MunkaRendezes(std::vector<MUNKAtype>& sorok);
 
 // The records KONTIROZ.DTA gets from the lines of month `honap`: the
-// summaries only, or only the lines with a pay code.
+// summaries only, or only the lines with a pay code. The characters of the
+// text fields carry no byte below 0x20 (each becomes a blank); the length
+// bytes and the numbers are binary as the record holds them.
 std::vector<KontirozRek> KontirRekordok(const std::vector<MUNKAtype>& sorok, int honap,
                                         bool osszesito);
 // Replaces <mappa>KONTIROZ.DTA with the records of MUNKA.DTA (a side file

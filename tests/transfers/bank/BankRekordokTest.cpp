@@ -106,6 +106,59 @@ TEST_F(BankRekordTeszt, SequenceSiteStateItemAndNames) {
     EXPECT_EQ(BankZaroRekord(2, 1234.5), "030000020000000000001235");
 }
 
+// Whatever a stored name holds, the batch keeps its lines: every field holds
+// only the bank's character set (printable ASCII, and the Hungarian letters
+// in code page 852 unless the names go without accents), the only CR LF are
+// the line ends and the only 0x1A is the end mark.
+TEST_F(BankRekordTeszt, StoredControlBytesNeverLeaveTheirField) {
+    struct Eset {
+        std::string nev, mezo;
+    };
+    const std::vector<Eset> esetek = {
+        {"Kiss\r\n3001=HAMIS", "Kiss  3001=HAMIS"},
+        {"V\xC3\xA9g\x1aJel", "V\x82g Jel"},
+        {std::string("Nul\0la\tTab", 10), "Nul la Tab"},
+        {"Vez\xC3\xA9rl\xC5\x91\x01\x1b[31m", "Vez\x82rl\x8B  [31m"},
+        {"Sch\xC3\xA4"
+         "fer\x7F",
+         "Sch fer "},
+    };
+    for (bool ekezetNelkul : {false, true}) {
+        BankKoteg k = mintaKoteg();
+        k.ekezetNelkul = ekezetNelkul;
+        k.fej.cegnev = "MINTA\r\n\x1a KFT";
+        k.tetelek.clear();
+        for (const Eset& e : esetek)
+            k.tetelek.push_back({e.nev, "10400016-12345670-00000006", "000000001000"});
+        const std::string b = bankKotegBajtok(k);
+        const std::vector<std::string> s = sorok(b);
+        ASSERT_EQ(s.size(), esetek.size() + 3) << ekezetNelkul;
+        EXPECT_EQ(s[0].size(), BANK_FEJ_HOSSZ);
+        EXPECT_EQ(s[0].substr(69, 32), "MINTA    KFT" + std::string(20, ' '));
+        for (std::size_t i = 0; i < esetek.size(); ++i) {
+            const std::string& t = s[i + 1];
+            ASSERT_EQ(t.size(), BANK_TETEL_HOSSZ) << i;
+            std::string vart = esetek[i].mezo;
+            if (ekezetNelkul) {
+                for (char& c : vart) {
+                    if (c == '\x82') c = 'e';
+                    if (c == '\x8B') c = 'o';
+                }
+            }
+            EXPECT_EQ(t.substr(74, 35), vart + std::string(35 - vart.size(), ' ')) << i;
+            EXPECT_EQ(t.substr(144, 35), t.substr(74, 35)) << i;
+        }
+        EXPECT_EQ(s.back(), std::string(1, BANK_VEGJEL));
+        for (std::size_t i = 0; i + 1 < s.size(); ++i)
+            for (char c : s[i]) {
+                const unsigned char u = static_cast<unsigned char>(c);
+                EXPECT_TRUE(u >= 0x20 && u != 0x7F &&
+                            (u < 0x80 || (!ekezetNelkul && (u == 0x82 || u == 0x8B))))
+                    << "line " << i << " byte " << static_cast<int>(u);
+            }
+    }
+}
+
 TEST_F(BankRekordTeszt, AccountsAndAmountsAreChecked) {
     struct Eset {
         std::string szamla, osszeg, hiba;
@@ -191,18 +244,25 @@ TEST_F(BankRekordTeszt, CompanionFilesTakeTheFirstFreeNumber) {
     EXPECT_FALSE(fileExists(fajl("b_export.txt")));
 }
 
-void bExportHiba(const std::string& path) {
-    if (path.find("b_export.txt") != std::string::npos) throw IOError(IOEredmeny::IrasiHiba, path);
+std::string hibasFajl;
+void irasHiba(const std::string& path) {
+    if (path.find(hibasFajl) != std::string::npos) throw IOError(IOEredmeny::IrasiHiba, path);
 }
 
+// A write failing at each file of the set in turn: no c/t pair of the run
+// stays; b_export.txt, written first, is the old one only when its own write
+// failed.
 TEST_F(BankRekordTeszt, AWriteFailingPartWayLeavesNoCompanionFiles) {
-    writeFile(fajl("b_export.txt"), "REGI");
-    irasElott = bExportHiba;
-    EXPECT_THROW(BankKotegIras(mappa, mintaKoteg()), IOError);
-    irasElott = nullptr;
-    EXPECT_FALSE(fileExists(fajl("c01.dat")));
-    EXPECT_FALSE(fileExists(fajl("t01.dat")));
-    EXPECT_EQ(readFile(fajl("b_export.txt")), "REGI");
+    for (const char* nev : {"b_export.txt", "t01.dat", "c01.dat"}) {
+        writeFile(fajl("b_export.txt"), "REGI");
+        hibasFajl = nev;
+        irasElott = irasHiba;
+        EXPECT_THROW(BankKotegIras(mappa, mintaKoteg()), IOError) << nev;
+        irasElott = nullptr;
+        EXPECT_FALSE(fileExists(fajl("c01.dat"))) << nev;
+        EXPECT_FALSE(fileExists(fajl("t01.dat"))) << nev;
+        EXPECT_EQ(readFile(fajl("b_export.txt")) == "REGI", hibasFajl == "b_export.txt") << nev;
+    }
 }
 
 TEST_F(BankRekordTeszt, TheFeedIsReadBySections) {
@@ -249,24 +309,31 @@ TEST_F(BankRekordTeszt, AFreshCompanyGetsTheDefaultSettings) {
     EXPECT_EQ(readFile(utalasdtUtvonal()).size(), 72u);
 }
 
-TEST_F(BankRekordTeszt, TheDaysSerialStepsUnderItsLock) {
-    std::vector<int> kapott;
-    auto futas = [&](bool siker) {
-        return NapiSorszammal(MaiDatum, [&](int s) {
-            kapott.push_back(s);
-            return siker;
-        });
+// The day's serial is stepped and stored when it is taken, before the batch
+// that carries it is written; a batch refused by its checks takes none.
+TEST_F(BankRekordTeszt, TheDaysSerialIsStoredBeforeItsBatchIsWritten) {
+    EXPECT_EQ(NapiSorszamLeptetes(MaiDatum), 1);
+    EXPECT_EQ(NapiSorszamLeptetes(MaiDatum), 2);
+    EXPECT_EQ(readFile(mahanyadikUtvonal()), "2025.02.10 002\r\n");
+
+    std::string bFajlIraskor;
+    auto sorszam = [&] {
+        bFajlIraskor = fileExists(fajl("b_export.txt")) ? "van" : "nincs";
+        return "0" + std::to_string(NapiSorszamLeptetes(MaiDatum)) + "00";
     };
-    EXPECT_TRUE(futas(true));
-    EXPECT_TRUE(futas(true));
-    EXPECT_FALSE(futas(false));
-    EXPECT_TRUE(futas(true));
-    EXPECT_EQ(kapott, (std::vector<int>{1, 2, 3, 3}));
+    BankKoteg rossz = mintaKoteg();
+    rossz.jovDatum = "    .  .  ";
+    ui->expectMessage(BANK_HIBAK_CIM);
+    EXPECT_FALSE(BankKotegIras(mappa, rossz, sorszam).kesz);
+    EXPECT_EQ(bFajlIraskor, "");
+    EXPECT_EQ(NapiSorszamKovetkezo(MaiDatum), 3);
+
+    ASSERT_TRUE(BankKotegIras(mappa, mintaKoteg(), sorszam).kesz);
+    EXPECT_EQ(bFajlIraskor, "nincs");
     EXPECT_EQ(readFile(mahanyadikUtvonal()), "2025.02.10 003\r\n");
-    EXPECT_EQ(NapiSorszamKovetkezo(MaiDatum), 4);
+    EXPECT_EQ(readFile(fajl("c01.dat")).substr(30, 4), "0300");
     MaiDatum = "2025.02.11";
-    EXPECT_TRUE(futas(true));
-    EXPECT_EQ(kapott.back(), 1);
+    EXPECT_EQ(NapiSorszamLeptetes(MaiDatum), 1);
     EXPECT_EQ(readFile(mahanyadikUtvonal()), "2025.02.11 001\r\n");
 }
 
