@@ -1,6 +1,12 @@
 // The merge and sort of the customer export's work file (see XLSXmunka.h).
 #include "exchange/frame/XLSXmunka.h"
 
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
 #include "core/files/Nyitas.h"
 #include "core/files/RecordFile.h"
 #include "core/sort/Quicksort.h"
@@ -11,15 +17,38 @@ namespace lbx {
 
 namespace {
 
+// The key of the merge over the record's own bytes: the texts as they are
+// stored (no blank or case is ignored), the hours compared as numbers (0 and
+// -0 are one key; a record whose hours are no number matches none).
+struct MunkaKulcs {
+    Integer ssz, jvssz;
+    Double ora;
+    std::string_view feor, hely;
+    bool operator==(const MunkaKulcs& o) const {
+        return ssz == o.ssz && jvssz == o.jvssz && ora == o.ora && feor == o.feor && hely == o.hely;
+    }
+};
+
 template <std::size_t N>
-bool szovegEgyenlo(const Szoveg<N>& a, const Szoveg<N>& b) {
-    return a.raw() == b.raw();
+std::string_view szovegNezet(const Szoveg<N>& s) {
+    return {s.karakterek, s.hossz <= N ? s.hossz : N};
 }
 
-bool kulcsEgyenlo(const XLSXMtype& a, const XLSXMtype& b) {
-    return a.ssz == b.ssz && a.jvssz == b.jvssz && a.hetiOra == b.hetiOra &&
-           szovegEgyenlo(a.feor, b.feor) && szovegEgyenlo(a.munkahely, b.munkahely);
+MunkaKulcs munkaKulcs(const XLSXMtype& r) {
+    return {r.ssz, r.jvssz, r.hetiOra, szovegNezet(r.feor), szovegNezet(r.munkahely)};
 }
+
+struct MunkaKulcsHash {
+    std::size_t operator()(const MunkaKulcs& k) const {
+        std::size_t h = std::hash<std::string_view>{}(k.feor);
+        auto be = [&h](std::size_t x) { h ^= x + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+        be(std::hash<std::string_view>{}(k.hely));
+        be(static_cast<std::uint32_t>(k.ssz));
+        be(static_cast<std::uint32_t>(k.jvssz));
+        be(std::hash<Double>{}(k.ora == 0 ? 0.0 : k.ora));
+        return h;
+    }
+};
 
 void hozzaad(XLSXMtype& b, const XLSXMtype& a) {
     for (int e = 0; e < 13; ++e) {
@@ -37,18 +66,23 @@ std::vector<XLSXMtype> letezoOlvasas(RecordFile& f) {
 }  // namespace
 
 std::vector<XLSXMtype> XLSXmunkaOsszevont(const std::vector<XLSXMtype>& rekordok) {
-    // A record already taken in is found by its key alone: employee 0 is a
-    // record like any other.
+    // One pass: each key's first record is taken in and remembered by its
+    // place; a later record of the key adds its figures there, so the sums
+    // are made in file order. A record already taken in is found by its key
+    // alone: employee 0 is a record like any other.
     std::vector<XLSXMtype> ki;
+    std::unordered_map<MunkaKulcs, std::size_t, MunkaKulcsHash> hely;
+    hely.reserve(rekordok.size());
     for (const XLSXMtype& a : rekordok) {
-        bool talalt = false;
-        for (XLSXMtype& b : ki) {
-            if (!kulcsEgyenlo(a, b)) continue;
-            hozzaad(b, a);
-            talalt = true;
-            break;
+        if (std::isnan(a.hetiOra)) {
+            ki.push_back(a);
+            continue;
         }
-        if (!talalt) ki.push_back(a);
+        const auto [it, uj] = hely.try_emplace(munkaKulcs(a), ki.size());
+        if (uj)
+            ki.push_back(a);
+        else
+            hozzaad(ki[it->second], a);
     }
     return ki;
 }

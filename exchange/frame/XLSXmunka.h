@@ -49,9 +49,11 @@ static_assert(offsetof(XLSXMtype, penz) == 256);
 inline constexpr const char* XLSXMUNKA = "xlsxmunka.dta";
 inline constexpr const char* XLSXMUNKA2 = "xlsxmunka2.dta";
 
-// The records merged: one per key (employee, relationship, weekly hours,
-// FEOR code, workplace name), in the order of first occurrence, the figures
-// of the others added element by element; the first one's texts stay.
+// The records merged in one pass: one per key (employee, relationship,
+// weekly hours, FEOR code, workplace name; the texts as stored, blanks and
+// case counting), in the order of first occurrence, the figures of the
+// others added element by element in their order; the first one's texts
+// stay.
 std::vector<XLSXMtype> XLSXmunkaOsszevont(const std::vector<XLSXMtype>& rekordok);
 // NullaTolt(employee, 5) + NullaTolt(relationship, 5).
 std::string XLSXmunkaKulcs(const XLSXMtype& r);

@@ -1,12 +1,17 @@
 // The merge and sort of the customer export's work file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "exchange/frame/XLSXmunka.h"
 #include "exchange/frame/XLStoltes.h"
 #include "core/files/IOEredmeny.h"
+#include "tests/exchange/XLSXmunkaPaironkent.h"
 #include "tests/exchange/XLStablaTeszt.h"
 
 namespace lbx::test {
@@ -58,6 +63,65 @@ TEST_F(XLSXmunkaTeszt, RecordsOfOneKeyAddUpInTheOrderOfFirstOccurrence) {
     EXPECT_EQ(ki[4].munkahely.get(), "Bolt");
     EXPECT_EQ(ki[5].ssz, 3);
     EXPECT_EQ(XLSXmunkaKulcs(munka(7, 2)), "0000700002");
+}
+
+// The merge gives the bytes of the pairwise merge: keys apart by a trailing
+// blank, by case, by the hours or by the numbers; keys equal though their
+// stored bytes are not (a length byte past the capacity, bytes after the
+// length, 0 and -0 hours); hours that are no number; employee 0; records
+// summed already and sums whose result depends on their order; first
+// occurrences interleaved. Then a year's worth of records over few keys.
+TEST(XLSXmunkaOsszevonasTeszt, OnePassGivesThePairwiseMergesBytes) {
+    auto penzes = [](XLSXMtype r, double x, Integer nap) {
+        for (int e = 0; e < 13; ++e) {
+            r.szabNap[e] = nap + e;
+            r.betegNap[e] = -nap;
+            for (int j = 0; j < 8; ++j) r.penz[j][e] = x * (j + 1) + e * 0.01;
+        }
+        return r;
+    };
+    XLSXMtype tulHossz = munka(7, 2, 40, "12345678");
+    tulHossz.feor.hossz = 200;
+    XLSXMtype szemet = munka(7, 2, 40, "12345678");
+    szemet.munkahely.karakterek[20] = 'X';  // after the length: not part of the key
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<XLSXMtype> be = {
+        penzes(munka(7, 2), 0.1, 1),
+        munka(7, 2, 40, "1234 "),
+        munka(7, 2, 40, "1234", "iroda"),
+        munka(7, 2, 40, "1234", "Iroda "),
+        penzes(munka(7, 2), 0.2, 2),
+        munka(7, 3),
+        munka(8, 2),
+        penzes(munka(0, 0, 0.0), 1e16, 3),
+        penzes(munka(0, 0, -0.0), 1, 4),
+        penzes(munka(0, 0, 0.0), -1e16, 5),
+        penzes(munka(7, 2), 0.3, 3),
+        szemet,
+        tulHossz,
+        munka(7, 2, 40, "12345678"),
+        munka(9, 1, nan),
+        munka(9, 1, nan),
+        munka(9, 1, 40.000000000000007),
+        munka(9, 1, 40),
+        munka(8, 2, 40, "1234", "iroda"),
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint32_t x = static_cast<std::uint32_t>(i) * 2654435761u;
+        XLSXMtype r =
+            munka(static_cast<Integer>(x % 37), static_cast<Integer>(x % 3), x % 5 == 0 ? 20 : 40,
+                  x % 7 == 0 ? "1234 " : "1234", x % 11 == 0 ? "Bolt" : "Iroda");
+        be.push_back(penzes(r, 0.1 * (x % 1000) + 1e-3 * i, static_cast<Integer>(x % 9)));
+    }
+    const std::vector<XLSXMtype> ki = XLSXmunkaOsszevont(be);
+    const std::vector<XLSXMtype> vart = XLSXmunkaPaironkentOsszevont(be);
+    ASSERT_EQ(ki.size(), vart.size());
+    for (std::size_t i = 0; i < ki.size(); ++i)
+        EXPECT_EQ(std::memcmp(&ki[i], &vart[i], sizeof(XLSXMtype)), 0) << "record " << i;
+    // Records whose hours are no number match none, not even each other.
+    EXPECT_EQ(std::count_if(vart.begin(), vart.end(),
+                            [](const XLSXMtype& r) { return std::isnan(r.hetiOra); }),
+              2);
 }
 
 TEST_F(XLSXmunkaTeszt, TheFileIsMergedThenSortedAndTheScratchFileKept) {
