@@ -54,7 +54,8 @@ struct Legjobb {
     std::exit(1);
 }
 
-// One line of results: each side's time per unit and the speed-up.
+// One line of results: each side's time per unit and the speed-up (and the
+// goal, when there is one: cel > 0).
 inline void aranyKiiras(const char* mit, const char* egyseg, const Legjobb& gyors, double gyorsDb,
                         const Legjobb& alap, double alapDb, double cel) {
     if (gyors.futasok == 0 || alap.futasok == 0) return;
@@ -63,10 +64,12 @@ inline void aranyKiiras(const char* mit, const char* egyseg, const Legjobb& gyor
     std::printf(
         "%s, per %s: fast over %.0f in %.3f s wall / %.3f s CPU (%.4f / %.4f ms each); "
         "baseline over %.0f in %.3f s wall / %.3f s CPU (%.4f / %.4f ms each); speed-up "
-        "%.1fx wall, %.1fx CPU (goal %.0fx)\n",
+        "%.1fx wall, %.1fx CPU",
         mit, egyseg, gyorsDb, gyors.ido.fal, gyors.ido.cpu, 1000 * gf, 1000 * gc, alapDb,
         alap.ido.fal, alap.ido.cpu, 1000 * af, 1000 * ac, gf > 0 ? af / gf : 0.0,
-        gc > 0 ? ac / gc : 0.0, cel);
+        gc > 0 ? ac / gc : 0.0);
+    if (cel > 0) std::printf(" (goal %.0fx)", cel);
+    std::printf("\n");
     std::fflush(stdout);
 }
 

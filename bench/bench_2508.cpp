@@ -13,28 +13,21 @@
 // run stops otherwise).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/files/Fajlok.h"
+#include "bench/BenchEv.h"
+#include "bench/ImportExport.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
-#include "core/records/Beallitasrekordok.h"
-#include "bench/Meres.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
-#include "platform/Ui.h"
 #include "returns/anyk/Masolatok.h"
 #include "returns/m2508/Export2508.h"
 #include "returns/m2508/Szemely2508.h"
 #include "shell/ceg/ZorqY.h"
-#include "tests/support/AllandoValaszUi.h"
 #include "tests/support/RekordonkentFajl.h"
 #include "tests/support/RiportEv.h"
-#include "tests/support/TorzsadatEv.h"
 
 namespace {
 
@@ -46,25 +39,20 @@ constexpr int DB = 10000;
 constexpr int LASSU_DB = 20;
 constexpr int ELLENORZO_DB = 3;
 
-AllandoValaszUi csendes(true);
-
 const char* const KODOK[10] = {"1101", "1153", "16012", "2151", "3111",
                                "1257", "1951", "6301",  "2122", "114"};
 
+// n employees born in 1980 with a relationship each, two March results
+// of ten pay-item rows, all of them ticked in the list.
 struct Ev {
     TempDir dir;
     std::vector<JVlistaSor> lista;
-    Ev() {
+    explicit Ev(int n) {
         beallit();
         RiportEv ev;
-        std::vector<JVtype> listaJV;
-        for (Integer ssz = 1; ssz <= DB; ++ssz) {
-            ev.dolgozok.push_back(nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz),
-                                               std::to_string(8400000000LL + ssz), "1980.01.01"));
-            JVtype jv = jogviszonyRekord(ssz, 1, 0, "2024.01.01");
+        bench::jogviszonyok(ev, n, [&](Integer ssz, DRtype& dr, JVtype& jv, JVMtype&) {
+            dr = bench::dolgozo(ssz, "1980.01.01");
             jv.fkod.set("00-020-240101-001");
-            ev.jogviszonyok.push_back(jv);
-            ev.munkaadatok.push_back(munkaadatRekord(ssz, 1, 1, "2024.01.01"));
             for (Integer h = 1; h <= 2; ++h) {
                 BJtype& b = ev.eredmeny(HONAP, ssz, 300000 + ssz, h);
                 b.adoalap = 300000 + ssz;
@@ -75,64 +63,37 @@ struct Ev {
                     r.SZJAalp = 100;
                 }
             }
-            listaJV.push_back(jv);
-            lista.push_back({NullaTolt(std::to_string(ssz), 4).substr(0, 4) + "    1 x [" +
-                                 std::to_string(ssz - 1) + "]",
-                             true});
-        }
+            lista.push_back(bench::listaSor(ssz, ssz - 1));
+        });
         ev.mindenHonap();
         ev.iras();
         ev.masolatIras();
-        ABEVCONFnullazas();
-        ABEVCONFrek.adoszam.set("12345678-2-41");
-        ABEVCONFrek.cegnev.set("Példa Kft.");
-        rekordokIrasa(szintUtvonal(Szint::Y, "ABEVCONF.DTA"),
-                      std::vector<ABEVCONFtype>{ABEVCONFrek});
-        rekordokIrasa(masolatEvUtvonal("JOGVISZM.DTA"), listaJV);
+        bench::bevallasCeg();
+        rekordokIrasa(masolatEvUtvonal("JOGVISZM.DTA"), ev.jogviszonyok);
     }
     void beallit() {
-        benchEvMappak(dir.path());
-        MaiDatum = "2025.04.10";
-        szabvanyosFajlnevek();
+        bench::evBeallitas(dir, {.maiDatum = "2025.04.10"});
         ZorqYrek.nev.set("Példa Kft.");
-        setUi(&csendes);
     }
     ABEVeVezerlok vezerlok(const std::string& mappa, int db) {
-        ABEVeVezerlok v;
-        v.nyomtatvany = "2508";
+        ABEVeVezerlok v = bench::exportVezerlok("2508", dir.path(), mappa, lista, db);
         v.CBhonap = HONAP;
         v.Ekezd = "2025.03.01";
         v.Evege = "2025.03.31";
-        v.Eutvonal = pathJoin({dir.path(), mappa}) + "/";
-        v.EOlvUtv = "X:\\EXPORT\\";
-        makeFolders(pathJoin({dir.path(), mappa}));
-        v.JVlista = lista;
-        for (int i = db; i < DB; ++i) v.JVlista[static_cast<std::size_t>(i)].kijelolt = false;
         return v;
     }
 };
 
-Ev& ev() {
-    static std::unique_ptr<Ev> e;
-    if (!e) e = std::make_unique<Ev>();
-    e->beallit();
-    return *e;
-}
+Ev& ev() { return bench::evMeret<Ev>(DB); }
 
 // The person's builder reading the month's payroll and pay-item copies from
 // the start for the person.
 void rekordonkent(ABEVeVezerlok& v, const Export2508Honap& h, const DRtype& dr,
                   const SZABtype& szab, Egy2508MEredmeny& e, bool& csakEFO) {
-    RekordonkentFajl berj(sizeof(BJtype), masolatEvUtvonal("BERJ" + ketJegy(HONAP) + ".DTA"));
-    RekordonkentFajl berd(sizeof(JRtype), masolatEvUtvonal("BERDMUNKA" + ketJegy(HONAP) + ".DTA"));
-    std::vector<BJtype> b;
-    std::vector<JRtype> r;
-    BJtype bj;
-    for (std::int64_t i = 0; berj.olvas(i, bj); ++i)
-        if (bj.ssz == dr.ssz) b.push_back(bj);
-    JRtype jr;
-    for (std::int64_t i = 0; berd.olvas(i, jr); ++i)
-        if (jr.ssz == dr.ssz) r.push_back(jr);
+    const std::vector<BJtype> b =
+        szemelyRekordjai<BJtype>(masolatEvUtvonal("BERJ" + ketJegy(HONAP) + ".DTA"), dr.ssz);
+    const std::vector<JRtype> r =
+        szemelyRekordjai<JRtype>(masolatEvUtvonal("BERDMUNKA" + ketJegy(HONAP) + ".DTA"), dr.ssz);
     Egy2508Mrekordokbol(v, h, dr, szab, b, r, e, csakEFO);
 }
 
@@ -147,22 +108,6 @@ Egy2508MEpito mert(Egy2508MEpito epito, bench::Ido& ido) {
     };
 }
 
-// Every file of one export folder has the same bytes in the other.
-void egyezoMappak(const std::string& a, const std::string& b) {
-    namespace fs = std::filesystem;
-    int db = 0;
-    for (const auto& f : fs::directory_iterator(a)) {
-        const std::string nev = f.path().filename().string();
-        const std::string masik = pathJoin({b, nev});
-        if (!fs::exists(masik)) bench::elteres(nev + " is missing from " + b);
-        if (readFile(f.path().string()) != readFile(masik))
-            bench::elteres("the two runs differ in " + nev);
-        ++db;
-    }
-    if (db != static_cast<int>(std::distance(fs::directory_iterator(b), {})))
-        bench::elteres("the two runs wrote different files");
-}
-
 bench::Legjobb gyorsEgesz, gyorsEpito, lassuEgesz, lassuEpito;
 
 void indexelt(benchmark::State& st) {
@@ -172,7 +117,8 @@ void indexelt(benchmark::State& st) {
         UjExport2508(g);
         ABEVeVezerlok l = e.vezerlok("ELL_LASSU", ELLENORZO_DB);
         UjExport2508(l, rekordonkent);
-        egyezoMappak(pathJoin({e.dir.path(), "ELL_GYORS"}), pathJoin({e.dir.path(), "ELL_LASSU"}));
+        bench::egyezoMappak(pathJoin({e.dir.path(), "ELL_GYORS"}),
+                            pathJoin({e.dir.path(), "ELL_LASSU"}));
     }
     for (auto _ : st) {
         ABEVeVezerlok v = e.vezerlok("GYORS", DB);
@@ -199,12 +145,8 @@ void lassu(benchmark::State& st) {
         st.SetIterationTime(i.fal);
     }
     if (gyorsEgesz.futasok > 0)
-        for (int i = 1; i <= LASSU_DB; ++i) {
-            const std::string n = "I2508M" + szamlaloResz(i) + ".IMP";
-            if (readFile(pathJoin({e.dir.path(), "LASSU", n})) !=
-                readFile(pathJoin({e.dir.path(), "GYORS", n})))
-                bench::elteres("the two runs differ in " + n);
-        }
+        bench::egyezoImportFajlok(pathJoin({e.dir.path(), "LASSU"}),
+                                  pathJoin({e.dir.path(), "GYORS"}), "I2508M", LASSU_DB);
     st.counters["builder_per_employee_ms"] = 1000 * lassuEpito.ido.fal / LASSU_DB;
 }
 

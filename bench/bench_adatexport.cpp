@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEv.h"
 #include "bench/FuzetEgyezes.h"
-#include "bench/Meres.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -24,7 +24,6 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/Workbook.h"
-#include "tests/support/AllandoValaszUi.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/RekordonkentFajl.h"
 #include "tests/support/RiportEv.h"
@@ -39,8 +38,6 @@ using namespace lbx::adatexport;
 constexpr int DB = 2000;
 constexpr int ELLENORZO_DB = 200;
 
-AllandoValaszUi csendes(true);
-
 // A year of n employees: the first half with a second relationship (after
 // all the first ones; every tenth of them ended in 2024), two work data for
 // every relationship (the second ones after all the first ones), three
@@ -54,7 +51,7 @@ struct Ev {
         std::vector<JRtype> bertabla;
         for (Integer ssz = 1; ssz <= n; ++ssz) {
             DRtype dr = dolgozoRekord(ssz);
-            dr.adoazon.set(std::to_string(8400000000LL + ssz));
+            dr.adoazon.set(bench::adoazon(ssz));
             ev.dolgozok.push_back(dr);
             JVtype jv = jogviszonyRekord(ssz, 1, 1, "2024.01.01");
             jv.fkod.set("0012-020-" + std::to_string(240101 + ssz % 7));
@@ -97,12 +94,7 @@ struct Ev {
         std::printf("%d employees, %zu relationships, %zu work data, %zu wage-table rows\n", n,
                     ev.jogviszonyok.size(), ev.munkaadatok.size(), bertabla.size());
     }
-    void beallit() {
-        benchEvMappak(dir.path());
-        MaiDatum = "2025.04.10";
-        szabvanyosFajlnevek();
-        setUi(&csendes);
-    }
+    void beallit() { bench::evBeallitas(dir, {.maiDatum = "2025.04.10"}); }
 };
 
 Ev& ev(int n) { return bench::evMeret<Ev>(n); }
@@ -164,14 +156,13 @@ bench::Legjobb gyorsIdo, alapIdo;
 
 void BM_UtolsoJVadataiLap_2000_Goal20xFaster(benchmark::State& st) {
     ev(DB);
-    for (auto _ : st) {
-        Workbook wb;
-        const bench::Ido i = bench::meres([&] { gyors(wb); });
-        gyorsIdo.be(i);
-        st.SetIterationTime(i.fal);
-    }
-    st.counters["employees_per_s"] =
-        benchmark::Counter(DB * static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    bench::idozitve(
+        st, gyorsIdo, DB,
+        [] {
+            Workbook wb;
+            gyors(wb);
+        },
+        "employees_per_s");
 }
 BENCHMARK(BM_UtolsoJVadataiLap_2000_Goal20xFaster)
     ->Unit(benchmark::kMillisecond)
@@ -207,8 +198,7 @@ void BM_RekordonkentBaseline_2000(benchmark::State& st) {
         st.counters["rows"] = sorok;
         egyezes(DB, wb);
     }
-    st.counters["employees_per_s"] =
-        benchmark::Counter(DB * static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    bench::masodpercenkent(st, DB, "employees_per_s");
 }
 BENCHMARK(BM_RekordonkentBaseline_2000)
     ->Unit(benchmark::kMillisecond)

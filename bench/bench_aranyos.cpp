@@ -8,11 +8,10 @@
 // The program folder is the data folder, so no read copy is made.
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchEv.h"
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -22,6 +21,7 @@
 #include "core/records/Munkaido.h"
 #include "core/relations/JogviszonyAdatok.h"
 #include "platform/Paths.h"
+#include "returns/anyk/Masolatok.h"
 #include "reports/host/RiportFutas.h"
 #include "reports/labour/ListaKesz.h"
 #include "tests/support/RekordonkentFajl.h"
@@ -38,12 +38,10 @@ struct Ev {
     explicit Ev(int n) {
         beallit();
         RiportEv ev;
-        for (Integer ssz = 1; ssz <= n; ++ssz) {
-            ev.dolgozok.push_back(nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz)));
-            ev.jogviszonyok.push_back(jogviszonyRekord(ssz, 1, ssz % 19 ? 0 : 48, "2024.01.01"));
-            JVMtype m = munkaadatRekord(ssz, 1, 1, "2024.01.01");
+        bench::jogviszonyok(ev, n, [&](Integer ssz, DRtype& dr, JVtype& jv, JVMtype& m) {
+            dr = nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz));
+            jv.jelleg = ssz % 19 ? 0 : 48;
             m.mido = ssz % 4 ? 1 : 2;
-            ev.munkaadatok.push_back(m);
             for (int ho = 1; ho <= 12; ++ho) {
                 if (ssz % 7 == 0) continue;
                 ev.eredmeny(ho, ssz, 200000 + ssz).anyugdd = 200000 + ssz;
@@ -51,30 +49,23 @@ struct Ev {
                 if (ssz % 5 == 0) h.szamlalo[hmiSzamlalo::nemJogviszony] = 10;
                 ev.hmid[ho].push_back(h);
             }
-        }
+        });
         ev.mindenHonap();
         ev.iras();
     }
     void beallit() {
-        benchEvMappak(dir.path(), true);
-        MaiDatum = "2025.06.10";
+        bench::evBeallitas(
+            dir,
+            {.egyMappa = true, .maiDatum = "2025.06.10", .fajlnevek = false, .csendes = false});
     }
 };
 
-Ev& ev(int n) {
-    static std::map<int, std::unique_ptr<Ev>> evek;
-    std::unique_ptr<Ev>& e = evek[n];
-    if (!e) e = std::make_unique<Ev>(n);
-    e->beallit();
-    return *e;
-}
-
-std::string copy(const std::string& nev) { return pathJoin({masolatEvKonyvtar(EvSzam), nev}); }
+Ev& ev(int n) { return bench::evMeret<Ev>(n); }
 
 void naivAranyos() {
-    Fajl jvf(sizeof(JVtype), copy("JOGVISZ.DTA"));
-    Fajl dolg(sizeof(DRtype), copy("DOLGADAT.DTA"));
-    const auto jvmk = rekordokOlvasasa<JVMtype>(copy("JOGVMUNK.DTA"));
+    Fajl jvf(sizeof(JVtype), masolatEvUtvonal("JOGVISZ.DTA"));
+    Fajl dolg(sizeof(DRtype), masolatEvUtvonal("DOLGADAT.DTA"));
+    const auto jvmk = rekordokOlvasasa<JVMtype>(masolatEvUtvonal("JOGVMUNK.DTA"));
     const std::string evVege = EvSzam + ".12.31";
     std::vector<AranyosSor> sorok;
     JVtype jv;
@@ -117,30 +108,33 @@ void naivAranyos() {
     NyomtatasVege();
 }
 
-void relationshipsPerSecond(benchmark::State& st, int n) {
-    st.counters["relationships_per_s"] =
-        benchmark::Counter(static_cast<double>(n) * st.iterations(), benchmark::Counter::kIsRate);
-}
+bench::Legjobb gyors, alap;
 
 void BM_AranyosSzolgalatiIdo_10000x12_Goal20xFasterPerRelationship(benchmark::State& st) {
     ev(10000);
-    for (auto _ : st) AranyosSzolgalatiIdo();
-    relationshipsPerSecond(st, 10000);
+    bench::idozitve(st, gyors, 10000, AranyosSzolgalatiIdo);
 }
 BENCHMARK(BM_AranyosSzolgalatiIdo_10000x12_Goal20xFasterPerRelationship)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(3);
 
 void BM_AranyosWorkingTimeScanBaseline_2000x12(benchmark::State& st) {
     ev(2000);
     AranyosSzolgalatiIdo();
-    const std::string gyors = readFile(NyomtatFile.path());
-    for (auto _ : st) naivAranyos();
-    if (readFile(NyomtatFile.path()) != gyors) st.SkipWithError("the print file differs");
-    relationshipsPerSecond(st, 2000);
+    const std::string vart = readFile(NyomtatFile.path());
+    bench::idozitve(st, alap, 2000, naivAranyos);
+    bench::egyezoFajl(NyomtatFile.path(), vart, "the print file");
 }
-BENCHMARK(BM_AranyosWorkingTimeScanBaseline_2000x12)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AranyosWorkingTimeScanBaseline_2000x12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return lbx::bench::benchFo(argc, argv, [] {
+        bench::aranyKiiras("AranyosSzolgalatiIdo", "relationship", gyors, 10000, alap, 2000, 20);
+    });
+}

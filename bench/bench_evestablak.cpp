@@ -10,11 +10,10 @@
 // print file; checked on the 2 000, the run fails otherwise).
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchEv.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -24,6 +23,7 @@
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "platform/Paths.h"
+#include "returns/anyk/Masolatok.h"
 #include "reports/yearly/SZJAkedv.h"
 #include "reports/yearly/Szocho.h"
 #include "tests/support/RekordonkentFajl.h"
@@ -41,13 +41,9 @@ struct Ev {
     explicit Ev(int n) {
         beallit();
         RiportEv ev;
-        for (Integer ssz = 1; ssz <= n; ++ssz) {
-            ev.dolgozok.push_back(nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz),
-                                               std::to_string(8400000000LL + ssz)));
-            ev.jogviszonyok.push_back(jogviszonyRekord(ssz, 1, ssz % 17 ? 0 : 7, "2024.01.01"));
-            JVMtype m = munkaadatRekord(ssz, 1, 1, "2024.01.01");
+        bench::jogviszonyok(ev, n, [&](Integer ssz, DRtype&, JVtype& jv, JVMtype& m) {
+            jv.jelleg = ssz % 17 ? 0 : 7;
             m.mhirsz.set("1111");
-            ev.munkaadatok.push_back(m);
             if (ssz % 3 == 0) {
                 SZABtype cs = csaladRekord(ssz);
                 cs.eltart[0] = 1;
@@ -66,28 +62,20 @@ struct Ev {
                 b.csalkedv = ssz % 3 ? 0 : 10000;
                 b.SZJA25 = ssz % 11 ? 0 : 3333.3;
             }
-        }
+        });
         ev.mindenHonap();
         ev.iras();
         ev.masolatIras();
     }
-    void beallit() { benchEvMappak(dir.path()); }
+    void beallit() { bench::evBeallitas(dir, {.fajlnevek = false, .csendes = false}); }
 };
 
-Ev& ev(int n) {
-    static std::map<int, std::unique_ptr<Ev>> evek;
-    std::unique_ptr<Ev>& e = evek[n];
-    if (!e) e = std::make_unique<Ev>(n);
-    e->beallit();
-    return *e;
-}
-
-std::string copy(const std::string& nev) { return pathJoin({masolatEvKonyvtar(EvSzam), nev}); }
+Ev& ev(int n) { return bench::evMeret<Ev>(n); }
 
 void naivSZJA() {
-    Fajl jvf(sizeof(JVtype), copy("JOGVISZ.DTA"));
-    Fajl dolg(sizeof(DRtype), copy("DOLGADAT.DTA"));
-    Fajl csal(sizeof(SZABtype), copy("CSALSZAB.DTA"));
+    Fajl jvf(sizeof(JVtype), masolatEvUtvonal("JOGVISZ.DTA"));
+    Fajl dolg(sizeof(DRtype), masolatEvUtvonal("DOLGADAT.DTA"));
+    Fajl csal(sizeof(SZABtype), masolatEvUtvonal("CSALSZAB.DTA"));
     {
         RecordFile m(sizeof(SZJAKEDVtype));
         m.assign(SZJAkedvUtvonal());
@@ -158,49 +146,56 @@ void naivSzocho() {
     SzochoNyomtatas(munka.f.readAll<SZOCHOMUNKAtype>());
 }
 
-void relationshipsPerSecond(benchmark::State& st, int n) {
-    st.counters["relationships_per_s"] =
-        benchmark::Counter(static_cast<double>(n) * st.iterations(), benchmark::Counter::kIsRate);
-}
+bench::Legjobb szjaGyors, szjaAlap, szochoGyors, szochoAlap;
 
 void BM_SZJAkedvTablaFeltoltes_10000x12_Goal10xFasterPerRelationship(benchmark::State& st) {
     ev(10000);
-    for (auto _ : st) SZJAkedvTablaFeltoltes();
-    relationshipsPerSecond(st, 10000);
+    bench::idozitve(st, szjaGyors, 10000, SZJAkedvTablaFeltoltes);
 }
 BENCHMARK(BM_SZJAkedvTablaFeltoltes_10000x12_Goal10xFasterPerRelationship)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(3);
 
 void BM_SZJAkedvBatchesOf50Baseline_2000x12(benchmark::State& st) {
     ev(2000);
     SZJAkedvTablaFeltoltes();
-    const std::string gyors = readFile(SZJAkedvUtvonal());
-    for (auto _ : st) naivSZJA();
-    if (readFile(SZJAkedvUtvonal()) != gyors) st.SkipWithError("szjakedvmunka.dta differs");
-    relationshipsPerSecond(st, 2000);
+    const std::string vart = readFile(SZJAkedvUtvonal());
+    bench::idozitve(st, szjaAlap, 2000, naivSZJA);
+    bench::egyezoFajl(SZJAkedvUtvonal(), vart, "szjakedvmunka.dta");
 }
-BENCHMARK(BM_SZJAkedvBatchesOf50Baseline_2000x12)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SZJAkedvBatchesOf50Baseline_2000x12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 void BM_SzochoTabla_10000x12_Goal10xFasterPerRelationship(benchmark::State& st) {
     ev(10000);
-    for (auto _ : st) SzochoTabla("");
-    relationshipsPerSecond(st, 10000);
+    bench::idozitve(st, szochoGyors, 10000, [] { SzochoTabla(""); });
 }
 BENCHMARK(BM_SzochoTabla_10000x12_Goal10xFasterPerRelationship)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(3);
 
 void BM_SzochoWorkFileScanBaseline_2000x12(benchmark::State& st) {
     ev(2000);
     SzochoTabla("");
-    const std::string gyors = readFile(NyomtatFile.path());
-    for (auto _ : st) naivSzocho();
-    if (readFile(NyomtatFile.path()) != gyors) st.SkipWithError("the print file differs");
-    relationshipsPerSecond(st, 2000);
+    const std::string vart = readFile(NyomtatFile.path());
+    bench::idozitve(st, szochoAlap, 2000, naivSzocho);
+    bench::egyezoFajl(NyomtatFile.path(), vart, "the print file");
 }
-BENCHMARK(BM_SzochoWorkFileScanBaseline_2000x12)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SzochoWorkFileScanBaseline_2000x12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return lbx::bench::benchFo(argc, argv, [] {
+        bench::aranyKiiras("SZJAkedvTablaFeltoltes", "relationship", szjaGyors, 10000, szjaAlap,
+                           2000, 10);
+        bench::aranyKiiras("SzochoTabla", "relationship", szochoGyors, 10000, szochoAlap, 2000, 10);
+    });
+}

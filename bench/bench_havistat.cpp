@@ -8,11 +8,10 @@
 // (checked on the 1 000, the run fails otherwise).
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchEv.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -39,20 +38,11 @@ struct Ev {
     explicit Ev(int n) {
         beallit();
         RiportEv ev;
-        for (Integer ssz = 1; ssz <= n; ++ssz) {
-            DRtype d = nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz),
-                                    std::to_string(8400000000LL + ssz),
-                                    ssz % 4 ? "1980.01.01" : "2003.01.01");
+        bench::jogviszonyok(ev, n, [&](Integer ssz, DRtype& d, JVtype& jv, JVMtype& m) {
+            d = bench::dolgozo(ssz, ssz % 4 ? "1980.01.01" : "2003.01.01");
             if (ssz % 9 == 0) d.allamp.set("DE");
-            ev.dolgozok.push_back(d);
-            ev.jogviszonyok.push_back(jogviszonyRekord(
-                ssz, 1, ssz % 13 == 0 ? 48 : (ssz % 29 == 0 ? 16 : 0), "2024.01.01"));
-            JVMtype m = munkaadatRekord(ssz, 1, 1, "2024.01.01");
-            m.mhirsz.set("1111");
-            m.mido = ssz % 5 ? 1 : 2;
-            m.fmod = ssz % 2;
-            m.Hora = ssz % 10 == 0 ? 10 : 40;
-            ev.munkaadatok.push_back(m);
+            jv.jelleg = ssz % 13 == 0 ? 48 : (ssz % 29 == 0 ? 16 : 0);
+            bench::munkaugyiKeverek(m, ssz);
             BJtype& b = ev.eredmeny(HONAP, ssz, 300000 + ssz);
             b.betegsz = ssz % 7 ? 0 : 12000;
             ev.sor(HONAP, ssz, "1101", 300000 + ssz).sz_ert = 300000 + ssz;
@@ -60,25 +50,15 @@ struct Ev {
             HMItype h = hmiHonap(ssz, 1, 1, 1, HONAP);
             if (ssz % 17 == 0) napKod(h, 1, 30, 7);
             ev.hmid[HONAP].push_back(h);
-        }
+        });
         ev.mindenHonap();
         ev.iras();
         ev.masolatIras();
     }
-    void beallit() {
-        benchEvMappak(dir.path());
-        MaiDatum = "2025.05.10";
-        szabvanyosFajlnevek();
-    }
+    void beallit() { bench::evBeallitas(dir, {.maiDatum = "2025.05.10", .csendes = false}); }
 };
 
-Ev& ev(int n) {
-    static std::map<int, std::unique_ptr<Ev>> evek;
-    std::unique_ptr<Ev>& e = evek[n];
-    if (!e) e = std::make_unique<Ev>(n);
-    e->beallit();
-    return *e;
-}
+Ev& ev(int n) { return bench::evMeret<Ev>(n); }
 
 HStatErtekek parameter() {
     HStatErtekek p;
@@ -154,18 +134,15 @@ void rekordonkentHaviStat() {
     futas.vege();
 }
 
-void relationshipsPerSecond(benchmark::State& st, int n) {
-    st.counters["relationships_per_s"] =
-        benchmark::Counter(static_cast<double>(n) * st.iterations(), benchmark::Counter::kIsRate);
-}
+bench::Legjobb gyors, alap;
 
 void BM_HaviStat_10000_Goal50xFasterPerRelationship(benchmark::State& st) {
     ev(10000);
-    for (auto _ : st) HaviStat(parameter());
-    relationshipsPerSecond(st, 10000);
+    bench::idozitve(st, gyors, 10000, [] { HaviStat(parameter()); });
 }
 BENCHMARK(BM_HaviStat_10000_Goal50xFasterPerRelationship)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(3);
 
 void BM_HaviStatRecordAtATimeBaseline_1000(benchmark::State& st) {
@@ -173,13 +150,19 @@ void BM_HaviStatRecordAtATimeBaseline_1000(benchmark::State& st) {
     HaviStat(parameter());
     const std::string nyomtat = readFile(NyomtatFile.path());
     const std::string munka = readFile(tfmunkaUtvonal());
-    for (auto _ : st) rekordonkentHaviStat();
-    if (readFile(NyomtatFile.path()) != nyomtat) st.SkipWithError("the print file differs");
-    if (readFile(tfmunkaUtvonal()) != munka) st.SkipWithError("tfmunka.txt differs");
-    relationshipsPerSecond(st, 1000);
+    bench::idozitve(st, alap, 1000, rekordonkentHaviStat);
+    bench::egyezoFajl(NyomtatFile.path(), nyomtat, "the print file");
+    bench::egyezoFajl(tfmunkaUtvonal(), munka, "tfmunka.txt");
 }
-BENCHMARK(BM_HaviStatRecordAtATimeBaseline_1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HaviStatRecordAtATimeBaseline_1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return lbx::bench::benchFo(argc, argv, [] {
+        bench::aranyKiiras("HaviStat", "relationship", gyors, 10000, alap, 1000, 50);
+    });
+}

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/Meres.h"
+#include "bench/BenchEv.h"
 #include "certificates/multi/RSZjovedelmek.h"
 #include "certificates/multi/TobbJV.h"
 #include "core/files/Fajlok.h"
@@ -30,15 +30,12 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "reports/host/RiportFutas.h"
-#include "tests/support/AllandoValaszUi.h"
 #include "tests/support/RiportEv.h"
 
 namespace {
 
 using namespace lbx;
 using namespace lbx::test;
-
-AllandoValaszUi csendes(true);
 
 // A company year of DB relationships, every one checked: ten rows a month,
 // regular and non-regular, one that does not increase and one "85" code.
@@ -51,10 +48,8 @@ struct Ev {
         RiportEv ev;
         const char* kodok[] = {"1101", "1102", "1171", "1181", "1191",
                                "1201", "1301", "1401", "8501", "9101"};
-        for (Integer ssz = 1; ssz <= DB; ++ssz) {
-            ev.dolgozok.push_back(nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz)));
-            ev.jogviszonyok.push_back(jogviszonyRekord(ssz, 1, 0, "2024.01.01"));
-            ev.munkaadatok.push_back(munkaadatRekord(ssz, 1, 1, "2024.01.01"));
+        bench::jogviszonyok(ev, DB, [&](Integer ssz, DRtype& d, JVtype&, JVMtype&) {
+            d = nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz));
             for (int h = 1; h <= 12; ++h)
                 for (int k = 0; k < 10; ++k) {
                     JRtype r = berdSor(ssz, 1, 1, 1, kodok[k], 1000.0 * k + ssz % 100 + h);
@@ -62,7 +57,7 @@ struct Ev {
                     r.noveli = k != 9;
                     ev.berd[h].push_back(r);
                 }
-        }
+        });
         ev.mindenHonap();
         ev.iras();
         ev.masolatIras();
@@ -77,10 +72,7 @@ struct Ev {
             b.sorok.push_back(s);
         }
     }
-    void beallit() {
-        setUi(&csendes);
-        benchEvMappak(dir.path());
-    }
+    void beallit() { bench::evBeallitas(dir, {.fajlnevek = false}); }
 };
 
 Ev& ev(int n) { return bench::evMeret<Ev>(n); }
@@ -147,13 +139,7 @@ bench::Legjobb gyors, alap;
 
 void BM_RSZjovedelmek_10000_Goal20xFasterPerRelationship(benchmark::State& st) {
     Ev& e = ev(10000);
-    for (auto _ : st) {
-        const bench::Ido i = bench::meres([&] { RSZjovedelmek(e.b); });
-        gyors.be(i);
-        st.SetIterationTime(i.fal);
-    }
-    st.counters["relationships_per_s"] =
-        benchmark::Counter(10000.0 * st.iterations(), benchmark::Counter::kIsRate);
+    bench::idozitve(st, gyors, 10000, [&] { RSZjovedelmek(e.b); });
 }
 BENCHMARK(BM_RSZjovedelmek_10000_Goal20xFasterPerRelationship)
     ->Unit(benchmark::kMillisecond)
@@ -168,13 +154,7 @@ void BM_RekordonkentBaseline_2000(benchmark::State& st) {
     naivRSZjovedelmek(e.b);
     if (readFile(NyomtatFile.path()) != tabla)
         bench::elteres("the record-at-a-time table differs from RSZjovedelmek's print file");
-    for (auto _ : st) {
-        const bench::Ido i = bench::meres([&] { naivRSZjovedelmek(e.b); });
-        alap.be(i);
-        st.SetIterationTime(i.fal);
-    }
-    st.counters["relationships_per_s"] =
-        benchmark::Counter(2000.0 * st.iterations(), benchmark::Counter::kIsRate);
+    bench::idozitve(st, alap, 2000, [&] { naivRSZjovedelmek(e.b); });
 }
 BENCHMARK(BM_RekordonkentBaseline_2000)
     ->Unit(benchmark::kMillisecond)

@@ -9,29 +9,21 @@
 // (the run fails otherwise).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "bench/Meres.h"
-#include "core/files/Fajlok.h"
+#include "bench/BenchEv.h"
+#include "bench/ImportExport.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
-#include "core/files/Nyitas.h"
-#include "core/records/Beallitasrekordok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
-#include "platform/Ui.h"
-#include "returns/anyk/ABEVeVezerlok.h"
-#include "returns/anyk/ImportFajl.h"
 #include "returns/anyk/Masolatok.h"
 #include "returns/m30/ExportM30.h"
 #include "returns/m30/M30Gyujtes.h"
 #include "shell/ceg/ZorqY.h"
-#include "tests/support/AllandoValaszUi.h"
 #include "tests/support/RekordonkentFajl.h"
 #include "tests/support/RiportEv.h"
-#include "tests/support/TorzsadatEv.h"
 
 namespace {
 
@@ -40,8 +32,6 @@ using namespace lbx::test;
 
 constexpr int DB = 10000;
 constexpr int LASSU_DB = 10;
-
-AllandoValaszUi csendes(true);
 
 const char* const KODOK[10] = {"1101", "1257", "1951", "6103", "157",
                                "214",  "1958", "2122", "9301", "1811"};
@@ -58,18 +48,18 @@ std::vector<std::string> definicioKodok() {
     return k;
 }
 
+// n employees born in 1980 with a relationship each, a result of ten
+// pay-item rows in every month, opening data for every tenth, all of them
+// ticked in the list.
 struct Ev {
     TempDir dir;
     std::vector<JVlistaSor> lista;
-    Ev() {
+    explicit Ev(int n) {
         beallit();
         RiportEv ev;
         std::vector<ADATBEtype> nyitok;
-        for (Integer ssz = 1; ssz <= DB; ++ssz) {
-            ev.dolgozok.push_back(nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz),
-                                               std::to_string(8400000000LL + ssz), "1980.01.01"));
-            ev.jogviszonyok.push_back(jogviszonyRekord(ssz, 1, 0, "2024.01.01"));
-            ev.munkaadatok.push_back(munkaadatRekord(ssz, 1, 1, "2024.01.01"));
+        bench::jogviszonyok(ev, n, [&](Integer ssz, DRtype& dr, JVtype&, JVMtype&) {
+            dr = bench::dolgozo(ssz, "1980.01.01");
             for (int ho = 1; ho <= 12; ++ho) {
                 BJtype& b = ev.eredmeny(ho, ssz, 300000 + ssz);
                 b.szjam = 45000;
@@ -91,8 +81,8 @@ struct Ev {
                 a.ertek[3] = 100000;
                 nyitok.push_back(a);
             }
-            lista.push_back({NullaTolt(std::to_string(ssz), 4).substr(0, 4) + "    1 x [0]", true});
-        }
+            lista.push_back(bench::listaSor(ssz, 0));
+        });
         ev.mindenHonap();
         ev.iras();
         rekordokIrasa(adatEvUtvonal("ADATLAP" + EvSzam + ".DTA"), nyitok);
@@ -103,64 +93,35 @@ struct Ev {
             def.push_back(d);
         }
         rekordokIrasa(szintUtvonal(Szint::D, "ADATLAP" + EvSzam + ".DEF"), def);
-        ABEVCONFnullazas();
-        ABEVCONFrek.adoszam.set("12345678-2-41");
-        ABEVCONFrek.cegnev.set("Példa Kft.");
-        rekordokIrasa(szintUtvonal(Szint::Y, "ABEVCONF.DTA"),
-                      std::vector<ABEVCONFtype>{ABEVCONFrek});
+        bench::bevallasCeg();
     }
     void beallit() {
-        benchEvMappak(dir.path(), true);
-        MaiDatum = "2026.01.20";
-        szabvanyosFajlnevek();
+        bench::evBeallitas(dir, {.egyMappa = true, .maiDatum = "2026.01.20"});
         ZorqYrek.nev.set("Példa Kft.");
         ZorqYrek.varos.set("Budapest");
-        setUi(&csendes);
     }
     ABEVeVezerlok vezerlok(const std::string& mappa, int db) {
-        ABEVeVezerlok v;
-        v.nyomtatvany = "25M30 igazolás";
+        ABEVeVezerlok v = bench::exportVezerlok("25M30 igazolás", dir.path(), mappa, lista, db);
         v.EKelt = "2026.01.20";
-        v.Eutvonal = pathJoin({dir.path(), mappa}) + "/";
-        v.EOlvUtv = "X:\\EXPORT\\";
-        makeFolders(pathJoin({dir.path(), mappa}));
-        v.JVlista = lista;
-        for (int i = db; i < DB; ++i) v.JVlista[static_cast<std::size_t>(i)].kijelolt = false;
         return v;
     }
 };
 
-Ev& ev() {
-    static std::unique_ptr<Ev> e;
-    if (!e) e = std::make_unique<Ev>();
-    e->beallit();
-    return *e;
-}
-
-// Every record of employee ssz in the file, read one at a time from the start.
-template <class T>
-std::vector<T> rekordonkent(const std::string& ut, Integer ssz) {
-    RekordonkentFajl f(sizeof(T), ut);
-    std::vector<T> ki;
-    T r;
-    for (std::int64_t i = 0; f.olvas(i, r); ++i)
-        if (r.ssz == ssz) ki.push_back(r);
-    return ki;
-}
+Ev& ev() { return bench::evMeret<Ev>(DB); }
 
 M30Forras lassuForras() {
     M30Forras f = M30Masolatok();
     f.nyitoAdatok = [](Integer ssz) {
-        return rekordonkent<ADATBEtype>(masolatEvUtvonal("ADATLAP" + EvSzam + ".DTA"), ssz);
+        return szemelyRekordjai<ADATBEtype>(masolatEvUtvonal("ADATLAP" + EvSzam + ".DTA"), ssz);
     };
     f.berj = [](int ho, Integer ssz) {
-        return rekordonkent<BJtype>(masolatEvUtvonal("BERJ" + ketJegy(ho) + ".DTA"), ssz);
+        return szemelyRekordjai<BJtype>(masolatEvUtvonal("BERJ" + ketJegy(ho) + ".DTA"), ssz);
     };
     f.berd = [](int ho, Integer ssz) {
-        return rekordonkent<JRtype>(masolatEvUtvonal("BERD" + ketJegy(ho) + ".DTA"), ssz);
+        return szemelyRekordjai<JRtype>(masolatEvUtvonal("BERD" + ketJegy(ho) + ".DTA"), ssz);
     };
     f.munkaadatok = [](Integer ssz) {
-        return rekordonkent<JVMtype>(masolatEvUtvonal("JOGVMUNK.DTA"), ssz);
+        return szemelyRekordjai<JVMtype>(masolatEvUtvonal("JOGVMUNK.DTA"), ssz);
     };
     return f;
 }
@@ -188,12 +149,8 @@ void lassu(benchmark::State& st) {
         st.SetIterationTime(i.fal);
     }
     if (gyors.futasok > 0)
-        for (int i = 1; i <= LASSU_DB; ++i) {
-            const std::string n = "I25M30" + szamlaloResz(i) + ".IMP";
-            if (readFile(pathJoin({e.dir.path(), "LASSU", n})) !=
-                readFile(pathJoin({e.dir.path(), "GYORS", n})))
-                bench::elteres("the two runs differ in " + n);
-        }
+        bench::egyezoImportFajlok(pathJoin({e.dir.path(), "LASSU"}),
+                                  pathJoin({e.dir.path(), "GYORS"}), "I25M30", LASSU_DB);
     st.counters["per_employee_ms"] = 1000 * alap.ido.fal / LASSU_DB;
 }
 

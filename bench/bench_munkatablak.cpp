@@ -12,16 +12,16 @@
 // otherwise).
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchEv.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/RecordFile.h"
 #include "core/print/NyomtatFajl.h"
 #include "platform/Paths.h"
+#include "returns/anyk/Masolatok.h"
 #include "reports/labour/MunkaTabla.h"
 #include "reports/labour/MunkaugyiLista.h"
 #include "tests/support/RekordonkentFajl.h"
@@ -42,18 +42,12 @@ struct Ev {
     explicit Ev(int n) {
         beallit();
         RiportEv ev;
-        for (Integer ssz = 1; ssz <= n; ++ssz) {
-            ev.dolgozok.push_back(nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz)));
+        bench::jogviszonyok(ev, n, [&](Integer ssz, DRtype& d, JVtype& jv, JVMtype& m) {
+            d = nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz));
             const bool efo = ssz % 13 == 0;
-            const Integer jelleg = efo ? 48 : (ssz % 17 == 0 ? 7 : 0);
-            ev.jogviszonyok.push_back(jogviszonyRekord(ssz, 1, jelleg, "2024.01.01"));
-            JVMtype m = munkaadatRekord(ssz, 1, 1, "2024.01.01");
-            m.mhirsz.set("1111");
-            m.mido = ssz % 5 ? 1 : 2;
-            m.fmod = ssz % 2;
-            m.Hora = ssz % 10 == 0 ? 10 : 40;
+            jv.jelleg = efo ? 48 : (ssz % 17 == 0 ? 7 : 0);
+            bench::munkaugyiKeverek(m, ssz);
             m.bermod = ssz % 3 ? 0 : 1;
-            ev.munkaadatok.push_back(m);
             for (int ho = 1; ho <= 12; ++ho) {
                 BJtype& b = ev.eredmeny(ho, ssz, 300000 + ssz);
                 b.tavoldij = 12000;
@@ -74,33 +68,20 @@ struct Ev {
                 if (ssz % 11 == 0) napKod(h, 14, 16, 6);
                 ev.hmid[ho].push_back(h);
             }
-        }
+        });
         ev.mindenHonap();
         ev.iras();
     }
     void beallit() {
-        benchEvMappak(dir.path(), true);
-        MaiDatum = "2025.12.20";
-        szabvanyosFajlnevek();
+        bench::evBeallitas(dir, {.egyMappa = true, .maiDatum = "2025.12.20", .csendes = false});
     }
 };
 
-Ev& ev(int n) {
-    static std::map<int, std::unique_ptr<Ev>> evek;
-    std::unique_ptr<Ev>& e = evek[n];
-    if (!e) e = std::make_unique<Ev>(n);
-    e->beallit();
-    return *e;
-}
+Ev& ev(int n) { return bench::evMeret<Ev>(n); }
 
-void relationshipsPerSecond(benchmark::State& st, int n) {
-    st.counters["relationships_per_s"] =
-        benchmark::Counter(static_cast<double>(n) * st.iterations(), benchmark::Counter::kIsRate);
-}
+bench::Legjobb tablaGyors, tablaAlap, listaGyors, listaAlap;
 
 // --- The labour table ---
-
-std::string adatFajl(const char* nev) { return pathJoin({masolatEvKonyvtar(EvSzam), nev}); }
 
 // The collection a record at a time.
 void rekordonkentGyujtes() {
@@ -137,17 +118,17 @@ void rekordonkentGyujtes() {
         for (std::size_t i = eleje; i < kulcsok.size() && i < eleje + 100; ++i)
             adag.push_back(munkaTablaRekord(kulcsok[i]));
         {
-            Fajl dolg(sizeof(DRtype), adatFajl("DOLGADAT.DTA"));
+            Fajl dolg(sizeof(DRtype), masolatEvUtvonal("DOLGADAT.DTA"));
             DRtype d;
             for (std::int64_t i = 0; dolg.olvas(i, d); ++i)
                 for (JVTMUNKAtype& r : adag)
                     if (r.ssz == d.ssz) munkaTablaDolgozo(r, d);
-            Fajl jv(sizeof(JVtype), adatFajl("JOGVISZ.DTA"));
+            Fajl jv(sizeof(JVtype), masolatEvUtvonal("JOGVISZ.DTA"));
             JVtype j;
             for (std::int64_t i = 0; jv.olvas(i, j); ++i)
                 for (JVTMUNKAtype& r : adag)
                     if (r.ssz == j.ssz && r.jvssz == j.jvssz) munkaTablaJogviszony(r, j);
-            Fajl jvm(sizeof(JVMtype), adatFajl("JOGVMUNK.DTA"));
+            Fajl jvm(sizeof(JVMtype), masolatEvUtvonal("JOGVMUNK.DTA"));
             JVMtype w;
             for (std::int64_t i = 0; jvm.olvas(i, w); ++i)
                 for (JVTMUNKAtype& r : adag)
@@ -189,11 +170,11 @@ void rekordonkentGyujtes() {
 
 void BM_MunkaTabla_10000x12_Goal50xFasterPerRelationship(benchmark::State& st) {
     ev(10000);
-    for (auto _ : st) MunkaTablaFuttatas({});
-    relationshipsPerSecond(st, 10000);
+    bench::idozitve(st, tablaGyors, 10000, [] { MunkaTablaFuttatas({}); });
 }
 BENCHMARK(BM_MunkaTabla_10000x12_Goal50xFasterPerRelationship)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(2);
 
 void BM_MunkaTablaRecordAtATimeBaseline_1000x12(benchmark::State& st) {
@@ -202,16 +183,18 @@ void BM_MunkaTablaRecordAtATimeBaseline_1000x12(benchmark::State& st) {
     const std::string nyomtat = readFile(NyomtatFile.path());
     const std::string kulcsok = readFile(rjvtmunkaUtvonal());
     const std::string munka = readFile(jvtmunkaUtvonal());
-    for (auto _ : st) {
+    bench::idozitve(st, tablaAlap, 1000, [] {
         rekordonkentGyujtes();
         NormalFekvo();
-    }
-    if (readFile(NyomtatFile.path()) != nyomtat) st.SkipWithError("the print file differs");
-    if (readFile(rjvtmunkaUtvonal()) != kulcsok) st.SkipWithError("rjvtmunka.dta differs");
-    if (readFile(jvtmunkaUtvonal()) != munka) st.SkipWithError("jvtmunka.dta differs");
-    relationshipsPerSecond(st, 1000);
+    });
+    bench::egyezoFajl(NyomtatFile.path(), nyomtat, "the print file");
+    bench::egyezoFajl(rjvtmunkaUtvonal(), kulcsok, "rjvtmunka.dta");
+    bench::egyezoFajl(jvtmunkaUtvonal(), munka, "jvtmunka.dta");
 }
-BENCHMARK(BM_MunkaTablaRecordAtATimeBaseline_1000x12)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MunkaTablaRecordAtATimeBaseline_1000x12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 // --- The detailed labour list ---
 
@@ -251,28 +234,35 @@ ReszletezoOsszegek rekordonkent(const JVtype& jv) {
 
 void BM_ReszletezoNyomt_10000x12_Goal50xFasterPerRelationship(benchmark::State& st) {
     ev(10000);
-    for (auto _ : st) ReszletezoNyomt(parameter());
-    relationshipsPerSecond(st, 10000);
+    bench::idozitve(st, listaGyors, 10000, [] { ReszletezoNyomt(parameter()); });
 }
 BENCHMARK(BM_ReszletezoNyomt_10000x12_Goal50xFasterPerRelationship)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(2);
 
 void BM_ReszletezoNyomtRecordAtATimeBaseline_1000x12(benchmark::State& st) {
     ev(1000);
     ReszletezoNyomt(parameter());
     const std::string nyomtat = readFile(NyomtatFile.path());
-    for (auto _ : st) {
+    bench::idozitve(st, listaAlap, 1000, [] {
         reszletezoMasolatok(parameter());
         reszletezoNyomtatas(parameter(), rekordonkent);
-    }
-    if (readFile(NyomtatFile.path()) != nyomtat) st.SkipWithError("the print file differs");
-    relationshipsPerSecond(st, 1000);
+    });
+    bench::egyezoFajl(NyomtatFile.path(), nyomtat, "the print file");
 }
 BENCHMARK(BM_ReszletezoNyomtRecordAtATimeBaseline_1000x12)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return lbx::bench::benchFo(argc, argv, [] {
+        bench::aranyKiiras("MunkaTablaFuttatas", "relationship", tablaGyors, 10000, tablaAlap, 1000,
+                           50);
+        bench::aranyKiiras("ReszletezoNyomt", "relationship", listaGyors, 10000, listaAlap, 1000,
+                           50);
+    });
+}

@@ -8,11 +8,11 @@
 // file (checked on the 1 000, the run fails otherwise).
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchEv.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -37,20 +37,13 @@ struct Ev {
     explicit Ev(int n) {
         beallit();
         RiportEv ev;
-        for (Integer ssz = 1; ssz <= n; ++ssz) {
-            DRtype d = nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz));
+        bench::jogviszonyok(ev, n, [](Integer ssz, DRtype& d, JVtype& jv, JVMtype& m) {
+            d = nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz));
             if (ssz % 9 == 0) d.allamp.set("DE");
             if (ssz % 2 == 0) d.neme = 2;
-            ev.dolgozok.push_back(d);
-            ev.jogviszonyok.push_back(jogviszonyRekord(
-                ssz, 1, ssz % 13 == 0 ? 48 : (ssz % 29 == 0 ? 16 : 0), "2024.01.01"));
-            JVMtype m = munkaadatRekord(ssz, 1, 1, "2024.01.01");
-            m.mhirsz.set("1111");
-            m.mido = ssz % 5 ? 1 : 2;
-            m.fmod = ssz % 2;
-            m.Hora = ssz % 10 == 0 ? 10 : 40;
-            ev.munkaadatok.push_back(m);
-        }
+            jv.jelleg = ssz % 13 == 0 ? 48 : (ssz % 29 == 0 ? 16 : 0);
+            bench::munkaugyiKeverek(m, ssz);
+        });
         for (int h = 1; h <= 12; ++h) {
             HMItype minta = hmiHonap(0, 1, 1, 1, h);
             for (HMIora& o : minta.ora) o.ora = 8;
@@ -83,19 +76,11 @@ struct Ev {
         ev.iras();
     }
     void beallit() {
-        benchEvMappak(dir.path(), true);
-        MaiDatum = "2025.05.10";
-        szabvanyosFajlnevek();
+        bench::evBeallitas(dir, {.egyMappa = true, .maiDatum = "2025.05.10", .csendes = false});
     }
 };
 
-Ev& ev(int n) {
-    static std::map<int, std::unique_ptr<Ev>> evek;
-    std::unique_ptr<Ev>& e = evek[n];
-    if (!e) e = std::make_unique<Ev>(n);
-    e->beallit();
-    return *e;
-}
+Ev& ev(int n) { return bench::evMeret<Ev>(n); }
 
 // The look-ups of a record at a time, each from the start of its file; the
 // year-end work data from the whole work-data file for every relationship.
@@ -169,32 +154,33 @@ void rekordonkentNegyedevesStat() {
     futas.vege();
 }
 
-void relationshipsPerSecond(benchmark::State& st, int n) {
-    st.counters["relationships_per_s"] =
-        benchmark::Counter(static_cast<double>(n) * st.iterations(), benchmark::Counter::kIsRate);
-}
+bench::Legjobb gyors, alap;
 
 void BM_NegyedevesStatYear_10000_Goal50xFasterPerRelationship(benchmark::State& st) {
     ev(10000);
-    for (auto _ : st) NegyedevesStat(0, {});
-    relationshipsPerSecond(st, 10000);
+    bench::idozitve(st, gyors, 10000, [] { NegyedevesStat(0, {}); });
 }
 BENCHMARK(BM_NegyedevesStatYear_10000_Goal50xFasterPerRelationship)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(2);
 
 void BM_NegyedevesStatYearRecordAtATimeBaseline_1000(benchmark::State& st) {
     ev(1000);
     NegyedevesStat(0, {});
     const std::string nyomtat = readFile(NyomtatFile.path());
-    for (auto _ : st) rekordonkentNegyedevesStat();
-    if (readFile(NyomtatFile.path()) != nyomtat) st.SkipWithError("the print file differs");
-    relationshipsPerSecond(st, 1000);
+    bench::idozitve(st, alap, 1000, rekordonkentNegyedevesStat);
+    bench::egyezoFajl(NyomtatFile.path(), nyomtat, "the print file");
 }
 BENCHMARK(BM_NegyedevesStatYearRecordAtATimeBaseline_1000)
     ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return lbx::bench::benchFo(argc, argv, [] {
+        bench::aranyKiiras("NegyedevesStat (year)", "relationship", gyors, 10000, alap, 1000, 50);
+    });
+}

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/SablonHonap.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/records/Munkaido.h"
@@ -32,8 +33,6 @@
 #include "platform/Clock.h"
 #include "platform/ScriptedUi.h"
 #include "platform/Ui.h"
-#include "tests/payroll/NettoTeszt.h"
-#include "tests/payroll/SzamfejtesTesztUi.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 
@@ -53,12 +52,8 @@ struct RogzitesAdat {
     std::string tmp = memoriaTmp();
     test::TempDir dir;
     ScriptedUi ui;
-    test::SzkriptSzamfejtesUi dialogok;
-    test::RogzitettTavolletiDij dij;
+    bench::SablonHonap sablon{HONAP};
     int n;
-    bool kulonbozoSorok = false;  // each relationship's first row named after it
-    std::vector<JRtype> sablon;
-    HMItype honapMinta{};
 
     explicit RogzitesAdat(int jogv, bool kulonAdatMappa = false) : n(jogv) {
         setUi(&ui);
@@ -73,14 +68,6 @@ struct RogzitesAdat {
         setFixedNow(DateTime{2025, 3, 31, 10, 0, 0});
         test::makeFolders(szintKonyvtar(Szint::Y));
         test::makeFolders(masolatEvKonyvtar(EvSzam));
-        JRtype alapber = test::nettoSor("1101", 0, 400000, 0);
-        alapber.noveli = true;
-        alapber.Szocalap = alapber.NYJalap = alapber.EGBalap = alapber.SZJAalp = 100;
-        JRtype szocho = test::nettoSor("2121", 1, 13, 4);
-        szocho.foglalk = true;
-        sablon = {alapber, test::nettoSor("3151", 1, 18.5, 21), test::nettoSor("6101", 1, 15, 5),
-                  szocho};
-        honapMinta = test::hmiHonap(1, 1, 1, 0, HONAP);
     }
     ~RogzitesAdat() { setUi(nullptr); }
 
@@ -89,40 +76,10 @@ struct RogzitesAdat {
         const std::string ev = adatEvKonyvtar(EvSzam);
         std::vector<HMItype> hmid;
         hmid.reserve(static_cast<std::size_t>(n));
-        HMItype h = test::hmiHonap(1, 1, 1, 0, HONAP);
-        for (int i = 1; i <= n; ++i) {
-            h.ssz = i;
-            hmid.push_back(h);
-        }
+        for (int i = 1; i <= n; ++i) hmid.push_back(sablon.munkaido(i));
         test::rekordokIrasa(haviFajl(ev, "HMID", HONAP), hmid);
         test::rekordokIrasa(haviFajl(ev, "BERJ", HONAP), std::vector<BJtype>{});
         test::rekordokIrasa(haviFajl(ev, "BERD", HONAP), std::vector<JRtype>{});
-    }
-
-    // The end-to-end template: a fully worked March of monthly pay
-    // 400 000 with all base shares 100, pension contribution 18.5 % (mode
-    // 21), income tax 15 % (mode 5), social contribution tax 13 % (mode 4)
-    // borne by the employer, split 100/0.
-    SzamfejtesAllapot sablonAllapot(Integer ssz) {
-        SzamfejtesAllapot a(dialogok);
-        a.tavolleti = &dij;
-        a.JV = test::jogviszonyRekord(ssz, 1, 0, "2020.01.01");
-        a.JV.tavdij = 100;
-        a.JV.csalkedv = 1;
-        a.JVM = test::munkaadatRekord(ssz, 1, 1, "2020.01.01");
-        a.JVM.NapiOra = 8;
-        a.JVM.Hora = 40;
-        a.DR = test::dolgozoRekord(ssz);
-        a.HMI = honapMinta;
-        a.HMI.ssz = ssz;
-        a.urlap.honap = HONAP;
-        a.urlap.ervKezd = "2025.03.01";
-        a.urlap.ervVege = "2025.03.31";
-        a.urlap.szocSzaz = 100;
-        a.urlap.kivaSzaz = 0;
-        for (const JRtype& r : sablon) a.sorok.push_back({r, true});
-        if (kulonbozoSorok) a.sorok[0].jr.nev.set("Alapbér " + std::to_string(ssz));
-        return a;
     }
 
     // Computes and stores every relationship; false when a result is not the
@@ -131,11 +88,9 @@ struct RogzitesAdat {
         RogzitesMunkamenet m(HONAP, rekordonkent);
         bool jo = true;
         for (int i = 1; i <= n; ++i) {
-            SzamfejtesAllapot a = sablonAllapot(i);
-            SzamfejtesFuttatas(a);
-            const RogzitesEredmeny e = SzamfejtesRogzites(a, m, "2025.04.15");
-            jo = jo && e.hanyadik == 1 && a.BJ.brutto == 400000 && a.BJ.TBjarUj == 74000 &&
-                 a.BJ.szjam == 60000 && a.BJ.SzocAdo == 52000;
+            SzamfejtesAllapot a =
+                sablon.allapot(test::dolgozoRekord(i), sablon.jogviszony(i), sablon.munkaadat(i));
+            jo = bench::SablonHonap::tarolas(a, m, "2025.04.15") && jo;
         }
         return jo;
     }
@@ -144,7 +99,7 @@ struct RogzitesAdat {
 void futtatas(benchmark::State& st, bool rekordonkent, bool kulonbozoSorok = false,
               bool kulonAdatMappa = false) {
     RogzitesAdat adat(static_cast<int>(st.range(0)), kulonAdatMappa);
-    adat.kulonbozoSorok = kulonbozoSorok;
+    adat.sablon.kulonbozoSorok = kulonbozoSorok;
     for (auto _ : st) {
         st.PauseTiming();
         adat.honapAlaphelyzet();

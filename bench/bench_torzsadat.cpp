@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEv.h"
 #include "bench/FuzetEgyezes.h"
-#include "bench/Meres.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -26,7 +26,6 @@
 #include "platform/Ui.h"
 #include "platform/Workbook.h"
 #include "reports/kiva/OlvasoMasolat.h"
-#include "tests/support/AllandoValaszUi.h"
 #include "tests/support/RekordonkentFajl.h"
 #include "tests/support/RiportEv.h"
 #include "tests/support/TorzsadatEv.h"
@@ -39,8 +38,6 @@ using namespace lbx::test;
 constexpr int DB = 5000;
 constexpr int LASSU_DB = 1000;
 constexpr int ELLENORZO_DB = 200;
-
-AllandoValaszUi csendes(true);
 
 // A year of n employees: the first 3/5 with two relationships (the second
 // ones after all the first ones in the file), the first 4/5 with a second
@@ -55,8 +52,7 @@ struct Ev {
         std::vector<JRtype> bertabla;
         const int ketJV = n * 3 / 5, ketJVM = n * 4 / 5;
         for (Integer ssz = 1; ssz <= n; ++ssz) {
-            ev.dolgozok.push_back(nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz),
-                                               std::to_string(8400000000LL + ssz), "1980.01.01"));
+            ev.dolgozok.push_back(bench::dolgozo(ssz, "1980.01.01"));
             JVtype jv = jogviszonyRekord(ssz, 1, ssz % 64, "2024.01.01");
             jv.fkod.set("0012-020-" + std::to_string(240101 + ssz % 7));
             jv.EKHOs = ssz % 9 == 0;
@@ -101,12 +97,7 @@ struct Ev {
         std::printf("%d employees, %zu relationships, %zu work data, %zu wage-table rows\n", n,
                     ev.jogviszonyok.size(), ev.munkaadatok.size(), bertabla.size());
     }
-    void beallit() {
-        benchEvMappak(dir.path());
-        MaiDatum = "2025.04.10";
-        szabvanyosFajlnevek();
-        setUi(&csendes);
-    }
+    void beallit() { bench::evBeallitas(dir, {.maiDatum = "2025.04.10"}); }
 };
 
 Ev& ev(int n) { return bench::evMeret<Ev>(n); }
@@ -153,14 +144,13 @@ bench::Legjobb gyorsIdo, alapIdo;
 
 void BM_JogviszonyokLapok_5000_Goal20xFasterPerEmployee(benchmark::State& st) {
     ev(DB);
-    for (auto _ : st) {
-        Workbook wb;
-        const bench::Ido i = bench::meres([&] { gyors(wb); });
-        gyorsIdo.be(i);
-        st.SetIterationTime(i.fal);
-    }
-    st.counters["employees_per_s"] =
-        benchmark::Counter(DB * static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    bench::idozitve(
+        st, gyorsIdo, DB,
+        [] {
+            Workbook wb;
+            gyors(wb);
+        },
+        "employees_per_s");
 }
 BENCHMARK(BM_JogviszonyokLapok_5000_Goal20xFasterPerEmployee)
     ->Unit(benchmark::kMillisecond)
@@ -199,8 +189,7 @@ void BM_RekordonkentBaseline_1000(benchmark::State& st) {
         st.SetIterationTime(i.fal);
         egyezes(LASSU_DB, wb);
     }
-    st.counters["employees_per_s"] = benchmark::Counter(
-        LASSU_DB * static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    bench::masodpercenkent(st, LASSU_DB, "employees_per_s");
 }
 BENCHMARK(BM_RekordonkentBaseline_1000)
     ->Unit(benchmark::kMillisecond)

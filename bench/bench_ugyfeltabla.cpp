@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEv.h"
 #include "bench/FuzetEgyezes.h"
-#include "bench/Meres.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -27,7 +27,6 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/Workbook.h"
-#include "tests/support/AllandoValaszUi.h"
 #include "tests/support/RekordonkentFajl.h"
 #include "tests/support/RiportEv.h"
 #include "tests/support/TorzsadatEv.h"
@@ -38,7 +37,6 @@ using namespace lbx;
 using namespace lbx::test;
 
 constexpr int DB = 2000;
-AllandoValaszUi csendes(true);
 
 // A year of n employees with one relationship and one work data each, a
 // result, two pay-item rows and a working-time record in every month; every
@@ -50,8 +48,7 @@ struct Ev {
         beallit();
         RiportEv ev;
         for (Integer ssz = 1; ssz <= n; ++ssz) {
-            ev.dolgozok.push_back(nevesDolgozo(ssz, "Dolgozó", std::to_string(ssz),
-                                               std::to_string(8400000000LL + ssz)));
+            ev.dolgozok.push_back(bench::dolgozo(ssz));
             ev.jogviszonyok.push_back(jogviszonyRekord(ssz, 1, 0, "2024.01.01"));
             JVMtype m = munkaadatRekord(ssz, 1, 1, "2024.01.01");
             m.Hora = 40;
@@ -88,12 +85,7 @@ struct Ev {
             }
         ev.iras();
     }
-    void beallit() {
-        benchEvMappak(dir.path());
-        MaiDatum = "2025.12.10";
-        szabvanyosFajlnevek();
-        setUi(&csendes);
-    }
+    void beallit() { bench::evBeallitas(dir, {.maiDatum = "2025.12.10"}); }
 };
 
 Ev& ev(int n) { return bench::evMeret<Ev>(n); }
@@ -180,15 +172,11 @@ std::string gyorsMunka;
 
 void BM_UgyfelTabla_2000x12_Goal20xFasterThanRecordAtATime(benchmark::State& st) {
     ev(DB);
-    for (auto _ : st) {
+    bench::idozitve(st, gyorsIdo, DB, [] {
         Workbook wb;
-        const bench::Ido i = bench::meres([&] { gyors(wb); });
-        gyorsIdo.be(i);
-        st.SetIterationTime(i.fal);
-    }
+        gyors(wb);
+    });
     gyorsMunka = readFile(XLSmunkaUtvonal(XLSXMUNKA));
-    st.counters["relationships_per_s"] =
-        benchmark::Counter(DB * static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_UgyfelTabla_2000x12_Goal20xFasterThanRecordAtATime)
     ->Unit(benchmark::kMillisecond)
@@ -202,14 +190,12 @@ void BM_RekordonkentBaseline_2000x12(benchmark::State& st) {
         const bench::Ido i = bench::meres([&] { rekordonkent(lassu); });
         alapIdo.be(i);
         st.SetIterationTime(i.fal);
-        if (readFile(XLSmunkaUtvonal(XLSXMUNKA)) != gyorsMunka)
-            bench::elteres("xlsxmunka.dta differs");
+        bench::egyezoFajl(XLSmunkaUtvonal(XLSXMUNKA), gyorsMunka, "xlsxmunka.dta");
         Workbook wb;
         gyors(wb);
         bench::egyezoFuzetek(wb, lassu, DB * 6 / 5 + 1, 17);
     }
-    st.counters["relationships_per_s"] =
-        benchmark::Counter(DB * static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    bench::masodpercenkent(st, DB);
 }
 BENCHMARK(BM_RekordonkentBaseline_2000x12)
     ->Unit(benchmark::kMillisecond)

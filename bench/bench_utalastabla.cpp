@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEv.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -21,7 +22,6 @@
 #include "core/records/Kotelezettseg.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
-#include "bench/Meres.h"
 #include "platform/Paths.h"
 #include "tests/support/RekordonkentFajl.h"
 #include "tests/support/RiportEv.h"
@@ -43,15 +43,12 @@ struct Ev {
     explicit Ev(int n) {
         beallit();
         RiportEv ev;
-        for (Integer ssz = 1; ssz <= n; ++ssz) {
-            ev.dolgozok.push_back(dolgozoRekord(ssz));
-            JVtype jv = jogviszonyRekord(ssz, 1, ssz % 10 == 0 ? 7 : 0, "2024.01.01");
+        bench::jogviszonyok(ev, n, [&](Integer ssz, DRtype& d, JVtype& jv, JVMtype& m) {
+            d = dolgozoRekord(ssz);
+            jv.jelleg = ssz % 10 == 0 ? 7 : 0;
             jv.aktiv = 1;
             if (ssz % 4 == 0) jv.fkod.set("20");
-            ev.jogviszonyok.push_back(jv);
-            JVMtype m = munkaadatRekord(ssz, 1, 1, "2024.01.01");
             m.mhirsz.set(ssz % 3 ? "1111" : "2222");
-            ev.munkaadatok.push_back(m);
             BJtype& b = ev.eredmeny(HO, ssz, 300000 + ssz);
             b.egbiztd = 0.07 * b.brutto;
             b.nyugdd = 0.1 * b.brutto;
@@ -60,11 +57,11 @@ struct Ev {
             b.TBjarUj = 0.185 * b.brutto;
             b.kozteher = ssz % 7 ? 0 : 1234.5;
             for (int k = 0; k < 8; ++k) ev.sor(HO, ssz, KODOK[k], 1000.337 * (k + 1) + ssz);
-        }
+        });
         ev.iras();
     }
     void beallit() {
-        benchEvMappak(dir.path());
+        bench::evBeallitas(dir, {.fajlnevek = false, .csendes = false});
         UTALfile.assign(pathJoin({adatEvKonyvtar(EvSzam), "UTAL2025.DTA"}));
     }
 };
@@ -146,15 +143,9 @@ const TablaFeltoltesErtekek HONAP_ERTEKEK{
 
 void BM_TablaFeltoltes_10000_Goal50xFasterPerRelationship(benchmark::State& st) {
     ev(10000);
-    for (auto _ : st) {
-        const bench::Ido i = bench::meres([] {
-            if (!TablaFeltoltes(HONAP_ERTEKEK)) bench::elteres("TablaFeltoltes failed");
-        });
-        gyors.be(i);
-        st.SetIterationTime(i.fal);
-    }
-    st.counters["relationships_per_s"] =
-        benchmark::Counter(10000.0 * st.iterations(), benchmark::Counter::kIsRate);
+    bench::idozitve(st, gyors, 10000, [] {
+        if (!TablaFeltoltes(HONAP_ERTEKEK)) bench::elteres("TablaFeltoltes failed");
+    });
 }
 BENCHMARK(BM_TablaFeltoltes_10000_Goal50xFasterPerRelationship)
     ->Unit(benchmark::kMillisecond)
@@ -170,13 +161,7 @@ void BM_RekordonkentBaseline_1000(benchmark::State& st) {
     naivFeltoltes();
     if (readFile(UTALfile.path()) != tabla)
         bench::elteres("the record-at-a-time build leaves other table bytes than TablaFeltoltes");
-    for (auto _ : st) {
-        const bench::Ido i = bench::meres(naivFeltoltes);
-        alap.be(i);
-        st.SetIterationTime(i.fal);
-    }
-    st.counters["relationships_per_s"] =
-        benchmark::Counter(1000.0 * st.iterations(), benchmark::Counter::kIsRate);
+    bench::idozitve(st, alap, 1000, naivFeltoltes);
 }
 BENCHMARK(BM_RekordonkentBaseline_1000)
     ->Unit(benchmark::kMillisecond)
