@@ -1,0 +1,294 @@
+// The month-end of one company year. Goal: the outputs a clerk runs at
+// month-end over 1 000 relationships, March computed and stored through the
+// computation's frame, in under 10 s together: the payroll register, the 08
+// return export, the transfer table, the transfer list with its bank feed, a
+// GIRO bank batch, the posting file, the tax and contribution workbook and
+// every payslip to PDF. Each step runs as its own benchmark in that order on
+// the same year, is timed and checked (its files there and not empty, one
+// import file a relationship besides the company's, one PDF a relationship);
+// the summary prints each step's time and its share of the whole. The pause
+// the payslip run makes after each PDF (a setting, 1 s at the least) is
+// counted, not slept: it is printed beside the step. The program folder is the data folder.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/BenchEv.h"
+#include "bench/ImportExport.h"
+#include "bench/SablonHonap.h"
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "core/print/NyomtatFajl.h"
+#include "core/ui/NyomtatRajzolo.h"
+#include "exchange/XLSexportErtekek.h"
+#include "exchange/tables/AesJTabla.h"
+#include "payslips/pdf/BerlapPdf.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "reports/register/Berjegyzek.h"
+#include "returns/anyk/Masolatok.h"
+#include "returns/m2508/Export2508.h"
+#include "shell/ceg/ZorqY.h"
+#include "tests/support/RiportEv.h"
+#include "transfers/bank/BankFeladas.h"
+#include "transfers/list/MHVU.h"
+#include "transfers/list/UtalasFeed.h"
+#include "transfers/posting/KontirFile.h"
+#include "transfers/table/TablaFeltoltes.h"
+#include "transfers/table/UtalasTabla.h"
+
+namespace {
+
+using namespace lbx;
+using namespace lbx::test;
+namespace fs = std::filesystem;
+
+constexpr int DB = 1000;
+constexpr int HONAP = 3;
+
+// DB relationships of the month's template, each with a bank account for the
+// whole net pay, the postings of the template's pay items, every one ticked in
+// the return export's list; March computed and stored for all of them.
+struct Ev {
+    TempDir dir;
+    bench::SablonHonap sablon{HONAP};
+    std::vector<JVlistaSor> lista;
+    bench::Ido szamfejtes;
+    explicit Ev(int n) {
+        beallit();
+        RiportEv ev;
+        bench::jogviszonyok(ev, n, [&](Integer ssz, DRtype& dr, JVtype& jv, JVMtype& jvm) {
+            dr = bench::dolgozo(ssz, "1980.01.01");
+            jv = sablon.jogviszony(ssz);
+            jv.aktiv = 1;
+            jv.fkod.set("00-020-240101-001");
+            jvm = sablon.munkaadat(ssz);
+            jvm.mhirsz.set(ssz % 3 ? "1111" : "2222");
+            jvm.MKor.set("Munkatárs");
+            ev.hmid[HONAP].push_back(sablon.munkaido(ssz));
+            ev.bankszamlak.push_back(bankszamlaRekord(ssz, 0, 100));
+            ev.bankszamlak.back().szla.set("10400016-12345670-00000006");
+            lista.push_back(bench::listaSor(ssz, ssz - 1));
+        });
+        ev.kont = {kontRekord("1101", "Alapbér", "5410", "4710"),
+                   kontRekord("3151", "Nyugdíjjárulék", "4710", "4731"),
+                   kontRekord("6101", "Személyi jövedelemadó", "4710", "4620"),
+                   kontRekord("2121", "Szociális hozzájárulási adó", "5640", "4732"),
+                   kontRekord("BANK", "Utalás bankszámlára", "4710", "3840")};
+        ev.jogcimek = {jogcimRekord("1101", "Alapbér", 0, 0),
+                       jogcimRekord("3151", "Nyugdíjjárulék", 1, 18.5),
+                       jogcimRekord("6101", "Személyi jövedelemadó", 1, 15),
+                       jogcimRekord("2121", "Szociális hozzájárulási adó", 1, 13)};
+        ev.mindenHonap();
+        ev.iras();
+        bench::bevallasCeg();
+        rekordokIrasa(masolatEvUtvonal("JOGVISZM.DTA"), ev.jogviszonyok);
+        szamfejtes = bench::meres([&] {
+            RogzitesMunkamenet m(HONAP);
+            bool jo = true;
+            for (std::size_t i = 0; i < ev.dolgozok.size(); ++i) {
+                SzamfejtesAllapot a =
+                    sablon.allapot(ev.dolgozok[i], ev.jogviszonyok[i], ev.munkaadatok[i]);
+                jo = bench::SablonHonap::tarolas(a, m, "2025.04.05") && jo;
+            }
+            if (!jo)
+                bench::elteres("a relationship was not computed or stored as the template says");
+        });
+    }
+    void beallit() {
+        bench::evBeallitas(dir, {.egyMappa = true, .maiDatum = "2025.04.10"});
+        setFixedNow(DateTime{2025, 4, 10, 10, 0, 0});
+        ZorqYrek.nev.set("Példa Kft.");
+        ZorqYrek.adosz.set("12345678-2-42");
+        UTALfile.assign(pathJoin({adatEvKonyvtar(EvSzam), "UTAL2025.DTA"}));
+    }
+    std::string mappa(const std::string& nev) const {
+        const std::string m = pathJoin({dir.path(), nev});
+        makeFolders(m);
+        return m;
+    }
+};
+
+Ev& ev() { return bench::evMeret<Ev>(DB); }
+
+// --- Checks ---------------------------------------------------------------------
+
+void nemUres(const std::string& ut, const std::string& mi) {
+    std::error_code h;
+    if (!fs::exists(ut, h) || fs::file_size(ut, h) == 0)
+        bench::elteres(mi + " is missing or empty");
+}
+
+// The files of the folder whose names end in `vege`, each checked not empty.
+int fajlok(const std::string& mappa, const std::string& vege) {
+    int db = 0;
+    for (const auto& f : fs::directory_iterator(mappa)) {
+        const std::string n = f.path().filename().string();
+        if (n.size() < vege.size() || n.compare(n.size() - vege.size(), vege.size(), vege) != 0)
+            continue;
+        nemUres(f.path().string(), n);
+        ++db;
+    }
+    return db;
+}
+
+// --- The steps ------------------------------------------------------------------
+
+struct Lepes {
+    const char* nev;
+    bench::Ido ido;
+    bool futott = false;
+};
+std::vector<Lepes> lepesek;
+int pdfSzunetek = 0, pdfSzunetMp = 0;
+
+template <class F>
+void lepes(benchmark::State& st, const char* nev, F&& f) {
+    Ev& e = ev();
+    for (auto _ : st) {
+        const bench::Ido i = bench::meres([&] { f(e); });
+        st.SetIterationTime(i.fal);
+        lepesek.push_back({nev, i, true});
+    }
+}
+
+void BM_1_PayrollRegister(benchmark::State& st) {
+    lepes(st, "payroll register (Berjegyzek2025)", [](Ev&) {
+        szerzodes::BJertekek p;
+        p.CBHonap = HONAP;
+        p.ENyomtDatum = "2025.04.10";
+        Berjegyzek2025(p);
+        nemUres(NyomtatFile.path(), "the register's print file");
+    });
+}
+
+void BM_2_Return08Export(benchmark::State& st) {
+    lepes(st, "08 return export (UjExport2508)", [](Ev& e) {
+        ABEVeVezerlok v = bench::exportVezerlok("2508", e.dir.path(), "EXPORT08", e.lista, DB);
+        v.CBhonap = HONAP;
+        v.Ekezd = "2025.03.01";
+        v.Evege = "2025.03.31";
+        UjExport2508(v);
+        if (v.szamlalo != DB)
+            bench::elteres("the 08 export wrote " + std::to_string(v.szamlalo) + " employees");
+        // One import file a relationship and the company's 2508A.
+        if (fajlok(e.mappa("EXPORT08"), ".IMP") != DB + 1)
+            bench::elteres("the 08 export left another count of import files");
+    });
+}
+
+void BM_3_TransferTable(benchmark::State& st) {
+    lepes(st, "transfer table (TablaFeltoltes)", [](Ev&) {
+        if (!TablaFeltoltes({.honap = HONAP})) bench::elteres("TablaFeltoltes failed");
+        nemUres(UTALfile.path(), "the transfer table");
+    });
+}
+
+void BM_4_TransferListAndFeed(benchmark::State& st) {
+    lepes(st, "transfer list with the bank feed (MHVU)", [](Ev&) {
+        MHVUertekek m;
+        m.CBHonap = HONAP;
+        if (!MHVU(m)) bench::elteres("the transfer list stopped");
+        nemUres(NyomtatFile.path(), "the transfer list's print file");
+        nemUres(bankexpfUtvonal(), "the bank feed");
+    });
+}
+
+void BM_5_BankBatch(benchmark::State& st) {
+    lepes(st, "GIRO bank batch (FeladasOTP)", [](Ev& e) {
+        BankExpVezerlok v;
+        v.CBhonap = HONAP;
+        v.Eszlaszam = "11773016-11111018-00000000";
+        v.EKuldes = v.EJovDat = "2025.04.10";
+        v.EUtvonal = e.mappa("BANK") + "/";
+        if (!FeladasOTP(v)) bench::elteres("the bank batch was not written");
+        nemUres(pathJoin({e.mappa("BANK"), "b_export.txt"}), "the bank batch");
+    });
+}
+
+void BM_6_PostingFile(benchmark::State& st) {
+    lepes(st, "posting file (KontirFeladas)", [](Ev& e) {
+        KontirParameterek p;
+        p.honap = HONAP;
+        p.utvonal = e.mappa("KONYVELES") + "/";
+        KontirFeladas(p);
+        nemUres(pathJoin({e.mappa("KONYVELES"), "KONTIROZ.DTA"}), "KONTIROZ.DTA");
+    });
+}
+
+void BM_7_TaxAndContributionWorkbook(benchmark::State& st) {
+    lepes(st, "tax and contribution workbook (AesJTablaXLSX)", [](Ev& e) {
+        const XLSexportErtekek p{.EUtvonal = e.mappa("XLS"), .Efilenev = AESJT_FAJLNEV};
+        if (!AesJTablaXLSX(p)) bench::elteres("the tax and contribution workbook was not saved");
+        nemUres(pathJoin({e.mappa("XLS"), AESJT_FAJLNEV}), "the tax and contribution workbook");
+    });
+}
+
+void BM_8_PayslipsToPdf(benchmark::State& st) {
+    lepes(st, "every payslip to PDF (PDFfeldolgozas)", [](Ev& e) {
+        const std::string mappa = e.mappa("PDF");
+        std::vector<BerlapListaSor> sorok = berlapListaBetoltes(HONAP, true, false);
+        BerlapPdfParameterek p;
+        p.honap = HONAP;
+        p.TervUtalasNap = URES_DATUM;
+        const int db = PDFfeldolgozas(mappa, sorok, p);
+        if (db != DB || fajlok(mappa, ".pdf") != DB)
+            bench::elteres("the payslip run made " + std::to_string(db) + " PDFs");
+    });
+}
+
+#define HAVIZARAS_LEPES(f) \
+    BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
+HAVIZARAS_LEPES(BM_1_PayrollRegister);
+HAVIZARAS_LEPES(BM_2_Return08Export);
+HAVIZARAS_LEPES(BM_3_TransferTable);
+HAVIZARAS_LEPES(BM_4_TransferListAndFeed);
+HAVIZARAS_LEPES(BM_5_BankBatch);
+HAVIZARAS_LEPES(BM_6_PostingFile);
+HAVIZARAS_LEPES(BM_7_TaxAndContributionWorkbook);
+HAVIZARAS_LEPES(BM_8_PayslipsToPdf);
+
+void osszegzes() {
+    if (lepesek.empty()) return;
+    bench::Ido osszes;
+    for (const Lepes& l : lepesek) {
+        osszes.fal += l.ido.fal;
+        osszes.cpu += l.ido.cpu;
+    }
+    std::printf("\nmonth-end of %d relationships (March computed and stored in %.3f s wall):\n", DB,
+                ev().szamfejtes.fal);
+    std::printf("  %-48s %9s %9s %7s\n", "step", "wall s", "CPU s", "share");
+    const Lepes* leglassabb = &lepesek.front();
+    for (const Lepes& l : lepesek) {
+        std::printf("  %-48s %9.3f %9.3f %6.1f%%\n", l.nev, l.ido.fal, l.ido.cpu,
+                    osszes.fal > 0 ? 100 * l.ido.fal / osszes.fal : 0.0);
+        if (l.ido.fal > leglassabb->ido.fal) leglassabb = &l;
+    }
+    std::printf("  %-48s %9.3f %9.3f (goal under 10 s: %s)\n", "whole month-end", osszes.fal,
+                osszes.cpu, osszes.fal < 10 ? "met" : "missed");
+    std::printf("  slowest step: %s\n", leglassabb->nev);
+    if (pdfSzunetek > 0)
+        std::printf("  the payslip run paused %d times for %d s in all (not slept here)\n",
+                    pdfSzunetek, pdfSzunetMp);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    setPdfKeszito([](const std::string& ut) {
+        return PdfIras(ut, readFile(NyomtatFile.path()), nyconfMeretek(), false);
+    });
+    setBerlapAlvas([](int mp) {
+        ++pdfSzunetek;
+        pdfSzunetMp += mp;
+    });
+    return bench::benchFo(argc, argv, osszegzes);
+}
