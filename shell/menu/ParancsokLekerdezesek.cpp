@@ -1,6 +1,7 @@
 // Commands of the menu "Lekérdezések".
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
@@ -100,15 +101,22 @@ void Haviegyenrtkesmunkagyistatisztika1Click() {
     mutat("TNyomtatasok.UjHaviStat");
 }
 
-// The two M30 commands: the year of the computer's date decides.
+// The day from which the M30 forms open outside the developer environment.
+constexpr int M30_NYITAS[3] = {2026, 1, 15};
+
+// The two M30 commands: the computer's date decides.
 void m30(const std::string& urlapNev) {
-    int gepEv = now().year;
+    const DateTime most = now();
     int ev = std::stoi(EvSzam);
+    const bool nyitva = std::make_tuple(most.year, most.month, most.day) >=
+                        std::make_tuple(M30_NYITAS[0], M30_NYITAS[1], M30_NYITAS[2]);
     if (FejlesztoiKornyezet()) {
         ui().message("FIGYELEM! Kivenni a korlátozásokat, csak nekem nyomtatódik!");
         mutat("TABEVeForm", {{"nyomtatvany", yy() + urlapNev}});
-    } else if (gepEv <= ev) {
+    } else if (most.year <= ev) {
         ui().message("A nyomtatvány a " + std::to_string(ev + 1) + ". évben lesz csak elérhető.");
+    } else if (nyitva) {
+        mutat("TABEVeForm", {{"nyomtatvany", yy() + urlapNev}});
     } else {
         ui().message("A nyomtatvány előreláthatóan 2026.01.15 után lesz elérhető.");
     }

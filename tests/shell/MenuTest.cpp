@@ -224,13 +224,22 @@ TEST_F(ParancsTeszt, T1011UOnlyInTheDeveloperEnvironment) {
     EXPECT_EQ(urlapok.utolso("TABEVeForm").mezok.at("nyomtatvany"), "25T1011U bejelentés");
 }
 
-TEST_F(ParancsTeszt, M30FormsByTheComputersYear) {
+TEST_F(ParancsTeszt, M30FormsByTheComputersDate) {
     ui->expectMessage("A nyomtatvány a 2026. évben lesz csak elérhető.");
     MenuParancs("M30flapoknyomtatsa1Click");
-    setFixedNow(DateTime{2026, 1, 20, 8, 0, 0});
+    setFixedNow(DateTime{2026, 1, 14, 23, 59, 0});
     ui->expectMessage("A nyomtatvány előreláthatóan 2026.01.15 után lesz elérhető.");
     MenuParancs("M30exportNYKbaflapokEKHO1Click");
     EXPECT_TRUE(urlapok.mutatott().empty());
+    // From the day the message names on, both commands open the form, with no
+    // reminder of the developer environment.
+    setFixedNow(DateTime{2026, 1, 15, 8, 0, 0});
+    MenuParancs("M30exportNYKbaflapokEKHO1Click");
+    EXPECT_EQ(urlapok.utolso("TABEVeForm").mezok.at("nyomtatvany"), "25M30 igazolás");
+    setFixedNow(DateTime{2026, 12, 16, 8, 0, 0});
+    MenuParancs("M30flapoknyomtatsa1Click");
+    EXPECT_EQ(urlapok.utolso("TABEVeForm").mezok.at("nyomtatvany"), "25M30 (nyomtatás)");
+    EXPECT_TRUE(ui->done()) << ui->report();
     fejleszto();
     ui->expectMessage("FIGYELEM! Kivenni a korlátozásokat");
     MenuParancs("M30exportNYKbaflapokEKHO1Click");
