@@ -142,6 +142,7 @@ void SzabKartonNyomtatas(const TobbJVbeallitasok& b) {
 }
 
 void TobbNYENYInyomtatas(const TobbJVbeallitasok& b) {
+    if (!NYENYIadoszamEllenorzes()) return;
     tobbJVfrissites({"DOLGADAT.DTA", "JOGVISZ.DTA", "DOLGNYP.DTA", "JOGVMUNK.DTA"});
     tobbJVhaviFajlok({"BERJ", "BERD", "HMID"});
     RiportFutas futas(false);

@@ -21,6 +21,13 @@ void DolgozoEvesJogcimei();
 
 // The NYENYI sheet; `datuma` is the printing date of the signature line.
 void NYENYIlapNyomtatas(const std::string& datuma);
+// Asked once before the sheets when the taxpayer settings (ABEVCONFrek) hold
+// no tax number, which the sheet prints as the employer's; true when there
+// is one or the operator prints without it.
+bool NYENYIadoszamEllenorzes();
+inline constexpr const char* NYENYI_ADOSZAM_KERDES =
+    "Az ÁNYK beállításokban nincs megadva a foglalkoztató adószáma, így a NYENYI lapon üresen "
+    "marad.\nEnnek ellenére nyomtassuk?";
 // The proportional service days of the relationship in JVrek between two
 // dates of the year (0 and a message for a date that fails the check).
 int NYENYIaranyosNapok(const std::string& kezd, const std::string& vege);

@@ -17,6 +17,7 @@
 #include "core/print/Nyconf.h"
 #include "core/print/NyomtFejlec.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/records/ABEVadozo.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/EredmenyKulcsok.h"
@@ -166,6 +167,10 @@ void NYENYIkiesoIdok(int& oldal, int& sorok) {
             sorok = 6;
         }
     }
+}
+
+bool NYENYIadoszamEllenorzes() {
+    return !ABEVadoszamHianyzik(ABEVCONFrek) || ui().ask(NYENYI_ADOSZAM_KERDES);
 }
 
 void NYENYIlapNyomtatas(const std::string& datuma) {

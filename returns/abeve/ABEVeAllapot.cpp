@@ -12,6 +12,7 @@
 #include "core/files/RecordFile.h"
 #include "core/legal/Jogviszonyok.h"
 #include "core/lists/ListaSor.h"
+#include "core/records/ABEVadozo.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/records/Dolgozo.h"
 #include "core/text/Szovegek.h"
@@ -38,14 +39,6 @@ std::string programCegFajl(const char* nev) {
     return pathJoin({ProgramKonyvtar, CegKonyvtar, nev});
 }
 std::string adatCegFajl(const char* nev) { return pathJoin({MunkaKonyvtar, CegKonyvtar, nev}); }
-
-bool perrelVegzodik(const std::string& s) {
-    return !s.empty() && (s.back() == '\\' || s.back() == '/');
-}
-std::string perrel(std::string s) {
-    if (!perrelVegzodik(s)) s += '\\';
-    return s;
-}
 
 // The first line of a text file (code page 1250), without its line end.
 bool elsoSor(const std::string& utvonal, std::string& sor) {
@@ -112,6 +105,14 @@ Idoszak IdoszakSzabaly(int i, bool cbhonapEnabled) {
     }
 }
 
+int NegyedevJavaslat(const std::string& maiDatum, const std::string& evSzam) {
+    const std::string ev = resz(maiDatum, 0, 4);
+    const int m = honapja(maiDatum);
+    if (ev < evSzam || m < 1 || m > 12) return 14;
+    if (m < 3) return ev > evSzam ? 17 : 14;
+    return 13 + m / 3;
+}
+
 void CBhonapChange(ABEVeAllapot& a) {
     const Idoszak p = IdoszakSzabaly(a.v.CBhonap, a.CBhonapEnabled);
     a.v.Ekezd = p.kezd;
@@ -127,14 +128,24 @@ void EkezdExit(ABEVeAllapot& a) {
 
 // --- Export folder -------------------------------------------------------------
 
+std::string AlapExportUtvonal() {
+    return ExportMappa(pathJoin({ProgramKonyvtar, CegKonyvtar, EXPORT_MAPPA_NEV}));
+}
+
+std::string ExportMappa(const std::string& utvonal) {
+    std::string s = normalizePath(utvonal);
+    if (s.empty() || s.back() != '/') s += '/';
+    return s;
+}
+
 std::string AbevUtvonalBeolvasas() {
-    std::string utvonal = ALAP_UTVONAL;
+    std::string utvonal = AlapExportUtvonal();
     const std::string program = programCegFajl(ABEVUTV_NEV);
     const std::string adat = adatCegFajl(ABEVUTV_NEV);
     if (!fileExists(findPath(program)) && fileExists(findPath(adat)))
         FileMasolas(findPath(adat), false, program);
     std::string sor;
-    if (elsoSor(program, sor)) utvonal = sor;
+    if (elsoSor(program, sor)) utvonal = driveToHome(sor);
     return utvonal;
 }
 
@@ -142,14 +153,14 @@ void EutvonalExit(ABEVeAllapot& a) {
     const std::string szoveg = Levag(a.v.Eutvonal);
     if (!szoveg.empty()) {
         try {
-            szovegFajlIras(programCegFajl(ABEVUTV_NEV), fromUtf8(perrel(szoveg)) + "\r\n");
+            szovegFajlIras(programCegFajl(ABEVUTV_NEV), fromUtf8(ExportMappa(szoveg)) + "\r\n");
         } catch (const IOError&) {
             ui().message("Hiba az útvonal visszatároláskor!");
         }
     }
     a.v.Eutvonal = AbevUtvonalBeolvasas();
     if (!a.EOlvUtvEnabled) a.v.EOlvUtv = a.v.Eutvonal;
-    if (!KonyvtarEllenorzes(perrel(a.v.Eutvonal), true) || !mappaLetezik(a.v.Eutvonal))
+    if (!KonyvtarEllenorzes(ExportMappa(a.v.Eutvonal), true) || !mappaLetezik(a.v.Eutvonal))
         ui().message("Nem létező útvonal! Így nem lesz jó a feladás!");
 }
 
@@ -253,7 +264,7 @@ void FormActivate(ABEVeAllapot& a) {
     const std::string& ny = v.nyomtatvany;
     a.Caption = "ÁNYK export átadás - " + ny;
     v.Eutvonal = AbevUtvonalBeolvasas();
-    if (!KonyvtarEllenorzes(perrel(v.Eutvonal), false))
+    if (!KonyvtarEllenorzes(ExportMappa(v.Eutvonal), true))
         ui().message("Nem létező útvonal van megadva! Így nem lesz jó a feladás!");
     v.EKelt = MaiDatum;
     v.CBbevJelleg = BEVALLAS_NORMAL;
@@ -270,10 +281,7 @@ void FormActivate(ABEVeAllapot& a) {
     v.EOlvUtv = v.Eutvonal;
 
     ABEVCONFbeolvasas();
-    const std::string adoszam = Levag(ABEVCONFrek.adoszam.get());
-    if (adoszam.empty() || ABEVCONFrek.adoszam.get() == "        - -  " ||
-        (Levag(ABEVCONFrek.cegnev.get()).empty() &&
-         Levag(ABEVCONFrek.vez_nev1.get() + ABEVCONFrek.ker_nev1.get()).empty()))
+    if (ABEVfoglalkoztatoHianyzik(ABEVCONFrek))
         ui().message(
             "FIGYELEM! Nincsenek megadva az ÁNYK-hoz szükséges beállítások!\nÁllítsa be a "
             "Beállítások -> Alapértelmezések beállítása -> ÁNYK (ABEVjava) beállítások pontban!");
@@ -304,11 +312,7 @@ void FormActivate(ABEVeAllapot& a) {
         } else {
             a.atalanyosEV = atalanyosEVaz();
             if (formaEvvel(ny, "58") && a.atalanyosEV)
-                v.CBhonap = m >= 2 && m <= 4     ? 14
-                            : m >= 5 && m <= 7   ? 15
-                            : m >= 8 && m <= 10  ? 16
-                            : m >= 11 && m <= 12 ? 17
-                                                 : 1;
+                v.CBhonap = NegyedevJavaslat(MaiDatum, EvSzam);
             else
                 v.CBhonap = m;
         }

@@ -17,7 +17,7 @@ inline constexpr const char* ABEVUTV_NEV = "ABEVUTV.TXT";
 inline constexpr const char* EFOTILT_NEV = "ABEVEFOtiltCheck.dta";
 inline constexpr const char* NEMBIZTTILTAS_NEV = "cbnembizttiltas.dta";
 inline constexpr const char* MLISTA_NEV = "MLISTA.TXT";
-inline constexpr const char* ALAP_UTVONAL = "C:\\EXPORT";
+inline constexpr const char* EXPORT_MAPPA_NEV = "EXPORT";
 
 // The items of CBhonap: 0 "Válassza ki a hónapot!", 1-12 the months, 13
 // "Egész év", 14-17 the quarters.
@@ -67,6 +67,13 @@ struct Idoszak {
 // quarter, i <= 0 while CBhonap is enabled the blank dates (no rebuild), any
 // other 0000.00.00-9999.99.99.
 Idoszak IdoszakSzabaly(int i, bool cbhonapEnabled);
+// The quarter (14-17) the 58 of a quarterly-taxed sole trader opens at: the
+// last quarter whose last month the working date's month has reached, in
+// whatever year the working date lies (3-5 the first, 6-8 the second, 9-11
+// the third, 12 the fourth); in January and February the fourth when the
+// working date is after the open year, otherwise the first, as for a working
+// date before the open year.
+int NegyedevJavaslat(const std::string& maiDatum, const std::string& evSzam);
 // CBhonapChange: the period of the choice, and the list rebuilt.
 void CBhonapChange(ABEVeAllapot& a);
 // EkezdExit / SzuresBe: the list rebuilt for T1041, T1042 and T1011.
@@ -74,10 +81,16 @@ void EkezdExit(ABEVeAllapot& a);
 
 // --- Export folder -------------------------------------------------------------
 
+// The export folder of a company without a stored one: its folder "EXPORT"
+// under the program folder, ending in "/".
+std::string AlapExportUtvonal();
+// A folder text as the form keeps it: "\" written as "/", ending in "/".
+std::string ExportMappa(const std::string& utvonal);
 // AbevUtvonalBeolvasas: the first line of ABEVUTV.TXT under the program
-// folder (taken over from the data folder when missing there), else "C:\EXPORT".
+// folder (taken over from the data folder when missing there; a Windows drive
+// letter stands for the home folder), else AlapExportUtvonal().
 std::string AbevUtvonalBeolvasas();
-// EutvonalExit: stores a non-blank folder (ending in "\"), shows the stored
+// EutvonalExit: stores a non-blank folder (ending in "/"), shows the stored
 // one again and checks it with the offer to create it.
 void EutvonalExit(ABEVeAllapot& a);
 // ValasztgombClick: the folder chooser, then EutvonalExit.

@@ -72,9 +72,7 @@ ExportEpitok ExportEpitokAlap() {
 
 void ExportGombClick(ABEVeAllapot& a, const ExportEpitok& epitok) {
     ABEVeVezerlok& v = a.v;
-    std::string ut = Levag(utf8Substr(v.Eutvonal, 0, 255));
-    if (ut.empty() || (ut.back() != '\\' && ut.back() != '/')) ut += '\\';
-    v.Eutvonal = ut;
+    v.Eutvonal = ExportMappa(Levag(utf8Substr(v.Eutvonal, 0, 255)));
     if (!KonyvtarEllenorzes(v.Eutvonal, false)) return;
 
     const std::string& ny = v.nyomtatvany;

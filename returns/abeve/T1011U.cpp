@@ -126,7 +126,7 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
     const std::string azon = t1011Ev() + "T1011U";
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
-    const std::string lista = v.Eutvonal + T1011U_LISTA;
+    const std::string lista = pathJoin({v.Eutvonal, T1011U_LISTA});
     std::vector<std::string> hianyzok;
     if (!t1011ListaIras(v, lista, "")) hianyzok.push_back(T1011U_LISTA);
     const std::vector<JVlistaTetel> tetelek = kijeloltTetelek(v, JOGVISZMbetoltes());
@@ -162,7 +162,7 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
         // the next one gets its number.
         const std::string nev = T1011Unev(v.szamlalo + 1);
         std::remove(findPath(mlista).c_str());
-        if (KiirasCelhelyre(v, munka, v.Eutvonal + nev, nev)) {
+        if (KiirasCelhelyre(v, munka, pathJoin({v.Eutvonal, nev}), nev)) {
             ++v.szamlalo;
             listaSorok += nev + "\r\n";
             v.Lista1.push_back(azon + " export elkészült: " + DolgozoNeve(dr));

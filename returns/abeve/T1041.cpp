@@ -254,7 +254,7 @@ void bejelentoLezaras(ABEVeVezerlok& v, const ImportFejlec& fejlec, const MezoSo
     const std::string munka = bejelentoMunkaFajl("EXPORT.TXT");
     szovegFajlIras(munka, importFajlBajtok(fejlec, sorok));
     const std::string nev = "IMPORT.IMP";
-    if (KiirasCelhelyre(v, munka, v.Eutvonal + nev, nev))
+    if (KiirasCelhelyre(v, munka, pathJoin({v.Eutvonal, nev}), nev))
         ui().message(BEJELENTO_SIKER);
     else
         ui().message(exportEredmenySor({nev}));

@@ -217,10 +217,20 @@ std::optional<std::string> olvasoUtvonalBajtok(const ABEVeVezerlok& v) {
     }
 }
 
-std::string exportEredmenySor(const std::vector<std::string>& hianyzok) {
-    if (hianyzok.empty()) return "Az exportálás sikeresen lezajlott.";
-    std::string s = "Az exportálás hibával zárult, nem készült el: ";
-    for (std::size_t i = 0; i < hianyzok.size(); ++i) s += (i ? ", " : "") + hianyzok[i];
+std::string olvasoFajl(const std::string& olvaso, const std::string& nev) {
+    if (olvaso.empty() || olvaso.back() == '/' || olvaso.back() == '\\') return olvaso + nev;
+    return olvaso + "/" + nev;
+}
+
+std::string exportEredmenySor(const std::vector<std::string>& hianyzok, bool foglalkoztatoNelkul) {
+    std::string s;
+    if (hianyzok.empty()) {
+        s = foglalkoztatoNelkul ? "Az exportálás lezajlott." : "Az exportálás sikeresen lezajlott.";
+    } else {
+        s = "Az exportálás hibával zárult, nem készült el: ";
+        for (std::size_t i = 0; i < hianyzok.size(); ++i) s += (i ? ", " : "") + hianyzok[i];
+    }
+    if (foglalkoztatoNelkul) s += std::string("\n") + FOGLALKOZTATO_NELKUL_SOR;
     return s;
 }
 

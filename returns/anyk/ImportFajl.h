@@ -161,10 +161,22 @@ void szovegFajlIras(const std::string& utvonal, const std::string& bajtok);
 // The read folder EOlvUtv as the list files hold it (code page 1250 bytes);
 // nullopt, after telling the operator, when it has a character they cannot hold.
 std::optional<std::string> olvasoUtvonalBajtok(const ABEVeVezerlok& v);
+// A line of the "hozzaadas_lista" file: the read folder and the file name
+// with a "/" between them unless the folder ends in a separator. The folder
+// stays as typed: another computer's drive letter or share is its own.
+std::string olvasoFajl(const std::string& olvaso, const std::string& nev);
 
 // The closing message of a run: "Az exportálás sikeresen lezajlott." when
 // every file was placed, otherwise "Az exportálás hibával zárult, nem
-// készült el: " + the names, separated by ", ".
-std::string exportEredmenySor(const std::vector<std::string>& hianyzok);
+// készült el: " + the names, separated by ", ". A run whose files lack the
+// employer's name or tax number (foglalkoztatoNelkul) never says it
+// succeeded: "Az exportálás lezajlott." or the failed names, then
+// FOGLALKOZTATO_NELKUL_SOR.
+std::string exportEredmenySor(const std::vector<std::string>& hianyzok,
+                              bool foglalkoztatoNelkul = false);
+inline constexpr const char* FOGLALKOZTATO_NELKUL_SOR =
+    "A lapokon üresen maradt az adózó (foglalkoztató) neve vagy adószáma!\nPótolja a Beállítások "
+    "-> Alapértelmezések beállítása -> ÁNYK (ABEVjava) beállítások pontban, majd exportáljon "
+    "újra!";
 
 }  // namespace lbx

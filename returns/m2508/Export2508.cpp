@@ -8,6 +8,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "core/people/Nevek.h"
+#include "core/records/ABEVadozo.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/sort/Quicksort.h"
 #include "core/text/Szovegek.h"
@@ -109,6 +110,7 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
     const std::string& olvasoUtvonal = *olvaso;
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
+    if (!FoglalkoztatoNelkulFolytatas(ABEVfoglalkoztatoHianyzik(ABEVCONFrek))) return;
     for (int k = 1; k <= m; ++k) haviMasolatok(k);
     FileHelyire(adatEvUtvonal("JOGVMUNK.DTA"), false);
     FileHelyire(adatEvUtvonal("JOGVISZ.DTA"), false);
@@ -132,8 +134,8 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
         protokollRekordok<SZABtype>(szintUtvonal(Szint::Y, "CSALSZAB.DTA"), IOHiba);
 
     const std::string ceg = cegResz(ABEVCONFrek.cegnev.get());
-    const std::string implist = v.Eutvonal + implistNev(m, ceg);
-    const std::string hozzaadas = v.Eutvonal + hozzaadasListaNev(m, ceg);
+    const std::string implist = pathJoin({v.Eutvonal, implistNev(m, ceg)});
+    const std::string hozzaadas = pathJoin({v.Eutvonal, hozzaadasListaNev(m, ceg)});
     szovegFajlIras(implist, "");
     szovegFajlIras(hozzaadas, "");
 
@@ -170,9 +172,9 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
         const ImportFejlec f = fejlec2508M(nev, e.dlap06, e.dlap08, e.dlap0911, e.dlap10, e.dlap12);
         szovegFajlIras(E2508M, importFajlBajtok(f, e.sorok));
         const std::string vegso = "I2508M" + szamlaloResz(v.szamlalo) + ".IMP";
-        if (KiirasCelhelyre(v, E2508M, v.Eutvonal + vegso, vegso)) {
+        if (KiirasCelhelyre(v, E2508M, pathJoin({v.Eutvonal, vegso}), vegso)) {
             implistSorok += vegso + "\r\n";
-            hozzaadasSorok += olvasoUtvonal + vegso + "\r\n";
+            hozzaadasSorok += olvasoFajl(olvasoUtvonal, vegso) + "\r\n";
         } else {
             hianyzok.push_back(vegso);
         }
@@ -196,7 +198,7 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
     const std::string E2508A = programFajl("E2508A.TXT");
     szovegFajlIras(E2508A, importFajlBajtok(fa, a));
     const std::string aNev = nev2508A(m, ceg);
-    if (!KiirasCelhelyre(v, E2508A, v.Eutvonal + aNev, aNev)) hianyzok.push_back(aNev);
+    if (!KiirasCelhelyre(v, E2508A, pathJoin({v.Eutvonal, aNev}), aNev)) hianyzok.push_back(aNev);
     v.Lista1.push_back("2508A export elkészült: " + Levag(ABEVCONFrek.cegnev.get()) + " " + info);
     ui().progressFinish();
 
@@ -210,7 +212,7 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
         "Megkeresni a(z) alábbi fájlt:\n" +
         hozzaadasListaNev(m, ceg) + "\nVAGY\n" + implistNev(m, ceg) +
         "\n(a kettő azonos) és mehet a \"Rendben\" gomb.");
-    ui().message(exportEredmenySor(hianyzok) +
+    ui().message(exportEredmenySor(hianyzok, ABEVfoglalkoztatoHianyzik(ABEVCONFrek)) +
                  "\nFIGYELEM! Miután betöltötte a feladást az ÁNYK-ba, beküldés előtt "
                  "ellenőrizze az adatokat. \n\n"
                  "A 2508A lapjának adatait a \"Mit hova utaljak\" listával kell egyeztetni, ha "

@@ -1,6 +1,7 @@
 // The M30 export driver and the 1254 check of the year.
 #include "returns/m30/ExportM30.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
 #include "core/people/Nevek.h"
+#include "core/records/ABEVadozo.h"
 #include "core/relations/JogviszonyAdatok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
@@ -89,12 +91,18 @@ bool M30Hiba1254Ellenorzes() {
 }
 
 void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
+    if (std::none_of(v.JVlista.begin(), v.JVlista.end(),
+                     [](const JVlistaSor& l) { return l.kijelolt; })) {
+        ui().message(M30_NINCS_KIJELOLT);
+        return;
+    }
     const std::optional<std::string> olvaso = olvasoUtvonalBajtok(v);
     if (!olvaso) return;
     const std::string& olvasoUtvonal = *olvaso;
     const M30Forras forras = megadott.berj ? megadott : M30Masolatok();
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
+    if (!FoglalkoztatoNelkulFolytatas(ABEVfoglalkoztatoHianyzik(ABEVCONFrek))) return;
     v.ok = FileHelyire(adatEvUtvonal("ADATLAP" + EvSzam + ".DTA"), false);
     v.ok = FileHelyire(adatEvUtvonal("CSALSZAB.DTA"), false);
     v.ok = FileHelyire(adatEvUtvonal("JOGVMUNK.DTA"), false);
@@ -112,8 +120,8 @@ void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
         dolgozoJogviszonyai[jogviszonyok[i].ssz].push_back(i);
     const std::vector<DRtype> dolgozok =
         protokollRekordok<DRtype>(masolatEvUtvonal("DOLGADAT.DTA"), IOHiba);
-    const std::string implist = v.Eutvonal + "IMPLIST.TXT";
-    const std::string hozzaadas = v.Eutvonal + "hozzaadas_lista.txt";
+    const std::string implist = pathJoin({v.Eutvonal, "IMPLIST.TXT"});
+    const std::string hozzaadas = pathJoin({v.Eutvonal, "hozzaadas_lista.txt"});
     szovegFajlIras(implist, "");
     szovegFajlIras(hozzaadas, "");
 
@@ -165,9 +173,9 @@ void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
         f.info = allando(yy + "M30 ") + fromUtf8(DolgozoNeve(dr)) + " " + allando(info1);
         szovegFajlIras(munkaFajl, importFajlBajtok(f, sorok));
         const std::string vegso = "I" + yy + "M30" + szamlaloResz(v.szamlalo) + ".IMP";
-        if (KiirasCelhelyre(v, munkaFajl, v.Eutvonal + vegso, vegso)) {
+        if (KiirasCelhelyre(v, munkaFajl, pathJoin({v.Eutvonal, vegso}), vegso)) {
             implistSorok += vegso + "\r\n";
-            hozzaadasSorok += olvasoUtvonal + vegso + "\r\n";
+            hozzaadasSorok += olvasoFajl(olvasoUtvonal, vegso) + "\r\n";
         } else {
             hianyzok.push_back(vegso);
         }
@@ -177,7 +185,8 @@ void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
     szovegFajlIras(hozzaadas, hozzaadasSorok);
     ui().progressStep(0);
     ui().progressFinish();
-    ui().message(exportEredmenySor(hianyzok) + "\n" + ZARO_SZOVEG);
+    ui().message(exportEredmenySor(hianyzok, ABEVfoglalkoztatoHianyzik(ABEVCONFrek)) + "\n" +
+                 ZARO_SZOVEG);
 }
 
 }  // namespace lbx

@@ -28,7 +28,11 @@ void M30HaviMasolatok();
 bool M30Hiba1254Ellenorzes();
 
 // The export. forras: where the collection takes the records from (the read
-// copies through the employee indexes when empty).
+// copies through the employee indexes when empty). With no line checked it
+// says M30_NINCS_KIJELOLT and writes nothing.
 void ExportM30(ABEVeVezerlok& v, const M30Forras& forras = {});
+inline constexpr const char* M30_NINCS_KIJELOLT =
+    "Nincs kijelölt dolgozó, nem készült export. Jelölje ki a listában, kinek készüljön az "
+    "igazolás!";
 
 }  // namespace lbx

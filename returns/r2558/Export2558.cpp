@@ -10,6 +10,7 @@
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
 #include "core/people/Nevek.h"
+#include "core/records/ABEVadozo.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
@@ -39,6 +40,7 @@ std::vector<T> letezoMasolat(const std::string& nev) {
 }
 
 struct Menet {
+    bool megszakitva = false;  // the operator stopped it before anything was written
     bool exportalt = false;
     std::vector<std::string> hianyzok;
     std::set<std::string> nevek;  // the names of the run, in capitals
@@ -54,7 +56,7 @@ void fajlKeszites(ABEVeVezerlok& v, const Lapok2558& e, Menet& menet) {
     }
     const std::string munka = pathJoin({ProgramKonyvtar, "E2558.TXT"});
     szovegFajlIras(munka, importFajlBajtok(fejlec2558(fromUtf8(nev), e.info1, e.dlapok), e.sorok));
-    if (KiirasCelhelyre(v, munka, v.Eutvonal + filenev, filenev)) {
+    if (KiirasCelhelyre(v, munka, pathJoin({v.Eutvonal, filenev}), filenev)) {
         v.Lista1.push_back("2558 export elkészült: " + nev + " " + e.info1);
         menet.exportalt = true;
     } else {
@@ -90,6 +92,8 @@ Menet futas(ABEVeVezerlok& v, bool negyedeves, const Epito2558& epito) {
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
     Menet menet;
+    menet.megszakitva = !FoglalkoztatoNelkulFolytatas(ABEVadoszamHianyzik(ABEVCONFrek));
+    if (menet.megszakitva) return menet;
     kijeloltekBejarasa(v, [&] {
         if (negyedeves != (JVrek.atalanyadozo == 1)) {
             v.Lista1.push_back(negyedeves
@@ -110,7 +114,9 @@ const char* const NEM_KESZULT = "Nem készült export.";
 
 // The closing text of a run that placed no file: the names that failed, or
 // nullopt when nothing was tried.
-std::string zaroSor(const Menet& menet) { return exportEredmenySor(menet.hianyzok); }
+std::string zaroSor(const Menet& menet) {
+    return exportEredmenySor(menet.hianyzok, ABEVadoszamHianyzik(ABEVCONFrek));
+}
 
 void adatFajlElokeszites(RecordFile& f, void (*nyitas)(), const std::string& utvonal) {
     const std::string elozo = f.path();
@@ -126,6 +132,7 @@ void adatFajlElokeszites(RecordFile& f, void (*nyitas)(), const std::string& utv
 void Export2558(ABEVeVezerlok& v) {
     const Menet menet = futas(
         v, false, [](ABEVeVezerlok& vv, int h, int d, Lapok2558& e) { Egy2558(vv, h, d, e); });
+    if (menet.megszakitva) return;
     if (menet.exportalt)
         ui().message(zaroSor(menet) + "\n" + MIUTAN);
     else if (!menet.hianyzok.empty())
@@ -155,6 +162,7 @@ void ExportNegyedeves2558(ABEVeVezerlok& v, const AEVtablaTolto& tolto) {
     const Menet menet = futas(v, true, [&tolto](ABEVeVezerlok& vv, int h, int d, Lapok2558& e) {
         EgyNev2558(vv, h, d, e, tolto);
     });
+    if (menet.megszakitva) return;
     if (menet.exportalt)
         ui().message(
             zaroSor(menet) + "\n" + MIUTAN +

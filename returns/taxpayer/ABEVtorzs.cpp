@@ -13,6 +13,7 @@
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "platform/UpperCase.h"
+#include "platform/Ui.h"
 #include "returns/anyk/ImportFajl.h"
 
 namespace lbx {
@@ -103,6 +104,10 @@ void ABEVCONFbeolvasas() {
         ABEVCONFnullazas();
     else
         ABEVCONFrek = r.front();
+}
+
+bool FoglalkoztatoNelkulFolytatas(bool hianyzik) {
+    return !hianyzik || ui().ask(FOGLALKOZTATO_NELKUL_KERDES);
 }
 
 namespace abevt {

@@ -44,6 +44,14 @@ struct ABEVtVezerlok {
 // made with its default record when missing).
 void ABEVCONFbeolvasas();
 
+// Asked by an export before it writes anything when ABEVCONFrek lacks what
+// its sheets name the taxpayer by (core/records/ABEVadozo.h).
+inline constexpr const char* FOGLALKOZTATO_NELKUL_KERDES =
+    "Az ÁNYK beállításokban nincs megadva az adózó (foglalkoztató) neve vagy adószáma, így ezek "
+    "üresen maradnak a lapokon.\nEnnek ellenére folytassuk az exportálást?";
+// True when nothing is missing (hianyzik false) or the operator goes on.
+bool FoglalkoztatoNelkulFolytatas(bool hianyzik);
+
 namespace abevt {
 
 // The citizenship line of a stored code: the first line of the country list

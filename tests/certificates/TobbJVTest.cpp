@@ -12,12 +12,14 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/records/Beallitasrekordok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedUi.h"
+#include "reports/documents/Dokumentumok.h"
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/registry/szerzodes/EFnyomtForm.h"
@@ -177,6 +179,26 @@ TEST_F(TobbJVTeszt, EkhoCertificatesAreSeparatedByPageBreaksAndMit4PrintsNothing
     TobbJVbeallitasok n = beallitas(4, b.sorok);
     TobbJVRendben(n);
     EXPECT_EQ(elonezetek(), 1);
+}
+
+TEST_F(TobbJVTeszt, NyenyiSheetsWithoutTheEmployersTaxNumberAskFirst) {
+    ev.jogviszonyok.pop_back();
+    ABEVCONFnullazas();
+    TobbJVbeallitasok b = beallitas(MIT_NYENYI, lista(MIT_NYENYI));
+    jelol(b, 1);
+    ui->expectAsk(NYENYI_ADOSZAM_KERDES, false);
+    TobbJVRendben(b);
+    EXPECT_EQ(elonezetek(), 0);
+    ui->expectAsk(NYENYI_ADOSZAM_KERDES, true);
+    TobbJVRendben(b);
+    EXPECT_EQ(elonezetek(), 1);
+    EXPECT_NE(szoveg().find("Foglalkoztató adószáma: "), std::string::npos);
+    // A tax number in the settings prints without a question.
+    ABEVCONFrek.adoszam.set("12345678-2-41");
+    TobbJVRendben(b);
+    EXPECT_NE(szoveg().find("Foglalkoztató adószáma: 12345678-2-41"), std::string::npos);
+    EXPECT_EQ(elonezetek(), 2);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(TobbJVTeszt, NothingCheckedPrintsTheSelectedLineAndAnUnregisteredRoutineIsNotAvailable) {

@@ -18,6 +18,7 @@
 #include "returns/anyk/Masolatok.h"
 #include "returns/m2508/A2508.h"
 #include "returns/m2508/Export2508.h"
+#include "returns/taxpayer/ABEVtorzs.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/support/Golden.h"
@@ -261,6 +262,47 @@ TEST_F(Export2508Teszt, AReadFolderTheListFileCannotHoldStopsBeforeAnyFile) {
     EXPECT_TRUE(epitett.empty());
     EXPECT_TRUE(v.Lista1.empty());
     EXPECT_FALSE(fileExists(*dir / "EXPORT/IMPLIST_januar_PELDAKFT.TXT"));
+}
+
+TEST_F(Export2508Teszt, TheListFilesOfThisComputerNameTheFilesAsTheyLie) {
+    lista(1, true);
+    lista(2, true);
+    adatok();
+    // The folder as typed, without its separator, read on this computer.
+    v.Eutvonal = *dir / "EXPORT";
+    v.EOlvUtv = v.Eutvonal;
+    uzenetek();
+    UjExport2508(v, epito());
+    const std::string lista = exportFajl("hozzaadas_lista_januar_PELDAKFT.txt");
+    EXPECT_EQ(lista, *dir / "EXPORT/I2508M0001.IMP\r\n" + *dir / "EXPORT/I2508M0002.IMP\r\n");
+    for (std::size_t p = 0; p < lista.size(); p = lista.find("\r\n", p) + 2)
+        EXPECT_TRUE(fileExists(lista.substr(p, lista.find("\r\n", p) - p))) << lista;
+    EXPECT_TRUE(fileExists(*dir / "EXPORT/IMP2508A_januar_PELDAKFT.IMP"));
+}
+
+TEST_F(Export2508Teszt, WithoutTheEmployerItAsksAndNoWritesNothing) {
+    lista(1, true);
+    abev = ABEVCONFtype{};
+    ABEVCONFnullazas();
+    abev = ABEVCONFrek;
+    adatok();
+    ui->expectAsk(FOGLALKOZTATO_NELKUL_KERDES, false);
+    UjExport2508(v, epito());
+    EXPECT_TRUE(epitett.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(*dir / "EXPORT"));
+    EXPECT_TRUE(v.JVlista[0].kijelolt);
+
+    // Yes: the files are written and the closing message says what they lack.
+    ui->expectAsk(FOGLALKOZTATO_NELKUL_KERDES, true);
+    uzenetek();
+    UjExport2508(v, epito());
+    EXPECT_TRUE(fileExists(*dir / "EXPORT/I2508M0001.IMP"));
+    EXPECT_EQ(zaro().rfind(std::string("Az exportálás lezajlott.\n") + FOGLALKOZTATO_NELKUL_SOR +
+                               "\nFIGYELEM! Miután",
+                           0),
+              0u)
+        << zaro();
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(Export2508Teszt, TheCopyButtonOpensTheCopyFormForTheExportFolder) {

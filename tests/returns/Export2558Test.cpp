@@ -18,6 +18,7 @@
 #include "returns/anyk/Masolatok.h"
 #include "returns/r2558/Adatok2558.h"
 #include "returns/r2558/Export2558.h"
+#include "returns/taxpayer/ABEVtorzs.h"
 #include "returns/r2558/Mezok2558.h"
 #include "tests/support/Golden.h"
 #include "tests/support/RiportEv.h"
@@ -343,6 +344,24 @@ TEST_F(Export2558Teszt, ClosingMessagesWithoutAFile) {
     EXPECT_EQ(zaro().find("Miután"), std::string::npos);
 }
 
+TEST_F(Export2558Teszt, WithoutTheTaxpayersTaxNumberItAsksAndSaysSoAtTheEnd) {
+    dolgozo(11, "Egy", "Anna", 1);
+    jogviszony(11, 1, false);
+    eredmeny(3, 11, 1);
+    abev.adoszam.set("        - -  ");
+    adatok();
+    ui->expectAsk(FOGLALKOZTATO_NELKUL_KERDES, false);
+    Export2558(v);
+    EXPECT_TRUE(exportFajlok().empty());
+    EXPECT_TRUE(v.JVlista[0].kijelolt);
+    ui->expectAsk(FOGLALKOZTATO_NELKUL_KERDES, true);
+    ui->expectMessage(std::string("Az exportálás lezajlott.\n") + FOGLALKOZTATO_NELKUL_SOR +
+                      "\nMiután betöltötte");
+    Export2558(v);
+    EXPECT_EQ(exportFajlok(), std::vector<std::string>{"IMP2558_marcius_Egy Anna.IMP"});
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 // --- Quarterly ----------------------------------------------------------------------
 
 class Negyedeves2558Teszt : public Export2558Teszt {
@@ -495,6 +514,18 @@ TEST_F(Negyedeves2558Teszt, TheWholeYearAndNonFlatRateRelationshipsAreRefused) {
     for (int m = 1; m <= 12; ++m)
         for (const char* t : {"BERJ", "BERD", "HMID"})
             EXPECT_TRUE(fileExists(findPath(masolatEvUtvonal(t + ketJegy(m) + ".DTA")))) << t << m;
+}
+
+TEST_F(Negyedeves2558Teszt, WithoutTheTaxpayersTaxNumberNoWritesNothing) {
+    dolgozo(11, "Egy", "Anna", 1);
+    jogviszony(11, 1, true);
+    abev.adoszam.set("");
+    adatok();
+    ui->expectAsk(FOGLALKOZTATO_NELKUL_KERDES, false);
+    ExportNegyedeves2558(v, tolto());
+    EXPECT_TRUE(exportFajlok().empty());
+    EXPECT_EQ(toltve, 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(Negyedeves2558Teszt, FebruaryOfALeapYearEndsOnTheTwentyNinth) {

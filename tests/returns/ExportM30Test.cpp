@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/Paths.h"
 #include "returns/m30/ExportM30.h"
 #include "returns/m30/M30Mezok.h"
+#include "returns/taxpayer/ABEVtorzs.h"
 #include "tests/returns/M30Ev.h"
 #include "tests/support/Golden.h"
 
@@ -152,6 +154,7 @@ TEST_F(ExportM30Teszt, CostlessTenPercentItemsGoToTheErrorFile) {
     koltseges.ktsg_ft = 1000;
     ev.sor(4, 2, "1254", 0).ktsgtip = 4;
     ev.sor(5, 3, "1255", 500).ktsgtip = 4;
+    lista(1, 1);
     adatok();
     ui->expectMessage(
         "1254 jogcím, költség átalány (10% ktsg hányad van kiválasztva, de nem volt % megadva, "
@@ -242,6 +245,33 @@ TEST_F(ExportM30Teszt, AFileThatCannotBePlacedIsNamedAndLeftOutOfTheLists) {
     EXPECT_EQ(exportFajl("IMPLIST.TXT"), "I25M300002.IMP\r\n");
     EXPECT_EQ(exportFajl("hozzaadas_lista.txt"), "X:\\EXPORT\\I25M300002.IMP\r\n");
     EXPECT_TRUE(listan("Nem tudtam létrehozni az " + v.Eutvonal + "I25M300001.IMP file-t."));
+}
+
+TEST_F(ExportM30Teszt, NothingCheckedSaysSoAndWritesNothing) {
+    lista(1, 1, false);
+    lista(2, 0, false);
+    adatok();
+    ui->expectMessage(M30_NINCS_KIJELOLT);
+    ExportM30(v);
+    EXPECT_TRUE(std::filesystem::is_empty(*dir / "EXPORT"));
+    EXPECT_TRUE(v.Lista1.empty());
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(ExportM30Teszt, WithoutTheEmployerItAsksAndSaysSoAtTheEnd) {
+    lista(1, 1);
+    ABEVCONFnullazas();
+    abev = ABEVCONFrek;
+    adatok();
+    ui->expectAsk(FOGLALKOZTATO_NELKUL_KERDES, false);
+    ExportM30(v);
+    EXPECT_TRUE(std::filesystem::is_empty(*dir / "EXPORT"));
+    ui->expectAsk(FOGLALKOZTATO_NELKUL_KERDES, true);
+    ui->expectMessage(std::string("Az exportálás lezajlott.\n") + FOGLALKOZTATO_NELKUL_SOR +
+                      "\nA nyomtatványokat");
+    ExportM30(v);
+    EXPECT_EQ(exportFajl("IMPLIST.TXT"), "I25M300001.IMP\r\n");
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 }  // namespace

@@ -173,6 +173,19 @@ TEST(AnykEredmeny, TheClosingLineNamesTheFilesNotMade) {
     EXPECT_EQ(exportEredmenySor({}), "Az exportálás sikeresen lezajlott.");
     EXPECT_EQ(exportEredmenySor({"I2508M0001.IMP", "I2508M0003.IMP"}),
               "Az exportálás hibával zárult, nem készült el: I2508M0001.IMP, I2508M0003.IMP");
+    // Files without the employer never count as a success.
+    EXPECT_EQ(exportEredmenySor({}, true),
+              std::string("Az exportálás lezajlott.\n") + FOGLALKOZTATO_NELKUL_SOR);
+    EXPECT_EQ(exportEredmenySor({"I2508M0001.IMP"}, true),
+              std::string("Az exportálás hibával zárult, nem készült el: I2508M0001.IMP\n") +
+                  FOGLALKOZTATO_NELKUL_SOR);
+}
+
+TEST(AnykEredmeny, TheReadFolderAndTheNameHaveOneSeparatorBetween) {
+    EXPECT_EQ(olvasoFajl("/srv/export/", "I2508M0001.IMP"), "/srv/export/I2508M0001.IMP");
+    EXPECT_EQ(olvasoFajl("/srv/export", "I2508M0001.IMP"), "/srv/export/I2508M0001.IMP");
+    EXPECT_EQ(olvasoFajl("X:\\EXPORT\\", "I2508M0001.IMP"), "X:\\EXPORT\\I2508M0001.IMP");
+    EXPECT_EQ(olvasoFajl("", "I2508M0001.IMP"), "I2508M0001.IMP");
 }
 
 }  // namespace

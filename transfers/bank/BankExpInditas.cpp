@@ -32,7 +32,7 @@ BankExpVezerlok BankExpAktivalas(int melyik, const BankExpVezerlok& elozo) {
     const BankAlap a = AlapBetoltes();
     v.Eszlaszam = a.szamla;
     v.CBbank = a.bank;
-    v.EUtvonal = a.utvonal;
+    v.EUtvonal = driveToHome(a.utvonal);
     v.ETazon = TazonBetoltes();
     v.EKuldes = v.EJovDat = MaiDatum;
     v.CBhonap = bankExpAlapHonap();
@@ -52,7 +52,8 @@ std::string ETazonExit(const std::string& tazon) {
 std::string bankUtvonalKilepes(const std::string& utvonal) {
     std::string u = Levag(utvonal);
     if (u.empty()) u = BANK_ALAP_UTVONAL;
-    UtvonalEllenorzes(driveToHome(u));
+    u = driveToHome(u);
+    UtvonalEllenorzes(u);
     return u;
 }
 

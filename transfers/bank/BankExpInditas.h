@@ -28,8 +28,9 @@ BankExpVezerlok BankExpAktivalas(int melyik, const BankExpVezerlok& elozo);
 std::string ETazonExit(const std::string& tazon);
 inline constexpr const char* TAZON_HIBA = "Hibás telephely azonosító! 3 karakteren kell megadni!";
 
-// EUtvonalExit of the form: an empty folder becomes "C:\IMPORT\"; the folder is made
-// when missing. Returns the folder text.
+// EUtvonalExit of the form: an empty folder becomes "C:\IMPORT\"; a drive letter
+// stands for the home folder; the folder is made when missing. Returns the
+// folder as it lies on this computer.
 std::string bankUtvonalKilepes(const std::string& utvonal);
 
 // The lines of the retail list from dolgozoutalas.dta (created empty when

@@ -7,6 +7,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -244,26 +245,60 @@ TEST_F(ABEVeTeszt, FlatRateSoleTraderTurnsThe58IntoAQuarter) {
         if (jv.ssz == 3) jv.atalanyadozo = 1;
     iras();
     a.v.nyomtatvany = "2558 járulék bevallás";
-    ui->expectMessage("C:/EXPORT könyvtár nem létezik!");
+    ui->expectAsk("EXPORT könyvtár nem létezik! Létrehozzam?", false);
     ui->expectMessage("Nem létező útvonal van megadva! Így nem lesz jó a feladás!");
     ui->expectMessage("FIGYELEM! Nincsenek megadva");
     abeve::FormActivate(a);
-    EXPECT_EQ(a.v.CBhonap, 15);  // month 5 of the working date 2025.06.10
+    EXPECT_EQ(a.v.CBhonap, 15);  // the quarter ended before the working date 2025.06.10
     EXPECT_EQ(a.v.Ekezd, "2025.04.01");
     EXPECT_TRUE(a.atalanyosEV);
+}
+
+// The quarter follows the working date in a later year too, and January and
+// February give the quarter just ended (the fourth of the year before) or,
+// in the open year, the first.
+TEST(NegyedevJavaslat, TheQuarterOfTheWorkingDate) {
+    const struct {
+        const char* ma;
+        int negyedev;
+    } esetek[] = {
+        {"2025.01.20", 14}, {"2025.02.28", 14}, {"2025.03.10", 14}, {"2025.05.31", 14},
+        {"2025.06.10", 15}, {"2025.09.01", 16}, {"2025.11.30", 16}, {"2025.12.16", 17},
+        {"2026.01.20", 17}, {"2026.02.12", 17}, {"2026.04.10", 14}, {"2026.08.01", 15},
+        {"2026.10.10", 16}, {"2026.12.16", 17}, {"2024.12.31", 14},
+    };
+    for (const auto& e : esetek)
+        EXPECT_EQ(abeve::NegyedevJavaslat(e.ma, "2025"), e.negyedev) << e.ma;
+}
+
+TEST_F(ABEVeTeszt, TheDefaultExportFolderIsTheCompanysOwnOfferedForCreation) {
+    iras();
+    const std::string alap = pathJoin({ProgramKonyvtar, CegKonyvtar, "EXPORT"}) + "/";
+    EXPECT_EQ(abeve::AbevUtvonalBeolvasas(), alap);
+    a.v.nyomtatvany = "2508 járulék bevallás";
+    ui->expectAsk(
+        pathJoin({ProgramKonyvtar, CegKonyvtar, "EXPORT"}) + " könyvtár nem létezik! Létrehozzam?",
+        true);
+    ui->expectMessage("EXPORT könyvtár létrehozva");
+    ui->expectMessage("FIGYELEM! Nincsenek megadva");
+    abeve::FormActivate(a);
+    EXPECT_EQ(a.v.Eutvonal, alap);
+    EXPECT_EQ(a.v.EOlvUtv, alap);
+    EXPECT_TRUE(folderExists(alap));
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(ABEVeTeszt, ExportFolderIsStoredTrimmedWithItsSeparator) {
     makeFolders(*dir / "EXPORT");
     a.v.Eutvonal = "  " + (*dir / "EXPORT") + "  ";
     abeve::EutvonalExit(a);
-    EXPECT_EQ(a.v.Eutvonal, (*dir / "EXPORT") + "\\");
+    EXPECT_EQ(a.v.Eutvonal, (*dir / "EXPORT") + "/");
     EXPECT_EQ(readFile(pathJoin({ProgramKonyvtar, CegKonyvtar, "ABEVUTV.TXT"})),
-              (*dir / "EXPORT") + "\\\r\n");
+              (*dir / "EXPORT") + "/\r\n");
     // An emptied field shows the stored folder again.
     a.v.Eutvonal = "   ";
     abeve::EutvonalExit(a);
-    EXPECT_EQ(a.v.Eutvonal, (*dir / "EXPORT") + "\\");
+    EXPECT_EQ(a.v.Eutvonal, (*dir / "EXPORT") + "/");
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
@@ -351,7 +386,7 @@ TEST_F(ABEVeExportTeszt, CheckOfferedForAMonthAndNoAnswerStops) {
     abeve::ExportGombClick(a, epitok);
     EXPECT_EQ(hibaEllHonap, 3);
     EXPECT_TRUE(futott.empty());
-    EXPECT_EQ(a.v.Eutvonal, (*dir / "EXPORT") + "\\");
+    EXPECT_EQ(a.v.Eutvonal, (*dir / "EXPORT") + "/");
     ui->expectAsk("Előtte lefuttassunk egy hibaellenőrzést?", false);
     abeve::ExportGombClick(a, epitok);
     EXPECT_EQ(futott, (std::vector<std::string>{"2508:0"}));
@@ -422,10 +457,17 @@ TEST_F(ABEVeTeszt, TypeAheadFindsTheLastLineAndEscClearsFirst) {
 }
 
 TEST_F(ABEVeTeszt, ExportFolderIsTakenOverFromTheDataFolder) {
-    EXPECT_EQ(abeve::AbevUtvonalBeolvasas(), "C:\\EXPORT");
+    // A folder stored on Windows: its drive letter stands for the home folder.
+    const char* regi = std::getenv("HOME");
+    const std::string mentett = regi ? regi : "";
+    setenv("HOME", dir->path().c_str(), 1);
     writeFile(pathJoin({MunkaKonyvtar, CegKonyvtar, "ABEVUTV.TXT"}), "D:\\ANYK\\Export\\\r\n");
-    EXPECT_EQ(abeve::AbevUtvonalBeolvasas(), "D:\\ANYK\\Export\\");
+    EXPECT_EQ(abeve::AbevUtvonalBeolvasas(), *dir / "ANYK/Export/");
     EXPECT_TRUE(fileExists(pathJoin({ProgramKonyvtar, CegKonyvtar, "ABEVUTV.TXT"})));
+    if (regi)
+        setenv("HOME", mentett.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 }  // namespace

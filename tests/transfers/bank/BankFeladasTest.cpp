@@ -169,7 +169,7 @@ TEST_F(BankFeladasTeszt, TheFormsDefaultsSiteIdentifierAndList) {
     EXPECT_EQ(ETazonExit("XYZ"), "XYZ");
     EXPECT_EQ(TazonBetoltes(), "XYZ");
 
-    EXPECT_EQ(bankUtvonalKilepes("  "), BANK_ALAP_UTVONAL);
+    EXPECT_EQ(bankUtvonalKilepes("  "), driveToHome(BANK_ALAP_UTVONAL));
     EXPECT_TRUE(folderExists(driveToHome(BANK_ALAP_UTVONAL)));
 
     v.CBhonap = 1;

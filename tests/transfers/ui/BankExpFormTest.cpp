@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include "core/files/Globalis.h"
+#include "platform/Paths.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/support/RiportEv.h"
 #include "tests/support/ui/Modal.h"
@@ -56,7 +57,8 @@ TEST_F(BankExpFormTeszt, TheMonthlyModeAndTheSelectiveBatch) {
         EXPECT_TRUE(f->CBhonap->isEnabled());
         EXPECT_FALSE(f->EKezd->isEnabled());
         EXPECT_EQ(f->CBbank->currentIndex(), 1);
-        EXPECT_EQ(f->EUtvonal->text(), QStringLiteral("C:\\IMPORT\\"));
+        // The default folder as it lies on this computer.
+        EXPECT_EQ(f->EUtvonal->text().toStdString(), driveToHome("C:\\IMPORT\\"));
         EXPECT_FALSE(f->Lista->isEnabled());
         EXPECT_TRUE(f->CBlakossagi->isChecked() && f->CBlakossagi->isEnabled());
         f->RBszelektiv->click();
