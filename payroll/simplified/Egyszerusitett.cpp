@@ -3,6 +3,7 @@
 #include "payroll/simplified/Egyszerusitett.h"
 
 #include "core/dates/Datumok.h"
+#include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
@@ -11,9 +12,12 @@
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
+#include "masterdata/employees/DolgozoJogok.h"
+#include "masterdata/workdata/JVMsegito.h"
 #include "payroll/gross/BruttoFutas.h"
 #include "payroll/simplified/EgyszSegito.h"
 #include "platform/Ui.h"
+#include "shell/registry/UrlapNyitok.h"
 
 namespace lbx::egysz {
 
@@ -48,15 +52,24 @@ void Betoltes(EgyszUrlap& f) {
     v.EEFOfizun = TizedesSzoveg(b.EFOfizun);
     v.Enapidij = TizedesSzoveg(b.EFOnapidij);
     v.EEFOment = TizedesSzoveg(b.EFOment);
-    if (JVMrek.vegzIgeny == 0)
-        ui().message(
-            std::string(EGYSZ_VEGZETTSEG_UZENET_ELEJE) +
-            "\rLépjen vissza a \"Törzsadatok\" - \"Dolgozók adatai\" menüpontba, nyomja meg a "
-            "\"Jogviszonyok és bértáblák kezelése\" - \"Jogviszony kiegészítő adatok és "
-            "bértábla\" gombot, majd nyissa meg a \"Módosítás\" gombbal az adatlapot és állítsa "
-            "be!");
+    f.vegzettsegFigyelmeztetve = false;
+    if (JVMrek.vegzIgeny == 0) VegzettsegBekeres();
     MentesitettetSzamol(f);
     Ellenorzes(f);
+}
+
+bool VegzettsegBekeres() {
+    JOGVMUNKfile.assign(szintUtvonal(Szint::Y, "JOGVMUNK.DTA"));
+    const std::int64_t hely =
+        jvmSajatHely(protokollRekordok<JVMtype>(JOGVMUNKfile.path(), IOHiba), -1, JVMrek);
+    if (hely < 0 || !dolgozoJog(JOGVISZONY_JOG)) {
+        ui().message(std::string(EGYSZ_VEGZETTSEG_UZENET_ELEJE) + "\r" + EGYSZ_VEGZETTSEG_UT);
+        return false;
+    }
+    if (!ui().ask(std::string(EGYSZ_VEGZETTSEG_UZENET_ELEJE) + "\r" + EGYSZ_VEGZETTSEG_KERDES))
+        return false;
+    UrlapMegnyitas("TJVMlapForm", {{"pozicio", std::to_string(hely)}});
+    return JVMrek.vegzIgeny > 0;
 }
 
 void MentesitettetSzamol(EgyszUrlap& f) {
@@ -65,7 +78,10 @@ void MentesitettetSzamol(EgyszUrlap& f) {
     if (napok <= 0) return;
     const double napi = JVMrek.vegzIgeny == 2 ? EGYSZ_MENTES_NAPI_SZAKKEPZETT : EGYSZ_MENTES_NAPI;
     f.v.EEFOment = TizedesSzoveg(napok * napi);
-    if (JVMrek.vegzIgeny == 0) ui().message(EGYSZ_VEGZETTSEG_MENTES_UZENET);
+    if (JVMrek.vegzIgeny == 0 && !f.vegzettsegFigyelmeztetve) {
+        f.vegzettsegFigyelmeztetve = true;
+        ui().message(EGYSZ_VEGZETTSEG_MENTES_UZENET);
+    }
 }
 
 void Ellenorzes(EgyszUrlap& f) {
@@ -73,6 +89,16 @@ void Ellenorzes(EgyszUrlap& f) {
     const int kezd = napErtek(v.EefKezd), vege = napErtek(v.EefVege);
     f.RogzitesGomb = JVMrek.vegzIgeny > 0 && v.CBefjell > 0 && f.pozicio >= -1 && kezd >= 1 &&
                      vege <= honapNapjai(f.honap) && kezd <= vege;
+    std::string ok;
+    const auto hiany = [&ok](bool van, const char* szoveg) {
+        if (van) ok += (ok.empty() ? EGYSZ_ROGZITES_ZARVA : "; ") + std::string(szoveg);
+    };
+    hiany(JVMrek.vegzIgeny <= 0, EGYSZ_OK_VEGZETTSEG);
+    hiany(v.CBefjell <= 0, EGYSZ_OK_JELLEG);
+    hiany(kezd < 1, EGYSZ_OK_KEZDO);
+    hiany(vege > honapNapjai(f.honap), EGYSZ_OK_ZARO);
+    hiany(kezd >= 1 && kezd > vege, EGYSZ_OK_SORREND);
+    f.RogzitesOk = f.RogzitesGomb || ok.empty() ? std::string() : ok + ".";
     const double alap = szam(v.Ekifizj);
     f.EOssz = TizedesSzoveg(Kerekit(0, alap + szam(v.EEFOdu) + szam(v.EEFOejsz) + szam(v.EEFOtulm) +
                                            szam(v.EEFOvas) + szam(v.EEFOfizun) + szam(v.Enapidij)));

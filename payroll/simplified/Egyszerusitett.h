@@ -45,8 +45,13 @@ struct EgyszUrlap {
     bool valtozott = false;
 
     EgyszVezerlok v;
+    // The warning that the exempt amount cannot be set without the
+    // qualification has been shown in this showing of the form.
+    bool vegzettsegFigyelmeztetve = false;
     // What the form shows.
     bool RogzitesGomb = false;
+    // Why storing is closed, naming what is missing; empty while it is open.
+    std::string RogzitesOk;
     std::string EOssz = "0";
     std::array<std::string, EGYSZ_POTLEKOK> potlekCimkek{};
     std::array<std::string, EGYSZ_POTLEKOK> potlekTippek{};
@@ -54,12 +59,21 @@ struct EgyszUrlap {
 
 namespace egysz {
 
-// FormActivate: the controls from BJrek, the qualification message, the
-// exempt amount and the check.
+// FormActivate: the controls from BJrek, the qualification asked for when
+// the work data does not say it (VegzettsegBekeres), the exempt amount and
+// the check.
 void Betoltes(EgyszUrlap& f);
-// The exempt amount of the days stored in BJrek (overwrites EEFOment).
+// The work data in JVMrek does not say whether the work needs a
+// qualification: when its record stands in JOGVMUNK.DTA and the operator may
+// change relationships, the question whether to open its sheet now (Yes
+// opens it; a stored sheet leaves JVMrek as stored), otherwise the message
+// naming the way to the sheet. True when JVMrek now says it.
+bool VegzettsegBekeres();
+// The exempt amount of the days stored in BJrek (overwrites EEFOment); the
+// warning of a missing qualification once a showing.
 void MentesitettetSzamol(EgyszUrlap& f);
-// After every change: the storing button, the total and the hints.
+// After every change: the storing button with the reason it is closed, the
+// total and the hints.
 void Ellenorzes(EgyszUrlap& f);
 // Leaving the day fields; false: the day was refused (focus back to it).
 bool EefKezdExit(EgyszUrlap& f);
@@ -85,6 +99,22 @@ std::vector<TKMtype> Letiltasok(double fizetes, const std::vector<TKtype>& kotel
 
 inline constexpr const char* EGYSZ_VEGZETTSEG_UZENET_ELEJE =
     "Nincs megadva a jogviszony kiegészítő lapon, hogy a tevékenység igényel-e szakképzettséget.";
+inline constexpr const char* EGYSZ_VEGZETTSEG_UT =
+    "Lépjen vissza a \"Törzsadatok\" - \"Dolgozók adatai\" menüpontba, nyomja meg a "
+    "\"Jogviszonyok és bértáblák kezelése\" - \"Jogviszony kiegészítő adatok és bértábla\" "
+    "gombot, majd nyissa meg a \"Módosítás\" gombbal az adatlapot és állítsa be!";
+inline constexpr const char* EGYSZ_VEGZETTSEG_KERDES =
+    "Megnyissam most a jogviszony kiegészítő adatlapját, hogy beállítsa?";
+// The reasons of a closed "Rögzítés", after EGYSZ_ROGZITES_ZARVA.
+inline constexpr const char* EGYSZ_ROGZITES_ZARVA = "Nem rögzíthető: ";
+inline constexpr const char* EGYSZ_OK_VEGZETTSEG =
+    "a jogviszony kiegészítő adatlapján nincs beállítva, hogy a tevékenység igényel-e "
+    "szakképzettséget";
+inline constexpr const char* EGYSZ_OK_JELLEG =
+    "nincs kiválasztva az egyszerűsített foglalkoztatás jellege";
+inline constexpr const char* EGYSZ_OK_KEZDO = "nincs megadva a kezdő nap";
+inline constexpr const char* EGYSZ_OK_ZARO = "a záró nap a hónap utolsó napja után van";
+inline constexpr const char* EGYSZ_OK_SORREND = "a záró nap a kezdő nap előtt van";
 inline constexpr const char* EGYSZ_EGYHUZAMBAN_UZENET =
     "FIGYELEM! A megadott napok száma meghaladja egyhuzamban az 5 napot!";
 inline constexpr const char* EGYSZ_VEGZETTSEG_MENTES_UZENET =

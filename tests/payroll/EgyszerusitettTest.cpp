@@ -12,8 +12,11 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "core/text/Szovegek.h"
+#include "masterdata/employees/DolgozoJogok.h"
 #include "payroll/simplified/Egyszerusitett.h"
 #include "platform/InstallSettings.h"
+#include "shell/kezelo/Kezelok.h"
+#include "shell/registry/UrlapNyitok.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/support/TorzsadatEv.h"
@@ -126,16 +129,95 @@ TEST_F(EgyszTeszt, SevenDaysWarnAndTheExemptAmountFollowsTheQualification) {
     EXPECT_FALSE(egysz::EefVegeExit(f));
 }
 
-TEST_F(EgyszTeszt, WithoutTheQualificationSettingStoringStaysClosed) {
+TEST_F(EgyszTeszt, WithoutTheQualificationStoringStaysClosedAndSaysWhyAndWarnsOncePerShowing) {
     JVMrek.vegzIgeny = 0;
-    ui->expectMessage("Lépjen vissza a \"Törzsadatok\" - \"Dolgozók adatai\" menüpontba")
-        .expectMessage(EGYSZ_VEGZETTSEG_MENTES_UZENET);
+    for (int megjelenes = 0; megjelenes < 2; ++megjelenes) {
+        SCOPED_TRACE(megjelenes);
+        // Work data that JOGVMUNK.DTA does not hold: the way to its sheet.
+        ui->expectMessage(EGYSZ_VEGZETTSEG_UT).expectMessage(EGYSZ_VEGZETTSEG_MENTES_UZENET);
+        egysz::Betoltes(f);
+        f.v.CBefjell = 1;
+        f.v.EefKezd = "03";
+        ASSERT_TRUE(egysz::EefKezdExit(f));
+        f.v.EefVege = "04";
+        ASSERT_TRUE(egysz::EefVegeExit(f));
+        f.v.EefKezd = "02";
+        ASSERT_TRUE(egysz::EefKezdExit(f));
+        EXPECT_FALSE(f.RogzitesGomb);
+        EXPECT_EQ(f.RogzitesOk, std::string(EGYSZ_ROGZITES_ZARVA) + EGYSZ_OK_VEGZETTSEG + ".");
+        EXPECT_TRUE(ui->done()) << ui->report();
+    }
+}
+
+TEST_F(EgyszTeszt, TheReasonOfAClosedStoringNamesEachMissingValue) {
     egysz::Betoltes(f);
-    f.v.CBefjell = 1;
-    f.v.EefKezd = f.v.EefVege = "03";
-    egysz::Ellenorzes(f);
+    const std::string z = EGYSZ_ROGZITES_ZARVA;
+    struct Eset {
+        int fajta;
+        const char* kezd;
+        const char* vege;
+        std::string ok;
+    } esetek[] = {
+        {0, "00", "00", z + EGYSZ_OK_JELLEG + "; " + EGYSZ_OK_KEZDO + "."},
+        {2, "05", "32", z + EGYSZ_OK_ZARO + "."},
+        {2, "05", "04", z + EGYSZ_OK_SORREND + "."},
+        {2, "05", "05", ""},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.ok);
+        f.v.CBefjell = e.fajta;
+        f.v.EefKezd = e.kezd;
+        f.v.EefVege = e.vege;
+        egysz::Ellenorzes(f);
+        EXPECT_EQ(f.RogzitesOk, e.ok);
+        EXPECT_EQ(f.RogzitesGomb, e.ok.empty());
+    }
+}
+
+TEST_F(EgyszTeszt, AMissingQualificationOffersTheWorkDataSheetOfThePayment) {
+    JVMrek.vegzIgeny = 0;
+    JVMtype masik = munkaadatRekord(4, 2, 1, "2025.01.01");
+    rekordokIrasa(szintUtvonal(Szint::Y, "JOGVMUNK.DTA"), std::vector<JVMtype>{masik, JVMrek});
+    std::optional<std::string> lapPozicio;
+    urlapNyitoRegisztralas("TJVMlapForm", [&](const UrlapKeres& k) {
+        lapPozicio = keresMezo(k, "pozicio");
+        JVMrek.vegzIgeny = 2;  // what the sheet stores
+        UrlapValasz v;
+        v.ok = true;
+        return v;
+    });
+    const std::string kerdes =
+        std::string(EGYSZ_VEGZETTSEG_UZENET_ELEJE) + "\r" + EGYSZ_VEGZETTSEG_KERDES;
+
+    // No: nothing opens, the exempt-amount warning once.
+    KezeloKod = RENDSZER_KEZELO;
+    ui->expectAsk(kerdes, false).expectMessage(EGYSZ_VEGZETTSEG_MENTES_UZENET);
+    egysz::Betoltes(f);
+    EXPECT_FALSE(lapPozicio);
     EXPECT_FALSE(f.RogzitesGomb);
     EXPECT_TRUE(ui->done()) << ui->report();
+
+    // An operator who may not change relationships is shown the way.
+    KezeloKod = 3;
+    KezeloJogBeallitas(3, ZorqYrek.cegkod, JOGVISZONY_JOG, false);
+    ui->expectMessage(EGYSZ_VEGZETTSEG_UT).expectMessage(EGYSZ_VEGZETTSEG_MENTES_UZENET);
+    egysz::Betoltes(f);
+    EXPECT_FALSE(lapPozicio);
+    EXPECT_TRUE(ui->done()) << ui->report();
+
+    // Yes: the sheet of this work data; once it is stored the payment can be made.
+    KezeloKod = RENDSZER_KEZELO;
+    ui->expectAsk(kerdes, true);
+    egysz::Betoltes(f);
+    EXPECT_EQ(lapPozicio, "1");
+    EXPECT_EQ(f.v.EEFOment, "20852");
+    f.v.CBefjell = 3;
+    f.v.EefKezd = "07";
+    ASSERT_TRUE(egysz::EefKezdExit(f));
+    EXPECT_TRUE(f.RogzitesGomb);
+    EXPECT_EQ(f.RogzitesOk, "");
+    EXPECT_TRUE(ui->done()) << ui->report();
+    urlapNyitokTorlese();
 }
 
 TEST_F(EgyszTeszt, CasualDaysOfTheMonthWarnAboveFifteenAndStillStore) {

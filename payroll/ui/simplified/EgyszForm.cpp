@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/records/Berrekordok.h"
+#include "core/ui/GepelesMegorzo.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "platform/ui/QtUi.h"
@@ -70,6 +71,8 @@ TEgyszForm::TEgyszForm(QWidget* parent) : QDialog(parent) {
     sorBe("Kiküldetés mentesített napidíj", Enapidij);
     sorBe("Mentesített keretösszeg (MAX!)", EEFOment);
     sorBe("Mindösszesen kifizetendő", EOssz);
+    RogzitesOkCimke = new QLabel(this);
+    RogzitesOkCimke->setWordWrap(true);
     auto* gombok = new QHBoxLayout;
     gombok->addWidget(RogzitesGomb);
     gombok->addWidget(MegseGomb);
@@ -82,6 +85,7 @@ TEgyszForm::TEgyszForm(QWidget* parent) : QDialog(parent) {
           "A pótlékok teljes alapbérre vonatkoztatott összegét",
           "láthatja, ha az egeret a mező fölé viszi és megállítja."})
         fo->addWidget(new QLabel(QString::fromUtf8(s), this));
+    fo->addWidget(RogzitesOkCimke);
     fo->addLayout(gombok);
 
     connect(CBefjell, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -89,13 +93,13 @@ TEgyszForm::TEgyszForm(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* e : {EefKezd, EefVege, Ekifizj, EEFOora, EEFOdu, EEFOejsz, EEFOtulm, EEFOvas,
                          EEFOfizun, Enapidij})
         connect(e, &QLineEdit::textChanged, this, [this] { Ellenorzes(); });
-    kilepeskor(EefKezd, [this] {
+    kilepeskorGepelesMegorzes(EefKezd, [this] {
         vezerlokbol();
         const bool jo = egysz::EefKezdExit(f);
         vezerlokbe();
         if (!jo) QTimer::singleShot(0, EefKezd, [this] { EefKezd->setFocus(); });
     });
-    kilepeskor(EefVege, [this] {
+    kilepeskorGepelesMegorzes(EefVege, [this] {
         vezerlokbol();
         const bool jo = egysz::EefVegeExit(f);
         vezerlokbe();
@@ -143,6 +147,7 @@ void TEgyszForm::vezerlokbe() {
 
 void TEgyszForm::kimenetek() {
     RogzitesGomb->setEnabled(f.RogzitesGomb);
+    RogzitesOkCimke->setText(qs(f.RogzitesOk));
     EOssz->setText(qs(f.EOssz));
     for (int i = 0; i < EGYSZ_POTLEKOK; ++i) {
         PotlekCimkek[i]->setText(qs(f.potlekCimkek[i]));

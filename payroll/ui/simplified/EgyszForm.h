@@ -34,6 +34,8 @@ class TEgyszForm : public QDialog {
     QLineEdit* EEFOment;
     QLineEdit* EOssz;
     QLabel* PotlekCimkek[lbx::EGYSZ_POTLEKOK];
+    // Why "Rögzítés" is closed (empty while it is open).
+    QLabel* RogzitesOkCimke;
     QPushButton* RogzitesGomb;
     QPushButton* MegseGomb;
 
