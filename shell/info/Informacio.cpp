@@ -74,14 +74,23 @@ std::string beallitas(const char* kulcs, const char* alap) {
 
 std::string szinsemaFajl() { return lbx::szintUtvonal(lbx::Szint::P, "szinsema.dta"); }
 
+bool helpFajlSorai(const std::string& helpfilenev, std::vector<std::string>& sorok) {
+    if (helpfilenev.empty()) return false;
+    std::string p = lbx::findPath(lbx::szintUtvonal(lbx::Szint::P, helpfilenev));
+    return lbx::fileExists(p) && szovegFajlSorai(p, sorok);
+}
+
 }  // namespace
+
+bool HelpSzovegVan(const std::string& helpfilenev) {
+    std::vector<std::string> sorok;
+    return helpFajlSorai(helpfilenev, sorok);
+}
 
 std::vector<std::string> HelpSzovegSorai(const std::string& helpfilenev) {
     std::vector<std::string> sorok;
-    if (!helpfilenev.empty()) {
-        std::string p = lbx::findPath(lbx::szintUtvonal(lbx::Szint::P, helpfilenev));
-        if (lbx::fileExists(p) && szovegFajlSorai(p, sorok)) return sorok;
-    }
+    if (helpFajlSorai(helpfilenev, sorok)) return sorok;
+    sorok.clear();
     sorok = {"Tisztelt Felhasználónk!",
              "",
              "Sajnos nem érhető el segítség ehhez a programfunkcióhoz.",

@@ -15,6 +15,8 @@ inline constexpr const char* kProgramVersion = "25.04";
 // Help text window: the lines of helpfilenev (relative to the program folder),
 // or the fallback text when the name is empty or no such file is there.
 std::vector<std::string> HelpSzovegSorai(const std::string& helpfilenev);
+// Whether helpfilenev is there to be shown (not the fallback text).
+bool HelpSzovegVan(const std::string& helpfilenev);
 
 // System message of this program version.
 inline constexpr int RendszerUzenetSzam = 2501;

@@ -11,6 +11,7 @@
 #include "core/gates/Kapuk.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "shell/info/Informacio.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/startup/Munkadir.h"
 #include "shell/startup/Programadatok.h"
@@ -50,6 +51,11 @@ std::string taviVerzio() {
 
 }  // namespace
 
+std::string FrissitesElerhetoSzoveg(const std::string& verzio) {
+    return "Frissítés érhető el: " + verzio +
+           " verzió.\nLetöltése: \"Segítség\" menü -> \"Program frissítés letöltése\".";
+}
+
 void UzenoFal(bool& vegzett, bool& volt_letoltes) {
     vegzett = false;
     lbx::FrissitoSzerverSorszam();
@@ -76,8 +82,9 @@ void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes) {
     }
     std::string tavoli = taviVerzio();
 
-    bool esedekes = MaiDatum >= lbx::KOV_FRISS_DATUM || (!tavoli.empty() && tavoli > helyi);
-    if (esedekes) {
+    // Only a version list that offers a newer version than this one
+    // announces an update: a date alone says nothing about what is there.
+    if (!tavoli.empty() && tavoli > helyi) {
         if (letoltve) {
             const std::string hiba =
                 "Nem tudom letölteni a frissítéseket. ÉRTESÍTSE A RENDSZERGAZDÁT!";
@@ -91,9 +98,11 @@ void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes) {
                 if (automata && v.mezok["sikeres_letoltes"] != "1") lbx::ui().message(hiba);
                 volt_letoltes = v.mezok["volt_letoltes"] == "1";
             }
-        } else {
+        } else if (HelpSzovegVan(FRISSITES_HELP)) {
             lbx::UrlapMegnyitas<lbx::szerzodes::HelpForm>(
-                {.Caption = "Frissítés érhető el!", .helpfilenev = "frishelp.txt"});
+                {.Caption = "Frissítés érhető el!", .helpfilenev = FRISSITES_HELP});
+        } else {
+            lbx::ui().message(FrissitesElerhetoSzoveg(tavoli));
         }
     }
 

@@ -77,16 +77,36 @@ TEST_F(FrissitesTeszt, UpdateFormNotBuiltYetSaysSo) {
     EXPECT_TRUE(ellenorzes());
 }
 
-TEST_F(FrissitesTeszt, NoListFetchedFromTheNextUpdateDateShowsTheHelpWindow) {
-    MaiDatum = "2025.05.19";
+// The date of the next expected update alone announces nothing: only a
+// version list with a newer version does.
+TEST_F(FrissitesTeszt, DateAloneAnnouncesNoUpdate) {
+    for (const char* nap : {"2025.05.19", "2026.12.16"}) {
+        MaiDatum = nap;
+        EXPECT_TRUE(ellenorzes());
+    }
+    szerver("25.04.0414");
+    EXPECT_TRUE(ellenorzes());
+    EXPECT_TRUE(urlapok.mutatott().empty());
+}
+
+// A newer version read from a list not fetched in this run: the notice with
+// its text file, or, without that file, a message naming the version and
+// never the help window's fallback text.
+TEST_F(FrissitesTeszt, NewerVersionNotFetchedNowShowsTheNoticeOnlyWithItsText) {
+    writeFile(P("lbx25ver.txt"), "25.05.0520\r\n");
+    ui->expectMessage(FrissitesElerhetoSzoveg("25.05.0520"));
+    EXPECT_TRUE(ellenorzes());
+    EXPECT_TRUE(urlapok.mutatott().empty());
+    EXPECT_TRUE(ui->done()) << ui->report();
+
+    writeFile(P("lbx25ver.txt"), "25.05.0520\r\n");
+    writeFile(P(FRISSITES_HELP), "Megjelent a 25.05-ös verzió.\r\n");
     EXPECT_TRUE(ellenorzes());
     ASSERT_EQ(urlapok.mutatott(), std::vector<std::string>{"THelpForm"});
     EXPECT_EQ(urlapok.utolsoBe<szerzodes::HelpForm>().Caption, "Frissítés érhető el!");
     EXPECT_EQ(urlapok.utolsoBe<szerzodes::HelpForm>().helpfilenev, "frishelp.txt");
     EXPECT_FALSE(urlapok.utolsoBe<szerzodes::HelpForm>().torolheto);
-    MaiDatum = "2025.05.18";
-    EXPECT_TRUE(ellenorzes());
-    EXPECT_EQ(urlapok.mutatott().size(), 1u);
+    EXPECT_FALSE(fileExists(P("lbx25ver.txt")));
 }
 
 TEST_F(FrissitesTeszt, UnreachableServerIsReportedAndTheStartUpGoesOn) {
