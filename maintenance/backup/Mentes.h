@@ -43,11 +43,15 @@ std::string mentesUtvonalFajl();
 // program packs, at most the free space and 4 GiB unpacked, and record files
 // of whole records: anything else is refused, naming `csomagNev` (the
 // package the operator chose; empty: `csomag`) and the entries. On a refusal
-// or an error before the replacing, nothing has changed. True when the year
-// was restored.
+// or an error before the replacing, nothing has changed. A finished restore
+// ends with VisszatoltesKeszSzoveg(), as a list line and a message. True when
+// the year was restored.
 bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& celCsomag,
                         const std::string& naplo, FlistaSorok& flista,
                         const std::string& csomagNev = {});
+
+// "<company> cég <year>. évének visszatöltése megtörtént."
+std::string VisszatoltesKeszSzoveg();
 
 // The reopening of the company year after a restore (the company-year
 // opening unless a test installs its own; an empty function restores it).

@@ -253,6 +253,7 @@ bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& 
                                  findPath(pathJoin({munka, n})));
     munkaMappaTorles(munka);
 
+    const std::string kesz = VisszatoltesKeszSzoveg();
     naploBejegyzes(naplo);
     if (visszatoltesMegnyitas) {
         visszatoltesMegnyitas();
@@ -260,7 +261,15 @@ bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& 
         bool vegzett = false;
         Megnyitas(vegzett);
     }
+    flista.push_back("");
+    flista.push_back(kesz);
+    flista.push_back("");
+    ui().message(kesz);
     return true;
+}
+
+std::string VisszatoltesKeszSzoveg() {
+    return Levag(ZorqYrek.nev.get()) + " cég " + EvSzam + ". évének visszatöltése megtörtént.";
 }
 
 bool MFormAllapot::BetoltesGombClick() {

@@ -363,7 +363,8 @@ TEST_F(MailCsomagTeszt, EmailedPackageRestoresTheYearThroughTheCheckedCore) {
     installSettings().set(setting::FejlesztoiKornyezet, "1");  // safety copies all the same
     m.Flista.clear();
     ui->expectAsk("Biztosan ezt szeretné?", true)
-        .expectFile(letoltesek + "/csomag2025_12345678.dzp");
+        .expectFile(letoltesek + "/csomag2025_12345678.dzp")
+        .expectMessage(VisszatoltesKeszSzoveg());
     EXPECT_TRUE(m.EmailbolGombClick());
     const auto utana = evMappa();
     for (const auto& [f, b] : eredeti) EXPECT_EQ(utana.count(f) ? utana.at(f) : "<none>", b) << f;
@@ -381,7 +382,9 @@ TEST_F(MailCsomagTeszt, EmailedPackageRestoresTheYearThroughTheCheckedCore) {
     ASSERT_TRUE(BecsomagoljaDCF(m.Flista));
     std::filesystem::copy_file(dcfCsomagNev(), letoltesek + "/csomag.000");
     writeFile(y("DOLGADAT.DTA"), std::string(1512, 'Y'));
-    ui->expectAsk("Biztosan ezt szeretné?", true).expectFile(letoltesek + "/csomag.000");
+    ui->expectAsk("Biztosan ezt szeretné?", true)
+        .expectFile(letoltesek + "/csomag.000")
+        .expectMessage(VisszatoltesKeszSzoveg());
     EXPECT_TRUE(m.EmailbolGombClick());
     EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'd'));
 }

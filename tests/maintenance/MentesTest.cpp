@@ -187,7 +187,7 @@ TEST_F(MentesTeszt, DcfSaveRestoresTheYear) {
     EXPECT_FALSE(fileExists(c("CSOMAG2025_12345678.DZP")));
     writeFile(y("DOLGADAT.DTA"), "elrontva");
     writeFile(c("zaradek.txt"), "mas");
-    ui->expectAsk("Biztosan ezt szeretné?", true);
+    ui->expectAsk("Biztosan ezt szeretné?", true).expectMessage(VisszatoltesKeszSzoveg());
     ASSERT_TRUE(m.BetoltesGombClick());
     EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'd'));
     EXPECT_EQ(readFile(c("zaradek.txt")), "zaradek");
@@ -225,8 +225,10 @@ TEST_F(MentesTeszt, RestoreTakesSafetyCopiesThenBringsBackThePackage) {
     writeFile(y("TARTKOTMOZG.DTA"), "egy korabbi visszatoltesbol");
     m.Flista.clear();
 
-    ui->expectAsk("Biztosan ezt szeretné?", true);
+    ui->expectAsk("Biztosan ezt szeretné?", true)
+        .expectMessage("Próba Kft cég 2025. évének visszatöltése megtörtént.");
     ASSERT_TRUE(m.BetoltesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_EQ(readFile(c("TARTASIKOT_20250314_090507.DTA")), std::string(472, 'U'));
     EXPECT_EQ(zipBelole(c("CSOMAG2025_12345678_20250314_090507.DZP"), "DOLGADAT.DTA"),
               std::string(1512, 'X'));
@@ -245,6 +247,10 @@ TEST_F(MentesTeszt, RestoreTakesSafetyCopiesThenBringsBackThePackage) {
     EXPECT_EQ(megnyitas, 1);
     EXPECT_NE(std::find(m.Flista.begin(), m.Flista.end(), "A kibontás megtörtént."),
               m.Flista.end());
+    // the last lines say that the restore finished, not the safety package
+    ASSERT_GE(m.Flista.size(), 2u);
+    EXPECT_EQ(m.Flista[m.Flista.size() - 2],
+              "Próba Kft cég 2025. évének visszatöltése megtörtént.");
 }
 
 TEST_F(MentesTeszt, RestoreThatIsNotConfirmedOrFindsNoSetChangesNothing) {
@@ -408,7 +414,7 @@ TEST_F(MentesTeszt, APackageWithNamesTheProgramDoesNotWriteOrBrokenRecordsIsRefu
         static_cast<std::uint32_t>(readFile(t("CSOMAG2025_12345678_DZP.000")).size());
     writeFile(t("file_len.dta"),
               std::string({char(n & 255), char(n >> 8 & 255), char(n >> 16 & 255), char(n >> 24)}));
-    ui->expectAsk("Biztosan ezt szeretné?", true);
+    ui->expectAsk("Biztosan ezt szeretné?", true).expectMessage(VisszatoltesKeszSzoveg());
     EXPECT_TRUE(m.BetoltesGombClick());
     EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'u'));
     EXPECT_EQ(readFile(y("BERD03.017")), "biztonsagi");
