@@ -218,8 +218,10 @@ namespace lbx {
 
 namespace {
 
-// While a list runs, the Ui port's progress moves the window's bar; every
-// other prompt goes on to the port that was installed.
+// While a list runs, the Ui port's progress moves the window's bar; a task
+// inside the list's run (a file copy) names itself in `Feladat`, which keeps
+// the last task named; every other prompt goes on to the port that was
+// installed.
 class DLlistaKeszUi final : public Ui {
   public:
     DLlistaKeszUi(TListaKeszForm* f) : f_(f), elozo_(ui()) { setUi(this); }
@@ -247,7 +249,8 @@ class DLlistaKeszUi final : public Ui {
         return elozo_.choosePrinter(c, s);
     }
     void beep() override { elozo_.beep(); }
-    void progressStart(const std::string&, int maximum) override {
+    void progressStart(const std::string& t, int maximum) override {
+        if (szint_++ > 0 && !t.empty()) ListaKeszFeladat(t);
         f_->Csik->setMaximum(maximum > 0 ? maximum : 100);
         f_->Csik->setValue(0);
     }
@@ -255,11 +258,14 @@ class DLlistaKeszUi final : public Ui {
         f_->Csik->setValue(p);
         f_->Csik->repaint();
     }
-    void progressFinish() override {}
+    void progressFinish() override {
+        if (szint_ > 0) --szint_;
+    }
 
   private:
     TListaKeszForm* f_;
     Ui& elozo_;
+    int szint_ = 0;  // the list's own run, then the tasks inside it
 };
 
 void listaKeszFuttatas(TListaKeszForm* f, const std::function<void()>& lista) {
