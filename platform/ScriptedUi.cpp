@@ -111,9 +111,11 @@ std::optional<PrinterChoice> ScriptedUi::choosePrinter(const std::string&,
 void ScriptedUi::progressStart(const std::string& text, int) {
     progressSteps_ = 0;
     progressShown_.push_back(text);
-    progressOpen_ = true;
+    ++progressDepth_;
 }
 void ScriptedUi::progressStep(int) { ++progressSteps_; }
-void ScriptedUi::progressFinish() { progressOpen_ = false; }
+void ScriptedUi::progressFinish() {
+    if (progressDepth_ > 0) --progressDepth_;
+}
 
 }  // namespace lbx

@@ -46,9 +46,10 @@ class ScriptedUi final : public Ui {
     // Texts of every prompt shown, in order (messages, questions, input prompts).
     const std::vector<std::string>& shown() const { return shown_; }
     int progressSteps() const { return progressSteps_; }
-    // Texts of the progress windows opened, in order; whether one is still open.
+    // Texts of the progress windows opened, in order (the tasks inside a run
+    // too); whether a run's window is still open.
     const std::vector<std::string>& progressShown() const { return progressShown_; }
-    bool progressOpen() const { return progressOpen_; }
+    bool progressOpen() const { return progressDepth_ > 0; }
 
     void message(const std::string& text) override;
     bool ask(const std::string& text) override;
@@ -84,7 +85,7 @@ class ScriptedUi final : public Ui {
     std::vector<std::string> shown_;
     int progressSteps_ = 0;
     std::vector<std::string> progressShown_;
-    bool progressOpen_ = false;
+    int progressDepth_ = 0;
     int beeps_ = 0;
     std::vector<std::string> printers_;
     std::string defaultPrinter_;

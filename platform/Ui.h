@@ -48,6 +48,14 @@ class Ui {
     // The system's short notice sound.
     virtual void beep() = 0;
 
+    // A run's progress window: opened with its text and maximum (0: no
+    // end known), moved, closed. A start while a window is open is a task
+    // inside that run (a file copy names its file): it shows its own text
+    // and bar until its finish hands the window back to the run as it stood;
+    // a finish with no window open does nothing. Every start is matched by
+    // one finish however the run ends (platform/CsikFutas.h). What the run
+    // opens meanwhile (a question, a form, the preview) takes input: the
+    // window never stands in its way.
     virtual void progressStart(const std::string& text, int maximum) = 0;
     virtual void progressStep(int position) = 0;
     virtual void progressFinish() = 0;

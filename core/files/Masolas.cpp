@@ -20,6 +20,7 @@
 #include "core/files/Nyitas.h"
 #include "core/files/RecordFile.h"
 #include "core/gates/Kapuk.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/UpperCase.h"
@@ -264,7 +265,7 @@ bool FileHelyire(const std::string& adatfajl, bool uzenetekkel) {
         KonyvtarEllenorzes(fajl, false);
         return false;
     }
-    ui().progressStart(fajl, 100);
+    CsikFutas csik(fajl, 100);
     // whole path components: a data folder "/" leaves no "/" on the rest
     std::string munka = celUtvonal(
         lbx::pathJoin({p, std::string_view(maradek).substr(maradek.find_first_not_of('/'))}));
@@ -304,13 +305,10 @@ bool FileMasolas(const std::string& forras, bool uzenetekkel, const std::string&
     Fd fd;
     if (olvasasraNyit(be, fd) != 0) {
         if (uzenetekkel) ui().message("Hiba olvasáskor " + idezve(be));
-        ui().progressFinish();
         return false;
     }
     ui().progressStep(0);
-    bool kesz = folytatoMasolas(fd.get(), be, celUtvonal(ki), uzenetekkel);
-    if (!kesz) ui().progressFinish();
-    return kesz;
+    return folytatoMasolas(fd.get(), be, celUtvonal(ki), uzenetekkel);
 }
 
 bool BinarisFileMasolas(const std::string& forras, const std::string& cel) {

@@ -63,16 +63,33 @@ void HaviFileokRendezese() {
     }
 }
 
+namespace {
+
+// The caller's sort window, closed when the employee file's sort ends,
+// however it ends.
+struct RendezoAblakZaras {
+    ~RendezoAblakZaras() {
+        try {
+            lbx::closeSortWindow();
+        } catch (...) {
+        }
+    }
+};
+
+}  // namespace
+
 void DOLGADATsorszamRendezes() {
+    RendezoAblakZaras zaras;
     DOLGADATfile.assign(lbx::szintUtvonal(lbx::Szint::Y, "DOLGADAT.DTA"));
     rendezFajl(DOLGADATfile, &DOLGADATnyitas, DRrek, 1, &DOLGADATsorszamKulcs);
-    lbx::closeSortWindow();
 }
 
 void DOLGADATnevsorRendezes() {
-    DOLGADATfile.assign(lbx::szintUtvonal(lbx::Szint::Y, "DOLGADAT.DTA"));
-    rendezFajl(DOLGADATfile, &DOLGADATnyitas, DRrek, 1, &DOLGADATnevKulcs);
-    lbx::closeSortWindow();
+    {
+        RendezoAblakZaras zaras;
+        DOLGADATfile.assign(lbx::szintUtvonal(lbx::Szint::Y, "DOLGADAT.DTA"));
+        rendezFajl(DOLGADATfile, &DOLGADATnyitas, DRrek, 1, &DOLGADATnevKulcs);
+    }
     lbx::ui().message("A dolgozók névsorba rendezése megtörtént.");
 }
 

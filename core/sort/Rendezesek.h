@@ -18,7 +18,7 @@ void HMIDrendezes();      // HMIDfile by the payroll key
 void HaviFileokRendezese();
 
 // DOLGADAT.DTA of the company year by number / by name; both close the sort
-// window, the name sort then shows its message.
+// window (also when the sort fails), the name sort then shows its message.
 void DOLGADATsorszamRendezes();
 void DOLGADATnevsorRendezes();
 

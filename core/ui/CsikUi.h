@@ -1,9 +1,13 @@
 // While a form runs a routine, the routine's progress goes to the form's own
 // progress bar (a repair form's, the report host's); every other prompt goes
-// on to the port in use. Installs itself for its lifetime.
+// on to the port in use. Installs itself for its lifetime. A task inside the
+// routine's run (a file copy) has the bar for itself and gives it back as it
+// stood; when the run ends the bar is empty again.
 #pragma once
 
 #include <QProgressBar>
+#include <utility>
+#include <vector>
 
 #include "platform/TovabbitoUi.h"
 
@@ -14,6 +18,7 @@ class CsikUi final : public TovabbitoUi {
     explicit CsikUi(QProgressBar* csik) : csik_(csik) {}
 
     void progressStart(const std::string&, int maximum) override {
+        kint_.emplace_back(csik_->maximum(), csik_->value());
         csik_->setMaximum(maximum);
         csik_->setValue(0);
     }
@@ -22,12 +27,19 @@ class CsikUi final : public TovabbitoUi {
         csik_->repaint();
     }
     void progressFinish() override {
-        csik_->setMaximum(100);
-        csik_->setValue(0);
+        if (kint_.size() > 1) {
+            csik_->setMaximum(kint_.back().first);
+            csik_->setValue(kint_.back().second);
+        } else {
+            csik_->setMaximum(100);
+            csik_->setValue(0);
+        }
+        if (!kint_.empty()) kint_.pop_back();
     }
 
   private:
     QProgressBar* csik_;
+    std::vector<std::pair<int, int>> kint_;  // the bar as each start found it
 };
 
 }  // namespace lbx

@@ -23,6 +23,7 @@
 #include "maintenance/check/HibaEllSegito.h"
 #include "maintenance/repair/JavitoSegedek.h"
 #include "platform/Codepage.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
@@ -66,7 +67,7 @@ void ErvenyessegEllenorzes(EllenorzesFutas& f) {
         protokollRekordok<BJtype>(olvasoMasolat("BERJ" + mm + ".DTA"), IOHiba);
     const std::vector<DRtype> dolgozok =
         protokollRekordok<DRtype>(olvasoMasolat("DOLGADAT.DTA"), IOHiba);
-    ui().progressStart("", 100);
+    CsikFutas csik("", 100);
     for (std::size_t i = 0; i < berj.size(); ++i) {
         const BJtype& bj = berj[i];
         javito::haladas(i + 1, berj.size());
@@ -205,12 +206,10 @@ FutasEredmeny EllenorzesGombClick(const FutasParameterek& p) {
         if (f.sor != 0) HibaListaLablec(f);
     } catch (...) {
         NyomtatasVege();
-        ui().progressFinish();
         throw;
     }
     NyomtatasVege();
     if (p.automatikus) BankEllenorzes(f);
-    ui().progressFinish();
 
     FutasEredmeny e;
     e.hibak = f.hibak;

@@ -17,6 +17,7 @@
 #include "core/sort/Quicksort.h"
 #include "core/text/Szovegek.h"
 #include "maintenance/repair/JavitoSegedek.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/UpperCase.h"
@@ -118,7 +119,7 @@ void CegesAlaplistaEllenorzes(AutoFrisAllapot& a) {
     const std::string ceges = szintUtvonal(Szint::Y, nev);
     a.EfileNev = findPath(ceges);
     std::vector<JRtype> lista;
-    ui().progressStart(a.EfileNev, 100);
+    CsikFutas csik(a.EfileNev, 100);
     zaroltModositas<JRtype>(ceges, [&](std::vector<JRtype>& recs) {
         if (a.CBujlista) {
             javito::csere(szintUtvonal(Szint::Y, "JOGC" + EvSzam + ".MEN"), recs);
@@ -147,13 +148,13 @@ void CegesAlaplistaEllenorzes(AutoFrisAllapot& a) {
         lista = recs;
         return true;
     });
-    ui().progressFinish();
+    csik.zaras();
     a.EfileNev = "Adatok rendezése";
     FileHelyire(findPath(ceges), false);
     if (a.CBjogcimFriss) {
         const std::string bertabla = szintUtvonal(Szint::Y, "BERTABLA.DTA");
         a.EfileNev = findPath(bertabla);
-        ui().progressStart(a.EfileNev, 100);
+        CsikFutas tablaCsik(a.EfileNev, 100);
         zaroltModositas<JRtype>(bertabla, [&](std::vector<JRtype>& recs) {
             bool valtozott = false;
             for (std::size_t i = 0; i < recs.size(); ++i) {
@@ -167,7 +168,6 @@ void CegesAlaplistaEllenorzes(AutoFrisAllapot& a) {
             }
             return valtozott;
         });
-        ui().progressFinish();
     }
 }
 
@@ -205,7 +205,7 @@ void UjKONTtetelek(AutoFrisAllapot& a) {
     KONTfile.assign(ceges);
     KONTnyitas();  // an empty company file is filled from the central one
     KONTfile.close();
-    ui().progressStart(a.EfileNev, 100);
+    CsikFutas csik(a.EfileNev, 100);
     zaroltModositas<KONTtype>(ceges, [&](std::vector<KONTtype>& recs) {
         const std::size_t eredeti = recs.size();
         for (std::size_t k = 0; k < kozponti.size(); ++k) {
@@ -219,7 +219,6 @@ void UjKONTtetelek(AutoFrisAllapot& a) {
         }
         return recs.size() != eredeti;
     });
-    ui().progressFinish();
 }
 
 void RendbenGombClick(AutoFrisAllapot& a) {

@@ -18,6 +18,7 @@
 #include "masterdata/payitems/JogcimKonvertalas.h"
 #include "masterdata/takeover/AtvetelFajlok.h"
 #include "platform/Clock.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/startup/Programadatok.h"
@@ -141,7 +142,7 @@ void LBXAtvetel(const AtvetelBeallitas& b) {
     ujSorok.reserve(bertabla.size());
     ujTiltok.reserve(tilto.size());
 
-    ui().progressStart("Feldolgozás", 100);
+    CsikFutas csik("Feldolgozás", 100);
     for (std::size_t i = 0; i < jogv.size(); ++i) {
         ui().progressStep(static_cast<int>(std::lround(100.0 * double(i + 1) / jogv.size())));
         auto dh = dolgozoHol.find(jogv[i].ssz);
@@ -201,7 +202,7 @@ void LBXAtvetel(const AtvetelBeallitas& b) {
             if (szabVan.insert(DRrek.ssz).second) ujSzab.push_back(szab[sz->second]);
         }
     }
-    ui().progressFinish();
+    csik.zaras();
 
     atvetelIras(atvetelUjUt("BERTILTO.DTA"), ujTiltok);
     atvetelIras(atvetelUjUt("BERTABLA.DTA"), ujSorok);

@@ -12,6 +12,7 @@
 #include "core/text/Szovegek.h"
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "masterdata/worknumbers/Munkaszamok.h"
+#include "platform/CsikFutas.h"
 #include "platform/Ui.h"
 
 namespace lbx {
@@ -225,13 +226,13 @@ bool HMSZmasolas(int forras, int cel, bool elozoEv, bool celTorles) {
     RecordFile& celFajl = honapFajl(cel);
     szamlaNyitas(celFajl);
     ZarasVegen zaras(celFajl);
-    ui().progressStart("Feldolgozás", 100);
+    CsikFutas csik("Feldolgozás", 100);
     if (celTorles)
         celFajl.replaceAll(recs);
     else if (!recs.empty())
         celFajl.appendAll(recs.data(), recs.size());
     ui().progressStep(100);
-    ui().progressFinish();
+    csik.zaras();
     ui().message("A másolás megtörtént (" + std::to_string(recs.size()) + " tétel).");
     return true;
 }

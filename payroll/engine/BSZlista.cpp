@@ -312,16 +312,11 @@ void BSZhonapKezdoNapBeallitas(int honap) {
 }
 
 bool BSZrendezes(bool nevsorba) {
-    showSortWindow();  // the employee file's sort closes it
-    try {
-        if (nevsorba)
-            DOLGADATnevsorRendezes();
-        else
-            DOLGADATsorszamRendezes();
-    } catch (...) {
-        closeSortWindow();
-        throw;
-    }
+    showSortWindow();  // the employee file's sort closes it, however it ends
+    if (nevsorba)
+        DOLGADATnevsorRendezes();
+    else
+        DOLGADATsorszamRendezes();
     const bool rendben = Jogviszonyrendezes();
     if (!nevsorba) ui().message(SORSZAMRA_RENDEZVE);
     return rendben;

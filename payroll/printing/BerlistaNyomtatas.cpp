@@ -19,6 +19,7 @@
 #include "core/records/Munkaido.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/BSZlista.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/registry/Szerzodes.h"
@@ -154,7 +155,7 @@ int KijeloltekNyomtatasa(int honap, const std::vector<std::string>& jeloltSorok,
 
     int db = 0;
     NyomtatasKezdes();
-    ui().progressStart("", 100);
+    CsikFutas csik("", 100);
     const double n = static_cast<double>(jeloltSorok.size());
     for (std::size_t i = 0; i < jeloltSorok.size(); ++i) {
         ui().progressStep(static_cast<int>(std::nearbyint(static_cast<double>(i) / n * 100)));
@@ -214,7 +215,7 @@ int KijeloltekNyomtatasa(int honap, const std::vector<std::string>& jeloltSorok,
         }
     }
     NyomtatasVege();
-    ui().progressFinish();
+    csik.zaras();
     NyomtMegmutatas();
     return db;
 }

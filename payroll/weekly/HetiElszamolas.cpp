@@ -23,6 +23,7 @@
 #include "core/text/Szovegek.h"
 #include "payroll/weekly/HetiFajlok.h"
 #include "platform/Alaphelyzet.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
@@ -203,7 +204,7 @@ void ElszFeltolt(int honap, const std::string& irsz) {
     std::vector<int> bermod;
     {
         JVMmasolatra jvm;
-        ui().progressStart("Feldolgozás", static_cast<int>(jvk.size()));
+        CsikFutas csik("Feldolgozás", static_cast<int>(jvk.size()));
         for (std::size_t i = 0; i < jvk.size(); ++i) {
             ui().progressStep(static_cast<int>(i + 1));
             JVrek = jvk[i];
@@ -228,7 +229,7 @@ void ElszFeltolt(int honap, const std::string& irsz) {
     JVrek = mentettJV;
 
     std::vector<HTtype> heti;
-    ui().progressStart("Feldolgozás", static_cast<int>(havi.size()));
+    CsikFutas csik("Feldolgozás", static_cast<int>(havi.size()));
     for (std::size_t k = 0; k < havi.size(); ++k) {
         ui().progressStep(static_cast<int>(k + 1));
         HTtype& w = havi[k];
@@ -243,7 +244,7 @@ void ElszFeltolt(int honap, const std::string& irsz) {
             heti.push_back(hetiRekord(w, p));
         }
     }
-    ui().progressFinish();
+    csik.zaras();
     fajlIras(munkaFajl("munka.dta"), heti);
     havi.insert(havi.end(), heti.begin(), heti.end());
     fajlIras(munkaFajl("htfile.dta"), havi);
@@ -289,7 +290,7 @@ class ElszNyomtato {
     }
 
     void futtat(const std::vector<HTtype>& ht) {
-        ui().progressStart("Feldolgozás", static_cast<int>(ht.size()));
+        CsikFutas csik("Feldolgozás", static_cast<int>(ht.size()));
         for (std::size_t i = 0; i < ht.size(); ++i) {
             ui().progressStep(static_cast<int>(i + 1));
             if (sorok_ == 0) fejlec();
@@ -307,7 +308,6 @@ class ElszNyomtato {
         if (sorok_ == 0) fejlec();
         osszesito();
         HetiElszLapdobas(oldal_, sorok_);
-        ui().progressFinish();
     }
 
   private:

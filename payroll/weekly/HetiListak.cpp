@@ -17,6 +17,7 @@
 #include "core/text/Szovegek.h"
 #include "payroll/weekly/HetiBer.h"
 #include "payroll/weekly/HetiFajlok.h"
+#include "platform/CsikFutas.h"
 #include "platform/Ui.h"
 #include "shell/ceg/ZorqY.h"
 
@@ -106,7 +107,7 @@ bool HBjogviszonyBetoltes(int rekordszam) {
 std::vector<std::string> HBlistaSorok(int honap) {
     std::vector<std::string> sorok;
     const std::vector<HBtype> hb = hetiberMasolat();
-    ui().progressStart("Folyamatban", static_cast<int>(hb.size()));
+    CsikFutas csik("Folyamatban", static_cast<int>(hb.size()));
     for (std::size_t i = 0; i < hb.size(); ++i) {
         const HBtype& r = hb[i];
         ui().progressStep(static_cast<int>(i + 1));
@@ -119,7 +120,6 @@ std::vector<std::string> HBlistaSorok(int honap) {
             " " + OsszegFormaz(14, 0, r.visszavonva) + " " + JobbraTolt(r.vvdatum.get(), 10) + " " +
             r.megjegyz.get() + "       [" + szam(static_cast<long long>(i)) + "]");
     }
-    ui().progressFinish();
     return sorok;
 }
 
@@ -215,7 +215,7 @@ void KijeloltekNyomtatasa(const std::vector<int>& jvRekordok, const std::string&
     const std::vector<HBtype> hb = hetiberMasolat();
     JVMmasolatra jvm;
     NyomtatasKezdes();
-    ui().progressStart("Folyamatban", static_cast<int>(jvRekordok.size()));
+    CsikFutas csik("Folyamatban", static_cast<int>(jvRekordok.size()));
     for (std::size_t k = 0; k < jvRekordok.size(); ++k) {
         const int n = jvRekordok[k];
         ui().progressStep(static_cast<int>(k + 1));
@@ -237,7 +237,6 @@ void KijeloltekNyomtatasa(const std::vector<int>& jvRekordok, const std::string&
         }
     }
     NyomtatasVege();
-    ui().progressFinish();
 }
 
 void HetiberRendezes() {

@@ -24,6 +24,7 @@
 #include "payroll/weekly/HetiFajlok.h"
 #include "payroll/weekly/HetiListak.h"
 #include "platform/Codepage.h"
+#include "platform/CsikFutas.h"
 #include "platform/Ui.h"
 
 namespace lbx::heti {
@@ -101,7 +102,7 @@ void ElszamoloTabla(const std::string& tol, const std::string& ig) {
     const std::vector<HBtype> hb =
         protokollRekordok<HBtype>(evMasolatUtvonal("HETIBER.DTA"), IOHiba);
     JVMmasolatra jvm;
-    showSortWindow();
+    CsikFutas rendezes(RENDEZES_SZOVEG, 0);
     const int lapSorok = NYCONFrek.maxsor;
     int oldal = 1, sorok = 0;
     long long sorszam = 1;
@@ -170,7 +171,7 @@ void ElszamoloTabla(const std::string& tol, const std::string& ig) {
         if (megszakitva) break;
     }
     NyomtatasVege();
-    closeSortWindow();
+    rendezes.zaras();
     NyomtMegmutatas();
     NyomtElforgatas = false;
 }

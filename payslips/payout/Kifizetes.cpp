@@ -15,6 +15,7 @@
 #include "core/relations/JogviszonyAdatok.h"
 #include "core/text/Szovegek.h"
 #include "payroll/weekly/HetiFajlok.h"
+#include "platform/CsikFutas.h"
 #include "platform/Ui.h"
 
 namespace lbx::kifizetes {
@@ -101,7 +102,7 @@ void haviTetelek(const BJertekek& p,
     const std::string honapVege =
         EvSzam + "." + mm + "." + ketJegy(ho >= 1 && ho <= 12 ? HonapNapjai(evSzamErtek(), ho) : 0);
     const std::string honapig = EvSzam + "." + mm;
-    ui().progressStart("", 100);
+    CsikFutas csik("", 100);
     for (std::size_t i = 0; i < bjk.size(); ++i) {
         kifizHaladas(i, bjk.size());
         const BJtype& bj = bjk[i];
@@ -134,7 +135,6 @@ void haviTetelek(const BJertekek& p,
         }();
         rekord(i, bjk.size(), valasztott);
     }
-    ui().progressFinish();
 }
 
 void hetiTetelek(const HetiKifizetesNap& p,
@@ -146,7 +146,7 @@ void hetiTetelek(const HetiKifizetesNap& p,
     const std::vector<HBtype> hbk =
         protokollRekordok<HBtype>(heti::evAdatUtvonal("HETIBER.DTA"), IOHiba);
     heti::JVMmasolatra jvm;
-    ui().progressStart("", 100);
+    CsikFutas csik("", 100);
     for (std::size_t i = 0; i < hbk.size(); ++i) {
         kifizHaladas(i, hbk.size());
         const HBtype& hb = hbk[i];
@@ -171,7 +171,6 @@ void hetiTetelek(const HetiKifizetesNap& p,
         }();
         rekord(i, hbk.size(), valasztott);
     }
-    ui().progressFinish();
 }
 
 double OtForintraKerekites(double kp) {

@@ -1,17 +1,25 @@
 #include "platform/ui/QtUi.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProgressDialog>
+#include <QProgressBar>
+#include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 
@@ -75,12 +83,103 @@ bool qtMagyarForditas() {
     return true;
 }
 
+// --- the progress window -------------------------------------------------------
+
+// The progress window of the runs: a caption, the task text and the bar. It
+// opens only once a run has lasted CSIK_KESLELTETES_MS, stands aside (hidden)
+// while a modal window opened during the run is up, so that window takes
+// input, and comes back when the last of them has gone. The operator cannot
+// close it: the run does.
+class QtUi::CsikAblak final : public QDialog {
+  public:
+    CsikAblak(QWidget* szulo, const QString& cim)
+        : QDialog(szulo, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+        setWindowTitle(cim);
+        setWindowModality(Qt::WindowModal);
+        felirat_ = new QLabel(this);
+        felirat_->setAlignment(Qt::AlignCenter);
+        csik_ = new QProgressBar(this);
+        auto* l = new QVBoxLayout(this);
+        l->addWidget(felirat_);
+        l->addWidget(csik_);
+        setMinimumWidth(360);
+        ora_.start();
+        QTimer::singleShot(CSIK_KESLELTETES_MS, this, [this] { frissites(); });
+        qApp->installEventFilter(this);
+    }
+    ~CsikAblak() override { qApp->removeEventFilter(this); }
+
+    void beallitas(const QString& szoveg, int maximum, int allas) {
+        felirat_->setText(szoveg);
+        csik_->setRange(0, maximum);
+        csik_->setValue(allas);
+    }
+    void allas(int pozicio) { csik_->setValue(pozicio); }
+
+    // Shown when nothing covers it and the run has lasted long enough (or
+    // it was on screen already); hidden otherwise.
+    void frissites() {
+        std::erase_if(elottem_, [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
+        const bool kell = elottem_.empty() && (mutatott_ || ora_.elapsed() >= CSIK_KESLELTETES_MS);
+        if (kell && !isVisible()) {
+            show();
+            raise();
+            mutatott_ = true;
+        } else if (!kell && isVisible()) {
+            hide();
+        }
+    }
+
+    void reject() override {}
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow() || w == this) return false;
+        if (e->type() == QEvent::Show) {
+            if (!w->isModal() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+                return false;
+            elottem_.emplace_back(w);
+            frissites();
+        } else if (std::find(elottem_.begin(), elottem_.end(), w) != elottem_.end()) {
+            // Back only once the loop runs again: a question that follows at
+            // once keeps it hidden.
+            QTimer::singleShot(0, this, [this] { frissites(); });
+        }
+        return false;
+    }
+
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+
+  private:
+    QLabel* felirat_;
+    QProgressBar* csik_;
+    QElapsedTimer ora_;
+    bool mutatott_ = false;
+    std::vector<QPointer<QWidget>> elottem_;
+};
+
 QtUi::QtUi(QString title) : title_(std::move(title)) {}
-QtUi::~QtUi() = default;
+QtUi::~QtUi() { delete ablak_.data(); }
+
+QtUi::CsikAblak* QtUi::ablak() {
+    if (!ablak_) {
+        ablak_ = new CsikAblak(parent(), title_);
+        const CsikSzint& k = szintek_.back();
+        ablak_->beallitas(k.szoveg, k.maximum, k.allas);
+    }
+    return ablak_.data();
+}
 
 QWidget* QtUi::parent() const {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    return QApplication::activeWindow();
+    // A box opened during a run belongs to the window under the progress
+    // window, which steps aside for it.
+    const auto alatta = [this](QWidget* w) {
+        return ablak_ && w == ablak_.data() ? ablak_->parentWidget() : w;
+    };
+    if (QWidget* w = alatta(QApplication::activeModalWidget())) return w;
+    return alatta(QApplication::activeWindow());
 }
 
 void QtUi::message(const std::string& text) {
@@ -151,20 +250,28 @@ std::optional<PrinterChoice> QtUi::choosePrinter(const std::string& caption,
 void QtUi::beep() { QApplication::beep(); }
 
 void QtUi::progressStart(const std::string& text, int maximum) {
-    progress_ = std::make_unique<QProgressDialog>(qs(text), QString(), 0, maximum, parent());
-    progress_->setWindowTitle(title_);
-    progress_->setWindowModality(Qt::WindowModal);
-    progress_->setMinimumDuration(300);
-    progress_->setValue(0);
+    szintek_.push_back({qs(text), maximum, 0});
+    ablak()->beallitas(szintek_.back().szoveg, maximum, 0);
 }
 
 void QtUi::progressStep(int position) {
-    if (progress_) {
-        progress_->setValue(position);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    if (szintek_.empty()) return;
+    szintek_.back().allas = position;
+    CsikAblak* a = ablak();
+    a->allas(position);
+    a->frissites();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void QtUi::progressFinish() { progress_.reset(); }
+void QtUi::progressFinish() {
+    if (szintek_.empty()) return;
+    szintek_.pop_back();
+    if (szintek_.empty()) {
+        delete ablak_.data();
+        return;
+    }
+    const CsikSzint& k = szintek_.back();
+    ablak()->beallitas(k.szoveg, k.maximum, k.allas);
+}
 
 }  // namespace lbx

@@ -1,15 +1,18 @@
 // The Ui port on real Qt dialogs. Captions are the program title.
 #pragma once
 
+#include <QPointer>
 #include <QString>
-#include <memory>
+#include <vector>
 
 #include "platform/Ui.h"
 
-class QProgressDialog;
 class QWidget;
 
 namespace lbx {
+
+// A run shorter than this shows no progress window.
+inline constexpr int CSIK_KESLELTETES_MS = 300;
 
 class QtUi final : public Ui {
   public:
@@ -34,14 +37,29 @@ class QtUi final : public Ui {
     std::optional<PrinterChoice> choosePrinter(const std::string& caption,
                                                const std::string& printer) override;
     void beep() override;
+    // One progress window for a run and the tasks inside it (see Ui.h). It
+    // comes up once the run has lasted CSIK_KESLELTETES_MS, steps aside while
+    // a modal window opened during the run (a form, a question, a message,
+    // the preview) is on screen, so that window takes input, and comes back
+    // after it; it is closed by the run, never by the operator.
     void progressStart(const std::string& text, int maximum) override;
     void progressStep(int position) override;
     void progressFinish() override;
 
   private:
+    class CsikAblak;
+    struct CsikSzint {
+        QString szoveg;
+        int maximum = 0;
+        int allas = 0;
+    };
     QWidget* parent() const;
     QString title_;
-    std::unique_ptr<QProgressDialog> progress_;
+    // The window of the innermost level; made again should its parent
+    // window have taken it along.
+    CsikAblak* ablak();
+    std::vector<CsikSzint> szintek_;
+    QPointer<CsikAblak> ablak_;
 };
 
 // Loads Qt's own Hungarian translation (with the few texts it lacks), so the

@@ -87,11 +87,21 @@ double RiportFutas::lapKapacitas(Betumeret b) {
 
 void RiportFutas::vege() {
     NyomtatasVege();
+    csikZaras();
     NyomtMegmutatas();
     zaras();
 }
 
 RiportFutas* RiportFutas::aktualis() { return futo; }
+
+void RiportFutas::csikZaras() noexcept {
+    if (csikZarva_) return;
+    csikZarva_ = true;
+    try {
+        ui().progressFinish();
+    } catch (...) {
+    }
+}
 
 void RiportFutas::zaras() noexcept {
     if (zarva_) return;
@@ -111,10 +121,7 @@ void RiportFutas::zaras() noexcept {
         NyomtatFile.close();
     } catch (...) {
     }
-    try {
-        ui().progressFinish();
-    } catch (...) {
-    }
+    csikZaras();
     NyomtElforgatas = false;
     if (futo == this) futo = elozo_;
 }

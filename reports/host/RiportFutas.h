@@ -11,7 +11,8 @@
 // host's bar at 0 (the Ui port's progress, 0-100). Leaving the scope, by
 // vege() or by an exception part-way, closes every registered file and the
 // print file, runs the registered restore steps, finishes the bar and clears
-// the landscape flag; only vege() shows the preview, so a run stopped by an
+// the landscape flag; only vege() shows the preview, after the bar has been
+// finished (the preview never opens under the run's window), so a run stopped by an
 // I/O error shows no half-written file (the error goes on to the caller and
 // the application's handler reports it).
 //
@@ -77,6 +78,7 @@ class RiportFutas {
 
   private:
     void zaras() noexcept;
+    void csikZaras() noexcept;
 
     std::vector<RecordFile*> fajlok_;
     std::vector<std::function<void()>> lepesek_;
@@ -85,6 +87,7 @@ class RiportFutas {
     int csik_ = 0;
     std::string cimke_ = RIPORT_CIMKE_ALAP;
     bool zarva_ = false;
+    bool csikZarva_ = false;
 };
 
 // Shows the text of the host's label: the report host installs its own for

@@ -12,6 +12,7 @@
 #include "core/records/Beallitasrekordok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "returns/abeve/JVlista.h"
@@ -136,7 +137,7 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
     const std::string mlista = pathJoin({ProgramKonyvtar, "MLISTA.TXT"});
     const std::string munka = pathJoin({ProgramKonyvtar, "E" + azon + ".TXT"});
     std::string listaSorok;
-    ui().progressStart("ABEV JAVA export átadás", 100);
+    CsikFutas csik("ABEV JAVA export átadás", 100);
     for (std::size_t i = 0; i < dolgozok.size(); ++i) {
         const DRtype& dr = dolgozok[i];
         ui().progressStep(t1011Szazalek(i + 1, dolgozok.size()));
@@ -174,7 +175,7 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
         (hianyzok.empty() || hianyzok.front() != T1011U_LISTA))
         hianyzok.push_back(T1011U_LISTA);
     ui().progressStep(0);
-    ui().progressFinish();
+    csik.zaras();
     ui().message(exportEredmenySor(hianyzok) + "\n" + T1011U_ZARO);
 }
 

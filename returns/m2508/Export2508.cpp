@@ -13,6 +13,7 @@
 #include "core/sort/Quicksort.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "returns/anyk/Masolatok.h"
@@ -114,7 +115,7 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
     for (int k = 1; k <= m; ++k) haviMasolatok(k);
     FileHelyire(adatEvUtvonal("JOGVMUNK.DTA"), false);
     FileHelyire(adatEvUtvonal("JOGVISZ.DTA"), false);
-    ui().progressStart("ABEV JAVA export átadás", 100);
+    CsikFutas csik("ABEV JAVA export átadás", 100);
 
     Export2508Honap honap;
     honap.honap = m;
@@ -200,7 +201,7 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
     const std::string aNev = nev2508A(m, ceg);
     if (!KiirasCelhelyre(v, E2508A, pathJoin({v.Eutvonal, aNev}), aNev)) hianyzok.push_back(aNev);
     v.Lista1.push_back("2508A export elkészült: " + Levag(ABEVCONFrek.cegnev.get()) + " " + info);
-    ui().progressFinish();
+    csik.zaras();
 
     ui().message(
         "Adatok beemelésének módja az ÁNYK-ba:\n"

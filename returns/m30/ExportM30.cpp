@@ -15,6 +15,7 @@
 #include "core/relations/JogviszonyAdatok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "returns/anyk/ABEVeVezerlok.h"
@@ -107,7 +108,7 @@ void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
     v.ok = FileHelyire(adatEvUtvonal("CSALSZAB.DTA"), false);
     v.ok = FileHelyire(adatEvUtvonal("JOGVMUNK.DTA"), false);
     M30HaviMasolatok();
-    ui().progressStart("ABEV JAVA export átadás", 100);
+    CsikFutas csik("ABEV JAVA export átadás", 100);
     if (M30Hiba1254Ellenorzes())
         ui().message(
             "1254 jogcím, költség átalány (10% ktsg hányad van kiválasztva, de nem volt % "
@@ -184,7 +185,7 @@ void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
     szovegFajlIras(implist, implistSorok);
     szovegFajlIras(hozzaadas, hozzaadasSorok);
     ui().progressStep(0);
-    ui().progressFinish();
+    csik.zaras();
     ui().message(exportEredmenySor(hianyzok, ABEVfoglalkoztatoHianyzik(ABEVCONFrek)) + "\n" +
                  ZARO_SZOVEG);
 }

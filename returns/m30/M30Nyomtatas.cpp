@@ -10,6 +10,7 @@
 #include "core/people/Nevek.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/text/Szovegek.h"
+#include "platform/CsikFutas.h"
 #include "platform/Ui.h"
 #include "returns/anyk/ABEVeVezerlok.h"
 #include "returns/anyk/Masolatok.h"
@@ -392,7 +393,7 @@ void M30nyomt(ABEVeVezerlok& v, const M30Forras& megadott) {
     v.ok = FileHelyire(adatEvUtvonal("JOGVMUNK.DTA"), false);
     v.ok = FileHelyire(adatEvUtvonal("ADATLAP" + EvSzam + ".DTA"), false);
     M30HaviMasolatok();
-    ui().progressStart("ABEV JAVA export átadás", 100);
+    CsikFutas csik("ABEV JAVA export átadás", 100);
     if (M30Hiba1254Ellenorzes())
         ui().message(
             "1254 jogcím, költség átalány (10% ktsg hányad van kiválasztva, de nem volt % "
@@ -425,7 +426,7 @@ void M30nyomt(ABEVeVezerlok& v, const M30Forras& megadott) {
         }
     }
     ui().progressStep(0);
-    ui().progressFinish();
+    csik.zaras();
     NyomtatasVege();
     NyomtMegmutatas();
 }

@@ -7,6 +7,7 @@
 #include "core/gates/Kapuk.h"
 #include "core/sort/Rendezesek.h"
 #include "core/records/Jogviszony.h"
+#include "platform/CsikFutas.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -110,9 +111,10 @@ void rlttartktbontsbellts1Click() {
 
 void Adatokrendezse1Click() {
     if (!ui().ask("Indíthatom a táblák rendezését?")) return;
-    showSortWindow();
-    HaviFileokRendezese();
-    closeSortWindow();
+    {
+        CsikFutas rendezes(RENDEZES_SZOVEG, 0);
+        HaviFileokRendezese();
+    }
     ui().message("A rendezés megtörtént!");
 }
 

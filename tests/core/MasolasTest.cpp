@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -75,6 +76,32 @@ TEST_F(Masolas, WorkingCopyIsByteIdenticalAndReplacesAStaleCopy) {
     EXPECT_TRUE(FileHelyire(adat("BERJ03.DTA"), true));
     EXPECT_EQ(readFile(munka("BERJ03.DTA")), tartalom);
     EXPECT_GT(ui->progressSteps(), 2);
+}
+
+// The copy's progress window names the copied file and is closed however the
+// copy ends; inside a run's window it gives the window back to the run.
+TEST_F(Masolas, WorkingCopyClosesItsProgressWindowOnEveryPath) {
+    writeFile(adat("BERJ03.DTA"), "abc");
+    test::makeFolders(munkaMappa());
+    EXPECT_TRUE(FileHelyire(adat("BERJ03.DTA"), true));
+    EXPECT_EQ(ui->progressShown(), std::vector<std::string>{adat("BERJ03.DTA")});
+    EXPECT_FALSE(ui->progressOpen());
+    EXPECT_FALSE(FileHelyire(adat("NINCS.DTA"), false));  // nothing to copy
+    EXPECT_FALSE(ui->progressOpen());
+    std::filesystem::remove_all(folderOf(munkaMappa()));
+    ui->expectAsk("könyvtár nem létezik! Létrehozzam?", false);
+    EXPECT_FALSE(FileHelyire(adat("BERJ03.DTA"), true));  // the folder declined
+    EXPECT_FALSE(ui->progressOpen());
+
+    ui->progressStart("Feldolgozás", 100);
+    ui->expectAsk("könyvtár nem létezik! Létrehozzam?", true)
+        .expectMessage("CEG00001 könyvtár létrehozva")
+        .expectMessage("2025 könyvtár létrehozva");
+    EXPECT_TRUE(FileHelyire(adat("BERJ03.DTA"), true));
+    EXPECT_TRUE(ui->progressOpen());  // the run's own window
+    ui->progressFinish();
+    EXPECT_FALSE(ui->progressOpen());
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(Masolas, DataFolderAtTheRootKeepsThePathComponentsWhole) {

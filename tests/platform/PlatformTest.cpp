@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/Codepage.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedUi.h"
 #include "platform/Secrets.h"
@@ -88,6 +90,36 @@ TEST(ScriptedUi, WrongKindIsAFailureToo) {
     s.expectMessage("x");
     EXPECT_THROW(ui().ask("x"), UnexpectedPrompt);
     EXPECT_FALSE(s.done());
+}
+
+// A window opened while one is open is a task inside that run: the run's
+// window stays until the run closes it; the scope of a run closes it on a
+// return and on an exception, and only once.
+TEST(ScriptedUi, ProgressWindowsNestAndTheRunsScopeClosesItsOwn) {
+    ScriptedUi s;
+    {
+        CsikFutas futas("Feldolgozás", 100);
+        {
+            CsikFutas masolas("DOLGADAT.DTA", 100);
+            EXPECT_TRUE(s.progressOpen());
+        }
+        EXPECT_TRUE(s.progressOpen());
+        try {
+            CsikFutas belso("Rendezés...", 0);
+            throw std::runtime_error("hiba");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_TRUE(s.progressOpen());
+        futas.zaras();
+        EXPECT_FALSE(s.progressOpen());
+        ui().progressStart("más futás", 100);
+    }
+    EXPECT_TRUE(s.progressOpen());  // the early close did not close another run's
+    ui().progressFinish();
+    ui().progressFinish();  // one too many closes nothing
+    EXPECT_FALSE(s.progressOpen());
+    EXPECT_EQ(s.progressShown(), (std::vector<std::string>{"Feldolgozás", "DOLGADAT.DTA",
+                                                           "Rendezés...", "más futás"}));
 }
 
 TEST(Secrets, HashVerifiesOnlyTheRightPassword) {

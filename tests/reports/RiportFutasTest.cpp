@@ -83,6 +83,21 @@ TEST_F(RiportFutasTeszt, EveryRunStartsWithAnEmptyBarAndEndsWithNoneLeft) {
     EXPECT_EQ(elonezetek(), 2);
 }
 
+// The preview takes the screen only after the run's window has gone, and
+// the window is closed once.
+TEST_F(RiportFutasTeszt, BarIsClosedBeforeThePreview) {
+    CsikNaplo csik;
+    int allasElonezetkor = 0;
+    setNyomtMegmutato([&] { allasElonezetkor = csik.allas; });
+    {
+        RiportFutas futas;
+        futas.csik(1, 2);
+        futas.vege();
+    }
+    EXPECT_EQ(allasElonezetkor, -1);
+    EXPECT_EQ(csik.naplo, (std::vector<std::string>{"start Feldolgozás 100", "50", "finish"}));
+}
+
 TEST_F(RiportFutasTeszt, LandscapeFlagIsClearedAfterThePreviewAndOnAnError) {
     {
         RiportFutas futas(true);

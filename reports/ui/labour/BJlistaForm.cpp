@@ -37,6 +37,7 @@ class BJcsikUi final : public TovabbitoUi {
   public:
     BJcsikUi(QLabel* label, QProgressBar* csik) : label_(label), csik_(csik) {}
     void progressStart(const std::string&, int maximum) override {
+        if (szint_++ > 0) return;  // a task inside the clean-up keeps the bar
         csik_->setMaximum(maximum);
         csik_->setValue(0);
         label_->show();
@@ -47,6 +48,7 @@ class BJcsikUi final : public TovabbitoUi {
         csik_->repaint();
     }
     void progressFinish() override {
+        if (szint_ == 0 || --szint_ > 0) return;
         label_->hide();
         csik_->hide();
     }
@@ -54,6 +56,7 @@ class BJcsikUi final : public TovabbitoUi {
   private:
     QLabel* label_;
     QProgressBar* csik_;
+    int szint_ = 0;
 };
 
 }  // namespace

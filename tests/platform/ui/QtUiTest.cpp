@@ -8,11 +8,19 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "platform/ui/QtUi.h"
+#include "tests/support/ui/Modal.h"
 
 using namespace lbx;
+using lbx::test::ablakKattintas;
 
 // A modal box of the Qt port is really shown and answered (offscreen).
 TEST(QtUi, QuestionBoxIsModalAndCarriesTheProgramTitle) {
@@ -24,7 +32,8 @@ TEST(QtUi, QuestionBoxIsModalAndCarriesTheProgramTitle) {
             box->button(QMessageBox::Yes)->click();
         }
     });
-    QTimer::singleShot(3000, [] {
+    QObject teszt;  // the guard ends with the test
+    QTimer::singleShot(3000, &teszt, [] {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
     EXPECT_TRUE(port.ask("Biztosan ezt szeretné?"));
@@ -53,4 +62,103 @@ TEST(QtUi, FileDialogTypesAndDatesAreHungarian) {
     EXPECT_TRUE(QLocale::system().toString(nap, QLocale::LongFormat).contains("december"));
     EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Mappa"));
     EXPECT_EQ(QString::asprintf("%.1f", 2.5), QStringLiteral("2.5"));  // numbers stay
+}
+
+namespace {
+
+// The progress window on screen, or nullptr.
+QWidget* lathatoCsik() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->findChild<QProgressBar*>({}, Qt::FindDirectChildrenOnly)) return w;
+    return nullptr;
+}
+
+// A dialog of a run with its own button, shown modally; the button is
+// clicked `varakozas` ms after the dialog opened, `kozben` runs just before.
+bool sajatGombbal(QWidget* szulo, int varakozas, const std::function<void()>& kozben) {
+    QDialog d(szulo);
+    d.setWindowTitle(QStringLiteral("Igazolólap"));
+    auto* gomb = new QPushButton(QStringLiteral("Rendben"), &d);
+    gomb->setGeometry(10, 10, 100, 30);
+    d.resize(200, 60);
+    QObject::connect(gomb, &QPushButton::clicked, &d, &QDialog::accept);
+    QTimer::singleShot(varakozas, &d, [&] {
+        kozben();
+        ablakKattintas(gomb);
+    });
+    QTimer::singleShot(varakozas + 3000, &d, &QDialog::reject);
+    return d.exec() == QDialog::Accepted;
+}
+
+// Plays through the window system on the next question box: its Yes button;
+// a box that does not take the click is answered No a little later.
+void igenAKerdesre(int varakozas) {
+    QTimer::singleShot(varakozas, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QTimer::singleShot(3000, box, [box] { box->button(QMessageBox::No)->click(); });
+        ablakKattintas(box->button(QMessageBox::Yes));
+    });
+}
+
+}  // namespace
+
+// What a run opens while its progress window is up takes input: the window
+// steps aside for the dialog, the question and the preview, comes back
+// between them, and is gone when the run ends; a window opened inside the
+// run names its task and hands the window back to the run when it ends.
+TEST(QtUi, ProgressWindowGivesWayToTheDialogsOfItsRun) {
+    QtUi port;
+    QWidget fo;
+    fo.resize(400, 300);
+    fo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fo));
+    QApplication::setActiveWindow(&fo);
+
+    port.progressStart("Feldolgozás", 100);
+    port.progressStep(10);
+    bool csikNemLatszott = true;
+    EXPECT_TRUE(sajatGombbal(&fo, CSIK_KESLELTETES_MS + 300,
+                             [&] { csikNemLatszott = lathatoCsik() == nullptr; }));
+    EXPECT_TRUE(csikNemLatszott) << "the progress window stood over the dialog";
+    QTest::qWait(CSIK_KESLELTETES_MS + 100);
+    port.progressStep(20);
+    ASSERT_NE(lathatoCsik(), nullptr) << "the progress window came back after the dialog";
+
+    igenAKerdesre(CSIK_KESLELTETES_MS + 300);
+    EXPECT_TRUE(port.ask("Folytassam?"));
+
+    // a copy inside the run: its task on the window, then the run's own again
+    port.progressStart("/adat/MINTA/2025/DOLGADAT.DTA", 100);
+    port.progressStep(50);
+    ASSERT_NE(lathatoCsik(), nullptr);
+    EXPECT_TRUE(lathatoCsik()->findChild<QLabel*>()->text().contains("DOLGADAT.DTA"));
+    port.progressFinish();
+    ASSERT_NE(lathatoCsik(), nullptr);
+    EXPECT_EQ(lathatoCsik()->findChild<QLabel*>()->text(), QString::fromUtf8("Feldolgozás"));
+    EXPECT_EQ(lathatoCsik()->findChild<QProgressBar*>()->value(), 20);
+
+    // the preview at the end
+    EXPECT_TRUE(sajatGombbal(&fo, CSIK_KESLELTETES_MS + 300, [] {}));
+    port.progressFinish();
+    QTest::qWait(CSIK_KESLELTETES_MS + 100);
+    EXPECT_EQ(lathatoCsik(), nullptr);
+    port.progressFinish();  // one finish too many closes nothing else
+    EXPECT_EQ(lathatoCsik(), nullptr);
+}
+
+// A run that asks first and ends at once shows no window at all.
+TEST(QtUi, ShortRunThatAsksFirstShowsNoProgressWindow) {
+    QtUi port;
+    QWidget fo;
+    fo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fo));
+    port.progressStart("Feldolgozás", 100);
+    bool lathato = true;
+    QTimer::singleShot(CSIK_KESLELTETES_MS + 300, [&] { lathato = lathatoCsik() != nullptr; });
+    igenAKerdesre(CSIK_KESLELTETES_MS + 350);
+    EXPECT_TRUE(port.ask("Biztosan indíthatom?"));
+    EXPECT_FALSE(lathato);
+    port.progressFinish();
+    EXPECT_EQ(lathatoCsik(), nullptr);
 }

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 namespace lbx::test {
@@ -62,6 +64,18 @@ void kovetkezoModal(const std::function<void()>& lepesek) {
         }
     });
     idozito->start();
+}
+
+void ablakKattintas(QWidget* w) {
+    QWidget* ablak = w->window();
+    QWindow* kep = ablak->windowHandle();
+    // The offscreen platform may not have taken over a resize of the form
+    // made while it was being shown.
+    if (kep->size() != ablak->size()) {
+        kep->resize(ablak->size());
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseClick(kep, Qt::LeftButton, Qt::NoModifier, w->mapTo(ablak, w->rect().center()));
 }
 
 void gepeles(QWidget* w, const char* utf8) {

@@ -16,6 +16,10 @@ int modalFuttatas(const std::function<int()>& megnyitas, const std::function<voi
 // The next modal dialog that opens while the current step runs gets `lepesek`.
 void kovetkezoModal(const std::function<void()>& lepesek);
 
+// A click in the middle of a widget through the window system (as a clerk
+// clicks): a window that a modal window blocks does not get it.
+void ablakKattintas(QWidget* w);
+
 // Key presses to a widget, one event per character (non-ASCII letters too).
 void gepeles(QWidget* w, const char* utf8);
 void billentyu(QWidget* w, int key, bool shift = false);
