@@ -114,10 +114,10 @@ void efoFejEsNapok(const efoAdatok& a, bool igazolas) {
     std::string d = JVrek.belep.get();
     const std::string vege = JVrek.kilep.get();
     for (int i = 0; i < a.N && d <= vege; ++i, d = DatumNoveles(d, 1))
-        nyomtSor(efoSzokoz(10) + JobbraTolt(d, 10) + efoSzokoz(6) + efoOf(2, b.EFOora) +
-                 efoSzokoz(5) + efoOf(12, a.P / a.N) + " Ft          " +
-                 efoOf(6, b.kozteher / a.N) + " Ft " + efoOf(igazolas ? 7 : 8, b.EFOnapidij / a.N) +
-                 " Ft");
+        nyomtSor(efoSzokoz(10) + JobbraTolt(d, 10) + efoSzokoz(6) +
+                 FixpontosSzoveg(b.EFOora, 0, 0) + efoSzokoz(5) + efoOf(12, a.P / a.N) +
+                 " Ft          " + efoOf(6, b.kozteher / a.N) + " Ft " +
+                 efoOf(igazolas ? 7 : 8, b.EFOnapidij / a.N) + " Ft");
     efoVonalSor();
     nyomtSor(NyKiemelBe + "    Összesen: " + BalraTolt(std::to_string(a.N), 2) + " nap     " +
              efoOf(2, a.N * b.EFOora) + efoSzokoz(5) + efoOf(12, a.P) + " Ft          " +

@@ -99,9 +99,30 @@ TEST_F(EFOteszt, WithoutAMovementNoDeductionsAndHoursFromTheWorkData) {
     EXPECT_EQ(u.find("Kifizetendő"), std::string::npos);
     EXPECT_EQ(u.find("átvettem."), std::string::npos);
     // 6 hours a day from the work data, 12 in the total.
-    EXPECT_NE(u.find("2025.06.10       6     "), std::string::npos);
+    EXPECT_NE(u.find("\n          2025.06.10      6     "), std::string::npos);
     EXPECT_NE(u.find("Összesen:  2 nap     12"), std::string::npos);
     EXPECT_EQ(BJrek.EFOora, 6);
+}
+
+// A day line of the payment list and of the certificate: the date, six
+// blanks and the hours as they are, one digit or two, then five blanks.
+TEST_F(EFOteszt, DayLinesHoldTheHoursWithoutPadding) {
+    BJtype& b = alkalom(6, "10", "10", 10000);
+    gyujtesElott();
+    for (auto [ora, szoveg] : {std::pair{7.0, "7"}, std::pair{10.0, "10"}}) {
+        b.EFOora = ora;
+        const std::string sor =
+            std::string("\n          2025.06.10      ") + szoveg + "           10'000 Ft";
+        betoltve(b, 6);
+        ui->expectAsk(ATVETEL, false);
+        EFOkifizetesiJegyzek(6);
+        kesz();
+        EXPECT_NE(nyomtatott().find(sor), std::string::npos) << "payment list, " << ora;
+        betoltve(b, 6);
+        EFOigazolas(6);
+        kesz();
+        EXPECT_NE(nyomtatott().find(sor), std::string::npos) << "certificate, " << ora;
+    }
 }
 
 TEST_F(EFOteszt, ContractOfOneDayHasNoTotalWageLine) {
