@@ -258,12 +258,13 @@ struct Egyedi {
         blokkSzam = n;
     }
 
+    // Two children to a line; the line count grows by one per child.
     void gyermekek(Integer ssz, int n) {
         const SZABtype* c = csalad(ssz);
         if (!c) return;
         for (int par = 0; par < 10; par += 2) {
             std::string s;
-            bool van = false;
+            int db = 0;
             for (int k = par; k < par + 2; ++k) {
                 const std::string nev = Levag(c->GYnv[k].get());
                 if (nev.empty()) continue;
@@ -272,9 +273,11 @@ struct Egyedi {
                                 c->GYadoazon[k].get();
                 if (k == par) g = JobbraTolt(g, 48);
                 s += g;
-                van = true;
+                ++db;
             }
-            if (van) sor(s);
+            if (db == 0) continue;
+            NyomtatFile.writeln(s);
+            sorok += db;
         }
     }
 

@@ -343,5 +343,27 @@ TEST_F(EgyediTeszt, BlocksFollowTheTicks) {
     EXPECT_NE(k.find("( 5) Csökkent munkaképesség adatai"), std::string::npos);
 }
 
+// Children count one line each, though two share a printed line: with only
+// the children ticked, three children make a record of 4 lines, and the page
+// (7 head lines and one legend line) ends once 8 + 4k lines leave no room
+// for the next record's 2 (capacity 56 x 11 / 9), after 15 records.
+TEST_F(EgyediTeszt, EachChildCountsOneLineOnThePage) {
+    ev = RiportEv{};
+    for (Integer s = 1; s <= 30; ++s) {
+        ev.dolgozok.push_back(nevesDolgozo(s, "Dolgozó", std::to_string(s)));
+        ev.jogviszonyok.push_back(jogviszonyRekord(s, 1, 0, "2024.01.01"));
+        ev.munkaadatok.push_back(munkaadatRekord(s, 1, 1, "2024.01.01"));
+        SZABtype c = csaladRekord(s);
+        for (int k = 0; k < 3; ++k) c.GYnv[k].set("Gyermek " + std::to_string(k + 1));
+        ev.csaladok.push_back(c);
+    }
+    for (bool* b : e.blokkok()) *b = false;
+    e.CBgyermek = true;
+    const std::string k = futtat();
+    const std::string elso = k.substr(0, k.find(NyLapdobas));
+    EXPECT_EQ(elofordulas(elso, "Dolgozó "), 15u + 2);  // and the title and the column head
+    EXPECT_EQ(elofordulas(elso, ".3) Gyermek 3"), 15u);
+}
+
 }  // namespace
 }  // namespace lbx::test
