@@ -1,6 +1,5 @@
 // The collection pass of the monthly labour report: the result table and the
 // lines of tfmunka.txt (see HaviStat.h).
-#include <cctype>
 #include <optional>
 
 #include "core/dates/Datumok.h"
@@ -25,15 +24,6 @@ struct hsPenz {
 };
 
 double hsParos2(double x) { return parosKerekites(x * 100) / 100; }
-
-// Birth year as a number, -1 when its four characters are no number.
-int hsSzuletesiEv(const DRtype& dr) {
-    const std::string s = dr.szulido.raw().substr(0, 4);
-    if (s.size() != 4) return -1;
-    for (char c : s)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
-    return std::stoi(s);
-}
 
 void hsPenzHozzaadas(std::array<double, 4>& sor, const hsPenz& p) {
     sor[1] += p.b;
@@ -134,8 +124,7 @@ HaviStatEredmeny haviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, Ripor
                OsszegFormaz(12, 0, pz.d);
         if (kulfoldi) hsPenzHozzaadas(t[HS_KULFOLDI], pz);
         sor += kulfoldi ? "    " : " HU ";
-        const int szev = hsSzuletesiEv(*dr);
-        if (szev >= 0 && (szev >= ev - 25 || szev <= ev - 55)) t[HS_KOR][0] += 1;
+        if (hsKorcsoport(*dr, ev)) t[HS_KOR][0] += 1;
         const MunkaugyiKategoria k =
             munkaugyiKategoria(jvm->mido, jvm->fmod, jvm->Hora, jv->jelleg);
         const int ki = static_cast<int>(k);

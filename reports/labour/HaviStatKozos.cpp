@@ -1,6 +1,7 @@
 // The shared parts of the monthly labour reports (see HaviStatKozos.h).
 #include "reports/labour/HaviStatKozos.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "core/dates/Datumok.h"
@@ -186,6 +187,19 @@ bool magyarAllampolgar(const DRtype& dr, bool nagybetus) {
         for (char& c : a)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return a.compare(0, 2, "HU") == 0;
+}
+
+int hsSzuletesiEv(const DRtype& dr) {
+    const std::string s = dr.szulido.raw().substr(0, 4);
+    if (s.size() != 4) return -1;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+    return std::stoi(s);
+}
+
+bool hsKorcsoport(const DRtype& dr, int ev) {
+    const int szev = hsSzuletesiEv(dr);
+    return szev >= 0 && (szev >= ev - 25 || szev <= ev - 55);
 }
 
 void haviStatZaras(HaviStatTabla& t, const HaviStatNapok& napok, int m, bool kor,

@@ -97,6 +97,12 @@ bool kodKezdet(const std::string& kod, const char* elotag);
 // The citizenship begins with "HU" (upper-cased first, or as stored).
 bool magyarAllampolgar(const DRtype& dr, bool nagybetus);
 
+// Birth year as a number, -1 when its four characters are no number.
+int hsSzuletesiEv(const DRtype& dr);
+// In the under-25/over-55 row of year `ev`: born in ev - 25 or later, or in
+// ev - 55 or earlier; never without a readable birth year.
+bool hsKorcsoport(const DRtype& dr, int ev);
+
 // Day sums (index 1-31) of the seven categories, the foreigners and the age row.
 struct HaviStatNapok {
     std::array<std::array<double, MUNKAUGYI_KATEGORIAK>, 32> kategoria{};

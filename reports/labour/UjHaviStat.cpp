@@ -86,8 +86,7 @@ HaviStatTabla ujHaviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, Riport
             t[ki][2] += B;
             t[ki][3] += C;
         }
-        const int szev = szamResz(dr->szulido.raw(), 0, 4);
-        const bool kor = szev >= ev - 25 || szev <= ev - 55;
+        const bool kor = hsKorcsoport(*dr, ev);
         const int oraSor = munkaugyiOraCsoport(jvm->mido, jvm->Hora, k);
         const double egyenertek = jvm->NapiOra / 8.0;
         for (const HMInap& c : h.nap) {

@@ -323,17 +323,32 @@ TEST_F(UjHaviStatTeszt, FullTimeEquivalents) {
     EXPECT_EQ(elofordulas(k, "\x0c"), 1u);
 }
 
+// The age row counts a readable birth year only (as the monthly report
+// does); a counted person puts the hours table on a second page.
 TEST_F(UjHaviStatTeszt, AgeRowPutsTheHoursOnPageTwo) {
-    beallit(1, 1, 0, 40, 8);  // born blank: counts in the age row
+    struct Eset {
+        const char* szulido;
+        double kor;
+    };
+    beallit(1, 1, 0, 40, 8);
     honap(1);
-    iras();
-    UjHaviStat(parameter(4));
-    const std::string k = toUtf8(nyomtatas());
-    const std::size_t lap = k.find('\x0c');
-    ASSERT_NE(lap, std::string::npos);
-    EXPECT_LT(lap, k.find("Létszám, kereset és egyéb munkajövedelem adatok folytatása (2. oldal)"));
-    EXPECT_LT(k.find("(2. oldal)"), k.find("Teljesített munkaórák száma"));
-    EXPECT_EQ(elofordulas(k, "\x0c"), 2u);
+    for (const Eset& e : {Eset{"", 0}, Eset{"19a0.01.01", 0}, Eset{"2000.12.31", 1},
+                          Eset{"1970.01.01", 1}, Eset{"1971.01.01", 0}}) {
+        SCOPED_TRACE(e.szulido);
+        dolgozo(1).szulido.set(e.szulido);
+        iras();
+        EXPECT_EQ(UjHaviStatGyujtes(parameter(4))[HS_KOR][0], e.kor);
+        UjHaviStat(parameter(4));
+        const std::string k = toUtf8(nyomtatas());
+        const std::size_t masodik = k.find("(2. oldal)");
+        EXPECT_EQ(elofordulas(k, "\x0c"), e.kor != 0 ? 2u : 1u);
+        if (e.kor != 0) {
+            EXPECT_LT(k.find('\x0c'), masodik);
+            EXPECT_LT(masodik, k.find("Teljesített munkaórák száma"));
+        } else {
+            EXPECT_EQ(masodik, std::string::npos);
+        }
+    }
 }
 
 }  // namespace
