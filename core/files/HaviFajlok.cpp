@@ -4,6 +4,7 @@
 #include "core/records/Mezok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
+#include "platform/Ui.h"
 
 namespace lbx {
 
@@ -26,6 +27,12 @@ int evSzamErtek() { return szamResz(EvSzam, 0, EvSzam.size()); }
 std::string resz(std::string_view s, std::size_t pos, std::size_t n) {
     if (pos >= s.size()) return {};
     return std::string(s.substr(pos, n));
+}
+
+bool HonapNullaTiltas(int honap) {
+    if (honap != 0) return false;
+    ui().message("Válasszon hónapot!");
+    return true;
 }
 
 int szamResz(std::string_view s, std::size_t pos, std::size_t n) {

@@ -20,6 +20,9 @@ std::string adatEvKonyvtar(const std::string& ev);
 std::string masolatEvKonyvtar(const std::string& ev);
 // EvSzam as a number (0 when it is none).
 int evSzamErtek();
+// Month 0 (a dialog's "Válasszon hónapot!") refused before anything is opened
+// or created: the message "Válasszon hónapot!" and true. False for 1-12.
+bool HonapNullaTiltas(int honap);
 
 // The characters [pos, pos + n) of a text, shorter (or empty) where it ends.
 std::string resz(std::string_view s, std::size_t pos, std::size_t n);

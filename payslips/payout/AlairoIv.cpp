@@ -2,6 +2,7 @@
 #include "payslips/payout/AlairoIv.h"
 
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/people/Nevek.h"
 #include "core/print/Nyconf.h"
 #include "core/print/NyomtFejlec.h"
@@ -92,6 +93,7 @@ void aiZaras() {
 }
 
 void aiHavi(const kifizetes::BJertekek& p, bool osszeggel) {
+    if (HonapNullaTiltas(p.CBHonap)) return;
     NyomtatasKezdes();
     const std::string cim =
         "Aláíró ív " + EvSzam + ". év " + kifizetes::honapNev(p.CBHonap) + " hónapra";

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/people/Nevek.h"
 #include "core/print/Nyconf.h"
 #include "core/print/NyomtFejlec.h"
@@ -91,6 +92,7 @@ void CimletFejlec(int& sorok, const std::string& cim, const std::string& datum,
 }
 
 void Cimletjegyzek(const kifizetes::BJertekek& p) {
+    if (HonapNullaTiltas(p.CBHonap)) return;
     CimletLista l;
     l.legnagyobb = kifizetes::LegnagyobbCimlet();
     NyomtatasKezdes();

@@ -139,12 +139,6 @@ void riportCsik(std::int64_t pozicio, std::int64_t meret) {
     }
 }
 
-bool HonapNullaTiltas(int honap) {
-    if (honap != 0) return false;
-    ui().message("Válasszon hónapot!");
-    return true;
-}
-
 void HianyosListaMegjegyzes() {
     NyomtatFile.writeln(NyKiemelBe + HIANYOS_LISTA_SZOVEG + NyKiemelKi);
 }

@@ -100,10 +100,6 @@ RiportCimkeKijelzo riportCimkeKijelzes(RiportCimkeKijelzo kijelzo);
 // the Ui port's progress is stepped directly.
 void riportCsik(std::int64_t pozicio, std::int64_t meret);
 
-// Month 0 ("Válasszon hónapot!") refused before anything is opened or
-// created: the message "Válasszon hónapot!" and true. False for 1-12.
-bool HonapNullaTiltas(int honap);
-
 // The bold closing note of a report that went on past a "Súlyos hiba!":
 // one line of NyomtatFile.
 void HianyosListaMegjegyzes();

@@ -96,6 +96,7 @@ bool szabadsagNelkuliJelleg(int jelleg) {
 }
 
 void DolgSzabLista(const HonapBeErtekek& p) {
+    if (HonapNullaTiltas(p.CBhoKezd) || HonapNullaTiltas(p.CBhoVege)) return;
     RiportFutas futas;
     const std::string y = adatEvKonyvtar(EvSzam);
     FileHelyire(pathJoin({y, "CSALSZAB.DTA"}), false);

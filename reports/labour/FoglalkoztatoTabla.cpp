@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/files/Fajlok.h"
+#include "core/files/HaviFajlok.h"
 #include "core/legal/Jogviszonyok.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Config.h"
@@ -85,6 +86,7 @@ void configBetoltes() {
 }  // namespace
 
 void FoglalkoztatoTabla(int honaptol, int honapig, const FTertekek& szuro) {
+    if (HonapNullaTiltas(honaptol) || HonapNullaTiltas(honapig)) return;
     RiportFutas futas;
     const MunkaidoTorzs t = tablaElokeszites(futas, honaptol, honapig);
     configBetoltes();

@@ -2,6 +2,7 @@
 // money table and the hours table, then the detailed list of the work file
 // (see HaviStat.h).
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/print/NyomtFejlec.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/text/Szovegek.h"

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/files/HaviFajlok.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/relations/JogviszonyAdatok.h"
 #include "core/text/Szovegek.h"
@@ -63,6 +64,7 @@ void kiesoLapVege(std::size_t i, std::size_t n, int& sorok, int& oldal, const Ki
 }
 
 void KiesoIdoTabla(int honaptol, int honapig, const FTertekek& szuro) {
+    if (HonapNullaTiltas(honaptol) || HonapNullaTiltas(honapig)) return;
     RiportFutas futas;
     const MunkaidoTorzs t = tablaElokeszites(futas, honaptol, honapig);
     const std::size_t n = t.jogviszonyok.size();

@@ -8,6 +8,7 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "core/legal/Jogviszonyok.h"
 #include "core/records/Config.h"
@@ -109,13 +110,15 @@ void Jvedelemigazolsegbiztelltoshoz1Click() {
 void Mithovautaljak1Click() {
     UrlapValasz d = mutat("TMHVUform");
     if (!d.ok) return;
+    szerzodes::MHVUertekek e = szerzodesKi<szerzodes::MHVUform>(d);
+    if (!d.ki.has_value()) e.CBHonap = std::atoi(d.mezok["CBHonap"].c_str());
+    const int ho = e.CBHonap;
+    // refused before the month's results are checked or sorted
+    if (HonapNullaTiltas(ho)) return;
     bool ok = true;
     if (ui().ask("Előtte lefuttassunk egy hibaellenőrzést?")) ok = mutat("THibaEllForm").ok;
     if (!ok) ok = ui().ask("Hibát találtam. Ennek ellenére folytassuk?");
     if (!ok) return;
-    szerzodes::MHVUertekek e = szerzodesKi<szerzodes::MHVUform>(d);
-    if (!d.ki.has_value()) e.CBHonap = std::atoi(d.mezok["CBHonap"].c_str());
-    const int ho = e.CBHonap;
     if (ho % 3 == 0 && ho >= 3 && ho <= 12 && atalanyadozoKereses() &&
         ui().ask("Van átalányadózó EV az adatbázisban. Ezért célszerű lenne újraszámolni a "
                  "negyedéves adatokat. Újraszámolhatom?"))

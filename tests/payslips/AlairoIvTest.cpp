@@ -1,11 +1,12 @@
 // The signature sheets: the monthly selection with its filters and the cash
 // after the bank transfers, the sheet with amounts, page ends, the workplace
-// layouts, the empty cases and the weekly sheet.
+// layouts, the empty cases, month 0 refused and the weekly sheet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "payslips/payout/AlairoIv.h"
+#include "payslips/payout/Cimletjegyzek.h"
 #include "platform/Codepage.h"
 #include "tests/payslips/KifizetesTeszt.h"
 #include "tests/support/Golden.h"
@@ -179,14 +180,19 @@ TEST_F(AlairoIvTeszt, WorkplaceLayoutHasNoAmounts) {
     EXPECT_NE(k.find("Kiss Anna                 Telephely 1111 Lakatos"), std::string::npos);
 }
 
-TEST_F(AlairoIvTeszt, NoMonthChosenPrintsNothing) {
+// "Válasszon hónapot!" left in the dialog: refused before a month file is
+// opened, as the monthly reports refuse it; the list of denominations too.
+TEST_F(AlairoIvTeszt, NoMonthChosenIsRefused) {
     hatDolgozo();
     iras();
     kifizetes::BJertekek p = marcius();
     p.CBHonap = 0;
-    AlairoIv(p);
-    EXPECT_EQ(nyomtatas(), "");
-    EXPECT_TRUE(fileExists(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", 0)));
+    for (auto* lista : {&AlairoIv, &AlairoIvOsszeggel, &Cimletjegyzek}) {
+        ui->expectMessage("Válasszon hónapot!");
+        lista(p);
+        EXPECT_TRUE(ui->done()) << ui->report();
+    }
+    EXPECT_FALSE(fileExists(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", 0)));
 }
 
 TEST_F(AlairoIvTeszt, WeeklySheetOfOneDate) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/files/Fajlok.h"
+#include "core/files/HaviFajlok.h"
 #include "core/files/IOEredmeny.h"
 #include "core/legal/EvesOsszegek.h"
 #include "platform/Codepage.h"

@@ -145,6 +145,14 @@ TEST_F(JogviszonyParancsTeszt, QuarterEndTransferListRecomputesTheTwoMonthsBefor
     EXPECT_EQ(DRrek.ssz, 3);
 }
 
+TEST_F(JogviszonyParancsTeszt, TransferListRefusesMonthZeroBeforeSortingAMonth) {
+    urlapok.valasz("TMHVUform", true, {{"CBHonap", "0"}});
+    ui->expectMessage("Válasszon hónapot!");
+    MenuParancs("Mithovautaljak1Click");
+    EXPECT_EQ(urlapok.mutatott(), std::vector<std::string>{"TMHVUform"});
+    EXPECT_FALSE(fileExists(szintUtvonal(Szint::Y, "BERJ00.DTA")));
+}
+
 TEST_F(JogviszonyParancsTeszt, FailedDataCheckStopsTheTransferListUnlessConfirmed) {
     urlapok.valasz("TMHVUform", true, {{"CBHonap", "4"}});
     urlapok.valasz("THibaEllForm", false);

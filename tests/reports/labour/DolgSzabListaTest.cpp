@@ -109,6 +109,16 @@ TEST_F(DolgSzabListaTeszt, StartAfterEndAndNegativeRemainder) {
     EXPECT_NE(sor.find("     42        0      -3"), std::string::npos) << sor;
 }
 
+TEST_F(DolgSzabListaTeszt, MonthZeroIsRefused) {
+    iras();
+    for (auto [kezd, vege] : {std::pair{0, 6}, std::pair{1, 0}}) {
+        ui->expectMessage("Válasszon hónapot!");
+        DolgSzabLista(parameter(kezd, vege));
+        EXPECT_TRUE(ui->done()) << ui->report();
+    }
+    EXPECT_EQ(elonezetek(), 0);
+}
+
 TEST_F(DolgSzabListaTeszt, PostalCodeFilter) {
     ev.munkaadatok[4].mhirsz.set("2000");  // Ede
     const std::string s = futas(parameter(1, 6, true, "11"));

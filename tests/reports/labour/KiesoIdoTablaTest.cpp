@@ -8,8 +8,10 @@
 #include <string>
 
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
+#include "platform/Paths.h"
 #include "reports/labour/MunkaidoTablak.h"
 #include "tests/support/Golden.h"
 #include "tests/support/RiportEv.h"
@@ -232,6 +234,24 @@ TEST_F(KiesoIdoTeszt, TotalsAtTheFootOfPageTwoIncludePageOne) {
     ASSERT_NE(lap2, std::string::npos);
     EXPECT_EQ(k.substr(lap1 + osszes.size(), 8), FixpontosSzoveg(5 * munkanap * 8, 8, 0));
     EXPECT_EQ(k.substr(lap2 + osszes.size(), 8), FixpontosSzoveg(8 * munkanap * 8, 8, 0));
+}
+
+// The dialog's item 0 ("Válasszon!") as either month: refused before any
+// month file is made, in the data folder or in its read copy.
+TEST_F(KiesoIdoTeszt, BothTablesRefuseMonthZero) {
+    iras();
+    for (auto [tol, ig] : {std::pair{0, 3}, std::pair{2, 0}, std::pair{0, 0}}) {
+        SCOPED_TRACE(std::to_string(tol) + "-" + std::to_string(ig));
+        ui->expectMessage("Válasszon hónapot!");
+        KiesoIdoTabla(tol, ig, {});
+        ui->expectMessage("Válasszon hónapot!");
+        FoglalkoztatoTabla(tol, ig, {});
+        EXPECT_TRUE(ui->done()) << ui->report();
+    }
+    for (const std::string& mappa : {adatEvKonyvtar(EvSzam), masolatEvKonyvtar(EvSzam)})
+        for (const char* nev : {"BERJ00.DTA", "BERD00.DTA", "HMID00.DTA"})
+            EXPECT_FALSE(fileExists(findPath(pathJoin({mappa, nev})))) << mappa << " " << nev;
+    EXPECT_EQ(elonezetek(), 0);
 }
 
 }  // namespace
