@@ -140,6 +140,13 @@ class FestoVaszon : public Vaszon {
     QPainter& p_;
 };
 
+// Lays nothing down: for measuring.
+class UresVaszon : public Vaszon {
+  public:
+    void szoveg(Betu&, const QList<quint32>&, const QList<QPointF>&) override {}
+    void vonalak(const std::vector<QLineF>&) override {}
+};
+
 class PdfVaszon : public Vaszon {
   public:
     PdfVaszon(PdfIro& iro, qreal vastagsag) : iro_(iro), vastagsag_(vastagsag) {}
@@ -220,6 +227,7 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
     int meret = m.pica, emlekezett = 11;
     bool felkover = false;
     qreal x = mod.bal, y = mod.fent;
+    qreal jobb = 0;  // the right edge the line has drawn to
     // The glyphs of one font and the box lines of a page are drawn in one go
     // each (their places are absolute).
     Betu* b = &tar.betu(meret, felkover);
@@ -255,11 +263,13 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
                 const qreal alap = y + b->emelkedes;
                 for (char c : e.szoveg) {
                     const unsigned char u = static_cast<unsigned char>(c);
+                    const qreal kov = x + b->elore[u];
                     if (u != ' ') {
                         glyfek.append(b->glyf[u]);
                         helyek.append(QPointF(x, alap));
+                        if (kov > jobb) jobb = kov;
                     }
-                    x += b->elore[u];
+                    x = kov;
                 }
                 break;
             }
@@ -292,15 +302,20 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
             case NyomtatElem::Keret:
                 keret(vonalak, e.kod, x, y, b->w, mod.keretSorKozzel ? b->h + mod.sorKoz : b->h);
                 x += b->w;
+                if (x > jobb) jobb = x;
                 break;
             case NyomtatElem::KocsiVissza:
                 x = mod.bal;
                 break;
             case NyomtatElem::Soremeles:
+                if (mod.sorVege) mod.sorVege(jobb, false);
+                jobb = 0;
                 y += b->h + mod.sorKoz;
                 x = mod.bal;
                 break;
             case NyomtatElem::Lapdobas:
+                if (mod.sorVege) mod.sorVege(jobb, true);
+                jobb = 0;
                 oldalVege();
                 if (mod.egyOldal || e.vege >= fajl.size() || !ujOldal || !ujOldal()) return e.vege;
                 x = mod.bal;
@@ -308,6 +323,7 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
                 break;
         }
     }
+    if (mod.sorVege && jobb > 0) mod.sorVege(jobb, false);
     oldalVege();
     return fajl.size();
 }
@@ -394,6 +410,29 @@ bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumerete
     }
     if (!jo) QFile::remove(resz);
     return jo;
+}
+
+std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betumeretek& m,
+                                             bool fekvo) {
+    constexpr int kDpi = 1200;
+    BetuTar tar(kDpi);
+    const qreal szel = tar.betu(m.pica, false).w * (fekvo ? 128.7 : 90);
+    RajzMod mod;
+    mod.meretek = m;
+    mod.bal = mod.fent = 0;
+    mod.egyOldal = false;
+    std::vector<LaponKivuliSor> kivul;
+    int oldal = 1, sor = 1;
+    mod.sorVege = [&](qreal jobb, bool lapVege) {
+        if (jobb > szel) kivul.push_back({oldal, sor, (jobb - szel) * 25.4 / kDpi});
+        if (lapVege)
+            ++oldal;
+        else
+            ++sor;
+    };
+    UresVaszon v;
+    rajzolas(v, tar, fajl, 0, mod, [] { return true; }, {});
+    return kivul;
 }
 
 }  // namespace lbx

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QFont;
 class QImage;
@@ -37,6 +38,11 @@ struct RajzMod {
     qreal sorKoz = 4;              // added to the letter height at each line feed
     bool keretSorKozzel = true;    // box cells are as high as a line (else as W)
     bool egyOldal = true;          // a page break ends the drawing
+    // When set, called at the end of every line (a line feed, a page break,
+    // the end of the file) with the right edge of what the line drew (its
+    // glyphs and box cells, blanks not counted; 0 for nothing) and whether a
+    // page break ended it.
+    std::function<void(qreal jobbSzel, bool lapVege)> sorVege;
 };
 
 // The fixed-pitch font of every renderer.
@@ -68,5 +74,18 @@ bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const B
 bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumeretek& m, bool fekvo,
              bool egyOldal = false, int oldal = 1,
              const std::function<void(std::size_t)>& halad = {});
+
+// A line of the print file that reaches past the right edge of its page.
+struct LaponKivuliSor {
+    int oldal = 0;  // 1 = first
+    int sor = 0;    // the line of the file, 1 = first
+    double mm = 0;  // how far past the edge
+};
+// The lines of the print file, laid out by the walk of every renderer with
+// the sizes `m` from the left edge, that reach past the right edge of the
+// page: 90 letters of the normal size wide, 128.7 on a landscape page (the
+// preview's page, an A4 sheet at the default sizes).
+std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betumeretek& m,
+                                             bool fekvo);
 
 }  // namespace lbx

@@ -194,7 +194,7 @@ void Berjegyzek::fejlec() {
                                              "Nyugdíjas munkaviszonyban/társas vállalkozó"};
     if (p_.CBjelleg >= 1 && p_.CBjelleg <= 3)
         NyomtatFile.writeln(NyKiemelBe + Kozepre(JELLEG_CIM[p_.CBjelleg], 122) + NyKiemelKi);
-    NyomtatFile.writeln("\\FONTSIZE=09\\ ");
+    NyomtatFile.writeln("\\\\FONTSIZE=09\\ ");
     const std::string be = p_.CBreszletes ? NyKiemelBe : "";
     const std::string ki = p_.CBreszletes ? NyKiemelKi : "";
     NyomtatFile.writeln(be +

@@ -131,7 +131,7 @@ TEST_F(BerjegyzekTeszt, MarchRegisterAgainstTheGoldenFiles) {
         EXPECT_EQ(s[3],
                   NyKiemelBe + Kozepre("Bérjegyzék 2025. év Március hónapra", 122) + NyKiemelKi);
         EXPECT_EQ(s[4], "Dátum: 2025.04.10" + std::string(95, ' ') + " Oldal:  1");
-        EXPECT_EQ(s[5], "\\FONTSIZE=09\\ ");
+        EXPECT_EQ(s[5], "\\\\FONTSIZE=09\\ ");  // size 9 for the rest of the page
         EXPECT_EQ(s[reszletes ? 10 : 8], std::string(149, '\x1b'));
         EXPECT_EQ(vastagNelkul(s[reszletes ? 11 : 9]).size(), 149u);
         EXPECT_TRUE(goldenEgyezik(nyomtatas(), reszletes ? "berjegyzek_marcius_reszletes.txt"

@@ -1,0 +1,227 @@
+// Every golden print file of the project, found by itself under the tests'
+// expected/ folders: no line writes the font-size escape with a lone
+// backslash (the walk would draw it as text and keep the size), and every
+// line, laid out by the print-file walk at the default print sizes, fits the
+// width of its page (90 letters of the normal size, 128.7 on a landscape
+// page: the preview's page, an A4 sheet), landscape where the report prints
+// landscape.
+//
+// A print file is told by its content: apart from the line ends it holds only
+// the bytes of the print format below 32 (the markers 1-9, the page break 12
+// and the box-drawing codes 20-30) and at least one marker or page break (a
+// TAB, byte 9, alone is an export's field separator; a bank file ends in byte
+// 26). So the import files, bank files, work files and records, the
+// workbooks' text dumps and the TAB exports are left out without a list. The
+// orientation is read from the page header, which lays the company line out
+// in 180 columns on a landscape page; a landscape print whose golden file
+// holds no such header is named below.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/print/NyomtatFajl.h"
+#include "core/ui/NyomtatRajzolo.h"
+#include "platform/Codepage.h"
+#include "tests/support/TestKornyezet.h"
+
+namespace lbx::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Golden files of landscape prints that carry no landscape page header,
+// with the print they come from.
+const std::map<std::string, const char*> FEKVO_FEJLEC_NELKUL = {
+    {"certificates/expected/ekho_2pld.txt",
+     "the EKHO certificate: the termination papers print it in a landscape run of its own; its "
+     "test writes the document alone"},
+};
+
+// Lines that are too wide as their report's own rules lay them out (the
+// golden file and its lines, with the reason); they are reported, not mended.
+struct SzelesSorok {
+    std::set<int> sorok;
+    const char* ok;
+};
+const std::map<std::string, SzelesSorok> SZELES_SOROK = {
+    {"reports/expected/rogzitett_majus.txt",
+     {{1},
+      "the stored payrolls list: its page head puts \"Oldal:\" and the page number after 23 + 55 "
+      "+ 9 characters at the normal size on a portrait page, 96 columns where the page holds 90"}},
+    {"payroll/expected/heti_eloleg_elszamolo.txt",
+     {{34},
+      "the weekly advance settlement: the rule between the two copies is 95 line characters at "
+      "the normal size, the page holds 90"}},
+    {"maintenance/expected/hibaell_sorok.txt",
+     {{7},
+      "the error check list: an allowance-row finding is 4 + 30 + 1 + 30 + 1 characters, a "
+      "four-digit code and 42 more, 112 at elite, where the page holds 110 (90 x 11 / 9)"}},
+};
+
+// A golden file kept as UTF-8 text (a byte above 127 and valid UTF-8
+// throughout) is the print file decoded: its bytes are taken back to
+// code page 1250.
+bool utf8Szoveg(const std::string& b) {
+    bool tobbBajtos = false;
+    for (std::size_t i = 0; i < b.size();) {
+        const unsigned char u = static_cast<unsigned char>(b[i]);
+        const int n = u < 0x80         ? 1
+                      : (u >> 5) == 6  ? 2
+                      : (u >> 4) == 14 ? 3
+                      : (u >> 3) == 30 ? 4
+                                       : 0;
+        if (n == 0 || i + n > b.size()) return false;
+        for (int k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(b[i + k]) >> 6) != 2) return false;
+        tobbBajtos = tobbBajtos || n > 1;
+        i += n;
+    }
+    return tobbBajtos;
+}
+
+bool nyomtatasiFajl(const std::string& b) {
+    bool jelolo = false;
+    for (char c : b) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 32 || u == 10 || u == 13) continue;
+        if (u == 0 || u == 5 || u == 11 || (u > 13 && u < 20) || u > 30) return false;
+        if (u <= 8 || u == 12) jelolo = true;
+    }
+    return jelolo;
+}
+
+// The page header's company line of a landscape page: it begins with the
+// bold and condensed markers (a portrait one after nine blanks).
+bool fekvoFejlec(const std::string& b) {
+    const std::string cimsor = NyPica + " " + NySuritBe;
+    for (std::size_t p = b.find(cimsor); p != std::string::npos; p = b.find(cimsor, p + 1)) {
+        const std::size_t kov = b.find('\n', p);
+        if (kov != std::string::npos && b.compare(kov + 1, 2, NyKiemelBe + NySuritBe) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::string sorSzovege(const std::string& b, int sor) {
+    std::size_t p = 0;
+    for (int i = 1; i < sor && p != std::string::npos; ++i) {
+        p = b.find('\n', p);
+        if (p != std::string::npos) ++p;
+    }
+    if (p == std::string::npos) return {};
+    std::string s = b.substr(p, b.find('\n', p) - p);
+    std::string latszo;
+    for (char c : s) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        latszo += u >= 32 ? std::string(1, c) : u >= 20 && u <= 30 ? std::string("-") : "";
+    }
+    return toUtf8(latszo);
+}
+
+struct Golden {
+    std::string nev;  // relative to tests/
+    std::string tartalom;
+};
+
+std::vector<Golden> goldenNyomtatasok() {
+    const fs::path gyoker = fs::path(LBX_TEST_DATA) / "..";
+    std::vector<Golden> v;
+    for (const auto& e : fs::recursive_directory_iterator(gyoker)) {
+        if (!e.is_regular_file()) continue;
+        const std::string rel = fs::relative(e.path(), gyoker).generic_string();
+        if (rel.find("/expected/") == std::string::npos) continue;
+        std::string b = readFile(e.path().string());
+        if (utf8Szoveg(b)) b = fromUtf8(b);
+        if (nyomtatasiFajl(b)) v.push_back({rel, std::move(b)});
+    }
+    std::sort(v.begin(), v.end(), [](const Golden& a, const Golden& b) { return a.nev < b.nev; });
+    return v;
+}
+
+TEST(NyomtatLapSzelesseg, EveryGoldenPrintFitsItsPage) {
+    const std::vector<Golden> mind = goldenNyomtatasok();
+    // the walk found the folders' print files and left the others out
+    std::set<std::string> nevek;
+    for (const Golden& g : mind) nevek.insert(g.nev);
+    for (const char* n : {"reports/expected/berjegyzek_marcius.txt",
+                          "certificates/expected/efo_kifizetesi_jegyzek.txt",
+                          "reports/expected/rogzitett_majus.txt"})
+        EXPECT_TRUE(nevek.count(n)) << n;
+    for (const char* n :
+         {"returns/expected/I2508M0001.IMP", "transfers/expected/bank_havi_giro.txt",
+          "transfers/expected/utalas_lista_excelexp.txt", "exchange/expected/aesj_tabla.txt",
+          "reports/expected/tfmunka_aprilis.txt", "reports/expected/szjakedvmunka.dta"})
+        EXPECT_FALSE(nevek.count(n)) << n;
+    for (const auto& [n, ok] : FEKVO_FEJLEC_NELKUL) EXPECT_TRUE(nevek.count(n)) << n;
+    for (const auto& [n, k] : SZELES_SOROK) EXPECT_TRUE(nevek.count(n)) << n;
+
+    std::string hibak;
+    for (const Golden& g : mind) {
+        for (std::size_t p = g.tartalom.find("\\FONTSIZE"); p != std::string::npos;
+             p = g.tartalom.find("\\FONTSIZE", p + 1))
+            if (p == 0 || g.tartalom[p - 1] != '\\')
+                hibak += g.nev + ": a lone backslash opens \"FONTSIZE\" at byte " +
+                         std::to_string(p) + "\n";
+        const bool fekvo = fekvoFejlec(g.tartalom) || FEKVO_FEJLEC_NELKUL.count(g.nev);
+        std::vector<LaponKivuliSor> kivul;
+        std::set<int> kivetelek;
+        if (auto it = SZELES_SOROK.find(g.nev); it != SZELES_SOROK.end())
+            kivetelek = it->second.sorok;
+        for (const LaponKivuliSor& s : LaponKivuliSorok(g.tartalom, Betumeretek{}, fekvo))
+            if (!kivetelek.erase(s.sor)) kivul.push_back(s);
+        for (int s : kivetelek)
+            hibak += g.nev + ": line " + std::to_string(s) + " fits now; take it off the list\n";
+        if (kivul.empty()) continue;
+        // the lines as ranges, and the widest one
+        std::string sorok;
+        const LaponKivuliSor* legszelesebb = &kivul[0];
+        for (std::size_t i = 0; i < kivul.size(); ++i) {
+            if (kivul[i].mm > legszelesebb->mm) legszelesebb = &kivul[i];
+            if (i > 0 && kivul[i].sor == kivul[i - 1].sor + 1 &&
+                (i + 1 == kivul.size() || kivul[i + 1].sor != kivul[i].sor + 1)) {
+                sorok += "-" + std::to_string(kivul[i].sor);
+            } else if (i == 0 || kivul[i].sor != kivul[i - 1].sor + 1) {
+                sorok += (i ? ", " : "") + std::to_string(kivul[i].sor);
+            }
+        }
+        char mm[16];
+        std::snprintf(mm, sizeof mm, "%.1f", legszelesebb->mm);
+        hibak += g.nev + (fekvo ? " (landscape)" : " (portrait)") + ": lines " + sorok +
+                 " too wide, by up to " + mm + " mm (line " + std::to_string(legszelesebb->sor) +
+                 " on page " + std::to_string(legszelesebb->oldal) + ": " +
+                 sorSzovege(g.tartalom, legszelesebb->sor) + ")\n";
+    }
+    EXPECT_TRUE(hibak.empty()) << hibak;
+}
+
+// The measure itself: a condensed line of 132 characters fits a portrait page,
+// 120 at the normal size do not, and fit a landscape one; a line ending in
+// blanks is measured to its last character; the lines are counted in the file
+// and the pages by their breaks.
+TEST(NyomtatLapSzelesseg, TheMeasureOfTheWalk) {
+    const std::string suru = NySuritBe + std::string(132, 'X') + NySuritKi + "\r\n";
+    const std::string normal = std::string(120, 'X') + "\r\n";
+    EXPECT_TRUE(LaponKivuliSorok(suru, Betumeretek{}, false).empty());
+    EXPECT_TRUE(LaponKivuliSorok(normal, Betumeretek{}, true).empty());
+    EXPECT_TRUE(
+        LaponKivuliSorok("X" + std::string(200, ' ') + "\r\n", Betumeretek{}, false).empty());
+    const std::vector<LaponKivuliSor> k =
+        LaponKivuliSorok("a\r\n" + NyPica + NyLapdobas + "b\r\n" + normal, Betumeretek{}, false);
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].oldal, 2);
+    EXPECT_EQ(k[0].sor, 3);
+    EXPECT_GT(k[0].mm, 50);
+    // a box rule counts as drawn, and a font-size escape sets the size
+    EXPECT_EQ(LaponKivuliSorok(std::string(100, '\x1b') + "\r\n", Betumeretek{}, false).size(), 1u);
+    EXPECT_TRUE(LaponKivuliSorok("\\\\FONTSIZE=07\\" + normal, Betumeretek{}, false).empty());
+    EXPECT_EQ(LaponKivuliSorok("\\FONTSIZE=07\\" + normal, Betumeretek{}, false).size(), 1u);
+}
+
+}  // namespace
+}  // namespace lbx::test
