@@ -238,10 +238,10 @@ void TNyomt::kepMeretezes() {
     const int w = fm.horizontalAdvance(QChar('W')), h = fm.height();
     double kw, kh;
     if (elforgatas) {
-        kw = lbx::kerekitParos(w * 128.7);
+        kw = lbx::kerekitParos(w * lbx::LapSzelessegBetuben(true));
         kh = lbx::kerekitParos((h + 4) * 72 / 1.43);
     } else {
-        kw = w * 90;
+        kw = w * lbx::LapSzelessegBetuben(false);
         kh = (h + 4) * 72;
     }
     kep_ = lbx::elonezetKep(lbx::kerekitParos(kw * szazalek_ / 100),

@@ -31,6 +31,8 @@ Betumeretek nyconfMeretek() {
 
 int kerekitParos(double x) { return static_cast<int>(parosKerekites(x)); }
 
+double LapSzelessegBetuben(bool fekvo) { return fekvo ? 128.7 : 90; }
+
 QFont nyomtatBetu(int pontmeret, bool felkover) {
     QFont f(QStringLiteral("DejaVu Sans Mono"));
     f.setStyleHint(QFont::Monospace);
@@ -416,7 +418,7 @@ std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betume
                                              bool fekvo) {
     constexpr int kDpi = 1200;
     BetuTar tar(kDpi);
-    const qreal szel = tar.betu(m.pica, false).w * (fekvo ? 128.7 : 90);
+    const qreal szel = tar.betu(m.pica, false).w * LapSzelessegBetuben(fekvo);
     RajzMod mod;
     mod.meretek = m;
     mod.bal = mod.fent = 0;

@@ -31,6 +31,10 @@ Betumeretek nyconfMeretek();
 // lbx::parosKerekites as an int (2.5 -> 2, 3.5 -> 4).
 int kerekitParos(double x);
 
+// The width of the preview's page in letters W of the normal size: 90, and
+// 128.7 on a landscape page (an A4 sheet at the default sizes).
+double LapSzelessegBetuben(bool fekvo);
+
 struct RajzMod {
     Betumeretek meretek;
     double betumeretSzorzo = 1.0;  // a font-size escape's number is multiplied by it
@@ -83,8 +87,7 @@ struct LaponKivuliSor {
 };
 // The lines of the print file, laid out by the walk of every renderer with
 // the sizes `m` from the left edge, that reach past the right edge of the
-// page: 90 letters of the normal size wide, 128.7 on a landscape page (the
-// preview's page, an A4 sheet at the default sizes).
+// preview's page (LapSzelessegBetuben).
 std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betumeretek& m,
                                              bool fekvo);
 

@@ -1,6 +1,6 @@
 // Every golden print file of the project, found by itself under the tests'
-// expected/ folders: no line writes the font-size escape with a lone
-// backslash (the walk would draw it as text and keep the size), and every
+// expected/ folders: the walk reads no font-size escape as text (one opened
+// with a lone backslash is drawn as letters and keeps the size), and every
 // line, laid out by the print-file walk at the default print sizes, fits the
 // width of its page (90 letters of the normal size, 128.7 on a landscape
 // page: the preview's page, an A4 sheet), landscape where the report prints
@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/print/NyomtatElemzes.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/ui/NyomtatRajzolo.h"
 #include "platform/Codepage.h"
@@ -108,6 +109,22 @@ bool fekvoFejlec(const std::string& b) {
     return false;
 }
 
+// Where the walk reads "\FONTSIZE" as text: inside a text run, whether a
+// lone backslash opens it or the closing backslash of the escape before took
+// the first of its two (byte positions in the file).
+std::vector<std::size_t> szovegkentBetumeret(const std::string& b) {
+    std::vector<std::size_t> v;
+    NyomtatOlvaso olvaso(b);
+    NyomtatElem e;
+    while (olvaso.kovetkezo(e)) {
+        if (e.tipus != NyomtatElem::Szoveg) continue;
+        for (std::size_t p = e.szoveg.find("\\FONTSIZE"); p != std::string_view::npos;
+             p = e.szoveg.find("\\FONTSIZE", p + 1))
+            v.push_back(static_cast<std::size_t>(e.szoveg.data() - b.data()) + p);
+    }
+    return v;
+}
+
 std::string sorSzovege(const std::string& b, int sor) {
     std::size_t p = 0;
     for (int i = 1; i < sor && p != std::string::npos; ++i) {
@@ -163,11 +180,8 @@ TEST(NyomtatLapSzelesseg, EveryGoldenPrintFitsItsPage) {
 
     std::string hibak;
     for (const Golden& g : mind) {
-        for (std::size_t p = g.tartalom.find("\\FONTSIZE"); p != std::string::npos;
-             p = g.tartalom.find("\\FONTSIZE", p + 1))
-            if (p == 0 || g.tartalom[p - 1] != '\\')
-                hibak += g.nev + ": a lone backslash opens \"FONTSIZE\" at byte " +
-                         std::to_string(p) + "\n";
+        for (std::size_t p : szovegkentBetumeret(g.tartalom))
+            hibak += g.nev + ": \"\\FONTSIZE\" is read as text at byte " + std::to_string(p) + "\n";
         const bool fekvo = fekvoFejlec(g.tartalom) || FEKVO_FEJLEC_NELKUL.count(g.nev);
         std::vector<LaponKivuliSor> kivul;
         std::set<int> kivetelek;
@@ -221,6 +235,22 @@ TEST(NyomtatLapSzelesseg, TheMeasureOfTheWalk) {
     EXPECT_EQ(LaponKivuliSorok(std::string(100, '\x1b') + "\r\n", Betumeretek{}, false).size(), 1u);
     EXPECT_TRUE(LaponKivuliSorok("\\\\FONTSIZE=07\\" + normal, Betumeretek{}, false).empty());
     EXPECT_EQ(LaponKivuliSorok("\\FONTSIZE=07\\" + normal, Betumeretek{}, false).size(), 1u);
+}
+
+// A font-size escape is read as text where a lone backslash opens it, also
+// right after the closing backslash of another escape; two backslashes open it.
+TEST(NyomtatLapSzelesseg, AFontSizeEscapeReadAsText) {
+    struct Eset {
+        const char* fajl;
+        std::vector<std::size_t> szoveg;
+    };
+    for (const Eset& e :
+         {Eset{"\\\\FONTSIZE=09\\ Fizetendo", {}}, Eset{"\\FONTSIZE=09\\ ", {0}},
+          Eset{"ab\\FONTSIZE=09\\ ", {2}}, Eset{"\\\\FONTSIZE=09\\\\FONTSIZE=08\\", {14}},
+          Eset{"\\\\FONTSIZE=09\\\\\\FONTSIZE=08\\", {}}}) {
+        SCOPED_TRACE(e.fajl);
+        EXPECT_EQ(szovegkentBetumeret(e.fajl), e.szoveg);
+    }
 }
 
 }  // namespace
