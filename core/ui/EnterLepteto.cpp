@@ -3,10 +3,16 @@
 #include "core/ui/UrlapSzabalyok.h"
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
+#include <set>
 
 namespace lbx {
 
@@ -47,6 +53,70 @@ std::vector<QWidget*> FokuszalhatoElemek(QWidget* tarolo) {
         if (tarolo->isAncestorOf(w) && !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus))
             v.push_back(w);
     return v;
+}
+
+namespace {
+
+struct OlvasasiJaras {
+    const std::set<QWidget*>& elemek;
+    std::vector<QWidget*> sor;
+    std::set<QWidget*> latott;
+
+    void widget(QWidget* w) {
+        if (!latott.insert(w).second) return;
+        if (elemek.count(w)) sor.push_back(w);
+        if (auto* terulet = qobject_cast<QScrollArea*>(w)) {
+            if (terulet->widget()) widget(terulet->widget());
+        } else if (w->layout()) {
+            elrendezes(w->layout());
+        }
+    }
+
+    void elrendezes(QLayout* l) {
+        std::vector<std::pair<std::pair<int, int>, int>> elemSor;  // (row, column), index
+        for (int i = 0; i < l->count(); ++i) {
+            std::pair<int, int> hely{0, i};
+            if (auto* racs = qobject_cast<QGridLayout*>(l)) {
+                int sor = 0, oszlop = 0, s = 0, o = 0;
+                racs->getItemPosition(i, &sor, &oszlop, &s, &o);
+                hely = {sor, oszlop};
+            } else if (auto* urlap = qobject_cast<QFormLayout*>(l)) {
+                int sor = 0;
+                QFormLayout::ItemRole szerep{};
+                urlap->getItemPosition(i, &sor, &szerep);
+                hely = {sor, static_cast<int>(szerep)};
+            }
+            elemSor.push_back({hely, i});
+        }
+        std::stable_sort(elemSor.begin(), elemSor.end());
+        for (const auto& [hely, i] : elemSor) {
+            QLayoutItem* elem = l->itemAt(i);
+            if (QWidget* w = elem->widget())
+                widget(w);
+            else if (QLayout* al = elem->layout())
+                elrendezes(al);
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<QWidget*> OlvasasiSorrend(QWidget* tarolo, const std::vector<QWidget*>& elemek) {
+    const std::set<QWidget*> halmaz(elemek.begin(), elemek.end());
+    OlvasasiJaras j{halmaz, {}, {}};
+    j.widget(tarolo);
+    std::vector<QWidget*> sor = j.sor;
+    const std::set<QWidget*> elhelyezett(sor.begin(), sor.end());
+    // what no layout placed: after the control before it
+    QWidget* elozo = nullptr;
+    for (QWidget* w : elemek) {
+        if (!elhelyezett.count(w)) {
+            auto hol = elozo ? std::find(sor.begin(), sor.end(), elozo) + 1 : sor.begin();
+            sor.insert(hol, w);
+        }
+        elozo = w;
+    }
+    return sor;
 }
 
 void FokuszSorrend(const std::vector<QWidget*>& elemek) {

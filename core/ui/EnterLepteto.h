@@ -23,6 +23,12 @@ void FokuszLepes(QWidget* honnan, bool elore);
 
 // The controls inside `tarolo` that take the focus by Tab, in focus order.
 std::vector<QWidget*> FokuszalhatoElemek(QWidget* tarolo);
+// The controls in reading order, as the layouts inside `tarolo` place them:
+// a grid row by row and each row left to right, a row of boxes left to
+// right, a column top to bottom, whatever a panel holds where the panel
+// stands. A control that no layout places keeps its place after the one
+// before it in `elemek`.
+std::vector<QWidget*> OlvasasiSorrend(QWidget* tarolo, const std::vector<QWidget*>& elemek);
 // Puts the controls one after the other in the focus order.
 void FokuszSorrend(const std::vector<QWidget*>& elemek);
 

@@ -76,8 +76,9 @@ void TLapForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     valtozott = false;
-    // The sheet's controls come first in the focus order, the buttons last.
-    std::vector<QWidget*> sor = lbx::FokuszalhatoElemek(Mezok);
+    // The sheet's controls come first in the focus order, in reading order,
+    // the buttons last.
+    std::vector<QWidget*> sor = lbx::OlvasasiSorrend(Mezok, lbx::FokuszalhatoElemek(Mezok));
     sor.push_back(RogzitesGomb);
     sor.push_back(MegseGomb);
     lbx::FokuszSorrend(sor);

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -108,6 +110,42 @@ class Stilus : public QProxyStyle {
     }
 };
 
+// The first position of a masked edit that is still blank; -1 when every
+// position is filled.
+int elsoUresHely(const QLineEdit* e) {
+    const QString maszk = e->inputMask();
+    const int vege = maszk.indexOf(QLatin1Char(';'));
+    const QChar ures = vege >= 0 && vege + 1 < maszk.size() ? maszk[vege + 1] : QLatin1Char(' ');
+    const QString latszo = e->displayText();
+    int hely = 0;
+    for (int i = 0; i < (vege >= 0 ? vege : maszk.size()); ++i) {
+        const QChar c = maszk[i];
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('!')) continue;
+        if (c == QLatin1Char('\\')) {
+            ++i;
+            ++hely;
+            continue;
+        }
+        if (QStringLiteral("AaNnXx90Dd#HhBb").contains(c) && hely < latszo.size() &&
+            latszo[hely] == ures)
+            return hely;
+        ++hely;
+    }
+    return -1;
+}
+
+// A click into a masked edit behind its typed characters puts the cursor on
+// the first blank position, so what is typed next is taken; a click on typed
+// characters, or one that selected text, keeps its place.
+void maszkosKattintas(QWidget* w, QMouseEvent* e) {
+    auto* mezo = qobject_cast<QLineEdit*>(w);
+    if (!mezo || mezo->inputMask().isEmpty() || e->button() != Qt::LeftButton ||
+        mezo->hasSelectedText())
+        return;
+    const int ures = elsoUresHely(mezo);
+    if (ures >= 0 && mezo->cursorPosition() > ures) mezo->setCursorPosition(ures);
+}
+
 // The open list of a drop-down is as wide as its longest item (within the screen).
 void listaSzelesites(QComboBox* c) {
     QAbstractItemView* v = c->view();
@@ -143,6 +181,10 @@ class Szabalyok : public QObject {
                 return gorgetes(w, static_cast<QWheelEvent*>(e));
             case QEvent::MouseButtonPress:
                 if (auto* c = qobject_cast<QComboBox*>(w)) listaSzelesites(c);
+                return false;
+            case QEvent::MouseButtonRelease:
+                // after the edit has placed its cursor by the press
+                maszkosKattintas(w, static_cast<QMouseEvent*>(e));
                 return false;
             case QEvent::KeyPress:
                 if (auto* c = qobject_cast<QComboBox*>(w)) listaSzelesites(c);

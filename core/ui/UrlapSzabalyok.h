@@ -10,6 +10,9 @@
 // - A dialog opens at least as wide as its title (with the title bar's icon
 //   and buttons) and as large as its contents ask, so nothing is cut, but
 //   no larger than the screen.
+// - A click into a masked edit behind its typed characters puts the cursor
+//   on the first blank position, so that typing is taken wherever the field
+//   was clicked; a click on typed characters keeps its place.
 // - A drop-down is at most LISTAMEZO_KARAKTER characters wide and its open
 //   list as wide as its items; a control with the focus shows it.
 #pragma once

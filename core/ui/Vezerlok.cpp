@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include "core/text/Szovegek.h"
 #include "platform/ui/QtUi.h"
@@ -23,51 +22,8 @@ QLineEdit* szovegMezo(QWidget* szulo, int hossz, bool nagybetus) {
     return e;
 }
 
-namespace {
-
-// The first position of a masked edit that is still blank; -1 when every
-// position is filled.
-int elsoUresHely(const QLineEdit* e) {
-    const QString maszk = e->inputMask();
-    const int vege = maszk.indexOf(QLatin1Char(';'));
-    const QChar ures = vege >= 0 && vege + 1 < maszk.size() ? maszk[vege + 1] : QLatin1Char(' ');
-    const QString latszo = e->displayText();
-    int hely = 0;
-    for (int i = 0; i < (vege >= 0 ? vege : maszk.size()); ++i) {
-        const QChar c = maszk[i];
-        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('!')) continue;
-        if (c == QLatin1Char('\\')) {
-            ++i;
-            ++hely;
-            continue;
-        }
-        if (QStringLiteral("AaNnXx90Dd#HhBb").contains(c) && hely < latszo.size() &&
-            latszo[hely] == ures)
-            return hely;
-        ++hely;
-    }
-    return -1;
-}
-
-// An edit with an input mask: a click behind the typed characters puts the
-// cursor on the first blank position, so what is typed next is taken.
-class MaszkosMezo : public QLineEdit {
-  public:
-    using QLineEdit::QLineEdit;
-
-  protected:
-    void mousePressEvent(QMouseEvent* ev) override {
-        QLineEdit::mousePressEvent(ev);
-        if (ev->button() != Qt::LeftButton || hasSelectedText()) return;
-        const int ures = elsoUresHely(this);
-        if (ures >= 0 && cursorPosition() > ures) setCursorPosition(ures);
-    }
-};
-
-}  // namespace
-
 QLineEdit* maszkosMezo(QWidget* szulo, const char* maszk) {
-    auto* e = new MaszkosMezo(szulo);
+    auto* e = new QLineEdit(szulo);
     const QString m = QString::fromUtf8(maszk);
     e->setInputMask(m.contains(QLatin1Char(';')) ? m : m + QStringLiteral("; "));
     return e;
@@ -88,6 +44,7 @@ QComboBox* listaMezo(QWidget* szulo, const char* const* elemek, int darab, bool 
 
 }  // namespace lbx
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 
@@ -99,11 +56,16 @@ class KilepesFigyelo : public QObject {
     KilepesFigyelo(QWidget* w, std::function<void()> f) : QObject(w), f_(std::move(f)) {}
 
   protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut) {
-            const Qt::FocusReason ok = static_cast<QFocusEvent*>(e)->reason();
-            if (ok != Qt::ActiveWindowFocusReason && ok != Qt::PopupFocusReason) f_();
-        }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::FocusOut) return false;
+        const Qt::FocusReason ok = static_cast<QFocusEvent*>(e)->reason();
+        if (ok == Qt::ActiveWindowFocusReason || ok == Qt::PopupFocusReason) return false;
+        // Where the focus went decides, whatever the reason says: a drop-down
+        // opening its list moves the focus into the list's own window.
+        auto* w = static_cast<QWidget*>(o);
+        QWidget* uj = QApplication::focusWidget();
+        if (!uj || uj == w || w->isAncestorOf(uj) || uj->window() != w->window()) return false;
+        f_();
         return false;
     }
 

@@ -1,6 +1,7 @@
 // Small control helpers of the forms: upper-case edits, edits with
 // an input mask whose text is taken as the mask shows it (blanks in the
-// unfilled positions), and combo boxes filled from a list of item texts.
+// unfilled positions; a click into one follows the rule of
+// UrlapSzabalyok.h), and combo boxes filled from a list of item texts.
 #pragma once
 
 #include <string>

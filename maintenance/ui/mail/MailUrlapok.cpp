@@ -89,9 +89,14 @@ void TUgyfelMailForm::beolvas() {
 
 void TUgyfelMailForm::kiiras() {
     const QSignalBlocker b1(EFeladoMail), b2(EFeladoNev), b3(EFeladoTel), b4(ESzoveg);
-    EFeladoMail->setText(lbx::qs(allapot.felado.cim));
-    EFeladoNev->setText(lbx::qs(allapot.felado.nev));
-    EFeladoTel->setText(lbx::qs(allapot.felado.telefon));
+    // Only what changed is written back: writing an edit moves its cursor to
+    // the end, and what is typed next would be lost.
+    if (lbx::ss(EFeladoMail->text()) != allapot.felado.cim)
+        EFeladoMail->setText(lbx::qs(allapot.felado.cim));
+    if (lbx::ss(EFeladoNev->text()) != allapot.felado.nev)
+        EFeladoNev->setText(lbx::qs(allapot.felado.nev));
+    if (telefonSzoveg(EFeladoTel) != allapot.felado.telefon)
+        EFeladoTel->setText(lbx::qs(allapot.felado.telefon));
     if (lbx::ss(ESzoveg->toPlainText()) != allapot.ESzoveg)
         ESzoveg->setPlainText(lbx::qs(allapot.ESzoveg));
     ETargy->setText(lbx::qs(allapot.ETargy));

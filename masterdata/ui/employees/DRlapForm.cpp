@@ -92,15 +92,16 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
         const char* cimke;
         QWidget* w;
     };
-    const std::vector<Sor> sorok = {{"Nyilvántartási szám", Essz},
-                                    {"Egységes azonosító", EEazon},
-                                    {"Vagyoni ig. szám", EVagyonigsz},
-                                    {"Titulus", Etitulus1},
-                                    {"Vezetéknév", Evez_nev1},
+    // In reading order: the names first, each title after its own name, the
+    // register numbers at the ends of the first rows.
+    const std::vector<Sor> sorok = {{"Vezetéknév", Evez_nev1},
                                     {"Keresztnév", Eker_nev1},
-                                    {"Előző titulus", Etitulus2},
+                                    {"Titulus", Etitulus1},
+                                    {"Nyilvántartási szám", Essz},
                                     {"Előző vezetéknév", Evez_nev2},
                                     {"Előző keresztnév", Eker_nev2},
+                                    {"Előző titulus", Etitulus2},
+                                    {"Egységes azonosító", EEazon},
                                     {"Születési vezetéknév", Evez_nev3},
                                     {"Születési keresztnév", Eker_nev3},
                                     {"Anyja vezetékneve", Eavez_nev},
@@ -127,7 +128,8 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
                                     {"Tul. adószám", Etul_adosz},
                                     {"Igazolvány szám", Eszigszam},
                                     {"Okmány", CBszigfajta},
-                                    {"Oktatási azonosító", Eokt_azon}};
+                                    {"Oktatási azonosító", Eokt_azon},
+                                    {"Vagyoni ig. szám", EVagyonigsz}};
     // Four label-field pairs a row; each address starts its own row with its
     // heading in the first place, so that the sheet fits a small screen.
     auto* racs = new QGridLayout(m);
@@ -271,7 +273,6 @@ void TDRlapForm::showEvent(QShowEvent* e) {
         if (pozicio == -1) DRrek.ssz = ujSorszamJavaslat();
     }
     TLapForm::showEvent(e);
-    if (!e->spontaneous()) Etitulus1->setFocus(Qt::OtherFocusReason);
 }
 
 void TDRlapForm::EadoazonExit() {

@@ -116,8 +116,8 @@ TJVlapForm::TJVlapForm(QWidget* parent) : TLapForm(parent) {
     };
     oszlop();
     sorba("Foglalkoztatás jellege", CBjelleg);
-    sorba(nullptr, CBaktiv);
     sorba("Egyéni vállalkozó", CBatalanyAdozo);
+    sorba(nullptr, CBaktiv);
     sorba("Egyszerűsített foglalkoztatás esetén", CBkulf_biz);
     sorba("Belépés / kilépés", EBelep, EKilep);
     sorba("Megszűnés mód", EMszMod);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <algorithm>
 
 #include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/QtUi.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
+#include "tests/support/AllandoValaszUi.h"
 #include "tests/support/ui/Modal.h"
 
 using namespace lbx;
@@ -94,34 +97,32 @@ TEST_F(DolgozoUrlapok, ChooserEnterChoosesAndEscClosesWithoutChoice) {
 
 TEST_F(DolgozoUrlapok, NewEmployeeSheetFollowsNameAndAddressAndStores) {
     dr->ok = true;
-    modalFuttatas(
-        [&] { return dr->exec(); },
-        [&] {
-            kovetkezoModal([&] {
-                EXPECT_EQ(lap->Essz->text(), QStringLiteral("1"));
-                QWidget* fokusz = QApplication::focusWidget();
-                EXPECT_TRUE(fokusz == lap->Etitulus1 || lap->Etitulus1->isAncestorOf(fokusz));
-                lap->Evez_nev1->setText(QStringLiteral("Szabó"));
-                lap->Eker_nev1->setText(QStringLiteral("Éva"));
-                lap->all.varos->setText(QStringLiteral("Győr"));
-                lap->all.jell->setCurrentIndex(4);
-                EXPECT_EQ(lap->Evez_nev3->text(), QStringLiteral("Szabó"));
-                EXPECT_EQ(lap->Eker_nev3->text(), QStringLiteral("Éva"));
-                EXPECT_EQ(lap->th.varos->text(), QStringLiteral("Győr"));
-                EXPECT_EQ(lap->lev.varos->text(), QStringLiteral("Győr"));
-                EXPECT_EQ(lap->lev.jell->currentIndex(), 4);
-                lap->CBkulfoldi->setChecked(false);
-                lap->CBkulfoldiClick();
-                EXPECT_TRUE(lap->Eallamp->currentText().startsWith("HU "));
-                lap->EEmailcim->setText(QStringLiteral("eva@pelda.hu"));
-                ui->expectMessage("Nem adott meg adóazonosítót.");
-                lap->RogzitesGomb->click();
-            });
-            dr->HozzaadGomb->click();
-            ASSERT_EQ(dr->Lista->count(), 1);
-            EXPECT_TRUE(dr->Lista->Sor(0).rfind("    1 Szabó Éva", 0) == 0);
-            dr->BezarasGomb->click();
-        });
+    modalFuttatas([&] { return dr->exec(); },
+                  [&] {
+                      kovetkezoModal([&] {
+                          EXPECT_EQ(lap->Essz->text(), QStringLiteral("1"));
+                          EXPECT_EQ(QApplication::focusWidget(), lap->Evez_nev1);
+                          lap->Evez_nev1->setText(QStringLiteral("Szabó"));
+                          lap->Eker_nev1->setText(QStringLiteral("Éva"));
+                          lap->all.varos->setText(QStringLiteral("Győr"));
+                          lap->all.jell->setCurrentIndex(4);
+                          EXPECT_EQ(lap->Evez_nev3->text(), QStringLiteral("Szabó"));
+                          EXPECT_EQ(lap->Eker_nev3->text(), QStringLiteral("Éva"));
+                          EXPECT_EQ(lap->th.varos->text(), QStringLiteral("Győr"));
+                          EXPECT_EQ(lap->lev.varos->text(), QStringLiteral("Győr"));
+                          EXPECT_EQ(lap->lev.jell->currentIndex(), 4);
+                          lap->CBkulfoldi->setChecked(false);
+                          lap->CBkulfoldiClick();
+                          EXPECT_TRUE(lap->Eallamp->currentText().startsWith("HU "));
+                          lap->EEmailcim->setText(QStringLiteral("eva@pelda.hu"));
+                          ui->expectMessage("Nem adott meg adóazonosítót.");
+                          lap->RogzitesGomb->click();
+                      });
+                      dr->HozzaadGomb->click();
+                      ASSERT_EQ(dr->Lista->count(), 1);
+                      EXPECT_TRUE(dr->Lista->Sor(0).rfind("    1 Szabó Éva", 0) == 0);
+                      dr->BezarasGomb->click();
+                  });
     std::vector<DRtype> tarolt = olvas<DRtype>(y("DOLGADAT.DTA"));
     ASSERT_EQ(tarolt.size(), 1u);
     EXPECT_EQ(tarolt[0].vez_nev3.get(), JobbraTolt("Szabó", 40));
@@ -129,6 +130,87 @@ TEST_F(DolgozoUrlapok, NewEmployeeSheetFollowsNameAndAddressAndStores) {
     EXPECT_EQ(tarolt[0].allamp.get(), "HU");
     EXPECT_EQ(tarolt[0].szulido.get(), URES_DATUM);
     EXPECT_EQ(olvas<SZABtype>(y("CSALSZAB.DTA")).at(0).Emailcim.get(), "eva@pelda.hu");
+}
+
+// The sheet's focusable controls in the order they are read on the screen:
+// row by row from the top, left to right in a row.
+std::vector<QWidget*> olvasasiSorrend(QWidget* lap, const std::vector<QWidget*>& mezok) {
+    struct Hely {
+        QWidget* w;
+        QRect r;
+    };
+    std::vector<Hely> h;
+    for (QWidget* w : mezok) h.push_back({w, QRect(w->mapTo(lap, QPoint(0, 0)), w->size())});
+    std::sort(h.begin(), h.end(),
+              [](const Hely& a, const Hely& b) { return a.r.center().y() < b.r.center().y(); });
+    std::vector<QWidget*> sor;
+    for (std::size_t i = 0; i < h.size();) {
+        std::size_t j = i;
+        while (j < h.size() && h[j].r.center().y() <= h[i].r.bottom()) ++j;
+        std::sort(h.begin() + i, h.begin() + j,
+                  [](const Hely& a, const Hely& b) { return a.r.left() < b.r.left(); });
+        for (std::size_t k = i; k < j; ++k) sor.push_back(h[k].w);
+        i = j;
+    }
+    return sor;
+}
+
+TEST_F(DolgozoUrlapok, TheSheetStartsAtTheSurnameAndTabFollowsTheReadingOrder) {
+    DRnullazas();
+    lap->pozicio = -1;
+    test::AllandoValaszUi engedekeny(false);  // the checks of the fields left
+    setUi(&engedekeny);
+    modalFuttatas([&] { return lap->exec(); },
+                  [&] {
+                      EXPECT_EQ(QApplication::focusWidget(), lap->Evez_nev1);
+                      lap->CBneme->setCurrentIndex(1);  // its check keeps the focus otherwise
+                      // Tab through the sheet's fields from the first one.
+                      std::vector<QWidget*> bejart;
+                      for (QWidget* w = QApplication::focusWidget();
+                           w && lap->Mezok->isAncestorOf(w) && bejart.size() < 200;
+                           w = QApplication::focusWidget()) {
+                          bejart.push_back(w);
+                          QTest::keyClick(w, Qt::Key_Tab);
+                      }
+                      EXPECT_EQ(QApplication::focusWidget(), lap->RogzitesGomb);
+                      std::vector<QWidget*> mezok;
+                      for (QWidget* w : lap->Mezok->findChildren<QWidget*>())
+                          if (w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+                              (w->focusPolicy() & Qt::TabFocus))
+                              mezok.push_back(w);
+                      const std::vector<QWidget*> vart = olvasasiSorrend(lap, mezok);
+                      ASSERT_EQ(bejart.size(), vart.size());
+                      for (std::size_t i = 0; i < vart.size(); ++i)
+                          EXPECT_EQ(bejart[i], vart[i])
+                              << i << ": " << ss(bejart[i]->metaObject()->className())
+                              << " instead of " << ss(vart[i]->metaObject()->className());
+                      lap->MegseGomb->click();
+                  });
+    setUi(ui.get());
+}
+
+TEST_F(DolgozoUrlapok, TheSexIsCheckedWhenTheFocusLeavesItNotWhenItsListOpens) {
+    DRnullazas();
+    lap->pozicio = -1;
+    modalFuttatas([&] { return lap->exec(); },
+                  [&] {
+                      lap->Eaker_nev->setFocus(Qt::MouseFocusReason);
+                      // The first click opens the list: no message.
+                      QTest::mouseClick(lap->CBneme, Qt::LeftButton);
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      lap->CBneme->hidePopup();
+                      EXPECT_EQ(QApplication::focusWidget(), lap->CBneme);
+                      // Leaving it with nothing chosen: the message, the focus back.
+                      ui->expectMessage("Válassza ki a dolgozó nemét!");
+                      QTest::mouseClick(lap->Eszulhely, Qt::LeftButton);
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      EXPECT_EQ(QApplication::focusWidget(), lap->CBneme);
+                      lap->CBneme->setCurrentIndex(1);
+                      QTest::mouseClick(lap->Eszulhely, Qt::LeftButton);
+                      EXPECT_EQ(QApplication::focusWidget(), lap->Eszulhely);
+                      lap->MegseGomb->click();
+                  });
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(DolgozoUrlapok, StoredEmployeeMailingTownStaysWhenItDiffered) {
