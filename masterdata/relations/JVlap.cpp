@@ -86,46 +86,60 @@ void nyugdijStatuszFigyelmeztetes(const std::string& kod) {
             "karakter)! Kérem ellenőrizze!");
 }
 
-void FoglKodGen(std::int64_t pozicio) {
+namespace {
+
+// The code FoglKodGen writes for JVrek.jelleg and JVrek.belep, with the
+// serial it gave (0 when the code has none); nullopt when the kind needs an
+// entry date and there is none.
+std::optional<std::string> foglKod(std::int64_t pozicio, int& sorszam) {
     std::string p = "00";
     if (DRrek.ny_fajta > 0 && DRrek.ny_fajta < 12)
         p = std::string(NY_FAJTA_LISTA[DRrek.ny_fajta]).substr(0, 2);
-    std::string kod;
-    if (JVrek.jelleg == 47 || JVrek.jelleg == 48) {
-        kod = p + "-060-000000-000";
-    } else if (JVrek.jelleg == 57 || JVrek.jelleg == 58) {
-        kod = p + "-000-000000-000";
-    } else {
-        const std::string b = JVrek.belep.get();
-        if (b == URES_DATUM || b.size() < 10) return;
-        std::string tipus;
-        JogviszonyTipusKod(tipus);
-        int sorszam = 1;
-        if (pozicio == -1) {
-            JOGVISZnyitas();
-            const std::vector<JVtype> mind = JOGVISZfile.readAll<JVtype>();
-            JOGVISZfile.close();
-            for (const JVtype& r : mind) {
-                if (r.ssz != DRrek.ssz) continue;
-                const std::string f = r.fkod.get();
-                long long n = 0;
-                if (f.size() < 17 || !EgeszSzam(SzamBeolvas(f.substr(14, 3)), n)) n = 0;
-                sorszam = std::max<int>(static_cast<int>(n) + 1, 2);
-            }
-            if (sorszam != 1)
-                ui().message(
-                    "Van már a dolgozónak jogviszonya, ezért a sorszámot megváltoztattam!");
+    sorszam = 0;
+    if (JVrek.jelleg == 47 || JVrek.jelleg == 48) return p + "-060-000000-000";
+    if (JVrek.jelleg == 57 || JVrek.jelleg == 58) return p + "-000-000000-000";
+    const std::string b = JVrek.belep.get();
+    if (b == URES_DATUM || b.size() < 10) return std::nullopt;
+    std::string tipus;
+    JogviszonyTipusKod(tipus);
+    sorszam = 1;
+    if (pozicio == -1) {
+        JOGVISZnyitas();
+        const std::vector<JVtype> mind = JOGVISZfile.readAll<JVtype>();
+        JOGVISZfile.close();
+        for (const JVtype& r : mind) {
+            if (r.ssz != DRrek.ssz) continue;
+            const std::string f = r.fkod.get();
+            long long n = 0;
+            if (f.size() < 17 || !EgeszSzam(SzamBeolvas(f.substr(14, 3)), n)) n = 0;
+            sorszam = std::max<int>(static_cast<int>(n) + 1, 2);
         }
-        kod = p + "-" + tipus + "-" + b.substr(2, 2) + b.substr(5, 2) + b.substr(8, 2) + "-" +
-              NullaTolt(std::to_string(sorszam), 3);
     }
-    JVrek.fkod.set(kod);
+    return p + "-" + tipus + "-" + b.substr(2, 2) + b.substr(5, 2) + b.substr(8, 2) + "-" +
+           NullaTolt(std::to_string(sorszam), 3);
+}
+
+constexpr const char* SORSZAM_UZENET =
+    "Van már a dolgozónak jogviszonya, ezért a sorszámot megváltoztattam!";
+
+bool generalhato(const std::string& kod) {
+    return kod == "0 -000-000000-000" || kod == "  -   -      -   " || kod == "00-000-000000-000";
+}
+
+}  // namespace
+
+void FoglKodGen(std::int64_t pozicio) {
+    int sorszam = 0;
+    const std::optional<std::string> kod = foglKod(pozicio, sorszam);
+    if (!kod) return;
+    if (sorszam > 1) ui().message(SORSZAM_UZENET);
+    JVrek.fkod.set(*kod);
 }
 
 std::string EazonBelepes(const std::string& kodBe, int jelleg, const std::string& belep,
                          std::int64_t pozicio) {
     std::string kod = kodBe;
-    if (kod == "0 -000-000000-000" || kod == "  -   -      -   " || kod == "00-000-000000-000") {
+    if (generalhato(kod)) {
         JVrek.jelleg = jelleg;
         JVrek.belep.set(belep);
         FoglKodGen(pozicio);
@@ -138,6 +152,24 @@ std::string EazonBelepes(const std::string& kodBe, int jelleg, const std::string
             kod = p + (kod.size() > 2 ? kod.substr(2) : "");
     }
     return kod;
+}
+
+std::string FoglKodKovetes(const std::string& kod, std::string& generalt, int jelleg,
+                           const std::string& belep, std::int64_t pozicio) {
+    if (!generalhato(kod) && (generalt.empty() || kod != generalt)) return kod;
+    if (belep != URES_DATUM && belep.find(' ') != std::string::npos) return kod;  // half typed
+    JVrek.jelleg = jelleg;
+    JVrek.belep.set(belep);
+    int sorszam = 0;
+    std::optional<std::string> uj = foglKod(pozicio, sorszam);
+    if (!uj) return kod;
+    // the prefix as entering the field gives it where it asks nothing
+    if (DRrek.ny_fajta == 0 && uj->substr(0, 2) == "00") *uj = nyugdijElotag() + uj->substr(2);
+    const std::string elozoSorszam = generalt.size() >= 17 ? generalt.substr(14, 3) : "";
+    if (sorszam > 1 && elozoSorszam != uj->substr(14, 3)) ui().message(SORSZAM_UZENET);
+    JVrek.fkod.set(*uj);
+    generalt = *uj;
+    return *uj;
 }
 
 bool RogzGombEng(const std::string& kod, int jvJelleg, int valasztottJelleg) {

@@ -46,6 +46,15 @@ void FoglKodGen(std::int64_t pozicio);
 // DRrek (asking unless the employee is no pensioner). Returns the code to show.
 std::string EazonBelepes(const std::string& kod, int jelleg, const std::string& belep,
                          std::int64_t pozicio);
+// A change of a value the code is made of (the chosen kind, the entry date):
+// a code still blank or all zero, or the one this routine gave last
+// (`generalt`, updated), becomes the code that entering the field gives for
+// these values; the pension prefix is brought in line only where entering
+// asks nothing. A code typed by the operator, or an entry date half typed,
+// leaves the code as it is. The message about a changed serial is shown when
+// the serial first changes. Returns the code to show.
+std::string FoglKodKovetes(const std::string& kod, std::string& generalt, int jelleg,
+                           const std::string& belep, std::int64_t pozicio);
 // Whether the save button is enabled for the shown code.
 bool RogzGombEng(const std::string& kod, int jvJelleg, int valasztottJelleg);
 

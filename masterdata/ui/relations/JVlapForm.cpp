@@ -158,7 +158,14 @@ TJVlapForm::TJVlapForm(QWidget* parent) : TLapForm(parent) {
 
     using CB = QComboBox;
     connect(CBjelleg, qOverload<int>(&CB::currentIndexChanged), this, [this] {
-        if (!betoltes) CBjellegChange();
+        if (betoltes) return;
+        betoltes = true;  // what the kind rules change is no typing
+        CBjellegChange();
+        betoltes = false;
+        kodKovetes();
+    });
+    connect(EBelep, &QLineEdit::textChanged, this, [this] {
+        if (!betoltes) kodKovetes();
     });
     connect(CBEKHOs, qOverload<int>(&CB::currentIndexChanged), this, [this] { CBEKHOsChange(); });
     connect(CBSZJA25kedv, qOverload<int>(&CB::activated), this, [this] { CBSZJA25kedvChange(); });

@@ -52,7 +52,10 @@ class TJVlapForm : public TLapForm {
 
   private:
     std::string belepment, kilepment;
+    std::string generaltKod_;  // the code the sheet last made from the kind and the entry date
     bool betoltes = false;
+    // The code follows the kind and the entry date while no one typed it.
+    void kodKovetes();
     void AtalanyadoBeallitas();
     void cimkeSzin(QLabel* l, bool piros);
 };

@@ -33,9 +33,9 @@ void TJVlapForm::Betoltes() {
     setWindowTitle(JVrek.ssz != 0 ? qs("Jogviszony adatlapja (" + DolgozoNeve() + ")")
                                   : QStringLiteral("Jogviszony adatlapja"));
     tavdijEllenorzes();
+    generaltKod_.clear();
     betoltes = true;
     indexBeallitas(CBjelleg, JVrek.jelleg);
-    betoltes = false;
     mezoBeallitas(Eazon, JVrek.fkod.get());
     mezoBeallitas(EBelep, JVrek.belep.get());
     mezoBeallitas(EKilep, JVrek.kilep.get());
@@ -91,6 +91,7 @@ void TJVlapForm::Betoltes() {
     CBnemKedvNyugd->setChecked(JVrek.nemkedvnyugd);
     CBatalanyAdozo->setChecked(JVrek.atalanyadozo == 1);
     AtalanyadoBeallitas();
+    betoltes = false;
     if (JVrek.ssz != 0) nyugdijStatuszFigyelmeztetes(mezoSzoveg(Eazon));
     RogzGombEngedelyezes();
     CBjelleg->setFocus();
@@ -242,6 +243,13 @@ void TJVlapForm::CBCOVIDkutasKedvChange() {
 void TJVlapForm::EazonEnter() {
     mezoBeallitas(Eazon, EazonBelepes(mezoSzoveg(Eazon), CBjelleg->currentIndex(),
                                       mezoSzoveg(EBelep), pozicio));
+}
+
+void TJVlapForm::kodKovetes() {
+    const std::string kod = FoglKodKovetes(mezoSzoveg(Eazon), generaltKod_,
+                                           CBjelleg->currentIndex(), mezoSzoveg(EBelep), pozicio);
+    if (kod != mezoSzoveg(Eazon)) mezoBeallitas(Eazon, kod);
+    RogzGombEngedelyezes();
 }
 
 void TJVlapForm::RogzGombEngedelyezes() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/records/Jogviszony.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/ui/relations/JVlapForm.h"
 #include "platform/ui/QtUi.h"
@@ -92,6 +93,47 @@ TEST_F(JVlapFormTeszt, EnteringTheCodeGeneratesItAndTheSaveStoresTheNewRelations
     EXPECT_EQ(jv[0].JVtipus, 2);
     EXPECT_EQ(jv[0].belep.get(), "2025.03.15");
     EXPECT_EQ(olvas<JVtype>(y("JVBK.DTA")).size(), 1u);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(JVlapFormTeszt, TheCodeFollowsTheKindAndTheEntryDateAndTheSaveButtonFollowsTheCode) {
+    // The employee has a relationship already: the new one gets serial 002,
+    // and the sheet says so once.
+    ev.jogviszonyok = {test::jogviszonyRekord(12, 1, 0, "2025.01.01")};
+    ev.jogviszonyok[0].fkod.set("0 -20 -250101-001");
+    ev.iras();
+    const std::string tipus1 = JOGVISZONY_JELLEGEK[1].kod;
+    TJVlapForm f;
+    f.pozicio = -1;
+    modalFuttatas(
+        [&] { return f.exec(); },
+        [&] {
+            f.CBjelleg->setFocus();
+            f.CBjelleg->setCurrentIndex(0);
+            EXPECT_FALSE(f.RogzitesGomb->isEnabled());
+            ui->expectMessage(
+                "Van már a dolgozónak jogviszonya, ezért a sorszámot megváltoztattam!");
+            mezoBeallitas(f.EBelep, "2025.03.15");  // the focus never was in the code field
+            EXPECT_TRUE(ui->done()) << ui->report();
+            EXPECT_EQ(mezoSzoveg(f.Eazon), "0 -20 -250315-002");
+            EXPECT_TRUE(f.RogzitesGomb->isEnabled());
+            mezoBeallitas(f.EBelep, "2025.04.  ");  // half typed: the code waits
+            EXPECT_EQ(mezoSzoveg(f.Eazon), "0 -20 -250315-002");
+            mezoBeallitas(f.EBelep, "2025.04.01");
+            EXPECT_EQ(mezoSzoveg(f.Eazon), "0 -20 -250401-002");
+            f.CBjelleg->setCurrentIndex(1);
+            EXPECT_EQ(mezoSzoveg(f.Eazon),
+                      "0 -" + tipus1 + std::string(3 - tipus1.size(), ' ') + "-250401-002");
+            // entering the field afterwards gives the same code
+            f.EazonEnter();
+            EXPECT_EQ(mezoSzoveg(f.Eazon),
+                      "0 -" + tipus1 + std::string(3 - tipus1.size(), ' ') + "-250401-002");
+            // a code typed by the operator stays
+            mezoBeallitas(f.Eazon, "0 -20 -250401-007");
+            mezoBeallitas(f.EBelep, "2025.05.01");
+            EXPECT_EQ(mezoSzoveg(f.Eazon), "0 -20 -250401-007");
+            f.MegseGomb->click();
+        });
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
