@@ -86,6 +86,51 @@ Hozzaadas CegHozzaadas(CegAdatok a, bool listaUres) {
     return Hozzaadas::Tarolva;
 }
 
+namespace {
+
+std::string adoszamJegyek(const std::string& adosz) {
+    std::string j;
+    for (char c : adosz)
+        if (c != ' ' && c != '-') j += c;
+    return j;
+}
+
+}  // namespace
+
+UjCegBevitel UjBevitelAdatok(const CegAdatok& a) {
+    UjCegBevitel uj{uresCegAdatok(), false};
+    const std::optional<ZorqYtype> rek = ZorqYinput(CEGEKkereses(a.konyvt));
+    if (!rek) return uj;
+    const CegAdatok t = cegAdatok(*rek);
+    auto marad = [&](std::string& cel, const std::string& beirt, bool atirt) {
+        if (!atirt) return;
+        cel = beirt;
+        uj.megtartott = true;
+    };
+    marad(uj.adatok.nev, a.nev, Levag(a.nev) != Levag(t.nev));
+    marad(uj.adatok.irsz, a.irsz, Levag(a.irsz) != Levag(t.irsz));
+    marad(uj.adatok.varos, a.varos, Levag(a.varos) != Levag(t.varos));
+    marad(uj.adatok.cim, a.cim, Levag(a.cim) != Levag(t.cim));
+    marad(uj.adatok.adosz, a.adosz, adoszamJegyek(a.adosz) != adoszamJegyek(t.adosz));
+    if (a.status >= 0 && a.status != t.status) {
+        uj.adatok.status = a.status;
+        uj.megtartott = true;
+    }
+    if (!uj.megtartott) return uj;
+    if (!adoszamJegyek(uj.adatok.adosz).empty())
+        if (auto j = konyvtarJavaslat(uj.adatok.adosz, uj.adatok.status);
+            j && !Levag(*j).empty() && CEGEKkereses(*j) < 0)
+            uj.adatok.konyvt = *j;
+    ui().message("A mezők egy már felvett cég (" + Levag(t.nev) +
+                 ") adatait mutatták, ezért új céget még nem vettem fel. A begépelt adatok "
+                 "megmaradtak, a többi mezőt kiürítettem. " +
+                 (uj.adatok.konyvt.empty()
+                      ? std::string("Adja meg az új cég alkönyvtárát")
+                      : "Ellenőrizze a javasolt alkönyvtárat (" + uj.adatok.konyvt + ")") +
+                 ", majd nyomja meg ismét a Hozzáad gombot!");
+    return uj;
+}
+
 bool CegModositas(const CegAdatok& a) {
     if (!ui().ask("Biztosan módosítunk?")) return false;
     std::string konyvt = Levag(a.konyvt);

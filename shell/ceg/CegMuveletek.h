@@ -20,6 +20,18 @@ enum class Hozzaadas {
 // HozzaadasGombClick; listaUres: the register list has no lines.
 Hozzaadas CegHozzaadas(CegAdatok adatok, bool listaUres);
 
+// The controls for a new entry when HozzaadasGombClick found them showing a
+// registered company (Hozzaadas::UjBevitel): the fields the operator typed
+// over stay, the others are emptied as for a blank company, and the folder,
+// that company's own, gives way to the one proposed from a typed tax number
+// (when no company uses it). When something typed stays, a message says
+// that nothing was stored and what to do.
+struct UjCegBevitel {
+    CegAdatok adatok;
+    bool megtartott = false;  // something typed stayed
+};
+UjCegBevitel UjBevitelAdatok(const CegAdatok& beirt);
+
 // ModositGombClick; true when the list is to be rebuilt.
 bool CegModositas(const CegAdatok& adatok);
 

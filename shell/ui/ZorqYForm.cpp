@@ -253,10 +253,15 @@ void TZorqY::BelepoGombClick() {
 
 void TZorqY::HozzaadasGombClick() {
     switch (lbx::CegHozzaadas(adatok(), Lista->count() == 0)) {
-        case lbx::Hozzaadas::UjBevitel:
-            kontrollok(lbx::uresCegAdatok());
-            ECegnev->setFocus();
+        case lbx::Hozzaadas::UjBevitel: {
+            const lbx::UjCegBevitel uj = lbx::UjBevitelAdatok(adatok());
+            kontrollok(uj.adatok);
+            if (uj.megtartott)
+                Ealkonyvtar->setFocus();
+            else
+                ECegnev->setFocus();
             break;
+        }
         case lbx::Hozzaadas::Elutasitva:
             break;
         case lbx::Hozzaadas::Ismetelt:

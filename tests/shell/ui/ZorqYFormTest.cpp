@@ -11,6 +11,7 @@
 
 #include "core/files/Globalis.h"
 #include "shell/ceg/CegLista.h"
+#include "shell/ceg/ZorqY.h"
 #include "shell/ui/ZorqYForm.h"
 #include "tests/shell/ShellTeszt.h"
 
@@ -150,6 +151,31 @@ TEST_F(ZorqYForm, FolderProposalAndTaxNumberCheck) {
     forma->CBstatus->setCurrentIndex(0);
     emit forma->CBstatus->activated(0);
     EXPECT_EQ(forma->Ealkonyvtar->text(), "ALFA");
+}
+
+TEST_F(ZorqYForm, TypingOverAShownCompanyAndAddingKeepsWhatWasTypedAndSaysWhy) {
+    ZorqYtype alfa = ceg(1, "Alfa Bt", "ALFA", "11111111-1-01");
+    alfa.irsz.set("7621");
+    alfa.varos.set("Pécs");
+    cegFajl(CEGEK_FAJL, {alfa, ceg(2, "Béta Kft", "BETA", "22222222-2-02")});
+    megnyitas();
+    ASSERT_EQ(forma->Ealkonyvtar->text(), "ALFA");
+    forma->ECegnev->setText(QString::fromUtf8("Delta Zrt"));
+    forma->EADOSZ->setText("44444444-4-04");
+    ui->expectMessage("A mezők egy már felvett cég (Alfa Bt) adatait mutatták");
+    forma->HozzaadasGomb->click();
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(forma->Lista->count(), 2);  // nothing stored yet
+    EXPECT_EQ(forma->ECegnev->text(), QString::fromUtf8("Delta Zrt"));
+    EXPECT_EQ(forma->EADOSZ->displayText(), "44444444-4-04");
+    EXPECT_TRUE(forma->EVaros->text().isEmpty());  // still the shown company's: emptied
+    EXPECT_EQ(forma->EIrsz->text(), "0000");
+    EXPECT_EQ(forma->Ealkonyvtar->text(), "44444444");  // proposed from the typed number
+    forma->HozzaadasGomb->click();
+    EXPECT_EQ(forma->Lista->count(), 3);
+    EXPECT_EQ(naplo, std::vector<std::string>{"Új cég felvitele: Delta Zrt"});
+    EXPECT_EQ(cegekOlvasasa().back().adosz.get(), "44444444-4-04");
+    EXPECT_EQ(cegekOlvasasa().back().varos.get(), "");
 }
 
 TEST_F(ZorqYForm, ArchiveListRestoresAndTheRegisterFollows) {
