@@ -1,10 +1,14 @@
 // Every masked field of every registered form takes typing after a mouse
-// click: each form is opened through its opener, and in each window it shows
-// every masked field that takes input is emptied, clicked (inside its text
-// and beyond its end) and typed into from the keyboard that holds the focus
-// then; the field must show what was typed. A field that its own rule fills
-// as the focus comes in (a proposed code) has nothing blank to type into and
-// is left out. The test lists the fields that drop typing.
+// click: each form is opened through its opener over a small company year
+// (an employee with a relationship, its work data and family record), and
+// in each window it shows, and in each sheet that window opens (shown here
+// as its list would show it), every masked field that takes input is
+// emptied, clicked (inside its text and beyond its end) and typed into from
+// the keyboard that holds the focus then; the field must show what was
+// typed. A field that waits for its option (disabled until a box is ticked)
+// is enabled for the probe. A field that its own rule fills as the focus
+// comes in (a proposed code) has nothing blank to type into and is left out.
+// The test lists the fields that drop typing.
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
@@ -19,13 +23,17 @@
 #include <set>
 
 #include "app/ui/Regisztralas.h"
+#include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/ui/Vezerlok.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
+#include "shell/kezelo/Kezelok.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
 #include "tests/support/AllandoValaszUi.h"
 #include "tests/support/TestKornyezet.h"
+#include "tests/support/TorzsadatEv.h"
 
 namespace lbx::test {
 namespace {
@@ -95,62 +103,88 @@ int szovegKozepe(QLineEdit* e) {
     return e->width() / 2;
 }
 
+// What the probes found: the fields reached, those filled as the focus came
+// in, those whose own rule refused the typed value with a message (a date
+// outside the chosen month), and the fields that dropped typing.
+struct Eredmenyek {
+    const AllandoValaszUi& ui;
+    std::set<std::string> mezok, kitoltott, elutasitott;
+    std::vector<std::string> hibak;
+};
+
+enum class Kimenet { Gepelt, Kitoltotte, Elutasitotta, Hiba };
+
 // A click at `hely` of the field, then the keys to whatever holds the focus.
-// `kitoltotte`: the field's own rule filled it as the focus came in (a
+// Kitoltotte: the field's own rule filled it as the focus came in (a
 // proposed code), so there is nothing blank to type into, or the rules run
-// by the field left disabled it.
-std::string kattintasEsGepeles(QLineEdit* e, const QPoint& hely, const Gepeles& g,
-                               bool& kitoltotte) {
+// by the field left disabled it. Elutasitotta: the field's own rule answered
+// the clearing or the typing with a message.
+Kimenet kattintasEsGepeles(QLineEdit* e, const QPoint& hely, const Gepeles& g,
+                           const AllandoValaszUi& ui, std::string& hiba) {
+    const std::size_t uzenetek = ui.uzenetek.size();
     e->clear();
     const QString ures = e->displayText();
     QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, hely);
     // the form's rules, run by the field left, may have closed this one
-    kitoltotte = e->displayText() != ures || !e->isEnabled();
-    if (kitoltotte) return {};
+    if (e->displayText() != ures || !e->isEnabled()) return Kimenet::Kitoltotte;
     QWidget* fokusz = QApplication::focusWidget();
-    if (!fokusz) return "no focus after the click";
+    if (!fokusz) {
+        hiba = "no focus after the click";
+        return Kimenet::Hiba;
+    }
     if (fokusz != e) {
         std::string hova = ss(fokusz->metaObject()->className());
         if (auto* m = qobject_cast<QLineEdit*>(fokusz)) hova += " " + mezoNev(m);
-        return "the focus went to " + hova;
+        hiba = "the focus went to " + hova;
+        return Kimenet::Hiba;
     }
     QTest::keyClicks(fokusz, g.billentyuk);
     const QString lat = e->displayText();
-    if (lat != g.latszo)
-        return "shows \"" + ss(lat) + "\" after typing \"" + ss(g.billentyuk) + "\"";
-    return {};
+    if (lat == g.latszo) return Kimenet::Gepelt;
+    if (ui.uzenetek.size() != uzenetek) return Kimenet::Elutasitotta;
+    hiba = "shows \"" + ss(lat) + "\" after typing \"" + ss(g.billentyuk) + "\"";
+    return Kimenet::Hiba;
 }
 
-void probak(QWidget* ablak, const std::string& urlap, std::set<std::string>& mezok,
-            std::set<std::string>& kitoltott, std::vector<std::string>& hibak) {
+void probak(QWidget* ablak, const std::string& urlap, Eredmenyek& r) {
     ablak->activateWindow();
     QApplication::setActiveWindow(ablak);
     for (QLineEdit* e : ablak->findChildren<QLineEdit*>()) {
         if (e->inputMask().isEmpty() || e->window() != ablak || !e->isVisibleTo(ablak) ||
-            !e->isEnabled() || e->isReadOnly() || !e->isVisible())
+            e->isReadOnly() || !e->isVisible())
             continue;
         bool leptetos = false;
         for (QWidget* p = e->parentWidget(); p && p != ablak; p = p->parentWidget())
             if (qobject_cast<QAbstractSpinBox*>(p)) leptetos = true;
         if (leptetos) continue;
-        const std::string hol = urlap + " " + mezoNev(e);
-        mezok.insert(hol);
+        std::string hol = urlap + " " + mezoNev(e);
+        for (int n = 2; r.mezok.count(hol); ++n)
+            hol = urlap + " " + mezoNev(e) + " #" + std::to_string(n);
+        r.mezok.insert(hol);
+        // a field waiting for its option: enabled as the option would enable it
+        std::vector<QWidget*> engedett;
+        for (QWidget* p = e; p && p != ablak; p = p->parentWidget())
+            if (p->testAttribute(Qt::WA_ForceDisabled)) {
+                engedett.push_back(p);
+                p->setEnabled(true);
+            }
         const Gepeles g = maszkGepeles(e->inputMask());
         // inside the text (its middle, over the blanks of the empty mask),
         // then beyond its end
         e->clear();
         const int y = e->height() / 2;
         for (const QPoint& p : {QPoint(szovegKozepe(e), y), QPoint(e->width() - 4, y)}) {
-            bool kitoltotte = false;
-            const std::string hiba = kattintasEsGepeles(e, p, g, kitoltotte);
-            if (kitoltotte) {
-                kitoltott.insert(hol);
+            std::string hiba;
+            const Kimenet k = kattintasEsGepeles(e, p, g, r.ui, hiba);
+            if (k == Kimenet::Kitoltotte || k == Kimenet::Elutasitotta) {
+                (k == Kimenet::Kitoltotte ? r.kitoltott : r.elutasitott).insert(hol);
                 break;
             }
-            if (!hiba.empty())
-                hibak.push_back(hol + ": a click at x=" + std::to_string(p.x()) + " of " +
-                                std::to_string(e->width()) + ", " + hiba);
+            if (k == Kimenet::Hiba)
+                r.hibak.push_back(hol + ": a click at x=" + std::to_string(p.x()) + " of " +
+                                  std::to_string(e->width()) + ", " + hiba);
         }
+        for (QWidget* p : engedett) p->setEnabled(false);
     }
 }
 
@@ -162,15 +196,50 @@ void ablakZaras(QWidget* w) {
         w->close();
 }
 
+bool vanMaszkosMezoje(QWidget* ablak) {
+    for (QLineEdit* e : ablak->findChildren<QLineEdit*>())
+        if (!e->inputMask().isEmpty() && e->window() == ablak) return true;
+    return false;
+}
+
+// The window, then each sheet of it that is not open (a list's record sheet),
+// shown without its modal loop and closed again.
+void ablakProbak(QWidget* ablak, const std::string& urlap, std::set<QWidget*>& latott,
+                 Eredmenyek& r) {
+    probak(ablak, urlap, r);
+    for (QDialog* lap : ablak->findChildren<QDialog*>()) {
+        if (lap->window() != lap || lap->isVisible() || latott.count(lap) || !vanMaszkosMezoje(lap))
+            continue;
+        latott.insert(lap);
+        lap->show();
+        QApplication::processEvents();
+        probak(lap, urlap + ">" + lap->metaObject()->className(), r);
+        ablakZaras(lap);
+    }
+}
+
 TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClick) {
     cegEv();
+    MaiDatum = "2025.03.14";
+    TorzsadatEv ev;
+    DRtype d = nevesDolgozo(1, "Kovács", "Péter");
+    ev.dolgozok = {d};
+    JVtype j = jogviszonyRekord(1, 1, 0, "2025.01.01");
+    j.aktiv = 1;
+    ev.jogviszonyok = {j};
+    ev.munkaadatok = {munkaadatRekord(1, 1, 1, "2025.01.01")};
+    ev.csaladok = {csaladRekord(1)};
+    ev.mindenHonap();
+    ev.iras();
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    // an operator with every right (the usage log asks for one)
+    KezeloKod = RENDSZER_KEZELO;
     AllandoValaszUi engedekeny(false);
     setUi(&engedekeny);
     TFoform foform;
     UrlapokRegisztralasa(foform);
 
-    std::vector<std::string> hibak;
-    std::set<std::string> mezok, kitoltott;
+    Eredmenyek r{engedekeny, {}, {}, {}, {}};
     for (const std::string& urlap : urlapNyitoNevek()) {
         if (urlap.find('.') != std::string::npos) continue;  // a step without a window
         std::set<QWidget*> latott;
@@ -189,7 +258,7 @@ TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClick) {
                 if (!qobject_cast<QDialog*>(w) && !w->inherits("QMainWindow")) continue;
                 latott.insert(w);
                 fut = true;
-                probak(w, urlap, mezok, kitoltott, hibak);
+                ablakProbak(w, urlap, latott, r);
                 fut = false;
                 ablakZaras(w);
             }
@@ -210,8 +279,9 @@ TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClick) {
         if (std::getenv("LBX_URLAP_NYOMKOVETES")) std::cerr << urlap << std::endl;
         try {
             UrlapMegnyitas(UrlapKeres{urlap, {}, true});
-        } catch (const std::exception&) {
+        } catch (const std::exception& hiba) {
             // a form that needs data the small company year lacks
+            if (std::getenv("LBX_URLAP_NYOMKOVETES")) std::cerr << "  " << hiba.what() << std::endl;
         }
         QApplication::processEvents();
         vizsgalat();
@@ -221,12 +291,21 @@ TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClick) {
     setUi(ui.get());
     urlapNyitokTorlese();
 
-    EXPECT_GT(mezok.size(), 40u) << "the masked fields were not reached";
-    EXPECT_LT(kitoltott.size(), 5u) << "fields filled or disabled as the focus comes in";
-    EXPECT_TRUE(mezok.count("TABEVtForm Eadoszam")) << "the taxpayer sheet's tax number";
-    std::string lista;
-    for (const std::string& h : hibak) lista += "\n  " + h;
-    EXPECT_TRUE(hibak.empty()) << "masked fields that drop typing after a click:" << lista;
+    auto lista = [](const auto& v) {
+        std::string l;
+        for (const std::string& h : v) l += "\n  " + h;
+        return l;
+    };
+    if (std::getenv("LBX_URLAP_NYOMKOVETES"))
+        std::cerr << "reached:" << lista(r.mezok) << std::endl;
+    EXPECT_GT(r.mezok.size(), 40u) << "the masked fields were not reached";
+    EXPECT_LT(r.kitoltott.size(), 5u)
+        << "fields filled or disabled as the focus comes in:" << lista(r.kitoltott);
+    EXPECT_LT(r.elutasitott.size(), 5u)
+        << "fields whose own rule refused the typed value:" << lista(r.elutasitott);
+    EXPECT_TRUE(r.mezok.count("TABEVtForm Eadoszam")) << "the taxpayer sheet's tax number";
+    EXPECT_TRUE(r.hibak.empty()) << "masked fields that drop typing after a click:"
+                                 << lista(r.hibak);
 }
 
 }  // namespace
