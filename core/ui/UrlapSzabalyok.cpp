@@ -6,14 +6,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QListView>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOption>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -146,13 +149,106 @@ void maszkosKattintas(QWidget* w, QMouseEvent* e) {
     if (ures >= 0 && mezo->cursorPosition() > ures) mezo->setCursorPosition(ures);
 }
 
+// The width an item of a drop-down's open list takes. A style that draws
+// the list as a menu sizes its lines as menu items, from the text's width
+// (the list's own size hint does not count the text there, and the text
+// is then cut in the middle).
+int elemSzelesseg(QComboBox* c, int i) {
+    QStyleOptionMenuItem o;
+    o.initFrom(c);
+    o.menuItemType = QStyleOptionMenuItem::Normal;
+    o.checkType = QStyleOptionMenuItem::NonExclusive;
+    o.text = c->itemText(i).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    o.maxIconWidth = c->iconSize().width() + 4;
+    o.font = c->font();
+    o.fontMetrics = QFontMetrics(o.font);
+    const bool ikon = !c->itemIcon(i).isNull();
+    const QSize tartalom(
+        o.fontMetrics.horizontalAdvance(c->itemText(i)) + (ikon ? c->iconSize().width() + 4 : 0),
+        o.fontMetrics.height());
+    return c->style()->sizeFromContents(QStyle::CT_MenuItem, &o, tartalom, c).width();
+}
+
 // The open list of a drop-down is as wide as its longest item (within the screen).
 void listaSzelesites(QComboBox* c) {
     QAbstractItemView* v = c->view();
     if (!v) return;
-    int kell = v->sizeHintForColumn(0) + c->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
-    if (QScreen* k = c->screen()) kell = std::min(kell, k->availableGeometry().width());
-    v->setMinimumWidth(std::max(kell, 0));
+    const int keret = c->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    const int hely = c->screen() ? c->screen()->availableGeometry().width() : QWIDGETSIZE_MAX;
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    const bool menu = c->style()->styleHint(QStyle::SH_ComboBox_Popup, &o, c);
+    int elemek = v->sizeHintForColumn(0);
+    for (int i = 0; menu && i < c->count(); ++i) {
+        const int sz = elemSzelesseg(c, i);
+        elemek = std::max(elemek, sz);
+        // An item wider than the screen shows whole as the line's hint.
+        if (sz + keret > hely && c->itemData(i, Qt::ToolTipRole).isNull())
+            c->setItemData(i, c->itemText(i), Qt::ToolTipRole);
+    }
+    v->setMinimumWidth(std::max(std::min(elemek + keret, hely), 0));
+}
+
+// A masked edit is at least as wide as its mask filled in (digits and
+// capitals), so a typed value shows whole.
+void maszkSzelesseg(QLineEdit* e) {
+    QString maszk = e->inputMask();
+    if (maszk.isEmpty()) return;
+    if (const int v = maszk.indexOf(QLatin1Char(';')); v >= 0) maszk.truncate(v);
+    QString tele;
+    for (int i = 0; i < maszk.size(); ++i) {
+        const QChar c = maszk[i];
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('!')) continue;
+        if (c == QLatin1Char('\\') && i + 1 < maszk.size())
+            tele += maszk[++i];
+        else if (QStringLiteral("90#DdHhBb").contains(c))
+            tele += QLatin1Char('0');
+        else if (QStringLiteral("AaNnXx").contains(c))
+            tele += QLatin1Char('W');
+        else
+            tele += c;
+    }
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QMargins m = e->textMargins();
+    const QSize szoveg(e->fontMetrics().horizontalAdvance(tele) + 2 * 2 + 1 + m.left() + m.right(),
+                       e->fontMetrics().height());
+    const int kell = e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, szoveg, e).width();
+    if (kell > e->minimumWidth()) e->setMinimumWidth(kell);
+}
+
+// A list of a dialog is at least as wide as its widest line (within the
+// screen, less LISTA_KEPERNYO_KERET), so its lines show whole without
+// scrolling sideways; measured once the lines have changed.
+void listaIgazitas(QListView* v) {
+    v->setProperty("lbxListaIgazitas", false);
+    if (v->viewMode() != QListView::ListMode || v->isWrapping() || !v->model()) return;
+    if (!qobject_cast<QDialog*>(v->window())) return;
+    int kell = v->sizeHintForColumn(0) + 2 * v->frameWidth() +
+               v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v) + 4;
+    if (QScreen* k = v->screen())
+        kell = std::min(kell, k->availableGeometry().width() - LISTA_KEPERNYO_KERET);
+    if (kell > v->minimumWidth()) v->setMinimumWidth(kell);
+}
+
+void listaIgazitasKerese(QListView* v) {
+    if (v->property("lbxListaIgazitas").toBool()) return;
+    v->setProperty("lbxListaIgazitas", true);
+    QTimer::singleShot(0, v, [v] { listaIgazitas(v); });
+}
+
+// Follows the lines of the list's model (once per model).
+void listaFigyeles(QListView* v) {
+    QAbstractItemModel* m = v->model();
+    if (!m || v->property("lbxListaModell").value<QObject*>() == m) return;
+    v->setProperty("lbxListaModell", QVariant::fromValue<QObject*>(m));
+    const auto kerese = [v] { listaIgazitasKerese(v); };
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, v, kerese);
+    QObject::connect(m, &QAbstractItemModel::modelReset, v, kerese);
+    QObject::connect(m, &QAbstractItemModel::dataChanged, v, kerese);
+    QObject::connect(m, &QAbstractItemModel::layoutChanged, v, kerese);
+    listaIgazitasKerese(v);
 }
 
 class Szabalyok : public QObject {
@@ -169,9 +265,11 @@ class Szabalyok : public QObject {
                 if ((qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) &&
                     w->focusPolicy() == Qt::WheelFocus)
                     w->setFocusPolicy(Qt::StrongFocus);
+                if (auto* le = qobject_cast<QLineEdit*>(w)) maszkSzelesseg(le);
                 return false;
             case QEvent::Show:
                 if (auto* d = qobject_cast<QDialog*>(w)) dialogusMeretezes(d);
+                if (auto* v = qobject_cast<QListView*>(w)) listaFigyeles(v);
                 return false;
             case QEvent::WindowTitleChange:
                 // A title set while showing (the dialog's use) must show whole too.
@@ -232,6 +330,9 @@ void urlapSzabalyokTelepitese() {
     static Szabalyok* telepitett = nullptr;
     if (telepitett || !qApp) return;
     telepitett = new Szabalyok(qApp);
+    QFont betu(QString::fromUtf8(PROGRAM_BETU_CSALAD), PROGRAM_BETU_PONT);
+    betu.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(betu);
     QApplication::setStyle(new Stilus(QApplication::style()->name()));
     qApp->installEventFilter(telepitett);
 }

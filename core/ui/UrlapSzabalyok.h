@@ -14,7 +14,13 @@
 //   on the first blank position, so that typing is taken wherever the field
 //   was clicked; a click on typed characters keeps its place.
 // - A drop-down is at most LISTAMEZO_KARAKTER characters wide and its open
-//   list as wide as its items; a control with the focus shows it.
+//   list as wide as its items (an item wider than the screen shows whole as
+//   its hint); a control with the focus shows it.
+// - A list of a dialog is at least as wide as its widest line, within the
+//   screen less LISTA_KEPERNYO_KERET; the dialog grows with it.
+// - Every form shows in the program's font (PROGRAM_BETU_CSALAD at
+//   PROGRAM_BETU_PONT points), whatever the desktop's font is, so that what
+//   is measured to fit fits on every desktop.
 #pragma once
 
 class QDialog;
@@ -30,6 +36,12 @@ inline constexpr int DIALOGUS_CIMSOR = 30;
 // Widest drop-down, in average characters; its items show cut with "…" and
 // its open list is as wide as its longest item.
 inline constexpr int LISTAMEZO_KARAKTER = 30;
+// The program's font: the family of the fixed-pitch print font's sans-serif
+// sister, at the size of a plain desktop's font.
+inline constexpr const char* PROGRAM_BETU_CSALAD = "DejaVu Sans";
+inline constexpr int PROGRAM_BETU_PONT = 9;
+// Room a list that grows with its lines leaves on the screen beside it.
+inline constexpr int LISTA_KEPERNYO_KERET = 80;
 // Grows a dialog so that its title and contents show whole.
 void dialogusMeretezes(QDialog* d);
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -17,7 +18,9 @@
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QTimer>
+#include <QScreen>
 #include <QTranslator>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <clocale>
@@ -52,6 +55,26 @@ class PotForditas : public QTranslator {
         return QString();
     }
 };
+
+// The size Qt's own file dialog opens at, at least.
+constexpr int FAJLPARBESZED_SZELES = 900;
+constexpr int FAJLPARBESZED_MAGAS = 520;
+
+// The file list of Qt's own file dialog: the size, type and date columns
+// as wide as their entries, the name taking the rest, and the dialog wide
+// enough for all four (within the screen).
+void fajlOszlopok(QFileDialog& d) {
+    auto* fa = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!fa) return;
+    QHeaderView* fej = fa->header();
+    fej->setStretchLastSection(false);
+    fej->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int o = 1; o < fej->count(); ++o)
+        fej->setSectionResizeMode(o, QHeaderView::ResizeToContents);
+    QSize meret = d.size().expandedTo(QSize(FAJLPARBESZED_SZELES, FAJLPARBESZED_MAGAS));
+    if (QScreen* k = d.screen()) meret = meret.boundedTo(k->availableGeometry().size());
+    d.resize(meret);
+}
 
 }  // namespace
 
@@ -217,10 +240,12 @@ std::optional<std::string> QtUi::chooseFolder(const std::string& caption,
 
 std::optional<std::string> QtUi::chooseFile(const std::string& caption, const std::string& start,
                                             const std::string& filter, bool save) {
-    QString f = save ? QFileDialog::getSaveFileName(parent(), qs(caption), qs(start), qs(filter))
-                     : QFileDialog::getOpenFileName(parent(), qs(caption), qs(start), qs(filter));
-    if (f.isEmpty()) return std::nullopt;
-    return ss(f);
+    QFileDialog d(parent(), qs(caption), qs(start), qs(filter));
+    d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    fajlOszlopok(d);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return ss(d.selectedFiles().first());
 }
 
 std::vector<std::string> QtUi::printers() {

@@ -21,10 +21,13 @@ namespace lbx {
 namespace {
 
 const std::string RSZ_VONAL(86, '-');
+// The period in the page head is padded so that the head ends with the
+// table's rule: the page number stays on a normal-pitch page.
+constexpr int RSZ_IDOSZAK = 45;
 
 void rszFejlec(int m, int oldal) {
     NyomtatFile.writeln("Rögzített számfejtések " +
-                        JobbraTolt(EvSzam + ". " + Levag(HONAP_VALASZTO[m]), 55) +
+                        JobbraTolt(EvSzam + ". " + Levag(HONAP_VALASZTO[m]), RSZ_IDOSZAK) +
                         "         Oldal: " + BalraTolt(std::to_string(oldal), 2));
     NyomtatFile.writeln();
     NyomtatFile.writeln(

@@ -11,11 +11,12 @@
 
 TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Lonbrix");
+    lbx::qtMagyarForditas();
+    // The rules set the program's font; the hints' own font comes after it.
+    lbx::urlapSzabalyokTelepitese();
     QFont f("Sans Serif", 10);
     f.setBold(true);
     QToolTip::setFont(f);
-    lbx::qtMagyarForditas();
-    lbx::urlapSzabalyokTelepitese();
 }
 
 bool TAlkalmazas::notify(QObject* cel, QEvent* e) {

@@ -61,7 +61,7 @@ TEST_F(JogcimHaviTeszt, StoredPayrollsOfMay) {
     BerszamfejtesekOsszListaja(honap(5));
     const std::string k = nyomtatas();
     EXPECT_TRUE(goldenEgyezik(k, "rogzitett_majus.txt"));
-    EXPECT_EQ(k.rfind(fromUtf8("Rögzített számfejtések " + JobbraTolt("2025. Május", 55) +
+    EXPECT_EQ(k.rfind(fromUtf8("Rögzített számfejtések " + JobbraTolt("2025. Május", 45) +
                                "         Oldal:  1\r\n\r\n Hó SSz. Dkód Dolgozó neve          "
                                "         Bruttó Kifizetői Betegsz.  Táppénz Jelleg\r\n") +
                           VONAL86,
@@ -74,6 +74,13 @@ TEST_F(JogcimHaviTeszt, StoredPayrollsOfMay) {
     EXPECT_EQ(k.size() - k.rfind(VONAL86), VONAL86.size() + 1);
     EXPECT_EQ(k.back(), '\x0c');
     EXPECT_EQ(elonezetek(), 1);
+    // no line is wider than the table's rule: the page head's page number
+    // stays on a normal-pitch page
+    for (std::size_t p = 0, v; p < k.size(); p = v + 2) {
+        v = k.find("\r\n", p);
+        if (v == std::string::npos) v = k.size();
+        EXPECT_LE(v - p, VONAL86.size() - 2) << k.substr(p, v - p);
+    }
 }
 
 TEST_F(JogcimHaviTeszt, StoredPayrollsBreakAfterTheLineThatPassesThePage) {

@@ -13,9 +13,14 @@
 
 namespace lbx {
 
+namespace {
+// The name column of the list: the whole capacity of the line's name.
+constexpr int UTAL_NEV_HOSSZ = static_cast<int>(decltype(HTUtype::nev)::capacity);
+}  // namespace
+
 std::string UtalasListaSor(const HTUtype& r, int m) {
     const double utalt = ertek(r, m, HTU_UTALT) / (forintSor(r) ? 1000 : 1);
-    return JobbraTolt(r.kod.get(), 8) + " " + toUtf8(r.nev.raw().substr(0, 42)) + " " +
+    return JobbraTolt(r.kod.get(), 8) + " " + JobbraTolt(r.nev.get(), UTAL_NEV_HOSSZ) + " " +
            OsszegFormaz(8, 0, ertek(r, m, HTU_KEREKITETT)) + " " +
            OsszegFormaz(5, 0, ertek(r, m, HTU_KEREKITES)) + " " +
            OsszegFormaz(7, 0, ertek(r, m, HTU_REVIZIO)) + " " + OsszegFormaz(9, 0, utalt) + " " +

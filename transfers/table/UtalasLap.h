@@ -10,9 +10,11 @@
 
 namespace lbx {
 
-// The column header above the list.
+// The column header above the list; the name column is as wide as a
+// line's name can be (its 60 characters), so every name shows whole.
 inline constexpr const char* UTAL_LISTA_FEJLEC =
-    "Kód      Megnevezés                                 Havi eFt Kerek Revizio Utalt eFt Arány%";
+    "Kód      Megnevezés                                                   Havi eFt Kerek "
+    "Revizio Utalt eFt Arány%";
 
 // The list line of a table line for month m.
 std::string UtalasListaSor(const HTUtype& r, int m);

@@ -1,19 +1,19 @@
 // Every registered form on the smallest screen a clerk may have: each form is
 // opened through its opener, and the windows it shows are measured: their
 // minimum size fits a 1366×768 screen, at the size they take there each
-// button lies inside its window, and each label's and button's text fits
-// its width. The test lists the forms that do not.
+// button lies inside its window, and every text shows whole by the font
+// the program uses (labels, buttons, check boxes, group box titles, list and
+// drop-down entries, column headers and columns, masked fields). The test
+// lists the forms that do not.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QCheckBox>
 #include <QDialog>
-#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -26,8 +26,10 @@
 #include "platform/ui/QtUi.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
+#include "tests/app/ui/UrlapEv.h"
 #include "tests/support/AllandoValaszUi.h"
 #include "tests/support/TestKornyezet.h"
+#include "tests/support/ui/SzovegIlleszkedes.h"
 
 namespace lbx::test {
 namespace {
@@ -44,13 +46,6 @@ QString latszo(QString t) {
     t.remove(QLatin1Char('&'));
     t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     return t;
-}
-
-int szovegSzelesseg(const QFontMetrics& fm, const QString& t) {
-    int w = 0;
-    for (const QString& sor : latszo(t).split(QLatin1Char('\n')))
-        w = std::max(w, fm.horizontalAdvance(sor));
-    return w;
 }
 
 // `w` lies inside each of its holders up to its window; what a scroll area
@@ -73,8 +68,13 @@ void meres(QWidget* ablak, const std::string& urlap, std::vector<std::string>& h
     if (min.width() > SZELES || min.height() > MAGAS)
         hibak.push_back(nev + ": minimum " + std::to_string(min.width()) + "x" +
                         std::to_string(min.height()));
-    // The size it takes on the small screen.
-    const QSize kep = ablak->size().boundedTo(QSize(SZELES, MAGAS)).expandedTo(min);
+    // The size it takes on the small screen: as large as it asks (the test
+    // screen may be smaller still), within the screen, never below its minimum.
+    const QSize kep = ablak->size()
+                          .expandedTo(ablak->sizeHint())
+                          .boundedTo(ablak->maximumSize())
+                          .boundedTo(QSize(SZELES, MAGAS))
+                          .expandedTo(min);
     ablak->resize(kep);
     if (ablak->layout()) ablak->layout()->activate();
     QApplication::processEvents();
@@ -87,34 +87,11 @@ void meres(QWidget* ablak, const std::string& urlap, std::vector<std::string>& h
         hibak.push_back(nev + ": title cut (" + std::to_string(ablak->width()) + " of " +
                         std::to_string(cim) + ")");
 
-    for (QAbstractButton* b : ablak->findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(ablak) || b->window() != ablak) continue;
-        if (qobject_cast<QPushButton*>(b) && !belul(b, ablak))
+    for (QPushButton* b : ablak->findChildren<QPushButton*>())
+        if (b->isVisibleTo(ablak) && b->window() == ablak && !belul(b, ablak))
             hibak.push_back(nev + ": button \"" + nevSzoveg(latszo(b->text())) +
                             "\" outside the window");
-        int kell = 0;
-        if (qobject_cast<QPushButton*>(b))
-            kell = szovegSzelesseg(b->fontMetrics(), b->text()) + 8 +
-                   (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
-        else if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
-            kell = b->sizeHint().width();
-        if (!b->text().isEmpty() && kell > b->width())
-            hibak.push_back(nev + ": button \"" + nevSzoveg(latszo(b->text())) + "\" cut (" +
-                            std::to_string(b->width()) + " of " + std::to_string(kell) + ")");
-    }
-    for (QLabel* l : ablak->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(ablak) || l->window() != ablak || l->wordWrap() || l->text().isEmpty())
-            continue;
-        if (l->textFormat() == Qt::RichText ||
-            (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
-            continue;
-        const int hely =
-            l->contentsRect().width() - 2 * std::max(l->margin(), 0) - std::max(l->indent(), 0);
-        const int kell = szovegSzelesseg(l->fontMetrics(), l->text());
-        if (kell > hely + 1)
-            hibak.push_back(nev + ": label \"" + nevSzoveg(l->text()) + "\" cut (" +
-                            std::to_string(hely) + " of " + std::to_string(kell) + ")");
-    }
+    for (const std::string& h : levagottSzovegek(ablak)) hibak.push_back(nev + ": " + h);
 }
 
 // Closes a window whatever its own closing would ask.
@@ -125,19 +102,17 @@ void bezaras(QWidget* w) {
         w->close();
 }
 
-TEST_F(AdatTeszt, EveryRegisteredFormFitsASmallScreen) {
-    cegEv();
-    AllandoValaszUi engedekeny(false);
-    setUi(&engedekeny);
-    TFoform foform;
-    UrlapokRegisztralasa(foform);
-
-    std::vector<std::string> hibak;
+// Opens every registered form and measures the windows each one shows once
+// they run their own loop (what a window shows while it is being opened is
+// not yet what it opens with); gives the forms seen.
+std::set<std::string> mindenUrlapMerese(TFoform& foform, std::vector<std::string>& hibak) {
     std::set<std::string> latott;
     for (const std::string& urlap : urlapNyitoNevek()) {
         if (urlap.find('.') != std::string::npos) continue;  // a step without a window
         std::set<QWidget*> mert;
-        auto meresMind = [&] {
+        const int alap = QThread::currentThread()->loopLevel();
+        auto meresMind = [&](bool vegul) {
+            if (!vegul && QThread::currentThread()->loopLevel() <= alap) return;
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (w == &foform || !w->isVisible() || mert.count(w)) continue;
                 if (!qobject_cast<QDialog*>(w) && !w->inherits("QMainWindow")) continue;
@@ -149,7 +124,7 @@ TEST_F(AdatTeszt, EveryRegisteredFormFitsASmallScreen) {
         };
         QTimer figyelo;
         figyelo.setInterval(10);
-        QObject::connect(&figyelo, &QTimer::timeout, meresMind);
+        QObject::connect(&figyelo, &QTimer::timeout, [&] { meresMind(false); });
         int korok = 0;
         QTimer orszem;
         orszem.setInterval(100);
@@ -164,20 +139,45 @@ TEST_F(AdatTeszt, EveryRegisteredFormFitsASmallScreen) {
         try {
             UrlapMegnyitas(UrlapKeres{urlap, {}, true});
         } catch (const std::exception&) {
-            // a form that needs data the small company year lacks
+            // a form that needs data the company year lacks
         }
         QApplication::processEvents();
-        meresMind();
+        meresMind(true);
         figyelo.stop();
         orszem.stop();
     }
-    setUi(ui.get());
+    return latott;
+}
+
+void ellenorzes(bool adatokkal) {
+    AllandoValaszUi engedekeny(false);
+    setUi(&engedekeny);
+    TFoform foform;
+    UrlapokRegisztralasa(foform);
+    if (adatokkal) urlapEvAdatokkal();
+
+    std::vector<std::string> hibak;
+    const std::set<std::string> latott = mindenUrlapMerese(foform, hibak);
     urlapNyitokTorlese();
 
     EXPECT_GT(latott.size(), 40u) << "the forms did not open";
     std::string lista;
     for (const std::string& h : hibak) lista += "\n  " + h;
     EXPECT_TRUE(hibak.empty()) << "forms that do not fit 1366x768:" << lista;
+}
+
+TEST_F(AdatTeszt, EveryRegisteredFormFitsASmallScreen) {
+    cegEv();
+    ellenorzes(false);
+    setUi(ui.get());
+}
+
+// The same with a year of employees and a stored month: the lists show
+// their lines, the sheets their records.
+TEST_F(AdatTeszt, EveryRegisteredFormFitsASmallScreenWithItsData) {
+    cegEv();
+    ellenorzes(true);
+    setUi(ui.get());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLocale>
@@ -13,11 +15,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 
 #include "platform/ui/QtUi.h"
 #include "tests/support/ui/Modal.h"
+#include "tests/support/ui/SzovegIlleszkedes.h"
 
 using namespace lbx;
 using lbx::test::ablakKattintas;
@@ -161,4 +166,46 @@ TEST(QtUi, ShortRunThatAsksFirstShowsNoProgressWindow) {
     EXPECT_FALSE(lathato);
     port.progressFinish();
     EXPECT_EQ(lathatoCsik(), nullptr);
+}
+
+// The file dialog (the PDF save dialog of the preview among others) shows
+// its texts whole: each file's size, type and date and each column header
+// fit their columns, and the labels and buttons theirs.
+TEST(QtUi, FileDialogShowsItsColumnsWhole) {
+    ASSERT_TRUE(qtMagyarForditas());
+    QTemporaryDir mappa;
+    ASSERT_TRUE(mappa.isValid());
+    ASSERT_TRUE(QDir(mappa.path()).mkdir(QStringLiteral("EXPORT")));
+    for (const char* nev : {"Berjegyzek_2025_03.pdf", "Kilepo_igazolas_Kiss_Anna.pdf"}) {
+        QFile f(mappa.filePath(QString::fromUtf8(nev)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(123456, 'x'));
+    }
+    QtUi port;
+    std::vector<std::string> levagott;
+    bool latott = false;
+    int korok = 0;
+    QTimer figyelo;
+    figyelo.setInterval(20);
+    QObject::connect(&figyelo, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        auto* fa = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        // the folder is read in the background: measure once it is listed
+        if (++korok < 200 && (!fa || fa->model()->rowCount(fa->rootIndex()) < 3)) return;
+        QApplication::processEvents();
+        levagott = test::levagottSzovegek(d);
+        latott = true;
+        d->reject();
+    });
+    figyelo.start();
+    QTimer::singleShot(10000, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    EXPECT_FALSE(port.chooseFile("PDF mentése", ss(mappa.filePath(QStringLiteral("lista.pdf"))),
+                                 "PDF (*.pdf)", true));
+    ASSERT_TRUE(latott);
+    std::string lista;
+    for (const std::string& h : levagott) lista += "\n  " + h;
+    EXPECT_TRUE(levagott.empty()) << "texts cut:" << lista;
 }

@@ -26,6 +26,7 @@
 #include "shell/startup/Hibakezelo.h"
 #include "tests/support/RiportEv.h"
 #include "tests/support/ui/Modal.h"
+#include "tests/support/ui/SzovegIlleszkedes.h"
 #include "transfers/table/UtalasLap.h"
 #include "transfers/table/UtalasTabla.h"
 #include "transfers/ui/Urlapok.h"
@@ -88,6 +89,34 @@ TEST_F(UtalasUrlapTeszt, AMonthOfAnEmptyTableIsBuiltAndListed) {
     EXPECT_EQ(tabla().size(), 19u);
     // the next showing starts without a month again
     tablaForm([](THaviTenyUtalasForm* f) { EXPECT_EQ(f->HonapCombo->currentIndex(), 0); });
+}
+
+// Every line's name shows whole in the list, under its column header, and
+// every line and the header fit the list on the small screen.
+TEST_F(UtalasUrlapTeszt, TheListShowsEveryNameWhole) {
+    iras();
+    tablaForm([](THaviTenyUtalasForm* f) {
+        f->HonapCombo->setCurrentIndex(3);
+        ASSERT_EQ(f->Lista->count(), 19);
+        const QString fej = f->StaticText1->text();
+        const int oszlop = fej.indexOf(QStringLiteral("Havi eFt"));
+        for (int n = 0; n < f->Lista->count(); ++n) {
+            HTUtype r{};
+            ASSERT_TRUE(UtalasSorOlvasas(n, r));
+            const QString sor = f->Lista->item(n)->text();
+            const QString nev = QString::fromStdString(Levag(r.nev.get()));
+            EXPECT_TRUE(sor.contains(nev)) << sor.toStdString() << " / " << nev.toStdString();
+            EXPECT_GE(oszlop, 9 + nev.size() + 1) << nev.toStdString();
+            EXPECT_EQ(sor.indexOf(QLatin1Char(' '), 9 + static_cast<int>(nev.size())),
+                      9 + static_cast<int>(nev.size()));
+        }
+        f->Lista->setFocus();
+        QApplication::processEvents();
+        const std::vector<std::string> levagott = levagottSzovegek(f);
+        std::string lista;
+        for (const std::string& h : levagott) lista += "\n  " + h;
+        EXPECT_TRUE(levagott.empty()) << lista;
+    });
 }
 
 TEST_F(UtalasUrlapTeszt, TheRowSheetProposesDuePlusRevisionAndStoresItsSlots) {

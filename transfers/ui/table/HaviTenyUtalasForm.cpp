@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/records/Kotelezettseg.h"
@@ -43,7 +44,10 @@ THaviTenyUtalasForm::THaviTenyUtalasForm(QWidget* parent) : QDialog(parent) {
     StaticText1->setFont(courier);
     Lista = new QListWidget(this);
     Lista->setFont(courier);
-    Lista->setMinimumWidth(QFontMetrics(courier).horizontalAdvance(QString(96, QChar('M'))));
+    // as wide as the columns of the header (and the scroll bar beside them)
+    Lista->setMinimumWidth(
+        QFontMetrics(courier).horizontalAdvance(QString::fromUtf8(lbx::UTAL_LISTA_FEJLEC)) +
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * Lista->frameWidth() + 8);
     Lista->setMinimumHeight(QFontMetrics(courier).height() * 21);
     Lista->installEventFilter(this);
     lbx::SajatEnterJelzes(Lista);
