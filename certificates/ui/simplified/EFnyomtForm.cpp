@@ -36,6 +36,7 @@ TEFnyomtForm::TEFnyomtForm(QWidget* parent) : QDialog(parent) {
     HetiIgazolasGomb = lbx::Gomb("Heti összesített igazolás", this);
     EvesOsszGomb = lbx::Gomb("Éves összesített igazolás", this);
     EsetiGomb = lbx::Gomb("Eseti igazolások nyomtatása", this);
+    BezarasGomb = lbx::Gomb("&Bezárás", this);
     auto* r = new QGridLayout;
     r->addWidget(new QLabel(QStringLiteral("Igazolások kelte:"), this), 0, 0);
     r->addWidget(EDatum, 0, 1);
@@ -46,7 +47,12 @@ TEFnyomtForm::TEFnyomtForm(QWidget* parent) : QDialog(parent) {
     for (QPushButton* g :
          {BitBtn1, OsszevontGomb, SzerzGomb, BitBtn2, HetiIgazolasGomb, EvesOsszGomb, EsetiGomb})
         fo->addWidget(g);
+    auto* zaras = new QHBoxLayout;
+    zaras->addStretch();
+    zaras->addWidget(BezarasGomb);
+    fo->addLayout(zaras);
     new lbx::EnterLepteto(this, [this] { reject(); });
+    connect(BezarasGomb, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { lbx::EFOkifizetesiJegyzek(honap); });
     connect(OsszevontGomb, &QPushButton::clicked, this, [this] { lbx::EFOigazolas(honap); });
     connect(SzerzGomb, &QPushButton::clicked, this,

@@ -24,6 +24,7 @@ class TEFnyomtForm : public QDialog {
     QPushButton* HetiIgazolasGomb;
     QPushButton* EvesOsszGomb;
     QPushButton* EsetiGomb;
+    QPushButton* BezarasGomb;  // closes the form (as Esc does)
 
     void FormActivate();
     void HetiIgazolasGombClick();
