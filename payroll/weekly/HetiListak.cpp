@@ -163,7 +163,8 @@ void HBlapNyomt() {
     sor("");
     sor(M + "Munkavállaló neve    : " + DolgozoNeve());
     sor(M + "Munkavállaló adóazon.: " + DRrek.adoazon.get());
-    sor(M + "Munkaköre            : " + Levag(JVMrek.FEOR.get()) + " " + JVMrek.MKor.get());
+    // the job title under its own label (the occupation code is no job title)
+    sor(M + "Munkaköre            : " + JVMrek.MKor.get());
     sor("");
     sor(M + "Elszámolt összeg     : " + osszeg(e));
     if (HBrek.teljes) {

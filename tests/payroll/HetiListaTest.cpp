@@ -81,6 +81,10 @@ TEST_F(HetiLista, AnAdvancePrintsTwoSheetsOnOnePageAFullComputationOne) {
     heti::HBelszamoloLapNyomtatas(e);
     const std::string eloleg = nyomtatas();
     EXPECT_TRUE(goldenEgyezik(eloleg, "heti_eloleg_elszamolo.txt"));
+    // the job title under "Munkaköre", not the occupation code
+    EXPECT_NE(eloleg.find(fromUtf8(std::string(14, ' ') + "Munkaköre            : Lakatos")),
+              std::string::npos);
+    EXPECT_EQ(eloleg.find("7223"), std::string::npos);
     EXPECT_EQ(std::count(eloleg.begin(), eloleg.end(), '\x0c'), 1);
     EXPECT_NE(eloleg.find("\r\n\r\n\r\n\r\n" + std::string(95, '\x1b') + "\r\n"),
               std::string::npos);
