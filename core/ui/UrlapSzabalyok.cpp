@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QListView>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -251,6 +252,24 @@ void listaFigyeles(QListView* v) {
     listaIgazitasKerese(v);
 }
 
+// The width a dialog's title takes with the window's icon and buttons.
+int cimSzelesseg(const QWidget* d) {
+    QFont cimBetu = QApplication::font("QMdiSubWindowTitleBar");
+    cimBetu.setBold(true);
+    return QFontMetrics(cimBetu).horizontalAdvance(d->windowTitle()) + DIALOGUS_CIM_KERET;
+}
+
+// A standard message box fixes its own size as it shows, from its text and
+// buttons, with too little room for its title beside the window's buttons:
+// widened once it has (within the screen).
+void uzenetSzelesites(QMessageBox* m) {
+    QTimer::singleShot(0, m, [m] {
+        int kell = cimSzelesseg(m);
+        if (QScreen* k = m->screen()) kell = std::min(kell, k->availableGeometry().width());
+        if (m->isVisible() && m->width() < kell) m->setFixedWidth(kell);
+    });
+}
+
 class Szabalyok : public QObject {
   public:
     using QObject::QObject;
@@ -269,6 +288,7 @@ class Szabalyok : public QObject {
                 return false;
             case QEvent::Show:
                 if (auto* d = qobject_cast<QDialog*>(w)) dialogusMeretezes(d);
+                if (auto* m = qobject_cast<QMessageBox*>(w)) uzenetSzelesites(m);
                 if (auto* v = qobject_cast<QListView*>(w)) listaFigyeles(v);
                 return false;
             case QEvent::WindowTitleChange:
@@ -312,10 +332,8 @@ bool enterBillentyu(QWidget* w, QKeyEvent* k) {
 }
 
 void dialogusMeretezes(QDialog* d) {
-    QFont cimBetu = QApplication::font("QMdiSubWindowTitleBar");
-    cimBetu.setBold(true);
     // Room for the window's icon and its buttons beside the title.
-    const int cim = QFontMetrics(cimBetu).horizontalAdvance(d->windowTitle()) + DIALOGUS_CIM_KERET;
+    const int cim = cimSzelesseg(d);
     const QSize kell = d->sizeHint().expandedTo(QSize(cim, 0));
     QSize uj = d->size().expandedTo(kell).boundedTo(d->maximumSize());
     // No larger than the screen (less the title bar); what is more scrolls inside.

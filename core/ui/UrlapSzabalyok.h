@@ -9,7 +9,8 @@
 //   the focus; otherwise it scrolls what holds the field.
 // - A dialog opens at least as wide as its title (with the title bar's icon
 //   and buttons) and as large as its contents ask, so nothing is cut, but
-//   no larger than the screen.
+//   no larger than the screen; a standard message box too, however short
+//   its text.
 // - A click into a masked edit behind its typed characters puts the cursor
 //   on the first blank position, so that typing is taken wherever the field
 //   was clicked; a click on typed characters keeps its place.

@@ -163,3 +163,21 @@ TEST(UrlapSzabalyok, ADialogOpensWideEnoughForItsTitleAndContents) {
     EXPECT_GE(d.width(), szoveg->sizeHint().width());
     EXPECT_GE(d.height(), d.sizeHint().height());
 }
+
+// A standard message box, which sizes itself as it shows, still opens wide
+// enough for its title beside the window's icon and buttons, however short
+// its text.
+TEST(UrlapSzabalyok, AShortMessageBoxShowsItsTitleWhole) {
+    lbx::urlapSzabalyokTelepitese();
+    for (const char* szoveg : {"Kész!", "OK", "Az exportálás sikeresen lezajlott."}) {
+        QMessageBox box(QMessageBox::NoIcon, "Lonbrix", QString::fromUtf8(szoveg), QMessageBox::Ok);
+        box.show();
+        QApplication::processEvents();
+        QFont cimBetu = QApplication::font("QMdiSubWindowTitleBar");
+        cimBetu.setBold(true);
+        EXPECT_GE(box.width(), QFontMetrics(cimBetu).horizontalAdvance(box.windowTitle()) +
+                                   lbx::DIALOGUS_CIM_KERET)
+            << szoveg;
+        box.close();
+    }
+}
