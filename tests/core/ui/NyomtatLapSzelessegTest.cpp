@@ -51,10 +51,6 @@ struct SzelesSorok {
     const char* ok;
 };
 const std::map<std::string, SzelesSorok> SZELES_SOROK = {
-    {"reports/expected/rogzitett_majus.txt",
-     {{1},
-      "the stored payrolls list: its page head puts \"Oldal:\" and the page number after 23 + 55 "
-      "+ 9 characters at the normal size on a portrait page, 96 columns where the page holds 90"}},
     {"payroll/expected/heti_eloleg_elszamolo.txt",
      {{34},
       "the weekly advance settlement: the rule between the two copies is 95 line characters at "
