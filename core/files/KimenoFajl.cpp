@@ -1,16 +1,127 @@
 // The writes of handed-over files (see KimenoFajl.h).
 #include "core/files/KimenoFajl.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "core/files/Figyeles.h"
+#include "core/files/IOEredmeny.h"
+#include "core/files/Oldalfajlok.h"
 #include "core/files/RecordFile.h"
+#include "core/files/RecordIo.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
 
 namespace lbx {
+
+KimenoSzinkronHorog kimenoSzinkron = nullptr;
+bool kimenoFajlonkentSzinkron = false;
+
+namespace {
+
+const AlaphelyzetResz kimenoSzinkronAlaphelyzet(Reteg::core, "kimeno szinkron horog", [] {
+    kimenoSzinkron = nullptr;
+    kimenoFajlonkentSzinkron = false;
+});
+
+thread_local KimenoFutas* aktualisFutas = nullptr;
+
+// Fewer files than this are synced one by one at the end of a run: a syncfs
+// writes whatever else waits on the file system too.
+constexpr std::size_t KIS_FUTAS = 16;
+
+void szinkronJelzes(const char* fajta, const std::string& utvonal) {
+    if (kimenoSzinkron) kimenoSzinkron(fajta, utvonal);
+}
+
+[[noreturn]] void hiba(int err, const std::string& utvonal) {
+    throw IOError(ioResultFromErrno(err), utvonal);
+}
+
+// ASCII letters in lower case (the letter case findPath disregards).
+std::string kisbetus(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The whole of `bajtok` as the file `utvonal` (made or emptied), unsynced.
+void oldalfajlIras(const std::string& utvonal, std::string_view bajtok) {
+    const int fd = ::open(utvonal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT) throw IOError(IOEredmeny::NincsUtvonal, utvonal);
+        hiba(err, utvonal);
+    }
+    const bool ok = io::writeFully(fd, bajtok.data(), bajtok.size(), 0);
+    const int err = errno;
+    ::close(fd);
+    if (!ok) {
+        ::unlink(utvonal.c_str());
+        hiba(err, utvonal);
+    }
+}
+
+// Whether the name can take a file: none, or a file this program may write
+// (a folder or a read-only file under the name is refused now, as the
+// rewrite of the name would refuse it, not at the end of the run).
+void irhatoNev(const std::string& cel) {
+    const int fd = ::open(cel.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) hiba(errno, cel);
+        return;
+    }
+    struct stat st {};
+    const bool fajl = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!fajl) throw IOError(IOEredmeny::Megtagadva, cel);
+}
+
+// Renames the side file over its name: under the exclusive lock of the file
+// the name holds, with that file's mode; a name new to the folder is made by
+// the rename itself. The side file is removed when it cannot be placed.
+void helyere(const std::string& oldal, const std::string& cel, bool volt) {
+    RecordFile f(1);
+    f.assign(cel);
+    std::optional<RecordFile::Lock> zar;
+    const IOEredmeny nyitas = volt ? f.tryOpen() : IOEredmeny::NincsFajl;
+    if (nyitas != IOEredmeny::Rendben && nyitas != IOEredmeny::NincsFajl) {
+        ::unlink(oldal.c_str());
+        throw IOError(nyitas, cel);
+    }
+    if (nyitas == IOEredmeny::Rendben) {
+        zar.emplace(f);
+        struct stat st {};
+        if (::stat(f.foundPath().c_str(), &st) == 0) ::chmod(oldal.c_str(), st.st_mode & 07777);
+    }
+    const std::string nev = f.isOpen() ? f.foundPath() : cel;
+    if (::rename(oldal.c_str(), nev.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(oldal.c_str());
+        hiba(err, cel);
+    }
+}
+
+}  // namespace
 
 void kimenoFajlIras(RecordFile& f, std::string_view bajtok) {
     f.replaceAll(bajtok.data(), bajtok.size());
 }
 
 void kimenoFajlIras(const std::string& utvonal, std::string_view bajtok) {
+    if (KimenoFutas* futas = KimenoFutas::aktualis()) {
+        futas->iras(utvonal, bajtok);
+        return;
+    }
     RecordFile f(1);
     f.assign(findPath(utvonal));
     kimenoFajlIras(f, bajtok);
@@ -19,6 +130,173 @@ void kimenoFajlIras(const std::string& utvonal, std::string_view bajtok) {
 
 bool kimenoFajlLetrehozas(RecordFile& f, std::string_view bajtok) {
     return f.createWith([&](RecordFile& uj) { uj.appendAll(bajtok.data(), bajtok.size()); });
+}
+
+// --- The run ------------------------------------------------------------------
+
+KimenoFutas::KimenoFutas() : elozo_(aktualisFutas) { aktualisFutas = this; }
+
+KimenoFutas::~KimenoFutas() {
+    aktualisFutas = elozo_;
+    if (lezarva_) return;
+    try {
+        lezaras();
+    } catch (...) {
+        // Left by an exception: what could be placed is; the exception that
+        // ends the run is the one to report.
+    }
+}
+
+KimenoFutas* KimenoFutas::aktualis() { return kimenoFajlonkentSzinkron ? nullptr : aktualisFutas; }
+
+std::string KimenoFutas::celNev(const std::string& utvonal, bool& volt) {
+    const std::string normal = normalizePath(utvonal);
+    const std::string mappa = findPath(folderOf(normal));
+    const std::string nev = fileNameOf(normal);
+    auto it = mappak_.find(mappa);
+    if (it == mappak_.end()) {
+        elhagyottOldalfajlokMappaban(mappa);
+        Mappa m;
+        if (DIR* d = ::opendir(mappa.empty() ? "." : mappa.c_str())) {
+            while (const dirent* e = ::readdir(d)) {
+                m.nevek.emplace(e->d_name);
+                m.kisbetus.emplace(kisbetus(e->d_name), e->d_name);
+            }
+            ::closedir(d);
+        }
+        it = mappak_.emplace(mappa, std::move(m)).first;
+    }
+    Mappa& m = it->second;
+    std::string talalt = nev;
+    volt = true;
+    if (!m.nevek.count(nev)) {
+        const auto k = m.kisbetus.find(kisbetus(nev));
+        if (k != m.kisbetus.end())
+            talalt = k->second;
+        else {
+            m.nevek.emplace(nev);
+            m.kisbetus.emplace(kisbetus(nev), nev);
+            volt = false;
+        }
+    }
+    return mappa.empty() ? talalt : pathJoin({mappa, talalt});
+}
+
+void KimenoFutas::iras(const std::string& utvonal, std::string_view bajtok) {
+    bool volt = false;
+    const std::string cel = celNev(utvonal, volt);
+    if (volt) irhatoNev(cel);
+    const auto it = hely_.find(cel);
+    if (it == hely_.end()) {
+        Fajl f{cel, letrehozasOldalfajl(cel), ++irasok_, volt};
+        oldalfajlIras(f.oldal, bajtok);
+        hely_.emplace(cel, fajlok_.size());
+        fajlok_.push_back(std::move(f));
+        return;
+    }
+    Fajl& f = fajlok_[it->second];
+    try {
+        oldalfajlIras(f.oldal, bajtok);
+    } catch (...) {
+        // Its earlier content is gone with the side file: the name is left
+        // as it was before the run.
+        f.oldal.clear();
+        throw;
+    }
+    f.sorszam = ++irasok_;
+}
+
+void KimenoFutas::munkaFajl(const std::string& utvonal, std::string bajtok) {
+    for (auto& [ut, b] : munkaFajlok_)
+        if (ut == utvonal) {
+            b = std::move(bajtok);
+            return;
+        }
+    munkaFajlok_.emplace_back(utvonal, std::move(bajtok));
+}
+
+const std::string* KimenoFutas::munkaTartalom(const std::string& utvonal) const {
+    for (const auto& [ut, b] : munkaFajlok_)
+        if (ut == utvonal) return &b;
+    return nullptr;
+}
+
+void KimenoFutas::lezaras() {
+    lezarva_ = true;
+    std::exception_ptr elso;
+    for (const auto& [ut, b] : std::exchange(munkaFajlok_, {})) {
+        try {
+            RecordFile f(1);
+            f.setWorkFile(true);
+            f.assign(ut);
+            f.replaceAll(b.data(), b.size());
+        } catch (...) {
+            if (!elso) elso = std::current_exception();
+        }
+    }
+    std::vector<Fajl> fajlok = std::move(fajlok_);
+    fajlok_.clear();
+    hely_.clear();
+    std::erase_if(fajlok, [](const Fajl& f) { return f.oldal.empty(); });
+    if (fajlok.empty()) {
+        if (elso) std::rethrow_exception(elso);
+        return;
+    }
+    std::sort(fajlok.begin(), fajlok.end(),
+              [](const Fajl& a, const Fajl& b) { return a.sorszam < b.sorszam; });
+
+    // Durable first: a few files each on its own, more in one syncfs of
+    // each file system they lie on (an fsync of each where it is refused).
+    std::set<std::string> mappak;
+    for (const Fajl& f : fajlok) mappak.insert(folderOf(f.oldal));
+    // A file whose bytes may not have reached the disk is not placed.
+    const auto fajlonkent = [&](const std::string* mappa) {
+        for (Fajl& f : fajlok) {
+            if (mappa && folderOf(f.oldal) != *mappa) continue;
+            szinkronJelzes("fsync", f.oldal);
+            const int fd = ::open(f.oldal.c_str(), O_RDONLY | O_CLOEXEC);
+            const bool ok = fd >= 0 && ::fsync(fd) == 0;
+            const int err = errno;
+            if (fd >= 0) ::close(fd);
+            if (ok) continue;
+            ::unlink(f.oldal.c_str());
+            f.oldal.clear();
+            if (!elso) elso = std::make_exception_ptr(IOError(ioResultFromErrno(err), f.cel));
+        }
+    };
+    if (fajlok.size() < KIS_FUTAS) {
+        fajlonkent(nullptr);
+    } else {
+        std::set<dev_t> eszkozok;
+        for (const std::string& m : mappak) {
+            const int fd = ::open(m.empty() ? "." : m.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            struct stat st {};
+            if (fd >= 0 && ::fstat(fd, &st) == 0 && !eszkozok.insert(st.st_dev).second) {
+                ::close(fd);
+                continue;
+            }
+            szinkronJelzes("syncfs", m);
+            const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+            if (fd >= 0) ::close(fd);
+            if (!ok) fajlonkent(&m);
+        }
+    }
+
+    // Then the names, in the order the run wrote them last.
+    for (const Fajl& f : fajlok) {
+        if (f.oldal.empty()) continue;
+        try {
+            helyere(f.oldal, f.cel, f.volt);
+        } catch (...) {
+            if (!elso) elso = std::current_exception();
+        }
+    }
+    figyeles::sajatIras();
+    for (const std::string& m : mappak) {
+        szinkronJelzes("mappa", m);
+        io::syncFolder(m);
+    }
+    if (elso) std::rethrow_exception(elso);
 }
 
 }  // namespace lbx

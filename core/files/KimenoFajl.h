@@ -5,10 +5,23 @@
 // its old content or the whole new one, and a missing one stays missing
 // until its whole content is in place. Every such write goes through here,
 // so how these files are made durable is decided in one place.
+//
+// An export run that writes many files into its folder (a file per employee,
+// the lists of them) runs inside a KimenoFutas: its files are written beside
+// their names unsynced, and at the end of the run they are made durable in
+// one pass (one syncfs of their file system), renamed into place and their
+// folder synced once. A crash before the end leaves every name as it was
+// (the run is repeated); a crash while they are renamed leaves each name with
+// its old content or the whole new one.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace lbx {
 
@@ -18,10 +31,86 @@ class RecordFile;
 // lock held or not; open afterwards).
 void kimenoFajlIras(RecordFile& f, std::string_view bajtok);
 // The same for the file at `utvonal` (found without regard to letter case),
-// closed afterwards.
+// closed afterwards. Inside a KimenoFutas the file goes into the run.
 void kimenoFajlIras(const std::string& utvonal, std::string_view bajtok);
 // A file that must not exist yet, created exclusively with its whole content;
 // false (nothing written) when the name exists. Open afterwards.
 bool kimenoFajlLetrehozas(RecordFile& f, std::string_view bajtok);
+
+// One export run's handed-over files. While it lives (the innermost one of
+// the thread), kimenoFajlIras(utvonal, ...) writes the bytes into the side
+// file "<name>.<pid>@<machine>.uj" beside the name, without a sync; a name
+// written again in the run gets the new bytes. lezaras() ends the run: the
+// side files are made durable in one pass (one syncfs for each file system
+// they lie on, an fsync of each where it is refused; an fsync of each when
+// the run wrote fewer than 16), then each side file renamed over its name in
+// the order of their last writes, under the exclusive lock of a name that
+// exists, then one sync of each folder. A run left by an exception is ended
+// by the destructor, so what was written before it is placed as it was
+// before (its errors are not reported then). A name that cannot take a file
+// (a folder, a file this program may not write) is refused at its write.
+// The side files of a killed run are removed by the next run that writes
+// into the folder (their process has ended).
+class KimenoFutas {
+  public:
+    KimenoFutas();
+    ~KimenoFutas();
+    KimenoFutas(const KimenoFutas&) = delete;
+    KimenoFutas& operator=(const KimenoFutas&) = delete;
+
+    // Throws lbx::IOError naming the first file it could not sync or place
+    // (that one keeps its old state; the others are placed).
+    void lezaras();
+
+    // Used by kimenoFajlIras.
+    void iras(const std::string& utvonal, std::string_view bajtok);
+    static KimenoFutas* aktualis();
+
+    // A scratch file of the program folder that the run rewrites for each
+    // file it places (the bytes the file is copied from): kept in memory
+    // while the run lasts, so that no file is written and freed for each,
+    // and written once with its last bytes at the end, before the syncs (a
+    // work file of the record layer). `utvonal` as found (findPath).
+    void munkaFajl(const std::string& utvonal, std::string bajtok);
+    // Its bytes while the run keeps it; nullptr for a file it does not keep.
+    const std::string* munkaTartalom(const std::string& utvonal) const;
+
+  private:
+    struct Fajl {
+        std::string cel;    // the name, as found
+        std::string oldal;  // its side file
+        std::size_t sorszam = 0;
+        bool volt = false;  // the folder held the name when the run read it
+    };
+    // The names of a folder the run writes into, read once at its first
+    // write there (a name is looked up without regard to letter case as
+    // findPath does, without reading the folder again for each file).
+    struct Mappa {
+        std::unordered_map<std::string, std::string> kisbetus;  // lower case -> first name
+        std::unordered_set<std::string> nevek;                  // every name
+    };
+    // The name as found, and whether the folder held it.
+    std::string celNev(const std::string& utvonal, bool& volt);
+
+    std::vector<Fajl> fajlok_;
+    std::unordered_map<std::string, std::size_t> hely_;  // name -> index in fajlok_
+    std::unordered_map<std::string, Mappa> mappak_;
+    std::vector<std::pair<std::string, std::string>> munkaFajlok_;  // path, bytes
+    std::size_t irasok_ = 0;
+    bool lezarva_ = false;
+    KimenoFutas* elozo_ = nullptr;
+};
+
+// Test seam: called each time a run syncs, with the kind ("syncfs" with a
+// folder of the file system, "fsync" with a side file, "mappa" with a folder
+// after the renames). None by default.
+using KimenoSzinkronHorog = void (*)(const char* fajta, const std::string& utvonal);
+extern KimenoSzinkronHorog kimenoSzinkron;
+
+// Benchmark seam: while set, a run collects nothing and each of its files is
+// written and synced on its own as outside a run, and the scratch files of
+// the program folder it copies from are synced too (the way export runs
+// wrote before). Off by default.
+extern bool kimenoFajlonkentSzinkron;
 
 }  // namespace lbx

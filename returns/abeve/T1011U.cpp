@@ -7,6 +7,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/IOEredmeny.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/Nyitas.h"
 #include "core/people/Nevek.h"
 #include "core/records/Beallitasrekordok.h"
@@ -103,7 +104,7 @@ void t1011Sorok(const DRtype& dr, const Bejelentes& b, MezoSorok& s) {
 // file that cannot be made, when it cannot.
 bool t1011ListaIras(ABEVeVezerlok& v, const std::string& utvonal, const std::string& bajtok) {
     try {
-        szovegFajlIras(utvonal, bajtok);
+        kimenoFajlIras(utvonal, bajtok);
         return true;
     } catch (const IOError&) {
         v.Lista1.push_back("Nem tudtam létrehozni az " + utvonal + " file-t.");
@@ -128,6 +129,7 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
     const std::string lista = pathJoin({v.Eutvonal, T1011U_LISTA});
+    KimenoFutas kimeno;  // the export folder's files, placed at the end
     std::vector<std::string> hianyzok;
     if (!t1011ListaIras(v, lista, "")) hianyzok.push_back(T1011U_LISTA);
     const std::vector<JVlistaTetel> tetelek = kijeloltTetelek(v, JOGVISZMbetoltes());
@@ -157,7 +159,7 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
         f.nyomtatvany = AnykNyomtatvany::T1011U;
         f.nyAzon = azon;
         f.info = allando(azon + " ") + fromUtf8(DolgozoNeve(dr)) + " ";
-        szovegFajlIras(munka, importFajlBajtok(f, s));
+        munkaFajlIras(munka, importFajlBajtok(f, s));
         // The number is taken only by a file placed, so the numbers run
         // without a gap; a file not placed is named with its employee, since
         // the next one gets its number.
@@ -174,6 +176,7 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
     if (!t1011ListaIras(v, lista, listaSorok) &&
         (hianyzok.empty() || hianyzok.front() != T1011U_LISTA))
         hianyzok.push_back(T1011U_LISTA);
+    kimeno.lezaras();
     ui().progressStep(0);
     csik.zaras();
     ui().message(exportEredmenySor(hianyzok) + "\n" + T1011U_ZARO);

@@ -179,10 +179,26 @@ void szovegFajlIras(const std::string& utvonal, const std::string& bajtok) {
     f.close();
 }
 
+void munkaFajlIras(const std::string& utvonal, const std::string& bajtok) {
+    if (KimenoFutas* futas = KimenoFutas::aktualis()) {
+        futas->munkaFajl(findPath(utvonal), bajtok);
+        return;
+    }
+    RecordFile f(1);
+    f.setWorkFile(!kimenoFajlonkentSzinkron);
+    f.assign(findPath(utvonal));
+    f.replaceAll(bajtok.data(), bajtok.size());
+    f.close();
+}
+
 bool KiirasCelhelyre(ABEVeVezerlok& v, const std::string& mit, const std::string& hova,
                      const std::string& filenev) {
     std::vector<char> tartalom;
-    {
+    std::string_view bajtok;
+    const KimenoFutas* futas = KimenoFutas::aktualis();
+    if (const std::string* b = futas ? futas->munkaTartalom(findPath(mit)) : nullptr) {
+        bajtok = *b;
+    } else {
         RecordFile be(1);
         be.assign(findPath(mit));
         if (be.tryOpen() != IOEredmeny::Rendben) {
@@ -195,9 +211,10 @@ bool KiirasCelhelyre(ABEVeVezerlok& v, const std::string& mit, const std::string
             v.Lista1.push_back("Nem tudtam olvasni a " + mit + " file-t.");
             return false;
         }
+        bajtok = std::string_view(tartalom.data(), tartalom.size());
     }
     try {
-        kimenoFajlIras(hova, std::string_view(tartalom.data(), tartalom.size()));
+        kimenoFajlIras(hova, bajtok);
     } catch (const IOError&) {
         v.Lista1.push_back("Nem tudtam létrehozni az " + hova + " file-t.");
         return false;

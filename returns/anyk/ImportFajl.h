@@ -147,7 +147,8 @@ std::string szamlaloResz(int szamlalo);
 // --- Placing a finished file -------------------------------------------------
 
 // Copies the work file `mit` to `hova` (a side file renamed into place, so no
-// half file stays) and reports it in Lista1: "Exportálva: " + filenev, or
+// half file stays; inside the run's KimenoFutas, placed at its end) and
+// reports it in Lista1: "Exportálva: " + filenev, or
 // "Nem tudtam létrehozni az " + hova + " file-t." when the target cannot be
 // made, or "Nem tudtam olvasni a " + mit + " file-t." when the work file
 // cannot be read. True when the file was placed.
@@ -157,6 +158,11 @@ bool KiirasCelhelyre(ABEVeVezerlok& v, const std::string& mit, const std::string
 // Writes a whole text file of the program (a work file, a list file) as a
 // side file renamed into place; raises lbx::IOError when it cannot.
 void szovegFajlIras(const std::string& utvonal, const std::string& bajtok);
+// The same for a scratch file of the program folder that a run writes for
+// each file it places (E2508M.TXT ...): a work file of the record layer, not
+// synced on a local file system; inside a KimenoFutas kept by the run and
+// written once at its end (KiirasCelhelyre copies the bytes kept).
+void munkaFajlIras(const std::string& utvonal, const std::string& bajtok);
 
 // The read folder EOlvUtv as the list files hold it (code page 1250 bytes);
 // nullopt, after telling the operator, when it has a character they cannot hold.

@@ -2,6 +2,8 @@
 #include "returns/m2508/A2508.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/files/Globalis.h"
@@ -22,6 +24,27 @@ namespace {
 
 // The pay-item groups of the quarterly sheet by the beginning of the code.
 enum Csoport { C8501, C8509, C8598, C85041, C85042, C85051, C85052, CSOPORTOK };
+
+// A relationship as its employee and relationship number.
+std::uint64_t jvKulcs(Integer ssz, Integer jvssz) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ssz)) << 32) |
+           static_cast<std::uint32_t>(jvssz);
+}
+// The positions of each relationship's records, in file order.
+template <class T>
+std::unordered_map<std::uint64_t, std::vector<std::size_t>> jogviszonyonkent(
+    const std::vector<T>& rekordok) {
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> m;
+    for (std::size_t i = 0; i < rekordok.size(); ++i)
+        m[jvKulcs(rekordok[i].ssz, rekordok[i].jvssz)].push_back(i);
+    return m;
+}
+const std::vector<std::size_t> URES_SOR;
+const std::vector<std::size_t>& rekordjai(
+    const std::unordered_map<std::uint64_t, std::vector<std::size_t>>& m, const JVtype& jv) {
+    const auto it = m.find(jvKulcs(jv.ssz, jv.jvssz));
+    return it == m.end() ? URES_SOR : it->second;
+}
 
 int csoport(const std::string& kod) {
     auto kezd = [&kod](const char* e) { return kod.rfind(e, 0) == 0; };
@@ -117,6 +140,8 @@ void UjA0101(ABEVeVezerlok&, int m, MezoSorok& s) {
     for (int k = m - 2; k <= m; ++k) {
         const std::vector<BJtype> berj = masolatEvRekordok<BJtype>("BERJ" + ketJegy(k) + ".DTA");
         const std::vector<JRtype> berd = masolatEvRekordok<JRtype>("BERD" + ketJegy(k) + ".DTA");
+        const auto berjek = jogviszonyonkent(berj);
+        const auto berdek = jogviszonyonkent(berd);
         for (std::size_t i = 0; i < n; ++i) {
             ui().progressStep(static_cast<int>(parosKerekites(100.0 * i / n)));
             const JVtype& jv = jogviszonyok[i];
@@ -125,15 +150,15 @@ void UjA0101(ABEVeVezerlok&, int m, MezoSorok& s) {
                     "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
                 continue;
             }
-            for (const BJtype& b : berj) {
-                if (b.ssz != jv.ssz || b.jvssz != jv.jvssz) continue;
+            for (std::size_t j : rekordjai(berjek, jv)) {
+                const BJtype& b = berj[j];
                 BerenKivSZJA += b.BerenKivSZJA;
                 BerenKivSzocho += b.BerenKivSzocho;
                 EgyesMeghatSZJA += b.EgyesMeghatSZJA;
                 EgyesMeghatSzocho += b.EgyesMeghatSzocho;
             }
-            for (const JRtype& r : berd) {
-                if (r.ssz != jv.ssz || r.jvssz != jv.jvssz) continue;
+            for (std::size_t j : rekordjai(berdek, jv)) {
+                const JRtype& r = berd[j];
                 const int c = csoport(kodSzoveg(r));
                 if (c >= 0) csoportok[c] += r.sz_ert;
             }

@@ -6,6 +6,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/Masolas.h"
 #include "core/people/Nevek.h"
 #include "core/records/ABEVadozo.h"
@@ -109,6 +110,7 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
     const std::optional<std::string> olvaso = olvasoUtvonalBajtok(v);
     if (!olvaso) return;
     const std::string& olvasoUtvonal = *olvaso;
+    KimenoFutas kimeno;  // the export folder's files, placed at the end
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
     if (!FoglalkoztatoNelkulFolytatas(ABEVfoglalkoztatoHianyzik(ABEVCONFrek))) return;
@@ -137,8 +139,8 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
     const std::string ceg = cegResz(ABEVCONFrek.cegnev.get());
     const std::string implist = pathJoin({v.Eutvonal, implistNev(m, ceg)});
     const std::string hozzaadas = pathJoin({v.Eutvonal, hozzaadasListaNev(m, ceg)});
-    szovegFajlIras(implist, "");
-    szovegFajlIras(hozzaadas, "");
+    kimenoFajlIras(implist, "");
+    kimenoFajlIras(hozzaadas, "");
 
     std::string implistSorok, hozzaadasSorok;
     std::vector<std::string> hianyzok;
@@ -171,7 +173,7 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
         ++v.szamlalo;
         const std::string nev = fromUtf8(DolgozoNeve(DRrek));
         const ImportFejlec f = fejlec2508M(nev, e.dlap06, e.dlap08, e.dlap0911, e.dlap10, e.dlap12);
-        szovegFajlIras(E2508M, importFajlBajtok(f, e.sorok));
+        munkaFajlIras(E2508M, importFajlBajtok(f, e.sorok));
         const std::string vegso = "I2508M" + szamlaloResz(v.szamlalo) + ".IMP";
         if (KiirasCelhelyre(v, E2508M, pathJoin({v.Eutvonal, vegso}), vegso)) {
             implistSorok += vegso + "\r\n";
@@ -181,8 +183,8 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
         }
         v.Lista1.push_back("2508M export elkészült: " + DolgozoNeve(DRrek));
     }
-    szovegFajlIras(implist, implistSorok);
-    szovegFajlIras(hozzaadas, hozzaadasSorok);
+    kimenoFajlIras(implist, implistSorok);
+    kimenoFajlIras(hozzaadas, hozzaadasSorok);
     JOGVMUNKfile.assign(adatEvUtvonal("JOGVMUNK.DTA"));
 
     ui().progressStep(0);
@@ -201,6 +203,7 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
     const std::string aNev = nev2508A(m, ceg);
     if (!KiirasCelhelyre(v, E2508A, pathJoin({v.Eutvonal, aNev}), aNev)) hianyzok.push_back(aNev);
     v.Lista1.push_back("2508A export elkészült: " + Levag(ABEVCONFrek.cegnev.get()) + " " + info);
+    kimeno.lezaras();
     csik.zaras();
 
     ui().message(

@@ -8,6 +8,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
 #include "core/people/Nevek.h"
@@ -100,6 +101,7 @@ void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
     const std::optional<std::string> olvaso = olvasoUtvonalBajtok(v);
     if (!olvaso) return;
     const std::string& olvasoUtvonal = *olvaso;
+    KimenoFutas kimeno;  // the export folder's files, placed at the end
     const M30Forras forras = megadott.berj ? megadott : M30Masolatok();
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
@@ -123,8 +125,8 @@ void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
         protokollRekordok<DRtype>(masolatEvUtvonal("DOLGADAT.DTA"), IOHiba);
     const std::string implist = pathJoin({v.Eutvonal, "IMPLIST.TXT"});
     const std::string hozzaadas = pathJoin({v.Eutvonal, "hozzaadas_lista.txt"});
-    szovegFajlIras(implist, "");
-    szovegFajlIras(hozzaadas, "");
+    kimenoFajlIras(implist, "");
+    kimenoFajlIras(hozzaadas, "");
 
     const std::string yy = EvSzam.substr(2, 2);
     const std::string munkaFajl = m30ProgramFajl("E" + yy + "M30.TXT");
@@ -172,7 +174,7 @@ void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
         f.nyomtatvany = AnykNyomtatvany::M30;
         f.nyAzon = yy + "M30";
         f.info = allando(yy + "M30 ") + fromUtf8(DolgozoNeve(dr)) + " " + allando(info1);
-        szovegFajlIras(munkaFajl, importFajlBajtok(f, sorok));
+        munkaFajlIras(munkaFajl, importFajlBajtok(f, sorok));
         const std::string vegso = "I" + yy + "M30" + szamlaloResz(v.szamlalo) + ".IMP";
         if (KiirasCelhelyre(v, munkaFajl, pathJoin({v.Eutvonal, vegso}), vegso)) {
             implistSorok += vegso + "\r\n";
@@ -182,8 +184,9 @@ void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
         }
         v.Lista1.push_back(yy + "M30 export elkészült: " + DolgozoNeve(dr));
     }
-    szovegFajlIras(implist, implistSorok);
-    szovegFajlIras(hozzaadas, hozzaadasSorok);
+    kimenoFajlIras(implist, implistSorok);
+    kimenoFajlIras(hozzaadas, hozzaadasSorok);
+    kimeno.lezaras();
     ui().progressStep(0);
     csik.zaras();
     ui().message(exportEredmenySor(hianyzok, ABEVfoglalkoztatoHianyzik(ABEVCONFrek)) + "\n" +

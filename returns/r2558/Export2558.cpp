@@ -7,6 +7,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
 #include "core/people/Nevek.h"
@@ -55,7 +56,7 @@ void fajlKeszites(ABEVeVezerlok& v, const Lapok2558& e, Menet& menet) {
         menet.nevek.insert(upperCase(filenev));
     }
     const std::string munka = pathJoin({ProgramKonyvtar, "E2558.TXT"});
-    szovegFajlIras(munka, importFajlBajtok(fejlec2558(fromUtf8(nev), e.info1, e.dlapok), e.sorok));
+    munkaFajlIras(munka, importFajlBajtok(fejlec2558(fromUtf8(nev), e.info1, e.dlapok), e.sorok));
     if (KiirasCelhelyre(v, munka, pathJoin({v.Eutvonal, filenev}), filenev)) {
         v.Lista1.push_back("2558 export elkészült: " + nev + " " + e.info1);
         menet.exportalt = true;
@@ -92,6 +93,7 @@ Menet futas(ABEVeVezerlok& v, bool negyedeves, const Epito2558& epito) {
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
     Menet menet;
+    KimenoFutas kimeno;  // the export folder's files, placed at the end
     menet.megszakitva = !FoglalkoztatoNelkulFolytatas(ABEVadoszamHianyzik(ABEVCONFrek));
     if (menet.megszakitva) return menet;
     kijeloltekBejarasa(v, [&] {
@@ -106,6 +108,7 @@ Menet futas(ABEVeVezerlok& v, bool negyedeves, const Epito2558& epito) {
             if (e.kesz) fajlKeszites(v, e, menet);
         }
     });
+    kimeno.lezaras();
     return menet;
 }
 

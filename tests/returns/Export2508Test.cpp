@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "core/files/Fajlok.h"
+#include "core/files/KimenoFajl.h"
+#include "core/files/Oldalfajlok.h"
+#include "core/files/RecordFile.h"
 #include "core/people/Nevek.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/text/Szovegek.h"
@@ -210,6 +213,47 @@ TEST_F(Export2508Teszt, AFileThatCannotBePlacedIsNamedAndLeftOutOfTheLists) {
               v.Lista1.end());
     EXPECT_EQ(zaro().rfind("Az exportálás hibával zárult, nem készült el: I2508M0001.IMP\n", 0),
               0u);
+}
+
+// The record-layer writes into the export folder and the syncs of its run,
+// in order; the builder's calls say whether the first file has its name yet.
+std::vector<std::string> e2508Esemenyek;
+std::string e2508Mappa;
+
+TEST_F(Export2508Teszt, TheFilesGetTheirNamesAtTheEndAfterOnePassOfSyncs) {
+    lista(1, true);
+    lista(2, true);
+    adatok();
+    uzenetek();
+    e2508Esemenyek.clear();
+    e2508Mappa = *dir / "EXPORT/";
+    irasElott = [](const std::string& p) {
+        if (p.rfind(e2508Mappa, 0) == 0) e2508Esemenyek.push_back("write " + p);
+    };
+    kimenoSzinkron = [](const char* fajta, const std::string& p) {
+        e2508Esemenyek.push_back(std::string(fajta) + " " + p);
+    };
+    const Egy2508MEpito alap = epito();
+    UjExport2508(v, [&](ABEVeVezerlok& vv, const Export2508Honap& h, const DRtype& dr,
+                        const SZABtype& sz, Egy2508MEredmeny& e, bool& csakEFO) {
+        e2508Esemenyek.push_back("builder " + std::to_string(dr.ssz) + " " +
+                                 (fileExists(*dir / "EXPORT/I2508M0001.IMP") ? "named" : "none"));
+        alap(vv, h, dr, sz, e, csakEFO);
+    });
+    std::vector<std::string> vart{"builder 1 none", "builder 2 none"};
+    const std::vector<std::string> nevek{
+        "I2508M0001.IMP", "I2508M0002.IMP", "IMPLIST_januar_PELDAKFT.TXT",
+        "hozzaadas_lista_januar_PELDAKFT.txt", "IMP2508A_januar_PELDAKFT.IMP"};
+    for (const std::string& n : nevek)
+        vart.push_back("fsync " + letrehozasOldalfajl(*dir / ("EXPORT/" + n)));
+    vart.push_back("mappa " + *dir / "EXPORT");
+    EXPECT_EQ(e2508Esemenyek, vart);
+    EXPECT_EQ(exportFajl("IMPLIST_januar_PELDAKFT.TXT"), "I2508M0001.IMP\r\nI2508M0002.IMP\r\n");
+    EXPECT_EQ(exportFajl("I2508M0002.IMP"), readFile(pathJoin({ProgramKonyvtar, "E2508M.TXT"})));
+    std::size_t maradt = 0;
+    for (const auto& f : std::filesystem::directory_iterator(*dir / "EXPORT"))
+        maradt += f.path().extension() == ".uj";
+    EXPECT_EQ(maradt, 0u);
 }
 
 TEST_F(Export2508Teszt, AFolderWithoutListFilesStopsBeforeAnyEmployee) {

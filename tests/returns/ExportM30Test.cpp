@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "core/files/Fajlok.h"
+#include "core/files/KimenoFajl.h"
+#include "core/files/Oldalfajlok.h"
+#include "core/files/RecordFile.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
@@ -132,6 +135,33 @@ TEST_F(ExportM30Teszt, ThreeEmployeesAreCountedInTheOrderOfTheEmployeeFile) {
     EXPECT_EQ(exportFajl("IMPLIST.TXT"), "I25M300001.IMP\r\nI25M300002.IMP\r\nI25M300003.IMP\r\n");
     EXPECT_EQ(v.szamlalo, 3);
     for (const JVlistaSor& l : v.JVlista) EXPECT_FALSE(l.kijelolt) << l.szoveg;
+}
+
+// The record-layer writes into the export folder and the syncs of the run,
+// in order: the files are written beside their names and synced in one pass
+// at the end, which finds none of them under its name yet.
+std::vector<std::string> m30Esemenyek;
+std::string m30Mappa;
+
+TEST_F(ExportM30Teszt, TheFilesGetTheirNamesAtTheEndAfterOnePassOfSyncs) {
+    lista(1, 1);
+    lista(2, 1);
+    m30Esemenyek.clear();
+    m30Mappa = *dir / "EXPORT/";
+    irasElott = [](const std::string& p) {
+        if (p.rfind(m30Mappa, 0) == 0) m30Esemenyek.push_back("write " + p);
+    };
+    kimenoSzinkron = [](const char* fajta, const std::string& p) {
+        m30Esemenyek.push_back(std::string(fajta) + " " + p +
+                               (fileExists(m30Mappa + "I25M300001.IMP") ? " named" : ""));
+    };
+    futtatas();
+    std::vector<std::string> vart;
+    for (const char* n : {"I25M300001.IMP", "I25M300002.IMP", "IMPLIST.TXT", "hozzaadas_lista.txt"})
+        vart.push_back("fsync " + letrehozasOldalfajl(m30Mappa + n));
+    vart.push_back("mappa " + (*dir / "EXPORT") + " named");
+    EXPECT_EQ(m30Esemenyek, vart);
+    EXPECT_EQ(exportFajl("IMPLIST.TXT"), "I25M300001.IMP\r\nI25M300002.IMP\r\n");
 }
 
 TEST_F(ExportM30Teszt, TwoLinesOfOneEmployeeGoIntoOneFileCountedWhole) {

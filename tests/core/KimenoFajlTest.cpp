@@ -1,0 +1,179 @@
+// The handed-over files of an export run: written beside their names during
+// the run, made durable in one pass at its end, then renamed into place; the
+// end reached by an exception too; a name that cannot take a file refused
+// at its write; the side files of a killed run removed by the next.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/files/IOEredmeny.h"
+#include "core/files/KimenoFajl.h"
+#include "core/files/Oldalfajlok.h"
+#include "platform/Paths.h"
+#include "tests/support/Folyamatok.h"
+#include "tests/support/TestKornyezet.h"
+
+using namespace lbx;
+using lbx::test::makeFolders;
+using lbx::test::readFile;
+using lbx::test::writeFile;
+
+namespace {
+
+struct Szinkron {
+    std::string fajta, utvonal;
+    // What the folder held when the sync was made: the names, side files apart.
+    std::vector<std::string> nevek;
+};
+std::vector<Szinkron> szinkronok;
+std::string figyeltMappa;
+
+std::vector<std::string> nevekMappaban(const std::string& mappa) {
+    std::vector<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(mappa)) {
+        const std::string s = e.path().filename().string();
+        if (s.size() < 3 || s.substr(s.size() - 3) != ".uj") n.push_back(s);
+    }
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+void szinkronFelvetel(const char* fajta, const std::string& utvonal) {
+    szinkronok.push_back({fajta, utvonal, nevekMappaban(figyeltMappa)});
+}
+
+std::size_t oldalfajlok(const std::string& mappa) {
+    std::size_t db = 0;
+    for (const auto& e : std::filesystem::directory_iterator(mappa))
+        db += e.path().extension() == ".uj";
+    return db;
+}
+
+class KimenoFutasTeszt : public test::AdatTeszt {
+  protected:
+    std::string mappa;
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        mappa = *dir / "EXPORT";
+        makeFolders(mappa);
+        szinkronok.clear();
+        figyeltMappa = mappa;
+        kimenoSzinkron = szinkronFelvetel;
+    }
+    std::string ut(const std::string& nev) const { return pathJoin({mappa, nev}); }
+    static std::string nev(int i) { return "I" + std::to_string(1000 + i) + ".IMP"; }
+    static std::string tartalom(int i) { return std::string(100 + i, static_cast<char>('a' + i)); }
+};
+
+TEST_F(KimenoFutasTeszt, ARunPlacesItsFilesOnlyAtTheEndAfterOneSyncOfTheFileSystem) {
+    writeFile(ut("LISTA.TXT"), "old list\r\n");
+    ::chmod(ut("LISTA.TXT").c_str(), 0640);
+    {
+        KimenoFutas futas;
+        kimenoFajlIras(ut("LISTA.TXT"), "");
+        for (int i = 0; i < 20; ++i) kimenoFajlIras(ut(nev(i)), tartalom(i));
+        kimenoFajlIras(ut("lista.txt"), "the new list\r\n");  // the same name, any case
+        // Nothing is under a new name yet and the old list is whole.
+        EXPECT_EQ(nevekMappaban(mappa), std::vector<std::string>{"LISTA.TXT"});
+        EXPECT_EQ(readFile(ut("LISTA.TXT")), "old list\r\n");
+        EXPECT_EQ(oldalfajlok(mappa), 21u);
+        EXPECT_TRUE(szinkronok.empty());
+        futas.lezaras();
+    }
+    ASSERT_EQ(szinkronok.size(), 2u);
+    EXPECT_EQ(szinkronok[0].fajta, "syncfs");
+    EXPECT_EQ(szinkronok[0].nevek, std::vector<std::string>{"LISTA.TXT"});
+    EXPECT_EQ(szinkronok[1].fajta, "mappa");
+    EXPECT_EQ(szinkronok[1].nevek.size(), 21u);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(readFile(ut(nev(i))), tartalom(i)) << i;
+    EXPECT_EQ(readFile(ut("LISTA.TXT")), "the new list\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(ut("LISTA.TXT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(oldalfajlok(mappa), 0u);
+}
+
+TEST_F(KimenoFutasTeszt, AFewFilesAreSyncedOneByOneAndWithoutARunAtOnce) {
+    const std::string munka = *dir / "E.TXT";
+    {
+        KimenoFutas futas;
+        futas.munkaFajl(munka, "first");
+        kimenoFajlIras(ut("A.IMP"), "a");
+        futas.munkaFajl(munka, "last");
+        kimenoFajlIras(ut("B.IMP"), "b");
+        // The scratch file is kept until the end, with its last bytes.
+        EXPECT_FALSE(std::filesystem::exists(munka));
+        ASSERT_NE(futas.munkaTartalom(munka), nullptr);
+        EXPECT_EQ(*futas.munkaTartalom(munka), "last");
+        EXPECT_EQ(futas.munkaTartalom(ut("A.IMP")), nullptr);
+        futas.lezaras();
+    }
+    EXPECT_EQ(readFile(munka), "last");
+    ASSERT_EQ(szinkronok.size(), 3u);
+    EXPECT_EQ(szinkronok[0].fajta, "fsync");
+    EXPECT_EQ(szinkronok[1].fajta, "fsync");
+    EXPECT_TRUE(szinkronok[1].nevek.empty());
+    EXPECT_EQ(szinkronok[2].fajta, "mappa");
+    EXPECT_EQ(szinkronok[2].nevek, (std::vector<std::string>{"A.IMP", "B.IMP"}));
+    // Outside a run the file is in place (synced by the record layer) at once.
+    kimenoFajlIras(ut("C.IMP"), "c");
+    EXPECT_EQ(readFile(ut("C.IMP")), "c");
+    EXPECT_EQ(szinkronok.size(), 3u);
+}
+
+TEST_F(KimenoFutasTeszt, ARunLeftByAnExceptionPlacesWhatItWrote) {
+    EXPECT_THROW(
+        {
+            KimenoFutas futas;
+            kimenoFajlIras(ut("A.IMP"), "a");
+            throw std::runtime_error("stop");
+        },
+        std::runtime_error);
+    EXPECT_EQ(readFile(ut("A.IMP")), "a");
+    ASSERT_EQ(szinkronok.size(), 2u);
+    EXPECT_EQ(szinkronok[1].fajta, "mappa");
+    EXPECT_EQ(oldalfajlok(mappa), 0u);
+}
+
+TEST_F(KimenoFutasTeszt, ANameThatCannotTakeAFileIsRefusedAtItsWrite) {
+    makeFolders(ut("MAPPA.IMP"));
+    KimenoFutas futas;
+    try {
+        kimenoFajlIras(ut("MAPPA.IMP"), "x");
+        ADD_FAILURE() << "a folder took a file";
+    } catch (const IOError& e) {
+        EXPECT_EQ(e.file(), ut("MAPPA.IMP"));
+    }
+    EXPECT_THROW(kimenoFajlIras(ut("NINCS/A.IMP"), "x"), IOError);
+    kimenoFajlIras(ut("B.IMP"), "b");
+    futas.lezaras();
+    EXPECT_EQ(readFile(ut("B.IMP")), "b");
+    EXPECT_TRUE(std::filesystem::is_directory(ut("MAPPA.IMP")));
+    EXPECT_EQ(oldalfajlok(mappa), 0u);
+}
+
+TEST_F(KimenoFutasTeszt, TheSideFilesOfAKilledRunGoWithTheNextRun) {
+    const pid_t gyerek = test::gyerekben([&] {
+        KimenoFutas futas;
+        kimenoFajlIras(ut("A.IMP"), "half a run");
+        ::_exit(0);  // killed before the end: no destructor, nothing placed
+    });
+    ASSERT_TRUE(test::bevar(gyerek));
+    EXPECT_TRUE(nevekMappaban(mappa).empty());
+    EXPECT_EQ(oldalfajlok(mappa), 1u);
+    {
+        KimenoFutas futas;
+        kimenoFajlIras(ut("B.IMP"), "b");
+        futas.lezaras();
+    }
+    EXPECT_EQ(nevekMappaban(mappa), std::vector<std::string>{"B.IMP"});
+    EXPECT_EQ(oldalfajlok(mappa), 0u);
+}
+
+}  // namespace
