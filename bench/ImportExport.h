@@ -4,11 +4,13 @@
 // first `db` of them, and the checks that two runs wrote the same files.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench/Meres.h"
+#include "core/files/KimenoFajl.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
@@ -77,6 +79,30 @@ inline void egyezoImportFajlok(const std::string& a, const std::string& b,
         if (test::readFile(pathJoin({a, n})) != test::readFile(pathJoin({b, n})))
             elteres("the two runs differ in " + n);
     }
+}
+
+// While it lives, export runs write and sync each import file on its own,
+// their scratch files too: the way before a run made its files durable once
+// at its end.
+struct FajlonkentiSzinkron {
+    FajlonkentiSzinkron() { kimenoFajlonkentSzinkron = true; }
+    ~FajlonkentiSzinkron() { kimenoFajlonkentSzinkron = false; }
+    FajlonkentiSzinkron(const FajlonkentiSzinkron&) = delete;
+    FajlonkentiSzinkron& operator=(const FajlonkentiSzinkron&) = delete;
+};
+
+// The run `mit` with its files synced once at its end against each synced
+// on its own: the speed-up per employee, and the whole run's time (goal:
+// under 10 s).
+inline void szinkronKiiras(const char* mit, const Legjobb& futas, int db, const Legjobb& fajlonkent,
+                           int fajlonkentDb) {
+    const std::string sor = std::string("whole ") + mit +
+                            ", files synced once at the run's end against a sync per file (each "
+                            "over its own count)";
+    aranyKiiras(sor.c_str(), "employee", futas, db, fajlonkent, fajlonkentDb, 0);
+    if (futas.futasok > 0)
+        std::printf("whole %s over %d employees: %.2f s wall / %.2f s CPU (goal under 10 s)\n", mit,
+                    db, futas.ido.fal, futas.ido.cpu);
 }
 
 }  // namespace lbx::bench

@@ -11,6 +11,14 @@
 // export the first ELLENORZO_DB employees, and every file they write must be
 // the same bytes; the timed runs' import files are compared again after (the
 // run stops otherwise).
+//
+// The import files: the run writes them beside their names and makes them
+// durable once at its end. Goal: the whole export over the 10 000 in under
+// 10 s, against the same run writing and syncing each file on its own (its
+// scratch file too), the way before, over the first FAJLONKENT_DB employees
+// (its folder look-ups grow with the folder, so its time per employee over
+// the 10 000 would be larger still); the two ways' files are the same bytes,
+// checked before the timing and after it over the FAJLONKENT_DB.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -38,6 +46,7 @@ constexpr int HONAP = 3;
 constexpr int DB = 10000;
 constexpr int LASSU_DB = 20;
 constexpr int ELLENORZO_DB = 3;
+constexpr int FAJLONKENT_DB = 1000;
 
 const char* const KODOK[10] = {"1101", "1153", "16012", "2151", "3111",
                                "1257", "1951", "6301",  "2122", "114"};
@@ -108,7 +117,7 @@ Egy2508MEpito mert(Egy2508MEpito epito, bench::Ido& ido) {
     };
 }
 
-bench::Legjobb gyorsEgesz, gyorsEpito, lassuEgesz, lassuEpito;
+bench::Legjobb gyorsEgesz, gyorsEpito, lassuEgesz, lassuEpito, fajlonkentEgesz;
 
 void indexelt(benchmark::State& st) {
     Ev& e = ev();
@@ -119,6 +128,13 @@ void indexelt(benchmark::State& st) {
         UjExport2508(l, rekordonkent);
         bench::egyezoMappak(pathJoin({e.dir.path(), "ELL_GYORS"}),
                             pathJoin({e.dir.path(), "ELL_LASSU"}));
+        ABEVeVezerlok f = e.vezerlok("ELL_FAJLONKENT", ELLENORZO_DB);
+        {
+            bench::FajlonkentiSzinkron regi;
+            UjExport2508(f);
+        }
+        bench::egyezoMappak(pathJoin({e.dir.path(), "ELL_GYORS"}),
+                            pathJoin({e.dir.path(), "ELL_FAJLONKENT"}));
     }
     for (auto _ : st) {
         ABEVeVezerlok v = e.vezerlok("GYORS", DB);
@@ -150,7 +166,26 @@ void lassu(benchmark::State& st) {
     st.counters["builder_per_employee_ms"] = 1000 * lassuEpito.ido.fal / LASSU_DB;
 }
 
+// The indexed run writing and syncing each file on its own.
+void fajlonkent(benchmark::State& st) {
+    Ev& e = ev();
+    for (auto _ : st) {
+        ABEVeVezerlok v = e.vezerlok("FAJLONKENT", FAJLONKENT_DB);
+        bench::FajlonkentiSzinkron regi;
+        const bench::Ido i = bench::meres([&] { UjExport2508(v); });
+        fajlonkentEgesz.be(i);
+        st.SetIterationTime(i.fal);
+    }
+    // The same employees the run's way: every file the same bytes.
+    ABEVeVezerlok v = e.vezerlok("FUTAS_FAJLONKENT_DB", FAJLONKENT_DB);
+    UjExport2508(v);
+    bench::egyezoMappak(pathJoin({e.dir.path(), "FUTAS_FAJLONKENT_DB"}),
+                        pathJoin({e.dir.path(), "FAJLONKENT"}));
+    st.counters["per_employee_ms"] = 1000 * fajlonkentEgesz.ido.fal / FAJLONKENT_DB;
+}
+
 BENCHMARK(indexelt)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(fajlonkent)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(lassu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The whole record-at-a-time run of the 10 000: the indexed run with the
@@ -174,5 +209,6 @@ int main(int argc, char** argv) {
                                "employee", gyorsEgesz, DB, egeszAlap(), DB, 20);
         bench::aranyKiiras("whole UjExport2508 (as run, each over its own count)", "employee",
                            gyorsEgesz, DB, lassuEgesz, LASSU_DB, 20);
+        bench::szinkronKiiras("UjExport2508", gyorsEgesz, DB, fajlonkentEgesz, FAJLONKENT_DB);
     });
 }

@@ -7,6 +7,14 @@
 // record-at-a-time run goes over the first LASSU_DB employees of the same
 // files; their import files must be the same bytes as the indexed run's
 // (the run fails otherwise).
+//
+// The import files: the run writes them beside their names and makes them
+// durable once at its end. Goal: the whole export over the 10 000 in under
+// 10 s, against the same run writing and syncing each file on its own (its
+// scratch file too), the way before, over the first FAJLONKENT_DB employees
+// (its folder look-ups grow with the folder, so its time per employee over
+// the 10 000 would be larger still); the two ways' files are the same bytes,
+// checked before the timing and after it over the FAJLONKENT_DB.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -32,6 +40,8 @@ using namespace lbx::test;
 
 constexpr int DB = 10000;
 constexpr int LASSU_DB = 10;
+constexpr int ELLENORZO_DB = 3;
+constexpr int FAJLONKENT_DB = 1000;
 
 const char* const KODOK[10] = {"1101", "1257", "1951", "6103", "157",
                                "214",  "1958", "2122", "9301", "1811"};
@@ -126,10 +136,21 @@ M30Forras lassuForras() {
     return f;
 }
 
-bench::Legjobb gyors, alap;
+bench::Legjobb gyors, alap, fajlonkentIdo;
 
 void indexelt(benchmark::State& st) {
     Ev& e = ev();
+    {
+        ABEVeVezerlok g = e.vezerlok("ELL_GYORS", ELLENORZO_DB);
+        ExportM30(g);
+        ABEVeVezerlok f = e.vezerlok("ELL_FAJLONKENT", ELLENORZO_DB);
+        {
+            bench::FajlonkentiSzinkron regi;
+            ExportM30(f);
+        }
+        bench::egyezoMappak(pathJoin({e.dir.path(), "ELL_GYORS"}),
+                            pathJoin({e.dir.path(), "ELL_FAJLONKENT"}));
+    }
     for (auto _ : st) {
         ABEVeVezerlok v = e.vezerlok("GYORS", DB);
         const bench::Ido i = bench::meres([&v] { ExportM30(v); });
@@ -154,7 +175,26 @@ void lassu(benchmark::State& st) {
     st.counters["per_employee_ms"] = 1000 * alap.ido.fal / LASSU_DB;
 }
 
+// The indexed run writing and syncing each file on its own.
+void fajlonkent(benchmark::State& st) {
+    Ev& e = ev();
+    for (auto _ : st) {
+        ABEVeVezerlok v = e.vezerlok("FAJLONKENT", FAJLONKENT_DB);
+        bench::FajlonkentiSzinkron regi;
+        const bench::Ido i = bench::meres([&v] { ExportM30(v); });
+        fajlonkentIdo.be(i);
+        st.SetIterationTime(i.fal);
+    }
+    // The same employees the run's way: every file the same bytes.
+    ABEVeVezerlok v = e.vezerlok("FUTAS_FAJLONKENT_DB", FAJLONKENT_DB);
+    ExportM30(v);
+    bench::egyezoMappak(pathJoin({e.dir.path(), "FUTAS_FAJLONKENT_DB"}),
+                        pathJoin({e.dir.path(), "FAJLONKENT"}));
+    st.counters["per_employee_ms"] = 1000 * fajlonkentIdo.ido.fal / FAJLONKENT_DB;
+}
+
 BENCHMARK(indexelt)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(fajlonkent)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(lassu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -163,5 +203,6 @@ int main(int argc, char** argv) {
     return lbx::bench::benchFo(argc, argv, [] {
         bench::aranyKiiras("whole ExportM30 (each over its own count)", "employee", gyors, DB, alap,
                            LASSU_DB, 20);
+        bench::szinkronKiiras("ExportM30", gyors, DB, fajlonkentIdo, FAJLONKENT_DB);
     });
 }
