@@ -112,8 +112,9 @@ bool BerszamfejtoLapNormal(int honap, bool betekinto, const std::string& TervUta
 // Orders JRMUNKA.DTA: every row whose code starts neither with "43" nor "44"
 // in file order, then the "43" rows, then the "44" rows. The new order is
 // built in rendezo.dta of the program folder and replaces the work file in
-// one step; on an I/O error the work file stays as it was, the operator sees
-// the error and the result is false.
+// one step (rows in order already leave the work file as it is); on an I/O
+// error the work file stays as it was, the operator sees the error and the
+// result is false.
 bool JogcimekRendezese();
 
 // Page capacity in elite lines: lines per page x normal / elite font size.

@@ -1,6 +1,7 @@
 // The frame of the payslip: the dispatcher, the order of the Hungarian
 // payslip's work, the pay-item order and pre-scan, the page test and break.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -108,6 +109,7 @@ bool JogcimekRendezese() {
     const std::string rendezo = szintUtvonal(Szint::P, "rendezo.dta");
     RecordFile rendezoFile(sizeof(JRtype));
     rendezoFile.assign(rendezo);
+    rendezoFile.setWorkFile(true);  // a scratch file of this copy, removed at once
     try {
         JRMUNKAnyitas();
         ZarasVegen zaras(JRMUNKAfile);
@@ -119,9 +121,12 @@ bool JogcimekRendezese() {
         for (const char* elotag : {"43", "44"})
             for (const JRtype& r : sorok)
                 if (kodKezdodik(r.kod.get(), elotag)) uj.push_back(r);
-        rendezoFile.replaceAll(uj);
-        rendezoFile.close();
-        JRMUNKAfile.replaceAll(uj);
+        // Rows in order already (the usual case) need no new file.
+        if (!uj.empty() && std::memcmp(uj.data(), sorok.data(), uj.size() * sizeof(JRtype)) != 0) {
+            rendezoFile.replaceAll(uj);
+            rendezoFile.close();
+            JRMUNKAfile.replaceAll(uj);
+        }
     } catch (const IOError& e) {
         rendezoFile.close();
         JRMUNKAfile.close();

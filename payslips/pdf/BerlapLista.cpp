@@ -5,6 +5,7 @@
 
 #include "core/dates/Datumok.h"
 #include "core/files/Fajlok.h"
+#include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
@@ -47,10 +48,17 @@ std::vector<T> masolatRekordok(const std::string& nev) {
     return protokollRekordok<T>(masolat(nev), IOHiba);
 }
 
+// A work file of the program folder for the payslip being printed: this copy
+// rewrites it for itself and nobody keeps it, so a rewrite is not synced on a
+// local file system; one that is to stay empty and is empty already is left
+// as it is (most employees have no garnishment).
 template <class T>
 void munkafajlIras(const std::string& nev, const std::vector<T>& recs) {
+    const std::string ut = szintUtvonal(Szint::P, nev);
+    if (recs.empty() && figyeles::meret(ut) == 0) return;
     RecordFile f(sizeof(T));
-    f.assign(szintUtvonal(Szint::P, nev));
+    f.assign(ut);
+    f.setWorkFile(true);
     ZarasVegen zaras(f);
     f.replaceAll(recs);
 }
