@@ -15,6 +15,7 @@
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/szerzodes/BerszamfejtoLap.h"
 #include "tests/payslips/BerlapTeszt.h"
+#include "tests/payslips/UgyanazAFajl.h"
 #include "tests/support/Golden.h"
 
 using namespace lbx;
@@ -59,6 +60,16 @@ TEST_F(BerlapKeret, PayItemsRegroupedStablyAndTheSortFileRemoved) {
         EXPECT_EQ(kodok(), vart);
         EXPECT_FALSE(std::filesystem::exists(szintUtvonal(Szint::P, "rendezo.dta")));
     }
+}
+
+TEST_F(BerlapKeret, PayItemsInOrderLeaveTheWorkFileAsItIs) {
+    const std::string ut = szintUtvonal(Szint::P, "JRMUNKA.DTA");
+    jrmunka({sor("1101", 0), sor("2001", 1), sor("4301", 2), sor("4401", 3)});
+    const test::UgyanazAFajl ugyanaz(ut);
+    ASSERT_TRUE(JogcimekRendezese());
+    EXPECT_TRUE(ugyanaz());
+    EXPECT_EQ(kodok(), (std::vector<std::string>{"1101/0", "2001/1", "4301/2", "4401/3"}));
+    EXPECT_FALSE(std::filesystem::exists(szintUtvonal(Szint::P, "rendezo.dta")));
 }
 
 TEST_F(BerlapKeret, BlockedSortFileKeepsTheWorkFileAndPrintsNothing) {

@@ -9,6 +9,7 @@
 #include "payslips/pdf/BerlapPdf.h"
 #include "platform/Codepage.h"
 #include "tests/payslips/BerlapKuldesTeszt.h"
+#include "tests/payslips/UgyanazAFajl.h"
 
 using namespace lbx;
 
@@ -68,6 +69,22 @@ TEST_F(BerlapPdfTeszt, OnePdfPerComputationOrOnePerWorkData) {
     EXPECT_EQ(darab(test::readFile(egyben), NyLapdobas), 2);
     EXPECT_EQ(utf8Substr(csoport[0].szoveg, 95), ALLAPOT_PDF);
     EXPECT_EQ(szunetek, std::vector<int>{3});
+}
+
+TEST_F(BerlapPdfTeszt, AnEmptyDeductionWorkFileIsLeftAsItIs) {
+    janos({1});
+    iras();
+    auto sorok = berlapListaBetoltes(3, true, false);
+    ui->expectMessage("1 db PDF készítése megtörtént.");
+    ASSERT_EQ(futtat(sorok, true), 1);
+    const std::string tkmid = szintUtvonal(Szint::P, "TKMID.DTA");
+    ASSERT_EQ(test::readFile(tkmid), "");
+    const test::UgyanazAFajl ugyanaz(tkmid);
+    ui->expectMessage("1 db PDF készítése megtörtént.");
+    ASSERT_EQ(futtat(sorok, true), 1);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_TRUE(ugyanaz());
+    EXPECT_EQ(test::readFile(tkmid), "");
 }
 
 TEST_F(BerlapPdfTeszt, AComputationWhoseEmployeeIsGoneGetsNoPdf) {
