@@ -193,22 +193,8 @@ void listaSzelesites(QComboBox* c) {
 // A masked edit is at least as wide as its mask filled in (digits and
 // capitals), so a typed value shows whole.
 void maszkSzelesseg(QLineEdit* e) {
-    QString maszk = e->inputMask();
-    if (maszk.isEmpty()) return;
-    if (const int v = maszk.indexOf(QLatin1Char(';')); v >= 0) maszk.truncate(v);
-    QString tele;
-    for (int i = 0; i < maszk.size(); ++i) {
-        const QChar c = maszk[i];
-        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('!')) continue;
-        if (c == QLatin1Char('\\') && i + 1 < maszk.size())
-            tele += maszk[++i];
-        else if (QStringLiteral("90#DdHhBb").contains(c))
-            tele += QLatin1Char('0');
-        else if (QStringLiteral("AaNnXx").contains(c))
-            tele += QLatin1Char('W');
-        else
-            tele += c;
-    }
+    if (e->inputMask().isEmpty()) return;
+    const QString tele = maszkTeleSzoveg(e->inputMask());
     QStyleOptionFrame o;
     o.initFrom(e);
     o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
@@ -353,6 +339,24 @@ void urlapSzabalyokTelepitese() {
     QApplication::setFont(betu);
     QApplication::setStyle(new Stilus(QApplication::style()->name()));
     qApp->installEventFilter(telepitett);
+}
+
+QString maszkTeleSzoveg(QString maszk) {
+    if (const int v = maszk.indexOf(QLatin1Char(';')); v >= 0) maszk.truncate(v);
+    QString tele;
+    for (int i = 0; i < maszk.size(); ++i) {
+        const QChar c = maszk[i];
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('!')) continue;
+        if (c == QLatin1Char('\\') && i + 1 < maszk.size())
+            tele += maszk[++i];
+        else if (QStringLiteral("90#DdHhBb").contains(c))
+            tele += QLatin1Char('0');
+        else if (QStringLiteral("AaNnXx").contains(c))
+            tele += QLatin1Char('W');
+        else
+            tele += c;
+    }
+    return tele;
 }
 
 }  // namespace lbx

@@ -26,6 +26,7 @@
 
 class QDialog;
 class QKeyEvent;
+class QString;
 class QWidget;
 
 namespace lbx {
@@ -45,6 +46,10 @@ inline constexpr int PROGRAM_BETU_PONT = 9;
 inline constexpr int LISTA_KEPERNYO_KERET = 80;
 // Grows a dialog so that its title and contents show whole.
 void dialogusMeretezes(QDialog* d);
+
+// The text an input mask shows filled in, its widest letter in each place:
+// what a masked field must be wide enough for.
+QString maszkTeleSzoveg(QString maszk);
 
 // Installs the rules on the running application; later calls do nothing.
 void urlapSzabalyokTelepitese();

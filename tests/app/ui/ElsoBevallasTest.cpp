@@ -42,6 +42,7 @@
 #include "shell/startup/KozpontiTablak.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/ui/Foform.h"
+#include "tests/app/ui/UrlapEv.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/support/ui/Modal.h"
@@ -92,33 +93,12 @@ TEST_F(ElsoBevallas, The2508OfAFreshCompanyFromTheMenu) {
     ZorqYrek.nev.set("Minta Kft");
 
     // Kovács Péter, monthly 400 000 from 2020, March worked through.
-    CegEv ev;
     DRtype d = dolgozoRekord(5);
     d.vez_nev1.set("Kovács");
     d.ker_nev1.set("Péter");
     d.allamp.set("HU");
     d.neme = 1;
-    ev.dolgozok = {d};
-    JVtype j = jogviszonyRekord(5, 1, 0, "2020.01.01");
-    j.aktiv = 1;
-    j.tavdij = 100;
-    ev.jogviszonyok = {j};
-    JVMtype m = munkaadatRekord(5, 1, 1, "2020.01.01");
-    m.NapiOra = 8;
-    m.Hora = 40;
-    ev.munkaadatok = {m};
-    ev.hmid[3] = {hmiHonap(5, 1, 1, 0, 3)};
-    ev.mindenHonap();
-    ev.iras();
-    JRtype alapber{};
-    for (const JRtype& r : rekordokOlvasasa<JRtype>(pathJoin({ProgramKonyvtar, "JOGC2025.DTA"})))
-        if (Levag(r.kod.get()) == "1101") alapber = r;
-    ASSERT_EQ(Levag(alapber.kod.get()), "1101");
-    alapber.ssz = 5;
-    alapber.jvssz = 1;
-    alapber.JVMssz = 1;
-    alapber.erteke = 400000;
-    rekordokIrasa(pathJoin({adatEvKonyvtar(EvSzam), "BERTABLA.DTA"}), std::vector<JRtype>{alapber});
+    const JVtype j = havidijasEv(d);
     katalogusMegnyitas();  // the year opened: every file variable at its file
     TFoform foform;
     UrlapokRegisztralasa(foform);

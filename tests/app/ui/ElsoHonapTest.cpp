@@ -55,6 +55,7 @@
 #include "shell/startup/FutasJelzo.h"
 #include "shell/ui/Foform.h"
 #include "shell/ui/ZorqYForm.h"
+#include "tests/app/ui/UrlapEv.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/support/ui/Modal.h"
@@ -268,29 +269,8 @@ TEST_F(ElsoHonap, ComputationFormRecomputedAndStored) {
     ui->expectMessage("Létrehoztam a céges alap jogcímlistát a központiból.");
     CegesJogcimlistaIgazitas();
     MaiDatum = "2025.04.05";
-    CegEv ev;
     const DRtype d = kovacsPeter(5);
-    ev.dolgozok = {d};
-    JVtype j = jogviszonyRekord(5, 1, 0, "2020.01.01");
-    j.aktiv = 1;
-    j.tavdij = 100;
-    ev.jogviszonyok = {j};
-    JVMtype m = munkaadatRekord(5, 1, 1, "2020.01.01");
-    m.NapiOra = 8;
-    m.Hora = 40;
-    ev.munkaadatok = {m};
-    ev.hmid[3] = {hmiHonap(5, 1, 1, 0, 3)};
-    ev.mindenHonap();
-    ev.iras();
-    JRtype alapber{};
-    for (const JRtype& r : rekordokOlvasasa<JRtype>(pathJoin({ProgramKonyvtar, "JOGC2025.DTA"})))
-        if (Levag(r.kod.get()) == "1101") alapber = r;
-    ASSERT_EQ(Levag(alapber.kod.get()), "1101");
-    alapber.ssz = 5;
-    alapber.jvssz = 1;
-    alapber.JVMssz = 1;
-    alapber.erteke = 400000;
-    rekordokIrasa(pathJoin({adatEvKonyvtar(EvSzam), "BERTABLA.DTA"}), std::vector<JRtype>{alapber});
+    const JVtype j = havidijasEv(d);
     TFoform foform;
     UrlapokRegisztralasa(foform);
 

@@ -26,6 +26,7 @@
 #include "platform/ui/QtUi.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
+#include "tests/app/ui/UrlapBejaras.h"
 #include "tests/app/ui/UrlapEv.h"
 #include "tests/support/AllandoValaszUi.h"
 #include "tests/support/TestKornyezet.h"
@@ -90,41 +91,12 @@ std::vector<Valaszto> mindenValaszto(TFoform& foform, bool februar) {
     std::vector<Valaszto> ki;
     for (const std::string& urlap : urlapNyitoNevek()) {
         if (urlap.find('.') != std::string::npos) continue;  // a step without a window
-        std::set<QWidget*> latott;
-        const int alap = QThread::currentThread()->loopLevel();
-        auto vizsgalat = [&](bool vegul) {
-            if (!vegul && QThread::currentThread()->loopLevel() <= alap) return;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w == &foform || !w->isVisible() || latott.count(w)) continue;
-                if (!qobject_cast<QDialog*>(w) && !w->inherits("QMainWindow")) continue;
-                latott.insert(w);
+        urlapAblakainakBejarasa(
+            foform, urlap,
+            [&](QWidget* w, std::set<QWidget*>&) {
                 for (Valaszto& v : valasztok(urlap, w, februar)) ki.push_back(std::move(v));
-                valasztoAblakZaras(w);
-            }
-        };
-        QTimer figyelo;
-        figyelo.setInterval(10);
-        QObject::connect(&figyelo, &QTimer::timeout, [&] { vizsgalat(false); });
-        int korok = 0;
-        QTimer orszem;
-        orszem.setInterval(100);
-        QObject::connect(&orszem, &QTimer::timeout, [&] {
-            if (++korok < 50) return;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != &foform && w->isVisible()) valasztoAblakZaras(w);
-        });
-        figyelo.start();
-        orszem.start();
-        if (std::getenv("LBX_URLAP_NYOMKOVETES")) std::cerr << urlap << std::endl;
-        try {
-            UrlapMegnyitas(UrlapKeres{urlap, {}, true});
-        } catch (const std::exception&) {
-            // a form that needs what the company year lacks
-        }
-        QApplication::processEvents();
-        vizsgalat(true);
-        figyelo.stop();
-        orszem.stop();
+            },
+            valasztoAblakZaras);
     }
     return ki;
 }

@@ -31,6 +31,7 @@
 #include "shell/kezelo/Kezelok.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
+#include "tests/app/ui/UrlapBejaras.h"
 #include "tests/support/AllandoValaszUi.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/support/TorzsadatEv.h"
@@ -242,51 +243,14 @@ TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClick) {
     Eredmenyek r{engedekeny, {}, {}, {}, {}};
     for (const std::string& urlap : urlapNyitoNevek()) {
         if (urlap.find('.') != std::string::npos) continue;  // a step without a window
-        std::set<QWidget*> latott;
-        bool fut = false;
-        auto vizsgalat = [&] {
-            if (fut) {
-                // what a field's own handler opened while it was typed into
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w != &foform && w->isVisible() && !latott.count(w) &&
-                        (qobject_cast<QDialog*>(w) || w->inherits("QMainWindow")))
-                        ablakZaras(w);
-                return;
-            }
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w == &foform || !w->isVisible() || latott.count(w)) continue;
-                if (!qobject_cast<QDialog*>(w) && !w->inherits("QMainWindow")) continue;
-                latott.insert(w);
-                fut = true;
-                ablakProbak(w, urlap, latott, r);
-                fut = false;
-                ablakZaras(w);
-            }
-        };
-        QTimer figyelo;
-        figyelo.setInterval(10);
-        QObject::connect(&figyelo, &QTimer::timeout, vizsgalat);
-        int korok = 0;
-        QTimer orszem;
-        orszem.setInterval(100);
-        QObject::connect(&orszem, &QTimer::timeout, [&] {
-            if (++korok < 100) return;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != &foform && w->isVisible()) ablakZaras(w);
-        });
-        figyelo.start();
-        orszem.start();
-        if (std::getenv("LBX_URLAP_NYOMKOVETES")) std::cerr << urlap << std::endl;
-        try {
-            UrlapMegnyitas(UrlapKeres{urlap, {}, true});
-        } catch (const std::exception& hiba) {
-            // a form that needs data the small company year lacks
-            if (std::getenv("LBX_URLAP_NYOMKOVETES")) std::cerr << "  " << hiba.what() << std::endl;
-        }
-        QApplication::processEvents();
-        vizsgalat();
-        figyelo.stop();
-        orszem.stop();
+        UrlapBejarasMod mod;
+        mod.sajatHurokban = false;
+        mod.kozbenNyiltZarasa = true;
+        mod.turelemKorok = 100;
+        urlapAblakainakBejarasa(
+            foform, urlap,
+            [&](QWidget* w, std::set<QWidget*>& latott) { ablakProbak(w, urlap, latott, r); },
+            ablakZaras, mod);
     }
     setUi(ui.get());
     urlapNyitokTorlese();

@@ -3,7 +3,11 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/print/NyomtFejlec.h"
+#include <gtest/gtest.h>
+
+#include "core/text/Szovegek.h"
 #include "platform/Paths.h"
+#include "tests/support/CegFixture.h"
 #include "tests/support/RiportEv.h"
 
 namespace lbx::test {
@@ -21,6 +25,32 @@ void urlapEvAdatokkal() {
     ev.masolatIras();
     szabvanyosFajlnevek();
     setFejlecCegForras(riportCeg);
+}
+
+JVtype havidijasEv(const DRtype& d) {
+    CegEv ev;
+    ev.dolgozok = {d};
+    JVtype j = jogviszonyRekord(5, 1, 0, "2020.01.01");
+    j.aktiv = 1;
+    j.tavdij = 100;
+    ev.jogviszonyok = {j};
+    JVMtype m = munkaadatRekord(5, 1, 1, "2020.01.01");
+    m.NapiOra = 8;
+    m.Hora = 40;
+    ev.munkaadatok = {m};
+    ev.hmid[3] = {hmiHonap(5, 1, 1, 0, 3)};
+    ev.mindenHonap();
+    ev.iras();
+    JRtype alapber{};
+    for (const JRtype& r : rekordokOlvasasa<JRtype>(pathJoin({ProgramKonyvtar, "JOGC2025.DTA"})))
+        if (Levag(r.kod.get()) == "1101") alapber = r;
+    EXPECT_EQ(Levag(alapber.kod.get()), "1101");
+    alapber.ssz = 5;
+    alapber.jvssz = 1;
+    alapber.JVMssz = 1;
+    alapber.erteke = 400000;
+    rekordokIrasa(pathJoin({adatEvKonyvtar(EvSzam), "BERTABLA.DTA"}), std::vector<JRtype>{alapber});
+    return j;
 }
 
 }  // namespace lbx::test

@@ -16,6 +16,7 @@
 #include "platform/Ui.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
+#include "tests/app/ui/UrlapBejaras.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
@@ -95,40 +96,16 @@ TEST_F(AdatTeszt, NoRegisteredFormProposesADriveLetter) {
     for (const std::string& urlap : urlapNyitoNevek()) {
         if (urlap.find('.') != std::string::npos) continue;  // a step without a window
         feljegyzo.szovegek.clear();
-        std::set<QWidget*> nezett;
-        auto nezes = [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w == &foform || !w->isVisible() || nezett.count(w)) continue;
-                if (!qobject_cast<QDialog*>(w) && !w->inherits("QMainWindow")) continue;
-                nezett.insert(w);
+        UrlapBejarasMod mod;
+        mod.sajatHurokban = false;
+        urlapAblakainakBejarasa(
+            foform, urlap,
+            [&](QWidget* w, std::set<QWidget*>&) {
                 latott.insert(urlap);
                 QApplication::processEvents();
                 meghajtosMezok(w, urlap, hibak);
-                mappaTesztZaras(w);
-            }
-        };
-        QTimer figyelo;
-        figyelo.setInterval(10);
-        QObject::connect(&figyelo, &QTimer::timeout, nezes);
-        int korok = 0;
-        QTimer orszem;
-        orszem.setInterval(100);
-        QObject::connect(&orszem, &QTimer::timeout, [&] {
-            if (++korok < 50) return;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != &foform && w->isVisible()) mappaTesztZaras(w);
-        });
-        figyelo.start();
-        orszem.start();
-        try {
-            UrlapMegnyitas(UrlapKeres{urlap, {}, true});
-        } catch (const std::exception&) {
-            // a form that needs data the small company year lacks
-        }
-        QApplication::processEvents();
-        nezes();
-        figyelo.stop();
-        orszem.stop();
+            },
+            mappaTesztZaras, mod);
         for (const std::string& t : feljegyzo.szovegek)
             if (std::regex_search(t, MEGHAJTO_BENNE)) hibak.push_back(urlap + " said: " + t);
     }

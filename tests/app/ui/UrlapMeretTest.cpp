@@ -26,6 +26,7 @@
 #include "platform/ui/QtUi.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
+#include "tests/app/ui/UrlapBejaras.h"
 #include "tests/app/ui/UrlapEv.h"
 #include "tests/support/AllandoValaszUi.h"
 #include "tests/support/TestKornyezet.h"
@@ -109,42 +110,13 @@ std::set<std::string> mindenUrlapMerese(TFoform& foform, std::vector<std::string
     std::set<std::string> latott;
     for (const std::string& urlap : urlapNyitoNevek()) {
         if (urlap.find('.') != std::string::npos) continue;  // a step without a window
-        std::set<QWidget*> mert;
-        const int alap = QThread::currentThread()->loopLevel();
-        auto meresMind = [&](bool vegul) {
-            if (!vegul && QThread::currentThread()->loopLevel() <= alap) return;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w == &foform || !w->isVisible() || mert.count(w)) continue;
-                if (!qobject_cast<QDialog*>(w) && !w->inherits("QMainWindow")) continue;
-                mert.insert(w);
+        urlapAblakainakBejarasa(
+            foform, urlap,
+            [&](QWidget* w, std::set<QWidget*>&) {
                 latott.insert(urlap);
                 meres(w, urlap, hibak);
-                bezaras(w);
-            }
-        };
-        QTimer figyelo;
-        figyelo.setInterval(10);
-        QObject::connect(&figyelo, &QTimer::timeout, [&] { meresMind(false); });
-        int korok = 0;
-        QTimer orszem;
-        orszem.setInterval(100);
-        QObject::connect(&orszem, &QTimer::timeout, [&] {
-            if (++korok < 50) return;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != &foform && w->isVisible()) bezaras(w);
-        });
-        figyelo.start();
-        orszem.start();
-        if (std::getenv("LBX_URLAP_NYOMKOVETES")) std::cerr << urlap << std::endl;
-        try {
-            UrlapMegnyitas(UrlapKeres{urlap, {}, true});
-        } catch (const std::exception&) {
-            // a form that needs data the company year lacks
-        }
-        QApplication::processEvents();
-        meresMind(true);
-        figyelo.stop();
-        orszem.stop();
+            },
+            bezaras);
     }
     return latott;
 }

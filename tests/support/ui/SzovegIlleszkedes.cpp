@@ -20,6 +20,8 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "core/ui/UrlapSzabalyok.h"
+
 namespace lbx::test {
 namespace {
 
@@ -227,21 +229,7 @@ void legorduloListak(QWidget* ablak, std::vector<std::string>& ki) {
 void maszkok(QWidget* ablak, std::vector<std::string>& ki) {
     for (QLineEdit* e : ablak->findChildren<QLineEdit*>()) {
         if (!sajat(e, ablak) || e->inputMask().isEmpty()) continue;
-        QString maszk = e->inputMask();
-        if (const int v = maszk.indexOf(QLatin1Char(';')); v >= 0) maszk.truncate(v);
-        QString tele;
-        for (int i = 0; i < maszk.size(); ++i) {
-            const QChar c = maszk[i];
-            if (QStringLiteral("<>!").contains(c)) continue;
-            if (c == QLatin1Char('\\') && i + 1 < maszk.size())
-                tele += maszk[++i];
-            else if (QStringLiteral("90#DdHhBb").contains(c))
-                tele += QLatin1Char('0');
-            else if (QStringLiteral("AaNnXx").contains(c))
-                tele += QLatin1Char('W');
-            else
-                tele += c;
-        }
+        const QString tele = maszkTeleSzoveg(e->inputMask());
         const QMargins m = e->textMargins();
         const int keret = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
         const int hely = e->width() - 2 * keret - 4 - m.left() - m.right() - rejtett(e, ablak);

@@ -1,0 +1,68 @@
+#include "tests/app/ui/UrlapBejaras.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QThread>
+#include <QTimer>
+#include <cstdlib>
+#include <iostream>
+
+#include "shell/registry/UrlapNyitok.h"
+#include "shell/ui/Foform.h"
+
+namespace lbx::test {
+
+namespace {
+bool ablak(QWidget* w) { return qobject_cast<QDialog*>(w) || w->inherits("QMainWindow"); }
+}  // namespace
+
+void urlapAblakainakBejarasa(TFoform& foform, const std::string& urlap,
+                             const std::function<void(QWidget*, std::set<QWidget*>&)>& nezes,
+                             const std::function<void(QWidget*)>& zaras,
+                             const UrlapBejarasMod& mod) {
+    const bool nyomkovetes = std::getenv("LBX_URLAP_NYOMKOVETES") != nullptr;
+    std::set<QWidget*> latott;
+    const int alap = QThread::currentThread()->loopLevel();
+    bool fut = false;
+    auto vizsgalat = [&](bool vegul) {
+        if (mod.sajatHurokban && !vegul && QThread::currentThread()->loopLevel() <= alap) return;
+        if (fut && mod.kozbenNyiltZarasa) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != &foform && w->isVisible() && !latott.count(w) && ablak(w)) zaras(w);
+            return;
+        }
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == &foform || !w->isVisible() || latott.count(w) || !ablak(w)) continue;
+            latott.insert(w);
+            fut = true;
+            nezes(w, latott);
+            fut = false;
+            zaras(w);
+        }
+    };
+    QTimer figyelo;
+    figyelo.setInterval(10);
+    QObject::connect(&figyelo, &QTimer::timeout, [&] { vizsgalat(false); });
+    int korok = 0;
+    QTimer orszem;
+    orszem.setInterval(100);
+    QObject::connect(&orszem, &QTimer::timeout, [&] {
+        if (++korok < mod.turelemKorok) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &foform && w->isVisible()) zaras(w);
+    });
+    figyelo.start();
+    orszem.start();
+    if (nyomkovetes) std::cerr << urlap << std::endl;
+    try {
+        UrlapMegnyitas(UrlapKeres{urlap, {}, true});
+    } catch (const std::exception& hiba) {
+        if (nyomkovetes) std::cerr << "  " << hiba.what() << std::endl;
+    }
+    QApplication::processEvents();
+    vizsgalat(true);
+    figyelo.stop();
+    orszem.stop();
+}
+
+}  // namespace lbx::test
