@@ -328,6 +328,20 @@ bool RecordFile::create() {
     return true;
 }
 
+namespace {
+// Opens a creation's private side file anew, exclusively; a missing folder
+// and any other failure are the I/O errors of the file `nev`.
+int oldalfajlNyitas(const std::string& tmp, const std::string& nev) {
+    ::unlink(tmp.c_str());
+    const int fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int err = errno;
+        throw IOError(err == ENOENT ? IOEredmeny::NincsUtvonal : ioResultFromErrno(err), nev);
+    }
+    return fd;
+}
+}  // namespace
+
 // The content goes into a private file first, which then gets the file's name
 // by link(): the name appears with the content complete, and only if no other
 // copy created it meanwhile.
@@ -336,13 +350,7 @@ bool RecordFile::createFilled(void (*fill)(void*, RecordFile&), void* ctx) {
     std::string p = findPath(path_);
     if (fileExists(p)) return false;
     std::string tmp = letrehozasOldalfajl(p);
-    ::unlink(tmp.c_str());
-    int fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        int err = errno;
-        if (err == ENOENT) throw IOError(IOEredmeny::NincsUtvonal, path_);
-        fail(err);
-    }
+    int fd = oldalfajlNyitas(tmp, path_);
     adopt(fd, tmp);
     pos_ = 0;
     std::vector<char> content;
@@ -382,13 +390,7 @@ bool RecordFile::createFilled(void (*fill)(void*, RecordFile&), void* ctx) {
 template <class Write>
 RecordFile::UjNev RecordFile::createReplacing(const std::string& p, Write& write) {
     const std::string tmp = letrehozasOldalfajl(p);
-    ::unlink(tmp.c_str());
-    int fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        int err = errno;
-        if (err == ENOENT) throw IOError(IOEredmeny::NincsUtvonal, path_);
-        fail(err);
-    }
+    int fd = oldalfajlNyitas(tmp, path_);
     const bool sync = !workFile_ || fileSystemKind(fd) != io::FsLocal;
     const bool ok =
         write(fd) && (!sync || ::fsync(fd) == 0) && lockWhole(fd, LockKind::Exclusive, false);
