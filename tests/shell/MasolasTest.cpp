@@ -163,7 +163,7 @@ TEST_F(Masolas, TheMailCopyTakesThePasswordsSideFileAlong) {
     EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_EQ(test::readFile(adat(std::string("BETA/") + SMTP_JELSZO_FAJL)), std::string(28, '\2'));
     // The copies are the owner's only, as the originals.
-    for (const std::string f :
+    for (const std::string& f :
          {std::string("BETA/EMC2.DTA"), std::string("BETA/") + SMTP_JELSZO_FAJL})
         EXPECT_EQ(std::filesystem::status(adat(f)).permissions() & std::filesystem::perms::all,
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
