@@ -7,6 +7,8 @@
 
 #include "core/collect/Gyujtesek.h"
 #include "core/files/Fajlok.h"
+#include "core/files/Figyeles.h"
+#include "core/files/TaroltRekordok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
@@ -48,6 +50,23 @@ std::optional<std::vector<HMItype>> honapRekordjai(const Forras& fo, int honap) 
     }
     lbx::ZarasVegen zaras(f);
     return f.readAll<HMItype>();
+}
+
+// The employee's working-time records of the month (with others' where the
+// whole file is read); nullopt for a month that is skipped. A month file of
+// the copies that is there is read through the employee index of the stored
+// files, which reads it whole once and follows its changes, so a run over
+// every employee does not read every month file for each.
+std::optional<std::vector<HMItype>> dolgozoHonapja(const Forras& fo, int honap, Integer ssz) {
+    if (!fo.hianyzoKihagy) {
+        const std::string utvonal = lbx::haviFajl(fo.mappa, "HMID", honap);
+        if (figyeles::meret(utvonal) >= 0) {
+            std::vector<HMItype> recs = dolgozoRekordjai<HMItype>(utvonal, ssz, IOHiba);
+            IOHiba = lbx::IOEredmeny::Rendben;
+            return recs;
+        }
+    }
+    return honapRekordjai(fo, honap);
 }
 
 // The run rule over one month's matching records; finished runs are appended
@@ -93,7 +112,7 @@ void gyujtes(const Forras& fo, Integer ssz, Integer jvssz, bool urites) {
     std::vector<KIESOtype> futasok;
     std::string utolsoNap = URES_DATUM;
     for (int m = 1; m <= 12; ++m) {
-        std::optional<std::vector<HMItype>> recs = honapRekordjai(fo, m);
+        std::optional<std::vector<HMItype>> recs = dolgozoHonapja(fo, m, ssz);
         if (!recs) continue;
         std::vector<const HMItype*> egyezo;
         for (const HMItype& h : *recs)

@@ -23,6 +23,8 @@ namespace lbx {
 // Tests lower the pause; the reset puts the defaults back.
 inline constexpr int NYITAS_KISERLETEK = 10;
 inline constexpr int NYITAS_SZUNET_MS = 100;
+// The records a pass over a whole file (protokollRekordonkent) reads at once.
+inline constexpr std::size_t REKORDONKENT_DARAB = 1024;
 // The short wait of one try for another copy's exclusive lock (ms).
 inline constexpr int NYITAS_ZAR_VARAS_MS = 100;
 extern int nyitasKiserletek;
@@ -52,6 +54,37 @@ std::vector<T> protokollRekordok(const std::string& utvonal, IOEredmeny& result)
     std::vector<T> recs = f.readAll<T>();
     f.close();
     return recs;
+}
+
+// Opens the file at `utvonal` by the protocol (a missing file is created
+// empty) and closes it again; `result` as in nyitasProtokoll.
+template <class T>
+void protokollNyitas(const std::string& utvonal, IOEredmeny& result) {
+    RecordFile f(sizeof(T));
+    f.assign(utvonal);
+    nyitasProtokoll(f, result);
+    f.close();
+}
+
+// Every record of the file at `utvonal`, opened as by protokollRekordok,
+// handed to `fn(rekord, sorszam, darab)` in file order (its number, the
+// records the file holds), read a piece at a time: a pass over a large file
+// that keeps none of it.
+template <class T, class Fn>
+void protokollRekordonkent(const std::string& utvonal, IOEredmeny& result, Fn&& fn) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    RecordFile f(sizeof(T));
+    f.assign(utvonal);
+    nyitasProtokoll(f, result);
+    T r;
+    f.readInPieces(REKORDONKENT_DARAB,
+                   [&](const char* b, std::size_t n, std::size_t elso, std::size_t db) {
+                       for (std::size_t i = 0; i < n; ++i) {
+                           std::memcpy(static_cast<void*>(&r), b + i * sizeof(T), sizeof(T));
+                           fn(static_cast<const T&>(r), elso + i, db);
+                       }
+                   });
+    f.close();
 }
 
 // Opens a file that must exist (nothing is created), retried like the

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <utility>
@@ -210,13 +211,11 @@ void RecordFile::writeTail(const void* bytes, std::size_t n) {
     lockedBytes_ = whole + static_cast<std::int64_t>(n);
 }
 
-std::vector<char> RecordFile::readAllBytes() {
-    Lock lock(*this, LockKind::Shared);
-    std::int64_t n = count();
-    std::vector<char> buf(static_cast<std::size_t>(n) * size_);
+std::size_t RecordFile::readBytesAt(char* buf, std::size_t bytes, std::int64_t at) {
     std::size_t done = 0;
-    while (done < buf.size()) {
-        ssize_t r = ::pread(fd_, buf.data() + done, buf.size() - done, static_cast<off_t>(done));
+    while (done < bytes) {
+        ssize_t r = ::pread(fd_, buf + done, bytes - done,
+                            static_cast<off_t>(at) + static_cast<off_t>(done));
         if (r < 0) {
             if (errno == EINTR) continue;
             fail(errno);
@@ -224,9 +223,53 @@ std::vector<char> RecordFile::readAllBytes() {
         if (r == 0) break;
         done += static_cast<std::size_t>(r);
     }
-    buf.resize(done / size_ * size_);
-    pos_ = n;
+    return done;
+}
+
+void RecordFile::readRecords(void* records, std::size_t n) {
+    requireOpen();
+    const std::size_t bytes = n * size_;
+    if (readBytesAt(static_cast<char*>(records), bytes, pos_ * static_cast<std::int64_t>(size_)) !=
+        bytes)
+        throw IOError(IOEredmeny::OlvasasiHiba, path_);
+    pos_ += static_cast<std::int64_t>(n);
+}
+
+std::vector<char> RecordFile::readAllBytes() {
+    std::vector<char> buf;
+    const std::size_t n = readAllInto([&buf, this](std::size_t k) -> void* {
+        buf.resize(k * size_);
+        return buf.data();
+    });
+    buf.resize(n * size_);
     return buf;
+}
+
+std::size_t RecordFile::readAllInto(const std::function<void*(std::size_t n)>& place) {
+    Lock lock(*this, LockKind::Shared);
+    const std::int64_t n = count();
+    char* buf = static_cast<char*>(place(static_cast<std::size_t>(n)));
+    const std::size_t done = readBytesAt(buf, static_cast<std::size_t>(n) * size_, 0);
+    pos_ = n;
+    return done / size_;
+}
+
+void RecordFile::readInPieces(std::size_t records,
+                              const std::function<void(const char* bytes, std::size_t n,
+                                                       std::size_t first, std::size_t total)>& fn) {
+    Lock lock(*this, LockKind::Shared);
+    const std::size_t n = static_cast<std::size_t>(count());
+    const std::size_t piece = std::max<std::size_t>(1, std::min(records, n));
+    std::vector<char> buf(piece * size_);
+    for (std::size_t first = 0; first < n;) {
+        const std::size_t want = std::min(piece, n - first);
+        const std::size_t got =
+            readBytesAt(buf.data(), want * size_, static_cast<std::int64_t>(first * size_)) / size_;
+        if (got > 0) fn(buf.data(), got, first, n);
+        first += got;
+        if (got < want) break;  // the file ended earlier than its size said
+    }
+    pos_ = static_cast<std::int64_t>(n);
 }
 
 RecordView RecordFile::view() {

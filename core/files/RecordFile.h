@@ -68,6 +68,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -166,7 +167,10 @@ class RecordFile {
     std::int64_t position() const { return pos_; }
     void seek(std::int64_t record);
     bool eof() const { return pos_ >= count(); }
-    void read(void* record);          // at the position, then advances
+    void read(void* record);  // at the position, then advances
+    // `n` records from the position on in one read, then advances past them
+    // (no lock, as read()); fewer than n there throws as read() does.
+    void readRecords(void* records, std::size_t n);
     void write(const void* record);   // at the position, then advances
     void append(const void* record);  // at the end (positioned after it)
     void truncate();                  // at the position
@@ -181,11 +185,31 @@ class RecordFile {
     template <class T>
     std::vector<T> readAll() {
         static_assert(std::is_trivially_copyable_v<T>);
-        std::vector<char> b = readAllBytes();
-        std::vector<T> out(b.size() / sizeof(T));
-        if (!out.empty()) std::memcpy(out.data(), b.data(), out.size() * sizeof(T));
+        std::vector<T> out;
+        if (sizeof(T) != size_) {
+            std::vector<char> b = readAllBytes();
+            out.resize(b.size() / sizeof(T));
+            if (!out.empty()) std::memcpy(out.data(), b.data(), out.size() * sizeof(T));
+            return out;
+        }
+        const std::size_t n = readAllInto([&out](std::size_t k) -> void* {
+            out.resize(k);
+            return out.data();
+        });
+        out.resize(n);
         return out;
     }
+    // The whole records under the shared lock, read straight into the
+    // buffer `place(n)` gives for the n records the file holds; the number
+    // of records read (fewer when the file ended earlier than its size).
+    std::size_t readAllInto(const std::function<void*(std::size_t n)>& place);
+    // Every whole record under one shared lock, handed to `fn` a piece of at
+    // most `records` records at a time (their bytes, their count, the number
+    // of the first, the records the file holds) through one buffer: a pass
+    // over a large file that keeps none of it.
+    void readInPieces(std::size_t records,
+                      const std::function<void(const char* bytes, std::size_t n, std::size_t first,
+                                               std::size_t total)>& fn);
     // The whole file as a mapping (see RecordView).
     RecordView view();
     void appendAll(const void* records, std::size_t n);
@@ -246,6 +270,8 @@ class RecordFile {
   private:
     [[noreturn]] void fail(int err) const;
     void requireOpen() const;
+    // Up to `bytes` bytes from byte `at` (fewer at the end); the count read.
+    std::size_t readBytesAt(char* buf, std::size_t bytes, std::int64_t at);
     void adopt(int fd, const std::string& opened, const struct stat* st = nullptr);
     // `missingOk`: a path that names no file any more gives false, the file
     // closed (a rewrite then makes it as a missing one); otherwise an error.

@@ -9,6 +9,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
+#include "core/files/TaroltRekordok.h"
 #include "core/log/HasznalatiNaplo.h"
 #include "core/people/Nevek.h"
 #include "core/records/Jogviszony.h"
@@ -21,20 +22,17 @@
 namespace lbx {
 namespace {
 
-// The program-folder copy of a company-year file, refreshed from the data
-// folder; a missing file is created empty first.
+// The employee's records of the program-folder copy of a company-year file,
+// refreshed from the data folder (a missing file is created empty first), in
+// file order. The copy is read through the employee index of the stored
+// files: a payslip run does not read the year's working time whole for each
+// payslip.
 template <class T>
-std::vector<T> munkaMasolat(const std::string& nev) {
-    {
-        RecordFile adat(sizeof(T));
-        adat.assign(pathJoin({adatEvKonyvtar(EvSzam), nev}));
-        IOEredmeny eredmeny{};
-        nyitasProtokoll(adat, eredmeny);
-        adat.close();
-    }
-    FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), nev}), false);
+std::vector<T> munkaMasolat(const std::string& nev, Integer ssz) {
     IOEredmeny eredmeny{};
-    return protokollRekordok<T>(pathJoin({masolatEvKonyvtar(EvSzam), nev}), eredmeny);
+    protokollNyitas<T>(pathJoin({adatEvKonyvtar(EvSzam), nev}), eredmeny);
+    FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), nev}), false);
+    return dolgozoRekordjai<T>(pathJoin({masolatEvKonyvtar(EvSzam), nev}), ssz, eredmeny);
 }
 
 }  // namespace
@@ -80,9 +78,9 @@ int KivettSzabadsag(int honap, double& kivettora) {
     int eredmeny = 0;
     kivettora = 0;
     const JVMtype mentett = JVMrek;
-    const std::vector<JVMtype> munkaadatok = munkaMasolat<JVMtype>("JOGVMUNK.DTA");
+    const std::vector<JVMtype> munkaadatok = munkaMasolat<JVMtype>("JOGVMUNK.DTA", JVrek.ssz);
     for (int m = 1; m <= honap; ++m) {
-        for (const HMItype& h : munkaMasolat<HMItype>("HMID" + ketJegy(m) + ".DTA")) {
+        for (const HMItype& h : munkaMasolat<HMItype>("HMID" + ketJegy(m) + ".DTA", JVrek.ssz)) {
             if (h.ssz != JVrek.ssz || h.jvssz != JVrek.jvssz || h.hanyadik == 0) continue;
             JVMnullazas();
             for (const JVMtype& j : munkaadatok)

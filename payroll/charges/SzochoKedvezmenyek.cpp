@@ -21,7 +21,7 @@
 #include "payroll/engine/BJosszesito.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesUi.h"
-#include "payroll/engine/TaroltRekordok.h"
+#include "core/files/TaroltRekordok.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Ui.h"
 

@@ -7,7 +7,7 @@
 #include "core/files/Nyitas.h"
 #include "core/text/Szovegek.h"
 #include "payroll/charges/TartasiKotelezettseg.h"
-#include "payroll/engine/TaroltRekordok.h"
+#include "core/files/TaroltRekordok.h"
 #include "platform/Alaphelyzet.h"
 
 namespace lbx {

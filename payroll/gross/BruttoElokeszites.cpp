@@ -11,7 +11,7 @@
 #include "core/legal/EvesOsszegek.h"
 #include "core/records/Dolgozo.h"
 #include "core/text/Szovegek.h"
-#include "payroll/engine/TaroltRekordok.h"
+#include "core/files/TaroltRekordok.h"
 #include "payroll/gross/BruttoFutas.h"
 #include "payroll/worktime/HaviMunkaido.h"
 #include "platform/Ui.h"

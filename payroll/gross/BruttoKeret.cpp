@@ -8,7 +8,7 @@
 #include "core/files/Nyitas.h"
 #include "core/records/Jogviszony.h"
 #include "payroll/engine/SzamfejtesUi.h"
-#include "payroll/engine/TaroltRekordok.h"
+#include "core/files/TaroltRekordok.h"
 #include "core/text/Szovegek.h"
 #include "payroll/gross/BruttoFutas.h"
 #include "payroll/worktime/HaviMunkaido.h"

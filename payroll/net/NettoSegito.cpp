@@ -9,7 +9,7 @@
 #include "core/text/Szovegek.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesUi.h"
-#include "payroll/engine/TaroltRekordok.h"
+#include "core/files/TaroltRekordok.h"
 #include "platform/Paths.h"
 
 namespace lbx::netto {

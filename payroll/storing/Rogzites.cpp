@@ -15,7 +15,7 @@
 #include "payroll/charges/TartasiRogzites.h"
 #include "payroll/engine/NormSZ.h"
 #include "payroll/engine/Szamfejtes.h"
-#include "payroll/engine/TaroltRekordok.h"
+#include "core/files/TaroltRekordok.h"
 #include "payroll/storing/SzamfejtesTorles.h"
 #include "platform/InstallSettings.h"
 #include "platform/Ui.h"

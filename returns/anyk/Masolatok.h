@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/Globalis.h"
@@ -27,6 +28,14 @@ template <class T>
 std::vector<T> masolatEvRekordok(const std::string& nev) {
     FileHelyire(adatEvUtvonal(nev), false);
     return protokollRekordok<T>(masolatEvUtvonal(nev), IOHiba);
+}
+
+// Refreshes the copy of D\C\Y\nev and hands its records to `fn` one at a
+// time, as protokollRekordonkent does.
+template <class T, class Fn>
+void masolatEvRekordonkent(const std::string& nev, Fn&& fn) {
+    FileHelyire(adatEvUtvonal(nev), false);
+    protokollRekordonkent<T>(masolatEvUtvonal(nev), IOHiba, std::forward<Fn>(fn));
 }
 
 }  // namespace lbx

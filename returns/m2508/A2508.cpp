@@ -2,9 +2,12 @@
 #include "returns/m2508/A2508.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -30,20 +33,23 @@ std::uint64_t jvKulcs(Integer ssz, Integer jvssz) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ssz)) << 32) |
            static_cast<std::uint32_t>(jvssz);
 }
-// The positions of each relationship's records, in file order.
-template <class T>
-std::unordered_map<std::uint64_t, std::vector<std::size_t>> jogviszonyonkent(
-    const std::vector<T>& rekordok) {
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> m;
-    for (std::size_t i = 0; i < rekordok.size(); ++i)
-        m[jvKulcs(rekordok[i].ssz, rekordok[i].jvssz)].push_back(i);
+// What the sheet takes of each relationship's records of a month file, in
+// file order.
+template <class E>
+using Jogviszonyonkent = std::unordered_map<std::uint64_t, std::vector<E>>;
+template <class T, class E, class Fn>
+Jogviszonyonkent<E> jogviszonyonkent(const std::string& nev, Fn&& kivonat) {
+    Jogviszonyonkent<E> m;
+    masolatEvRekordonkent<T>(nev, [&](const T& r, std::size_t, std::size_t) {
+        if (std::optional<E> e = kivonat(r)) m[jvKulcs(r.ssz, r.jvssz)].push_back(*e);
+    });
     return m;
 }
-const std::vector<std::size_t> URES_SOR;
-const std::vector<std::size_t>& rekordjai(
-    const std::unordered_map<std::uint64_t, std::vector<std::size_t>>& m, const JVtype& jv) {
+template <class E>
+const std::vector<E>& rekordjai(const Jogviszonyonkent<E>& m, const JVtype& jv) {
+    static const std::vector<E> ures;
     const auto it = m.find(jvKulcs(jv.ssz, jv.jvssz));
-    return it == m.end() ? URES_SOR : it->second;
+    return it == m.end() ? ures : it->second;
 }
 
 int csoport(const std::string& kod) {
@@ -138,10 +144,17 @@ void UjA0101(ABEVeVezerlok&, int m, MezoSorok& s) {
     double csoportok[CSOPORTOK] = {};
     const std::size_t n = jogviszonyok.size();
     for (int k = m - 2; k <= m; ++k) {
-        const std::vector<BJtype> berj = masolatEvRekordok<BJtype>("BERJ" + ketJegy(k) + ".DTA");
-        const std::vector<JRtype> berd = masolatEvRekordok<JRtype>("BERD" + ketJegy(k) + ".DTA");
-        const auto berjek = jogviszonyonkent(berj);
-        const auto berdek = jogviszonyonkent(berd);
+        // The payroll records' four amounts, the pay items of a group.
+        const auto berjek = jogviszonyonkent<BJtype, std::array<double, 4>>(
+            "BERJ" + ketJegy(k) + ".DTA", [](const BJtype& b) {
+                return std::optional<std::array<double, 4>>(
+                    {b.BerenKivSZJA, b.BerenKivSzocho, b.EgyesMeghatSZJA, b.EgyesMeghatSzocho});
+            });
+        const auto berdek = jogviszonyonkent<JRtype, std::pair<int, double>>(
+            "BERD" + ketJegy(k) + ".DTA", [](const JRtype& r) {
+                const int c = csoport(kodSzoveg(r));
+                return c >= 0 ? std::optional<std::pair<int, double>>({c, r.sz_ert}) : std::nullopt;
+            });
         for (std::size_t i = 0; i < n; ++i) {
             ui().progressStep(static_cast<int>(parosKerekites(100.0 * i / n)));
             const JVtype& jv = jogviszonyok[i];
@@ -150,18 +163,13 @@ void UjA0101(ABEVeVezerlok&, int m, MezoSorok& s) {
                     "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
                 continue;
             }
-            for (std::size_t j : rekordjai(berjek, jv)) {
-                const BJtype& b = berj[j];
-                BerenKivSZJA += b.BerenKivSZJA;
-                BerenKivSzocho += b.BerenKivSzocho;
-                EgyesMeghatSZJA += b.EgyesMeghatSZJA;
-                EgyesMeghatSzocho += b.EgyesMeghatSzocho;
+            for (const std::array<double, 4>& b : rekordjai(berjek, jv)) {
+                BerenKivSZJA += b[0];
+                BerenKivSzocho += b[1];
+                EgyesMeghatSZJA += b[2];
+                EgyesMeghatSzocho += b[3];
             }
-            for (std::size_t j : rekordjai(berdek, jv)) {
-                const JRtype& r = berd[j];
-                const int c = csoport(kodSzoveg(r));
-                if (c >= 0) csoportok[c] += r.sz_ert;
-            }
+            for (const auto& [c, ertek] : rekordjai(berdek, jv)) csoportok[c] += ertek;
         }
     }
 

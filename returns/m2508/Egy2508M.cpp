@@ -8,7 +8,7 @@
 #include "core/legal/Jogviszonyok.h"
 #include "core/people/Nevek.h"
 #include "core/text/Szovegek.h"
-#include "payroll/engine/TaroltRekordok.h"
+#include "core/files/TaroltRekordok.h"
 #include "platform/Ui.h"
 #include "returns/anyk/Masolatok.h"
 #include "returns/m2508/Szemely2508.h"

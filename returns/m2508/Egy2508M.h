@@ -24,9 +24,6 @@ struct Export2508Honap {
     int honap = 0;                     // 1-12
     std::vector<JVtype> jogviszonyok;  // JOGVISZ.DTA (the builders' ExpJOGVISZfile)
     std::vector<JVMtype> munkaadatok;  // JOGVMUNK.DTA
-    std::vector<BJtype> berj;          // BERJmm.DTA
-    std::vector<JRtype> berd;          // BERDMUNKAmm.DTA, sorted by employee and pay item
-    std::vector<HMItype> hmid;         // HMIDmm.DTA
 
     // The positions of an employee's relationships and work data in the
     // vectors above, indexed at the first call.

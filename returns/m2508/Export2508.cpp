@@ -129,10 +129,10 @@ void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
         protokollRekordok<JVtype>(masolatEvUtvonal("JOGVISZM.DTA"), IOHiba);
     hmidMasolatok();
     BERDMUNKArendezes(m);
-    honap.berd =
-        protokollRekordok<JRtype>(masolatEvUtvonal("BERDMUNKA" + ketJegy(m) + ".DTA"), IOHiba);
-    honap.berj = protokollRekordok<BJtype>(masolatEvUtvonal("BERJ" + ketJegy(m) + ".DTA"), IOHiba);
-    honap.hmid = protokollRekordok<HMItype>(masolatEvUtvonal("HMID" + ketJegy(m) + ".DTA"), IOHiba);
+    // The builder reads the month's payroll and pay-item copies by employee;
+    // a missing one is there empty from now on.
+    protokollNyitas<BJtype>(masolatEvUtvonal("BERJ" + ketJegy(m) + ".DTA"), IOHiba);
+    protokollNyitas<HMItype>(masolatEvUtvonal("HMID" + ketJegy(m) + ".DTA"), IOHiba);
     const std::vector<SZABtype> csaladok =
         protokollRekordok<SZABtype>(szintUtvonal(Szint::Y, "CSALSZAB.DTA"), IOHiba);
 

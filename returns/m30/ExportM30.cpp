@@ -72,17 +72,16 @@ void M30HaviMasolatok() {
 bool M30Hiba1254Ellenorzes() {
     std::vector<JRtype> hibak;
     for (int m = 1; m <= 12; ++m) {
-        const std::vector<JRtype> sorok =
-            protokollRekordok<JRtype>(masolatEvUtvonal("BERD" + ketJegy(m) + ".DTA"), IOHiba);
         int utolso = -1;
-        for (std::size_t i = 0; i < sorok.size(); ++i) {
-            const JRtype& r = sorok[i];
-            if (r.kod.raw().rfind("1254", 0) == 0 && r.ktsgtip == 4 && r.ktsg_ft == 0 &&
-                r.sz_ert != 0)
-                hibak.push_back(r);
-            const int p = m30Szazalek((i + 1) * (m / 12.0) / sorok.size() * 100);
-            if (p != utolso) ui().progressStep(utolso = p);
-        }
+        protokollRekordonkent<JRtype>(masolatEvUtvonal("BERD" + ketJegy(m) + ".DTA"), IOHiba,
+                                      [&](const JRtype& r, std::size_t i, std::size_t db) {
+                                          if (r.kod.raw().rfind("1254", 0) == 0 && r.ktsgtip == 4 &&
+                                              r.ktsg_ft == 0 && r.sz_ert != 0)
+                                              hibak.push_back(r);
+                                          const int p =
+                                              m30Szazalek((i + 1) * (m / 12.0) / db * 100);
+                                          if (p != utolso) ui().progressStep(utolso = p);
+                                      });
         ui().progressStep(m30Szazalek(m / 12.0 * 100));
     }
     RecordFile hiba(sizeof(JRtype));

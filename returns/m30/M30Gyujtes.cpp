@@ -12,7 +12,7 @@
 #include "core/gates/Kapuk.h"
 #include "core/people/Nevek.h"
 #include "core/text/Szovegek.h"
-#include "payroll/engine/TaroltRekordok.h"
+#include "core/files/TaroltRekordok.h"
 #include "payroll/simplified/Egyszerusitett.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"

@@ -179,6 +179,62 @@ TEST_F(Adatreteg, PartialTrailingRecordIsNotCounted) {
     EXPECT_THROW(f.read(&r), IOError);
 }
 
+// The bulk reads: consecutive records in one read, the whole file straight
+// into its vector, a pass in pieces; a torn tail is seen by none of them.
+TEST_F(Adatreteg, BulkReadsTakeWholeRecordsInOrder) {
+    const std::string p = y("sok.dta");
+    std::string bajtok;
+    for (int i = 0; i < 7; ++i) bajtok += std::string(13, static_cast<char>('a' + i));
+    writeFile(p, bajtok + "xyz");
+    RecordFile f(13);
+    f.assign(p);
+    ASSERT_EQ(f.tryOpen(), lbx::IOEredmeny::Rendben);
+
+    std::vector<Rek> egesz = f.readAll<Rek>();
+    ASSERT_EQ(egesz.size(), 7u);
+    EXPECT_EQ(std::memcmp(egesz.data(), bajtok.data(), bajtok.size()), 0);
+
+    std::vector<Rek> ketto(2);
+    f.seek(4);
+    f.readRecords(ketto.data(), 2);
+    EXPECT_EQ(std::memcmp(ketto.data(), bajtok.data() + 4 * 13, 2 * 13), 0);
+    f.seek(6);
+    EXPECT_THROW(f.readRecords(ketto.data(), 2), IOError);  // only one whole record left
+
+    struct Eset {
+        std::size_t darab;
+        std::vector<std::size_t> elsok;
+    };
+    for (const Eset& e :
+         {Eset{3, {0, 3, 6}}, Eset{7, {0}}, Eset{100, {0}}, Eset{1, {0, 1, 2, 3, 4, 5, 6}}}) {
+        std::string lattam;
+        std::vector<std::size_t> elsok;
+        f.readInPieces(e.darab,
+                       [&](const char* b, std::size_t n, std::size_t elso, std::size_t db) {
+                           EXPECT_EQ(db, 7u);
+                           EXPECT_LE(n, e.darab);
+                           elsok.push_back(elso);
+                           lattam.append(b, n * 13);
+                       });
+        EXPECT_EQ(lattam, bajtok) << e.darab;
+        EXPECT_EQ(elsok, e.elsok) << e.darab;
+    }
+    f.close();
+
+    auto rekordonkent = [](const std::string& ut) {
+        std::string lattam;
+        protokollRekordonkent<Rek>(ut, IOHiba, [&](const Rek& r, std::size_t i, std::size_t db) {
+            EXPECT_EQ(lattam.size(), i * 13);
+            EXPECT_EQ(db, 7u);
+            lattam.append(reinterpret_cast<const char*>(&r), 13);
+        });
+        return lattam;
+    };
+    EXPECT_EQ(rekordonkent(p), bajtok);
+    EXPECT_EQ(rekordonkent(y("ures.dta")), "");
+    EXPECT_TRUE(fileExists(y("ures.dta")));  // a missing file is created empty, as an open does
+}
+
 TEST_F(Adatreteg, ReadOnlyReadCreatesNothingAndTakesWholeRecords) {
     const std::string p = y("csak.dta");
     EXPECT_TRUE(csakOlvasottRekordok<Rek>(p).empty());

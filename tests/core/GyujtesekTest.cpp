@@ -178,6 +178,39 @@ TEST_F(KiesoTeszt, RunsOfOneMonth) {
                                               {"2025.03.21", "2025.03.31", 1}}));
 }
 
+// A run over many employees reads each month once and follows the file:
+// a record another writer adds to a month copy, or a copy refreshed whole,
+// is seen by the next employee's gathering.
+TEST_F(KiesoTeszt, EachGatheringSeesTheMonthCopiesAsTheyAreNow) {
+    CegEv c;
+    c.mindenHonap();
+    c.hmid[3] = {marcius(1)};
+    c.masolatIras();
+    KiesoIdoGyujtes(1, 0, true);
+    EXPECT_EQ(kiesomun().size(), 3u);
+    KiesoIdoGyujtes(2, 0, true);
+    EXPECT_TRUE(kiesomun().empty());
+
+    HMItype masik = hmiHonap(2, 1, 1, 1, 3);
+    napKod(masik, 1, 31, 2);
+    {
+        lbx::RecordFile f(sizeof(HMItype));
+        f.assign(lbx::haviFajl(lbx::masolatEvKonyvtar("2025"), "HMID", 3));
+        ASSERT_EQ(f.tryOpen(), lbx::IOEredmeny::Rendben);
+        f.append(&masik);
+    }
+    KiesoIdoGyujtes(2, 0, true);
+    EXPECT_EQ(kiesomun(), (std::vector<Futas>{{"2025.03.01", "2025.03.31", 2}}));
+
+    napKod(masik, 1, 31, 10);
+    c.hmid[3] = {masik, marcius(1)};
+    c.masolatIras();
+    KiesoIdoGyujtes(2, 0, true);
+    EXPECT_EQ(kiesomun(), (std::vector<Futas>{{"2025.03.01", "2025.03.31", 10}}));
+    KiesoIdoGyujtes(1, 0, true);
+    EXPECT_EQ(kiesomun().size(), 3u);
+}
+
 TEST_F(KiesoTeszt, TwoRecordsOfAMonthAndTheRelationshipFilter) {
     CegEv c;
     c.mindenHonap();

@@ -113,6 +113,15 @@ TEST_F(SzabadsagAdatTeszt, LeaveTakenCountsDaysAndHoursOfPayrolledMonths) {
     EXPECT_DOUBLE_EQ(JVMrek.NapiOra, 6);
     EXPECT_EQ(KivettSzabadsag(6, ora), 2);
     EXPECT_DOUBLE_EQ(ora, 16);
+
+    // Leave stored meanwhile (another workstation, the data folder) counts at
+    // the next call, as in a payslip run.
+    HMItype apr = hmiHonap(1, 1, 1, 3, 4);
+    szabadsag(apr, 7, 2, 8);
+    ev.hmid[4] = {apr};
+    ev.iras();
+    EXPECT_EQ(KivettSzabadsag(12, ora), 4);
+    EXPECT_DOUBLE_EQ(ora, 28);
 }
 
 TEST_F(SzabadsagAdatTeszt, ProRataCalculatorForAHalfYear) {

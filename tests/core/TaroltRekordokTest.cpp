@@ -11,7 +11,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/RecordFile.h"
-#include "payroll/engine/TaroltRekordok.h"
+#include "core/files/TaroltRekordok.h"
 #include "platform/Paths.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/Folyamatok.h"

@@ -1,9 +1,10 @@
 // The employee indexes of the stored files (see TaroltRekordok.h).
-#include "payroll/engine/TaroltRekordok.h"
+#include "core/files/TaroltRekordok.h"
 
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -53,7 +54,7 @@ KepTar& kepTar() {
     return tar;
 }
 
-const AlaphelyzetResz TaroltRekordokAlaphelyzet(Reteg::payroll, "tarolt-rekord-indexek",
+const AlaphelyzetResz TaroltRekordokAlaphelyzet(Reteg::core, "tarolt-rekord-indexek",
                                                 [] { taroltRekordokElengedese(); });
 
 std::uint64_t taroltInode(const std::string& ut, std::int64_t* meret = nullptr) {
@@ -154,19 +155,30 @@ std::vector<char> dolgozoRekordjaiNyers(const std::string& utvonal, std::size_t 
         ki.clear();
         auto it = k.helyek.find(ssz);
         if (it == k.helyek.end()) return ki;
-        ki.reserve(it->second.size() * meret);
+        const std::vector<std::int64_t>& helyek = it->second;
+        ki.resize(helyek.size() * meret);
         bool egyezik = true;
         try {
-            for (const std::int64_t n : it->second) {
-                const std::size_t vege = ki.size();
-                ki.resize(vege + meret);
-                k.f.seek(n);
-                k.f.read(ki.data() + vege);  // past the end (shortened just now): throws
-                if (k.kulcs(ki.data() + vege) != ssz) {
-                    ki.resize(vege);
-                    egyezik = false;
-                }
+            // Records that follow one another in the file are read in one go.
+            for (std::size_t i = 0; i < helyek.size();) {
+                std::size_t j = i + 1;
+                while (j < helyek.size() && helyek[j] == helyek[j - 1] + 1) ++j;
+                k.f.seek(helyek[i]);
+                k.f.readRecords(ki.data() + i * meret, j - i);  // past the end: throws
+                i = j;
             }
+            // The ones that are no longer the employee's are left out.
+            std::size_t vege = 0;
+            for (std::size_t i = 0; i < helyek.size(); ++i) {
+                const char* r = ki.data() + i * meret;
+                if (k.kulcs(r) != ssz) {
+                    egyezik = false;
+                    continue;
+                }
+                if (vege != i * meret) std::memmove(ki.data() + vege, r, meret);
+                vege += meret;
+            }
+            ki.resize(vege);
         } catch (const IOError&) {
             if (kor == 1) throw;
             egyezik = false;
