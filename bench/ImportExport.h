@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "bench/Meres.h"
 #include "core/files/KimenoFajl.h"
 #include "core/records/Beallitasrekordok.h"
@@ -90,6 +92,26 @@ struct FajlonkentiSzinkron {
     FajlonkentiSzinkron(const FajlonkentiSzinkron&) = delete;
     FajlonkentiSzinkron& operator=(const FajlonkentiSzinkron&) = delete;
 };
+
+// The run over the first `db` employees writing and syncing each file on its
+// own, timed into `ido` (the benchmark's time), then the same employees the
+// run's way: every file the same bytes. `vezerlok(mappa, db)` gives the
+// controls of a run into the folder `mappa` under `gyoker`, `futas` runs it.
+template <class Vezerlok, class Futas>
+void fajlonkentiFutas(benchmark::State& st, const std::string& gyoker, Vezerlok&& vezerlok,
+                      Futas&& futas, int db, Legjobb& ido) {
+    for (auto _ : st) {
+        ABEVeVezerlok v = vezerlok("FAJLONKENT", db);
+        FajlonkentiSzinkron regi;
+        const Ido i = meres([&] { futas(v); });
+        ido.be(i);
+        st.SetIterationTime(i.fal);
+    }
+    ABEVeVezerlok v = vezerlok("FUTAS_FAJLONKENT_DB", db);
+    futas(v);
+    egyezoMappak(pathJoin({gyoker, "FUTAS_FAJLONKENT_DB"}), pathJoin({gyoker, "FAJLONKENT"}));
+    st.counters["per_employee_ms"] = 1000 * ido.ido.fal / db;
+}
 
 // The run `mit` with its files synced once at its end against each synced
 // on its own: the speed-up per employee, and the whole run's time (goal:

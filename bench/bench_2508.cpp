@@ -169,19 +169,9 @@ void lassu(benchmark::State& st) {
 // The indexed run writing and syncing each file on its own.
 void fajlonkent(benchmark::State& st) {
     Ev& e = ev();
-    for (auto _ : st) {
-        ABEVeVezerlok v = e.vezerlok("FAJLONKENT", FAJLONKENT_DB);
-        bench::FajlonkentiSzinkron regi;
-        const bench::Ido i = bench::meres([&] { UjExport2508(v); });
-        fajlonkentEgesz.be(i);
-        st.SetIterationTime(i.fal);
-    }
-    // The same employees the run's way: every file the same bytes.
-    ABEVeVezerlok v = e.vezerlok("FUTAS_FAJLONKENT_DB", FAJLONKENT_DB);
-    UjExport2508(v);
-    bench::egyezoMappak(pathJoin({e.dir.path(), "FUTAS_FAJLONKENT_DB"}),
-                        pathJoin({e.dir.path(), "FAJLONKENT"}));
-    st.counters["per_employee_ms"] = 1000 * fajlonkentEgesz.ido.fal / FAJLONKENT_DB;
+    bench::fajlonkentiFutas(
+        st, e.dir.path(), [&e](const std::string& m, int db) { return e.vezerlok(m, db); },
+        [](ABEVeVezerlok& v) { UjExport2508(v); }, FAJLONKENT_DB, fajlonkentEgesz);
 }
 
 BENCHMARK(indexelt)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -178,19 +178,9 @@ void lassu(benchmark::State& st) {
 // The indexed run writing and syncing each file on its own.
 void fajlonkent(benchmark::State& st) {
     Ev& e = ev();
-    for (auto _ : st) {
-        ABEVeVezerlok v = e.vezerlok("FAJLONKENT", FAJLONKENT_DB);
-        bench::FajlonkentiSzinkron regi;
-        const bench::Ido i = bench::meres([&v] { ExportM30(v); });
-        fajlonkentIdo.be(i);
-        st.SetIterationTime(i.fal);
-    }
-    // The same employees the run's way: every file the same bytes.
-    ABEVeVezerlok v = e.vezerlok("FUTAS_FAJLONKENT_DB", FAJLONKENT_DB);
-    ExportM30(v);
-    bench::egyezoMappak(pathJoin({e.dir.path(), "FUTAS_FAJLONKENT_DB"}),
-                        pathJoin({e.dir.path(), "FAJLONKENT"}));
-    st.counters["per_employee_ms"] = 1000 * fajlonkentIdo.ido.fal / FAJLONKENT_DB;
+    bench::fajlonkentiFutas(
+        st, e.dir.path(), [&e](const std::string& m, int db) { return e.vezerlok(m, db); },
+        [](ABEVeVezerlok& v) { ExportM30(v); }, FAJLONKENT_DB, fajlonkentIdo);
 }
 
 BENCHMARK(indexelt)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
