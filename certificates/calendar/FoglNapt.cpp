@@ -196,10 +196,7 @@ void NyomtatGombClick(const std::vector<std::string>& sorok, std::vector<bool>& 
                       int aktualis, const PrinterCanvasFactory& gyar) {
     for (int m = 1; m <= 12; ++m) {
         const std::string fajl = haviFajl(adatEvKonyvtar(EvSzam), "HMID", m);
-        RecordFile f(sizeof(HMItype));
-        f.assign(fajl);
-        nyitasProtokoll(f, IOHiba);
-        f.close();
+        protokollNyitas<HMItype>(fajl, IOHiba);
         FileHelyire(fajl, false);
     }
     jelolt.resize(sorok.size(), false);

@@ -44,10 +44,7 @@ void haviMasolatok(int k) {
 void hmidMasolatok() {
     for (int k = 1; k <= 12; ++k) {
         const std::string hmid = adatEvUtvonal("HMID" + ketJegy(k) + ".DTA");
-        RecordFile f(sizeof(HMItype));
-        f.assign(hmid);
-        nyitasProtokoll(f, IOHiba);
-        f.close();
+        protokollNyitas<HMItype>(hmid, IOHiba);
         FileHelyire(hmid, false);
     }
 }
