@@ -8,11 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
-#include "core/records/Munkaido.h"
 #include "returns/anyk/ABEVeVezerlok.h"
 #include "returns/anyk/ImportFajl.h"
 

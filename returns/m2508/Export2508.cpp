@@ -11,6 +11,8 @@
 #include "core/people/Nevek.h"
 #include "core/records/ABEVadozo.h"
 #include "core/records/Beallitasrekordok.h"
+#include "core/records/Berrekordok.h"
+#include "core/records/Munkaido.h"
 #include "core/sort/Quicksort.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
