@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/ui/Regisztralas.h"
 #include "core/files/Globalis.h"
@@ -11,12 +12,17 @@
 #include "platform/Terminal.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
+#include "shell/startup/Kapcsolok.h"
 #include "shell/startup/MesterJelszo.h"
 #include "shell/startup/Programadatok.h"
 #include "shell/ui/Alkalmazas.h"
 #include "shell/ui/Foform.h"
 
 int main(int argc, char** argv) {
+    // --help and --version answer on the terminal: no window, no file.
+    if (auto kod = lbx::TerminalKapcsolo(std::vector<std::string>(argv + 1, argv + argc),
+                                         lbx::ProgramFajl(), std::cout))
+        return *kod;
     // The master password is set on the terminal, before any window.
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == lbx::MESTERJELSZO_KAPCSOLO)

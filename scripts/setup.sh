@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (only the missing
-# ones), then configures and builds into build/.
+# ones), then configures and builds into build/: everything (build), or only
+# what ./run starts (program: the program, the update's installer and the
+# reference data).
 #
-# scripts/setup.sh [packages] [configure] [build]   (no argument: all three)
+# scripts/setup.sh [packages] [configure] [build | program]
+#   (no argument: packages, configure and build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +16,7 @@ PACKAGES=(
   libzip-dev libcurl4-openssl-dev libxlsxwriter-dev libpugixml-dev zlib1g-dev libssl-dev
   fonts-dejavu-core poppler-utils xvfb xauth
   python3 python3-openpyxl python3-aiosmtpd python3-pyftpdlib
+  desktop-file-utils appstream
 )
 
 packages() {
@@ -40,10 +44,14 @@ build() {
   cmake --build build --parallel "$(nproc)"
 }
 
+program() {
+  cmake --build build --parallel "$(nproc)" --target Lonbrix2025 EXEnevez referencia_adatok
+}
+
 [ $# -eq 0 ] && set -- packages configure build
 for phase in "$@"; do
   case "$phase" in
-    packages | configure | build) "$phase" ;;
+    packages | configure | build | program) "$phase" ;;
     *) echo "setup.sh: unknown phase '$phase'" >&2; exit 2 ;;
   esac
 done

@@ -16,6 +16,7 @@
 #include "platform/Desktop.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "shell/startup/Programadatok.h"
 
 namespace lbx {
 
@@ -144,7 +145,7 @@ std::string ProgramVerzioSzoveg(const std::string& programDatum) {
     std::string hoNap = programDatum.size() >= 10
                             ? programDatum.substr(5, 2) + programDatum.substr(8, 2)
                             : std::string("0000");
-    return std::string(lbx::kProgramVersion) + "." + hoNap;
+    return std::string(lbx::VERZIOSZAM) + "." + hoNap;
 }
 
 std::string ProgramFajlDatuma() {

@@ -9,9 +9,6 @@
 
 namespace lbx {
 
-// Version number of the program, as the program information window shows it.
-inline constexpr const char* kProgramVersion = "25.04";
-
 // Help text window: the lines of helpfilenev (relative to the program folder),
 // or the fallback text when the name is empty or no such file is there.
 std::vector<std::string> HelpSzovegSorai(const std::string& helpfilenev);

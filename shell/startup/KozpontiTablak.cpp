@@ -29,7 +29,7 @@ bool telepitendo(const fs::path& be, const fs::path& ki) {
 std::string szallitottTablakKonyvtara(const std::string& programFajl, const std::string& ev) {
     if (programFajl.empty()) return std::string();
     fs::path bin = fs::path(programFajl).parent_path();
-    return (bin.parent_path() / "share" / ev).string();
+    return (bin.parent_path() / "share" / "lonbrix" / ev).string();
 }
 
 std::vector<std::string> KozpontiTablakTelepitese(const std::string& forras,

@@ -10,8 +10,8 @@
 
 namespace lbx {
 
-// The shipped tables of a year, as the build writes them: share/<ev> beside
-// the folder of the program file.
+// The shipped tables of a year, as the build and the installation put them:
+// share/lonbrix/<ev> beside the folder of the program file.
 std::string szallitottTablakKonyvtara(const std::string& programFajl, const std::string& ev);
 
 // Copies each shipped table of `forras` into the program folder when it is

@@ -17,11 +17,12 @@ namespace lbx {
 
 std::string ProgramDatum = PROGRAM_DATUM_ALAP;
 
-std::string HelyiVerzio() {
-    std::string d = ProgramDatum;
-    d.resize(10, ' ');
-    return std::string(VERZIOSZAM) + "." + d.substr(5, 2) + d.substr(8, 2);
+std::string HelyiVerzio(std::string programDatum) {
+    programDatum.resize(10, ' ');
+    return std::string(VERZIOSZAM) + "." + programDatum.substr(5, 2) + programDatum.substr(8, 2);
 }
+
+std::string HelyiVerzio() { return HelyiVerzio(ProgramDatum); }
 
 std::string VerzioSzoveg() { return std::string(TERMEKNEV) + " " + HelyiVerzio() + " verzió"; }
 

@@ -12,14 +12,17 @@ namespace lbx {
 inline constexpr const char* PROGRAM_DATUM_ALAP = "0000.00.00";
 extern std::string ProgramDatum;
 
-inline constexpr const char* VERZIOSZAM = "25.04";         // version number, two decimals
-inline constexpr const char* FORRASKOD_VERZIO = "2025.4";  // year and release number
-inline constexpr double VERZIO_ERTEK = 25.04;
+// Made by the build from the project's version.
+extern const char* const VERZIOSZAM;        // version number, two decimals: "25.04"
+extern const char* const FORRASKOD_VERZIO;  // year and release number: "2025.4"
+extern const double VERZIO_ERTEK;           // 25.04
 inline constexpr const char* TERMEKNEV = "Lonbrix";
 
 // "25.04.mmdd" from ProgramDatum (the local version of the update check and
 // the program's data-version stamp).
 std::string HelyiVerzio();
+// The same for a given program date.
+std::string HelyiVerzio(std::string programDatum);
 // "Lonbrix 25.04.mmdd verzió": the caption of the main window.
 std::string VerzioSzoveg();
 

@@ -17,7 +17,7 @@ class KozpontiTablak : public AdatTeszt {
   protected:
     void SetUp() override {
         AdatTeszt::SetUp();
-        forras = *dir / "share/2025";
+        forras = *dir / "share/lonbrix/2025";
         for (const std::string& nev : kozpontiTablaNevek("2025"))
             writeFile(pathJoin({forras, nev}), nev == "FEORTABL.DTA" ? "" : "uj:" + nev);
         regi = fs::last_write_time(pathJoin({forras, "JOGC2025.DTA"})) - std::chrono::hours(1);
@@ -59,7 +59,8 @@ TEST_F(KozpontiTablak, PresentTablesAreReplacedOnlyWhenOlderOrEmpty) {
 }
 
 TEST_F(KozpontiTablak, ShippedFolderLiesBesideTheProgramsFolder) {
-    EXPECT_EQ(szallitottTablakKonyvtara("/opt/lbx/bin/Lonbrix2025", "2025"), "/opt/lbx/share/2025");
+    EXPECT_EQ(szallitottTablakKonyvtara("/opt/lbx/bin/Lonbrix2025", "2025"),
+              "/opt/lbx/share/lonbrix/2025");
     EXPECT_EQ(szallitottTablakKonyvtara("", "2025"), "");
     EXPECT_TRUE(KozpontiTablakTelepitese(*dir / "nincs", ProgramKonyvtar, "2025").empty());
     EXPECT_FALSE(fs::exists(P("JOGC2025.DTA")));
