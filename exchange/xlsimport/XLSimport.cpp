@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/excel/Excel.h"
-#include "core/files/Atsorolas.h"
+#include "core/files/HaviFajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/legal/Kodszovegek.h"
@@ -185,43 +185,57 @@ void sorRekordba(const std::string& sor) {
 
 int Konvert(const std::vector<HibasCella>& hibasCellak) {
     const std::string dolgadat = szintUtvonal(Szint::Y, "DOLGADAT.DTA");
-    IOEredmeny r{};
-    const std::vector<DRtype> tarolt = protokollRekordok<DRtype>(dolgadat, r);
     const std::vector<std::string> sorok = munkaSorok();
     std::map<std::pair<int, int>, char32_t> cellak;
     for (const HibasCella& c : hibasCellak) cellak.emplace(std::pair{c.sor, c.oszlop}, c.karakter);
-    // tax id (as a 10-character field) -> the name of the first employee holding it
-    std::unordered_map<std::string, std::string> adoazonok;
-    for (const DRtype& t : tarolt) adoazonok.emplace(adoazonMezo(t), DolgozoNeve(t));
 
+    // From the reading of the stored tax ids to the append the file stays
+    // locked, so that of two workstations importing one sheet the second
+    // finds what the first stored. What the run has to say waits until the
+    // lock is given back.
+    std::vector<std::string> marVanUzenetek;
     std::vector<DRtype> ujak;
     std::string elutasitott;
-    for (std::size_t i = 0; i < sorok.size(); ++i) {
-        sorRekordba(sorok[i]);
-        const std::string adoazon = adoazonMezo(DRrek);
-        if (Levag(adoazon).empty()) continue;
-        const std::string hiba = sorHiba(static_cast<int>(i) + 2, sorok[i], cellak);
-        if (!hiba.empty()) {
-            elutasitott += "\n" + hiba;
-            continue;
+    {
+        RecordFile f(sizeof(DRtype));
+        f.assign(dolgadat);
+        IOEredmeny r{};
+        nyitasProtokoll(f, r);
+        ZarasVegen zaras(f);
+        RecordFile::Lock zar(f);
+        const std::vector<DRtype> tarolt = f.readAll<DRtype>();
+        // tax id (as a 10-character field) -> the name of the first employee holding it
+        std::unordered_map<std::string, std::string> adoazonok;
+        for (const DRtype& t : tarolt) adoazonok.emplace(adoazonMezo(t), DolgozoNeve(t));
+
+        for (std::size_t i = 0; i < sorok.size(); ++i) {
+            sorRekordba(sorok[i]);
+            const std::string adoazon = adoazonMezo(DRrek);
+            if (Levag(adoazon).empty()) continue;
+            const std::string hiba = sorHiba(static_cast<int>(i) + 2, sorok[i], cellak);
+            if (!hiba.empty()) {
+                elutasitott += "\n" + hiba;
+                continue;
+            }
+            const auto [tarto, uj] = adoazonok.try_emplace(adoazon, DolgozoNeve());
+            if (!uj) {
+                marVanUzenetek.push_back(tarto->second + " néven van már ilyen adóazonosító (" +
+                                         DolgozoNeve() + " " + adoazon + ")");
+                DRrek.adoazon.set("");
+                continue;
+            }
+            ujak.push_back(DRrek);
         }
-        const auto [tarto, uj] = adoazonok.try_emplace(adoazon, DolgozoNeve());
-        if (!uj) {
-            ui().message(tarto->second + " néven van már ilyen adóazonosító (" + DolgozoNeve() +
-                         " " + adoazon + ")");
-            DRrek.adoazon.set("");
-            continue;
+        // The number is sought once: each employee stored gets the next one,
+        // as if the candidate were sought again after every append.
+        if (!ujak.empty()) {
+            Integer ssz = sorszamokKiosztasa(ujSorszamJelolt("", tarolt).jelolt,
+                                             static_cast<Integer>(ujak.size()));
+            for (DRtype& d : ujak) d.ssz = ssz++;
+            f.appendAll(ujak.data(), ujak.size());
         }
-        ujak.push_back(DRrek);
     }
-    // The number is sought once: each employee stored gets the next one, as
-    // if the candidate were sought again after every append.
-    if (!ujak.empty()) {
-        Integer ssz =
-            sorszamokKiosztasa(ujSorszamJelolt("").jelolt, static_cast<Integer>(ujak.size()));
-        for (DRtype& d : ujak) d.ssz = ssz++;
-        hozzafuz(dolgadat, ujak);
-    }
+    for (const std::string& u : marVanUzenetek) ui().message(u);
     std::string uzenet = std::to_string(sorok.size()) + " sor beolvasva, felvittem " +
                          std::to_string(ujak.size()) + " dolgozót.";
     if (!elutasitott.empty()) uzenet += "\nA hibás sorokat nem vettem fel:" + elutasitott;

@@ -16,6 +16,11 @@
 // or a character code page 1250 lacks, or when its tax id or its TAJ number
 // fails the employee sheet's check of length and check digit (an empty TAJ
 // passes).
+//
+// The stored tax ids are read and the new employees appended under one lock
+// of DOLGADAT.DTA, so each tax id is stored once also when two workstations
+// import one sheet at once: the second finds the first one's employees and
+// names each row it skipped, as for any tax id stored already.
 #pragma once
 
 #include <string>

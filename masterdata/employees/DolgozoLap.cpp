@@ -115,23 +115,30 @@ bool szuletesiKeresztnevKovet(const DRtype& r) { return r.ker_nev1.raw() == r.ke
 
 namespace {
 
+// The duplicate check, the number and the append under the lock of
+// DOLGADAT.DTA: of two workstations saving the same tax id at once, the
+// second finds the first one's record.
 DolgozoMentes ujDolgozo() {
-    SorszamJelolt jelolt = ujSorszamJelolt(DRrek.adoazon.get());
-    if (jelolt.azonosAdoazon >= 0) {
-        ui().message("Már létezik ez az adóazonosító a listában!");
-        return DolgozoMentes::MarLetezik;
-    }
-    if (Levag(DRrek.adoazon.get()).empty())
+    const std::string adoazon = DRrek.adoazon.get();
+    if (Levag(adoazon).empty())
         ui().message(
             "Nem adott meg adóazonosítót. Amennyiben kifelejtette, kérem pótolja, ha ez így jó, "
             "továbbmehet.");
-    DRrek.ssz = sorszamKiosztas(jelolt.jelolt);
-    HNiras("Új dolgozó felvitele: (" + std::to_string(DRrek.ssz) + ") " + DolgozoNeve());
     DOLGADATfile.assign(szintUtvonal(Szint::Y, "DOLGADAT.DTA"));
     DOLGADATnyitas();
-    ZarasVegen zaras(DOLGADATfile);
-    DOLGADATfile.append(&DRrek);
-    return DolgozoMentes::Felveve;
+    {
+        ZarasVegen zaras(DOLGADATfile);
+        RecordFile::Lock zar(DOLGADATfile);
+        const SorszamJelolt jelolt = ujSorszamJelolt(adoazon, DOLGADATfile.readAll<DRtype>());
+        if (jelolt.azonosAdoazon < 0) {
+            DRrek.ssz = sorszamKiosztas(jelolt.jelolt);
+            HNiras("Új dolgozó felvitele: (" + std::to_string(DRrek.ssz) + ") " + DolgozoNeve());
+            DOLGADATfile.append(&DRrek);
+            return DolgozoMentes::Felveve;
+        }
+    }
+    ui().message("Már létezik ez az adóazonosító a listában!");
+    return DolgozoMentes::MarLetezik;
 }
 
 DolgozoMentes meglevoDolgozo(std::int64_t pozicio) {

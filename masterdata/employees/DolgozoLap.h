@@ -81,7 +81,9 @@ enum class DolgozoMentes {
 // Stores DRrek as the sheet's save does: pozicio -1 for a new employee
 // (numbered here), otherwise the record the list showed. The e-mail address
 // (trimmed, at most 50 characters) goes into the employee's CSALSZAB.DTA
-// record. Every outcome but MarLetezik is logged.
+// record. Every outcome but MarLetezik is logged. A new employee's tax id
+// check, number and append hold the lock of DOLGADAT.DTA throughout, so of
+// two workstations saving one tax id at once only the first stores it.
 DolgozoMentes DolgozoRogzites(std::int64_t pozicio, const std::string& emailcim);
 
 // The texts of three lists as the sheet shows them when printing.

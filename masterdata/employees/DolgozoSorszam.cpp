@@ -66,6 +66,10 @@ Integer ujSorszamJavaslat() {
 }
 
 SorszamJelolt ujSorszamJelolt(const std::string& adoazon) {
+    return ujSorszamJelolt(adoazon, eviDolgozok());
+}
+
+SorszamJelolt ujSorszamJelolt(const std::string& adoazon, const std::vector<DRtype>& dolgozok) {
     SorszamJelolt e;
     for (const DRtype& r : dolgozokFajlbol(elozoEviDolgadat()))
         e.jelolt = std::max(e.jelolt, r.ssz + 1);
@@ -80,7 +84,6 @@ SorszamJelolt ujSorszamJelolt(const std::string& adoazon) {
     for (const TKtype& r : kotelezettsegek) e.jelolt = std::max(e.jelolt, r.ssz + 1);
 
     const bool vanAdoazon = !Levag(adoazon).empty();
-    std::vector<DRtype> dolgozok = eviDolgozok();
     for (std::size_t i = 0; i < dolgozok.size(); ++i) {
         e.jelolt = std::max(e.jelolt, dolgozok[i].ssz + 1);
         if (vanAdoazon && dolgozok[i].adoazon.get() == adoazon) {

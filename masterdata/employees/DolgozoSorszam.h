@@ -4,10 +4,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/records/Mezok.h"
 
 namespace lbx {
+
+struct DRtype;
 
 // Employee numbers from 99999 on are outside the normal range.
 inline constexpr Integer NORMAL_SORSZAM_HATAR = 99999;
@@ -28,6 +31,9 @@ struct SorszamJelolt {
     std::int64_t azonosAdoazon = -1;  // record of this year with the same tax id, -1 none
 };
 SorszamJelolt ujSorszamJelolt(const std::string& adoazon);
+// The same over this year's employees as the caller read them (under the
+// lock of DOLGADAT.DTA it holds from the check to the append).
+SorszamJelolt ujSorszamJelolt(const std::string& adoazon, const std::vector<DRtype>& dolgozok);
 
 // Hands out the number for a new employee: max(kovetkezoSsz, legalabb);
 // kovetkezoSsz becomes that number + 1 and is written back at once.

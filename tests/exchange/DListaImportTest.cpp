@@ -315,7 +315,7 @@ TEST_F(DListaImportTeszt, SameTaxNumberRefusedAndSourceRelationshipNumberKept) {
 
 // A run stopped halfway left the employee without his relationship: the
 // rerun gives him the relationship and what he has none of, under his number,
-// and says so; a third run refuses him as the Part's rule says.
+// and says so; a third run refuses him as a tax number already in the company.
 TEST_F(DListaImportTeszt, EmployeeLeftWithoutHisRelationshipIsFinishedByARerun) {
     sajatCeg();
     const DRtype anna = dlDolgozo(5, "8412345678", "Kiss", "Anna");

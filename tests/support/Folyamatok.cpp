@@ -1,12 +1,17 @@
 #include "tests/support/Folyamatok.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <vector>
+
+#include "core/files/RecordFile.h"
 
 namespace lbx::test {
 
@@ -24,6 +29,11 @@ namespace {
     std::fflush(stderr);
     ::_exit(rc);
 }
+int irasHatar = 0, irasSzam = 0;
+void olesIrasElott(const std::string&) {
+    if (++irasSzam == irasHatar) ::kill(::getpid(), SIGKILL);
+}
+
 }  // namespace
 
 bool parhuzamosan(int n, const std::function<void(int)>& fn) {
@@ -60,6 +70,43 @@ bool bevar(pid_t pid) {
     while (::waitpid(pid, &st, 0) < 0)
         if (errno != EINTR) return false;
     return WIFEXITED(st) && WEXITSTATUS(st) == 0;
+}
+
+OlesVege irasElottMegolve(int n, const std::function<void()>& fn) {
+    const pid_t p = gyerekben([&] {
+        irasHatar = n;
+        irasSzam = 0;
+        irasElott = olesIrasElott;
+        fn();
+        irasElott = nullptr;
+    });
+    if (p < 0) return OlesVege::Hibas;
+    int st = 0;
+    while (::waitpid(p, &st, 0) < 0)
+        if (errno != EINTR) return OlesVege::Hibas;
+    if (WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL) return OlesVege::Megolve;
+    return WIFEXITED(st) && WEXITSTATUS(st) == 0 ? OlesVege::Lefutott : OlesVege::Hibas;
+}
+
+void megol(pid_t pid) {
+    if (pid <= 0) return;
+    ::kill(pid, SIGKILL);
+    bevar(pid);
+}
+
+MemoriaMappa::MemoriaMappa() {
+    if (const char* t = std::getenv("TMPDIR")) {
+        regi_ = t;
+        volt_ = true;
+    }
+    if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+}
+
+MemoriaMappa::~MemoriaMappa() {
+    if (volt_)
+        ::setenv("TMPDIR", regi_.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 }  // namespace lbx::test

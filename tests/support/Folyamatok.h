@@ -1,10 +1,13 @@
 // Real processes on one data folder: forked copies of the test process that
-// start together and report success by their exit status.
+// start together and report success by their exit status, and the one
+// harness of the kill tests (a copy killed right before a given write of a
+// record file, or at a moment the test chooses).
 #pragma once
 
 #include <sys/types.h>
 
 #include <functional>
+#include <string>
 
 namespace lbx::test {
 
@@ -16,5 +19,32 @@ bool parhuzamosan(int n, const std::function<void(int)>& fn);
 pid_t gyerekben(const std::function<void()>& fn);
 // Waits for the child; true when it exited with status 0.
 bool bevar(pid_t pid);
+
+// How a child run that was to be killed ended.
+enum class OlesVege {
+    Megolve,   // killed as asked
+    Lefutott,  // fn returned before the write came: exit status 0
+    Hibas,     // anything else (an exception, another signal)
+};
+// Runs fn in a child that kills itself (SIGKILL) right before its n-th write
+// of a record file (1: the first; see irasElott), waits for it.
+OlesVege irasElottMegolve(int n, const std::function<void()>& fn);
+// Kills the child with SIGKILL and reaps it.
+void megol(pid_t pid);
+
+// While it lives, temporary folders go to memory where there is one
+// (/dev/shm): runs that sync every file they write would make a test of
+// many rounds crawl on a loaded disk.
+class MemoriaMappa {
+  public:
+    MemoriaMappa();
+    ~MemoriaMappa();
+    MemoriaMappa(const MemoriaMappa&) = delete;
+    MemoriaMappa& operator=(const MemoriaMappa&) = delete;
+
+  private:
+    std::string regi_;
+    bool volt_ = false;
+};
 
 }  // namespace lbx::test

@@ -3,7 +3,6 @@
 // random points, the first write of a missing file killed, and copies making
 // one missing file at once. LBX_HEAVY_ROUNDS sets the number of log rounds (40).
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -189,8 +188,6 @@ std::string tetelBajtok(const std::vector<Tetel>& v) {
     return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(Tetel));
 }
 
-void olesIrasElott(const std::string&) { ::kill(::getpid(), SIGKILL); }
-
 // What stays in the folder once the next run has swept it.
 std::vector<std::string> mappaNevei(const std::string& mappa) {
     elhagyottOldalfajlokMappaban(mappa);
@@ -213,18 +210,18 @@ TEST_F(TobbPeldany, AFirstWriteKilledLeavesNoFileOrTheWholeOne) {
     std::vector<Tetel> a;
     for (int i = 0; i < 4000; ++i) a.push_back(tetel(g, 1, i));
 
-    pid_t p = test::gyerekben([&] {
-        irasElott = olesIrasElott;
-        tetelFajl.assign(fajl);
-        tetelFajl.replaceAll(a);
-    });
-    EXPECT_FALSE(test::bevar(p));
+    EXPECT_EQ(test::irasElottMegolve(1,
+                                     [&] {
+                                         tetelFajl.assign(fajl);
+                                         tetelFajl.replaceAll(a);
+                                     }),
+              test::OlesVege::Megolve);
     EXPECT_FALSE(fileExists(fajl));
     EXPECT_TRUE(mappaNevei(mappa).empty());
 
     int hianyzott = 0;
     for (int kor = 0; kor < 80; ++kor) {
-        p = test::gyerekben([&] {
+        const pid_t p = test::gyerekben([&] {
             for (;;) {
                 ::unlink(fajl.c_str());
                 tetelFajl.assign(fajl);
@@ -233,8 +230,7 @@ TEST_F(TobbPeldany, AFirstWriteKilledLeavesNoFileOrTheWholeOne) {
             }
         });
         std::this_thread::sleep_for(std::chrono::microseconds(500 + g() % 20000));
-        ::kill(p, SIGKILL);
-        test::bevar(p);
+        test::megol(p);
         if (fileExists(fajl))
             ASSERT_TRUE(test::readFile(fajl) == tetelBajtok(a))
                 << "round " << kor << ": " << test::readFile(fajl).size() << " bytes";
@@ -308,8 +304,7 @@ TEST_F(TobbPeldany, RewriteKilledAtRandomPointsLeavesTheOldOrTheNewFile) {
             }
         });
         std::this_thread::sleep_for(std::chrono::microseconds(500 + g() % 20000));
-        ::kill(p, SIGKILL);
-        test::bevar(p);
+        test::megol(p);
         std::string most = test::readFile(fajl);
         ASSERT_TRUE(most == bajtok(a) || most == bajtok(b)) << "round " << kor;
         tetelNyitas();

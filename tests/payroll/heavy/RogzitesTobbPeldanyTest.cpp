@@ -2,11 +2,7 @@
 // storing killed right before each of its writes in turn, and a copy deleting
 // computations while another stores the same relationships.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -21,30 +17,6 @@
 
 namespace lbx::test {
 namespace {
-
-int irasHatar = 0, irasSzam = 0;
-void olesIrasElott(const std::string&) {
-    if (++irasSzam == irasHatar) ::kill(::getpid(), SIGKILL);
-}
-
-// The folder in memory where there is one: a deletion syncs every file it
-// rewrites, which on a loaded disk would make the rounds crawl.
-class MemoriaMappa {
-  public:
-    MemoriaMappa() {
-        if (const char* t = std::getenv("TMPDIR")) regi_ = t;
-        if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
-    }
-    ~MemoriaMappa() {
-        if (regi_.empty())
-            ::unsetenv("TMPDIR");
-        else
-            ::setenv("TMPDIR", regi_.c_str(), 1);
-    }
-
-  private:
-    std::string regi_;
-};
 
 class RogzitesTobbPeldany : public RogzitesAlap {
   protected:
@@ -104,20 +76,13 @@ TEST_F(RogzitesTobbPeldany, StoringKilledBeforeEachWriteLeavesTheComputationWhol
         SCOPED_TRACE("killed before write " + std::to_string(n));
         honapAlaphelyzet({}, {},
                          {hmiHonap(5, 1, 1, 0, ROGZ_HONAP), hmiHonap(5, 1, 1, 0, ROGZ_HONAP)});
-        const pid_t p = gyerekben([&] {
+        const OlesVege v = irasElottMegolve(n, [&] {
             RogzitesMunkamenet m(ROGZ_HONAP);
             SzamfejtesAllapot a = szamfejtes(5);
-            irasHatar = n;
-            irasSzam = 0;
-            irasElott = olesIrasElott;
             SzamfejtesRogzites(a, m, ROGZ_PROGRAMDATUM);
-            irasElott = nullptr;
         });
-        int st = 0;
-        ASSERT_EQ(::waitpid(p, &st, 0), p);
-        const bool megolve = WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL;
-        if (!megolve) {
-            ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+        ASSERT_NE(v, OlesVege::Hibas);
+        if (v == OlesVege::Lefutott) {
             rendben(honap());
             break;
         }
@@ -176,19 +141,11 @@ TEST_F(RogzitesTobbPeldany, DeletionKilledBeforeEachWriteLogsWhatTheMonthLostOnc
                              {hmi});
             for (const char* naplo : {"TBRJ", "TBRD", "HMTR"})
                 rekordokIrasa(evFajl(naplo), std::vector<char>{});
-            const pid_t p = gyerekben([&] {
-                irasHatar = n;
-                irasSzam = 0;
-                irasElott = olesIrasElott;
-                SzamfejtesTorles(bj, jv, ROGZ_HONAP, munkaidoIs);
-                irasElott = nullptr;
-            });
-            int st = 0;
-            ASSERT_EQ(::waitpid(p, &st, 0), p);
-            const bool megolve = WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL;
-            if (!megolve) {
-                ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
-            } else {
+            const OlesVege v =
+                irasElottMegolve(n, [&] { SzamfejtesTorles(bj, jv, ROGZ_HONAP, munkaidoIs); });
+            ASSERT_NE(v, OlesVege::Hibas);
+            const bool megolve = v == OlesVege::Megolve;
+            if (megolve) {
                 ++olesek;
                 RecordFile berj(sizeof(BJtype));
                 berj.assign(evFajl("BERJ"));

@@ -2,7 +2,6 @@
 // same data folder: another workstation's append survives, and a clean-up
 // killed midway leaves every month file old or new.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <string>
@@ -54,8 +53,7 @@ TEST_F(TaroltJavitasFolyamat, KilledCleanUpLeavesEveryFileOldOrNew) {
     iras();
     const pid_t tisztito = gyerekben([] { HianyzoJVtorlesFuttatas(); });
     usleep(30000);
-    kill(tisztito, SIGKILL);
-    bevar(tisztito);
+    megol(tisztito);
     for (int m = 1; m <= 12; ++m) {
         const std::size_t berj = rekordok<BJtype>("BERJ", m).size(),
                           berd = rekordok<JRtype>("BERD", m).size();

@@ -4,12 +4,9 @@
 // without its markers, no file is empty, no side file outlives the next run,
 // and no two batches share a day serial.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -19,7 +16,6 @@
 #include <vector>
 
 #include "core/files/Globalis.h"
-#include "core/files/RecordFile.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
 #include "tests/support/Folyamatok.h"
@@ -33,29 +29,6 @@ namespace {
 constexpr std::size_t FEJ = BANK_FEJ_HOSSZ + 2;
 constexpr std::size_t TETEL = BANK_TETEL_HOSSZ + 2;
 constexpr std::size_t ZARO = BANK_ZARO_HOSSZ + 2 + 1;
-
-int irasHatar = 0, irasSzam = 0;
-void olesIrasElott(const std::string&) {
-    if (++irasSzam == irasHatar) ::kill(::getpid(), SIGKILL);
-}
-
-// The folder in memory where there is one: every batch syncs its files.
-class MemoriaMappa {
-  public:
-    MemoriaMappa() {
-        if (const char* t = std::getenv("TMPDIR")) regi_ = t;
-        if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
-    }
-    ~MemoriaMappa() {
-        if (regi_.empty())
-            ::unsetenv("TMPDIR");
-        else
-            ::setenv("TMPDIR", regi_.c_str(), 1);
-    }
-
-  private:
-    std::string regi_;
-};
 
 // A batch named by its company name, which its header and its one item carry.
 BankKoteg koteg(const std::string& nev) {
@@ -182,17 +155,10 @@ TEST_F(BankKotegFolyamat, ABatchKilledBeforeEachWriteLeavesItsSetWholeOrWithoutM
     for (int n = 1; n <= 20; ++n) {
         SCOPED_TRACE("killed before write " + std::to_string(n));
         const std::string nev = "OLT " + std::to_string(n);
-        const pid_t p = gyerekben([&] {
-            irasHatar = n;
-            irasSzam = 0;
-            irasElott = olesIrasElott;
-            BankKotegIras(mappa, koteg(nev), napiSorszam);
-            irasElott = nullptr;
-        });
-        int st = 0;
-        ASSERT_EQ(::waitpid(p, &st, 0), p);
-        if (!(WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL)) {
-            ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+        const OlesVege v =
+            irasElottMegolve(n, [&] { BankKotegIras(mappa, koteg(nev), napiSorszam); });
+        ASSERT_NE(v, OlesVege::Hibas);
+        if (v == OlesVege::Lefutott) {
             rendben(kep(), true);
             break;
         }
@@ -218,8 +184,7 @@ TEST_F(BankKotegFolyamat, ABatchKilledAtRandomPointsLeavesTheFolderSound) {
             for (;;) ::pause();
         });
         std::this_thread::sleep_for(std::chrono::microseconds(200 + g() % 8000));
-        ::kill(p, SIGKILL);
-        bevar(p);
+        megol(p);
         rendben(kep(), false);
         kovetkezoFutas("UTANA " + std::to_string(kor));
         if (HasFailure()) return;
