@@ -12,6 +12,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -255,6 +256,24 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
         vonalak.clear();
     };
 
+    // A line that would pass the bottom of the page goes on at the top of a
+    // new one, in the same setup: checked where the line draws its first
+    // glyph or box cell `magassag` high (nothing of it on the page yet), so
+    // blank lines past the bottom start no page, a page break right after
+    // them ends the page as always, and a line taller than a page is drawn
+    // where it stands.
+    bool leallt = false;
+    auto lapAljan = [&](qreal magassag) {
+        if (jobb > 0 || mod.alja <= 0 || !ujOldal || y + magassag <= mod.alja || y <= mod.fent)
+            return;
+        oldalVege();
+        if (!ujOldal()) {
+            leallt = true;
+            return;
+        }
+        y = mod.fent;
+    };
+
     NyomtatOlvaso olvaso(fajl, kezdet);
     NyomtatElem e;
     std::size_t db = 0;
@@ -262,11 +281,16 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
         if (halad && (++db & 1023) == 0) halad(e.vege);
         switch (e.tipus) {
             case NyomtatElem::Szoveg: {
-                const qreal alap = y + b->emelkedes;
+                qreal alap = y + b->emelkedes;
                 for (char c : e.szoveg) {
                     const unsigned char u = static_cast<unsigned char>(c);
                     const qreal kov = x + b->elore[u];
                     if (u != ' ') {
+                        if (jobb == 0) {
+                            lapAljan(b->h);
+                            if (leallt) return e.vege;
+                            alap = y + b->emelkedes;
+                        }
                         glyfek.append(b->glyf[u]);
                         helyek.append(QPointF(x, alap));
                         if (kov > jobb) jobb = kov;
@@ -301,11 +325,15 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
             case NyomtatElem::Betumeret:
                 if (e.meret > 0) valt(kerekitParos(e.meret * mod.betumeretSzorzo), felkover);
                 break;
-            case NyomtatElem::Keret:
-                keret(vonalak, e.kod, x, y, b->w, mod.keretSorKozzel ? b->h + mod.sorKoz : b->h);
+            case NyomtatElem::Keret: {
+                const qreal magassag = mod.keretSorKozzel ? b->h + mod.sorKoz : b->h;
+                lapAljan(magassag);
+                if (leallt) return e.vege;
+                keret(vonalak, e.kod, x, y, b->w, magassag);
                 x += b->w;
                 if (x > jobb) jobb = x;
                 break;
+            }
             case NyomtatElem::KocsiVissza:
                 x = mod.bal;
                 break;
@@ -360,6 +388,7 @@ bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const B
     mod.fent = NYCONFrek.fentmargo * ppmY;
     mod.keretSorKozzel = false;
     mod.egyOldal = egyOldal;
+    mod.alja = eszkoz.height();
     std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
     NyomtatRajzolas(
         p, fajl, kezdet, mod, [&] { return eszkoz.newPage(); }, halad);
@@ -388,6 +417,7 @@ bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumerete
     mod.fent = NYCONFrek.fentmargo * (mmY > 0 ? kepp.height() / mmY : 0);
     mod.keretSorKozzel = false;
     mod.egyOldal = egyOldal;
+    mod.alja = kepp.height();
     bool jo = false;
     {
         PdfIro iro(egesz.width(), egesz.height(), pont.left(), pont.top(), 72.0 / kDpi);
@@ -435,6 +465,84 @@ std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betume
     UresVaszon v;
     rajzolas(v, tar, fajl, 0, mod, [] { return true; }, {});
     return kivul;
+}
+
+namespace {
+
+// Collects every glyph drawn with its page and place, the characters told
+// back from the glyphs.
+class SzoGyujto : public Vaszon {
+  public:
+    struct Jel {
+        int oldal;
+        qreal fent, bal, jobb, lent;
+        char kar;
+    };
+    int oldal = 1;
+    std::vector<Jel> jelek;
+
+    void szoveg(Betu& b, const QList<quint32>& glyfek, const QList<QPointF>& helyek) override {
+        std::map<quint32, unsigned char>& kar = karakterek_[&b];
+        if (kar.empty())
+            for (int i = 255; i > 32; --i) kar[b.glyf[i]] = static_cast<unsigned char>(i);
+        for (qsizetype i = 0; i < glyfek.size(); ++i) {
+            const unsigned char u = kar[glyfek[i]];
+            const qreal fent = helyek[i].y() - b.emelkedes;
+            jelek.push_back({oldal, fent, helyek[i].x(), helyek[i].x() + b.elore[u], fent + b.h,
+                             static_cast<char>(u)});
+        }
+    }
+    void vonalak(const std::vector<QLineF>&) override {}
+
+  private:
+    std::map<const Betu*, std::map<quint32, unsigned char>> karakterek_;
+};
+
+}  // namespace
+
+std::vector<PdfSzo> PdfSzavai(std::string_view fajl, const Betumeretek& m, bool fekvo) {
+    // the page of PdfIras
+    constexpr int kDpi = 1200;
+    const QPageLayout lap(QPageSize(QPageSize::A4),
+                          fekvo ? QPageLayout::Landscape : QPageLayout::Portrait,
+                          QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    const QRect kepp = lap.paintRectPixels(kDpi);
+    const QRectF mm = lap.paintRect(QPageLayout::Millimeter);
+    const int mmX = qRound(mm.width()), mmY = qRound(mm.height());
+    RajzMod mod;
+    mod.meretek = m;
+    mod.bal = NYCONFrek.balmargo * (mmX > 0 ? kepp.width() / mmX : 0);
+    mod.fent = NYCONFrek.fentmargo * (mmY > 0 ? kepp.height() / mmY : 0);
+    mod.keretSorKozzel = false;
+    mod.egyOldal = false;
+    mod.alja = kepp.height();
+
+    BetuTar tar(kDpi);
+    SzoGyujto v;
+    rajzolas(v, tar, fajl, 0, mod,
+             [&] {
+                 ++v.oldal;
+                 return true;
+             },
+             {});
+    // lines by their top, words by glyphs that meet
+    auto sorKulcs = [](qreal fent) { return std::llround(fent * 100); };
+    std::vector<SzoGyujto::Jel>& j = v.jelek;
+    std::stable_sort(j.begin(), j.end(), [&](const SzoGyujto::Jel& a, const SzoGyujto::Jel& b) {
+        if (a.oldal != b.oldal) return a.oldal < b.oldal;
+        if (sorKulcs(a.fent) != sorKulcs(b.fent)) return sorKulcs(a.fent) < sorKulcs(b.fent);
+        return a.bal < b.bal;
+    });
+    std::vector<PdfSzo> szavak;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const bool folytat = i > 0 && j[i].oldal == j[i - 1].oldal &&
+                             sorKulcs(j[i].fent) == sorKulcs(j[i - 1].fent) &&
+                             std::abs(j[i].bal - j[i - 1].jobb) < 0.01;
+        if (!folytat) szavak.push_back({j[i].oldal, {}, true});
+        szavak.back().szoveg += j[i].kar;
+        if (j[i].fent < 0 || j[i].lent > mod.alja) szavak.back().lapon = false;
+    }
+    return szavak;
 }
 
 }  // namespace lbx

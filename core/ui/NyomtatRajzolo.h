@@ -2,7 +2,8 @@
 // box-drawing cells in a fixed-pitch font (DejaVu Sans Mono). The preview
 // draws one page on an image and printing every page (or one) on a paged
 // device through a QPainter; the PDF file is written directly from the same
-// layout. A page break starts a new page.
+// layout. A page break starts a new page, and so does a line that would
+// pass the bottom of a printed page.
 #pragma once
 
 #include <QtGlobal>
@@ -42,6 +43,9 @@ struct RajzMod {
     qreal sorKoz = 4;              // added to the letter height at each line feed
     bool keretSorKozzel = true;    // box cells are as high as a line (else as W)
     bool egyOldal = true;          // a page break ends the drawing
+    // The bottom edge of the page (0: none). Where a line would pass it and
+    // there is a new page to go on to, the line goes on at its top.
+    qreal alja = 0;
     // When set, called at the end of every line (a line feed, a page break,
     // the end of the file) with the right edge of what the line drew (its
     // glyphs and box cells, blanks not counted; 0 for nothing) and whether a
@@ -54,7 +58,8 @@ QFont nyomtatBetu(int pontmeret, bool felkover = false);
 
 // Draws the print file `fajl` from byte `kezdet`. At a page break that more
 // bytes follow, `ujOldal` is called (unless `mod.egyOldal`); drawing goes on
-// at the top of the new page when it returns true. `halad` gets the file
+// at the top of the new page when it returns true. It is also called before
+// a line that would pass `mod.alja`, whatever `mod.egyOldal`. `halad` gets the file
 // position now and then. Returns the position where drawing stopped.
 std::size_t NyomtatRajzolas(QPainter& p, std::string_view fajl, std::size_t kezdet,
                             const RajzMod& mod, const std::function<bool()>& ujOldal = {},
@@ -90,5 +95,18 @@ struct LaponKivuliSor {
 // preview's page (LapSzelessegBetuben).
 std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betumeretek& m,
                                              bool fekvo);
+
+// A word of the print file as its PDF lays it out: characters drawn side by
+// side on one line (code page 1250), the page it is on (1 = first), and
+// whether it lies within the height of the page's printable area.
+struct PdfSzo {
+    int oldal = 0;
+    std::string szoveg;
+    bool lapon = true;
+};
+// The words drawn when the whole print file goes into a PDF (PdfIras with
+// the sizes `m`), page by page, each page's lines from the top and each
+// line's words from the left.
+std::vector<PdfSzo> PdfSzavai(std::string_view fajl, const Betumeretek& m, bool fekvo);
 
 }  // namespace lbx

@@ -310,6 +310,36 @@ TEST_F(NyomtFormTeszt, WrittenPdfIsWellFormedAndMatchesThePrintedPlaces) {
     EXPECT_FALSE(fileExists(*dir / "nincs/x.pdf.part"));
 }
 
+// A page longer than a sheet goes on to the next sheet in the PDF, on a
+// paged device and when only that page is printed, as the layout of the
+// PDF's words says.
+TEST_F(NyomtFormTeszt, APageLongerThanASheetGoesOnToTheNextSheet) {
+    std::string fajl;
+    for (int i = 1; i <= 150; ++i) fajl += "sor " + std::to_string(i) + "\r\n";
+    fajl += NyLapdobas + "vege\r\n" + NyLapdobas;
+    int oldalak = 0;
+    for (const PdfSzo& sz : PdfSzavai(fajl, Betumeretek{}, false))
+        oldalak = std::max(oldalak, sz.oldal);
+    ASSERT_EQ(oldalak, 4);
+    const std::string sajat = *dir / "hosszu.pdf", nyomtatott = *dir / "nyomtatott.pdf",
+                      egy = *dir / "egy.pdf";
+    ASSERT_TRUE(PdfIras(sajat, fajl, Betumeretek{}, false));
+    EXPECT_EQ(pdfInfo(sajat, "Pages"), "4");
+    for (const char* s : {"sor 1\n", "sor 150\n", "vege"})
+        EXPECT_NE(pdfSzoveg(sajat).find(s), std::string::npos) << s;
+    {
+        QPdfWriter iro(QString::fromStdString(nyomtatott));
+        iro.setPageSize(QPageSize(QPageSize::A4));
+        iro.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        ASSERT_TRUE(NyomtatasEszkozre(iro, fajl, Betumeretek{}, false, false, 1));
+    }
+    EXPECT_EQ(pdfSzoveg(nyomtatott), pdfSzoveg(sajat));
+    ASSERT_TRUE(PdfIras(egy, fajl, Betumeretek{}, false, true, 1));  // page 1 alone
+    EXPECT_EQ(pdfInfo(egy, "Pages"), "3");
+    EXPECT_NE(pdfSzoveg(egy).find("sor 150\n"), std::string::npos);
+    EXPECT_EQ(pdfSzoveg(egy).find("vege"), std::string::npos);
+}
+
 TEST_F(NyomtFormTeszt, PrintingWithoutPrinterOffersThePdfAndKeepsTheTick) {
     form->EgyOldal->setChecked(true);
     form->UtolsoOldalClick();

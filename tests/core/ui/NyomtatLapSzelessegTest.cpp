@@ -4,7 +4,9 @@
 // line, laid out by the print-file walk at the default print sizes, fits the
 // width of its page (90 letters of the normal size, 128.7 on a landscape
 // page: the preview's page, an A4 sheet), landscape where the report prints
-// landscape.
+// landscape; and every word of every line is drawn whole within the height
+// of a page of its PDF (a line that would pass the bottom goes on to the
+// next page), none clipped or lost.
 //
 // A print file is told by its content: apart from the line ends it holds only
 // the bytes of the print format below 32 (the markers 1-9, the page break 12
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "core/print/Nyconf.h"
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/ui/NyomtatRajzolo.h"
@@ -137,6 +140,90 @@ std::string sorSzovege(const std::string& b, int sor) {
     return toUtf8(latszo);
 }
 
+// The words of the print file as its lines hold them: the characters of its
+// text runs between blanks, box cells, carriage returns and line and page
+// ends (markers and escapes take no room), each with its line (1 = first).
+struct FajlSzo {
+    std::string szoveg;
+    int sor = 0;
+};
+std::vector<FajlSzo> fajlSzavai(const std::string& b) {
+    std::vector<FajlSzo> v;
+    std::string szo;
+    int sor = 1;
+    auto vege = [&] {
+        if (!szo.empty()) v.push_back({szo, sor});
+        szo.clear();
+    };
+    NyomtatOlvaso olvaso(b);
+    NyomtatElem e;
+    while (olvaso.kovetkezo(e)) {
+        switch (e.tipus) {
+            case NyomtatElem::Szoveg:
+                for (char c : e.szoveg) {
+                    if (c == ' ')
+                        vege();
+                    else
+                        szo += c;
+                }
+                break;
+            case NyomtatElem::Soremeles:
+                vege();
+                ++sor;
+                break;
+            case NyomtatElem::Keret:
+            case NyomtatElem::KocsiVissza:
+            case NyomtatElem::Lapdobas:
+                vege();
+                break;
+            default:
+                break;
+        }
+    }
+    vege();
+    return v;
+}
+
+// The words of the file that its PDF does not draw whole on a page, and the
+// words it draws that the file does not hold, named with their lines.
+std::string rajzolatlanSzavak(const std::string& nev, const std::string& b, bool fekvo,
+                              int* oldalak = nullptr) {
+    std::multimap<std::string, int> vart;
+    for (const FajlSzo& sz : fajlSzavai(b)) vart.emplace(sz.szoveg, sz.sor);
+    std::vector<std::string> levagott, idegen;
+    int utolso = 0;
+    for (const PdfSzo& sz : PdfSzavai(b, Betumeretek{}, fekvo)) {
+        utolso = std::max(utolso, sz.oldal);
+        auto it = vart.find(sz.szoveg);
+        if (it == vart.end()) {
+            idegen.push_back(toUtf8(sz.szoveg) + " (page " + std::to_string(sz.oldal) + ")");
+            continue;
+        }
+        if (!sz.lapon)
+            levagott.push_back(toUtf8(sz.szoveg) + " (line " + std::to_string(it->second) +
+                               ", page " + std::to_string(sz.oldal) + ")");
+        vart.erase(it);
+    }
+    if (oldalak) *oldalak = utolso;
+    std::map<int, std::string> hianyzo;  // by line
+    for (const auto& [szo, sor] : vart) hianyzo[sor] += " " + toUtf8(szo);
+    std::string h;
+    auto lista = [&](const char* mi, const std::vector<std::string>& v) {
+        if (v.empty()) return;
+        h += nev + ": " + std::to_string(v.size()) + " " + mi + ":";
+        for (std::size_t i = 0; i < v.size() && i < 5; ++i) h += " " + v[i];
+        h += "\n";
+    };
+    lista("words clipped at the bottom of a page", levagott);
+    lista("words drawn that the file does not hold", idegen);
+    if (!hianyzo.empty()) {
+        h += nev + ": " + std::to_string(vart.size()) + " words not drawn, on " +
+             std::to_string(hianyzo.size()) + " lines, first line " +
+             std::to_string(hianyzo.begin()->first) + ":" + hianyzo.begin()->second + "\n";
+    }
+    return h;
+}
+
 struct Golden {
     std::string nev;  // relative to tests/
     std::string tartalom;
@@ -158,6 +245,7 @@ std::vector<Golden> goldenNyomtatasok() {
 }
 
 TEST(NyomtatLapSzelesseg, EveryGoldenPrintFitsItsPage) {
+    NYCONFnullazas();
     const std::vector<Golden> mind = goldenNyomtatasok();
     // the walk found the folders' print files and left the others out
     std::set<std::string> nevek;
@@ -179,6 +267,7 @@ TEST(NyomtatLapSzelesseg, EveryGoldenPrintFitsItsPage) {
         for (std::size_t p : szovegkentBetumeret(g.tartalom))
             hibak += g.nev + ": \"\\FONTSIZE\" is read as text at byte " + std::to_string(p) + "\n";
         const bool fekvo = fekvoFejlec(g.tartalom) || FEKVO_FEJLEC_NELKUL.count(g.nev);
+        hibak += rajzolatlanSzavak(g.nev, g.tartalom, fekvo);
         std::vector<LaponKivuliSor> kivul;
         std::set<int> kivetelek;
         if (auto it = SZELES_SOROK.find(g.nev); it != SZELES_SOROK.end())
@@ -231,6 +320,51 @@ TEST(NyomtatLapSzelesseg, TheMeasureOfTheWalk) {
     EXPECT_EQ(LaponKivuliSorok(std::string(100, '\x1b') + "\r\n", Betumeretek{}, false).size(), 1u);
     EXPECT_TRUE(LaponKivuliSorok("\\\\FONTSIZE=07\\" + normal, Betumeretek{}, false).empty());
     EXPECT_EQ(LaponKivuliSorok("\\FONTSIZE=07\\" + normal, Betumeretek{}, false).size(), 1u);
+}
+
+// A page of more lines than a sheet holds goes on at the top of the next
+// sheet, in the font it had; blank lines past the bottom start no sheet of
+// their own, so a page break right after them starts the next page as
+// always; a box rule moves on as text does.
+TEST(NyomtatLapSzelesseg, ALinePastTheBottomGoesOnToANewPage) {
+    NYCONFnullazas();
+    auto sorok = [](int n, const std::string& elotag = "s") {
+        std::string f;
+        for (int i = 1; i <= n; ++i) f += elotag + std::to_string(i) + "\r\n";
+        return f;
+    };
+    // where each word is drawn: "page:word", and every word whole on its page
+    auto helyek = [](const std::string& f) {
+        std::vector<std::string> v;
+        for (const PdfSzo& sz : PdfSzavai(f, Betumeretek{}, false)) {
+            EXPECT_TRUE(sz.lapon) << sz.szoveg;
+            v.push_back(std::to_string(sz.oldal) + ":" + sz.szoveg);
+        }
+        return v;
+    };
+    auto oldalSorai = [&](const std::string& f, int oldal) {
+        int n = 0;
+        for (const std::string& h : helyek(f)) n += h.rfind(std::to_string(oldal) + ":", 0) == 0;
+        return n;
+    };
+    const int lap = oldalSorai(sorok(200), 1);  // lines of the normal size on a sheet
+    ASSERT_GT(lap, 50);
+    ASSERT_LT(lap, 80);
+    EXPECT_EQ(oldalSorai(sorok(200), 2), lap);
+    EXPECT_EQ(oldalSorai(sorok(200), 4), 200 - 3 * lap);
+    std::vector<std::string> h = helyek(sorok(lap + 1));
+    ASSERT_EQ(h.size(), static_cast<std::size_t>(lap + 1));
+    EXPECT_EQ(h[lap - 1], "1:s" + std::to_string(lap));
+    EXPECT_EQ(h[lap], "2:s" + std::to_string(lap + 1));
+    // the condensed size holds on on the next sheet
+    const std::string suru = NySuritBe + sorok(300);
+    EXPECT_GT(oldalSorai(suru, 1), lap * 3 / 2);
+    EXPECT_EQ(oldalSorai(suru, 2), oldalSorai(suru, 1));
+
+    EXPECT_EQ(helyek(sorok(lap) + "\r\n\r\n\r\n" + NyLapdobas + "b\r\n" + NyLapdobas).back(),
+              "2:b");
+    EXPECT_EQ(helyek(sorok(lap) + "\r\n\r\n\r\n").back(), "1:s" + std::to_string(lap));
+    EXPECT_EQ(helyek(sorok(lap) + "  \x14x\r\n").back(), "2:x");
 }
 
 // A font-size escape is read as text where a lone backslash opens it, also
