@@ -90,7 +90,8 @@ ScriptedUi::Step ScriptedUi::take(Kind kind, const std::string& text) {
 void ScriptedUi::message(const std::string& text) { take(Kind::Message, text); }
 bool ScriptedUi::ask(const std::string& text) { return take(Kind::Ask, text).yes; }
 std::optional<std::string> ScriptedUi::input(const std::string&, const std::string& prompt,
-                                             const std::string&) {
+                                             const std::string& defaultValue) {
+    inputDefaults_.push_back(defaultValue);
     return take(Kind::Input, prompt).answer;
 }
 std::optional<std::string> ScriptedUi::secret(const std::string&, const std::string& prompt) {

@@ -45,6 +45,8 @@ class ScriptedUi final : public Ui {
     std::string report() const;
     // Texts of every prompt shown, in order (messages, questions, input prompts).
     const std::vector<std::string>& shown() const { return shown_; }
+    // The texts the input boxes shown were preset with, in order.
+    const std::vector<std::string>& inputDefaults() const { return inputDefaults_; }
     int progressSteps() const { return progressSteps_; }
     // Texts of the progress windows opened, in order (the tasks inside a run
     // too); whether a run's window is still open.
@@ -83,6 +85,7 @@ class ScriptedUi final : public Ui {
     std::deque<Step> expected_;
     std::vector<std::string> failures_;
     std::vector<std::string> shown_;
+    std::vector<std::string> inputDefaults_;
     int progressSteps_ = 0;
     std::vector<std::string> progressShown_;
     int progressDepth_ = 0;

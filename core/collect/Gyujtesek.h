@@ -7,6 +7,8 @@
 // lbx::IOError naming it (IOHiba holds the result).
 #pragma once
 
+#include <vector>
+
 #include "core/records/Mezok.h"
 #include "core/records/Munkaido.h"
 
@@ -34,6 +36,10 @@ Double KeresetGyujtes(int ev, int honap, bool egyedi, bool egyebLevonas, bool ho
 void KiesoIdoGyujtes(Integer ssz, Integer jvssz, bool friss);
 void KiesoIdoGyujtesEgybe(Integer ssz, Integer jvssz);
 void KiesoIdoGyujtesEgybeHozzafuz(Integer ssz, Integer jvssz, bool friss);
+// The runs KiesoIdoGyujtes(ssz, jvssz, true) would write, in the same order,
+// handed back without touching the work file (for a run over many employees
+// whose periods nobody reads from the file afterwards).
+std::vector<KIESOtype> KiesoIdoszakok(Integer ssz, Integer jvssz);
 
 // Hours lost in the month of HMIrek: the daily hours of JVMrek for every cell
 // that is a working day by the default month (code 1, and code 8 as well when

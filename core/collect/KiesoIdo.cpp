@@ -1,5 +1,5 @@
 // Absence periods: the runs of equal day kinds of an employee's working-time
-// months, written into the work file KIESOMUN.DTA.
+// months, written into the work file KIESOMUN.DTA or handed to the caller.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -94,7 +94,7 @@ void honapFutasai(const std::vector<const HMItype*>& rekordok, const std::string
     }
 }
 
-void gyujtes(const Forras& fo, Integer ssz, Integer jvssz, bool urites) {
+std::vector<KIESOtype> futasai(const Forras& fo, Integer ssz, Integer jvssz) {
     std::vector<Integer> egybe;
     if (fo.egybe && jvssz == 0) egybe = egybeJogviszonyok();
     auto jogviszonyJo = [&](Integer r) {
@@ -102,13 +102,6 @@ void gyujtes(const Forras& fo, Integer ssz, Integer jvssz, bool urites) {
         if (!fo.egybe) return true;
         return std::find(egybe.begin(), egybe.end(), r) != egybe.end();
     };
-
-    KIESOMUNnyitas();
-    lbx::ZarasVegen zaras(KIESOMUNfile);
-    if (urites) {
-        KIESOMUNfile.seek(0);
-        KIESOMUNfile.truncate();
-    }
     std::vector<KIESOtype> futasok;
     std::string utolsoNap = URES_DATUM;
     for (int m = 1; m <= 12; ++m) {
@@ -119,6 +112,17 @@ void gyujtes(const Forras& fo, Integer ssz, Integer jvssz, bool urites) {
             if (h.ssz == ssz && h.hanyadik != 0 && jogviszonyJo(h.jvssz)) egyezo.push_back(&h);
         honapFutasai(egyezo, fo.ev + "." + lbx::ketJegy(m) + ".", utolsoNap, futasok);
     }
+    return futasok;
+}
+
+void gyujtes(const Forras& fo, Integer ssz, Integer jvssz, bool urites) {
+    KIESOMUNnyitas();
+    lbx::ZarasVegen zaras(KIESOMUNfile);
+    if (urites) {
+        KIESOMUNfile.seek(0);
+        KIESOMUNfile.truncate();
+    }
+    const std::vector<KIESOtype> futasok = futasai(fo, ssz, jvssz);
     if (!futasok.empty()) KIESOMUNfile.appendAll(futasok.data(), futasok.size());
 }
 
@@ -128,6 +132,10 @@ Forras masolatForras(bool egybe) { return {lbx::masolatEvKonyvtar(EvSzam), EvSza
 
 void KiesoIdoGyujtes(Integer ssz, Integer jvssz, bool friss) {
     gyujtes(masolatForras(false), ssz, jvssz, friss);
+}
+
+std::vector<KIESOtype> KiesoIdoszakok(Integer ssz, Integer jvssz) {
+    return futasai(masolatForras(false), ssz, jvssz);
 }
 
 void KiesoIdoGyujtesEgybe(Integer ssz, Integer jvssz) {

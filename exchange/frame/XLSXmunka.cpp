@@ -71,6 +71,7 @@ std::vector<XLSXMtype> XLSXmunkaOsszevont(const std::vector<XLSXMtype>& rekordok
     // are made in file order. A record already taken in is found by its key
     // alone: employee 0 is a record like any other.
     std::vector<XLSXMtype> ki;
+    ki.reserve(rekordok.size());  // at most one record out for each record in
     std::unordered_map<MunkaKulcs, std::size_t, MunkaKulcsHash> hely;
     hely.reserve(rekordok.size());
     for (const XLSXMtype& a : rekordok) {

@@ -69,6 +69,10 @@ class TavolletiSzamolas {
     double TavolletiDij = 0;
     std::array<TavolletiHonap, 6> TavolletiTabla{};
     TavolletiMezok mezok;
+    // The hourly base as computed, unrounded: "Egy órára eső alap távolléti
+    // díj" shows it with 3 decimals, the recomputation of the dialog works on
+    // this, so the fee confirmed is the fee computed without the dialog.
+    double orasAlap = 0;
     TavolletiSorok sorok;
     std::array<bool, 6> ugyeletJelolt{};  // CheckBox1 .. CheckBox6
     std::array<bool, 6> muszakJelolt{};   // CheckBox7 .. CheckBox12

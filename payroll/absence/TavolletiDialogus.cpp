@@ -55,6 +55,7 @@ bool mindTorles(std::array<bool, 6>& dobozok) {
 
 void TavolletiSzamolas::FormActivate() {
     mezok = TavolletiMezok{};
+    orasAlap = 0;
     UjraszamolGombClick();
     TablaKiiras();
     TablaUjraSzamol();
@@ -124,7 +125,7 @@ void TavolletiSzamolas::TablaUjraSzamol() {
             mezok.Edit23 = OsszegFormazElvalaszto(2, U' ', TavolletiDij);
         }
     } else {
-        const double H = kijelzettSzam(mezok.Edit20);
+        const double H = orasAlap;
         mezok.Edit16 = C != 0 ? OsszegFormazElvalaszto(2, U' ', S / C * d) : "0";
         TavolletiDij = C != 0 ? Kerekit(2, (H + S / C) * d) : Kerekit(2, H * d);
     }

@@ -175,6 +175,7 @@ double tavolletiOszto(const SzamfejtesAllapot& a, double orak) {
 }
 
 void TavolletiSzamolas::eredmenyMezok(double alap, double D, double H, double d) {
+    orasAlap = H;
     mezok.Edit15 = OsszegFormazElvalaszto(0, U' ', alap);
     mezok.Edit19 = OsszegFormazElvalaszto(3, U' ', D);
     mezok.Edit20 = OsszegFormazElvalaszto(3, U' ', H);

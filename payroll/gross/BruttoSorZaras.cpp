@@ -21,10 +21,17 @@ int minimumSzint(const BruttoFutas& f) {
     return f.a.DR.isk_vegz >= 3 ? 2 : 1;
 }
 
+// The minimum a base wage is checked against. The monthly minimum is that of
+// a full-time job of 40 hours a week: a part-time job's is its share by the
+// weekly hours, once (the daily hours do not scale it again), spread over the
+// workdays of the month by the days paid. An hourly wage is held to the
+// hourly minimum for the hours of the days paid. Sick leave counts at 70 % of
+// the absence fee.
 double alapberMinimum(BruttoFutas& f, const JRtype& jr, int szint) {
     const double havi = szint == 2 ? GarantaltBerminimum(f.honap) : Minimalber(f.honap);
     const double oras = szint == 2 ? GarantaltOraber(f.honap) : MinimalOraber(f.honap);
     const double heti = R0(havi / 40 * f.a.JVM.Hora);
+    const double betegszab = R0(0.7 * f.a.BJ.tavoldij * f.betegszab());
     auto naparanyos = [&](int D) {
         if (f.naptari() == 0) return 0.0;
         if (f.munkanap() == 0) {
@@ -33,14 +40,18 @@ double alapberMinimum(BruttoFutas& f, const JRtype& jr, int szint) {
                          "munkanap. A bért nem ellenőrzöm!");
             return 0.0;
         }
-        return R0(heti / f.munkanap() * f.napiOra() / 8 * D) +
-               R0(0.7 * f.a.BJ.tavoldij * f.betegszab());
+        return R0(heti / f.munkanap() * D) + betegszab;
+    };
+    auto orankent = [&](int D) {
+        if (f.naptari() == 0) return 0.0;
+        return R0(oras * f.napiOra() * D) + betegszab;
     };
     const int alapD = f.ledolgozott() + f.fizSzab() + f.fizTav();
     switch (f.bermod()) {
         case 0:
             return naparanyos(alapD);
         case 1:
+            return orankent(alapD + f.unnep());
         case 2:
             return naparanyos(alapD + f.unnep());
         case 3: {

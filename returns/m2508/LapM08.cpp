@@ -135,14 +135,9 @@ void UjM08kiesokbol(Szemely2508& s, const std::vector<KIESOtype>& kiesok, int& d
 }
 
 void UjM08(Szemely2508& s, int& dlap08, bool& voltm08lap) {
-    KiesoIdoGyujtes(s.dr.ssz, s.M0811rek.jvssz, true);
-    KIESOMUNnyitas();
-    std::vector<KIESOtype> kiesok;
-    {
-        ZarasVegen zaras(KIESOMUNfile);
-        kiesok = KIESOMUNfile.readAll<KIESOtype>();
-    }
-    UjM08kiesokbol(s, kiesok, dlap08, voltm08lap);
+    // The periods stay in memory: the work file is for the documents that
+    // fill it right before they read it, and nobody reads it after this run.
+    UjM08kiesokbol(s, KiesoIdoszakok(s.dr.ssz, s.M0811rek.jvssz), dlap08, voltm08lap);
 }
 
 }  // namespace lbx

@@ -161,8 +161,8 @@ void M12februar(Szemely2508& s, const Export2508Honap& h, const std::vector<BJty
                 int& dlap12);
 void UjM06(Szemely2508& s, int& dlap06);
 void UjM07(Szemely2508& s);
-// M08 gathers the unit's absence periods into KIESOMUN.DTA (KiesoIdoGyujtes)
-// and writes the sheet from them.
+// M08 gathers the unit's absence periods (KiesoIdoszakok, the work file
+// KIESOMUN.DTA untouched) and writes the sheet from them.
 void UjM08(Szemely2508& s, int& dlap08, bool& voltm08lap);
 void UjM08kiesokbol(Szemely2508& s, const std::vector<KIESOtype>& kiesok, int& dlap08,
                     bool& voltm08lap);

@@ -35,15 +35,42 @@ TEST_F(BruttoSorTeszt, BaseWageBelowTheMinimumIsRaisedOnlyWhenTheOperatorAgrees)
     }
 }
 
-TEST_F(BruttoSorTeszt, PartTimeMinimumIsProratedByWeeklyAndDailyHours) {
-    a.JVM.Hora = 20;
-    a.JVM.NapiOra = 4;
-    JRtype r = zaras(sor("1101", 0, 72700), 72700);
-    EXPECT_EQ(r.jovkieg, 0) << "72'700 is the minimum itself: no question";
-    ui->expectInput("nem éri el a minimálbért", std::string("72700"));
-    r = zaras(sor("1101", 0, 72699), 72699);
-    EXPECT_EQ(r.jovkieg, 1);
-    EXPECT_TRUE(ui->done()) << ui->report();
+// The minimum of a part-time job is its share of the full-time minimum by the
+// weekly hours, taken once; an hourly wage is held to the hourly minimum for
+// the hours of the days paid. The question proposes the minimum.
+TEST_F(BruttoSorTeszt, MinimumOfPartTimeAndHourlyWages) {
+    struct Eset {
+        const char* nev;
+        int bermod, szint;
+        double hetiOra, napiOra;
+        int munkanap;
+        double ertek, minimum;
+    };
+    for (const Eset& e : {
+             Eset{"4 hours a day, monthly", 0, 1, 20, 4, 21, 120000, 145400},
+             Eset{"4 hours a day, guaranteed", 0, 2, 20, 4, 21, 150000, 174400},
+             Eset{"full-time hourly 1 660 Ft x 176 h", 1, 1, 40, 8, 22, 292160, 294272},
+             Eset{"full-time hourly, guaranteed", 1, 2, 40, 8, 22, 300000, 352880},
+             Eset{"part-time hourly 1 600 Ft x 84 h", 1, 1, 20, 4, 21, 134400, 140448},
+         }) {
+        SCOPED_TRACE(e.nev);
+        a.JVM.bermod = e.bermod;
+        a.JVM.vegzIgeny = e.szint;
+        a.JVM.Hora = e.hetiOra;
+        a.JVM.NapiOra = e.napiOra;
+        honap(e.munkanap, e.munkanap);
+        const std::string kerdes =
+            e.szint == 2 ? "nem éri el a garantált bérminimumot" : "nem éri el a minimálbért";
+        EXPECT_EQ(zaras(sor("1101", 0, 0), e.minimum).jovkieg, 0) << "the minimum itself passes";
+        ui->expectInput(kerdes, TizedesSzoveg(e.minimum));
+        const std::size_t elotte = ui->inputDefaults().size();
+        JRtype r = zaras(sor("1101", 0, 0), e.ertek);
+        ASSERT_EQ(ui->inputDefaults().size(), elotte + 1);
+        EXPECT_EQ(ui->inputDefaults().back(), TizedesSzoveg(e.minimum));
+        EXPECT_EQ(r.sz_ert, e.minimum);
+        EXPECT_EQ(r.jovkieg, e.minimum - e.ertek);
+        EXPECT_TRUE(ui->done()) << ui->report();
+    }
 }
 
 TEST_F(BruttoSorTeszt, TeachersAndGuaranteedMinimumLevel) {

@@ -137,6 +137,46 @@ TEST_F(TavolletiDialogusTeszt, RecomputationIgnoresTheBoxesUntilOneIsClicked) {
     EXPECT_DOUBLE_EQ(sz.TavolletiDij, 0);
 }
 
+// The dialog shows the hourly base rounded to 3 decimals but recomputes from
+// the base itself: the fee confirmed is the fee of the silent computation,
+// with and without supplements in the reference months.
+TEST_F(TavolletiDialogusTeszt, TheConfirmedFeeIsTheSilentFeeToTheFiller) {
+    a.sorok = {{tavSor("1101", 0, 0, 312000), true}};
+    a.futas.sor = 0;
+    {
+        TavolletiSzamolas sz(a, 7);
+        sz.FormActivate();
+        EXPECT_EQ(sz.mezok.Edit20, "1 793,103");
+        EXPECT_EQ(sz.mezok.Edit17, TizedesSzoveg(14344.83));  // 312 000 / 174 * 8
+    }
+    auto osszevetes = [&](const char* eset) {
+        SCOPED_TRACE(eset);
+        for (double alap = 300000; alap <= 1000000; alap += 4999) {
+            SCOPED_TRACE(alap);
+            a.sorok = {{tavSor("1101", 0, 0, alap), true}};
+            TavolletiSzamolas csendes(a, 7);
+            csendes.AlapTavolletiSzamol();
+            TavolletiSzamolas dialogus(a, 7);
+            dialogus.FormActivate();
+            EXPECT_EQ(dialogus.mezok.Edit20, OsszegFormazElvalaszto(3, U' ', alap / 174));
+            dialogus.RendbenGombClick(dialogus.mezok.Edit17);
+            ASSERT_DOUBLE_EQ(dialogus.TavolletiDij, csendes.TavolletiDij);
+        }
+    };
+    osszevetes("base wage only");
+    CegEv iden;
+    JVMtype jvm = munkaadatRekord(1, 1, 1, "2020.01.01");
+    jvm.NapiOra = 8;
+    iden.munkaadatok = {jvm};
+    for (int m = 1; m <= 6; ++m) {
+        iden.berj[m] = {berjRekord(1, 1, 1, m)};
+        iden.hmid[m] = {tavHMI(1, 1, 1, m, std::string(20, '1'))};
+        iden.berd[m] = {taroltSor("1102", 1600, 60, m)};
+    }
+    iden.iras();
+    osszevetes("with shift supplements");
+}
+
 TEST_F(TavolletiDialogusTeszt, CombinedHourlyAndPerformancePay) {
     a.CONFIG.specbeall = 1;
     a.sorok = {{tavSor("1101", 0, 0, 2000), true}};

@@ -3,6 +3,7 @@
 // sheet, M04 and its cross-check, and the builder over a fixture year.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -560,6 +561,9 @@ TEST_F(Egy2508MFutas, TheNextUnitsM08StartsAfterTheOverflowPage) {
     EXPECT_FALSE(e.sorok.ertek(16494, 1));
     EXPECT_EQ(e.sorok.ertek(13653, 3), "7111");
     EXPECT_EQ(e.sorok.ertek(16494, 3), "20250301");
+    // The periods were gathered in memory: the work file was never written.
+    ASSERT_FALSE(KIESOMUNfile.path().empty());
+    EXPECT_FALSE(std::filesystem::exists(KIESOMUNfile.path()));
 }
 
 }  // namespace
