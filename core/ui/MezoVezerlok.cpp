@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "core/text/Bevitel.h"
 #include "core/ui/Vezerlok.h"
+#include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
 
 namespace lbx {
@@ -17,5 +19,21 @@ std::string vezerloSzoveg(const QWidget* w) {
 bool vezerloEngedelyezett(const QWidget* w) { return w->isEnabled(); }
 
 void vezerloFokusz(QWidget* w) { w->setFocus(Qt::OtherFocusReason); }
+
+bool szamMezokRendben(std::initializer_list<SzamVezerlo> mezok) {
+    return szamMezokRendben(std::vector<SzamVezerlo>(mezok));
+}
+
+bool szamMezokRendben(const std::vector<SzamVezerlo>& mezok) {
+    for (const SzamVezerlo& m : mezok) {
+        if (!m.e->isEnabled() || m.e->isReadOnly()) continue;
+        const std::string uzenet = szamHiba(m.nev, ss(m.e->text()), -OSSZEG_MAX, OSSZEG_MAX);
+        if (uzenet.empty()) continue;
+        ui().message(uzenet);
+        vezerloFokusz(m.e);
+        return false;
+    }
+    return true;
+}
 
 }  // namespace lbx

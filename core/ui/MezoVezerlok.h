@@ -1,13 +1,16 @@
 // The controls of a sheet tied to the text members of the struct its check
 // before a save reads: filling the struct, telling which controls the
-// operator cannot edit, and taking the focus to a refused field.
+// operator cannot edit, and taking the focus to a refused field; and the
+// check of a sheet's number edits that hold no struct.
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace lbx {
@@ -39,5 +42,18 @@ void mezoFokusz(const MezoVezerlo<T> (&mezok)[N], std::string T::*mezo) {
     for (const auto& [m, w] : mezok)
         if (m == mezo) vezerloFokusz(w);
 }
+
+// An edit of an amount, a percentage or hours, with the caption its message
+// names.
+struct SzamVezerlo {
+    std::string nev;
+    QLineEdit* e;
+};
+// The check of a sheet's number edits before it stores them: the first
+// enabled edit whose text is no number (or beyond OSSZEG_MAX either way)
+// shows its message naming the field, takes the focus and gives false. A
+// blank edit passes: it keeps the meaning its sheet gives it.
+bool szamMezokRendben(std::initializer_list<SzamVezerlo> mezok);
+bool szamMezokRendben(const std::vector<SzamVezerlo>& mezok);
 
 }  // namespace lbx

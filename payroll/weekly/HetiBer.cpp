@@ -9,6 +9,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
+#include "core/text/Bevitel.h"
 #include "core/text/Szovegek.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
@@ -28,7 +29,21 @@ const AlaphelyzetResz hetiBerAlaphelyzet(Reteg::payroll, "heti-ber", [] {
 std::string cegEve() { return CegKonyvtar + "\\" + EvSzam; }
 
 bool vanMegjegyzes(const HBlapMezok& m) { return !Levag(m.megjegyz).empty(); }
+
+bool nemSzamOsszeg(const HBlapMezok& m) { return HBlapBevitelEllenorzes(m, false).mezo != nullptr; }
 }  // namespace
+
+HBbevitelHiba HBlapBevitelEllenorzes(const HBlapMezok& m, bool teljes) {
+    using B = HBlapMezok;
+    const BevitelSzabaly<B> szabalyok[] = {
+        bevittSzam<B>("Elszámolt összeg", &B::elszam, -OSSZEG_MAX, OSSZEG_MAX),
+        bevittSzam<B>(teljes ? "Egyéb levonás a kifizetésből" : "Levonás az aktuális kifizetésből",
+                      &B::levonas, -OSSZEG_MAX, OSSZEG_MAX),
+        bevittSzam<B>("Bankszámlára utalva", &B::utalva, -OSSZEG_MAX, OSSZEG_MAX),
+    };
+    const BevitelHiba<B> h = bevitelHiba(m, szabalyok);
+    return {h.mezo, h.uzenet};
+}
 
 Jarulekok HBjarulekok(double e) {
     Jarulekok j;
@@ -60,7 +75,7 @@ HBlapKijelzes ElolegKifizetendoSzamol(const HBlapMezok& m, int honap) {
     const double e = HBmezoErtek(m.elszam);
     k.kifizetendo = e - HBmezoErtek(m.levonas) - HBmezoErtek(m.utalva);
     k.kifizetendoSzoveg = HBosszeg(k.kifizetendo);
-    k.rogzitheto = (e > 0 && HonapbanVan(m.datum, honap)) || vanMegjegyzes(m);
+    k.rogzitheto = (e > 0 && HonapbanVan(m.datum, honap)) || vanMegjegyzes(m) || nemSzamOsszeg(m);
     return k;
 }
 
@@ -78,8 +93,8 @@ HBlapKijelzes TeljesKifizetendoSzamol(const HBlapMezok& m, int honap, bool bankt
     }
     k.kifizetendo = e - k.jarulekok.osszes() - d - utalva;
     k.kifizetendoSzoveg = HBosszeg(k.kifizetendo);
-    k.rogzitheto =
-        (HBmezoErtek(k.kifizetendoSzoveg) >= 0 && HonapbanVan(m.datum, honap)) || vanMegjegyzes(m);
+    k.rogzitheto = (HBmezoErtek(k.kifizetendoSzoveg) >= 0 && HonapbanVan(m.datum, honap)) ||
+                   vanMegjegyzes(m) || nemSzamOsszeg(m);
     return k;
 }
 

@@ -63,12 +63,24 @@ std::string HBosszeg(double x);
 // An amount field's text as a number (0 when it is none).
 double HBmezoErtek(const std::string& szoveg);
 
+// The check of the three amounts before a store: the first whose text is no
+// number (a blank one reads as 0), with its message naming the field; the
+// member is null when every amount reads. `teljes`: the computation sheet,
+// whose deduction field has its own caption.
+struct HBbevitelHiba {
+    std::string HBlapMezok::*mezo = nullptr;
+    std::string uzenet;
+};
+HBbevitelHiba HBlapBevitelEllenorzes(const HBlapMezok& m, bool teljes);
+
 // The advance sheet: cash = amount - deduction - transfer; saving when the
 // amount is above 0 and the date is in the month, or a note is entered.
 HBlapKijelzes ElolegKifizetendoSzamol(const HBlapMezok& m, int honap);
 // The computation sheet: the four charges; without banktilt (and the transfer
 // field not being edited) the whole net goes to the bank; saving when the cash
 // shown is 0 or above and the date is in the month, or a note is entered.
+// On both sheets saving is also offered while an amount holds no number, so
+// that the store names the field instead of a grey button.
 HBlapKijelzes TeljesKifizetendoSzamol(const HBlapMezok& m, int honap, bool banktilt,
                                       bool utalvaFokuszban);
 

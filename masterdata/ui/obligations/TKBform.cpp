@@ -9,6 +9,7 @@
 
 #include "core/records/Kotelezettseg.h"
 #include "core/ui/ExtListBox.h"
+#include "core/ui/MezoVezerlok.h"
 #include "masterdata/obligations/TKBontas.h"
 #include "masterdata/ui/obligations/KotUrlapSeged.h"
 #include "platform/Ui.h"
@@ -124,6 +125,11 @@ void TTKBlapForm::Mentes() {
 }
 
 void TTKBlapForm::RogzitesGombClick() {
+    if (!lbx::szamMezokRendben({{"Levonás %-a", ESzaz},
+                                {"Havi fix összeg", EFixFt},
+                                {"Teljes összeg", ETeljes_osszeg},
+                                {"Még hátra van", EHatra_van}}))
+        return;
     Mentes();
     if (pozicio < 0)
         lbx::TKBfelvitel();

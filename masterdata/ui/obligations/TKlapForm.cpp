@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/records/Kotelezettseg.h"
+#include "core/ui/MezoVezerlok.h"
 #include "masterdata/obligations/TKlap.h"
 #include "masterdata/ui/obligations/KotUrlapSeged.h"
 #include "platform/ui/QtUi.h"
@@ -156,6 +157,11 @@ void TTKlapForm::Mentes() { lbx::TKrekMentes(TKrekMentes(), lbx::TKrek); }
 
 void TTKlapForm::RogzitesGombClick() {
     if (!RogzitesGomb->isEnabled()) return;
+    if (!lbx::szamMezokRendben({{"Havi levonás %", EHszaz},
+                                {"Havi minimum Ft", EHmin},
+                                {"Teljes összeg Ft", Eossz},
+                                {"Még hátravan Ft", Ehatra}}))
+        return;
     Mentes();
     if (!lbx::TKlapTarolas(pozicio)) {
         Ehatsz->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 #include "core/records/Berrekordok.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
+#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Parbeszedek.h"
 #include "core/ui/ValasztoForm.h"
 #include "core/ui/Vezerlok.h"
@@ -223,6 +224,19 @@ void TJRlapForm::mentes(JRtype& r) const {
 }
 
 void TJRlapForm::RogzitesGombClick() {
+    if (!szamMezokRendben({{"Érték", Eerteke},
+                           {"Alap jogcím hány %-a képezi az alapját", Eajszaz},
+                           {"Havi minimum Ft", Ehmin},
+                           {"Havi maximum Ft", Ehmax},
+                           {"Éves maximum Ft", EEmax},
+                           {"Elsz.ktsg %", Ektsg_sz},
+                           {"Elsz.ktsg. Ft", Ektsg_ft},
+                           {"Szocho alap", ESzocAlap},
+                           {"Korkedv. jár. alaphoz", Ekoralap},
+                           {"Nyugdíjjár. alaphoz", ENYJalap},
+                           {"TBJ/EGB alaphoz", EEGBalap},
+                           {"Összevont adóalaphoz", ESZJAalp}}))
+        return;
     JRtype r = JRrek;
     mentes(r);
     JRrogzitesEredmeny e = JRlapRogzites(r, pozicio, melyiket);

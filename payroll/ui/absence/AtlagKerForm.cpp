@@ -14,6 +14,7 @@
 #include "core/records/Munkaido.h"
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/MezoVezerlok.h"
 #include "platform/ui/QtUi.h"
 
 using namespace lbx;
@@ -109,6 +110,7 @@ TAtlagKerForm::TAtlagKerForm(QWidget* parent) : QDialog(parent) {
             ENapiAtlag->setFocus(Qt::OtherFocusReason);
         });
     connect(RendbenGomb, &QPushButton::clicked, this, [this] {
+        if (!szamMezokRendben({{"Napi átlagkereset", ENapiAtlag}})) return;
         if (szamolas) {
             szamolas->RendbenGombClick(ss(ENapiAtlag->text()));
             AtlagNapi = szamolas->AtlagNapi;

@@ -11,6 +11,7 @@
 
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/MezoVezerlok.h"
 #include "payroll/absence/Tavolleti.h"
 #include "platform/ui/QtUi.h"
 
@@ -152,6 +153,7 @@ TTavolletiForm::TTavolletiForm(QWidget* parent) : QDialog(parent) {
         eredmenyKiiras();
     });
     connect(RendbenGomb, &QPushButton::clicked, this, [this] {
+        if (!szamMezokRendben({{"Napi távolléti díj", Edit17}})) return;
         if (szamolas) {
             szamolas->RendbenGombClick(ss(Edit17->text()));
             TavolletiDij = szamolas->TavolletiDij;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/Gomb.h"
+#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "payroll/engine/SzamfejtesUi.h"
 #include "platform/ui/QtUi.h"
@@ -31,6 +32,7 @@ TSzorzoForm::TSzorzoForm(QWidget* parent) : QDialog(parent) {
     fo->addWidget(ESzorzo);
     fo->addLayout(gombok);
     connect(RendbenGomb, &QPushButton::clicked, this, [this] {
+        if (!szamMezokRendben({{"Szorzó", ESzorzo}})) return;
         szorzo = SzorzoErtek(ss(ESzorzo->text()));
         accept();
     });

@@ -9,6 +9,7 @@
 
 #include "core/text/Szovegek.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "payroll/soletrader/Atalanyadozo.h"
 #include "platform/ui/QtUi.h"
@@ -41,7 +42,9 @@ TAEVjovSzamForm::TAEVjovSzamForm(QWidget* parent) : QDialog(parent) {
     fo->addLayout(mezok);
     fo->addLayout(gombok);
     connect(EBevetel, &QLineEdit::textChanged, this, [this] { EBevetelChange(); });
-    connect(RendbenGomb, &QPushButton::clicked, this, [this] { accept(); });
+    connect(RendbenGomb, &QPushButton::clicked, this, [this] {
+        if (szamMezokRendben({{"Bevétel", EBevetel}})) accept();
+    });
     connect(MegseGomb, &QPushButton::clicked, this, [this] { reject(); });
 }
 

@@ -100,6 +100,16 @@ void THBlapAlap::Betoltes() {
     EDatum->setFocus(Qt::OtherFocusReason);
 }
 
+bool THBlapAlap::Ellenorzes() {
+    const heti::HBlapMezok m = hbLapMezok(*this);
+    const heti::HBbevitelHiba h = heti::HBlapBevitelEllenorzes(m, teljes_);
+    if (!h.mezo) return true;
+    QLineEdit* mezo = h.mezo == &heti::HBlapMezok::elszam    ? EElszam
+                      : h.mezo == &heti::HBlapMezok::levonas ? ELevonas
+                                                             : Eutalva;
+    return Hiba(mezo, h.uzenet);
+}
+
 void THBlapAlap::Mentes() { heti::HBlapMentes(HBrek, hbLapMezok(*this)); }
 
 void THBlapAlap::Iras() { heti::HBtarolasa(HBrek, JVrek.ssz, JVrek.jvssz); }

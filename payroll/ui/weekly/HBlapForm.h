@@ -32,6 +32,7 @@ class THBlapAlap : public TLapForm {
 
   protected:
     void Betoltes() override;
+    bool Ellenorzes() override;
     void Mentes() override;
     void Iras() override;
 

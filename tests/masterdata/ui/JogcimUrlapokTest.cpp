@@ -3,6 +3,7 @@
 // and the sheet's controls that depend on the mode and on each other.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 
 #include "core/ui/ExtListBox.h"
+#include "masterdata/payitems/JRfajlok.h"
 #include "masterdata/payitems/JRlista.h"
 #include "masterdata/ui/payitems/BertablaForm.h"
 #include "masterdata/ui/payitems/JRform.h"
@@ -123,6 +125,40 @@ TEST_F(JogcimUrlapok, SheetControlsFollowTheModeAndTheComputation) {
                       EXPECT_TRUE(lap.EIdegenNev1->isEnabled());
                       lap.MegseGomb->click();
                   });
+}
+
+TEST_F(JogcimUrlapok, AnAmountThatIsNoNumberIsRefusedAtStoringWithTheFocusOnIt) {
+    munkaadat(2);
+    rekordokIrasa(y("BERTABLA.DTA"), std::vector<JRtype>{jogcimSor("1101", "Alapbér", 12, 1, 2)});
+    const std::string elotte = readFile(y("BERTABLA.DTA"));
+    FileNevBeallBertablaMokolo(2);
+    JRrek = olvas<JRtype>(y("BERTABLA.DTA")).front();
+    TJRlapForm lap;
+    lap.melyiket = 2;
+    lap.pozicio = 0;
+    modalFuttatas([&] { return lap.exec(); },
+                  [&] {
+                      lap.Eerteke->setText(QStringLiteral("4OOOOO"));  // letter O
+                      ui->expectMessage("Érték: a beírt érték nem szám („4OOOOO”)!");
+                      lap.RogzitesGomb->click();
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      EXPECT_TRUE(lap.isVisible());
+                      EXPECT_EQ(QApplication::focusWidget(), lap.Eerteke);
+                      EXPECT_EQ(readFile(y("BERTABLA.DTA")), elotte);
+                      lap.Eerteke->setText(QStringLiteral("400000"));
+                      lap.EEmax->setText(QStringLiteral("1.000.000"));
+                      ui->expectMessage("Éves maximum Ft: a beírt érték nem szám");
+                      lap.RogzitesGomb->click();
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      EXPECT_EQ(QApplication::focusWidget(), lap.EEmax);
+                      lap.EEmax->clear();  // blank: no maximum
+                      lap.RogzitesGomb->click();
+                  });
+    EXPECT_TRUE(lap.valtozott);
+    const std::vector<JRtype> v = olvas<JRtype>(y("BERTABLA.DTA"));
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].erteke, 400000);
+    EXPECT_EQ(v[0].emax, 0);
 }
 
 }  // namespace

@@ -77,6 +77,15 @@ TEST_F(KotForm, NewObligationSheetAndItsStoreButton) {
                       gepeles(lap.Ehatsz, "vh/5");
                       EXPECT_EQ(lap.Ehatsz->text(), QStringLiteral("VH/5"));
                       lap.Eossz->setText(QStringLiteral("1 000"));
+                      // An amount that is no number: its message, the focus on it.
+                      lap.EHmin->setText(QStringLiteral("2O00"));
+                      ui->expectMessage("Havi minimum Ft: a beírt érték nem szám („2O00”)!");
+                      lap.RogzitesGomb->click();
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      EXPECT_TRUE(lap.isVisible());
+                      EXPECT_EQ(QApplication::focusWidget(), lap.EHmin);
+                      EXPECT_EQ(olvC<TKtype>("TARTASIKOT.DTA").size(), 2u);
+                      lap.EHmin->clear();  // blank: no monthly minimum
                       lap.RogzitesGomb->click();
                   });
     EXPECT_TRUE(lap.valtozott);
@@ -84,6 +93,7 @@ TEST_F(KotForm, NewObligationSheetAndItsStoreButton) {
     ASSERT_EQ(recs.size(), 3u);
     EXPECT_EQ(recs[2].hatsz.get(), "VH/5                ");
     EXPECT_DOUBLE_EQ(recs[2].ossz, 1000);
+    EXPECT_DOUBLE_EQ(recs[2].hmin, 0);
     EXPECT_EQ(recs[2].kelte.get(), "2025.03.14");
     EXPECT_EQ(recs[2].banksz.get(), "        -        -        ");
     EXPECT_EQ(recs[2].iban.get().size(), 34u);
@@ -177,6 +187,11 @@ TEST_F(KotForm, SplitsWarnAboutTheOrderAndTheSheetKeepsTheOutstandingAtZero) {
                           billentyu(lap.EHatra_van, Qt::Key_Return);
                           EXPECT_EQ(lap.EHatra_van->text(), QStringLiteral("0"));
                           EXPECT_EQ(QApplication::focusWidget(), lap.ETeljes_osszeg);
+                          lap.EFixFt->setText(QStringLiteral("2.000,-"));
+                          ui->expectMessage("Havi fix összeg: a beírt érték nem szám");
+                          lap.RogzitesGomb->click();
+                          EXPECT_TRUE(ui->done()) << ui->report();
+                          EXPECT_EQ(QApplication::focusWidget(), lap.EFixFt);
                           lap.EFixFt->setText(QStringLiteral("2000"));
                           ui->expectMessage(TKB_SORREND_HIBA);  // the reload after storing
                           lap.RogzitesGomb->click();

@@ -3,6 +3,7 @@
 // sharing choice, and the close question after a member sheet was saved.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -158,6 +159,38 @@ TEST_F(SZABformTeszt, MothersOfThreeDeclarationIsShownAndStored) {
     ASSERT_EQ(sz.size(), 1u);
     EXPECT_EQ(sz[0].anya4kedv, 1);
     EXPECT_EQ(sz[0].anya3kedv, 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(SZABformTeszt, AnAmountOrADayCountThatIsNoNumberIsRefusedWithTheFocusOnIt) {
+    ev.csaladok = {test::csaladRekord(3)};
+    ev.csaladok[0].megoszt = 1;
+    ev.csaladok[0].alapszab = 20;
+    ev.iras();
+    const std::string elotte = test::readFile(y("CSALSZAB.DTA"));
+    TSZABform f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      f.Emert[2]->setText(QStringLiteral("5O000"));
+                      ui->expectMessage("3. sor, Mértéke Ft: a beírt érték nem szám („5O000”)!");
+                      f.RogzitesGomb->click();
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      EXPECT_TRUE(f.isVisible());
+                      EXPECT_EQ(QApplication::focusWidget(), f.Emert[2]);
+                      f.Emert[2]->clear();  // blank: no allowance in the row
+                      f.Ekivettszab->setText(QStringLiteral("l2"));
+                      ui->expectMessage("már kivett szab.: a beírt érték nem szám („l2”)!");
+                      f.RogzitesGomb->click();
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      EXPECT_EQ(QApplication::focusWidget(), f.Ekivettszab);
+                      EXPECT_EQ(test::readFile(y("CSALSZAB.DTA")), elotte);
+                      f.Ekivettszab->setText(QStringLiteral("12"));
+                      f.RogzitesGomb->click();
+                  });
+    const auto sz = olvas<SZABtype>(y("CSALSZAB.DTA"));
+    ASSERT_EQ(sz.size(), 1u);
+    EXPECT_EQ(sz[0].kivettszab, 12);
+    EXPECT_DOUBLE_EQ(sz[0].mert[2], 0);
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 

@@ -226,6 +226,12 @@ TEST_F(EgyszFormTeszt, TheRevenueDialogGivesTheIncomeAndNothingAfterCancel) {
                       EXPECT_EQ(f.EJovFt->text(), QStringLiteral("200'000"));
                       EXPECT_EQ(f.EKtsgFt->text(), QStringLiteral("800'000"));
                       EXPECT_EQ(f.EKtsgSzaz->text(), QStringLiteral("80"));
+                      f.EBevetel->setText(QStringLiteral("1OOOOOO"));
+                      ui->expectMessage("Bevétel: a beírt érték nem szám („1OOOOOO”)!");
+                      f.RendbenGomb->click();
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      EXPECT_TRUE(f.isVisible());
+                      f.EBevetel->setText(QStringLiteral("1000000"));
                       f.RendbenGomb->click();
                   });
     EXPECT_EQ(f.jovedelem, 200000);

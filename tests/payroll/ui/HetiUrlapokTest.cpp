@@ -159,6 +159,46 @@ TEST_F(HetiUrlapok, TheAdvanceSheetReactsToTheNoteTheComputationSheetDoesNot) {
     EXPECT_TRUE(hetiberOlvasas().empty());
 }
 
+TEST_F(HetiUrlapok, AnAmountThatIsNoNumberLeavesSavingOnAndIsRefusedByName) {
+    JVrek = jogviszonyRekord(5, 1, 0, "2024.01.01");
+    JVrek.banktilt = 1;
+    for (bool teljes : {false, true}) {
+        HBnullazas();
+        HBrek.teljes = teljes ? 1 : 0;
+        THBlapForm eloleg;
+        THBTform szamfejtes;
+        THBlapAlap& lap = teljes ? static_cast<THBlapAlap&>(szamfejtes) : eloleg;
+        lap.honap = 3;
+        modalFuttatas([&] { return lap.exec(); },
+                      [&] {
+                          lap.EElszam->clear();
+                          gepeles(lap.EElszam, "5O000");  // letter O
+                          EXPECT_TRUE(lap.RogzitesGomb->isEnabled());
+                          ui->expectMessage("Elszámolt összeg: a beírt érték nem szám („5O000”)!");
+                          lap.RogzitesGomb->click();
+                          EXPECT_TRUE(ui->done()) << ui->report();
+                          EXPECT_TRUE(lap.isVisible());
+                          EXPECT_EQ(QApplication::focusWidget(), lap.EElszam);
+                          lap.EElszam->setText(QStringLiteral("50000"));
+                          lap.ELevonas->setText(QStringLiteral("1OO"));
+                          lap.KifizetendoSzamol();
+                          ui->expectMessage(teljes ? "Egyéb levonás a kifizetésből: a beírt érték"
+                                                   : "Levonás az aktuális kifizetésből: a beírt");
+                          lap.RogzitesGomb->click();
+                          EXPECT_TRUE(ui->done()) << ui->report();
+                          EXPECT_EQ(QApplication::focusWidget(), lap.ELevonas);
+                          lap.ELevonas->clear();  // blank: no deduction
+                          lap.KifizetendoSzamol();
+                          lap.RogzitesGomb->click();
+                      });
+        EXPECT_TRUE(lap.valtozott);
+    }
+    const std::vector<HBtype> f = hetiberOlvasas();
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_DOUBLE_EQ(f[0].elszam, 50000);
+    EXPECT_DOUBLE_EQ(f[0].levonas, 0);
+}
+
 TEST_F(HetiUrlapok, TheListFormFollowsTheChoicesAndTicksThePaidRelationships) {
     dolgozo(5, "Kiss", "Anna");
     dolgozo(6, "Nagy", "Béla");

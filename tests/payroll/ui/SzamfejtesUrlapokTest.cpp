@@ -44,6 +44,24 @@ TEST_F(SzamfejtesUrlapok, MultiplierPromptGivesTheTypedValueAndZeroWhenCancelled
     }
 }
 
+TEST_F(SzamfejtesUrlapok, AMultiplierThatIsNoNumberIsRefusedAndTheDialogStays) {
+    QWidget szulo;
+    payrollEngineUrlapokRegisztralasa(&szulo);
+    kovetkezoModal([&] {
+        auto* f = qobject_cast<TSzorzoForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->ESzorzo->setText(QStringLiteral("l,5"));  // letter l
+        ui->expectMessage("Szorzó: a beírt érték nem szám („l,5”)!");
+        f->RendbenGomb->click();
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), f->ESzorzo);
+        f->ESzorzo->setText(QStringLiteral("1.5"));
+        f->RendbenGomb->click();
+    });
+    EXPECT_DOUBLE_EQ(regiszterSzamfejtesUi().Szorzo("1101 Alapbér", 2), 1.5);
+}
+
 TEST_F(SzamfejtesUrlapok, PayrollListOffersTheMonthAndTheButtonsOfTheKind) {
     cegEv();
     MaiDatum = "2025.05.20";

@@ -57,6 +57,14 @@ TEST_F(TavolletiUrlapok, AbsenceFeeDialogHandsBackTheTypedFeeOrZero) {
             EXPECT_TRUE(f->muszakDobozok[2]->isChecked());
             f->muszakDobozok[2]->click();
             EXPECT_EQ(f->Edit14->text(), QString::fromUtf8("5 900"));
+            if (rendben) {
+                f->Edit17->setText(QStringLiteral("16 OOO"));
+                ui->expectMessage("Napi távolléti díj: a beírt érték nem szám („16 OOO”)!");
+                f->RendbenGomb->click();
+                EXPECT_TRUE(ui->done()) << ui->report();
+                EXPECT_TRUE(f->isVisible());
+                EXPECT_EQ(QApplication::focusWidget(), f->Edit17);
+            }
             f->Edit17->setText(QStringLiteral("16 000,5"));
             (rendben ? f->RendbenGomb : f->MegseGomb)->click();
         });
@@ -80,6 +88,13 @@ TEST_F(TavolletiUrlapok, AverageEarningsFormReadsTheBuffersAndHandsBackTheChoice
             EXPECT_EQ(f->ENapiAtlag->text(), QString::fromUtf8("8 333,33"));
             f->RadioButton[0]->click();
             EXPECT_EQ(f->ENapiAtlag->text(), QStringLiteral("0,00"));
+            if (rendben) {
+                f->ENapiAtlag->setText(QStringLiteral("9OOO"));
+                ui->expectMessage("Napi átlagkereset: a beírt érték nem szám („9OOO”)!");
+                f->RendbenGomb->click();
+                EXPECT_TRUE(ui->done()) << ui->report();
+                EXPECT_EQ(QApplication::focusWidget(), f->ENapiAtlag);
+            }
             f->ENapiAtlag->setText(QStringLiteral("9000"));
             (rendben ? f->RendbenGomb : f->MegseGomb)->click();
         });
