@@ -1,5 +1,6 @@
-// The collection pass of the monthly labour report: the result table and the
-// lines of tfmunka.txt (see HaviStat.h).
+// The collection pass of the monthly labour report and of its full-time-
+// equivalent twin: one walk over the month's working-time records, the result
+// table and, for the report, the lines of tfmunka.txt (see HaviStat.h).
 #include <optional>
 
 #include "core/dates/Datumok.h"
@@ -24,6 +25,7 @@ struct hsPenz {
 };
 
 double hsParos2(double x) { return parosKerekites(x * 100) / 100; }
+double hsKerekit2(double x) { return Kerekit(2, x); }
 
 void hsPenzHozzaadas(std::array<double, 4>& sor, const hsPenz& p) {
     sor[1] += p.b;
@@ -56,9 +58,19 @@ void tfmunkaIras(const std::vector<std::string>& sorok) {
 }
 
 HaviStatEredmeny haviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, RiportFutas& futas) {
+    return haviStatMenet(p, a, futas, false);
+}
+
+HaviStatTabla ujHaviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, RiportFutas& futas) {
+    return haviStatMenet(p, a, futas, true).tabla;
+}
+
+HaviStatEredmeny haviStatMenet(const HStatErtekek& p, HaviStatForras& a, RiportFutas& futas,
+                               bool egyenertekes) {
     const int m = p.CBhonap;
     const std::string irsz = Levag(p.EIRSZ);
     const int ev = evSzamErtek();
+    const bool munkafajl = !egyenertekes;
 
     HaviStatEredmeny e;
     HaviStatTabla& t = e.tabla;
@@ -70,45 +82,55 @@ HaviStatEredmeny haviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, Ripor
         const HMItype& h = a.munkaido(i);
         futas.csik(i + 1, n);
         if (h.hanyadik == 0) {
-            haviStatSzamfejtesNelkul(h.ssz, "nincs számfejtés! ");
+            haviStatSzamfejtesNelkul(
+                h.ssz, egyenertekes ? "nem tudtam mindent betölteni! " : "nincs számfejtés! ");
             continue;
         }
         const JVMtype* jvm = a.munkaadata(h.ssz, h.jvssz, h.JVMssz);
         const bool irszJo = jvm && (irsz.empty() || kodKezdet(jvm->mhirsz.get(), irsz.c_str()));
         const JVtype* jv = irszJo ? a.jogviszonya(h.ssz, h.jvssz) : nullptr;
-        const bool szamit = p.CBkiesoTilt || LetszambaSzamit(h);
-        bool vett = jv && szamit && !munkaugyiKihagyott(jv->jelleg, jvm->mido, true);
-        const bool csakPenz = jv && !vett && jv->jelleg == 32 && jvm->mido == 3;
+        // The long-absence test is the headcount report's alone.
+        const bool szamit = egyenertekes || p.CBkiesoTilt || LetszambaSzamit(h);
+        const bool vett = jv && szamit && !munkaugyiKihagyott(jv->jelleg, jvm->mido, !egyenertekes);
+        const bool csakPenz = !egyenertekes && jv && !vett && jv->jelleg == 32 && jvm->mido == 3;
 
         const DRtype* dr = a.dolgozoja(h.ssz);
         if (!dr) {
-            e.munkafajl.emplace_back();
+            if (munkafajl) e.munkafajl.emplace_back();
             continue;
         }
-        std::string sor =
-            BalLevagJobbraTolt(DolgozoNeve(*dr), 30) + " " + BalraTolt(std::to_string(h.ssz), 6) +
-            " " + BalraTolt(std::to_string(h.jvssz), 4) + " " +
-            BalraTolt(std::to_string(h.JVMssz), 4) + " " + (szamit ? "IGEN" : "NEM ") + " ";
+        std::string sor;
+        if (munkafajl)
+            sor = BalLevagJobbraTolt(DolgozoNeve(*dr), 30) + " " +
+                  BalraTolt(std::to_string(h.ssz), 6) + " " +
+                  BalraTolt(std::to_string(h.jvssz), 4) + " " +
+                  BalraTolt(std::to_string(h.JVMssz), 4) + " " + (szamit ? "IGEN" : "NEM ") + " ";
         if (!vett && !csakPenz) {
-            e.munkafajl.push_back(std::move(sor));
+            if (munkafajl) e.munkafajl.push_back(std::move(sor));
             continue;
         }
 
+        // The twin takes only the results and items of the record's own work
+        // data, takes the 1153 and 1154 items off (b) and counts every 1191.
         hsPenz pz;
         a.eredmenyei(h, eredmenyek);
         for (const BJtype& bj : eredmenyek) {
+            if (egyenertekes && bj.JVMssz != h.JVMssz) continue;
             const double osszeg = bj.brutto - bj.betegsz - bj.tappenz;
             pz.b += osszeg;
             if (bj.modszer != 0) pz.d += osszeg;
             if (csakPenz) continue;
             a.tetelei(bj, tetelek);
             for (const JRtype& jr : tetelek) {
+                if (egyenertekes && jr.JVMssz != h.JVMssz) continue;
                 const std::string kod = jr.kod.get();
                 if (kodKezdet(kod, "85")) pz.c += jr.sz_ert;
-                if ((kodKezdet(kod, "1153") || kodKezdet(kod, "1154")) && bj.modszer == 0)
-                    pz.d += jr.sz_ert;
+                if (kodKezdet(kod, "1153") || kodKezdet(kod, "1154")) {
+                    if (egyenertekes) pz.b -= jr.sz_ert;
+                    if (bj.modszer == 0) pz.d += jr.sz_ert;
+                }
                 if (kodKezdet(kod, "1156") || kodKezdet(kod, "160")) pz.b -= jr.sz_ert;
-                if (kodKezdet(kod, "1191") && jr.sz_ert != 0)
+                if (kodKezdet(kod, "1191") && (egyenertekes || jr.sz_ert != 0))
                     t[HS_TULORA][0] += parosKerekites(jr.szorzo);
             }
         }
@@ -120,30 +142,39 @@ HaviStatEredmeny haviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, Ripor
             continue;
         }
 
-        sor += OsszegFormaz(12, 0, pz.b) + " " + OsszegFormaz(12, 0, pz.c) + " " +
-               OsszegFormaz(12, 0, pz.d);
+        if (munkafajl)
+            sor += OsszegFormaz(12, 0, pz.b) + " " + OsszegFormaz(12, 0, pz.c) + " " +
+                   OsszegFormaz(12, 0, pz.d) + (kulfoldi ? "    " : " HU ");
         if (kulfoldi) hsPenzHozzaadas(t[HS_KULFOLDI], pz);
-        sor += kulfoldi ? "    " : " HU ";
-        if (hsKorcsoport(*dr, ev)) t[HS_KOR][0] += 1;
+        // The headcount report counts the age row by records, the twin by
+        // weighted days.
+        const bool kor = hsKorcsoport(*dr, ev);
+        if (kor && !egyenertekes) t[HS_KOR][0] += 1;
         const MunkaugyiKategoria k =
             munkaugyiKategoria(jvm->mido, jvm->fmod, jvm->Hora, jv->jelleg);
         const int ki = static_cast<int>(k);
         if (k != MunkaugyiKategoria::Nincs) {
             hsPenzHozzaadas(t[ki], pz);
-            sor += munkaugyiKategoriaSzoveg(k, jv->jelleg);
+            if (munkafajl) sor += munkaugyiKategoriaSzoveg(k, jv->jelleg);
         }
         const int oraSor = munkaugyiOraCsoport(jvm->mido, jvm->Hora, k);
-        const bool kulfoldiNap = !magyarAllampolgar(*dr, false);
+        // A counted day weighs 1 in the headcount report (days coded 32 count
+        // too, a foreigner by the citizenship as stored); in the twin it
+        // weighs daily hours / 8, on days coded below 10 only.
+        const double suly = egyenertekes ? jvm->NapiOra / 8.0 : 1.0;
+        const bool kulfoldiNap = egyenertekes ? kulfoldi : !magyarAllampolgar(*dr, false);
         for (const HMInap& c : h.nap) {
-            if (c.nap < 1 || c.nap > 31 || !(c.kod < 10 || c.kod == 32)) continue;
-            if (k != MunkaugyiKategoria::Nincs) napok.kategoria[c.nap][ki] += 1;
+            const bool napSzamit = c.kod < 10 || (!egyenertekes && c.kod == 32);
+            if (c.nap < 1 || c.nap > 31 || !napSzamit) continue;
+            if (k != MunkaugyiKategoria::Nincs) napok.kategoria[c.nap][ki] += suly;
             if (c.kod == 1 && oraSor >= 0) t[HS_ORA_TELJES_FIZIKAI + oraSor][0] += jvm->NapiOra;
-            if (kulfoldiNap) napok.kulfoldi[c.nap] += 1;
+            if (kulfoldiNap) napok.kulfoldi[c.nap] += suly;
+            if (kor && egyenertekes) napok.kor[c.nap] += suly;
         }
-        e.munkafajl.push_back(std::move(sor));
+        if (munkafajl) e.munkafajl.push_back(std::move(sor));
     }
 
-    haviStatZaras(t, napok, m, false, &hsParos2, p.CBezerFt);
+    haviStatZaras(t, napok, m, egyenertekes, egyenertekes ? &hsKerekit2 : &hsParos2, p.CBezerFt);
     HMInullazas();
     HaviAlapNaptarBetoltes(m);
 

@@ -323,6 +323,31 @@ TEST_F(UjHaviStatTeszt, FullTimeEquivalents) {
     EXPECT_EQ(elofordulas(k, "\x0c"), 1u);
 }
 
+// The April of the monthly report read by the twin's rules: no long-absence
+// test (5, sick all month, counts), the money-only kind 32 taken like any
+// other, 1153 and 1154 taken off (b), the age row by days.
+TEST_F(UjHaviStatTeszt, TheAprilOfTheMonthlyReportByTheTwinsRules) {
+    aprilis();
+    iras();
+    ui->expectMessage(
+        "HIBA! Havi munkaidő adat van rögzítve \"1\" kódú dolgozóhoz, amihez nem tudtam "
+        "mindent betölteni! ");
+    const HaviStatTabla t = UjHaviStatGyujtes(parameter(4));
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(t[K_TF][0], 2.0);
+    EXPECT_EQ(t[K_TF][1], 265000 + 222222);
+    EXPECT_EQ(t[K_TF][3], 10000);
+    EXPECT_EQ(t[K_TS][1], 395000);
+    EXPECT_EQ(t[K_TS][3], 400000);
+    EXPECT_EQ(t[K_NA][1], 0);
+    EXPECT_EQ(t[HS_OSSZESEN][0], 4.0);
+    EXPECT_EQ(t[HS_OSSZESEN][1], 265000 + 222222 + 395000 + 50000);
+    EXPECT_EQ(t[HS_KULFOLDI][0], 1.0);
+    EXPECT_EQ(t[HS_KULFOLDI][1], 395000);
+    EXPECT_EQ(t[HS_KOR][0], 1.0);
+    EXPECT_EQ(t[HS_TULORA][0], 2);
+}
+
 // The age row counts a readable birth year only (as the monthly report
 // does); a counted person puts the hours table on a second page.
 TEST_F(UjHaviStatTeszt, AgeRowPutsTheHoursOnPageTwo) {
