@@ -19,6 +19,7 @@ namespace {
 
 constexpr mode_t kSajatMod = 0600;  // the secrets are no other user's business
 constexpr std::size_t kJelszoKulcsHossz = 49;
+constexpr std::size_t kLevelTitokHossz = 49;
 
 bool egeszSzam(const std::string& s, long long& v) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -62,6 +63,7 @@ InstallSettings& installSettings() {
 
 void InstallSettings::reset() {
     values_.clear();
+    made_.clear();
     lines_.clear();
     file_.clear();
     error_.clear();
@@ -69,6 +71,7 @@ void InstallSettings::reset() {
 
 bool InstallSettings::load(const std::string& file) {
     values_.clear();
+    made_.clear();
     lines_.clear();
     error_.clear();
     file_ = file;
@@ -124,6 +127,8 @@ bool InstallSettings::load(const std::string& file) {
                         std::to_string(it->second.size()) + " karakter).");
         it = values_.find(setting::KodTitok);
         if (it != values_.end() && it->second.empty()) return hiba("KodTitok értéke üres.");
+        it = values_.find(setting::LevelTitok);
+        if (it != values_.end() && it->second.empty()) return hiba("LevelTitok értéke üres.");
         // A file of an earlier version may still be open to everyone.
         if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid()) ::chmod(file.c_str(), kSajatMod);
     }
@@ -131,6 +136,7 @@ bool InstallSettings::load(const std::string& file) {
         error_ = "A telepítési beállítások fájlja (" + file +
                  ") nem írható: " + std::strerror(errno) + ". A program nem indul el.";
         values_.clear();
+        made_.clear();
         return false;
     }
     return true;
@@ -140,10 +146,17 @@ bool InstallSettings::ensureSecrets() {
     bool added = false;
     if (get(setting::JelszoKulcs).empty()) {
         values_[setting::JelszoKulcs] = randomPrintable(static_cast<int>(kJelszoKulcsHossz));
+        made_.insert(setting::JelszoKulcs);
         added = true;
     }
     if (get(setting::KodTitok).empty()) {
         values_[setting::KodTitok] = randomPrintable(32);
+        made_.insert(setting::KodTitok);
+        added = true;
+    }
+    if (get(setting::LevelTitok).empty()) {
+        values_[setting::LevelTitok] = randomPrintable(static_cast<int>(kLevelTitokHossz));
+        made_.insert(setting::LevelTitok);
         added = true;
     }
     return added;

@@ -1,12 +1,14 @@
 // Installation settings: one "key=value" text file in the program folder
 // (TELEPITES.TXT), read at start-up. Secrets kept here are never logged or
-// shown: the master password only as a salted hash, the scramble key of the
-// stored mail settings and the secret of the day codes as random texts made
-// at the first start. Workstations that share a data folder share this file's
-// JelszoKulcs, or they cannot read each other's mail settings.
+// shown: the master password only as a salted hash, the secret of the stored
+// mail settings, the key their older forms were read with and the secret of
+// the day codes as random texts made at the first start. Workstations that
+// share a data folder share this file's LevelTitok and JelszoKulcs, or they
+// cannot read each other's mail settings.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@ inline constexpr const char* UgyfelKod = "UgyfelKod";
 inline constexpr const char* FejlesztoiKornyezet = "FejlesztoiKornyezet";  // 1 = on
 inline constexpr const char* JelszoKulcs = "JelszoKulcs";  // 49 printable characters
 inline constexpr const char* KodTitok = "KodTitok";        // secret of the day codes
+inline constexpr const char* LevelTitok = "LevelTitok";    // secret of the mail settings
 inline constexpr const char* EgyediXLSugyfelKodok = "EgyediXLSugyfelKodok";    // comma list
 inline constexpr const char* Egyedi2508UgyfelKodok = "Egyedi2508UgyfelKodok";  // comma list
 // The Excel export form's customer codes (comma lists): those that list the
@@ -116,7 +119,7 @@ class InstallSettings {
     // only). False, with the reason in error(), when the file exists but
     // cannot be read or holds a setting that is not sound (a byte-order
     // mark, blanks around a key, an UgyfelKod that is no Integer from 0, a
-    // JelszoKulcs of another length, an empty KodTitok): the file is then
+    // JelszoKulcs of another length, an empty KodTitok or LevelTitok): the file is then
     // left exactly as it is, and the caller stops the start-up.
     bool load(const std::string& file);
     // Rewrites the file through a synced side file renamed over it; the file
@@ -142,11 +145,15 @@ class InstallSettings {
     // read.
     bool reload(const std::string& key);
 
-    // Makes JelszoKulcs and KodTitok when missing; true when it added one.
+    // Makes JelszoKulcs, KodTitok and LevelTitok when missing; true when it
+    // added one.
     bool ensureSecrets();
+    // True when the last load made the secret `key` (its first start).
+    bool madeAtLoad(const std::string& key) const { return made_.count(key) != 0; }
 
   private:
     std::map<std::string, std::string> values_;
+    std::set<std::string> made_;      // the secrets the last load made
     std::vector<std::string> lines_;  // the file's lines as read, without "\n"
     std::string file_;
     std::string error_;

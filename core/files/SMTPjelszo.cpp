@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
+#include <filesystem>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -27,25 +29,31 @@ constexpr std::string_view HOST_CEL = "EMC2.DTA SMTPhostNev";
 constexpr std::string_view USER_CEL = "EMC2.DTA SMTPuserNev";
 constexpr std::string_view NEV_CEL = "EMC2.DTA MailKuldoNev";
 constexpr std::string_view CIM_CEL = "EMC2.DTA MailKuldoCim";
-// The unsalted key of the older sealed form.
+// The unsalted key of the oldest sealed form.
 constexpr std::string_view REGI_JELSZO_CEL = "EMC2.DTA SMTPpwd";
 constexpr std::size_t MEZO = 50;
 
+// The secret of this form, and the key every older form was read with.
+std::string titok() { return installSettings().get(setting::LevelTitok); }
 std::string kulcs() { return installSettings().get(setting::JelszoKulcs); }
 
 std::string oldalFajl() { return szintUtvonal(Szint::C, SMTP_JELSZO_FAJL); }
 
-std::string parokOlvasas() {
+std::string oldalFajlMellette(const std::string& emc2) {
+    return pathJoin({folderOf(emc2), SMTP_JELSZO_FAJL});
+}
+
+std::string parokOlvasas(const std::string& oldal) {
     RecordFile f(SMTP_JELSZO_PAR);
-    f.assign(oldalFajl());
+    f.assign(oldal);
     if (f.tryOpen() != IOEredmeny::Rendben) return {};
     const std::vector<char> b = f.readAllBytes();
     f.close();
     return std::string(b.begin(), b.end());
 }
 
-void parokIras(const std::string& parok) {
-    const std::string ut = findPath(oldalFajl());
+void parokIras(const std::string& oldal, const std::string& parok) {
+    const std::string ut = findPath(oldal);
     const std::size_t n = parok.size() / SMTP_JELSZO_PAR;
     RecordFile f(SMTP_JELSZO_PAR);
     f.assign(ut);
@@ -87,9 +95,10 @@ std::string ujSo() {
 }
 
 // The scramble of one text under its own key (the same call both ways).
-std::string keveres(std::string_view szoveg, std::string_view cel, const std::string& s) {
+std::string keveres(std::string_view szoveg, std::string_view cel, const std::string& t,
+                    const std::string& s) {
     std::array<unsigned char, MEZO> k{};
-    hkdfSha256(kulcs(), s, cel, k.data(), k.size());
+    hkdfSha256(t, s, cel, k.data(), k.size());
     std::string ki(szoveg.substr(0, MEZO));
     for (std::size_t i = 0; i < ki.size(); ++i)
         ki[i] = static_cast<char>(static_cast<unsigned char>(ki[i]) ^ k[i]);
@@ -98,9 +107,9 @@ std::string keveres(std::string_view szoveg, std::string_view cel, const std::st
 
 template <std::size_t N>
 void keveresTarolas(Szoveg<N>& t, std::string_view szoveg, std::string_view cel,
-                    const std::string& s) {
+                    const std::string& titkos, const std::string& s) {
     std::memset(t.karakterek, 0, N);
-    t.setRaw(keveres(szoveg, cel, s));
+    t.setRaw(keveres(szoveg, cel, titkos, s));
 }
 
 struct Nyitas {
@@ -108,14 +117,13 @@ struct Nyitas {
     std::string par;    // the pair that opened them
 };
 
-std::optional<Nyitas> nyitas(const SMTPtype& rek, const std::string& parok, bool uj) {
+std::optional<Nyitas> nyitas(const SMTPtype& rek, const std::string& parok, const std::string& t,
+                             std::string_view cel, const std::string& s) {
     const std::string titkos(rek.SMTPpwd.karakterek, MEZO);
-    const std::string s = uj ? so(rek) : std::string();
     for (std::size_t i = 0; i + SMTP_JELSZO_PAR <= parok.size(); i += SMTP_JELSZO_PAR) {
         const std::string p = parok.substr(i, SMTP_JELSZO_PAR);
-        std::optional<std::string> nyilt =
-            openAesGcm(kulcs(), uj ? JELSZO_CEL : REGI_JELSZO_CEL,
-                       p.substr(0, GCM_NONCE_BYTES) + titkos + p.substr(GCM_NONCE_BYTES), s);
+        std::optional<std::string> nyilt = openAesGcm(
+            t, cel, p.substr(0, GCM_NONCE_BYTES) + titkos + p.substr(GCM_NONCE_BYTES), s);
         if (nyilt) return Nyitas{*nyilt, p};
     }
     return std::nullopt;
@@ -131,17 +139,24 @@ Olvasott olvasas(const SMTPtype& rek, const std::string& parok) {
     Olvasott o;
     std::optional<Nyitas> n;
     const std::string s = so(rek);
-    if (rek.jelszoForma != SMTP_JELSZO_LEZART)
-        o.forma = SMTPforma::Kodolt;
-    else if (vanSo(s) && (n = nyitas(rek, parok, true)))
-        o.forma = SMTPforma::Lezart;
-    else if ((n = nyitas(rek, parok, false)))
-        o.forma = SMTPforma::RegiLezart;
-    else
-        o.forma = SMTPforma::Nyitatlan;
-    const bool uj = o.forma == SMTPforma::Lezart || (o.forma == SMTPforma::Nyitatlan && vanSo(s));
+    // The key of the scrambled texts; empty: JelszoKodolas.
+    std::string szovegKulcs;
+    if (rek.jelszoForma == SMTP_JELSZO_LEZART) {
+        szovegKulcs = titok();
+        n = nyitas(rek, parok, szovegKulcs, JELSZO_CEL, s);
+        o.forma = n ? SMTPforma::Lezart : SMTPforma::Nyitatlan;
+    } else if (rek.jelszoForma == SMTP_JELSZO_KULCSOS) {
+        if (vanSo(s) && (n = nyitas(rek, parok, kulcs(), JELSZO_CEL, s)))
+            o.forma = SMTPforma::KulcsLezart;
+        else if ((n = nyitas(rek, parok, kulcs(), REGI_JELSZO_CEL, {})))
+            o.forma = SMTPforma::RegiLezart;
+        else
+            o.forma = SMTPforma::Nyitatlan;
+        if (o.forma != SMTPforma::RegiLezart && vanSo(s)) szovegKulcs = kulcs();
+    }
+    const bool sozott = rek.jelszoForma == SMTP_JELSZO_LEZART || !szovegKulcs.empty();
     auto szoveg = [&](const Szoveg<50>& t, std::string_view cel) {
-        return uj ? keveres(t.raw(), cel, s) : JelszoKodolas(t.raw());
+        return sozott ? keveres(t.raw(), cel, szovegKulcs, s) : JelszoKodolas(t.raw());
     };
     o.sz.host = szoveg(rek.SMTPhostNev, HOST_CEL);
     o.sz.felhasznalo = szoveg(rek.SMTPuserNev, USER_CEL);
@@ -158,10 +173,78 @@ Olvasott olvasas(const SMTPtype& rek, const std::string& parok) {
 }
 
 bool atalakitando(const Olvasott& o) {
-    if (o.forma == SMTPforma::RegiLezart) return true;
+    if (o.forma == SMTPforma::RegiLezart || o.forma == SMTPforma::KulcsLezart) return true;
     const SMTPszovegek& sz = o.sz;
     return o.forma == SMTPforma::Kodolt &&
            !(sz.host + sz.felhasznalo + sz.jelszo + sz.kuldoNev + sz.kuldoCim).empty();
+}
+
+// SMTPszovegekTarolas for the record file `f` (open or not) whose side file
+// is `oldal`; `parok` are the pairs that may open its stored record.
+void tarolas(RecordFile& f, const std::string& oldal, const std::string& parok, SMTPtype& rek,
+             const SMTPszovegek& sz) {
+    std::string regiPar;
+    if (f.isOpen()) {
+        sajatFajlJogok(f.foundPath());
+        if (f.count() > 0) {
+            SMTPtype tarolt{};
+            f.seek(0);
+            f.read(&tarolt);
+            // Kept beside the new pair until the record is written.
+            regiPar = olvasas(tarolt, parok).par;
+        }
+    }
+    // Every save has a salt of its own: no two texts ever share a key.
+    const std::string s = ujSo();
+    soBeallitas(rek, s);
+
+    const std::string t = titok();
+    std::string nyilt(std::string_view(sz.jelszo).substr(0, MEZO));
+    nyilt.resize(MEZO, '\0');
+    const std::string lezart = sealAesGcm(t, JELSZO_CEL, nyilt, s);
+    parokIras(oldal, lezart.substr(0, GCM_NONCE_BYTES) +
+                         lezart.substr(GCM_NONCE_BYTES + MEZO, GCM_TAG_BYTES) + regiPar);
+
+    keveresTarolas(rek.SMTPhostNev, sz.host, HOST_CEL, t, s);
+    keveresTarolas(rek.SMTPuserNev, sz.felhasznalo, USER_CEL, t, s);
+    keveresTarolas(rek.MailKuldoNev, sz.kuldoNev, NEV_CEL, t, s);
+    keveresTarolas(rek.MailKuldoCim, sz.kuldoCim, CIM_CEL, t, s);
+    rek.SMTPpwd.hossz = static_cast<std::uint8_t>(MEZO);
+    std::memcpy(rek.SMTPpwd.karakterek, lezart.data() + GCM_NONCE_BYTES, MEZO);
+    rek.jelszoForma = SMTP_JELSZO_LEZART;
+}
+
+// SMTPatalakitas for the open record file `f`, read into `rek`; `tovabbi`
+// is a further side file whose pairs may open the record (empty: none).
+bool atalakitas(RecordFile& f, SMTPtype& rek, const std::string& oldal,
+                const std::string& tovabbi) {
+    if (f.count() == 0) return false;
+    auto parok = [&] {
+        return parokOlvasas(oldal) + (tovabbi.empty() ? "" : parokOlvasas(tovabbi));
+    };
+    // Looked at without the lock first: a record in this form is only read.
+    SMTPtype r{};
+    f.seek(0);
+    f.read(&r);
+    if (!atalakitando(olvasas(r, parok()))) return false;
+    return f.exclusively([&] {
+        if (f.count() == 0) return false;
+        f.seek(0);
+        f.read(&rek);
+        const std::string p = parok();
+        const Olvasott o = olvasas(rek, p);
+        if (!atalakitando(o)) return false;
+        tarolas(f, oldal, p, rek, o.sz);
+        f.seek(0);
+        f.write(&rek);
+        return true;
+    });
+}
+
+bool emc2Nev(const std::filesystem::path& p) {
+    std::string n = p.filename().string();
+    for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return n == "EMC2.DTA";
 }
 
 }  // namespace
@@ -173,62 +256,58 @@ void sajatFajlJogok(const std::string& utvonal) {
 }
 
 SMTPszovegek SMTPszovegekOlvasas(const SMTPtype& rek, SMTPforma* forma) {
-    Olvasott o = olvasas(rek, parokOlvasas());
+    Olvasott o = olvasas(rek, parokOlvasas(oldalFajl()));
     if (forma) *forma = o.forma;
     return o.sz;
 }
 
 void SMTPszovegekTarolas(SMTPtype& rek, const SMTPszovegek& sz) {
-    const std::string parok = parokOlvasas();
-    std::string s, regiPar;
-    if (EMC2file.isOpen()) {
-        sajatFajlJogok(EMC2file.foundPath());
-        if (EMC2file.count() > 0) {
-            SMTPtype tarolt{};
-            EMC2file.seek(0);
-            EMC2file.read(&tarolt);
-            const Olvasott o = olvasas(tarolt, parok);
-            if (o.forma == SMTPforma::Lezart) s = so(tarolt);
-            // Kept beside the new pair until the record is written.
-            regiPar = o.par;
-        }
-    }
-    if (s.empty()) s = ujSo();
-    soBeallitas(rek, s);
-
-    std::string nyilt(std::string_view(sz.jelszo).substr(0, MEZO));
-    nyilt.resize(MEZO, '\0');
-    const std::string lezart = sealAesGcm(kulcs(), JELSZO_CEL, nyilt, s);
-    parokIras(lezart.substr(0, GCM_NONCE_BYTES) +
-              lezart.substr(GCM_NONCE_BYTES + MEZO, GCM_TAG_BYTES) + regiPar);
-
-    keveresTarolas(rek.SMTPhostNev, sz.host, HOST_CEL, s);
-    keveresTarolas(rek.SMTPuserNev, sz.felhasznalo, USER_CEL, s);
-    keveresTarolas(rek.MailKuldoNev, sz.kuldoNev, NEV_CEL, s);
-    keveresTarolas(rek.MailKuldoCim, sz.kuldoCim, CIM_CEL, s);
-    rek.SMTPpwd.hossz = static_cast<std::uint8_t>(MEZO);
-    std::memcpy(rek.SMTPpwd.karakterek, lezart.data() + GCM_NONCE_BYTES, MEZO);
-    rek.jelszoForma = SMTP_JELSZO_LEZART;
+    tarolas(EMC2file, oldalFajl(), parokOlvasas(oldalFajl()), rek, sz);
 }
 
-bool SMTPatalakitas() {
-    if (EMC2file.count() == 0) return false;
-    // Looked at without the lock first: a record in this form is only read.
-    SMTPtype r{};
-    EMC2file.seek(0);
-    EMC2file.read(&r);
-    if (!atalakitando(olvasas(r, parokOlvasas()))) return false;
-    return EMC2file.exclusively([] {
-        if (EMC2file.count() == 0) return false;
-        EMC2file.seek(0);
-        EMC2file.read(&SMTPrek);
-        const Olvasott o = olvasas(SMTPrek, parokOlvasas());
-        if (!atalakitando(o)) return false;
-        SMTPszovegekTarolas(SMTPrek, o.sz);
-        EMC2file.seek(0);
-        EMC2file.write(&SMTPrek);
-        return true;
-    });
+bool SMTPatalakitas() { return atalakitas(EMC2file, SMTPrek, oldalFajl(), {}); }
+
+bool SMTPfajlAtalakitas(const std::string& utvonal, const std::string& tovabbiOldalfajl) {
+    RecordFile f(sizeof(SMTPtype));
+    f.assign(utvonal);
+    if (f.tryOpen() != IOEredmeny::Rendben) return false;
+    SMTPtype rek{};
+    bool kesz = false;
+    try {
+        kesz = atalakitas(f, rek, oldalFajlMellette(f.foundPath()), tovabbiOldalfajl);
+    } catch (...) {
+        f.close();
+        throw;
+    }
+    f.close();
+    return kesz;
+}
+
+int SMTPtelepitesAtalakitas(const std::string& adatMappa) {
+    namespace fs = std::filesystem;
+    int db = 0;
+    auto fajl = [&](const fs::path& p, const std::string& tovabbi) {
+        try {
+            if (SMTPfajlAtalakitas(p.string(), tovabbi)) ++db;
+        } catch (const IOError&) {
+            // Left for the opening of its company, which rewrites it too.
+        }
+    };
+    std::error_code e;
+    for (const fs::directory_entry& ceg : fs::directory_iterator(adatMappa, e)) {
+        if (!ceg.is_directory(e)) continue;
+        std::error_code e2;
+        for (const fs::directory_entry& b : fs::directory_iterator(ceg.path(), e2)) {
+            if (b.is_regular_file(e2) && emc2Nev(b.path())) fajl(b.path(), {});
+            if (!b.is_directory(e2)) continue;
+            // A restored copy in a year folder: its pair may be the company's.
+            std::error_code e3;
+            for (const fs::directory_entry& y : fs::directory_iterator(b.path(), e3))
+                if (y.is_regular_file(e3) && emc2Nev(y.path()))
+                    fajl(y.path(), findPath(pathJoin({ceg.path().string(), SMTP_JELSZO_FAJL})));
+        }
+    }
+    return db;
 }
 
 }  // namespace lbx

@@ -1,24 +1,27 @@
 // The stored texts of the mail settings, EMC2.DTA of the company folder, and
 // its side file EMC2JELSZO.DTA.
 //
-// No stored byte gives the installation's JelszoKulcs back: every key is
-// derived from it with HKDF-SHA256 under its own label and the record's salt
-// (six random bytes in the record's gaps, drawn when a record first takes
-// this form and kept by later saves, so a workstation with the same
-// JelszoKulcs reads the record from the data folder alone). The password is
-// sealed with AES-256-GCM: the record's password field holds the 50-byte
+// Every key of this form is derived from the installation's LevelTitok, a
+// secret no older form ever used, with HKDF-SHA256 under its own label and
+// the record's salt (six random bytes in the record's gaps, drawn afresh by
+// every save); so a workstation with the same LevelTitok reads the record
+// from the data folder alone, and JelszoKulcs, which an older record gives
+// back from its printed sender name, opens nothing of this form. The password
+// is sealed with AES-256-GCM: the record's password field holds the 50-byte
 // cipher text of the password padded with zero bytes (neither its length nor
-// a former password's tail shows), `jelszoForma` is 1, and the nonce and tag
+// a former password's tail shows), `jelszoForma` is 2, and the nonce and tag
 // lie in the side file, which keeps the pair of the previous save too (a
 // save cut short between the two files still opens). The four other texts
 // are scrambled, each with its own derived key, so a text known from a mail
 // (the sender's name and address) opens neither the key nor another text.
 // Both files are their owner's only (0600).
 //
-// Older records scrambled the texts with JelszoKodolas (the key's own bytes)
-// and sealed the password under an unsalted key, or scrambled it too
-// (`jelszoForma` 0); such a record is read that way once and rewritten in
-// this form.
+// Older records (`jelszoForma` 0 or 1) were stored under keys of JelszoKulcs:
+// the texts scrambled with JelszoKodolas and the password scrambled too, or
+// sealed under an unsalted key; or every text under salted keys derived from
+// JelszoKulcs. Such a record is read that way once and rewritten in this
+// form: at the first start of this version for every company of the data
+// folder, at the opening of its company, and at the restore of a package.
 #pragma once
 
 #include <cstddef>
@@ -29,9 +32,10 @@ namespace lbx {
 struct SMTPtype;
 
 inline constexpr const char* SMTP_JELSZO_FAJL = "EMC2JELSZO.DTA";
-inline constexpr unsigned char SMTP_JELSZO_LEZART = 1;  // jelszoForma of a sealed password
-inline constexpr std::size_t SMTP_JELSZO_PAR = 28;      // nonce and tag of one save
-inline constexpr std::size_t SMTP_SO_BAJTOK = 6;        // the record's salt
+inline constexpr unsigned char SMTP_JELSZO_LEZART = 2;   // jelszoForma of this form
+inline constexpr unsigned char SMTP_JELSZO_KULCSOS = 1;  // jelszoForma of the older sealed forms
+inline constexpr std::size_t SMTP_JELSZO_PAR = 28;       // nonce and tag of one save
+inline constexpr std::size_t SMTP_SO_BAJTOK = 6;         // the record's salt
 
 // The five texts of the record, plain, in code page 1250.
 struct SMTPszovegek {
@@ -44,26 +48,36 @@ struct SMTPszovegek {
 
 // How a record is stored.
 enum class SMTPforma {
-    Kodolt,      // jelszoForma 0: all five texts scrambled with JelszoKodolas
-    RegiLezart,  // the texts scrambled with JelszoKodolas, the password sealed unsalted
-    Lezart,      // this form
-    Nyitatlan,   // a sealed password no pair of the side file opens (another key, a lost file)
+    Kodolt,       // jelszoForma 0: all five texts scrambled with JelszoKodolas
+    RegiLezart,   // the texts scrambled with JelszoKodolas, the password sealed unsalted
+    KulcsLezart,  // every text under salted keys derived from JelszoKulcs
+    Lezart,       // this form
+    Nyitatlan,    // a sealed password no pair of the side file opens (another key, a lost file)
 };
 
 // The plain texts of `rek`; `forma` gets its form. A password that does not
 // open is empty; the other texts are then read as the record's salt says
 // (this form when it has one).
 SMTPszovegek SMTPszovegekOlvasas(const SMTPtype& rek, SMTPforma* forma = nullptr);
-// Stores `sz` (each text cut to 50 bytes) into `rek` in this form, keeping the
-// salt of the record EMC2file holds when that one is in this form, and
-// rewrites the side file with the new pair and the one that opens the stored
-// record. Call it under EMC2file's exclusive lock, before `rek` is written as
+// Stores `sz` (each text cut to 50 bytes) into `rek` in this form under a new
+// salt, and rewrites the side file with the new pair and the one that opens
+// the record EMC2file holds. Call it under EMC2file's exclusive lock, before `rek` is written as
 // record 0; both files are made the owner's only first.
 void SMTPszovegekTarolas(SMTPtype& rek, const SMTPszovegek& sz);
 // Rewrites record 0 of the open EMC2file in this form when it is stored in
 // an older one (a sealed password only when it opens); true when it did.
 // SMTPrek follows the stored record.
 bool SMTPatalakitas();
+// The same for the mail settings file at `utvonal` (a company's, or a copy a
+// restore left in a year folder), its side file beside it; the pairs of
+// `tovabbiOldalfajl` may open its password too. False when the file is
+// missing, will not open or is in this form.
+bool SMTPfajlAtalakitas(const std::string& utvonal, const std::string& tovabbiOldalfajl = {});
+// Rewrites every mail settings file of the data folder's companies stored in
+// an older form: EMC2.DTA of each company folder and of its year folders (a
+// year's EMC2.DTA with the company's side file too). A file that cannot be
+// rewritten now is left for the opening of its company. The count rewritten.
+int SMTPtelepitesAtalakitas(const std::string& adatMappa);
 // Makes the file the owner's only (0600) when it is the process's own.
 void sajatFajlJogok(const std::string& utvonal);
 

@@ -14,11 +14,13 @@ namespace lbx {
 // The text (UTF-8 or single-byte) with every byte below 0x20 made a blank.
 std::string atadasiMezo(std::string_view szoveg);
 
-// A field of a GIRO record (bytes as the record holds them): what the bank's
-// character set holds passes, every other byte becomes a blank. The set is
-// the printable ASCII characters and, when `ekezetes` (names in code page
-// 852), the code page 852 codes of the eighteen Hungarian letters; so no
-// control byte, no end mark (0x1A), no DEL and no other byte above 0x7F.
-std::string giroMezo(std::string_view bajtok, bool ekezetes);
+// The bytes of a GIRO record's field holding `szoveg` (UTF-8), one byte per
+// character, in the bank's character set: the printable ASCII characters and,
+// when `ekezetes` (names in code page 852), the code page 852 codes of the
+// eighteen Hungarian letters. Without `ekezetes` those letters become their
+// plain letters; every other letter becomes its plain letter too (Š S, ë e,
+// Ł L, ŕ r), and any other character a blank: so no control byte, no end mark
+// (0x1A), no DEL and never another letter.
+std::string giroMezo(std::string_view szoveg, bool ekezetes);
 
 }  // namespace lbx

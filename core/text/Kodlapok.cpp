@@ -1,8 +1,10 @@
 // The Hungarian letters: accent folding, the re-coding for character printers
 // and banks (code pages 852 and 437) and the character set of a GIRO field.
-// Only the eighteen letters of the table change; every other byte stays as it
-// is.
+// Code page 852 holds every letter of code page 1250, so the text goes over
+// to it whole; the folding, the 437 re-coding and the way back from 852
+// change only the eighteen letters of the table.
 #include <array>
+#include <string_view>
 
 #include "core/text/AtadasiMezo.h"
 #include "core/text/Szovegek.h"
@@ -26,6 +28,23 @@ const Betu kBetuk[18] = {
     {0xF3, 0xA2, 0xA2, U'ó', U'o'}, {0xF6, 0x94, 0x94, U'ö', U'o'}, {0xF5, 0x8B, 0x94, U'ő', U'o'},
     {0xFA, 0xA3, 0xA3, U'ú', U'u'}, {0xFC, 0x81, 0x81, U'ü', U'u'}, {0xFB, 0xFB, 0x81, U'ű', U'u'},
 };
+
+// The other letters of code page 1250 and their plain letters.
+constexpr std::u32string_view kMasBetuk =
+    U"ŠŚŤŽŹšśťžźŁĄŞŻłąşĽľżŔÂĂÄĹĆÇČĘËĚÎĎĐŃŇÔŘŮÝŢßŕâăäĺćçčęëěîďđńňôřůýţ";
+constexpr std::string_view kMasSima =
+    "SSTZZsstzzLASZlasLlzRAAALCCCEEEIDDNNORUYTsraaalccceeeiddnnoruyt";
+static_assert(kMasBetuk.size() == kMasSima.size());
+
+// One character of a GIRO field: printable ASCII as it is, a Hungarian letter
+// in code page 852 (or plain), another letter plain, anything else a blank.
+char giroKarakter(char32_t c, bool ekezetes) {
+    if (c >= 0x20 && c < 0x7F) return static_cast<char>(c);
+    for (const Betu& b : kBetuk)
+        if (c == b.kod) return static_cast<char>(ekezetes ? b.cp852 : b.sima);
+    const std::size_t i = kMasBetuk.find(c);
+    return i == std::u32string_view::npos ? ' ' : kMasSima[i];
+}
 
 using Bajttabla = std::array<unsigned char, 256>;
 
@@ -59,20 +78,12 @@ std::string DOSbolWindows(std::string_view cp852Bajtok) {
 }
 
 std::string WindowsbolDOS(std::string_view szoveg) {
-    static const Bajttabla t = tabla(&Betu::cp1250, &Betu::cp852);
-    return atkodolas(lbx::fromUtf8(szoveg, lbx::Codepage::Cp1250), t);
+    return lbx::fromUtf8(szoveg, lbx::Codepage::Cp852);
 }
 
-std::string giroMezo(std::string_view bajtok, bool ekezetes) {
-    std::string s = atadasiMezo(bajtok);
-    for (char& c : s) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (b < 0x7F) continue;
-        bool betu = false;
-        if (ekezetes && b >= 0x80)
-            for (const Betu& m : kBetuk) betu = betu || m.cp852 == b;
-        if (!betu) c = ' ';
-    }
+std::string giroMezo(std::string_view szoveg, bool ekezetes) {
+    std::string s;
+    for (char32_t c : lbx::utf8Decode(szoveg)) s += giroKarakter(c, ekezetes);
     return s;
 }
 

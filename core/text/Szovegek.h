@@ -112,12 +112,13 @@ std::string EkezetTelenites(std::string_view szoveg);
 // Bytes of code page 852 (at most 255 are read) with the Hungarian letters
 // re-coded to code page 1250, returned as text.
 std::string DOSbolWindows(std::string_view cp852Bajtok);
-// The bytes to write for a character printer or a bank file: the text in code
-// page 1250 with its eighteen Hungarian letters carrying their code page 852
-// codes; every other byte is the code page 1250 byte of its character.
+// The bytes to write for a character printer: the text in code page 852,
+// every character of code page 1250 with its own code there ("?" for a
+// character the page lacks, such as the typographic quotes).
 std::string WindowsbolDOS(std::string_view szoveg);
-// The same for code page 437: Á Í Ó Ú í become plain letters, Ő ő Ű ű their
-// umlaut forms.
+// For code page 437: the text in code page 1250 with its eighteen Hungarian
+// letters re-coded, Á Í Ó Ú í as plain letters, Ő ő Ű ű as their umlaut forms;
+// every other byte is the code page 1250 byte of its character.
 std::string WindowsbolDOS437(std::string_view szoveg);
 
 // --- Import lines and list lines --------------------------------------------

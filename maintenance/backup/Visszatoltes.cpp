@@ -8,6 +8,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/Masolas.h"
+#include "core/files/SMTPjelszo.h"
 #include "core/gates/Kapuk.h"
 #include "core/text/Szovegek.h"
 #include "maintenance/backup/DcfCsomag.h"
@@ -251,6 +252,11 @@ bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& 
         if (hozottNagy.count(nagybetus(n)))
             adatFajlCsereFajlbol(findPath(szintUtvonal(Szint::C, n)),
                                  findPath(pathJoin({munka, n})));
+    // A restored mail settings file of an older form would give the older key
+    // back from its sender name: it goes over to this form at once.
+    if (hozottNagy.count("EMC2.DTA"))
+        SMTPfajlAtalakitas(findPath(pathJoin({Y, "EMC2.DTA"})),
+                           findPath(szintUtvonal(Szint::C, SMTP_JELSZO_FAJL)));
     munkaMappaTorles(munka);
 
     const std::string kesz = VisszatoltesKeszSzoveg();

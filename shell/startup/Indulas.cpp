@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/files/Globalis.h"
+#include "core/files/SMTPjelszo.h"
 #include "core/gates/Kapuk.h"
 #include "core/text/Szovegek.h"
 #include "platform/Clock.h"
@@ -152,6 +153,10 @@ bool FormCreate(const lbx::IndulasiKornyezet& k) {
     f.lokalis = m.lokalis;
     f.forraskod = lbx::FORRASKOD_VERZIO;
     if (m.kilepes) return false;
+    // The first start of this version: every company's mail settings stored
+    // under the older key go over to the installation's new secret.
+    if (lbx::installSettings().madeAtLoad(lbx::setting::LevelTitok))
+        lbx::SMTPtelepitesAtalakitas(MunkaKonyvtar);
     // The central tables of the installation, from the ones the program ships.
     for (const std::string& ev : f.evek)
         lbx::KozpontiTablakTelepitese(lbx::szallitottTablakKonyvtara(k.programFajl, ev),

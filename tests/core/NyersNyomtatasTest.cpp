@@ -87,12 +87,14 @@ TEST(NyersDarabok, LinesPagesBoxesAndEscapes) {
     EXPECT_EQ(osszes("", b), "");
 }
 
-TEST(NyersDarabok, HungarianLettersAre852Or437OtherBytesStay) {
+// In code page 852 every character has its own code; the 437 re-coding
+// changes only the Hungarian letters.
+TEST(NyersDarabok, EveryCharacterIn852HungarianLettersIn437) {
     const std::string sor = fromUtf8("ÁÉÍÓÖŐÚÜŰáéíóöőúüű ä§×Ł\r\n");
     NyersBeallitas b;
     EXPECT_EQ(osszes(sor, b),
               "\xB5\x90\xD6\xE0\x99\x8A\xE9\x9A\xEB\xA0\x82\xA1\xA2\x94\x8B\xA3\x81\xFB"
-              " \xE4\xA7\xD7\xA3\r\n");
+              " \x84\xF5\x9E\x9D\r\n");
     b.cp437 = true;
     EXPECT_EQ(osszes(sor, b),
               "A\x90IO\x99\x99U\x9A\x9A\xA0\x82i\xA2\x94\x94\xA3\x81\x81"

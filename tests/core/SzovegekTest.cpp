@@ -1,9 +1,12 @@
 // Text, number and amount helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/text/AtadasiMezo.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 
@@ -229,20 +232,90 @@ int keres(int oszlop, unsigned char b) {
     return -1;
 }
 
-TEST(Kodlapok, WindowsToDosChangesOnlyTheHungarianLetters) {
+// The characters of code page 1250 that code page 852 lacks.
+const std::string kNincs852ben = "€‚„…†‡‰‹‘’“”•–—™›¦©®±µ¶·";
+
+TEST(Kodlapok, WindowsToDosCodesEveryCharacterInCodePage852) {
+    for (int b = 1; b < 256; ++b) {
+        const std::string bajt(1, static_cast<char>(b));
+        const std::string szoveg = lbx::toUtf8(bajt);
+        if (b >= 0x80 && szoveg == "?") continue;  // no character at this code page 1250 byte
+        const std::string dos = WindowsbolDOS(szoveg);
+        ASSERT_EQ(dos.size(), 1u) << std::hex << b;
+        if (kNincs852ben.find(szoveg) != std::string::npos)
+            EXPECT_EQ(dos, "?") << std::hex << b;
+        else
+            EXPECT_EQ(lbx::toUtf8(dos, lbx::Codepage::Cp852), szoveg) << std::hex << b;
+        const int i = keres(0, static_cast<unsigned char>(b));
+        if (i >= 0) {
+            EXPECT_EQ(dos, std::string(1, static_cast<char>(kBetuk[i][1])));
+        }
+    }
+    EXPECT_EQ(WindowsbolDOS("Árvíztűrő tükörfúrógép"),
+              "\xB5rv\xA1zt\xFBr\x8B t\x81k\x94rf\xA3r\xA2g\x82p");
+    // Letters and signs that kept their code page 1250 bytes read as other
+    // Hungarian letters in code page 852.
+    EXPECT_EQ(WindowsbolDOS("Šš Ł\u00A0ë”™ŕ"), "\xE6\xE7 \x9D\xFF\x89??\xEA");
+}
+
+TEST(Kodlapok, WindowsToDos437ChangesOnlyTheHungarianLetters) {
     for (int b = 1; b < 256; ++b) {
         std::string bajt(1, static_cast<char>(b));
         std::string szoveg = lbx::toUtf8(bajt);
         if (b >= 0x80 && szoveg == "?") continue;  // no character at this code page 1250 byte
         int i = keres(0, static_cast<unsigned char>(b));
-        std::string vart852 = i < 0 ? bajt : std::string(1, static_cast<char>(kBetuk[i][1]));
         std::string vart437 = i < 0 ? bajt : std::string(1, static_cast<char>(kBetuk[i][2]));
-        EXPECT_EQ(WindowsbolDOS(szoveg), vart852) << std::hex << b;
         EXPECT_EQ(WindowsbolDOS437(szoveg), vart437) << std::hex << b;
     }
-    EXPECT_EQ(WindowsbolDOS("Árvíztűrő tükörfúrógép"),
-              "\xB5rv\xA1zt\xFBr\x8B t\x81k\x94rf\xA3r\xA2g\x82p");
     EXPECT_EQ(WindowsbolDOS437("ŐRÜLT őrült"), "\x99R\x9ALT \x94r\x81lt");
+}
+
+// The letters of code page 1250 outside the eighteen, each with its plain
+// letter.
+const std::vector<std::pair<std::string, char>> kMasBetuk = {
+    {"Š", 'S'}, {"Ś", 'S'}, {"Ť", 'T'}, {"Ž", 'Z'}, {"Ź", 'Z'}, {"š", 's'}, {"ś", 's'}, {"ť", 't'},
+    {"ž", 'z'}, {"ź", 'z'}, {"Ł", 'L'}, {"Ą", 'A'}, {"Ş", 'S'}, {"Ż", 'Z'}, {"ł", 'l'}, {"ą", 'a'},
+    {"ş", 's'}, {"Ľ", 'L'}, {"ľ", 'l'}, {"ż", 'z'}, {"Ŕ", 'R'}, {"Â", 'A'}, {"Ă", 'A'}, {"Ä", 'A'},
+    {"Ĺ", 'L'}, {"Ć", 'C'}, {"Ç", 'C'}, {"Č", 'C'}, {"Ę", 'E'}, {"Ë", 'E'}, {"Ě", 'E'}, {"Î", 'I'},
+    {"Ď", 'D'}, {"Đ", 'D'}, {"Ń", 'N'}, {"Ň", 'N'}, {"Ô", 'O'}, {"Ř", 'R'}, {"Ů", 'U'}, {"Ý", 'Y'},
+    {"Ţ", 'T'}, {"ß", 's'}, {"ŕ", 'r'}, {"â", 'a'}, {"ă", 'a'}, {"ä", 'a'}, {"ĺ", 'l'}, {"ć", 'c'},
+    {"ç", 'c'}, {"č", 'c'}, {"ę", 'e'}, {"ë", 'e'}, {"ě", 'e'}, {"î", 'i'}, {"ď", 'd'}, {"đ", 'd'},
+    {"ń", 'n'}, {"ň", 'n'}, {"ô", 'o'}, {"ř", 'r'}, {"ů", 'u'}, {"ý", 'y'}, {"ţ", 't'},
+};
+
+// Every character of code page 1250 in a GIRO field: printable ASCII as it
+// is, the eighteen letters in code page 852 (or plain), every other letter
+// plain, anything else a blank.
+TEST(Kodlapok, GiroFieldTakesEveryCharacterOfCodePage1250) {
+    std::size_t masBetuk = 0;
+    for (int b = 0; b < 256; ++b) {
+        const std::string szoveg = lbx::toUtf8(std::string(1, static_cast<char>(b)));
+        if (b >= 0x80 && szoveg == "?") continue;  // no character at this code page 1250 byte
+        const std::string ekezetes = giroMezo(szoveg, true);
+        const std::string sima = giroMezo(szoveg, false);
+        ASSERT_EQ(ekezetes.size(), 1u) << std::hex << b;
+        ASSERT_EQ(sima.size(), 1u) << std::hex << b;
+        const int i = keres(0, static_cast<unsigned char>(b));
+        auto mas = std::find_if(kMasBetuk.begin(), kMasBetuk.end(),
+                                [&](const auto& p) { return p.first == szoveg; });
+        if (b >= 0x20 && b < 0x7F) {
+            EXPECT_EQ(ekezetes, szoveg) << std::hex << b;
+            EXPECT_EQ(sima, szoveg) << std::hex << b;
+        } else if (i >= 0) {
+            EXPECT_EQ(ekezetes, std::string(1, static_cast<char>(kBetuk[i][1]))) << std::hex << b;
+            EXPECT_EQ(sima, EkezetTelenites(szoveg)) << std::hex << b;
+        } else if (mas != kMasBetuk.end()) {
+            ++masBetuk;
+            EXPECT_EQ(ekezetes, std::string(1, mas->second)) << std::hex << b;
+            EXPECT_EQ(sima, ekezetes) << std::hex << b;
+        } else {
+            EXPECT_EQ(ekezetes, " ") << std::hex << b;
+            EXPECT_EQ(sima, " ") << std::hex << b;
+        }
+    }
+    EXPECT_EQ(masBetuk, kMasBetuk.size());
+    // One byte a character, whatever the text is.
+    EXPECT_EQ(giroMezo("Dvořák „Jiří” № 5\x7F", true), "Dvor\xA0k  Jir\xA1    5 ");
 }
 
 TEST(Kodlapok, DosToWindowsChangesOnlyTheHungarianLetters) {

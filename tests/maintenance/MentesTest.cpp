@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
@@ -14,6 +15,9 @@
 #include <random>
 
 #include "core/files/Globalis.h"
+#include "core/files/JelszoKodolas.h"
+#include "core/files/SMTPjelszo.h"
+#include "core/records/Beallitasrekordok.h"
 #include "maintenance/backup/Kotetek.h"
 #include "maintenance/backup/Mentes.h"
 #include "maintenance/backup/MentesFigyelo.h"
@@ -251,6 +255,36 @@ TEST_F(MentesTeszt, RestoreTakesSafetyCopiesThenBringsBackThePackage) {
     ASSERT_GE(m.Flista.size(), 2u);
     EXPECT_EQ(m.Flista[m.Flista.size() - 2],
               "Próba Kft cég 2025. évének visszatöltése megtörtént.");
+}
+
+// A package made before the update holds the mail settings in an older
+// form, whose sender name gives the older key back: the copy the restore
+// leaves in the year folder is rewritten in this form at once.
+TEST_F(MentesTeszt, ARestoredOlderMailSettingsFileIsRewrittenInThisForm) {
+    SMTPtype regi{};
+    regi.SMTPhostNev.setRaw(JelszoKodolas("smtp.regi.hu"));
+    regi.SMTPpwd.setRaw(JelszoKodolas("titok-regi"));
+    regi.MailKuldoNev.setRaw(JelszoKodolas("Regi Kuldo"));
+    writeFile(c("EMC2.DTA"), std::string(reinterpret_cast<const char*>(&regi), sizeof regi));
+    ASSERT_TRUE(m.MentesGombClick());
+    m.Flista.clear();
+    ui->expectAsk("Biztosan ezt szeretné?", true)
+        .expectMessage("Próba Kft cég 2025. évének visszatöltése megtörtént.");
+    ASSERT_TRUE(m.BetoltesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
+
+    const std::string b = readFile(y("EMC2.DTA"));
+    ASSERT_EQ(b.size(), sizeof(SMTPtype));
+    EXPECT_EQ(static_cast<unsigned char>(b[offsetof(SMTPtype, jelszoForma)]), SMTP_JELSZO_LEZART);
+    SMTPtype r{};
+    std::memcpy(&r, b.data(), sizeof r);
+    EXPECT_NE(JelszoKodolas(r.MailKuldoNev.raw()), "Regi Kuldo");
+    // Read with the side file made beside it.
+    writeFile(c(SMTP_JELSZO_FAJL), readFile(y(SMTP_JELSZO_FAJL)));
+    SMTPforma f{};
+    const SMTPszovegek o = SMTPszovegekOlvasas(r, &f);
+    EXPECT_EQ(f, SMTPforma::Lezart);
+    EXPECT_EQ(o.host + "|" + o.jelszo + "|" + o.kuldoNev, "smtp.regi.hu|titok-regi|Regi Kuldo");
 }
 
 TEST_F(MentesTeszt, RestoreThatIsNotConfirmedOrFindsNoSetChangesNothing) {

@@ -16,6 +16,7 @@
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "platform/Secrets.h"
 #include "tests/payslips/SMTPregiForma.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
@@ -116,14 +117,15 @@ TEST_F(SMTPbeallTeszt, SavingTrimsStripsAccentsOfTheSenderAndCutsToFifty) {
     EXPECT_EQ(SMTPbeallBetoltes().CBtitkosit, -1);
 }
 
-// A stored text whose scrambled form ends in a blank, and a load followed by
-// a save: the texts are written back byte for byte (the record keeps its salt).
+// A stored text whose scrambled form ends in a blank reads back whole; a load
+// followed by a save keeps every text and draws a new salt.
 TEST_F(SMTPbeallTeszt, AScrambledFormWithBlanksAtItsEndsSurvivesLoadAndSave) {
     SMTPbeallMezok m = kitoltott();
     m.ESMTPuserNev = std::string(50, 'a');
     ASSERT_TRUE(SMTPbeallMentes(m));
     const std::size_t hol = offsetof(SMTPtype, SMTPuserNev) + 1;
-    const std::string tarolt = emc2().substr(hol, 50);
+    std::string elotte = emc2();
+    const std::string tarolt = elotte.substr(hol, 50);
     // The plain character whose scrambled byte is a blank, as the last one.
     std::string nyilt;
     for (std::size_t n = 50; n >= 2 && nyilt.empty(); --n) {
@@ -131,17 +133,22 @@ TEST_F(SMTPbeallTeszt, AScrambledFormWithBlanksAtItsEndsSurvivesLoadAndSave) {
         if (c > ' ' && c < 0x7f) nyilt = std::string(n - 1, 'a') + c;
     }
     ASSERT_FALSE(nyilt.empty());
-    m.ESMTPuserNev = nyilt;
-    ASSERT_TRUE(SMTPbeallMentes(m));
-    const std::string elotte = emc2();
-    ASSERT_EQ(elotte[hol + nyilt.size() - 1], ' ');
+    // The record as a save of that text under this salt writes it.
+    elotte[hol - 1] = static_cast<char>(nyilt.size());
+    elotte[hol + nyilt.size() - 1] = ' ';
+    std::fill(elotte.begin() + static_cast<std::ptrdiff_t>(hol + nyilt.size()),
+              elotte.begin() + static_cast<std::ptrdiff_t>(hol + 50), '\0');
+    test::writeFile(szintUtvonal(Szint::C, "EMC2.DTA"), elotte);
     EXPECT_EQ(SMTPbeallBetoltes().ESMTPuserNev, nyilt);
     ASSERT_TRUE(SMTPbeallMentes(SMTPbeallBetoltes()));
     const std::string utana = emc2();
-    EXPECT_EQ(utana.substr(0, offsetof(SMTPtype, SMTPpwd)),
-              elotte.substr(0, offsetof(SMTPtype, SMTPpwd)));
-    EXPECT_EQ(utana.substr(offsetof(SMTPtype, MailKuldoNev)),
-              elotte.substr(offsetof(SMTPtype, MailKuldoNev)));
+    EXPECT_NE(test::rekordSo(utana), test::rekordSo(elotte));
+    EXPECT_NE(utana.substr(hol, 50), elotte.substr(hol, 50));
+    const SMTPbeallMezok v = SMTPbeallBetoltes();
+    EXPECT_EQ(v.ESMTPuserNev, nyilt);
+    EXPECT_EQ(v.ESMTPhostNev, "smtp.example.hu");
+    EXPECT_EQ(v.ESMTPpwd, "Jelszó-1");
+    EXPECT_EQ(v.EMailKuldoNev, "Arvizturo Ugyintezo");
 }
 
 TEST_F(SMTPbeallTeszt, APortThatIsNoWholeNumberFromOneTo65535WritesNothing) {
@@ -187,9 +194,10 @@ TEST_F(SMTPbeallTeszt, ThePasswordIsSealedAndOpensOnlyUnderItsKey) {
     EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "Jelszó-1");
     EXPECT_EQ(MailBeallitasOlvasas().jelszo, "Jelszó-1");
 
-    // The same password saved again is stored in other bytes.
+    // The same password saved again is stored in other bytes, under a new salt.
     ASSERT_TRUE(SMTPbeallMentes(m));
     EXPECT_NE(emc2().substr(offsetof(SMTPtype, SMTPpwd), 51), mezo);
+    EXPECT_NE(test::rekordSo(emc2()), so);
     EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "Jelszó-1");
 
     // A changed byte or another installation's key opens nothing.
@@ -198,17 +206,18 @@ TEST_F(SMTPbeallTeszt, ThePasswordIsSealedAndOpensOnlyUnderItsKey) {
     test::writeFile(szintUtvonal(Szint::C, "EMC2.DTA"), b);
     EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "");
     ASSERT_TRUE(SMTPbeallMentes(m));
-    installSettings().set(setting::JelszoKulcs, std::string(49, 'k'));
+    installSettings().set(setting::LevelTitok, std::string(49, 'k'));
     const SMTPbeallMezok v = SMTPbeallBetoltes();
     EXPECT_EQ(v.ESMTPpwd, "");
     EXPECT_EQ(v.ESMTPhostport, "465");
 }
 
 // The sender's name stands in the From: of every payslip mail. Whoever knows
-// it and holds both files learns no byte of the installation's key from the
-// stored name, nor another text, and the password stays closed to him.
+// it and holds both files learns no byte of the installation's mail secret
+// from the stored name, nor another text, and the password stays closed to
+// him.
 TEST_F(SMTPbeallTeszt, AKnownSenderNameAndBothFilesGiveNoByteOfTheKey) {
-    const std::string kulcs = installSettings().get(setting::JelszoKulcs);
+    const std::string kulcs = installSettings().get(setting::LevelTitok);
     ASSERT_EQ(kulcs.size(), 49u);
     SMTPbeallMezok m = kitoltott();
     m.EMailKuldoNev = "Minta Kereskedelmi Kft Berszamfejtesi Osztaly Budapest Fo ut";
@@ -235,10 +244,10 @@ TEST_F(SMTPbeallTeszt, AKnownSenderNameAndBothFilesGiveNoByteOfTheKey) {
     EXPECT_NE(h, "smtp.example.hu");
     EXPECT_NE(u, "berlap@example.hu");
     // The recovered bytes as the key open nothing.
-    installSettings().set(setting::JelszoKulcs, kinyert.substr(0, 49));
+    installSettings().set(setting::LevelTitok, kinyert.substr(0, 49));
     EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "");
     EXPECT_EQ(emc2(), emc);
-    installSettings().set(setting::JelszoKulcs, kulcs);
+    installSettings().set(setting::LevelTitok, kulcs);
     const SMTPbeallMezok v = SMTPbeallBetoltes();
     EXPECT_EQ(v.ESMTPpwd, "Jelszó-1");
     EXPECT_EQ(v.EMailKuldoNev, nev);
@@ -248,6 +257,156 @@ TEST_F(SMTPbeallTeszt, AKnownSenderNameAndBothFilesGiveNoByteOfTheKey) {
                       std::filesystem::perms::all,
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
             << f;
+}
+
+// An older file of the installation (a company not opened since the update,
+// a backup's copy) gives JelszoKulcs back from its known sender name. Beside
+// a file of this form with the same sender name it gives no byte of the
+// installation's mail secret, and neither the older key nor the keys the
+// older form derived from it open this form's password or texts.
+TEST_F(SMTPbeallTeszt, AnOlderAndANewFileAndTheSenderNameGiveNoByteOfTheNewKey) {
+    const std::string kulcs = installSettings().get(setting::JelszoKulcs);
+    const std::string titok = installSettings().get(setting::LevelTitok);
+    ASSERT_EQ(titok.size(), 49u);
+    ASSERT_NE(titok, kulcs);
+    const std::string nev = "Minta Kereskedelmi Kft Berszamfejtesi Osztaly Bp 1";
+    ASSERT_EQ(nev.size(), 50u);
+    SMTPszovegek sz;
+    sz.host = "smtp.example.hu";
+    sz.jelszo = "Regi-Jelszo-42";
+    sz.kuldoNev = nev;
+    test::kodoltIras(SMTPtype{}, sz, pathJoin({MunkaKonyvtar, "MASIK"}));
+    SMTPbeallMezok m = kitoltott();
+    m.EMailKuldoNev = nev;
+    ASSERT_TRUE(SMTPbeallMentes(m));
+
+    const std::string regi = test::readFile(pathJoin({MunkaKonyvtar, "MASIK", "EMC2.DTA"}));
+    const std::string emc = emc2();
+    const std::string oldal = test::readFile(szintUtvonal(Szint::C, SMTP_JELSZO_FAJL));
+    const std::size_t hol = offsetof(SMTPtype, MailKuldoNev) + 1;
+    // The older form gives the older key whole.
+    std::string regiKulcs(49, '\0');
+    for (std::size_t i = 0; i < 49; ++i) regiKulcs[i] = static_cast<char>(regi[hol + i] ^ nev[i]);
+    ASSERT_EQ(regiKulcs, kulcs);
+    // No six bytes of the secret stand in the files, in what the name turns
+    // back, nor in what the older key turns back.
+    std::string ujbol(50, '\0'), kulccsal(50, '\0');
+    for (std::size_t i = 0; i < 50; ++i) {
+        ujbol[i] = static_cast<char>(emc[hol + i] ^ nev[i]);
+        kulccsal[i] = static_cast<char>(emc[hol + i] ^ (i < 49 ? regiKulcs[i] : 0));
+    }
+    const std::string minden = regi + emc + oldal + ujbol + kulccsal;
+    std::size_t reszek = 0;
+    for (std::size_t i = 0; i + 6 <= titok.size(); ++i)
+        reszek += minden.find(titok.substr(i, 6)) != std::string::npos;
+    EXPECT_EQ(reszek, 0u) << "six-byte pieces of the secret found";
+    EXPECT_EQ(minden.find("Jelsz"), std::string::npos);
+    // The older form's own derivation from the older key opens nothing.
+    const std::string so = test::rekordSo(emc);
+    EXPECT_NE(test::soKeveres(emc.substr(hol, 50), "EMC2.DTA MailKuldoNev", regiKulcs, so), nev);
+    const std::string titkos = emc.substr(offsetof(SMTPtype, SMTPpwd) + 1, 50);
+    for (std::size_t i = 0; i + SMTP_JELSZO_PAR <= oldal.size(); i += SMTP_JELSZO_PAR) {
+        const std::string par = oldal.substr(i, SMTP_JELSZO_PAR);
+        const std::string lezart =
+            par.substr(0, GCM_NONCE_BYTES) + titkos + par.substr(GCM_NONCE_BYTES);
+        EXPECT_FALSE(openAesGcm(regiKulcs, "EMC2JELSZO.DTA SMTPpwd", lezart, so));
+        EXPECT_FALSE(openAesGcm(regiKulcs, "EMC2.DTA SMTPpwd", lezart));
+    }
+    // Nor does the older key taken for the secret.
+    installSettings().set(setting::LevelTitok, regiKulcs);
+    const SMTPbeallMezok v = SMTPbeallBetoltes();
+    EXPECT_EQ(v.ESMTPpwd, "");
+    EXPECT_NE(v.EMailKuldoNev, nev);
+    EXPECT_NE(v.ESMTPhostNev, "smtp.example.hu");
+    EXPECT_EQ(emc2(), emc);
+    installSettings().set(setting::LevelTitok, titok);
+    EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "Jelszó-1");
+}
+
+// The form the builds before the installation's mail secret wrote (every text
+// under salted keys of JelszoKulcs) is read once and rewritten in this form.
+TEST_F(SMTPbeallTeszt, TheFormKeyedByTheOlderKeyIsReadOnceAndRewritten) {
+    SMTPszovegek sz;
+    sz.host = "smtp.kulcsos.hu";
+    sz.felhasznalo = "kulcsos";
+    sz.jelszo = "titok-kulcsos";
+    sz.kuldoNev = "Kulcsos Kuldo";
+    sz.kuldoCim = "kulcsos@example.hu";
+    SMTPbeallBetoltes();
+    test::kulcsLezartIras(SMTPrek, sz, szintKonyvtar(Szint::C));
+    const std::string regi = emc2();
+    SMTPtype r{};
+    std::memcpy(&r, regi.data(), sizeof r);
+    SMTPforma f{};
+    EXPECT_EQ(SMTPszovegekOlvasas(r, &f).kuldoNev, sz.kuldoNev);
+    EXPECT_EQ(f, SMTPforma::KulcsLezart);
+    const SMTPbeallMezok m = SMTPbeallBetoltes();
+    EXPECT_EQ(m.ESMTPhostNev + "|" + m.ESMTPuserNev + "|" + m.ESMTPpwd + "|" + m.EMailKuldoNev +
+                  "|" + m.EMailKuldoCim,
+              "smtp.kulcsos.hu|kulcsos|titok-kulcsos|Kulcsos Kuldo|kulcsos@example.hu");
+    const std::string b = emc2();
+    EXPECT_EQ(static_cast<unsigned char>(b[offsetof(SMTPtype, jelszoForma)]), SMTP_JELSZO_LEZART);
+    EXPECT_NE(test::rekordSo(b), test::rekordSo(regi));
+    std::memcpy(&r, b.data(), sizeof r);
+    SMTPszovegekOlvasas(r, &f);
+    EXPECT_EQ(f, SMTPforma::Lezart);
+    // Under the older key the rewritten record opens nothing.
+    const std::string kulcs = installSettings().get(setting::JelszoKulcs);
+    installSettings().set(setting::LevelTitok, kulcs);
+    EXPECT_EQ(SMTPszovegekOlvasas(r, &f).jelszo, "");
+    EXPECT_EQ(f, SMTPforma::Nyitatlan);
+}
+
+// The first start of this version rewrites every older file of the data
+// folder's companies, and the copies a restore left in their year folders;
+// a file of this form stays as it is.
+TEST_F(SMTPbeallTeszt, TheFirstStartRewritesEveryCompanysOlderFiles) {
+    SMTPszovegek sz;
+    sz.host = "smtp.regi.hu";
+    sz.felhasznalo = "regi";
+    sz.jelszo = "titok-regi";
+    sz.kuldoNev = "Regi Kuldo";
+    sz.kuldoCim = "regi@example.hu";
+    ASSERT_TRUE(SMTPbeallMentes(kitoltott()));
+    const std::string harmadik = pathJoin({MunkaKonyvtar, "HARMADIK"});
+    std::filesystem::create_directories(harmadik);
+    for (const char* n : {"EMC2.DTA", SMTP_JELSZO_FAJL})
+        std::filesystem::copy_file(szintUtvonal(Szint::C, n), pathJoin({harmadik, n}));
+    const std::string ujForma = test::readFile(pathJoin({harmadik, "EMC2.DTA"}));
+
+    const std::vector<std::string> regiek = {
+        szintKonyvtar(Szint::C), szintKonyvtar(Szint::Y), pathJoin({MunkaKonyvtar, "MASIK"}),
+        pathJoin({MunkaKonyvtar, "MASIK", "2024"}), pathJoin({MunkaKonyvtar, "KULCSOS"})};
+    for (std::size_t i = 0; i + 1 < regiek.size(); ++i) test::kodoltIras(SMTPtype{}, sz, regiek[i]);
+    test::kulcsLezartIras(SMTPtype{}, sz, regiek.back());
+
+    EXPECT_EQ(SMTPtelepitesAtalakitas(MunkaKonyvtar), 5);
+    EXPECT_EQ(test::readFile(pathJoin({harmadik, "EMC2.DTA"})), ujForma);
+    for (const std::string& mappa : regiek) {
+        SCOPED_TRACE(mappa);
+        const std::string b = test::readFile(pathJoin({mappa, "EMC2.DTA"}));
+        ASSERT_EQ(b.size(), sizeof(SMTPtype));
+        EXPECT_EQ(static_cast<unsigned char>(b[offsetof(SMTPtype, jelszoForma)]),
+                  SMTP_JELSZO_LEZART);
+        // Read with its own side file in the company's place.
+        test::writeFile(szintUtvonal(Szint::C, SMTP_JELSZO_FAJL),
+                        test::readFile(pathJoin({mappa, SMTP_JELSZO_FAJL})));
+        SMTPtype r{};
+        std::memcpy(&r, b.data(), sizeof r);
+        SMTPforma f{};
+        const SMTPszovegek o = SMTPszovegekOlvasas(r, &f);
+        EXPECT_EQ(f, SMTPforma::Lezart);
+        EXPECT_EQ(
+            o.host + "|" + o.felhasznalo + "|" + o.jelszo + "|" + o.kuldoNev + "|" + o.kuldoCim,
+            "smtp.regi.hu|regi|titok-regi|Regi Kuldo|regi@example.hu");
+        EXPECT_NE(JelszoKodolas(r.MailKuldoNev.raw()), sz.kuldoNev);
+        for (const char* n : {"EMC2.DTA", SMTP_JELSZO_FAJL})
+            EXPECT_EQ(std::filesystem::status(pathJoin({mappa, n})).permissions() &
+                          std::filesystem::perms::all,
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+                << n;
+    }
+    EXPECT_EQ(SMTPtelepitesAtalakitas(MunkaKonyvtar), 0);
 }
 
 TEST_F(SMTPbeallTeszt, AScrambledPasswordOfAnOlderFileIsRewrittenSealedOnItsFirstReading) {

@@ -38,6 +38,8 @@ TEST(InstallSettings, WrittenForItsOwnerOnlyAtTheFirstStartAndAfterEveryRewrite)
     EXPECT_EQ(modeOf(f), 0600u);
     EXPECT_EQ(s.get(setting::JelszoKulcs).size(), 49u);
     EXPECT_FALSE(s.get(setting::KodTitok).empty());
+    EXPECT_EQ(s.get(setting::LevelTitok).size(), 49u);
+    EXPECT_TRUE(s.madeAtLoad(setting::LevelTitok));
     EXPECT_EQ(filesIn(d.path()), 1u);  // no side file left behind
 
     s.set(setting::KonyveloCegNev, "Minta Kft.");
@@ -49,14 +51,28 @@ TEST(InstallSettings, WrittenForItsOwnerOnlyAtTheFirstStartAndAfterEveryRewrite)
     EXPECT_EQ(again.get(setting::KonyveloCegNev), "Minta Kft.");
     EXPECT_EQ(again.get(setting::JelszoKulcs), s.get(setting::JelszoKulcs));
 
-    // a file an earlier version left open to everyone is closed, its text kept
+    EXPECT_EQ(again.get(setting::LevelTitok), s.get(setting::LevelTitok));
+    EXPECT_FALSE(again.madeAtLoad(setting::LevelTitok));
+
+    // A file an earlier version left open to everyone is closed, its text
+    // kept; its first start with this version adds the mail settings' secret
+    // and keeps the older key.
     const std::string old = "JelszoKulcs=" + kKulcs + "\nKodTitok=titok\nUgyfelKod=17\n";
     test::writeFile(f, old);
     ASSERT_EQ(::chmod(f.c_str(), 0644), 0);
     ASSERT_TRUE(again.load(f)) << again.error();
     EXPECT_EQ(modeOf(f), 0600u);
-    EXPECT_EQ(test::readFile(f), old);
+    const std::string titok = again.get(setting::LevelTitok);
+    EXPECT_EQ(titok.size(), 49u);
+    EXPECT_NE(titok, s.get(setting::LevelTitok));
+    EXPECT_EQ(test::readFile(f), old + "LevelTitok=" + titok + "\n");
+    EXPECT_TRUE(again.madeAtLoad(setting::LevelTitok));
+    EXPECT_FALSE(again.madeAtLoad(setting::JelszoKulcs));
+    EXPECT_EQ(again.get(setting::JelszoKulcs), kKulcs);
     EXPECT_EQ(again.getInt(setting::UgyfelKod), 17);
+    ASSERT_TRUE(again.load(f)) << again.error();
+    EXPECT_FALSE(again.madeAtLoad(setting::LevelTitok));
+    EXPECT_EQ(again.get(setting::LevelTitok), titok);
 }
 
 // Adding the secrets or a changed value keeps every line the file holds
@@ -126,6 +142,7 @@ TEST(InstallSettings, UnsoundSettingsAreRefusedWithTheirReasonAndNothingIsReplac
         {"UgyfelKod= 12\nJelszoKulcs=" + kKulcs + "\n" + rest, "(\" 12\") nem 0"},
         {"JelszoKulcs=rovid\n" + rest, "JelszoKulcs értéke nem 49 karakter hosszú (5 karakter)"},
         {"JelszoKulcs=" + kKulcs + "\nKodTitok=\n", "KodTitok értéke üres"},
+        {"JelszoKulcs=" + kKulcs + "\nKodTitok=titok\nLevelTitok=\n", "LevelTitok értéke üres"},
     };
     for (const Case& c : cases) {
         test::writeFile(f, c.text);

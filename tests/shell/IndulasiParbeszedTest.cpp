@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <memory>
 #include <sstream>
 
 #include "core/files/Globalis.h"
+#include "core/files/JelszoKodolas.h"
+#include "core/files/SMTPjelszo.h"
+#include "core/records/Beallitasrekordok.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Secrets.h"
@@ -74,6 +78,35 @@ class IndulasTeszt : public AdatTeszt {
     std::vector<std::string> naplo;
     UrlapFelvevo urlapok;
 };
+
+// The first start of this version makes the mail settings' secret and
+// rewrites the companies' older mail settings files; a later start leaves
+// the files to the opening of their company.
+TEST_F(IndulasTeszt, TheFirstStartOfThisVersionRewritesTheOlderMailSettings) {
+    const std::string telepites = *dir / "TELEPITES.TXT";
+    writeFile(telepites, "JelszoKulcs=" + std::string(49, 'k') + "\nKodTitok=titok\n");
+    auto regiFajl = [&](const std::string& ceg) {
+        SMTPtype r{};
+        r.MailKuldoNev.setRaw(JelszoKodolas("Regi Kuldo"));
+        const std::string f = pathJoin({MunkaKonyvtar, ceg, "EMC2.DTA"});
+        makeFolders(folderOf(f));
+        writeFile(f, std::string(reinterpret_cast<const char*>(&r), sizeof r));
+        return f;
+    };
+    auto forma = [](const std::string& f) {
+        return static_cast<unsigned char>(readFile(f)[offsetof(SMTPtype, jelszoForma)]);
+    };
+    ASSERT_TRUE(installSettings().load(telepites)) << installSettings().error();
+    ASSERT_TRUE(installSettings().madeAtLoad(setting::LevelTitok));
+    const std::string elso = regiFajl("CEG00009");
+    ASSERT_TRUE(FormCreate({P, P, P + "/nincs_ilyen_program"}));
+    EXPECT_EQ(forma(elso), SMTP_JELSZO_LEZART);
+
+    ASSERT_TRUE(installSettings().load(telepites)) << installSettings().error();
+    const std::string masodik = regiFajl("CEG00010");
+    ASSERT_TRUE(FormCreate({P, P, P + "/nincs_ilyen_program"}));
+    EXPECT_EQ(forma(masodik), 0u);
+}
 
 TEST_F(IndulasTeszt, CreateSetsTheWorkingDateAndTheFolders) {
     EXPECT_EQ(MaiDatum, "2025.03.14");

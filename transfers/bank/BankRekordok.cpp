@@ -42,13 +42,13 @@ std::string nelkul(std::string_view s, std::string_view mit) {
     return out;
 }
 
-// A field of a record: bytes padded with blanks to n (a longer text cut to
-// n), holding only what the bank's character set holds (names in code page
-// 852 when `ekezetes`).
-std::string mezo(std::string_view bajtok, std::size_t n, bool ekezetes) {
-    std::string s(bajtok.substr(0, n));
+// A field of a record: the text (UTF-8) in the bank's character set, one
+// byte a character (Hungarian letters in code page 852 when `ekezetes`),
+// padded with blanks to n (a longer text cut to n).
+std::string mezo(std::string_view szoveg, std::size_t n, bool ekezetes) {
+    std::string s = giroMezo(szoveg, ekezetes);
     s.resize(n, ' ');
-    return giroMezo(s, ekezetes);
+    return s;
 }
 
 std::string nullaBalra(std::string_view s, std::size_t n) {
@@ -102,7 +102,7 @@ std::string bankDatum(std::string_view datum) {
 }
 
 std::string BankNev(std::string_view nev, bool ekezetNelkul) {
-    return ekezetNelkul ? fromUtf8(EkezetTelenites(nev)) : WindowsbolDOS(nev);
+    return giroMezo(nev, !ekezetNelkul);
 }
 
 std::string bankSzamlaMezo(std::string_view szamla) {
@@ -110,7 +110,7 @@ std::string bankSzamlaMezo(std::string_view szamla) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     const std::string iban = ibanTiszta(s);
     if (ibanForma(iban) && huIbanErvenyes(iban)) return iban.substr(4);
-    return fromUtf8(s);
+    return s;
 }
 
 std::string bankOsszegMezo(std::string_view osszeg) {
@@ -128,20 +128,20 @@ double bankOsszegErtek(std::string_view osszeg) {
 }
 
 std::string BankFejRekord(const BankFej& fej, bool ekezetNelkul) {
-    std::string tazon = fromUtf8(fej.tazon);
-    const std::string telephely = tazon.size() == 3 ? "T" + tazon : std::string(4, ' ');
+    const std::string telephely =
+        utf8Length(fej.tazon) == 3 ? "T" + fej.tazon : std::string(4, ' ');
     std::string szamla = nelkul(fej.szamla, "-");
     while (!szamla.empty() && (szamla.back() == ' ' || szamla.back() == '_')) szamla.pop_back();
     const bool e = !ekezetNelkul;
     std::string r = "01ATUTAL0A";
-    r += mezo(fromUtf8(fej.adosz), 8, e);
+    r += mezo(fej.adosz, 8, e);
     r += mezo(telephely, 4, e);
     r += mezo(bankDatum(fej.datum), 8, e);
     r += mezo(fej.sorszam, 4, e);
-    r += mezo(fromUtf8(szamla), 24, e);
+    r += mezo(szamla, 24, e);
     r += mezo(bankDatum(fej.kuldes), 8, e);
     r += "MUN";
-    r += mezo(BankNev(utf8Substr(fej.cegnev, 0, 32), ekezetNelkul), 32, e);
+    r += mezo(fej.cegnev, 32, e);
     r += "   ";
     r += mezo("Munkaber atutalas", 70, e);
     return r;
@@ -149,11 +149,11 @@ std::string BankFejRekord(const BankFej& fej, bool ekezetNelkul) {
 
 std::string BankTetelRekord(int sorszam, const BankKoteg& k, const BankTetel& t) {
     const std::string ssz = std::to_string(sorszam);
-    std::string nev = BankNev(t.nev, k.ekezetNelkul);
+    std::string nev = t.nev;
     std::string kozlemeny = "munkaber ";
     if (t.allami) {
         nev = "NAV " + nev.substr(std::min(nev.find_first_not_of(' '), nev.size()));
-        kozlemeny = fromUtf8(Levag(k.fej.adosz)) + " adoszam";
+        kozlemeny = Levag(k.fej.adosz) + " adoszam";
     }
     const bool e = !k.ekezetNelkul;
     std::string r = "02";

@@ -5,10 +5,11 @@
 // b_export.txt with its companions c<NN>.dat (the header alone) and t<NN>.dat
 // (the items alone) in the output folder.
 //
-// Record texts are bytes: names re-coded to code page 852 letters (or without
-// accents), everything else code page 1250; every field holds only what the
-// bank's character set holds (core/text/AtadasiMezo.h), so no stored name can
-// add a line or an end mark. The writer checks everything first, then builds
+// Record texts are bytes, one a character, in the bank's character set
+// (core/text/AtadasiMezo.h): printable ASCII and the Hungarian letters in code
+// page 852 (or without accents), every other letter as its plain letter and
+// any other character a blank; so no stored name can add a line or an end
+// mark, nor reach the bank as another letter. The writer checks everything first, then builds
 // the whole batch and writes its set under the exclusive lock of b_export.txt
 // (the folder's batch lock): b_export.txt, then the markers t<NN>.dat and
 // c<NN>.dat last, each written beside its name and renamed (c<NN>.dat
@@ -61,7 +62,8 @@ struct BankKoteg {
 
 // "yyyymmdd" of a "yyyy.mm.dd" date (characters 1-4, 6-7, 9-10).
 std::string bankDatum(std::string_view datum);
-// A name as the records hold it: code page 852 letters, or without accents.
+// A name as the records hold it: code page 852 Hungarian letters, or without
+// accents; other letters plain, any other character a blank.
 std::string BankNev(std::string_view nev, bool ekezetNelkul);
 // The account field: "-" and trailing blanks removed; a HU IBAN with a valid
 // check becomes its 24-digit domestic number.

@@ -121,7 +121,7 @@ TEST_F(BankRekordTeszt, StoredControlBytesNeverLeaveTheirField) {
         {"Vez\xC3\xA9rl\xC5\x91\x01\x1b[31m", "Vez\x82rl\x8B  [31m"},
         {"Sch\xC3\xA4"
          "fer\x7F",
-         "Sch fer "},
+         "Schafer "},
     };
     for (bool ekezetNelkul : {false, true}) {
         BankKoteg k = mintaKoteg();
@@ -156,6 +156,57 @@ TEST_F(BankRekordTeszt, StoredControlBytesNeverLeaveTheirField) {
                             (u < 0x80 || (!ekezetNelkul && (u == 0x82 || u == 0x8B))))
                     << "line " << i << " byte " << static_cast<int>(u);
             }
+    }
+}
+
+// Names of other languages reach the bank in its character set, never as
+// another Hungarian letter: a letter outside the set as its plain letter,
+// any other sign a blank; the records keep their lengths, the trailer its
+// count and sum.
+TEST_F(BankRekordTeszt, ForeignNamesKeepTheirLettersPlain) {
+    struct Eset {
+        std::string nev, ekezetes, sima;
+    };
+    const std::vector<Eset> esetek = {
+        {"Šimon Štefan", "Simon Stefan", "Simon Stefan"},
+        {"šárka Ňoňová", "s\xA0rka Nonov\xA0", "sarka Nonova"},
+        {"Łukasz Wałęsa", "Lukasz Walesa", "Lukasz Walesa"},
+        {"Kovács\u00A0Éva",
+         "Kov\xA0"
+         "cs \x90va",
+         "Kovacs Eva"},
+        {"Brontë Anne", "Bronte Anne", "Bronte Anne"},
+        {"„Mi” Kft", " Mi  Kft", " Mi  Kft"},
+        {"Acme™ Bt", "Acme  Bt", "Acme  Bt"},
+        {"Ŕehák ŕ", "Reh\xA0k r", "Rehak r"},
+        {"Weiß Jörg", "Weis J\x94rg", "Weis Jorg"},
+        {"Şahin Çelik", "Sahin Celik", "Sahin Celik"},
+        {"Ďurica Ľubomír", "Durica Lubom\xA1r", "Durica Lubomir"},
+        {"Nagy Ödön – Ő",
+         "Nagy \x99"
+         "d\x94n   \x8A",
+         "Nagy Odon   O"},
+    };
+    for (bool ekezetNelkul : {false, true}) {
+        BankKoteg k = mintaKoteg();
+        k.ekezetNelkul = ekezetNelkul;
+        k.tetelek.clear();
+        for (const Eset& e : esetek)
+            k.tetelek.push_back({e.nev, "10400016-12345670-00000006", "000000001000"});
+        const std::vector<std::string> s = sorok(bankKotegBajtok(k));
+        ASSERT_EQ(s.size(), esetek.size() + 3) << ekezetNelkul;
+        EXPECT_EQ(s[0].size(), BANK_FEJ_HOSSZ);
+        for (std::size_t i = 0; i < esetek.size(); ++i) {
+            const std::string& t = s[i + 1];
+            ASSERT_EQ(t.size(), BANK_TETEL_HOSSZ) << i;
+            const std::string& vart = ekezetNelkul ? esetek[i].sima : esetek[i].ekezetes;
+            EXPECT_EQ(t.substr(74, 35), vart + std::string(35 - vart.size(), ' ')) << i;
+            EXPECT_EQ(t.substr(144, 35), t.substr(74, 35)) << i;
+        }
+        EXPECT_EQ(s[esetek.size() + 1],
+                  "03"
+                  "000012"
+                  "0000000000012000");
     }
 }
 
