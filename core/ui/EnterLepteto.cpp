@@ -2,12 +2,17 @@
 
 #include "core/ui/UrlapSzabalyok.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QWidget>
@@ -19,6 +24,14 @@ namespace lbx {
 namespace {
 
 constexpr const char* SAJAT_ENTER = "lbxSajatEnter";
+constexpr const char* ALAP_GOMB = "lbxAlapGomb";
+constexpr const char* ADATLAP = "lbxAdatlap";
+
+// A control that Enter and Tab step to.
+bool lephet(QWidget* w, QWidget* ablak) {
+    return w->window() == ablak && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+           (w->focusPolicy() & Qt::TabFocus);
+}
 
 }  // namespace
 
@@ -32,14 +45,37 @@ bool sajatEnter(QWidget* w, QWidget* ablak) {
 
 void SajatEnterJelzes(QWidget* w) { w->setProperty(SAJAT_ENTER, true); }
 
+void AlapGombJelzes(QPushButton* g) { g->setProperty(ALAP_GOMB, true); }
+
+QPushButton* alapGomb(QWidget* ablak) {
+    for (QPushButton* g : ablak->findChildren<QPushButton*>())
+        if (g->property(ALAP_GOMB).toBool() && g->window() == ablak && g->isVisibleTo(ablak))
+            return g;
+    return nullptr;
+}
+
+void AdatlapJelzes(QWidget* ablak) { ablak->setProperty(ADATLAP, true); }
+
+bool alapGombraEnter(QWidget* mezo, QWidget* ablak) {
+    const bool adatlap = ablak->inherits("TLapForm") || ablak->property(ADATLAP).toBool();
+    if (!adatlap && qobject_cast<QLineEdit*>(mezo)) return true;
+    // the last field: the last control the focus steps to that is no button
+    // (a check box or a radio button is a field)
+    QWidget* utolso = nullptr;
+    for (QWidget* w = ablak->nextInFocusChain(); w && w != ablak; w = w->nextInFocusChain())
+        if (lephet(w, ablak) && (!qobject_cast<QAbstractButton*>(w) ||
+                                 qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)))
+            utolso = w;
+    return utolso == mezo;
+}
+
 void FokuszLepes(QWidget* honnan, bool elore) {
     QWidget* ablak = honnan->window();
     QWidget* w = honnan;
     for (int lepes = 0; lepes < 10000; ++lepes) {
         w = elore ? w->nextInFocusChain() : w->previousInFocusChain();
         if (!w || w == honnan) return;
-        if (w->window() == ablak && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
-            (w->focusPolicy() & Qt::TabFocus)) {
+        if (lephet(w, ablak)) {
             w->setFocus(elore ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }

@@ -1,6 +1,7 @@
 // Keyboard convention of the forms: Enter moves the focus to the next
-// control, Shift+Enter to the previous one (see UrlapSzabalyok.h), Esc
-// cancels; the form sees these
+// control, Shift+Enter to the previous one, and Enter presses the form's
+// default button from where UrlapSzabalyok.h says; Esc cancels; the form
+// sees these
 // keys before its controls and swallows them. Memos keep their Enter, and so
 // do controls that handle Enter and Esc themselves (lists with type-ahead);
 // an open drop-down list is a window of its own and keeps its keys.
@@ -10,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QPushButton;
 class QWidget;
 
 namespace lbx {
@@ -18,6 +20,16 @@ namespace lbx {
 void SajatEnterJelzes(QWidget* w);
 // Whether `w` (or what holds it inside `ablak`) keeps its own Enter and Esc.
 bool sajatEnter(QWidget* w, QWidget* ablak);
+// Names the form's default button: Enter in the form's last field presses
+// it, and in a dialog that is no record sheet Enter in any single-line field.
+void AlapGombJelzes(QPushButton* g);
+// Marks a sheet that is no TLapForm: Enter moves between its fields as in
+// the record sheets, and presses its default button from its last field only.
+void AdatlapJelzes(QWidget* ablak);
+// The default button of `ablak` (one that shows with it); nullptr when none.
+QPushButton* alapGomb(QWidget* ablak);
+// Whether Enter in `mezo` presses the default button of its window `ablak`.
+bool alapGombraEnter(QWidget* mezo, QWidget* ablak);
 // Moves the focus from `honnan` to the next (elore) or previous control of its window.
 void FokuszLepes(QWidget* honnan, bool elore);
 

@@ -1,5 +1,7 @@
-// A push button of the forms: Enter does not press it by itself (the forms
-// move the focus with Enter), so it is never the dialog's automatic default.
+// A push button of the forms: it never becomes the dialog's automatic
+// default by taking the focus. Enter presses it while it has the focus, and
+// from the fields only when the form names it its default button
+// (AlapGombJelzes, core/ui/EnterLepteto.h).
 #pragma once
 
 #include <QPushButton>

@@ -313,7 +313,18 @@ bool enterBillentyu(QWidget* w, QKeyEvent* k) {
         if (gomb->isEnabled()) gomb->click();
         return true;
     }
-    FokuszLepes(honnan, !(k->modifiers() & Qt::ShiftModifier));
+    const bool elore = !(k->modifiers() & Qt::ShiftModifier);
+    // From the last field, or from a dialog's single-line field, Enter
+    // presses the form's default button as a click would: the focus goes to
+    // the button first, so the field's own check on leaving runs, and the
+    // button is pressed only when that check let the focus go.
+    if (QPushButton* alap = alapGomb(ablak);
+        elore && alap && alap->isEnabled() && alapGombraEnter(honnan, ablak)) {
+        alap->setFocus(Qt::OtherFocusReason);
+        if (ablak->focusWidget() == alap && alap->isEnabled()) alap->click();
+        return true;
+    }
+    FokuszLepes(honnan, elore);
     return true;
 }
 

@@ -1,7 +1,10 @@
 // Rules every form of the program follows, installed once on the application:
 // - Enter moves the focus to the next control and Shift+Enter to the
-//   previous one; a button that has the focus is pressed by Enter or Space,
-//   and no button is ever a default that Enter presses from elsewhere. Memos, controls
+//   previous one; a button that has the focus is pressed by Enter or Space.
+//   A form that names a default button (AlapGombJelzes) has Enter press it
+//   from its last field, and a dialog that is no record sheet from any of
+//   its single-line fields too; the record sheets keep moving between their
+//   fields with Enter. Memos, controls
 //   marked with SajatEnterJelzes and open drop-down lists keep their Enter;
 //   the standard dialogs (messages, questions, file and printer dialogs)
 //   keep theirs.

@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "exchange/form/XLSexportLista.h"
@@ -32,6 +33,7 @@ TXLSexportForm::TXLSexportForm(QWidget* parent) : QDialog(parent) {
     CBexcelLatszik = new QCheckBox(QStringLiteral("Szeretném látni az EXCEL-t"), this);
     csik = new QProgressBar(this);
     RendbenGomb = lbx::Gomb("Rendben", this);
+    lbx::AlapGombJelzes(RendbenGomb);
     BezarasGomb = lbx::Gomb("Mégse", this);
 
     auto* r = new QGridLayout;

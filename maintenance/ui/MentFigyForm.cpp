@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "maintenance/backup/MentesFigyelo.h"
 #include "platform/ui/QtUi.h"
@@ -24,6 +25,7 @@ TMentFigyForm::TMentFigyForm(QWidget* parent) : QDialog(parent) {
     Label4 =
         new QLabel(QStringLiteral("Kérjük, készítsen frisset az alábbi gomb megnyomásával"), this);
     MentesGomb = lbx::Gomb("Mentés", this);
+    lbx::AlapGombJelzes(MentesGomb);
     KilepesGomb = lbx::Gomb("Kilépés", this);
     auto* l = new QVBoxLayout(this);
     for (QLabel* c : {Label1, Label3, MikoriLabel, Label2, Label4}) {

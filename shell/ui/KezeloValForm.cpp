@@ -7,11 +7,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include "core/files/Globalis.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
@@ -31,6 +33,7 @@ TKezeloValForm::TKezeloValForm(QWidget* parent) : QDialog(parent) {
     Edit2->setMaxLength(20);
     CBkiir = new QCheckBox(QString::fromUtf8("Jelszó karaktereinek megjelenítése"), this);
     RendbenGomb = lbx::Gomb("&Rendben", this);
+    lbx::AlapGombJelzes(RendbenGomb);
     MegseGomb = lbx::Gomb("&Mégse", this);
 
     auto* l = new QGridLayout(this);
@@ -49,6 +52,9 @@ TKezeloValForm::TKezeloValForm(QWidget* parent) : QDialog(parent) {
     connect(MegseGomb, &QPushButton::clicked, this, &QDialog::reject);
     connect(CBkiir, &QCheckBox::toggled, this, [this] { CBkiirClick(); });
     for (QLineEdit* e : {Edit1, Edit2}) e->installEventFilter(this);
+    // Enter in the name goes on to the password (a name alone never logs in
+    // or stores an operator); from the password it presses "Rendben".
+    lbx::SajatEnterJelzes(Edit1);
 }
 
 void TKezeloValForm::showEvent(QShowEvent* e) {
@@ -106,6 +112,13 @@ void TKezeloValForm::RendbenGombClick() {
 }
 
 bool TKezeloValForm::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && o == Edit1) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            lbx::FokuszLepes(Edit1, !(k->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
     if (e->type() == QEvent::FocusIn) {
         auto* m = static_cast<QLineEdit*>(o);
         QTimer::singleShot(0, m, [m] { m->selectAll(); });

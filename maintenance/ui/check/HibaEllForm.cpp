@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/dates/Datumok.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "maintenance/check/HibaEll.h"
 #include "core/ui/CsikUi.h"
@@ -38,6 +39,7 @@ THibaEllForm::THibaEllForm(QWidget* parent) : QDialog(parent) {
     Button1 = lbx::Gomb("&Mindenkit jelöl", this);
     Button2 = lbx::Gomb("&Senkit nem jelöl", this);
     EllenorzesGomb = lbx::Gomb("&Ellenőrzés", this);
+    lbx::AlapGombJelzes(EllenorzesGomb);
     BezarasGomb = lbx::Gomb("&Bezárás", this);
 
     auto* l = new QVBoxLayout(this);

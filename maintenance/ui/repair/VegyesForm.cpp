@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "maintenance/repair/Vegyes.h"
 #include "core/ui/CsikUi.h"
@@ -18,6 +19,7 @@ TVegyesForm::TVegyesForm(QWidget* parent) : QDialog(parent) {
     Csik->setMaximum(100);
     Csik->setValue(0);
     RendbenGomb = lbx::Gomb("&Indítás", this);
+    lbx::AlapGombJelzes(RendbenGomb);
     MegseGomb = lbx::Gomb("Mégse", this);
     auto* l = new QVBoxLayout(this);
     l->addWidget(StaticText1);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/files/Globalis.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "platform/Paths.h"
 #include "platform/ui/QtUi.h"
@@ -126,6 +127,7 @@ TAutoFrisForm::TAutoFrisForm(QWidget* parent) : QDialog(parent) {
     CBjogcimFriss = new QCheckBox(QStringLiteral("Jogcímek frissítése a bértáblákban"), this);
     CBujlista = new QCheckBox(QStringLiteral("Céges alaplista újratöltése"), this);
     RendbenGomb = lbx::Gomb("Rendben", this);
+    lbx::AlapGombJelzes(RendbenGomb);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* l = new QVBoxLayout(this);

@@ -17,6 +17,7 @@
 #include "core/files/Masolas.h"
 #include "core/gates/Kapuk.h"
 #include "core/text/Szovegek.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
@@ -54,6 +55,7 @@ int kijelolt(const TExtListBox* l) {
 // --- Definitions --------------------------------------------------------------
 
 TTablaDefLapForm::TTablaDefLapForm(QWidget* parent) : TLapForm(parent) {
+    lbx::AlapGombJelzes(RogzitesGomb);
     setWindowTitle(QString::fromUtf8("Tábla definíciós adatlap"));
     Ekod = szovegMezo(Mezok, 8);
     Enev = szovegMezo(Mezok, 60);
@@ -222,6 +224,7 @@ TTablaValForm::TTablaValForm(QWidget* parent) : QDialog(parent) {
     const char* fajtak[] = {"Adatlap a belépéshez"};
     CBfajta = listaMezo(this, fajtak, 1);
     MegnyitGomb = Gomb("Megnyitás", this);
+    lbx::AlapGombJelzes(MegnyitGomb);
     MegseGomb = Gomb("Mégse", this);
     KonvertGomb = Gomb("Táblák konvertálása előző évből", this);
     Lista = new TTablaDefForm(this);
@@ -264,6 +267,7 @@ void TTablaValForm::MegnyitGombClick() {
 // --- Entry --------------------------------------------------------------------
 
 TAdatbeLapForm::TAdatbeLapForm(QWidget* parent) : TLapForm(parent) {
+    lbx::AlapGombJelzes(RogzitesGomb);
     setWindowTitle(QString::fromUtf8("Adatbekérés"));
     RogzitesGomb->setText(QString::fromUtf8("&Rendben"));
     Ekod = szovegMezo(Mezok, 8, true);

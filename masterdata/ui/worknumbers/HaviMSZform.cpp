@@ -19,6 +19,7 @@
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
@@ -54,6 +55,7 @@ QLineEdit* csakOlvas(QWidget* szulo) {
 // --- The line sheet -----------------------------------------------------------
 
 TMHSZrekLapForm::TMHSZrekLapForm(QWidget* parent) : TLapForm(parent) {
+    lbx::AlapGombJelzes(RogzitesGomb);
     RogzitesGomb->setText(QString::fromUtf8("Rögzítés"));
     ESsz = csakOlvas(Mezok);
     EBssz = csakOlvas(Mezok);
@@ -269,6 +271,7 @@ THaviMSZform::THaviMSZform(QWidget* parent) : QDialog(parent) {
     Lista->setFont(fix);
     HonapCombo = honapDoboz(this, "Válasszon hónapot!");
     MegnyitasGomb = Gomb("Megnyitás", this);
+    lbx::AlapGombJelzes(MegnyitasGomb);
     MasolasGomb = Gomb("&Hónapok között másolás", this);
     BezarasGomb = Gomb("Bezárás", this);
     Reszlet = new TMHSZreszlForm(this);

@@ -13,6 +13,7 @@
 
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/worknumbers/Munkaszamok.h"
@@ -62,6 +63,7 @@ TMunkaSZform::TMunkaSZform(QWidget* parent) : QDialog(parent) {
     ModositGomb = Gomb("&Módosít", this);
     TorlesGomb = Gomb("&Töröl", this);
     KivalasztGomb = Gomb("&Kiválaszt", this);
+    lbx::AlapGombJelzes(KivalasztGomb);
     BezarasGomb = Gomb("&Bezárás", this);
     Lap = new TMUSZlapForm(this);
 

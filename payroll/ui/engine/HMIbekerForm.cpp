@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "payroll/engine/HMIbeker.h"
 #include "platform/ui/QtUi.h"
@@ -22,6 +23,7 @@ THMIbekerForm::THMIbekerForm(QWidget* parent) : QDialog(parent) {
     mezok->addRow(QStringLiteral("Munkanapok száma"), Edit1);
     mezok->addRow(QStringLiteral("Ledolgozott napok száma"), Edit2);
     RendbenGomb = lbx::Gomb("&Rendben", this);
+    lbx::AlapGombJelzes(RendbenGomb);
     MegseGomb = new QPushButton(QStringLiteral("&Mégse"), this);
     MegseGomb->setAutoDefault(false);
     auto* gombok = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
@@ -21,6 +22,7 @@ TSzorzoForm::TSzorzoForm(QWidget* parent) : QDialog(parent) {
     Label1 = new QLabel(QStringLiteral("Kérem, adja meg a szorzót"), this);
     ESzorzo = new QLineEdit(this);
     RendbenGomb = lbx::Gomb("&Rendben", this);
+    lbx::AlapGombJelzes(RendbenGomb);
     MegseGomb = new QPushButton(QStringLiteral("&Mégse"), this);
     MegseGomb->setAutoDefault(false);
     auto* gombok = new QHBoxLayout;

@@ -19,6 +19,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/records/Munkaido.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/TPform.h"
 #include "payroll/ui/worktime/NapiOraForm.h"
@@ -135,6 +136,7 @@ THMIform::THMIform(QWidget* parent) : QDialog(parent) {
     AlapraGomb = lbx::Gomb("A&lapra áll", this);
     NapiOrakGomb = lbx::Gomb("&Napi óraszámok", this);
     RogzitesGomb = lbx::Gomb("&Rögzítés", this);
+    lbx::AlapGombJelzes(RogzitesGomb);
     TorlesGomb = lbx::Gomb("Törlés", this);
     BezarasGomb = lbx::Gomb("Bezárás", this);
     for (QPushButton* g : {KiesoToligGomb, TappenzGomb, BetegSzabGomb, AlapraGomb, NapiOrakGomb})

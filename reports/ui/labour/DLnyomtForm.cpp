@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/NyomtForm.h"
 #include "core/ui/Vezerlok.h"
@@ -53,6 +54,7 @@ TDLnyomtForm::TDLnyomtForm(QWidget* parent)
     Csik = new QProgressBar(this);
     Csik->setRange(0, 100);
     NyomtatGomb = lbx::Gomb("&Nyomtat", this);
+    lbx::AlapGombJelzes(NyomtatGomb);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* g = new QGridLayout(this);

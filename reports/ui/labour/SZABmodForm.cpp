@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/CsikUi.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "platform/Ui.h"
 #include "reports/labour/SzabadsagAllitas.h"
@@ -34,6 +35,7 @@ TSZABmodForm::TSZABmodForm(QWidget* parent)
     Csik->setRange(0, 100);
     Csik->setValue(0);
     RendbenGomb = lbx::Gomb("Rendben", this);
+    lbx::AlapGombJelzes(RendbenGomb);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* r = new QVBoxLayout;

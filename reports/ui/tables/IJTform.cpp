@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/text/Szovegek.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 
@@ -26,6 +27,7 @@ TIJTform::TIJTform(QWidget* parent) : QDialog(parent) {
     Csik = new QProgressBar(this);
     Csik->setRange(0, 100);
     RendbenGomb = lbx::Gomb("Rendben", this);
+    lbx::AlapGombJelzes(RendbenGomb);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* r = new QGridLayout;

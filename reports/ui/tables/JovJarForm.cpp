@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/dates/Datumok.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 
@@ -24,6 +25,7 @@ TJovJarForm::TJovJarForm(QWidget* parent) : QDialog(parent) {
     Efilenev = new QLineEdit(this);
     TallozasGomb = lbx::Gomb("&Tallózás", this);
     BitBtn1 = lbx::Gomb("Rendben", this);
+    lbx::AlapGombJelzes(BitBtn1);
     BitBtn2 = lbx::Gomb("Mégse", this);
     ExcelGomb = lbx::Gomb("&Excel export", this);
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/CsikUi.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "reports/kiva/KIVAlista.h"
@@ -24,6 +25,7 @@ TAesJform::TAesJform(QWidget* parent) : QDialog(parent) {
     Csik = new QProgressBar(this);
     Csik->setRange(0, 100);
     RendbenGomb = lbx::Gomb("Rendben", this);
+    lbx::AlapGombJelzes(RendbenGomb);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* r = new QGridLayout;

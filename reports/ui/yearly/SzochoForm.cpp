@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "reports/yearly/Szocho.h"
@@ -21,6 +22,7 @@ TSzochoForm::TSzochoForm(QWidget* parent)
     StaticText2 = new QLabel(QStringLiteral("A legyűjtendő munkaszám"), this);
     EMSZ = lbx::szovegMezo(this, 4);
     RendbenGomb = lbx::Gomb("Rendben", this);
+    lbx::AlapGombJelzes(RendbenGomb);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* r = new QGridLayout;

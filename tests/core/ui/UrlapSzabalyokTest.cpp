@@ -1,9 +1,11 @@
-// The rules every form follows: Enter moves the focus and presses only the
-// button that has it, never a default button; drop-downs stay narrow and
+// The rules every form follows: Enter moves the focus and presses the
+// button that has it, and the default button a form names from its last
+// field (from any single-line field of a dialog); drop-downs stay narrow and
 // open wide; the wheel leaves unfocused fields alone.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -19,7 +21,11 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "core/ui/EnterLepteto.h"
+#include "core/ui/Gomb.h"
+#include "core/ui/LapForm.h"
 #include "core/ui/UrlapSzabalyok.h"
+#include "core/ui/Vezerlok.h"
 
 namespace {
 
@@ -61,7 +67,7 @@ TEST(UrlapSzabalyok, EnterMovesTheFocusAndNeverPressesTheDefaultButton) {
     u.a->setFocus();
     enter(u.a);
     EXPECT_EQ(QApplication::focusWidget(), u.b);
-    EXPECT_EQ(u.nyomva, 0);  // the default button is not reached from a field
+    EXPECT_EQ(u.nyomva, 0);  // a button Qt calls default is no default of the forms
     enter(u.b, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), u.a);
 
@@ -79,6 +85,119 @@ TEST(UrlapSzabalyok, EnterMovesTheFocusAndNeverPressesTheDefaultButton) {
     EXPECT_EQ(u.nyomva, 1);
     QTest::keyClick(u.ok, Qt::Key_Space);  // and so does Space
     EXPECT_EQ(u.nyomva, 2);
+}
+
+namespace {
+
+void enterBillentyuvel(QWidget* w, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(w, Qt::Key_Return, m);
+}
+
+// A dialog that names its default button: two single-line fields, a drop-down,
+// a check box last, then "Rendben" (the default) and "Mégse".
+struct AlapGombosDialogus {
+    QDialog d;
+    QLineEdit* nev = new QLineEdit(&d);
+    QComboBox* lista = new QComboBox(&d);
+    QLineEdit* jelszo = new QLineEdit(&d);
+    QCheckBox* mutat = new QCheckBox("mutat", &d);
+    QPushButton* rendben = lbx::Gomb("&Rendben", &d);
+    QPushButton* megse = lbx::Gomb("&Mégse", &d);
+    int nyomva = 0;
+    AlapGombosDialogus() {
+        lista->addItems({"egy", "kettő"});
+        auto* l = new QVBoxLayout(&d);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{nev, lista, jelszo, mutat, rendben, megse})
+            l->addWidget(w);
+        lbx::AlapGombJelzes(rendben);
+        QObject::connect(rendben, &QPushButton::clicked, [this] { ++nyomva; });
+        lbx::urlapSzabalyokTelepitese();
+        d.show();
+        QApplication::setActiveWindow(&d);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    }
+};
+
+class Lap : public TLapForm {
+  public:
+    QLineEdit* a = new QLineEdit(Mezok);
+    QLineEdit* b = new QLineEdit(Mezok);
+    int irva = 0;
+    Lap() {
+        auto* l = new QVBoxLayout(Mezok);
+        l->addWidget(a);
+        l->addWidget(b);
+        lbx::AlapGombJelzes(RogzitesGomb);
+    }
+
+  protected:
+    void Iras() override { ++irva; }
+};
+
+}  // namespace
+
+TEST(UrlapSzabalyok, EnterInADialogsSingleLineFieldOrLastFieldPressesItsDefaultButton) {
+    AlapGombosDialogus u;
+    for (QLineEdit* mezo : {u.nev, u.jelszo}) {
+        mezo->setFocus();
+        const int elotte = u.nyomva;
+        enterBillentyuvel(mezo);
+        EXPECT_EQ(u.nyomva, elotte + 1) << "Enter in a single-line field";
+    }
+    u.lista->setFocus();  // a drop-down that is not the last field moves on
+    enterBillentyuvel(u.lista);
+    EXPECT_EQ(QApplication::focusWidget(), u.jelszo);
+    EXPECT_EQ(u.nyomva, 2);
+    u.mutat->setFocus();  // the last field presses it
+    enterBillentyuvel(u.mutat);
+    EXPECT_EQ(u.nyomva, 3);
+    u.jelszo->setFocus();  // Shift+Enter still moves back
+    enterBillentyuvel(u.jelszo, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), u.lista);
+    EXPECT_EQ(u.nyomva, 3);
+    u.megse->setFocus();  // a button with the focus is pressed itself
+    enterBillentyuvel(u.megse);
+    EXPECT_EQ(u.nyomva, 3);
+    u.rendben->setEnabled(false);  // a disabled default: Enter moves the focus
+    u.nev->setFocus();
+    enterBillentyuvel(u.nev);
+    EXPECT_EQ(QApplication::focusWidget(), u.lista);
+    EXPECT_EQ(u.nyomva, 3);
+}
+
+TEST(UrlapSzabalyok, EnterPressesTheDefaultButtonOnlyAfterTheFieldsOwnCheckLetsTheFocusGo) {
+    AlapGombosDialogus u;
+    int ellenorzes = 0;
+    bool tartja = true;
+    lbx::kilepeskor(u.jelszo, [&] {
+        ++ellenorzes;
+        if (tartja) u.jelszo->setFocus();
+    });
+    u.jelszo->setFocus();
+    enterBillentyuvel(u.jelszo);
+    EXPECT_EQ(ellenorzes, 1);
+    EXPECT_EQ(u.nyomva, 0) << "the check kept the focus in its field";
+    tartja = false;
+    u.jelszo->setFocus();
+    enterBillentyuvel(u.jelszo);
+    EXPECT_EQ(ellenorzes, 2);
+    EXPECT_EQ(u.nyomva, 1);
+}
+
+TEST(UrlapSzabalyok, EnterMovesBetweenTheFieldsOfARecordSheetAndStoresFromTheLast) {
+    lbx::urlapSzabalyokTelepitese();
+    Lap lap;
+    lap.show();
+    QApplication::setActiveWindow(&lap);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lap));
+    lap.a->setFocus();
+    enterBillentyuvel(lap.a);
+    EXPECT_EQ(QApplication::focusWidget(), lap.b);
+    EXPECT_EQ(lap.irva, 0);
+    enterBillentyuvel(lap.b);
+    EXPECT_EQ(lap.irva, 1);
+    EXPECT_TRUE(lap.valtozott);
 }
 
 TEST(UrlapSzabalyok, ADropDownStaysNarrowShowsItsItemCutAndOpensWide) {

@@ -210,3 +210,19 @@ TEST_F(KezeloFormok, EnterInTheNameMovesToThePasswordAndNeverSubmits) {
     // No operator was stored.
     EXPECT_EQ(test::readFile(szintUtvonal(Szint::D, "ULST.DTA")).size(), 2 * sizeof(ULSTtype));
 }
+
+// One Enter in the password presses "Rendben", through the key events of the
+// window system: a new operator is stored with the typed password.
+TEST_F(KezeloFormok, EnterInThePasswordPressesRendben) {
+    TKezeloValForm d;
+    d.mit = 2;
+    mutat(&d);
+    QTest::keyClicks(d.Edit1, "Uj Kezelo");
+    QTest::keyClick(d.Edit1, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), d.Edit2);
+    QTest::keyClicks(d.Edit2, "Titok#1");
+    QTest::keyClick(d.Edit2, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(test::readFile(szintUtvonal(Szint::D, "ULST.DTA")).size(), 3 * sizeof(ULSTtype));
+}

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/text/Szovegek.h"
+#include "core/ui/EnterLepteto.h"
 #include "platform/Codepage.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
@@ -28,6 +29,8 @@ TKontRekForm::TKontRekForm(QWidget* parent) : QDialog(parent) {
     EFigyMSZ = lbx::szovegMezo(this, 8);
     Etovabb = lbx::szovegMezo(this, 8);
     RogzitesGomb = lbx::Gomb("Rögzítés", this);
+    lbx::AlapGombJelzes(RogzitesGomb);
+    lbx::AdatlapJelzes(this);
     MegseGomb = lbx::Gomb("Mégse", this);
     auto* f = new QFormLayout;
     f->addRow(QStringLiteral("Jogcím"), EJogcim);

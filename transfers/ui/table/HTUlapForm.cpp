@@ -10,6 +10,7 @@
 
 #include "core/records/Kotelezettseg.h"
 #include "core/text/Szovegek.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Vezerlok.h"
 #include "shell/startup/Hibakezelo.h"
 #include "transfers/table/UtalasLap.h"
@@ -36,6 +37,7 @@ double szam(const QLineEdit* e) { return lbx::SzamErtek(e->text().toStdString())
 }  // namespace
 
 THTUlapForm::THTUlapForm(QWidget* parent) : TLapForm(parent) {
+    lbx::AlapGombJelzes(RogzitesGomb);
     setWindowTitle(QStringLiteral("Havi utalás adatok"));
     BezarasGomb = MegseGomb;
     Ekod = csakOlvas(Mezok);
