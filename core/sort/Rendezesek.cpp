@@ -10,6 +10,7 @@
 #include "core/sort/Kulcsok.h"
 #include "core/sort/Quicksort.h"
 #include "core/people/Nevek.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
@@ -63,30 +64,16 @@ void HaviFileokRendezese() {
     }
 }
 
-namespace {
-
-// The caller's sort window, closed when the employee file's sort ends,
-// however it ends.
-struct RendezoAblakZaras {
-    ~RendezoAblakZaras() {
-        try {
-            lbx::closeSortWindow();
-        } catch (...) {
-        }
-    }
-};
-
-}  // namespace
-
 void DOLGADATsorszamRendezes() {
-    RendezoAblakZaras zaras;
+    // The caller's sort window closes when the sort ends, however it ends.
+    lbx::CsikFutas ablak(lbx::CsikFutas::atvett);
     DOLGADATfile.assign(lbx::szintUtvonal(lbx::Szint::Y, "DOLGADAT.DTA"));
     rendezFajl(DOLGADATfile, &DOLGADATnyitas, DRrek, 1, &DOLGADATsorszamKulcs);
 }
 
 void DOLGADATnevsorRendezes() {
     {
-        RendezoAblakZaras zaras;
+        lbx::CsikFutas ablak(lbx::CsikFutas::atvett);
         DOLGADATfile.assign(lbx::szintUtvonal(lbx::Szint::Y, "DOLGADAT.DTA"));
         rendezFajl(DOLGADATfile, &DOLGADATnyitas, DRrek, 1, &DOLGADATnevKulcs);
     }

@@ -3,6 +3,7 @@
 
 #include "exchange/adatexport/AdatExportXLSX.h"
 #include "exchange/frame/XLSkeret.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/Workbook.h"
@@ -12,11 +13,11 @@ namespace lbx::adatexport {
 void adatMunkafuzet(const std::string& utvonal, const std::string& fajlnev, bool& kesz,
                     bool& mentve, const std::function<void(Workbook&)>& iras) {
     kesz = mentve = false;
-    XLScsikFutas futas;
+    CsikFutas futas(XLS_CSIK_SZOVEG, 100);
     Workbook wb;
     iras(wb);
     mentve = wb.save(pathJoin({utvonal, fajlnev}));
-    futas.vege();
+    futas.zaras();
     if (!mentve) ui().message("Az Excel fájl mentése nem történt meg!");
     kesz = true;
 }

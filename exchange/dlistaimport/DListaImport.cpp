@@ -20,6 +20,7 @@
 #include "core/text/Szovegek.h"
 #include "exchange/frame/XLSkeret.h"
 #include "masterdata/employees/DolgozoSorszam.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
@@ -120,7 +121,7 @@ DListaEredmeny ListaOlvasas(const std::string& forras) {
         csakOlvasottRekordok<JVtype>(evFajl(forras, "JOGVISZ.DTA"));
     const std::vector<JVMtype> munkaadatok =
         csakOlvasottRekordok<JVMtype>(evFajl(forras, "JOGVMUNK.DTA"));
-    XLScsikFutas futas;
+    CsikFutas futas(XLS_CSIK_SZOVEG, 100);
     for (std::size_t i = 0; i < dolgozok.size(); ++i) {
         csik(static_cast<std::int64_t>(i + 1), static_cast<std::int64_t>(dolgozok.size()));
         const DRtype& dr = dolgozok[i];

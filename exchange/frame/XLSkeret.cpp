@@ -3,20 +3,12 @@
 
 #include "core/files/IOEredmeny.h"
 #include "core/text/Szovegek.h"
+#include "platform/CsikFutas.h"
 #include "platform/Desktop.h"
 #include "platform/Ui.h"
 #include "platform/Workbook.h"
 
 namespace lbx {
-
-XLScsikFutas::XLScsikFutas() { ui().progressStart("Feldolgozás", 100); }
-
-XLScsikFutas::~XLScsikFutas() { vege(); }
-
-void XLScsikFutas::vege() {
-    if (nyitva_) ui().progressFinish();
-    nyitva_ = false;
-}
 
 void csik(std::int64_t pozicio, std::int64_t meret) {
     if (meret <= 0) return;
@@ -28,20 +20,20 @@ std::string XLSutvonal(const XLSexportErtekek& p) { return p.EUtvonal + "/" + p.
 
 bool XLSexportFuttatas(const XLSexportErtekek& p, const std::function<bool()>& toltes,
                        const std::function<void(Workbook&)>& iras) {
-    XLScsikFutas futas;
+    CsikFutas futas(XLS_CSIK_SZOVEG, 100);
     Workbook wb;
     try {
         if (!toltes()) return false;
         iras(wb);
     } catch (const IOError& e) {
-        futas.vege();
+        futas.zaras();
         ui().message(e.what());
         return false;
     }
     const std::string utvonal = XLSutvonal(p);
     std::string hiba;
     const bool mentve = wb.save(utvonal, &hiba);
-    futas.vege();
+    futas.zaras();
     if (!mentve) {
         ui().message("Az Excel fájl mentése nem történt meg!");
         return false;

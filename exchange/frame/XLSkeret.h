@@ -24,18 +24,8 @@ class Workbook;
 inline constexpr long XLS_FEJLEC_SZIN = 12639424;    // header and emphasised rows
 inline constexpr long XLS_NEGYEDEV_SZIN = 13434879;  // quarter rows
 
-// The progress window of one run, closed (csik back at 0) however it ends.
-class XLScsikFutas {
-  public:
-    XLScsikFutas();
-    XLScsikFutas(const XLScsikFutas&) = delete;
-    XLScsikFutas& operator=(const XLScsikFutas&) = delete;
-    ~XLScsikFutas();
-    void vege();
-
-  private:
-    bool nyitva_ = true;
-};
+// The progress window of an export run ("Feldolgozás", 0-100).
+inline constexpr const char* XLS_CSIK_SZOVEG = "Feldolgozás";
 
 // csik at round(pozicio / meret x 100) (nothing when meret is 0).
 void csik(std::int64_t pozicio, std::int64_t meret);

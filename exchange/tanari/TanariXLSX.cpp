@@ -21,6 +21,7 @@
 #include "core/text/Szovegek.h"
 #include "exchange/XLSexportErtekek.h"
 #include "exchange/frame/XLSkeret.h"
+#include "platform/CsikFutas.h"
 #include "platform/Desktop.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
@@ -422,16 +423,16 @@ void TanariMunkafuzet(Workbook& wb, const XLSexportErtekek& p, TanariForras& for
 }
 
 bool TanariXLSXbe(const XLSexportErtekek& p) {
-    XLScsikFutas futas;
+    CsikFutas futas(XLS_CSIK_SZOVEG, 100);
     Workbook wb;
     try {
         TanariMunkafuzet(wb, p, *indexeltTanariForras());
     } catch (const IOError& e) {
-        futas.vege();
+        futas.zaras();
         ui().message(e.what());
         return false;
     }
-    futas.vege();
+    futas.zaras();
     std::error_code hiba;
     if (!std::filesystem::is_directory(findPath(p.EUtvonal), hiba)) {
         ui().message("Nem létező útvonal. Az Excel fájl mentése nem történt meg!");

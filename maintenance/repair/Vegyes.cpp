@@ -8,6 +8,7 @@
 #include "core/records/Dolgozo.h"
 #include "core/text/Szovegek.h"
 #include "maintenance/repair/JavitoSegedek.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
@@ -75,10 +76,7 @@ Utana rutinFuttatas(int mit) {
 
 Utana RendbenGombClick(int mit) {
     if (!ui().ask("Biztosan indíthatom?")) return Utana::Marad;
-    ui().progressStart("Feldolgozás", mit == 2 ? 400 : 100);
-    struct Vege {
-        ~Vege() { ui().progressFinish(); }
-    } vege;
+    CsikFutas csik("Feldolgozás", mit == 2 ? 400 : 100);
     return rutinFuttatas(mit);
 }
 

@@ -35,7 +35,7 @@ RiportFutas::RiportFutas(bool fekvo) : elozo_(futo) {
     futo = this;
     try {
         NyomtatasKezdes();
-        ui().progressStart("Feldolgozás", 100);
+        csikAblak_.emplace("Feldolgozás", 100);
     } catch (...) {
         zaras();
         throw;
@@ -95,12 +95,7 @@ void RiportFutas::vege() {
 RiportFutas* RiportFutas::aktualis() { return futo; }
 
 void RiportFutas::csikZaras() noexcept {
-    if (csikZarva_) return;
-    csikZarva_ = true;
-    try {
-        ui().progressFinish();
-    } catch (...) {
-    }
+    if (csikAblak_) csikAblak_->zaras();
 }
 
 void RiportFutas::zaras() noexcept {

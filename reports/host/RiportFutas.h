@@ -25,8 +25,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/CsikFutas.h"
 
 namespace lbx {
 
@@ -80,6 +83,7 @@ class RiportFutas {
     void zaras() noexcept;
     void csikZaras() noexcept;
 
+    std::optional<CsikFutas> csikAblak_;
     std::vector<RecordFile*> fajlok_;
     std::vector<std::function<void()>> lepesek_;
     std::map<int, bool> kiva_;
@@ -87,7 +91,6 @@ class RiportFutas {
     int csik_ = 0;
     std::string cimke_ = RIPORT_CIMKE_ALAP;
     bool zarva_ = false;
-    bool csikZarva_ = false;
 };
 
 // Shows the text of the host's label: the report host installs its own for

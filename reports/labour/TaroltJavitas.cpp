@@ -18,6 +18,7 @@
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/records/Munkaido.h"
+#include "platform/CsikFutas.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -211,10 +212,7 @@ std::optional<HianyzoJVtorlesEredmeny> HianyzoJVtorles() {
     }
     HianyzoJVtorlesEredmeny e;
     {
-        struct Csik {
-            Csik() { ui().progressStart("Folyamatban", 100); }
-            ~Csik() { ui().progressFinish(); }
-        } csik;
+        CsikFutas csik("Folyamatban", 100);
         e = HianyzoJVtorlesFuttatas(
             [](int m) { ui().progressStep(static_cast<int>(std::lround(m / 12.0 * 100))); });
     }

@@ -65,6 +65,14 @@ TEST_F(XLSkeretTeszt, AFillerNotDoneWritesNothingAndShowsNothing) {
     EXPECT_FALSE(ui->progressOpen());
 }
 
+TEST_F(XLSkeretTeszt, AnErrorOfTheFillerClosesTheProgressWindow) {
+    EXPECT_THROW(XLSexportFuttatas(
+                     ertekek(), []() -> bool { throw std::logic_error("hiba"); }, [](Workbook&) {}),
+                 std::logic_error);
+    EXPECT_FALSE(ui->progressOpen());
+    EXPECT_FALSE(std::filesystem::exists(XLSutvonal(ertekek())));
+}
+
 TEST_F(XLSkeretTeszt, AFailedSaveShowsOnlyItsMessageAndLeavesNoFile) {
     // A folder that cannot take the file (the superuser writes a read-only
     // folder too, so a folder that is a file stands in for it).

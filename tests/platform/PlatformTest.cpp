@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/ScriptedUi.h"
 #include "platform/Secrets.h"
+#include "platform/TovabbitoUi.h"
 #include "tests/support/TestKornyezet.h"
 
 using namespace lbx;
@@ -120,6 +121,30 @@ TEST(ScriptedUi, ProgressWindowsNestAndTheRunsScopeClosesItsOwn) {
     EXPECT_FALSE(s.progressOpen());
     EXPECT_EQ(s.progressShown(), (std::vector<std::string>{"Feldolgozás", "DOLGADAT.DTA",
                                                            "Rendezés...", "más futás"}));
+}
+
+TEST(ScriptedUi, AWindowTakenOverClosesWithItsScopeAndAFailingCloseStaysInside) {
+    ScriptedUi s;
+    class ZarasHibasUi : public TovabbitoUi {
+      public:
+        void progressFinish() override {
+            TovabbitoUi::progressFinish();
+            throw std::runtime_error("a kijelző nem válaszol");
+        }
+    } hibas;
+    ui().progressStart("Rendezés...", 0);  // the caller's window
+    try {
+        CsikFutas rendezes(CsikFutas::atvett);
+        throw std::runtime_error("hiba");
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "hiba");  // the run's own error, not the close's
+    }
+    EXPECT_FALSE(s.progressOpen());
+    {
+        CsikFutas futas("Feldolgozás", 100);
+        futas.zaras();
+        EXPECT_FALSE(s.progressOpen());
+    }
 }
 
 TEST(Secrets, HashVerifiesOnlyTheRightPassword) {
