@@ -167,6 +167,15 @@ const Workbook::Cell* Workbook::cell(int row, int col) const {
 }
 
 void Workbook::setText(int row, int col, std::string text) {
+    double nap = 0;
+    const bool datum = readsAsDate(text, nap);
+    Cell& c = at(row, col);
+    c.kind = datum ? Kind::Date : Kind::Text;
+    c.text = std::move(text);
+    c.number = datum ? nap : 0;
+}
+
+void Workbook::setLiteralText(int row, int col, std::string text) {
     Cell& c = at(row, col);
     c.kind = Kind::Text;
     c.text = std::move(text);
@@ -195,7 +204,7 @@ void Workbook::setFormula(int row, int col, std::string formula, double value) {
 
 void Workbook::setTyped(int row, int col, std::string_view typed) {
     if (!typed.empty() && typed.front() == '\'') {
-        setText(row, col, std::string(typed.substr(1)));
+        setLiteralText(row, col, std::string(typed.substr(1)));
         return;
     }
     double v = 0;
@@ -274,6 +283,7 @@ void Workbook::autofit() {
             case Kind::Empty:
                 continue;
             case Kind::Text:
+            case Kind::Date:
                 n = karakterek(c.text);
                 break;
             case Kind::Number:
@@ -382,6 +392,12 @@ bool Workbook::save(const std::string& path, std::string* error) const {
                 case Kind::Number:
                     worksheet_write_number(ws, row, col, c.number, f);
                     break;
+                case Kind::Date: {
+                    Format d = c;
+                    if (d.numberFormat.empty()) d.numberFormat = DATUM_FORMATUM;
+                    worksheet_write_number(ws, row, col, c.number, format(d));
+                    break;
+                }
                 case Kind::Formula:
                     worksheet_write_formula_num(ws, row, col, c.text.c_str(), f, c.number);
                     break;
@@ -396,6 +412,34 @@ bool Workbook::save(const std::string& path, std::string* error) const {
     if (err != LXW_NO_ERROR) return hiba(lxw_strerror(err));
     if (std::rename(oldal.c_str(), path.c_str()) != 0)
         return hiba("the workbook could not be put in place");
+    return true;
+}
+
+bool readsAsDate(std::string_view text, double& day) {
+    if (text.size() != 10 || text[4] != '.' || text[7] != '.') return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (text[i] < '0' || text[i] > '9') return false;
+    auto szam = [&](std::size_t tol, std::size_t db) {
+        int n = 0;
+        for (std::size_t i = tol; i < tol + db; ++i) n = n * 10 + (text[i] - '0');
+        return n;
+    };
+    const int ev = szam(0, 4), ho = szam(5, 2), nap = szam(8, 2);
+    constexpr int honapHossz[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool szokoev = (ev % 4 == 0 && ev % 100 != 0) || ev % 400 == 0;
+    if (ev < 1900 || ho < 1 || ho > 12 || nap < 1) return false;
+    if (nap > honapHossz[ho - 1] + (ho == 2 && szokoev ? 1 : 0)) return false;
+    // days from 1970.01.01 (the civil calendar's count), then to the
+    // spreadsheet's day number
+    const int y = ho <= 2 ? ev - 1 : ev;
+    const int era = y / 400, yoe = y - era * 400;
+    const int doy = (153 * (ho + (ho > 2 ? -3 : 9)) + 2) / 5 + nap - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long long napok = static_cast<long long>(era) * 146097 + doe - 719468;
+    constexpr long long kezdet = -25569;  // 1899.12.30
+    long long n = napok - kezdet;
+    if (n < 61) n -= 1;  // before 1900.03.01: no 1900.02.29 yet
+    day = static_cast<double>(n);
     return true;
 }
 

@@ -32,6 +32,8 @@ std::uint32_t szinRgb(long automationSzin);
 
 // The number format of the "Currency" cell style.
 inline constexpr const char* PENZNEM_FORMATUM = "#,##0.00 \"Ft\"";
+// The number format of a date cell.
+inline constexpr const char* DATUM_FORMATUM = "yyyy.mm.dd";
 
 // The automation constants of the alignments.
 inline constexpr int XL_BALRA = -4131;
@@ -68,6 +70,9 @@ class Workbook {
     const std::string& sheetName(int index) const;
 
     // --- cells of the current sheet -----------------------------------------
+    // A text cell; a text that is a date as the program writes dates
+    // (readsAsDate) becomes a date cell shown as yyyy.mm.dd, as a
+    // spreadsheet takes a typed date.
     void setText(int row, int col, std::string text);
     void setNumber(int row, int col, double value);
     void setBoolean(int row, int col, bool value);
@@ -75,8 +80,8 @@ class Workbook {
     // calculate show the value).
     void setFormula(int row, int col, std::string formula, double value);
     // Typed input as a spreadsheet takes it: a text that reads as a number
-    // becomes a number cell, a leading "'" keeps the rest as text, and an
-    // empty text leaves the cell empty.
+    // becomes a number cell, a date a date cell (as setText), a leading "'"
+    // keeps the rest as text, and an empty text leaves the cell empty.
     void setTyped(int row, int col, std::string_view typed);
 
     // --- formats over a range (inclusive) ------------------------------------
@@ -108,7 +113,10 @@ class Workbook {
 
     // Reads back what the model holds (mainly for tests and callers that
     // build further on a sheet).
-    enum class Kind { Empty, Text, Number, Formula, Boolean };
+    // A date cell holds its day number in `number` and the date as written
+    // in `text`; it is saved as that number in the format DATUM_FORMATUM
+    // unless the cell has a number format of its own.
+    enum class Kind { Empty, Text, Number, Formula, Boolean, Date };
     struct Format {
         bool bold = false;
         std::optional<std::uint32_t> fontColor;
@@ -136,6 +144,7 @@ class Workbook {
 
   private:
     Cell& at(int row, int col);
+    void setLiteralText(int row, int col, std::string text);
     template <class F>
     void overRange(int firstRow, int firstCol, int lastRow, int lastCol, F&& f);
     std::vector<Sheet> sheets_;
@@ -147,5 +156,11 @@ class Workbook {
 // optional sign, digits with one decimal mark ("," or "."), an optional
 // exponent, blanks around it allowed.
 bool readsAsNumber(std::string_view text, double& value);
+
+// A date as the program writes dates, "yyyy.mm.dd" (exactly so, no blanks),
+// that is a day of the calendar from 1900.01.01 to 9999.12.31; `day` gets
+// its day number in a spreadsheet's 1900 date system (1900.01.01 is 1, and
+// from 1900.03.01 on the count takes the system's 1900.02.29 in).
+bool readsAsDate(std::string_view text, double& day);
 
 }  // namespace lbx

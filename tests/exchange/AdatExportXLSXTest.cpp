@@ -132,11 +132,11 @@ TEST_F(AdatExportXLSXTeszt, RelationshipsAliveInTheYear) {
                              "s:Első házas kedv. vége",
                              "s:Családi kedv. nyilatkozott összege",
                              "s:Folytonos TB bizt. kezdete"}));
-    EXPECT_EQ(l.sor(2), (Sor{"n:1", "n:2", "s:8412345678", "s:2023.05.01", "s:2025.01.01",
-                             "s:0012-020-230501-001", "e:", "s:1234", "s:IGEN", "n:40",
-                             "e:", "e:", "n:300000", "s:O", "s:KH-01", "s:IGEN", "s:2025.01.01",
-                             "s:2025.12.31", "n:15000.5"}));
-    EXPECT_EQ(l.sor(3), (Sor{"n:1", "n:3", "s:8412345678", "s:2025.02.01", "e:",
+    EXPECT_EQ(l.sor(2), (Sor{"n:1", "n:2", "s:8412345678", "d:2023-05-01T00:00:00",
+                             "d:2025-01-01T00:00:00", "s:0012-020-230501-001", "e:", "s:1234",
+                             "s:IGEN", "n:40", "e:", "e:", "n:300000", "s:O", "s:KH-01", "s:IGEN",
+                             "d:2025-01-01T00:00:00", "d:2025-12-31T00:00:00", "n:15000.5"}));
+    EXPECT_EQ(l.sor(3), (Sor{"n:1", "n:3", "s:8412345678", "d:2025-02-01T00:00:00", "e:",
                              "s:00-000-000000-000", "e:", "e:", "s:NEM", "n:0", "e:", "e:", "n:0",
                              "e:", "e:", "s:Nincs megadva", "e:", "e:", "n:15000.5"}));
     EXPECT_EQ(l.sor(4)[0], "n:2");
@@ -171,10 +171,10 @@ TEST_F(AdatExportXLSXTeszt, DependantsPerNamedSlot) {
 
     const XlsxLap l = futtatas(&adatexport::EltartottakXLSX);
     EXPECT_EQ(l.sor(2), (Sor{"n:2", "s:8400000002", "s:8412345678", "e:", "s:Kiss", "s:Anna Mária",
-                             "s:2015.04.02", "e:", "s:4 - Beteg gyermek"}));
+                             "d:2015-04-02T00:00:00", "e:", "s:4 - Beteg gyermek"}));
     EXPECT_EQ(l.sor(3),
-              (Sor{"n:2", "s:8400000002", "e:", "e:", "s:Magzat", "s:Kiss", "e:", "s:2025.09.01",
-                   "s:5 - Felváltva gondozott beteg gyermek",
+              (Sor{"n:2", "s:8400000002", "e:", "e:", "s:Magzat", "s:Kiss",
+                   "e:", "d:2025-09-01T00:00:00", "s:5 - Felváltva gondozott beteg gyermek",
                    "s:7 - Várandós, vagy várandós nő közös háztartásban élő házastársa"}));
     EXPECT_EQ(l.ertek("E4"), "s:Péter");
     EXPECT_EQ(l.ertek("F4"), "s:Péter");
@@ -213,14 +213,14 @@ TEST_F(AdatExportXLSXTeszt, LeavePeriodsLimitedByTheCounters) {
     EXPECT_EQ(l.sor(1),
               (Sor{"s:Dolgozó ssz.", "s:Jogviszony sorszáma", "s:Jogv. kiegészítő adat ssz.",
                    "s:Adóazonosító", "s:Szabadság adat kód", "s:Dátumtól", "s:Dátumig"}));
-    EXPECT_EQ(l.sor(2),
-              (Sor{"n:5", "n:1", "n:2", "s:8412345678", "s:SZ", "s:2025.01.06", "s:2025.01.08"}));
-    EXPECT_EQ(l.sor(3),
-              (Sor{"n:5", "n:1", "n:2", "s:8412345678", "s:BS", "s:2025.01.05", "s:2025.01.05"}));
-    EXPECT_EQ(l.sor(4).at(5), "s:2025.03.03");
-    EXPECT_EQ(l.sor(4).at(6), "s:2025.03.07");
-    EXPECT_EQ(l.sor(5).at(5), "s:2025.03.10");
-    EXPECT_EQ(l.sor(5).at(6), "s:2025.03.14");
+    EXPECT_EQ(l.sor(2), (Sor{"n:5", "n:1", "n:2", "s:8412345678", "s:SZ", "d:2025-01-06T00:00:00",
+                             "d:2025-01-08T00:00:00"}));
+    EXPECT_EQ(l.sor(3), (Sor{"n:5", "n:1", "n:2", "s:8412345678", "s:BS", "d:2025-01-05T00:00:00",
+                             "d:2025-01-05T00:00:00"}));
+    EXPECT_EQ(l.sor(4).at(5), "d:2025-03-03T00:00:00");
+    EXPECT_EQ(l.sor(4).at(6), "d:2025-03-07T00:00:00");
+    EXPECT_EQ(l.sor(5).at(5), "d:2025-03-10T00:00:00");
+    EXPECT_EQ(l.sor(5).at(6), "d:2025-03-14T00:00:00");
     keret(l, "G", 5, {12, 20, 24, 20, 20, 20, 20});
 }
 
@@ -231,8 +231,8 @@ TEST_F(AdatExportXLSXTeszt, LeaveRunReachingTheLastCell) {
     h.szamlalo[hmiSzamlalo::betegszab] = 3;
     ev.hmid[3] = {h};
     const XlsxLap l = futtatas(&adatexport::Munkaidok1_XLSX);
-    EXPECT_EQ(l.ertek("F2"), "s:2025.03.09");
-    EXPECT_EQ(l.ertek("G2"), "s:2025.03.11");
+    EXPECT_EQ(l.ertek("F2"), "d:2025-03-09T00:00:00");
+    EXPECT_EQ(l.ertek("G2"), "d:2025-03-11T00:00:00");
     EXPECT_EQ(l.maxSor, 2);
 }
 
@@ -323,8 +323,8 @@ TEST_F(AdatExportXLSXTeszt, AllowancesWithTheirReturnCodes) {
                              "s:Jogv. kiegészítő adat ssz.", "s:Adóazonosító",
                              "s:NAV \"08\" bevallás kód", "s:Érvényesség kezdete (éven belül)",
                              "s:Érvényesség vége", "s:Lonbrix jogcímkód"}));
-    EXPECT_EQ(l.sor(2), (Sor{"n:4", "n:1", "n:2", "s:8412345678", "s:18", "s:2025.01.01",
-                             "s:2025.06.30", "s:4401    "}));
+    EXPECT_EQ(l.sor(2), (Sor{"n:4", "n:1", "n:2", "s:8412345678", "s:18", "d:2025-01-01T00:00:00",
+                             "d:2025-06-30T00:00:00", "s:4401    "}));
     EXPECT_EQ(l.ertek("E3"), "e:");
     EXPECT_EQ(l.ertek("E4"), "e:");
     EXPECT_EQ(l.ertek("H4"), "s:4403    ");

@@ -79,9 +79,9 @@ TEST_F(JogviszonyokTeszt, RelationshipsAndTheirWorkData) {
     EXPECT_EQ(j.ertek("C3"), "n:2");
     EXPECT_EQ(j.ertek("D2"), "s:Főfoglalkozású munkaviszony (20)");
     EXPECT_EQ(j.ertek("D3"), "s:Munkavégzésre irányuló egyéb jogviszony (41)");
-    EXPECT_EQ(j.ertek("E2"), "s:2024.01.01");
+    EXPECT_EQ(j.ertek("E2"), "d:2024-01-01T00:00:00");
     EXPECT_EQ(j.ertek("F2"), "e:");
-    EXPECT_EQ(j.ertek("F7"), "s:2025.03.31");
+    EXPECT_EQ(j.ertek("F7"), "d:2025-03-31T00:00:00");
     EXPECT_EQ(j.ertek("I2"), "s:0012-020-240101-001");
     EXPECT_EQ(j.ertek("J2"), "s:Normál foglalkoztatás");
     for (const char* c : {"K2", "L2", "M2"}) EXPECT_EQ(j.ertek(c), "e:") << c;
@@ -100,7 +100,7 @@ TEST_F(JogviszonyokTeszt, RelationshipsAndTheirWorkData) {
     EXPECT_EQ(j.ertek("X2"), "e:");
     EXPECT_EQ(j.ertek("AA2"), "s:IGEN");
     EXPECT_EQ(j.ertek("AB2"), "n:5000");
-    EXPECT_EQ(j.ertek("AC2"), "s:2025.01.01");
+    EXPECT_EQ(j.ertek("AC2"), "d:2025-01-01T00:00:00");
     EXPECT_EQ(j.ertek("AE5"), "s:Igen, egyedül");
     EXPECT_EQ(j.ertek("AI5"), "s:Tóth Erika");
     EXPECT_EQ(j.ertek("AJ5"), "n:5000");
@@ -133,7 +133,7 @@ TEST_F(JogviszonyokTeszt, RelationshipsAndTheirWorkData) {
     EXPECT_EQ(k.ertek("AJ3"), "e:");
     EXPECT_EQ(k.ertek("AK3"), "e:");
     EXPECT_EQ(k.ertek("AF5"), "s:True");
-    EXPECT_EQ(k.ertek("AG5"), "s:2025.01.01");
+    EXPECT_EQ(k.ertek("AG5"), "d:2025-01-01T00:00:00");
     EXPECT_EQ(k.ertek("AI5"), "n:12");
     EXPECT_EQ(k.ertek("AL2"), "n:350000");
     EXPECT_EQ(k.ertek("AL3"), "e:");

@@ -69,7 +69,7 @@ TEST_F(TorzsadatLapokTeszt, FamilyRowsPerNamedSlot) {
     EXPECT_EQ(l.ertek("F2"), "e:");
     EXPECT_EQ(l.ertek("G2"), "s:Kiss");
     EXPECT_EQ(l.ertek("H2"), "s:Anna Mária");
-    EXPECT_EQ(l.ertek("I2"), "s:2015.04.02");
+    EXPECT_EQ(l.ertek("I2"), "d:2015-04-02T00:00:00");
     EXPECT_EQ(l.ertek("J2"), "e:");
     EXPECT_EQ(l.ertek("K2"), "s:1 - Kedvezményezett eltartott");
     EXPECT_EQ(l.ertek("L2").substr(0, 16), "s:a - Gyermek ut");
@@ -90,9 +90,9 @@ TEST_F(TorzsadatLapokTeszt, FamilyRowsPerNamedSlot) {
     EXPECT_EQ(l.ertek("U3"), "s:Pécs  ");
     EXPECT_EQ(l.ertek("A4"), "n:2");
     EXPECT_EQ(l.ertek("I4"), "e:");
-    EXPECT_EQ(l.ertek("J4"), "s:2025.09.01");
+    EXPECT_EQ(l.ertek("J4"), "d:2025-09-01T00:00:00");
     EXPECT_EQ(l.ertek("G5"), "s:Kovács");
-    EXPECT_EQ(l.ertek("I5"), "s:2025.10.01");
+    EXPECT_EQ(l.ertek("I5"), "d:2025-10-01T00:00:00");
     EXPECT_EQ(l.ertek("J5"), "e:");
     EXPECT_EQ(l.ertek("G6"), "e:");
     EXPECT_EQ(l.ertek("H6"), "s:Zoli");
@@ -132,7 +132,7 @@ TEST_F(TorzsadatLapokTeszt, AllowanceItemsOfTheWageTable) {
     EXPECT_EQ(utolsoSor(l), 5);
     EXPECT_EQ(l.sor(2),
               (std::vector<std::string>{"n:2", "s:Nagy Béla", "n:1", "n:1", "s:8410000002", "s:18",
-                                        "s:2025.01.01", "s:    .  .  ", "s:4401    "}));
+                                        "d:2025-01-01T00:00:00", "s:    .  .  ", "s:4401    "}));
     EXPECT_EQ(l.ertek("A3"), "n:1");
     EXPECT_EQ(l.ertek("C3"), "n:2");
     EXPECT_EQ(l.ertek("D3"), "n:3");

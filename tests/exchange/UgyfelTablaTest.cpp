@@ -93,7 +93,7 @@ TEST_F(UgyfelTablaTeszt, MonthsYearTotalsAndGarnishments) {
     EXPECT_EQ(f.aktiv, 12);
     const XlsxLap& jan1 = f.lap("januar");
     EXPECT_EQ(jan1.sor(2), (std::vector<std::string>{
-                               "n:1", "s:Kiss Anna", "s:0123456789", "s:2024.01.01",
+                               "n:1", "s:Kiss Anna", "s:0123456789", "d:2024-01-01T00:00:00",
                                "e:", "s:Telephely 1111", "n:3", "n:1", "n:260000", "n:45000",
                                "n:44100", "n:55000", "n:0", "n:2000", "n:204600", "n:38300"}));
     // Base wage and other earnings add up to brutto + kifizj.
@@ -119,7 +119,7 @@ TEST_F(UgyfelTablaTeszt, MonthsYearTotalsAndGarnishments) {
     // The year: January and March of employee 1.
     const XlsxLap& ossz = f.lap("Összesen");
     EXPECT_EQ(ossz.sor(2), (std::vector<std::string>{
-                               "n:1", "s:Kiss Anna", "s:0123456789", "s:2024.01.01",
+                               "n:1", "s:Kiss Anna", "s:0123456789", "d:2024-01-01T00:00:00",
                                "e:", "s:Telephely 1111", "n:4", "n:1", "n:260000", "n:365000",
                                "n:44100", "n:55000", "n:0", "n:2000", "n:524600", "n:38300"}));
     EXPECT_EQ(ossz.ertek("M3"), "n:10000");

@@ -94,18 +94,18 @@ TEST_F(UgyfelTorzsadatTeszt, RowsOfTheRelationshipsOfTheYear) {
     EXPECT_NEAR(l.szelesseg("M"), 30.71, 0.02);
     // Relationship 1 of employee 1: the last work data, its forint base wage.
     EXPECT_EQ(l.sor(2), (std::vector<std::string>{
-                            "n:1", "s:Kiss Anna", "s:1980.05.06", "s:0123456789", "s:012345678",
-                            "s:2024.01.01", "e:", "s:Új telephely", "s:KK9", "s:Bérszámfejtő",
-                            "n:400000", "n:40", "s:Teljesítmény bér", "n:22"}));
+                            "n:1", "s:Kiss Anna", "d:1980-05-06T00:00:00", "s:0123456789",
+                            "s:012345678", "d:2024-01-01T00:00:00", "e:", "s:Új telephely", "s:KK9",
+                            "s:Bérszámfejtő", "n:400000", "n:40", "s:Teljesítmény bér", "n:22"}));
     // From the 183rd day: 22 x 183 / 365 = 11.03.
-    EXPECT_EQ(l.ertek("F3"), "s:2025.07.02");
+    EXPECT_EQ(l.ertek("F3"), "d:2025-07-02T00:00:00");
     EXPECT_EQ(l.ertek("K3"), "n:200000");
     EXPECT_EQ(l.ertek("M3"), "s:Óra+teljesítmény bér");
     EXPECT_EQ(l.ertek("N3"), "n:11");
     // Employee 3 leaving on the year's first day: one day of no leave record;
     // 1102 is no base wage.
     EXPECT_EQ(l.ertek("A4"), "n:3");
-    EXPECT_EQ(l.ertek("G4"), "s:2025.01.01");
+    EXPECT_EQ(l.ertek("G4"), "d:2025-01-01T00:00:00");
     EXPECT_EQ(l.ertek("K4"), "n:0");
     EXPECT_EQ(l.ertek("L4"), "n:36.5");
     EXPECT_EQ(l.ertek("M4"), "s:Munkaidő keret");
@@ -116,7 +116,7 @@ TEST_F(UgyfelTorzsadatTeszt, RowsOfTheRelationshipsOfTheYear) {
     for (const char* c : {"K5", "M5", "N5"}) EXPECT_EQ(l.ertek(c), "e:") << c;
     EXPECT_EQ(l.ertek("L5"), "s:EFO");
     // Left on 2025.03.31: 90 days of 25.
-    EXPECT_EQ(l.ertek("G6"), "s:2025.03.31");
+    EXPECT_EQ(l.ertek("G6"), "d:2025-03-31T00:00:00");
     EXPECT_EQ(l.ertek("M6"), "e:");
     EXPECT_EQ(l.ertek("N6"), "n:6");
     // No work data: empty work-data texts, base wage and hours 0.

@@ -7,6 +7,7 @@
 #include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
 #include "tests/support/TestKornyezet.h"
+#include "tests/support/XlsxVisszaolvasas.h"
 
 using namespace lbx;
 
@@ -37,6 +38,95 @@ TEST(Workbook, TypedInputBecomesNumberOnlyWhenItReadsAsOne) {
     EXPECT_EQ(wb.cell(0, 0)->text, "0123");
     EXPECT_EQ(wb.cell(0, 1)->kind, Workbook::Kind::Number);
     EXPECT_EQ(wb.cell(0, 2), nullptr);
+}
+
+// A date as the program writes it goes into the sheet as a date cell shown
+// as yyyy.mm.dd, as a spreadsheet takes it typed in; the empty date, a day
+// the calendar lacks and any other shape stay text, and so does a date
+// after a leading "'". Read back from the saved file: the cell's kind, its
+// value and its format, and the text the workbook reader gives.
+TEST(Workbook, ADateBecomesADateCellAndAnythingElseStaysText) {
+    struct Case {
+        const char* szoveg;
+        double nap;  // 0: stays text
+        const char* iso;
+    } cases[] = {
+        {"1980.05.06", 29347, "1980-05-06"},
+        {"2025.03.14", 45730, "2025-03-14"},
+        {"2024.02.29", 45351, "2024-02-29"},
+        {"1900.01.01", 1, "1900-01-01"},
+        {"1900.02.28", 59, "1900-02-28"},
+        {"1900.03.01", 61, "1900-03-01"},
+        {"9999.12.31", 2958465, "9999-12-31"},
+        {"    .  .  ", 0, ""},
+        {"2025.02.29", 0, ""},
+        {"2025.04.31", 0, ""},
+        {"2025.13.01", 0, ""},
+        {"2025.00.10", 0, ""},
+        {"2025.01.00", 0, ""},
+        {"1899.12.31", 0, ""},
+        {"2025.1.01", 0, ""},
+        {" 2025.01.01", 0, ""},
+        {"2025.01.01 ", 0, ""},
+        {"2025-01-01", 0, ""},
+        {"2025.01.0x", 0, ""},
+    };
+    Workbook wb;
+    int sor = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szoveg);
+        double nap = -1;
+        EXPECT_EQ(readsAsDate(c.szoveg, nap), c.nap > 0);
+        if (c.nap > 0) {
+            EXPECT_EQ(nap, c.nap);
+        }
+        wb.setText(sor, 0, c.szoveg);
+        wb.setTyped(sor, 1, c.szoveg);
+        wb.setTyped(sor, 2, std::string("'") + c.szoveg);
+        for (int o = 0; o < 3; ++o) {
+            const Workbook::Cell* cella = wb.cell(sor, o);
+            ASSERT_NE(cella, nullptr);
+            EXPECT_EQ(cella->kind,
+                      c.nap > 0 && o < 2 ? Workbook::Kind::Date : Workbook::Kind::Text);
+            EXPECT_EQ(cella->text, c.szoveg);
+        }
+        ++sor;
+    }
+    wb.setHorizontalAlignment(0, 0, sor - 1, 2, Workbook::HAlign::Left);
+    wb.autofit();
+    EXPECT_EQ(wb.columnWidth(0), 13);  // " 2025.01.01" and "2025.01.01 " are 11 long
+    wb.selectSheet(wb.addSheet());
+    wb.setText(0, 0, "2025.03.14");
+    wb.setNumberFormat(0, 0, 0, 0, "yyyy. mm. dd.");  // a format of its own holds
+    wb.autofit();
+    EXPECT_EQ(wb.columnWidth(0), 12);
+
+    test::TempDir dir;
+    const std::string ut = dir / "datumok.xlsx";
+    ASSERT_TRUE(wb.save(ut));
+    const test::XlsxFuzet f = test::xlsxVisszaolvasas(ut);
+    ASSERT_TRUE(f.ok) << f.hiba;
+    XlsxSheet olvaso;
+    ASSERT_TRUE(olvaso.open(ut));
+    for (int i = 0; i < sor; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.szoveg);
+        for (int o = 0; o < 3; ++o) {
+            const test::XlsxCella& cella = f.lapok[0].cella(test::cellaHivatkozas(o + 1, i + 1));
+            if (c.nap > 0 && o < 2) {
+                EXPECT_EQ(cella.tipus, 'd');
+                EXPECT_EQ(cella.szoveg, std::string(c.iso) + "T00:00:00");
+                EXPECT_EQ(cella.szamformatum, "yyyy.mm.dd");
+            } else {
+                EXPECT_EQ(cella.tipus, 's');
+                EXPECT_EQ(cella.szoveg, c.szoveg);
+            }
+            EXPECT_EQ(cella.igazitas, "left");
+            EXPECT_EQ(olvaso.text(i + 1, o + 1), c.szoveg);
+        }
+    }
+    EXPECT_EQ(f.lapok[1].cella("A1").szamformatum, "yyyy. mm. dd.");
+    EXPECT_EQ(f.lapok[1].cella("A1").tipus, 'd');
 }
 
 TEST(NumberFormat, TextsAsAHungarianSpreadsheetShowsThem) {

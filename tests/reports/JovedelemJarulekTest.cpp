@@ -171,7 +171,7 @@ TEST_F(JovJarTeszt, TheWorkbookHoldsTheTextAndAnExistingOneIsKeptOnNo) {
     const std::vector<std::string> x = sorok(xlsmunka());
     EXPECT_EQ(l.maxSor, int(x.size()) - 1);
     EXPECT_EQ(l.ertek("A1"), "s:Dátum: ");
-    EXPECT_EQ(l.ertek("B1"), "s:2025.04.10");
+    EXPECT_EQ(l.ertek("B1"), "d:2025-04-10T00:00:00");
     EXPECT_EQ(l.ertek("D2"), "s:Teljes bruttó jövedelem");
     EXPECT_TRUE(l.cella("A1").felkover);
     EXPECT_TRUE(l.cella("N2").felkover);
