@@ -13,6 +13,7 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/IOEredmeny.h"
 #include "core/files/JelszoKodolas.h"
 #include "core/files/RecordFile.h"
 #include "core/records/Beallitasrekordok.h"
