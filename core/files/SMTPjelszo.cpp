@@ -13,6 +13,7 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/IOEredmeny.h"
 #include "core/files/JelszoKodolas.h"
 #include "core/files/RecordFile.h"
 #include "core/records/Beallitasrekordok.h"
@@ -142,21 +143,22 @@ Olvasott olvasas(const SMTPtype& rek, const std::string& parok) {
     // The key of the scrambled texts; empty: JelszoKodolas.
     std::string szovegKulcs;
     if (rek.jelszoForma == SMTP_JELSZO_LEZART) {
-        szovegKulcs = titok();
-        n = nyitas(rek, parok, szovegKulcs, JELSZO_CEL, s);
-        o.forma = n ? SMTPforma::Lezart : SMTPforma::Nyitatlan;
-    } else if (rek.jelszoForma == SMTP_JELSZO_KULCSOS) {
-        if (vanSo(s) && (n = nyitas(rek, parok, kulcs(), JELSZO_CEL, s)))
+        if (vanSo(s) && (n = nyitas(rek, parok, titok(), JELSZO_CEL, s)))
+            o.forma = SMTPforma::Lezart;
+        else if (vanSo(s) && (n = nyitas(rek, parok, kulcs(), JELSZO_CEL, s)))
             o.forma = SMTPforma::KulcsLezart;
         else if ((n = nyitas(rek, parok, kulcs(), REGI_JELSZO_CEL, {})))
             o.forma = SMTPforma::RegiLezart;
         else
             o.forma = SMTPforma::Nyitatlan;
-        if (o.forma != SMTPforma::RegiLezart && vanSo(s)) szovegKulcs = kulcs();
+        // A record no pair opens is read as this form when it has a salt.
+        if (o.forma == SMTPforma::KulcsLezart)
+            szovegKulcs = kulcs();
+        else if (o.forma != SMTPforma::RegiLezart && vanSo(s))
+            szovegKulcs = titok();
     }
-    const bool sozott = rek.jelszoForma == SMTP_JELSZO_LEZART || !szovegKulcs.empty();
     auto szoveg = [&](const Szoveg<50>& t, std::string_view cel) {
-        return sozott ? keveres(t.raw(), cel, szovegKulcs, s) : JelszoKodolas(t.raw());
+        return szovegKulcs.empty() ? JelszoKodolas(t.raw()) : keveres(t.raw(), cel, szovegKulcs, s);
     };
     o.sz.host = szoveg(rek.SMTPhostNev, HOST_CEL);
     o.sz.felhasznalo = szoveg(rek.SMTPuserNev, USER_CEL);

@@ -9,19 +9,22 @@
 // back from its printed sender name, opens nothing of this form. The password
 // is sealed with AES-256-GCM: the record's password field holds the 50-byte
 // cipher text of the password padded with zero bytes (neither its length nor
-// a former password's tail shows), `jelszoForma` is 2, and the nonce and tag
+// a former password's tail shows), `jelszoForma` is 1, and the nonce and tag
 // lie in the side file, which keeps the pair of the previous save too (a
 // save cut short between the two files still opens). The four other texts
 // are scrambled, each with its own derived key, so a text known from a mail
 // (the sender's name and address) opens neither the key nor another text.
 // Both files are their owner's only (0600).
 //
-// Older records (`jelszoForma` 0 or 1) were stored under keys of JelszoKulcs:
-// the texts scrambled with JelszoKodolas and the password scrambled too, or
+// Older records were stored under keys of JelszoKulcs: the texts scrambled
+// with JelszoKodolas and the password scrambled too (`jelszoForma` 0) or
 // sealed under an unsalted key; or every text under salted keys derived from
-// JelszoKulcs. Such a record is read that way once and rewritten in this
-// form: at the first start of this version for every company of the data
-// folder, at the opening of its company, and at the restore of a package.
+// JelszoKulcs. A sealed record's form is the key its password opens under
+// (so an older build sharing the data folder finds this form closed and
+// leaves it as it is). Such a record is read that way once and rewritten in
+// this form: at the first start of this version for every company of the
+// data folder, at the opening of its company, and at the restore of a
+// package.
 #pragma once
 
 #include <cstddef>
@@ -32,10 +35,9 @@ namespace lbx {
 struct SMTPtype;
 
 inline constexpr const char* SMTP_JELSZO_FAJL = "EMC2JELSZO.DTA";
-inline constexpr unsigned char SMTP_JELSZO_LEZART = 2;   // jelszoForma of this form
-inline constexpr unsigned char SMTP_JELSZO_KULCSOS = 1;  // jelszoForma of the older sealed forms
-inline constexpr std::size_t SMTP_JELSZO_PAR = 28;       // nonce and tag of one save
-inline constexpr std::size_t SMTP_SO_BAJTOK = 6;         // the record's salt
+inline constexpr unsigned char SMTP_JELSZO_LEZART = 1;  // jelszoForma of a sealed password
+inline constexpr std::size_t SMTP_JELSZO_PAR = 28;      // nonce and tag of one save
+inline constexpr std::size_t SMTP_SO_BAJTOK = 6;        // the record's salt
 
 // The five texts of the record, plain, in code page 1250.
 struct SMTPszovegek {

@@ -27,7 +27,7 @@ struct SMTPtype {
     Integer titkosit;     // 260: 0 none, 1 AES-256 ZIP
     Integer kapcsolat;    // 264: 0 STARTTLS, 1 SSL/TLS
     Integer hitelesites;  // 268: 0 normal password
-    Byte jelszoForma;     // 272: 0 every text scrambled with JelszoKodolas, 1 and 2 sealed
+    Byte jelszoForma;     // 272: 0 every text scrambled with JelszoKodolas, 1 sealed
     Byte salt273[3];
 };
 static_assert(sizeof(SMTPtype) == 276);

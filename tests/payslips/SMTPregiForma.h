@@ -31,7 +31,7 @@ inline void regiLezartIras(SMTPtype rek, const SMTPszovegek& sz) {
         sealAesGcm(installSettings().get(setting::JelszoKulcs), "EMC2.DTA SMTPpwd", nyilt);
     rek.SMTPpwd.hossz = 50;
     std::memcpy(rek.SMTPpwd.karakterek, lezart.data() + GCM_NONCE_BYTES, 50);
-    rek.jelszoForma = SMTP_JELSZO_KULCSOS;
+    rek.jelszoForma = SMTP_JELSZO_LEZART;
     writeFile(szintUtvonal(Szint::C, SMTP_JELSZO_FAJL),
               lezart.substr(0, GCM_NONCE_BYTES) + lezart.substr(GCM_NONCE_BYTES + 50));
     writeFile(szintUtvonal(Szint::C, "EMC2.DTA"),
@@ -88,7 +88,7 @@ inline void kulcsLezartIras(SMTPtype rek, const SMTPszovegek& sz, const std::str
     const std::string lezart = sealAesGcm(kulcs, "EMC2JELSZO.DTA SMTPpwd", nyilt, so);
     rek.SMTPpwd.hossz = 50;
     std::memcpy(rek.SMTPpwd.karakterek, lezart.data() + GCM_NONCE_BYTES, 50);
-    rek.jelszoForma = SMTP_JELSZO_KULCSOS;
+    rek.jelszoForma = SMTP_JELSZO_LEZART;
     std::filesystem::create_directories(mappa);
     writeFile(pathJoin({mappa, SMTP_JELSZO_FAJL}),
               lezart.substr(0, GCM_NONCE_BYTES) + lezart.substr(GCM_NONCE_BYTES + 50));
