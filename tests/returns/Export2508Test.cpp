@@ -107,8 +107,9 @@ class Export2508Teszt : public RiportTeszt {
     std::string zaro() const { return ui->shown().back(); }
 };
 
-TEST_F(Export2508Teszt, AnOrganisationsJanuaryFileAndTheListFilesOfNoCheckedLine) {
+TEST_F(Export2508Teszt, AnOrganisationsJanuaryFileAndTheListFilesOfACheckedLineOfNoEmployee) {
     lista(1, false);
+    lista(999, true);  // of no employee: the cover sheet alone
     adatok();
     uzenetek();
     UjExport2508(v, epito());
@@ -123,8 +124,24 @@ TEST_F(Export2508Teszt, AnOrganisationsJanuaryFileAndTheListFilesOfNoCheckedLine
     EXPECT_TRUE(goldenEgyezik(a, "IMP2508A_januar_PELDAKFT.IMP"));
     EXPECT_EQ(readFile(pathJoin({ProgramKonyvtar, "MLISTA.TXT"})), a.substr(a.find("7559=")));
     EXPECT_EQ(v.Lista1.front(), "ÁNYK konfiguráció beolvasása");
-    EXPECT_EQ(v.Lista1.back(), "2508A export elkészült: Példa Kft. 1. hónap");
+    EXPECT_EQ(v.Lista1[v.Lista1.size() - 2], "2508A export elkészült: Példa Kft. 1. hónap");
+    EXPECT_EQ(v.Lista1.back(), "Exportálva: IMP2508A_januar_PELDAKFT.IMP");  // once placed
     EXPECT_EQ(zaro().rfind("Az exportálás sikeresen lezajlott.\nFIGYELEM! Miután", 0), 0u);
+}
+
+TEST_F(Export2508Teszt, ARunWithNoLineCheckedWritesNothingAndSaysSo) {
+    lista(1, false);
+    adatok();
+    for (const char* nev : {"IMPLIST_januar_PELDAKFT.TXT", "hozzaadas_lista_januar_PELDAKFT.txt",
+                            "IMP2508A_januar_PELDAKFT.IMP"})
+        writeFile(*dir / ("EXPORT/" + std::string(nev)), "the good file\r\n");
+    ui->expectMessage(NINCS_KIJELOLT_EXPORT);
+    UjExport2508(v, epito());
+    EXPECT_TRUE(epitett.empty());
+    for (const char* nev : {"IMPLIST_januar_PELDAKFT.TXT", "hozzaadas_lista_januar_PELDAKFT.txt",
+                            "IMP2508A_januar_PELDAKFT.IMP"})
+        EXPECT_EQ(exportFajl(nev), "the good file\r\n") << nev;
+    EXPECT_TRUE(v.Lista1.empty());
 }
 
 TEST_F(Export2508Teszt, APrivateTaxpayerAndSelfRevisionOnTheCoverSheet) {
@@ -132,6 +149,7 @@ TEST_F(Export2508Teszt, APrivateTaxpayerAndSelfRevisionOnTheCoverSheet) {
     abev.ker_nev1.set("Péter");
     abev.adoazon.set("8412345678");
     abev.cegnev.set("*** ***");
+    lista(999, true);  // of no employee: the cover sheet alone
     adatok();
     v.CBbevJelleg = BEVALLAS_ONELLENORZES;
     ui->expectMessage("Önellenőrzés bevallás típus van kiválasztva");
@@ -275,6 +293,7 @@ TEST_F(Export2508Teszt, MarchTaxesFringeBenefitsAndCertainSpecifiedBenefitsApart
     b.EgyesMeghatSzocho = 3068;
     ev.sor(2, 1, "85041", 5000);
     ev.sor(3, 2, "85042", 20000);
+    lista(999, true);  // of no employee: the cover sheet alone
     adatok();
     ui->expectMessage(SULYOS).expectMessage(SULYOS).expectMessage(SULYOS);  // relationship 9
     ui->expectMessage("FIGYELEM!!! Kérem ellenőrizze a 2508A-01-01 lapon");
@@ -289,6 +308,7 @@ TEST_F(Export2508Teszt, MarchTaxesFringeBenefitsAndCertainSpecifiedBenefitsApart
 TEST_F(Export2508Teszt, AQuarterWithoutFringeBenefitsWritesNoQuarterlyLine) {
     v.CBhonap = 3;
     ev.eredmeny(3, 1, 300000);
+    lista(999, true);  // of no employee: the cover sheet alone
     adatok();
     uzenetek(3);
     UjExport2508(v, epito());
