@@ -3,6 +3,8 @@
 // list files, a target that cannot be made, a folder without list files, the
 // A file of January (checked whole) and the quarterly sheet of March.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -231,6 +233,55 @@ TEST_F(Export2508Teszt, AFileThatCannotBePlacedIsNamedAndLeftOutOfTheLists) {
               v.Lista1.end());
     EXPECT_EQ(zaro().rfind("Az exportálás hibával zárult, nem készült el: I2508M0001.IMP\n", 0),
               0u);
+}
+
+// The export folder's file system fills up half-way through a run over an
+// earlier run's files (a file size limit stands for it): the run places
+// nothing, every earlier file stays whole, and the failure names the file.
+TEST_F(Export2508Teszt, ARunThatFailsHalfWayPlacesNothingAndKeepsTheEarlierRun) {
+    lista(1, true);
+    lista(2, true);
+    lista(3, true);
+    adatok();
+    const std::vector<std::string> nevek = {"IMPLIST_januar_PELDAKFT.TXT",
+                                            "hozzaadas_lista_januar_PELDAKFT.txt",
+                                            "IMP2508A_januar_PELDAKFT.IMP",
+                                            "I2508M0001.IMP",
+                                            "I2508M0002.IMP",
+                                            "I2508M0003.IMP"};
+    for (const std::string& n : nevek) writeFile(*dir / ("EXPORT/" + n), "earlier " + n);
+    rlimit eredeti{};
+    ::getrlimit(RLIMIT_FSIZE, &eredeti);
+    const auto regiJelzes = ::signal(SIGXFSZ, SIG_IGN);
+    const Egy2508MEpito alap = epito();
+    const Egy2508MEpito betelo = [&](ABEVeVezerlok& vv, const Export2508Honap& h, const DRtype& dr,
+                                     const SZABtype& sz, Egy2508MEredmeny& e, bool& csakEFO) {
+        alap(vv, h, dr, sz, e, csakEFO);
+        if (dr.ssz != 2) return;
+        e.sorok.mezo(300, std::string(8000, 'x'));
+        const rlimit korlat{4096, eredeti.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &korlat);
+    };
+    std::string hibasFajl;
+    try {
+        UjExport2508(v, betelo);
+        ADD_FAILURE() << "the run ended as if it had succeeded";
+    } catch (const KimenoFutasHiba& e) {
+        hibasFajl = e.file();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &eredeti);
+    ::signal(SIGXFSZ, regiJelzes);
+    EXPECT_EQ(hibasFajl, v.Eutvonal + "I2508M0002.IMP");
+    EXPECT_EQ(epitett, (std::vector<Integer>{1, 2}));  // the run stops at the failure
+    for (const std::string& n : nevek) EXPECT_EQ(exportFajl(n), "earlier " + n) << n;
+    std::size_t oldalfajl = 0;
+    for (const auto& f : std::filesystem::directory_iterator(*dir / "EXPORT"))
+        oldalfajl += f.path().extension() == ".uj";
+    EXPECT_EQ(oldalfajl, 0u);
+    for (const std::string& sor : v.Lista1)
+        EXPECT_EQ(sor.rfind("Exportálva", 0), std::string::npos);
+    EXPECT_NE(kimenoFutasUzenet(IOError(IOEredmeny::IrasiHiba, hibasFajl)).find(hibasFajl),
+              std::string::npos);
 }
 
 // The record-layer writes into the export folder and the syncs of its run,
