@@ -86,14 +86,22 @@ void irhatoNev(const std::string& cel) {
     if (!fajl) throw IOError(IOEredmeny::Megtagadva, cel);
 }
 
-// Renames the side file over its name: under the exclusive lock of the file
-// the name holds, with that file's mode; a name new to the folder is made by
-// the rename itself. The side file is removed when it cannot be placed.
+// Places the side file under its name by the record layer's one placement
+// (the syncs are the run's own): a name new to the folder is made without
+// replacing one that another copy made meanwhile; a name that holds a file
+// is renamed over under that file's exclusive lock, with its mode. The side
+// file is removed when it cannot be placed.
 void helyere(const std::string& oldal, const std::string& cel, bool volt) {
+    if (!volt) {
+        const int err = io::placeSideFile(-1, oldal, cel, false, false, false);
+        if (err == 0) return;
+        if (err != EEXIST) hiba(err, cel);
+        // Made meanwhile by another copy: its file is replaced under its lock.
+    }
     RecordFile f(1);
     f.assign(cel);
     std::optional<RecordFile::Lock> zar;
-    const IOEredmeny nyitas = volt ? f.tryOpen() : IOEredmeny::NincsFajl;
+    const IOEredmeny nyitas = f.tryOpen();
     if (nyitas != IOEredmeny::Rendben && nyitas != IOEredmeny::NincsFajl) {
         ::unlink(oldal.c_str());
         throw IOError(nyitas, cel);
@@ -104,11 +112,8 @@ void helyere(const std::string& oldal, const std::string& cel, bool volt) {
         if (::stat(f.foundPath().c_str(), &st) == 0) ::chmod(oldal.c_str(), st.st_mode & 07777);
     }
     const std::string nev = f.isOpen() ? f.foundPath() : cel;
-    if (::rename(oldal.c_str(), nev.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(oldal.c_str());
-        hiba(err, cel);
-    }
+    const int err = io::placeSideFile(-1, oldal, nev, f.isOpen(), false, false);
+    if (err != 0) hiba(err, cel);
 }
 
 }  // namespace
@@ -138,13 +143,21 @@ KimenoFutas::KimenoFutas() : elozo_(aktualisFutas) { aktualisFutas = this; }
 
 KimenoFutas::~KimenoFutas() {
     aktualisFutas = elozo_;
-    if (lezarva_) return;
-    try {
-        lezaras();
-    } catch (...) {
-        // Left by an exception: what could be placed is; the exception that
-        // ends the run is the one to report.
-    }
+    if (!lezarva_) elvetes();
+}
+
+void KimenoFutas::elvetes() {
+    for (const Fajl& f : fajlok_)
+        if (!f.oldal.empty()) ::unlink(f.oldal.c_str());
+    fajlok_.clear();
+    hely_.clear();
+    munkaFajlok_.clear();
+}
+
+void KimenoFutas::bukas(const IOError& e) {
+    if (!hiba_) hiba_ = std::make_exception_ptr(KimenoFutasHiba(e.code(), e.file()));
+    elvetes();
+    std::rethrow_exception(hiba_);
 }
 
 KimenoFutas* KimenoFutas::aktualis() { return kimenoFajlonkentSzinkron ? nullptr : aktualisFutas; }
@@ -182,28 +195,47 @@ std::string KimenoFutas::celNev(const std::string& utvonal, bool& volt) {
     return mappa.empty() ? talalt : pathJoin({mappa, talalt});
 }
 
-void KimenoFutas::iras(const std::string& utvonal, std::string_view bajtok) {
+namespace {
+// A refusal that belongs to the name alone: the run goes on without it.
+bool nevElutasitas(IOEredmeny e) {
+    return e == IOEredmeny::Megtagadva || e == IOEredmeny::NincsUtvonal ||
+           e == IOEredmeny::NincsFajl;
+}
+}  // namespace
+
+void KimenoFutas::iras(const std::string& utvonal, std::string_view bajtok,
+                       std::function<void()> elhelyezve) {
+    if (hiba_) std::rethrow_exception(hiba_);
     bool volt = false;
-    const std::string cel = celNev(utvonal, volt);
-    if (volt) irhatoNev(cel);
-    const auto it = hely_.find(cel);
-    if (it == hely_.end()) {
-        Fajl f{cel, letrehozasOldalfajl(cel), ++irasok_, volt};
-        oldalfajlIras(f.oldal, bajtok);
-        hely_.emplace(cel, fajlok_.size());
-        fajlok_.push_back(std::move(f));
-        return;
-    }
-    Fajl& f = fajlok_[it->second];
+    std::string cel;
     try {
-        oldalfajlIras(f.oldal, bajtok);
-    } catch (...) {
-        // Its earlier content is gone with the side file: the name is left
-        // as it was before the run.
-        f.oldal.clear();
-        throw;
+        cel = celNev(utvonal, volt);
+        if (volt) irhatoNev(cel);
+        const auto it = hely_.find(cel);
+        if (it == hely_.end()) {
+            Fajl f{cel, letrehozasOldalfajl(cel), ++irasok_, volt, {}};
+            oldalfajlIras(f.oldal, bajtok);
+            if (elhelyezve) f.elhelyezve.push_back(std::move(elhelyezve));
+            hely_.emplace(cel, fajlok_.size());
+            fajlok_.push_back(std::move(f));
+            return;
+        }
+        Fajl& f = fajlok_[it->second];
+        try {
+            oldalfajlIras(f.oldal, bajtok);
+        } catch (...) {
+            // Its earlier content is gone with the side file: the name is
+            // left as it was before the run.
+            f.oldal.clear();
+            f.elhelyezve.clear();
+            throw;
+        }
+        f.sorszam = ++irasok_;
+        if (elhelyezve) f.elhelyezve.push_back(std::move(elhelyezve));
+    } catch (const IOError& e) {
+        if (nevElutasitas(e.code())) throw;
+        bukas(IOError(e.code(), cel.empty() ? utvonal : cel));  // the name, not its side file
     }
-    f.sorszam = ++irasok_;
 }
 
 void KimenoFutas::munkaFajl(const std::string& utvonal, std::string bajtok) {
@@ -223,48 +255,41 @@ const std::string* KimenoFutas::munkaTartalom(const std::string& utvonal) const 
 
 void KimenoFutas::lezaras() {
     lezarva_ = true;
-    std::exception_ptr elso;
-    for (const auto& [ut, b] : std::exchange(munkaFajlok_, {})) {
+    if (hiba_) std::rethrow_exception(hiba_);
+    for (const auto& [ut, b] : munkaFajlok_) {
         try {
             RecordFile f(1);
             f.setWorkFile(true);
             f.assign(ut);
             f.replaceAll(b.data(), b.size());
-        } catch (...) {
-            if (!elso) elso = std::current_exception();
+        } catch (const IOError& e) {
+            bukas(e);
         }
     }
-    std::vector<Fajl> fajlok = std::move(fajlok_);
-    fajlok_.clear();
-    hely_.clear();
-    std::erase_if(fajlok, [](const Fajl& f) { return f.oldal.empty(); });
-    if (fajlok.empty()) {
-        if (elso) std::rethrow_exception(elso);
-        return;
-    }
-    std::sort(fajlok.begin(), fajlok.end(),
+    munkaFajlok_.clear();
+    std::erase_if(fajlok_, [](const Fajl& f) { return f.oldal.empty(); });
+    if (fajlok_.empty()) return;
+    std::sort(fajlok_.begin(), fajlok_.end(),
               [](const Fajl& a, const Fajl& b) { return a.sorszam < b.sorszam; });
+    hely_.clear();
 
     // Durable first: a few files each on its own, more in one syncfs of
     // each file system they lie on (an fsync of each where it is refused).
+    // A file whose bytes may not have reached the disk fails the run.
     std::set<std::string> mappak;
-    for (const Fajl& f : fajlok) mappak.insert(folderOf(f.oldal));
-    // A file whose bytes may not have reached the disk is not placed.
+    for (const Fajl& f : fajlok_) mappak.insert(folderOf(f.oldal));
     const auto fajlonkent = [&](const std::string* mappa) {
-        for (Fajl& f : fajlok) {
+        for (const Fajl& f : fajlok_) {
             if (mappa && folderOf(f.oldal) != *mappa) continue;
             szinkronJelzes("fsync", f.oldal);
             const int fd = ::open(f.oldal.c_str(), O_RDONLY | O_CLOEXEC);
             const bool ok = fd >= 0 && ::fsync(fd) == 0;
             const int err = errno;
             if (fd >= 0) ::close(fd);
-            if (ok) continue;
-            ::unlink(f.oldal.c_str());
-            f.oldal.clear();
-            if (!elso) elso = std::make_exception_ptr(IOError(ioResultFromErrno(err), f.cel));
+            if (!ok) bukas(IOError(ioResultFromErrno(err), f.cel));
         }
     };
-    if (fajlok.size() < KIS_FUTAS) {
+    if (fajlok_.size() < KIS_FUTAS) {
         fajlonkent(nullptr);
     } else {
         std::set<dev_t> eszkozok;
@@ -282,21 +307,57 @@ void KimenoFutas::lezaras() {
         }
     }
 
-    // Then the names, in the order the run wrote them last.
-    for (const Fajl& f : fajlok) {
-        if (f.oldal.empty()) continue;
+    // Then the names, in the order the run wrote them last; a placement that
+    // fails stops the placing (the lists, written last, stay as they were).
+    std::vector<Fajl> fajlok = std::move(fajlok_);
+    fajlok_.clear();
+    std::optional<IOError> elso;
+    for (Fajl& f : fajlok) {
+        if (elso) {
+            ::unlink(f.oldal.c_str());
+            continue;
+        }
         try {
             helyere(f.oldal, f.cel, f.volt);
-        } catch (...) {
-            if (!elso) elso = std::current_exception();
+        } catch (const IOError& e) {
+            elso = e;
+            continue;
         }
+        for (const auto& fn : f.elhelyezve) fn();
     }
     figyeles::sajatIras();
     for (const std::string& m : mappak) {
         szinkronJelzes("mappa", m);
         io::syncFolder(m);
     }
-    if (elso) std::rethrow_exception(elso);
+    if (elso) {
+        hiba_ = std::make_exception_ptr(KimenoFutasHiba(elso->code(), elso->file()));
+        std::rethrow_exception(hiba_);
+    }
+}
+
+std::string kimenoFutasUzenet(const IOError& e) {
+    std::string ok;
+    switch (e.code()) {
+        case IOEredmeny::IrasiHiba:
+            ok = "megtelt a lemez, vagy nem sikerült az írás";
+            break;
+        case IOEredmeny::Megtagadva:
+            ok = "a fájl nem írható";
+            break;
+        case IOEredmeny::NincsUtvonal:
+        case IOEredmeny::NincsFajl:
+            ok = "nincs meg a mappa";
+            break;
+        case IOEredmeny::Foglalt:
+            ok = "más program használja";
+            break;
+        default:
+            ok = "I/O error " + std::to_string(ioKod(e.code()));
+            break;
+    }
+    return "Az exportálás hibával zárult, egyik fájl sem került a helyére. A hiba: " + e.file() +
+           " (" + ok + ").";
 }
 
 }  // namespace lbx

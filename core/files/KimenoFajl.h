@@ -10,18 +10,22 @@
 // the lists of them) runs inside a KimenoFutas: its files are written beside
 // their names unsynced, and at the end of the run they are made durable in
 // one pass (one syncfs of their file system), renamed into place and their
-// folder synced once. A crash before the end leaves every name as it was
-// (the run is repeated); a crash while they are renamed leaves each name with
-// its old content or the whole new one.
+// folder synced once. A run that fails, or is left before its end, places
+// nothing: every name stays as it was. A crash while they are renamed leaves
+// each name with its old content or the whole new one.
 #pragma once
 
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "core/files/IOEredmeny.h"
 
 namespace lbx {
 
@@ -37,20 +41,33 @@ void kimenoFajlIras(const std::string& utvonal, std::string_view bajtok);
 // false (nothing written) when the name exists. Open afterwards.
 bool kimenoFajlLetrehozas(RecordFile& f, std::string_view bajtok);
 
+// The error of a run that placed nothing, naming the file that failed.
+class KimenoFutasHiba : public IOError {
+  public:
+    using IOError::IOError;
+};
+// The operator's message of such a run: the file and the cause.
+std::string kimenoFutasUzenet(const IOError& e);
+
 // One export run's handed-over files. While it lives (the innermost one of
 // the thread), kimenoFajlIras(utvonal, ...) writes the bytes into the side
 // file "<name>.<pid>@<machine>.uj" beside the name, without a sync; a name
 // written again in the run gets the new bytes. lezaras() ends the run: the
 // side files are made durable in one pass (one syncfs for each file system
 // they lie on, an fsync of each where it is refused; an fsync of each when
-// the run wrote fewer than 16), then each side file renamed over its name in
-// the order of their last writes, under the exclusive lock of a name that
-// exists, then one sync of each folder. A run left by an exception is ended
-// by the destructor, so what was written before it is placed as it was
-// before (its errors are not reported then). A name that cannot take a file
-// (a folder, a file this program may not write) is refused at its write.
-// The side files of a killed run are removed by the next run that writes
-// into the folder (their process has ended).
+// the run wrote fewer than 16), then each side file placed under its name in
+// the order of their last writes (io::placeSideFile; under the exclusive
+// lock of a name that exists), then one sync of each folder.
+// A name that cannot take a file (a folder, a file this program may not
+// write, a missing folder) is refused at its write with an IOError; the run
+// goes on without it. Any other failure (a full disk, a write or sync that
+// fails) fails the whole run: its side files are removed at once, every
+// later write of the run and lezaras() throw KimenoFutasHiba naming the
+// first file that failed, and nothing is placed. A run left without
+// lezaras() (an exception, an early return) places nothing either. Should a
+// placement itself fail, the files placed before it stay and the rest are
+// not placed. The side files of a killed run are removed by the next run
+// that writes into the folder (their process has ended).
 class KimenoFutas {
   public:
     KimenoFutas();
@@ -58,12 +75,16 @@ class KimenoFutas {
     KimenoFutas(const KimenoFutas&) = delete;
     KimenoFutas& operator=(const KimenoFutas&) = delete;
 
-    // Throws lbx::IOError naming the first file it could not sync or place
-    // (that one keeps its old state; the others are placed).
+    // Throws KimenoFutasHiba naming the first file it could not write, sync
+    // or place.
     void lezaras();
+    // Whether the run failed (nothing of it will be placed).
+    bool hibas() const { return static_cast<bool>(hiba_); }
 
-    // Used by kimenoFajlIras.
-    void iras(const std::string& utvonal, std::string_view bajtok);
+    // Used by kimenoFajlIras. `elhelyezve` runs once the file is placed
+    // under its name (what counts the file or reports it).
+    void iras(const std::string& utvonal, std::string_view bajtok,
+              std::function<void()> elhelyezve = {});
     static KimenoFutas* aktualis();
 
     // A scratch file of the program folder that the run rewrites for each
@@ -81,6 +102,7 @@ class KimenoFutas {
         std::string oldal;  // its side file
         std::size_t sorszam = 0;
         bool volt = false;  // the folder held the name when the run read it
+        std::vector<std::function<void()>> elhelyezve;
     };
     // The names of a folder the run writes into, read once at its first
     // write there (a name is looked up without regard to letter case as
@@ -91,6 +113,9 @@ class KimenoFutas {
     };
     // The name as found, and whether the folder held it.
     std::string celNev(const std::string& utvonal, bool& volt);
+    // Fails the run with `e` (the first failure): removes every side file.
+    [[noreturn]] void bukas(const IOError& e);
+    void elvetes();
 
     std::vector<Fajl> fajlok_;
     std::unordered_map<std::string, std::size_t> hely_;  // name -> index in fajlok_
@@ -98,6 +123,7 @@ class KimenoFutas {
     std::vector<std::pair<std::string, std::string>> munkaFajlok_;  // path, bytes
     std::size_t irasok_ = 0;
     bool lezarva_ = false;
+    std::exception_ptr hiba_;
     KimenoFutas* elozo_ = nullptr;
 };
 

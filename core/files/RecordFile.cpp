@@ -18,10 +18,16 @@
 namespace lbx {
 
 IrasElottiHorog irasElott = nullptr;
+ElhelyezesHorog elhelyezesLepes = nullptr;
+int elhelyezesLinkHiba = 0;
 
 namespace {
 const AlaphelyzetResz irasElottAlaphelyzet(Reteg::core, "iras elotti horog",
                                            [] { irasElott = nullptr; });
+const AlaphelyzetResz elhelyezesAlaphelyzet(Reteg::core, "elhelyezes horgai", [] {
+    elhelyezesLepes = nullptr;
+    elhelyezesLinkHiba = 0;
+});
 
 // How long tryOpen() waits for a short exclusive hold (one append or update)
 // to end before it answers Foglalt.

@@ -30,7 +30,8 @@
 //    file's own writes (no other copy writes meanwhile).
 //  - Creation is exclusive: a copy that loses the race opens the winner's file.
 //    A file created with content becomes visible with its content complete
-//    (written as "<name>.<pid>@<machine>.uj" first, see Oldalfajlok.h).
+//    and on disk (written as "<name>.<pid>@<machine>.uj" first, see
+//    Oldalfajlok.h, synced, placed as below, the folder synced).
 //  - A whole-file rewrite, under the exclusive lock, writes the side file
 //    "<name>.uj" (a stale one of a killed rewrite is removed first) with the
 //    file's mode, syncs it, renames it over the file and syncs the folder:
@@ -40,8 +41,9 @@
 //    into the private side file of a creation, synced and exclusively
 //    locked, which gets the name by link(); a crash leaves the file missing.
 //    Of two copies writing a missing file one makes the name; the other
-//    finds it, waits for its lock and rewrites it as above. (Where a file
-//    system has no hard links the name is made empty and rewritten at once.)
+//    finds it, waits for its lock and rewrites it as above. Where a file
+//    system refuses hard links the side file gets the name by a rename that
+//    replaces no name (io::placeSideFile, the one placement of the layer).
 //  - A work file (setWorkFile: a file of the program folder that one copy
 //    rewrites for itself and nobody keeps) skips the two syncs of a rewrite
 //    on a local file system: the other copies of the machine see its rename
@@ -95,6 +97,14 @@ bool lockedByOther(int fd, LockKind kind);
 // puts none back.
 using IrasElottiHorog = void (*)(const std::string& path);
 extern IrasElottiHorog irasElott;
+
+// Test seams of the placement of a file written beside its name: called at
+// each of its steps ("fsync" with the side file, "hely" with the name once
+// placed, "mappa" with the folder); and an errno that link() gives instead
+// of linking (0: link as the file system does). None by default.
+using ElhelyezesHorog = void (*)(const char* lepes, const std::string& utvonal);
+extern ElhelyezesHorog elhelyezesLepes;
+extern int elhelyezesLinkHiba;
 
 // Every whole record of a file as a read-only mapping of the file (no copy).
 // It stays valid while the view lives, also when the file is closed or
@@ -290,7 +300,7 @@ class RecordFile {
     template <class Write>
     void replaceWith(Write&& write);
     // The first write of a missing file `p`: its side file linked to the name.
-    enum class UjNev { Letrehozva, Letezik, NincsLink };
+    enum class UjNev { Letrehozva, Letezik };
     template <class Write>
     UjNev createReplacing(const std::string& p, Write& write);
 

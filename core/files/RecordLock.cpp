@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <thread>
 
 #include "core/files/Figyeles.h"
@@ -47,6 +48,74 @@ void syncFolder(const std::string& folder) {
     if (fd < 0) return;
     ::fsync(fd);  // some file systems refuse it for folders (EINVAL): nothing more to do
     ::close(fd);
+}
+
+namespace {
+
+void placeStep(const char* step, const std::string& path) {
+    if (elhelyezesLepes) elhelyezesLepes(step, path);
+}
+
+bool noHardLinks(int err) {
+    return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK;
+}
+
+// A new name for the side file where links are refused: a rename that
+// replaces no name; where the file system has no such rename either, the
+// name is taken empty and exclusively, and the side file renamed over it.
+int renameNoReplace(const std::string& oldal, const std::string& cel) {
+    if (::renameat2(AT_FDCWD, oldal.c_str(), AT_FDCWD, cel.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    const int fd = ::open(cel.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    ::close(fd);
+    if (::rename(oldal.c_str(), cel.c_str()) == 0) return 0;
+    const int err = errno;
+    ::unlink(cel.c_str());
+    return err;
+}
+
+}  // namespace
+
+int placeSideFile(int fd, const std::string& oldal, const std::string& cel, bool replace,
+                  bool syncFile, bool syncFolderToo) {
+    if (syncFile) {
+        const int sfd = fd >= 0 ? fd : ::open(oldal.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool ok = sfd >= 0 && ::fsync(sfd) == 0;
+        const int err = errno;
+        if (sfd >= 0 && sfd != fd) ::close(sfd);
+        if (!ok) {
+            ::unlink(oldal.c_str());
+            return err;
+        }
+        placeStep("fsync", oldal);
+    }
+    int err = 0;
+    if (replace) {
+        if (::rename(oldal.c_str(), cel.c_str()) != 0) err = errno;
+    } else {
+        if (elhelyezesLinkHiba != 0) {
+            err = elhelyezesLinkHiba;
+        } else if (::link(oldal.c_str(), cel.c_str()) != 0) {
+            err = errno;
+        }
+        if (err == 0) {
+            ::unlink(oldal.c_str());
+        } else if (noHardLinks(err)) {
+            err = renameNoReplace(oldal, cel);
+        }
+    }
+    if (err != 0) {
+        if (err != EEXIST || replace) ::unlink(oldal.c_str());
+        return err;
+    }
+    placeStep("hely", cel);
+    if (syncFolderToo) {
+        syncFolder(folderOf(cel));
+        placeStep("mappa", folderOf(cel));
+    }
+    return 0;
 }
 
 // The file systems as the lock's path check sees them. On a network file
@@ -343,8 +412,10 @@ int oldalfajlNyitas(const std::string& tmp, const std::string& nev) {
 }  // namespace
 
 // The content goes into a private file first, which then gets the file's name
-// by link(): the name appears with the content complete, and only if no other
-// copy created it meanwhile.
+// by the one placement (synced, then linked, or renamed without replacing
+// where links are refused, then the folder synced): the name appears with
+// the content complete and on disk, and only if no other copy created it
+// meanwhile.
 bool RecordFile::createFilled(void (*fill)(void*, RecordFile&), void* ctx) {
     close();
     std::string p = findPath(path_);
@@ -353,19 +424,16 @@ bool RecordFile::createFilled(void (*fill)(void*, RecordFile&), void* ctx) {
     int fd = oldalfajlNyitas(tmp, path_);
     adopt(fd, tmp);
     pos_ = 0;
-    std::vector<char> content;
     try {
         fill(ctx, *this);
-        content = readAllBytes();
     } catch (...) {
         close();
         ::unlink(tmp.c_str());
         throw;
     }
-    int linked = ::link(tmp.c_str(), p.c_str());
-    int err = errno;
-    ::unlink(tmp.c_str());
-    if (linked == 0) {
+    const int err = io::placeSideFile(fd_, tmp, p, false, true, true);
+    if (err == EEXIST) ::unlink(tmp.c_str());
+    if (err == 0) {
         figyeles::sajatIras();  // a new name in the folder
         openedPath_ = p;
         pos_ = 0;
@@ -373,32 +441,29 @@ bool RecordFile::createFilled(void (*fill)(void*, RecordFile&), void* ctx) {
     }
     close();
     if (err == EEXIST) return false;
-    if (err != EPERM && err != EOPNOTSUPP && err != ENOSYS && err != EMLINK) fail(err);
-    // No hard links here: create the name exclusively and write under the lock.
-    if (!create()) return false;
-    Lock lock(*this, LockKind::Exclusive);
-    if (!io::writeFully(fd_, content.data(), content.size(), 0)) fail(errno);
-    grown(static_cast<std::int64_t>(content.size()));
-    return true;
+    fail(err);
 }
 
 // A missing file is made the way a creation with content is: the new bytes go
 // into a private side file, synced and locked, which then gets the name by
-// link(). The name appears with its content complete or not at all. A copy
-// that made the name first wins it (Letezik): its file is then rewritten
-// under its lock like any other, so two first writes follow one another.
+// the one placement. The name appears with its content complete or not at
+// all. A copy that made the name first wins it (Letezik): its file is then
+// rewritten under its lock like any other, so two first writes follow one
+// another.
 template <class Write>
 RecordFile::UjNev RecordFile::createReplacing(const std::string& p, Write& write) {
     const std::string tmp = letrehozasOldalfajl(p);
     int fd = oldalfajlNyitas(tmp, path_);
     const bool sync = !workFile_ || fileSystemKind(fd) != io::FsLocal;
-    const bool ok =
-        write(fd) && (!sync || ::fsync(fd) == 0) && lockWhole(fd, LockKind::Exclusive, false);
-    const int linked = ok ? ::link(tmp.c_str(), p.c_str()) : -1;
-    const int err = errno;
-    ::unlink(tmp.c_str());
-    if (linked == 0) {
-        if (sync) io::syncFolder(folderOf(p));
+    if (!write(fd) || !lockWhole(fd, LockKind::Exclusive, false)) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        fail(err);
+    }
+    const int err = io::placeSideFile(fd, tmp, p, false, sync, sync);
+    if (err == EEXIST) ::unlink(tmp.c_str());
+    if (err == 0) {
         adopt(fd, p);
         path_ = p;
         pos_ = 0;
@@ -408,10 +473,7 @@ RecordFile::UjNev RecordFile::createReplacing(const std::string& p, Write& write
         return UjNev::Letrehozva;
     }
     ::close(fd);
-    if (!ok) fail(err);
     if (err == EEXIST) return UjNev::Letezik;
-    if (err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK)
-        return UjNev::NincsLink;
     fail(err);
 }
 
@@ -425,13 +487,8 @@ void RecordFile::replaceWith(Write&& write) {
             if (fd < 0 && errno == ENOENT) {
                 if (irasElott && !jelezve) irasElott(path_);
                 jelezve = true;
-                const UjNev uj = createReplacing(p, write);
-                if (uj == UjNev::Letrehozva) return;
-                if (uj == UjNev::Letezik) continue;
-                // No hard links here: the name is made empty first and
-                // rewritten at once (a copy that loses that race opens the
-                // other's file).
-                fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+                if (createReplacing(p, write) == UjNev::Letrehozva) return;
+                continue;  // made meanwhile by another copy: rewrite its file
             }
             if (fd < 0) {
                 int err = errno;
@@ -458,16 +515,17 @@ void RecordFile::replaceWith(Write&& write) {
     if (fd < 0) fail(errno);
     ::fchmod(fd, mode_ & 07777);
     const bool sync = !workFile_ || fsKind() != io::FsLocal;
-    bool ok = write(fd) && (!sync || ::fsync(fd) == 0) &&
-              lockWhole(fd, LockKind::Exclusive, false) &&
-              ::rename(side.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        int err = errno;
-        ::close(fd);
+    int err = 0;
+    if (!write(fd) || !lockWhole(fd, LockKind::Exclusive, false)) {
+        err = errno;
         ::unlink(side.c_str());
+    } else {
+        err = io::placeSideFile(fd, side, target, true, sync, sync);
+    }
+    if (err != 0) {
+        ::close(fd);
         fail(err);
     }
-    if (sync) io::syncFolder(folderOf(target));
     ::close(fd_);  // the old file and its lock; the new one is locked already
     adopt(fd, target);
     path_ = target;

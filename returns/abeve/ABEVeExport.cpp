@@ -2,6 +2,7 @@
 #include "returns/abeve/ABEVeExport.h"
 
 #include "core/files/Globalis.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/Masolas.h"
 #include "core/gates/Kapuk.h"
 #include "core/text/Szovegek.h"
@@ -70,6 +71,19 @@ ExportEpitok ExportEpitokAlap() {
     return e;
 }
 
+namespace {
+// A run whose files could not be written places none of them: the operator
+// is told which file failed and why.
+template <class Fn>
+void kimenoFutasban(Fn&& fn) {
+    try {
+        fn();
+    } catch (const KimenoFutasHiba& h) {
+        ui().message(kimenoFutasUzenet(h));
+    }
+}
+}  // namespace
+
 void ExportGombClick(ABEVeAllapot& a, const ExportEpitok& epitok) {
     ABEVeVezerlok& v = a.v;
     v.Eutvonal = ExportMappa(Levag(utf8Substr(v.Eutvonal, 0, 255)));
@@ -94,7 +108,7 @@ void ExportGombClick(ABEVeAllapot& a, const ExportEpitok& epitok) {
             return;
         }
         v.szamlalo = kezdoSzamlalo(m);
-        e(v);
+        kimenoFutasban([&] { e(v); });
     };
     switch (m) {
         case ExportMuvelet::Nincs:
@@ -110,8 +124,10 @@ void ExportGombClick(ABEVeAllapot& a, const ExportEpitok& epitok) {
             const SzerzodesValasz<szerzodes::T1011form> t = UrlapMegnyitas<szerzodes::T1011form>();
             if (!t.ok) return;
             v.szamlalo = 0;
-            epitok.Lap21T1011U(v, t.ki.CBjellege, t.ki.Ekezd, t.ki.EVege, t.ki.EKelt,
-                               t.ki.EHelyseg);
+            kimenoFutasban([&] {
+                epitok.Lap21T1011U(v, t.ki.CBjellege, t.ki.Ekezd, t.ki.EVege, t.ki.EKelt,
+                                   t.ki.EHelyseg);
+            });
             return;
         }
         case ExportMuvelet::T1041:

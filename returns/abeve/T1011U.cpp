@@ -106,6 +106,8 @@ bool t1011ListaIras(ABEVeVezerlok& v, const std::string& utvonal, const std::str
     try {
         kimenoFajlIras(utvonal, bajtok);
         return true;
+    } catch (const KimenoFutasHiba&) {
+        throw;  // the run failed: nothing of it is placed
     } catch (const IOError&) {
         v.Lista1.push_back("Nem tudtam létrehozni az " + utvonal + " file-t.");
         return false;
@@ -124,6 +126,10 @@ std::string T1011Unev(int szamlalo) {
 
 void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::string& vege,
                  const std::string& kelt, const std::string& helyseg) {
+    if (!vanKijelolt(v)) {
+        ui().message(NINCS_KIJELOLT_EXPORT);
+        return;
+    }
     const Bejelentes b{k, kezd, vege, kelt, helyseg};
     const std::string azon = t1011Ev() + "T1011U";
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
@@ -139,6 +145,8 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
     const std::string mlista = pathJoin({ProgramKonyvtar, "MLISTA.TXT"});
     const std::string munka = pathJoin({ProgramKonyvtar, "E" + azon + ".TXT"});
     std::string listaSorok;
+    int szam = 0;  // the last number given to a file
+    int kesz = 0;  // the files the run places
     CsikFutas csik("ABEV JAVA export átadás", 100);
     for (std::size_t i = 0; i < dolgozok.size(); ++i) {
         const DRtype& dr = dolgozok[i];
@@ -160,15 +168,21 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
         f.nyAzon = azon;
         f.info = allando(azon + " ") + fromUtf8(DolgozoNeve(dr)) + " ";
         munkaFajlIras(munka, importFajlBajtok(f, s));
-        // The number is taken only by a file placed, so the numbers run
-        // without a gap; a file not placed is named with its employee, since
-        // the next one gets its number.
-        const std::string nev = T1011Unev(v.szamlalo + 1);
+        // The number is taken by a file placed, and given up by a name that
+        // cannot take a file (a folder of that name...), so that one obstacle
+        // does not stop the rest of the run; a file not made is named with
+        // its employee and, for a blocked name, why.
+        const std::string nev = T1011Unev(szam + 1);
         std::remove(findPath(mlista).c_str());
-        if (KiirasCelhelyre(v, munka, pathJoin({v.Eutvonal, nev}), nev)) {
-            ++v.szamlalo;
+        IOEredmeny akadaly = IOEredmeny::Rendben;
+        if (KiirasCelhelyre(v, munka, pathJoin({v.Eutvonal, nev}), nev, &akadaly)) {
+            ++szam;
+            ++kesz;
             listaSorok += nev + "\r\n";
             v.Lista1.push_back(azon + " export elkészült: " + DolgozoNeve(dr));
+        } else if (akadaly != IOEredmeny::Rendben) {
+            ++szam;
+            hianyzok.push_back(nev + " (" + DolgozoNeve(dr) + ": " + nevAkadaly(akadaly) + ")");
         } else {
             hianyzok.push_back(nev + " (" + DolgozoNeve(dr) + ")");
         }
@@ -177,6 +191,7 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
         (hianyzok.empty() || hianyzok.front() != T1011U_LISTA))
         hianyzok.push_back(T1011U_LISTA);
     kimeno.lezaras();
+    v.szamlalo += kesz;  // counted once placed
     ui().progressStep(0);
     csik.zaras();
     ui().message(exportEredmenySor(hianyzok) + "\n" + T1011U_ZARO);

@@ -24,8 +24,10 @@ std::string T1011Unev(int szamlalo);
 // and the place of the notice (dates yyyy.mm.dd or the empty mask; texts
 // UTF-8). An employee's checked lines give one set of lines; the lines are
 // unchecked and v.szamlalo counts the files placed in the export folder, which
-// are numbered and listed without a gap; one that could not be made is named
-// in the closing line with its employee.
+// are numbered and listed in order; one that could not be made is named in
+// the closing line with its employee. A name that cannot take a file gives
+// up its number (the closing line says why), so the next employee's file
+// takes the next one. With no line ticked nothing is written.
 void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::string& vege,
                  const std::string& kelt, const std::string& helyseg);
 

@@ -313,6 +313,10 @@ void Lap25T1041(ABEVeVezerlok& v) {
         }
         v.Lista1.push_back("25T1041 " + dr->adoazon.get() + " " + nev);
     }
+    if (p == 0) {
+        ui().message(NINCS_KIJELOLT_EXPORT);
+        return;
+    }
     bejelentoLezaras(v, bejelentoFejlec(AnykNyomtatvany::T1041, "25T1041", "13Pótlap", p), s,
                      nevlista);
 }

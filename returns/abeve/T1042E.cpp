@@ -76,6 +76,10 @@ void Lap25T1042E(ABEVeVezerlok& v) {
             allando("Új bejelentés 25T1042E ") + szoveg(dr->adoazon) + " " + fromUtf8(nev) + "\r\n";
         v.Lista1.push_back("25T1042E " + dr->adoazon.get() + " " + nev);
     }
+    if (p == 0) {
+        ui().message(NINCS_KIJELOLT_EXPORT);
+        return;
+    }
     bejelentoLezaras(v, bejelentoFejlec(AnykNyomtatvany::T1042E, "25T1042E", "23Pótlap", p), s,
                      nevlista);
 }

@@ -192,7 +192,7 @@ void munkaFajlIras(const std::string& utvonal, const std::string& bajtok) {
 }
 
 bool KiirasCelhelyre(ABEVeVezerlok& v, const std::string& mit, const std::string& hova,
-                     const std::string& filenev) {
+                     const std::string& filenev, IOEredmeny* akadaly) {
     std::vector<char> tartalom;
     std::string_view bajtok;
     const KimenoFutas* futas = KimenoFutas::aktualis();
@@ -213,13 +213,23 @@ bool KiirasCelhelyre(ABEVeVezerlok& v, const std::string& mit, const std::string
         }
         bajtok = std::string_view(tartalom.data(), tartalom.size());
     }
+    // Inside a run the file counts once it is placed, at the run's end; a
+    // run that fails places nothing and ends here.
+    KimenoFutas* sajat = KimenoFutas::aktualis();
     try {
-        kimenoFajlIras(hova, bajtok);
-    } catch (const IOError&) {
+        if (sajat)
+            sajat->iras(hova, bajtok,
+                        [&v, filenev] { v.Lista1.push_back("Exportálva: " + filenev); });
+        else
+            kimenoFajlIras(hova, bajtok);
+    } catch (const KimenoFutasHiba&) {
+        throw;
+    } catch (const IOError& e) {
         v.Lista1.push_back("Nem tudtam létrehozni az " + hova + " file-t.");
+        if (akadaly) *akadaly = e.code();
         return false;
     }
-    v.Lista1.push_back("Exportálva: " + filenev);
+    if (!sajat) v.Lista1.push_back("Exportálva: " + filenev);
     return true;
 }
 
@@ -237,6 +247,24 @@ std::optional<std::string> olvasoUtvonalBajtok(const ABEVeVezerlok& v) {
 std::string olvasoFajl(const std::string& olvaso, const std::string& nev) {
     if (olvaso.empty() || olvaso.back() == '/' || olvaso.back() == '\\') return olvaso + nev;
     return olvaso + "/" + nev;
+}
+
+std::string nevAkadaly(IOEredmeny e) {
+    switch (e) {
+        case IOEredmeny::Megtagadva:
+            return "ezen a néven mappa vagy nem írható fájl áll";
+        case IOEredmeny::NincsUtvonal:
+        case IOEredmeny::NincsFajl:
+            return "nincs meg a mappája";
+        default:
+            return "I/O error " + std::to_string(ioKod(e));
+    }
+}
+
+bool vanKijelolt(const ABEVeVezerlok& v) {
+    for (const JVlistaSor& l : v.JVlista)
+        if (l.kijelolt) return true;
+    return false;
 }
 
 std::string exportEredmenySor(const std::vector<std::string>& hianyzok, bool foglalkoztatoNelkul) {

@@ -23,6 +23,7 @@
 namespace lbx {
 
 struct ABEVeVezerlok;
+enum class IOEredmeny : int;
 
 // A constant text that code page 1250 cannot hold.
 class AnykKodlapHiba : public std::logic_error {
@@ -147,13 +148,19 @@ std::string szamlaloResz(int szamlalo);
 // --- Placing a finished file -------------------------------------------------
 
 // Copies the work file `mit` to `hova` (a side file renamed into place, so no
-// half file stays; inside the run's KimenoFutas, placed at its end) and
-// reports it in Lista1: "Exportálva: " + filenev, or
+// half file stays; inside the run's KimenoFutas, placed at its end, and a
+// failure of the run itself raised as KimenoFutasHiba) and reports it in
+// Lista1: "Exportálva: " + filenev once it is placed, or
 // "Nem tudtam létrehozni az " + hova + " file-t." when the target cannot be
 // made, or "Nem tudtam olvasni a " + mit + " file-t." when the work file
-// cannot be read. True when the file was placed.
+// cannot be read. True when the file was placed or, inside a run, taken
+// into the run.
+// `akadaly`, when given, gets why the target refused the file (left as it
+// is otherwise).
 bool KiirasCelhelyre(ABEVeVezerlok& v, const std::string& mit, const std::string& hova,
-                     const std::string& filenev);
+                     const std::string& filenev, IOEredmeny* akadaly = nullptr);
+// Why a name refused a file, for a closing message.
+std::string nevAkadaly(IOEredmeny e);
 
 // Writes a whole text file of the program (a work file, a list file) as a
 // side file renamed into place; raises lbx::IOError when it cannot.
@@ -180,6 +187,12 @@ std::string olvasoFajl(const std::string& olvaso, const std::string& nev);
 // FOGLALKOZTATO_NELKUL_SOR.
 std::string exportEredmenySor(const std::vector<std::string>& hianyzok,
                               bool foglalkoztatoNelkul = false);
+// An export run with no line ticked in the list writes nothing and says so.
+inline constexpr const char* NINCS_KIJELOLT_EXPORT =
+    "Nincs kijelölt dolgozó, nem készült export. Jelölje ki a listában, kinek készüljön az "
+    "export!";
+// Whether any line of the list is ticked.
+bool vanKijelolt(const ABEVeVezerlok& v);
 inline constexpr const char* FOGLALKOZTATO_NELKUL_SOR =
     "A lapokon üresen maradt az adózó (foglalkoztató) neve vagy adószáma!\nPótolja a Beállítások "
     "-> Alapértelmezések beállítása -> ÁNYK (ABEVjava) beállítások pontban, majd exportáljon "

@@ -105,6 +105,10 @@ std::string hozzaadasListaNev(int m, const std::string& ceg) {
 void Button1Click() { UrlapMegnyitas("TMasolasForm", {{"mit", "2"}}); }
 
 void UjExport2508(ABEVeVezerlok& v, const Egy2508MEpito& epito) {
+    if (!vanKijelolt(v)) {
+        ui().message(NINCS_KIJELOLT_EXPORT);
+        return;
+    }
     const int m = v.CBhonap;
     const std::optional<std::string> olvaso = olvasoUtvonalBajtok(v);
     if (!olvaso) return;

@@ -1,13 +1,17 @@
 // The handed-over files of an export run: written beside their names during
-// the run, made durable in one pass at its end, then renamed into place; the
-// end reached by an exception too; a name that cannot take a file refused
-// at its write; the side files of a killed run removed by the next.
+// the run, made durable in one pass at its end, then renamed into place; a
+// run that fails or is left before its end places nothing; a name that
+// cannot take a file refused at its write; the side files of a killed run
+// removed by the next.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -127,18 +131,73 @@ TEST_F(KimenoFutasTeszt, AFewFilesAreSyncedOneByOneAndWithoutARunAtOnce) {
     EXPECT_EQ(szinkronok.size(), 3u);
 }
 
-TEST_F(KimenoFutasTeszt, ARunLeftByAnExceptionPlacesWhatItWrote) {
+TEST_F(KimenoFutasTeszt, ARunLeftBeforeItsEndPlacesNothing) {
+    writeFile(ut("A.IMP"), "old a");
     EXPECT_THROW(
         {
             KimenoFutas futas;
-            kimenoFajlIras(ut("A.IMP"), "a");
+            kimenoFajlIras(ut("A.IMP"), "");
+            kimenoFajlIras(ut("B.IMP"), "b");
             throw std::runtime_error("stop");
         },
         std::runtime_error);
-    EXPECT_EQ(readFile(ut("A.IMP")), "a");
-    ASSERT_EQ(szinkronok.size(), 2u);
-    EXPECT_EQ(szinkronok[1].fajta, "mappa");
+    EXPECT_EQ(nevekMappaban(mappa), std::vector<std::string>{"A.IMP"});
+    EXPECT_EQ(readFile(ut("A.IMP")), "old a");
+    EXPECT_TRUE(szinkronok.empty());
     EXPECT_EQ(oldalfajlok(mappa), 0u);
+}
+
+TEST_F(KimenoFutasTeszt, AWriteThatFailsHalfWayFailsTheWholeRunAndPlacesNothing) {
+    writeFile(ut("LISTA.TXT"), "old list\r\n");
+    for (int i = 0; i < 3; ++i) writeFile(ut(nev(i)), "old");
+    // A file system that takes no file past 4 kB, as a disk that fills up.
+    const pid_t gyerek = test::gyerekben([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit korlat{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &korlat);
+        KimenoFutas futas;
+        kimenoFajlIras(ut("LISTA.TXT"), "");
+        for (int i = 0; i < 2; ++i) kimenoFajlIras(ut(nev(i)), tartalom(i));
+        const auto bukott = [&](const std::function<void()>& fn) {
+            try {
+                fn();
+            } catch (const KimenoFutasHiba& e) {
+                return e.file() == ut(nev(2));
+            }
+            return false;
+        };
+        if (!bukott([&] { kimenoFajlIras(ut(nev(2)), std::string(8000, 'x')); })) ::_exit(2);
+        if (!futas.hibas()) ::_exit(3);
+        // The rest of the run is refused, and its end places nothing.
+        if (!bukott([&] { kimenoFajlIras(ut(nev(3)), "d"); })) ::_exit(4);
+        if (!bukott([&] { futas.lezaras(); })) ::_exit(5);
+        const IOError e(IOEredmeny::IrasiHiba, ut(nev(2)));
+        if (kimenoFutasUzenet(e).find(ut(nev(2))) == std::string::npos) ::_exit(6);
+        if (kimenoFutasUzenet(e).find("megtelt a lemez") == std::string::npos) ::_exit(7);
+    });
+    ASSERT_TRUE(test::bevar(gyerek));
+    EXPECT_EQ(readFile(ut("LISTA.TXT")), "old list\r\n");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(readFile(ut(nev(i))), "old") << i;
+    EXPECT_EQ(nevekMappaban(mappa).size(), 4u);
+    EXPECT_EQ(oldalfajlok(mappa), 0u);
+}
+
+TEST_F(KimenoFutasTeszt, WhatCountsAFileRunsOnlyOnceItIsPlaced) {
+    std::vector<std::string> elhelyezett;
+    {
+        KimenoFutas futas;
+        futas.iras(ut("A.IMP"), "a", [&] { elhelyezett.push_back("A"); });
+        futas.iras(ut("B.IMP"), "b", [&] { elhelyezett.push_back("B"); });
+        EXPECT_TRUE(elhelyezett.empty());
+        futas.lezaras();
+    }
+    EXPECT_EQ(elhelyezett, (std::vector<std::string>{"A", "B"}));
+    elhelyezett.clear();
+    {
+        KimenoFutas futas;
+        futas.iras(ut("C.IMP"), "c", [&] { elhelyezett.push_back("C"); });
+    }
+    EXPECT_TRUE(elhelyezett.empty());
 }
 
 TEST_F(KimenoFutasTeszt, ANameThatCannotTakeAFileIsRefusedAtItsWrite) {

@@ -3,6 +3,8 @@
 // list files, a target that cannot be made, a folder without list files, the
 // A file of January (checked whole) and the quarterly sheet of March.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -107,8 +109,9 @@ class Export2508Teszt : public RiportTeszt {
     std::string zaro() const { return ui->shown().back(); }
 };
 
-TEST_F(Export2508Teszt, AnOrganisationsJanuaryFileAndTheListFilesOfNoCheckedLine) {
+TEST_F(Export2508Teszt, AnOrganisationsJanuaryFileAndTheListFilesOfACheckedLineOfNoEmployee) {
     lista(1, false);
+    lista(999, true);  // of no employee: the cover sheet alone
     adatok();
     uzenetek();
     UjExport2508(v, epito());
@@ -123,8 +126,24 @@ TEST_F(Export2508Teszt, AnOrganisationsJanuaryFileAndTheListFilesOfNoCheckedLine
     EXPECT_TRUE(goldenEgyezik(a, "IMP2508A_januar_PELDAKFT.IMP"));
     EXPECT_EQ(readFile(pathJoin({ProgramKonyvtar, "MLISTA.TXT"})), a.substr(a.find("7559=")));
     EXPECT_EQ(v.Lista1.front(), "ÁNYK konfiguráció beolvasása");
-    EXPECT_EQ(v.Lista1.back(), "2508A export elkészült: Példa Kft. 1. hónap");
+    EXPECT_EQ(v.Lista1[v.Lista1.size() - 2], "2508A export elkészült: Példa Kft. 1. hónap");
+    EXPECT_EQ(v.Lista1.back(), "Exportálva: IMP2508A_januar_PELDAKFT.IMP");  // once placed
     EXPECT_EQ(zaro().rfind("Az exportálás sikeresen lezajlott.\nFIGYELEM! Miután", 0), 0u);
+}
+
+TEST_F(Export2508Teszt, ARunWithNoLineCheckedWritesNothingAndSaysSo) {
+    lista(1, false);
+    adatok();
+    for (const char* nev : {"IMPLIST_januar_PELDAKFT.TXT", "hozzaadas_lista_januar_PELDAKFT.txt",
+                            "IMP2508A_januar_PELDAKFT.IMP"})
+        writeFile(*dir / ("EXPORT/" + std::string(nev)), "the good file\r\n");
+    ui->expectMessage(NINCS_KIJELOLT_EXPORT);
+    UjExport2508(v, epito());
+    EXPECT_TRUE(epitett.empty());
+    for (const char* nev : {"IMPLIST_januar_PELDAKFT.TXT", "hozzaadas_lista_januar_PELDAKFT.txt",
+                            "IMP2508A_januar_PELDAKFT.IMP"})
+        EXPECT_EQ(exportFajl(nev), "the good file\r\n") << nev;
+    EXPECT_TRUE(v.Lista1.empty());
 }
 
 TEST_F(Export2508Teszt, APrivateTaxpayerAndSelfRevisionOnTheCoverSheet) {
@@ -132,6 +151,7 @@ TEST_F(Export2508Teszt, APrivateTaxpayerAndSelfRevisionOnTheCoverSheet) {
     abev.ker_nev1.set("Péter");
     abev.adoazon.set("8412345678");
     abev.cegnev.set("*** ***");
+    lista(999, true);  // of no employee: the cover sheet alone
     adatok();
     v.CBbevJelleg = BEVALLAS_ONELLENORZES;
     ui->expectMessage("Önellenőrzés bevallás típus van kiválasztva");
@@ -215,6 +235,55 @@ TEST_F(Export2508Teszt, AFileThatCannotBePlacedIsNamedAndLeftOutOfTheLists) {
               0u);
 }
 
+// The export folder's file system fills up half-way through a run over an
+// earlier run's files (a file size limit stands for it): the run places
+// nothing, every earlier file stays whole, and the failure names the file.
+TEST_F(Export2508Teszt, ARunThatFailsHalfWayPlacesNothingAndKeepsTheEarlierRun) {
+    lista(1, true);
+    lista(2, true);
+    lista(3, true);
+    adatok();
+    const std::vector<std::string> nevek = {"IMPLIST_januar_PELDAKFT.TXT",
+                                            "hozzaadas_lista_januar_PELDAKFT.txt",
+                                            "IMP2508A_januar_PELDAKFT.IMP",
+                                            "I2508M0001.IMP",
+                                            "I2508M0002.IMP",
+                                            "I2508M0003.IMP"};
+    for (const std::string& n : nevek) writeFile(*dir / ("EXPORT/" + n), "earlier " + n);
+    rlimit eredeti{};
+    ::getrlimit(RLIMIT_FSIZE, &eredeti);
+    const auto regiJelzes = ::signal(SIGXFSZ, SIG_IGN);
+    const Egy2508MEpito alap = epito();
+    const Egy2508MEpito betelo = [&](ABEVeVezerlok& vv, const Export2508Honap& h, const DRtype& dr,
+                                     const SZABtype& sz, Egy2508MEredmeny& e, bool& csakEFO) {
+        alap(vv, h, dr, sz, e, csakEFO);
+        if (dr.ssz != 2) return;
+        e.sorok.mezo(300, std::string(8000, 'x'));
+        const rlimit korlat{4096, eredeti.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &korlat);
+    };
+    std::string hibasFajl;
+    try {
+        UjExport2508(v, betelo);
+        ADD_FAILURE() << "the run ended as if it had succeeded";
+    } catch (const KimenoFutasHiba& e) {
+        hibasFajl = e.file();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &eredeti);
+    ::signal(SIGXFSZ, regiJelzes);
+    EXPECT_EQ(hibasFajl, v.Eutvonal + "I2508M0002.IMP");
+    EXPECT_EQ(epitett, (std::vector<Integer>{1, 2}));  // the run stops at the failure
+    for (const std::string& n : nevek) EXPECT_EQ(exportFajl(n), "earlier " + n) << n;
+    std::size_t oldalfajl = 0;
+    for (const auto& f : std::filesystem::directory_iterator(*dir / "EXPORT"))
+        oldalfajl += f.path().extension() == ".uj";
+    EXPECT_EQ(oldalfajl, 0u);
+    for (const std::string& sor : v.Lista1)
+        EXPECT_EQ(sor.rfind("Exportálva", 0), std::string::npos);
+    EXPECT_NE(kimenoFutasUzenet(IOError(IOEredmeny::IrasiHiba, hibasFajl)).find(hibasFajl),
+              std::string::npos);
+}
+
 // The record-layer writes into the export folder and the syncs of its run,
 // in order; the builder's calls say whether the first file has its name yet.
 std::vector<std::string> e2508Esemenyek;
@@ -275,6 +344,7 @@ TEST_F(Export2508Teszt, MarchTaxesFringeBenefitsAndCertainSpecifiedBenefitsApart
     b.EgyesMeghatSzocho = 3068;
     ev.sor(2, 1, "85041", 5000);
     ev.sor(3, 2, "85042", 20000);
+    lista(999, true);  // of no employee: the cover sheet alone
     adatok();
     ui->expectMessage(SULYOS).expectMessage(SULYOS).expectMessage(SULYOS);  // relationship 9
     ui->expectMessage("FIGYELEM!!! Kérem ellenőrizze a 2508A-01-01 lapon");
@@ -289,6 +359,7 @@ TEST_F(Export2508Teszt, MarchTaxesFringeBenefitsAndCertainSpecifiedBenefitsApart
 TEST_F(Export2508Teszt, AQuarterWithoutFringeBenefitsWritesNoQuarterlyLine) {
     v.CBhonap = 3;
     ev.eredmeny(3, 1, 300000);
+    lista(999, true);  // of no employee: the cover sheet alone
     adatok();
     uzenetek(3);
     UjExport2508(v, epito());

@@ -225,9 +225,9 @@ TEST_F(Export2558Teszt, AMonthOfAWomanWithTwoResultsPayItemsRunsAndChildCareWork
         EXPECT_NE(f.find(s), std::string::npos) << s;
     EXPECT_FALSE(vanMezo(f, 10062, 1));  // kinds 2 and 32 are not listed
     EXPECT_FALSE(vanMezo(f, 26308));
-    EXPECT_EQ(v.Lista1,
-              (std::vector<std::string>{"ÁNYK konfiguráció beolvasása", "Exportálva: " + nev,
-                                        "2558 export elkészült: " + VERA + " 3. hónap"}));
+    EXPECT_EQ(v.Lista1, (std::vector<std::string>{"ÁNYK konfiguráció beolvasása",
+                                                  "2558 export elkészült: " + VERA + " 3. hónap",
+                                                  "Exportálva: " + nev}));  // once placed
     EXPECT_FALSE(v.JVlista[0].kijelolt);
     EXPECT_TRUE(ui->done());
 }
@@ -249,7 +249,7 @@ TEST_F(Export2558Teszt, ThreeTickedOfWhichTheSecondIsFlatRateAndAManWithoutPayro
 
     EXPECT_EQ(exportFajlok(), (std::vector<std::string>{"IMP2558_marcius_Egy Anna.IMP",
                                                         "IMP2558_marcius_Három Csaba.IMP"}));
-    EXPECT_EQ(v.Lista1[3], "Havi 2558 export csak nem átalányadózó vállalkozónak készíthető.");
+    EXPECT_EQ(v.Lista1[2], "Havi 2558 export csak nem átalányadózó vállalkozónak készíthető.");
     for (const JVlistaSor& l : v.JVlista) EXPECT_FALSE(l.kijelolt);
     const std::string a = fajl("IMP2558_marcius_Egy Anna.IMP");
     EXPECT_NE(a.find(mezoSor(10051, 1, "20250303")), std::string::npos);
@@ -431,8 +431,9 @@ TEST_F(Negyedeves2558Teszt, QuarterTwoOfAFlatRateWomanWithRemainingAllowanceAndC
 
     const std::string nev = "IMP2558_II_név_" + VERA + ".IMP";
     EXPECT_EQ(exportFajlok(), std::vector<std::string>{nev});
-    EXPECT_EQ(v.Lista1[3], "2558 export negyedévre csak átalányadózónak készíthető.");
-    EXPECT_EQ(v.Lista1[2], "2558 export elkészült: " + VERA + " II. név.");
+    EXPECT_EQ(v.Lista1[2], "2558 export negyedévre csak átalányadózónak készíthető.");
+    EXPECT_EQ(v.Lista1[1], "2558 export elkészült: " + VERA + " II. név.");
+    EXPECT_EQ(v.Lista1[3], "Exportálva: " + nev);  // once placed
     const std::string f = fajl(nev);
     EXPECT_TRUE(goldenEgyezik(f, "IMP2558_II_nev_szemely.IMP"));
     EXPECT_NE(f.find("$info=2558 " + VERA_1250 + " II. n\xE9v.\r\n"), std::string::npos);

@@ -284,18 +284,21 @@ std::vector<BankFeedSor> BankFeedOlvasas(const std::string& utvonal) {
     return sorok;
 }
 
-std::string bankKotegBajtok(const BankKoteg& k) {
-    std::string b = BankFejRekord(k.fej, k.ekezetNelkul) + CRLF;
-    double osszeg = 0;
+BankKotegReszek bankKotegReszek(const BankKoteg& k) {
+    BankKotegReszek r;
+    r.fej = BankFejRekord(k.fej, k.ekezetNelkul) + CRLF;
     int ssz = 1;
     for (const BankTetel& t : k.tetelek) {
-        b += BankTetelRekord(ssz++, k, t) + CRLF;
-        osszeg += bankOsszegErtek(bankOsszegMezo(t.osszeg));
+        r.tetelek += BankTetelRekord(ssz++, k, t) + CRLF;
+        r.osszeg += bankOsszegErtek(bankOsszegMezo(t.osszeg));
     }
-    b += BankZaroRekord(static_cast<int>(k.tetelek.size()), osszeg) + CRLF;
-    if (k.vegjel) b += BANK_VEGJEL;
-    return b;
+    r.db = ssz - 1;
+    r.egesz = r.fej + r.tetelek + BankZaroRekord(r.db, r.osszeg) + CRLF;
+    if (k.vegjel) r.egesz += BANK_VEGJEL;
+    return r;
 }
+
+std::string bankKotegBajtok(const BankKoteg& k) { return bankKotegReszek(k).egesz; }
 
 void bankFajlIras(const std::string& utvonal, std::string_view bajtok) {
     RecordFile f(1);
@@ -357,17 +360,10 @@ BankIrasEredmeny BankKotegIras(const std::string& mappa, const BankKoteg& koteg,
 
     BankKoteg k = koteg;
     if (sorszam) k.fej.sorszam = sorszam();
-    const std::string fej = BankFejRekord(k.fej, k.ekezetNelkul) + CRLF;
-    std::string tetelek;
-    double osszeg = 0;
-    int ssz = 1;
-    for (const BankTetel& t : k.tetelek) {
-        tetelek += BankTetelRekord(ssz++, k, t) + CRLF;
-        osszeg += bankOsszegErtek(bankOsszegMezo(t.osszeg));
-    }
-    const int db = ssz - 1;
-    std::string bajtok = fej + tetelek + BankZaroRekord(db, osszeg) + CRLF;
-    if (k.vegjel) bajtok += BANK_VEGJEL;
+    const BankKotegReszek r = bankKotegReszek(k);
+    const std::string& fej = r.fej;
+    const std::string& tetelek = r.tetelek;
+    const std::string& bajtok = r.egesz;
 
     RecordFile b(1);
     b.assign(bUtvonal);
@@ -403,8 +399,8 @@ BankIrasEredmeny BankKotegIras(const std::string& mappa, const BankKoteg& koteg,
     }
     e.kesz = true;
     e.nn = nn;
-    e.db = db;
-    e.osszeg = osszeg;
+    e.db = r.db;
+    e.osszeg = r.osszeg;
     e.bExport = findPath(bUtvonal);
     return e;
 }

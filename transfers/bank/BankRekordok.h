@@ -128,7 +128,16 @@ struct BankIrasEredmeny {
 BankIrasEredmeny BankKotegIras(const std::string& mappa, const BankKoteg& k,
                                const std::function<std::string()>& sorszam = {});
 
-// The bytes of the whole batch (header, items, trailer, end mark).
+// A batch's records as its files hold them: the header (c<NN>.dat), the
+// items (t<NN>.dat) and the whole batch (header, items, trailer, end mark:
+// b_export.txt), with the count and the sum of the items.
+struct BankKotegReszek {
+    std::string fej, tetelek, egesz;
+    int db = 0;
+    double osszeg = 0;
+};
+BankKotegReszek bankKotegReszek(const BankKoteg& k);
+// The bytes of the whole batch (bankKotegReszek(k).egesz).
 std::string bankKotegBajtok(const BankKoteg& k);
 
 // A text file written beside and renamed into place.

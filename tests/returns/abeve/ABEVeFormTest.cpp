@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/files/Globalis.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/Nyitas.h"
 #include "core/files/RecordFile.h"
 #include "core/records/Berrekordok.h"
@@ -422,6 +423,26 @@ TEST_F(ABEVeExportTeszt, OtherYearAndUnbuiltFormsSaySo) {
     abeve::ExportGombClick(a, epitok);
     EXPECT_TRUE(futott.empty());
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(ABEVeExportTeszt, ARunThatPlacedNothingNamesTheFileAndTheCause) {
+    a.v.nyomtatvany = "2508 járulék bevallás";
+    a.v.CBhonap = 3;
+    const std::string fajl = a.v.Eutvonal + "I2508M0002.IMP";
+    epitok.UjExport2508 = [&fajl](ABEVeVezerlok&) {
+        throw KimenoFutasHiba(IOEredmeny::IrasiHiba, fajl);
+    };
+    ui->expectAsk("Előtte lefuttassunk egy hibaellenőrzést?", false);
+    ui->expectMessage("Az exportálás hibával zárult, egyik fájl sem került a helyére.");
+    abeve::ExportGombClick(a, epitok);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    const std::string& m = ui->shown().back();
+    EXPECT_NE(m.find("I2508M0002.IMP"), std::string::npos) << m;
+    EXPECT_NE(m.find("megtelt a lemez"), std::string::npos) << m;
+    // Any other I/O error is the application's to report.
+    epitok.UjExport2508 = [](ABEVeVezerlok&) { throw IOError(IOEredmeny::IrasiHiba, "x"); };
+    ui->expectAsk("Előtte lefuttassunk egy hibaellenőrzést?", false);
+    EXPECT_THROW(abeve::ExportGombClick(a, epitok), IOError);
 }
 
 TEST_F(ABEVeExportTeszt, M30BeforeTheYearsEndDoesNothing) {

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "platform/Codepage.h"
-#include "platform/TovabbitoUi.h"
 #include "returns/abeve/T1011U.h"
+#include "returns/anyk/ImportFajl.h"
 #include "tests/returns/abeve/BejelentoEv.h"
 #include "tests/support/Golden.h"
 
@@ -117,36 +117,42 @@ TEST_F(T1011UTeszt, TheValuesFollowTheirRulesAndTheKindItsFields) {
     EXPECT_TRUE(vanSor(f0, "533=0"));
 }
 
-// A file that cannot be placed takes no number: the next employee's file
-// gets it, so the files and the list run without a gap. Here the second
-// file's place is blocked by a folder until the third employee's turn.
-TEST_F(T1011UTeszt, AFileThatCannotBePlacedIsNotListedAndTakesNoNumber) {
+// A name that cannot take a file (a folder of that name in the export
+// folder) gives up its number, so that one obstacle does not stop the rest
+// of the run; the closing line names it and says why.
+TEST_F(T1011UTeszt, ABlockedNameGivesUpItsNumberAndTheRestOfTheRunGoesOn) {
     teljes(1, "Kiss", "Anna", "8412345678");
     teljes(2, "Nagy", "Béla", "8398765432");
     teljes(3, "Tóth", "Csaba", "8300000003");
     for (Integer ssz : {1, 2, 3}) jogviszony(ssz, 1, 0, "2025.01.01");
     const std::string akadaly = v.Eutvonal + "I25T1011U0002.IMP";
     makeFolders(akadaly);
-    struct Feloldo : TovabbitoUi {
-        std::string mappa;
-        void progressStep(int pozicio) override {
-            if (pozicio == 100) std::filesystem::remove(mappa);
-            TovabbitoUi::progressStep(pozicio);
-        }
-    } feloldo;
-    feloldo.mappa = akadaly;
     futtatas(1,
-             "Az exportálás hibával zárult, nem készült el: I25T1011U0002.IMP (Nagy Béla)\nA "
-             "nyomtatványokat");
-    EXPECT_EQ(exportFajlok(), (std::vector<std::string>{"I25T1011U0001.IMP", "I25T1011U0002.IMP",
-                                                        "IMPLIST_21T1011U.TXT"}));
-    EXPECT_EQ(exportFajl("IMPLIST_21T1011U.TXT"), "I25T1011U0001.IMP\r\nI25T1011U0002.IMP\r\n");
-    EXPECT_TRUE(vanSor(exportFajl("I25T1011U0002.IMP"), "664=T\xF3th Csaba"));
+             "Az exportálás hibával zárult, nem készült el: I25T1011U0002.IMP (Nagy Béla: ezen a "
+             "néven mappa vagy nem írható fájl áll)\nA nyomtatványokat");
+    EXPECT_EQ(exportFajlok(),
+              (std::vector<std::string>{"I25T1011U0001.IMP", "I25T1011U0002.IMP",
+                                        "I25T1011U0003.IMP", "IMPLIST_21T1011U.TXT"}));
+    EXPECT_TRUE(std::filesystem::is_directory(akadaly));
+    EXPECT_EQ(exportFajl("IMPLIST_21T1011U.TXT"), "I25T1011U0001.IMP\r\nI25T1011U0003.IMP\r\n");
+    EXPECT_TRUE(vanSor(exportFajl("I25T1011U0003.IMP"), "664=T\xF3th Csaba"));
     EXPECT_EQ(v.szamlalo, 2);
     EXPECT_TRUE(listan("Nem tudtam létrehozni az " + akadaly + " file-t."));
     EXPECT_FALSE(listan("25T1011U export elkészült: Nagy Béla"));
     EXPECT_TRUE(listan("25T1011U export elkészült: Tóth Csaba"));
-    EXPECT_EQ(ui->shown().back().find("sikeresen"), std::string::npos);
+    EXPECT_TRUE(listan("Exportálva: I25T1011U0003.IMP"));
+    EXPECT_FALSE(listan("Exportálva: I25T1011U0002.IMP"));
+}
+
+TEST_F(T1011UTeszt, NoLineCheckedWritesNothingAndSaysSo) {
+    teljes(1, "Kiss", "Anna", "8412345678");
+    jogviszony(1, 1, 0, "2025.01.01", URES_DATUM, false);
+    makeFolders(v.Eutvonal);
+    writeFile(v.Eutvonal + "IMPLIST_21T1011U.TXT", "I25T1011U0001.IMP\r\n");
+    futtatas(1, lbx::NINCS_KIJELOLT_EXPORT);
+    EXPECT_EQ(exportFajlok(), std::vector<std::string>{"IMPLIST_21T1011U.TXT"});
+    EXPECT_EQ(exportFajl("IMPLIST_21T1011U.TXT"), "I25T1011U0001.IMP\r\n");
+    EXPECT_EQ(v.szamlalo, 0);
 }
 
 TEST_F(T1011UTeszt, TheEmployeeOfALineIsTheOneOfItsRecord) {

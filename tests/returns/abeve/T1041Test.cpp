@@ -1,12 +1,14 @@
 // The 25T1041 sheet: the whole file of a new registration and a change notice
 // (golden), the page fields by case, the multiple-employment block with the
 // other employers, the refusal of two such people, a line without its
-// employee and a file that cannot be placed.
+// employee, a file that cannot be placed, and no person sheet at all.
 #include <gtest/gtest.h>
 
 #include "platform/Codepage.h"
 #include "returns/abeve/ABEVeExport.h"
 #include "returns/abeve/T1041.h"
+#include "returns/abeve/T1042E.h"
+#include "returns/anyk/ImportFajl.h"
 #include "tests/returns/abeve/BejelentoEv.h"
 #include "tests/support/Golden.h"
 
@@ -205,6 +207,22 @@ TEST_F(T1041Teszt, AFileThatCannotBePlacedEndsWithTheFailure) {
     futtatas("Az exportálás hibával zárult, nem készült el: IMPORT.IMP");
     EXPECT_TRUE(listan("Nem tudtam létrehozni az " + v.Eutvonal + "IMPORT.IMP file-t."));
     EXPECT_NE(ui->shown().back().find("hibával"), std::string::npos);
+}
+
+// A notice of no person (nothing ticked, or only lines without their
+// employee) writes nothing: the earlier file stays.
+TEST_F(T1041Teszt, ANoticeOfNoPersonWritesNothingAndSaysSo) {
+    dolgozo(1, "Kiss", "Anna", "8412345678");
+    jogviszony(1, 1, 0, "2025.03.01", URES_DATUM, false);
+    jogviszony(2, 1, 0, "2025.03.01");  // ticked, but no employee 2
+    adatok();
+    writeFile(*dir / "EXPORT/IMPORT.IMP", "the good file");
+    for (void (*lap)(ABEVeVezerlok&) : {&abeve::Lap25T1041, &abeve::Lap25T1042E}) {
+        ui->expectMessage(NINCS_KIJELOLT_EXPORT);
+        lap(v);
+        EXPECT_TRUE(ui->done());
+        EXPECT_EQ(exportFajl("IMPORT.IMP"), "the good file");
+    }
 }
 
 TEST_F(T1041Teszt, TheProgramsDispatchRunsTheRegistrationSheets) {

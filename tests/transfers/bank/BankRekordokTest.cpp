@@ -67,6 +67,14 @@ TEST_F(BankRekordTeszt, OneItemBatchByteForByte) {
     const std::string b = readFile(fajl("b_export.txt"));
     EXPECT_TRUE(goldenEgyezik(b, "bank_giro_egy_tetel.txt"));
 
+    // The bytes of the routine the tests read are the ones the writer wrote.
+    EXPECT_EQ(bankKotegBajtok(k), b);
+    const BankKotegReszek r = bankKotegReszek(k);
+    EXPECT_EQ(readFile(fajl("c01.dat")), r.fej);
+    EXPECT_EQ(readFile(fajl("t01.dat")), r.tetelek);
+    EXPECT_EQ(e.db, r.db);
+    EXPECT_EQ(e.osszeg, r.osszeg);
+
     const std::vector<std::string> s = sorok(b);
     ASSERT_EQ(s.size(), 4u);
     EXPECT_EQ(s[0], "01ATUTAL0A12345678" + std::string(4, ' ') +
