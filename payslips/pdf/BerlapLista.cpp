@@ -8,8 +8,10 @@
 #include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/files/IOEredmeny.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
+#include "core/files/RecordFile.h"
 #include "core/people/Nevek.h"
 #include "core/text/Szovegek.h"
 #include "platform/Alaphelyzet.h"
@@ -49,9 +51,11 @@ std::vector<T> masolatRekordok(const std::string& nev) {
 }
 
 // A work file of the program folder for the payslip being printed: this copy
-// rewrites it for itself and nobody keeps it, so a rewrite is not synced on a
-// local file system; one that is to stay empty and is empty already is left
-// as it is (most employees have no garnishment).
+// rewrites it for itself and nobody keeps it, so it is rewritten in place
+// under its exclusive lock (no new file for each payslip; a reader waits for
+// the whole content); a missing one is made whole; one that is to stay empty
+// and is empty already is left as it is (most employees have no
+// garnishment).
 template <class T>
 void munkafajlIras(const std::string& nev, const std::vector<T>& recs) {
     const std::string ut = szintUtvonal(Szint::P, nev);
@@ -60,7 +64,14 @@ void munkafajlIras(const std::string& nev, const std::vector<T>& recs) {
     f.assign(ut);
     f.setWorkFile(true);
     ZarasVegen zaras(f);
-    f.replaceAll(recs);
+    if (f.tryOpen() != IOEredmeny::Rendben) {
+        f.replaceAll(recs);
+        return;
+    }
+    RecordFile::Lock lock(f);
+    f.seek(0);
+    f.truncate();
+    f.appendAll(recs.data(), recs.size());
 }
 
 // The period of a work data by comparing date texts (the empty mask sorts

@@ -54,7 +54,7 @@ TEST_F(BerlapPdfTeszt, OnePdfPerComputationOrOnePerWorkData) {
     EXPECT_EQ(fajlok(), (std::vector<std::string>{"KovcsJnos(0012-0001)2025_Marcius-1.pdf",
                                                   "KovcsJnos(0012-0001)2025_Marcius-2.pdf"}));
     EXPECT_EQ(utf8Substr(sorok[0].szoveg, 94), ALLAPOT_PDF);
-    EXPECT_EQ(szunetek, (std::vector<int>{1, 1}));
+    EXPECT_EQ(szunetek, std::vector<int>{});  // no pause at the setting 0
     for (const std::string& f : fajlok())
         EXPECT_EQ(darab(test::readFile(pathJoin({mappa, f})), NyLapdobas), 1) << f;
 
