@@ -68,10 +68,12 @@ void munkafajlIras(const std::string& nev, const std::vector<T>& recs) {
         f.replaceAll(recs);
         return;
     }
+    // Written over from the start and cut after the last record: a file
+    // emptied first has its blocks freed and flushed by the file system.
     RecordFile::Lock lock(f);
     f.seek(0);
-    f.truncate();
-    f.appendAll(recs.data(), recs.size());
+    for (const T& r : recs) f.write(&r);
+    if (f.count() > static_cast<std::int64_t>(recs.size())) f.truncate();
 }
 
 // The period of a work data by comparing date texts (the empty mask sorts
