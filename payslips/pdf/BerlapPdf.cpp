@@ -96,9 +96,8 @@ int futtatas(const std::string& mappa, std::vector<BerlapListaSor>& sorok,
             if (egyben) NyomtatasKezdes();
             a.jogviszonyBetoltes(k);
             bool nyomtatva = false;
-            for (const BJtype& bj : a.berj) {
-                if (bj.ssz != JVMrek.ssz || bj.jvssz != JVMrek.jvssz || bj.JVMssz != JVMrek.JVMssz)
-                    continue;
+            for (const BJtype* szf : a.szamfejtesek(JVMrek.ssz, JVMrek.jvssz, JVMrek.JVMssz)) {
+                const BJtype& bj = *szf;
                 if (!egyben && bj.hanyadik != k.hanyadik) continue;
                 BJrek = bj;
                 if (!egyben) NyomtatasKezdes();
