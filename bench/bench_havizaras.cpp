@@ -13,8 +13,10 @@
 // writer of the preview form with the shipped settings (no pause after a
 // PDF at the setting 0). Goals: at 1 000 the whole month-end under 3 s and
 // at least 500 payslip PDFs a second; at 10 000 under 30 s, each step's cost
-// per relationship within 1.3x of its cost at 1 000. The program folder is
-// the data folder.
+// per relationship within 1.3x of its cost at 1 000. After the month-end the
+// payslips are made once more with every PDF drawn on the run's own thread,
+// checked to be the same files with the same bytes, and set against the
+// step. The program folder is the data folder.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -32,6 +34,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/print/PdfIrasSor.h"
 #include "core/ui/NyomtForm.h"
 #include "exchange/XLSexportErtekek.h"
 #include "exchange/tables/AesJTabla.h"
@@ -267,6 +270,32 @@ HAVIZARAS_LEPES(BM_6_PostingFile);
 HAVIZARAS_LEPES(BM_7_TaxAndContributionWorkbook);
 HAVIZARAS_LEPES(BM_8_PayslipsToPdf);
 
+// After the month-end, outside it: the payslips once more with every PDF
+// drawn on the run's own thread (no writer threads), checked to have the
+// same files with the same bytes as the run of the step.
+bench::Ido egyenkentIdo;
+void BM_9_PayslipsOneAfterTheOther(benchmark::State& st) {
+    Ev& e = ev();
+    for (auto _ : st) {
+        const std::string mappa = e.mappa("PDF_EGYENKENT");
+        setPdfMunkaKeszito({});
+        egyenkentIdo = bench::meres([&] {
+            std::vector<BerlapListaSor> sorok = berlapListaBetoltes(HONAP, true, false);
+            BerlapPdfParameterek p;
+            p.honap = HONAP;
+            p.TervUtalasNap = URES_DATUM;
+            if (PDFfeldolgozas(mappa, sorok, p) != DB)
+                bench::elteres("the payslip run one after the other made another count of PDFs");
+        });
+        st.SetIterationTime(egyenkentIdo.fal);
+        if (pdfek > 0) bench::egyezoMappak(e.mappa("PDF"), mappa);
+    }
+}
+BENCHMARK(BM_9_PayslipsOneAfterTheOther)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
 void osszegzes() {
     if (lepesek.empty()) return;
     bench::Ido osszes;
@@ -292,6 +321,13 @@ void osszegzes() {
         if (pdfek > 0 && std::strstr(l.nev, "PDFfeldolgozas") && l.ido.fal > 0)
             std::printf("  payslip PDFs a second: %.0f (goal at least 500: %s)\n",
                         pdfek / l.ido.fal, pdfek / l.ido.fal >= 500 ? "met" : "missed");
+    if (egyenkentIdo.fal > 0)
+        for (const Lepes& l : lepesek)
+            if (std::strstr(l.nev, "PDFfeldolgozas") && l.ido.fal > 0)
+                std::printf(
+                    "  the payslips one after the other (the same bytes): %.3f s wall, "
+                    "%.3f s CPU; the writer threads %.1fx faster\n",
+                    egyenkentIdo.fal, egyenkentIdo.cpu, egyenkentIdo.fal / l.ido.fal);
     std::fflush(stdout);
 }
 
