@@ -1,18 +1,28 @@
-// The month-end of one company year. Goal: the outputs a clerk runs at
-// month-end over 1 000 relationships, March computed and stored through the
-// computation's frame, in under 10 s together: the payroll register, the 08
-// return export, the transfer table, the transfer list with its bank feed, a
-// GIRO bank batch, the posting file, the tax and contribution workbook and
-// every payslip to PDF. Each step runs as its own benchmark in that order on
-// the same year, is timed and checked (its files there and not empty, one
-// import file a relationship besides the company's, one PDF a relationship);
-// the summary prints each step's time and its share of the whole. The pause
-// the payslip run makes after each PDF (a setting, 1 s at the least) is
-// counted, not slept: it is printed beside the step. The program folder is the data folder.
+// The month-end of one company year as a clerk runs it, over 1 000
+// relationships (or the number given with --meret=N, 10 000 for the large
+// run), March computed and stored through the computation's frame: the
+// payroll register, the 08 return export, the transfer table, the transfer
+// list with its bank feed, a GIRO bank batch, the posting file, the tax and
+// contribution workbook and every payslip to PDF. Each employee has the
+// working time a real month has (the calendar's working days of 8 hours).
+// Each step runs as its own benchmark in that order on the same year, is
+// timed and checked (its files there and not empty, one import file a
+// relationship besides the company's, one PDF a relationship); the summary
+// prints each step's time, its share of the whole and its cost per
+// relationship (to compare the sizes). The payslips go through the PDF
+// writer of the preview form with the shipped settings (no pause after a
+// PDF at the setting 0). Goals: at 1 000 the whole month-end under 3 s and
+// at least 500 payslip PDFs a second; at 10 000 under 30 s, each step's cost
+// per relationship within 1.3x of its cost at 1 000. After the month-end the
+// payslips are made once more with every PDF drawn on the run's own thread,
+// checked to be the same files with the same bytes, and set against the
+// step. The program folder is the data folder.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,7 +34,8 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/print/NyomtatFajl.h"
-#include "core/ui/NyomtatRajzolo.h"
+#include "core/print/PdfIrasSor.h"
+#include "core/ui/NyomtForm.h"
 #include "exchange/XLSexportErtekek.h"
 #include "exchange/tables/AesJTabla.h"
 #include "payslips/pdf/BerlapPdf.h"
@@ -48,7 +59,7 @@ using namespace lbx;
 using namespace lbx::test;
 namespace fs = std::filesystem;
 
-constexpr int DB = 1000;
+int DB = 1000;
 constexpr int HONAP = 3;
 
 // DB relationships of the month's template, each with a bank account for the
@@ -61,6 +72,10 @@ struct Ev {
     bench::Ido szamfejtes;
     explicit Ev(int n) {
         beallit();
+        // The calendar's working days worked, 8 hours each.
+        for (int k = 0; k < 42; ++k)
+            if (sablon.honapMinta.nap[k].nap > 0 && sablon.honapMinta.nap[k].kod == 1)
+                sablon.honapMinta.ora[k].ora = 8;
         RiportEv ev;
         bench::jogviszonyok(ev, n, [&](Integer ssz, DRtype& dr, JVtype& jv, JVMtype& jvm) {
             dr = bench::dolgozo(ssz, "1980.01.01");
@@ -145,7 +160,6 @@ struct Lepes {
     bool futott = false;
 };
 std::vector<Lepes> lepesek;
-int pdfSzunetek = 0, pdfSzunetMp = 0;
 
 template <class F>
 void lepes(benchmark::State& st, const char* nev, F&& f) {
@@ -229,6 +243,8 @@ void BM_7_TaxAndContributionWorkbook(benchmark::State& st) {
     });
 }
 
+int pdfek = 0;
+
 void BM_8_PayslipsToPdf(benchmark::State& st) {
     lepes(st, "every payslip to PDF (PDFfeldolgozas)", [](Ev& e) {
         const std::string mappa = e.mappa("PDF");
@@ -239,6 +255,7 @@ void BM_8_PayslipsToPdf(benchmark::State& st) {
         const int db = PDFfeldolgozas(mappa, sorok, p);
         if (db != DB || fajlok(mappa, ".pdf") != DB)
             bench::elteres("the payslip run made " + std::to_string(db) + " PDFs");
+        pdfek = db;
     });
 }
 
@@ -253,6 +270,32 @@ HAVIZARAS_LEPES(BM_6_PostingFile);
 HAVIZARAS_LEPES(BM_7_TaxAndContributionWorkbook);
 HAVIZARAS_LEPES(BM_8_PayslipsToPdf);
 
+// After the month-end, outside it: the payslips once more with every PDF
+// drawn on the run's own thread (no writer threads), checked to have the
+// same files with the same bytes as the run of the step.
+bench::Ido egyenkentIdo;
+void BM_9_PayslipsOneAfterTheOther(benchmark::State& st) {
+    Ev& e = ev();
+    for (auto _ : st) {
+        const std::string mappa = e.mappa("PDF_EGYENKENT");
+        setPdfMunkaKeszito({});
+        egyenkentIdo = bench::meres([&] {
+            std::vector<BerlapListaSor> sorok = berlapListaBetoltes(HONAP, true, false);
+            BerlapPdfParameterek p;
+            p.honap = HONAP;
+            p.TervUtalasNap = URES_DATUM;
+            if (PDFfeldolgozas(mappa, sorok, p) != DB)
+                bench::elteres("the payslip run one after the other made another count of PDFs");
+        });
+        st.SetIterationTime(egyenkentIdo.fal);
+        if (pdfek > 0) bench::egyezoMappak(e.mappa("PDF"), mappa);
+    }
+}
+BENCHMARK(BM_9_PayslipsOneAfterTheOther)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
 void osszegzes() {
     if (lepesek.empty()) return;
     bench::Ido osszes;
@@ -262,33 +305,55 @@ void osszegzes() {
     }
     std::printf("\nmonth-end of %d relationships (March computed and stored in %.3f s wall):\n", DB,
                 ev().szamfejtes.fal);
-    std::printf("  %-48s %9s %9s %7s\n", "step", "wall s", "CPU s", "share");
+    std::printf("  %-48s %9s %9s %7s %12s\n", "step", "wall s", "CPU s", "share", "ms/relation");
     const Lepes* leglassabb = &lepesek.front();
     for (const Lepes& l : lepesek) {
-        std::printf("  %-48s %9.3f %9.3f %6.1f%%\n", l.nev, l.ido.fal, l.ido.cpu,
-                    osszes.fal > 0 ? 100 * l.ido.fal / osszes.fal : 0.0);
+        std::printf("  %-48s %9.3f %9.3f %6.1f%% %12.4f\n", l.nev, l.ido.fal, l.ido.cpu,
+                    osszes.fal > 0 ? 100 * l.ido.fal / osszes.fal : 0.0, 1000 * l.ido.fal / DB);
         if (l.ido.fal > leglassabb->ido.fal) leglassabb = &l;
     }
-    std::printf("  %-48s %9.3f %9.3f (goal under 10 s: %s)\n", "whole month-end", osszes.fal,
-                osszes.cpu, osszes.fal < 10 ? "met" : "missed");
+    const double cel = DB <= 1000 ? 3 : 3.0 * DB / 1000;
+    std::printf("  %-48s %9.3f %9.3f %6s %12.4f (goal under %.0f s: %s)\n", "whole month-end",
+                osszes.fal, osszes.cpu, "", 1000 * osszes.fal / DB, cel,
+                osszes.fal < cel ? "met" : "missed");
     std::printf("  slowest step: %s\n", leglassabb->nev);
-    if (pdfSzunetek > 0)
-        std::printf("  the payslip run paused %d times for %d s in all (not slept here)\n",
-                    pdfSzunetek, pdfSzunetMp);
+    for (const Lepes& l : lepesek)
+        if (pdfek > 0 && std::strstr(l.nev, "PDFfeldolgozas") && l.ido.fal > 0)
+            std::printf("  payslip PDFs a second: %.0f (goal at least 500: %s)\n",
+                        pdfek / l.ido.fal, pdfek / l.ido.fal >= 500 ? "met" : "missed");
+    if (egyenkentIdo.fal > 0)
+        for (const Lepes& l : lepesek)
+            if (std::strstr(l.nev, "PDFfeldolgozas") && l.ido.fal > 0)
+                std::printf(
+                    "  the payslips one after the other (the same bytes): %.3f s wall, "
+                    "%.3f s CPU; the writer threads %.1fx faster\n",
+                    egyenkentIdo.fal, egyenkentIdo.cpu, egyenkentIdo.fal / l.ido.fal);
     std::fflush(stdout);
+}
+
+// --meret=N: the number of relationships (1 000 when not given).
+void meretBeolvasas(int& argc, char** argv) {
+    int k = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--meret=", 8) == 0) {
+            DB = std::atoi(argv[i] + 8);
+            if (DB < 1) bench::elteres(std::string("a size of no relationships: ") + argv[i]);
+            continue;
+        }
+        argv[k++] = argv[i];
+    }
+    argc = k;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    meretBeolvasas(argc, argv);
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    setPdfKeszito([](const std::string& ut) {
-        return PdfIras(ut, readFile(NyomtatFile.path()), nyconfMeretek(), false);
-    });
-    setBerlapAlvas([](int mp) {
-        ++pdfSzunetek;
-        pdfSzunetMp += mp;
-    });
+    QApplication app(argc, argv);
+    // The preview form installs the program's PDF writer, as at start-up;
+    // the previews of the reports are not shown.
+    TNyomt nyomt;
+    setNyomtMegmutato({});
     return bench::benchFo(argc, argv, osszegzes);
 }

@@ -1,5 +1,7 @@
 #include "core/print/NyomtatFajl.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "core/files/Fajlok.h"
@@ -27,8 +29,19 @@ const std::string NyLapdobas = "\x0c";
 
 bool NyomtElforgatas = false;
 
+namespace {
+// The print file ends where its last write did (it is written over in place).
+bool vegenLevag(std::FILE* f) {
+    if (std::fflush(f) != 0) return false;
+    const long hossz = std::ftell(f);
+    return hossz >= 0 && ::ftruncate(::fileno(f), hossz) == 0;
+}
+}  // namespace
+
 NyomtatoFajl::~NyomtatoFajl() {
-    if (f_) std::fclose(f_);
+    if (!f_) return;
+    vegenLevag(f_);
+    std::fclose(f_);
 }
 
 void NyomtatoFajl::assign(std::string path) {
@@ -40,10 +53,15 @@ std::string NyomtatoFajl::path() const {
     return path_.empty() ? pathJoin({ProgramKonyvtar, "nyomtat.txt"}) : normalizePath(path_);
 }
 
+// An existing print file is written over from its start and cut where the
+// new text ends at the close, not emptied first: a file system frees and
+// flushes the blocks of a file emptied by its opening, at every report and
+// every payslip of a run.
 void NyomtatoFajl::rewrite() {
     if (f_) close();
     opened_ = path();
-    f_ = std::fopen(opened_.c_str(), "wb");
+    f_ = std::fopen(opened_.c_str(), "r+b");
+    if (!f_) f_ = std::fopen(opened_.c_str(), "wb");
     if (!f_) throw IOError(ioResultFromErrno(errno), opened_);
 }
 
@@ -61,7 +79,10 @@ void NyomtatoFajl::close() {
     if (!f_) return;
     std::FILE* f = f_;
     f_ = nullptr;
+    const bool levagva = vegenLevag(f);
+    const int hiba = levagva ? 0 : errno;
     if (std::fclose(f) != 0) throw IOError(ioResultFromErrno(errno), opened_);
+    if (!levagva) throw IOError(ioResultFromErrno(hiba), opened_);
 }
 
 namespace {

@@ -25,6 +25,7 @@
 #include "core/print/FilebaNyomtatas.h"
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/print/PdfIrasSor.h"
 #include "core/print/Nyomtato.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/DOSnyForm.h"
@@ -110,6 +111,13 @@ TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(lbx::NyomtElforgat
         KikuldesPDFbe(nullptr, lbx::folderOf(utvonal), lbx::fileNameOf(utvonal), ok);
         return ok;
     });
+    // The same PDF as KikuldesPDFbe's, its print file and settings taken now,
+    // drawn later on a writer thread.
+    lbx::setPdfMunkaKeszito([this]() -> lbx::PdfMunka {
+        auto fajl = std::make_shared<const std::string>(nyomtatFajl());
+        const lbx::PdfBeallitas b = lbx::pdfBeallitas(lbx::nyconfMeretek(), elforgatas);
+        return [fajl, b](const std::string& ut) { return lbx::PdfFajlba(ut, *fajl, b); };
+    });
 }
 
 TNyomt::~TNyomt() {
@@ -117,6 +125,7 @@ TNyomt::~TNyomt() {
         Nyomt = nullptr;
         lbx::setNyomtMegmutato({});
         lbx::setPdfKeszito({});
+        lbx::setPdfMunkaKeszito({});
     }
 }
 

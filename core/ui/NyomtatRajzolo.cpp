@@ -16,12 +16,16 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/Nyconf.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/PdfIro.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/Codepage.h"
 
 namespace lbx {
@@ -67,19 +71,82 @@ const std::array<QChar, 256>& karakterTabla() {
     return t;
 }
 
-// A font at one resolution: its glyphs and advances by code page 1250 byte,
-// so that a line is drawn as one glyph run, without shaping (the font has a
-// fixed pitch) and without glyphs for blanks.
+// The metrics of the print font at one size, weight and resolution, made
+// once for the process by whichever thread needs them first: its glyphs and
+// advances by code page 1250 byte, so that a line is drawn as one glyph run,
+// without shaping (the font has a fixed pitch) and without glyphs for
+// blanks; and the face's tables for a PDF.
+struct BetuMertek {
+    std::array<quint32, 256> glyf{};
+    std::array<qreal, 256> elore{};
+    qreal emelkedes = 0, w = 0, h = 0, meret = 0;
+    std::shared_ptr<const PdfArcAdat> arc;
+};
+
+std::mutex mertekMutex;
+std::map<std::tuple<int, bool, int>, std::shared_ptr<const BetuMertek>> mertekTar;
+std::map<bool, std::shared_ptr<const PdfArcAdat>> arcTar;  // by weight
+
+const AlaphelyzetResz betuMertekAlaphelyzet(Reteg::core, "nyomtatasi betuk", [] {
+    std::lock_guard<std::mutex> z(mertekMutex);
+    mertekTar.clear();
+    arcTar.clear();
+});
+
+std::shared_ptr<const PdfArcAdat> arcAdat(const QRawFont& raw, bool felkover) {
+    std::shared_ptr<const PdfArcAdat>& hely = arcTar[felkover];
+    if (hely) return hely;
+    auto a = std::make_shared<PdfArcAdat>();
+    a->csalad = raw.familyName().remove(QChar(' ')).toStdString();
+    for (const char* t : {"head", "hhea", "hmtx", "maxp", "loca", "glyf", "cvt ", "fpgm", "prep"}) {
+        QByteArray b = raw.fontTable(t);
+        if (!b.isEmpty()) a->tablak[t] = b.toStdString();
+    }
+    hely = std::move(a);
+    return hely;
+}
+
+std::shared_ptr<const BetuMertek> betuMertek(int meret, bool felkover, int dpi) {
+    std::lock_guard<std::mutex> z(mertekMutex);
+    std::shared_ptr<const BetuMertek>& hely = mertekTar[{meret, felkover, dpi}];
+    if (hely) return hely;
+    auto b = std::make_shared<BetuMertek>();
+    QRawFont raw = QRawFont::fromFont(nyomtatBetu(meret, felkover));
+    b->meret = nyomtatBetu(meret).pointSizeF() * dpi / 72.0;
+    raw.setPixelSize(b->meret);
+    const auto& tabla = karakterTabla();
+    QString mind(256, QChar(' '));
+    for (int i = 0; i < 256; ++i) mind[i] = tabla[i];
+    QList<quint32> g = raw.glyphIndexesForString(mind);
+    if (g.size() == 256) {
+        QList<QPointF> e = raw.advancesForGlyphIndexes(g);
+        for (int i = 0; i < 256; ++i) {
+            b->glyf[i] = g[i];
+            b->elore[i] = e.size() == 256 ? e[i].x() : 0;
+        }
+    }
+    b->emelkedes = raw.ascent();
+    b->w = b->elore['W'];
+    b->h = raw.ascent() + raw.descent();
+    b->arc = arcAdat(raw, felkover);
+    hely = std::move(b);
+    return hely;
+}
+
+// A font of one drawing: the process's metrics, and what this drawing gave
+// it (its number in this PDF, its face for a painter).
 struct Betu {
-    QRawFont raw;
+    QRawFont raw;  // made by the painter when it first draws with it
     std::array<quint32, 256> glyf{};
     std::array<qreal, 256> elore{};
     qreal emelkedes = 0;  // ascent: text is drawn with its top at y
     qreal w = 0;          // width of W
     qreal h = 0;          // height of W
     bool felkover = false;
+    int pont = 0;
     qreal meret = 0;  // in pixels
-    int pdf = -1;     // its number in the PDF writer
+    std::shared_ptr<const PdfArcAdat> arc;
+    int pdf = -1;  // its number in the PDF writer
 };
 
 class BetuTar {
@@ -89,25 +156,17 @@ class BetuTar {
         auto kulcs = std::make_pair(meret, felkover);
         auto it = tar_.find(kulcs);
         if (it != tar_.end()) return it->second;
+        const std::shared_ptr<const BetuMertek> m = betuMertek(meret, felkover, dpi_);
         Betu b;
-        b.raw = QRawFont::fromFont(nyomtatBetu(meret, felkover));
-        b.meret = nyomtatBetu(meret).pointSizeF() * dpi_ / 72.0;
-        b.raw.setPixelSize(b.meret);
+        b.glyf = m->glyf;
+        b.elore = m->elore;
+        b.emelkedes = m->emelkedes;
+        b.w = m->w;
+        b.h = m->h;
         b.felkover = felkover;
-        const auto& tabla = karakterTabla();
-        QString mind(256, QChar(' '));
-        for (int i = 0; i < 256; ++i) mind[i] = tabla[i];
-        QList<quint32> g = b.raw.glyphIndexesForString(mind);
-        if (g.size() == 256) {
-            QList<QPointF> e = b.raw.advancesForGlyphIndexes(g);
-            for (int i = 0; i < 256; ++i) {
-                b.glyf[i] = g[i];
-                b.elore[i] = e.size() == 256 ? e[i].x() : 0;
-            }
-        }
-        b.emelkedes = b.raw.ascent();
-        b.w = b.elore['W'];
-        b.h = b.raw.ascent() + b.raw.descent();
+        b.pont = meret;
+        b.meret = m->meret;
+        b.arc = m->arc;
         return tar_.emplace(kulcs, std::move(b)).first->second;
     }
 
@@ -129,6 +188,10 @@ class FestoVaszon : public Vaszon {
   public:
     explicit FestoVaszon(QPainter& p) : p_(p) {}
     void szoveg(Betu& b, const QList<quint32>& glyfek, const QList<QPointF>& helyek) override {
+        if (!b.raw.isValid()) {
+            b.raw = QRawFont::fromFont(nyomtatBetu(b.pont, b.felkover));
+            b.raw.setPixelSize(b.meret);
+        }
         QGlyphRun futam;
         futam.setRawFont(b.raw);
         futam.setGlyphIndexes(glyfek);
@@ -155,7 +218,7 @@ class PdfVaszon : public Vaszon {
     PdfVaszon(PdfIro& iro, qreal vastagsag) : iro_(iro), vastagsag_(vastagsag) {}
     void szoveg(Betu& b, const QList<quint32>& glyfek, const QList<QPointF>& helyek) override {
         if (b.pdf < 0)
-            b.pdf = iro_.betu(b.raw, b.felkover, b.meret, karakterTabla(), b.glyf, b.elore);
+            b.pdf = iro_.betu(b.arc, b.felkover, b.meret, karakterTabla(), b.glyf, b.elore);
         iro_.szoveg(b.pdf, glyfek, helyek);
     }
     void vonalak(const std::vector<QLineF>& v) override { iro_.vonalak(v, vastagsag_); }
@@ -395,52 +458,79 @@ bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const B
     return p.end();
 }
 
+PdfBeallitas pdfBeallitas(const Betumeretek& m, bool fekvo) {
+    return {m, NYCONFrek.balmargo, NYCONFrek.fentmargo, fekvo};
+}
+
+namespace {
+
+// A PDF's page: A4 at the printer's 1200 dpi; the printable area of the page:
+// 5 mm left free at each edge, as on a laser printer. The margins are whole
+// pixels per mm from its corner, as on a printer.
+constexpr int kPdfDpi = 1200;
+
+QPageLayout pdfLap(bool fekvo) {
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       fekvo ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+}
+
+RajzMod pdfRajzMod(const QPageLayout& lap, const PdfBeallitas& b, bool egyOldal) {
+    const QRect kepp = lap.paintRectPixels(kPdfDpi);
+    const QRectF mm = lap.paintRect(QPageLayout::Millimeter);
+    const int mmX = qRound(mm.width()), mmY = qRound(mm.height());
+    RajzMod mod;
+    mod.meretek = b.meretek;
+    mod.bal = b.balmargo * (mmX > 0 ? kepp.width() / mmX : 0);
+    mod.fent = b.fentmargo * (mmY > 0 ? kepp.height() / mmY : 0);
+    mod.keretSorKozzel = false;
+    mod.egyOldal = egyOldal;
+    mod.alja = kepp.height();
+    return mod;
+}
+
+// The PDF written straight into `utvonal`; true when written whole.
+bool pdfFajlIras(const std::string& utvonal, std::string_view fajl, const PdfBeallitas& b,
+                 bool egyOldal, int oldal, const std::function<void(std::size_t)>& halad) {
+    constexpr int kDpi = kPdfDpi;
+    const QPageLayout lap = pdfLap(b.fekvo);
+    const QRectF pont = lap.paintRect(QPageLayout::Point);
+    const QRectF egesz = lap.fullRectPoints();
+    const RajzMod mod = pdfRajzMod(lap, b, egyOldal);
+    PdfIro iro(egesz.width(), egesz.height(), pont.left(), pont.top(), 72.0 / kDpi);
+    if (!iro.nyit(utvonal)) return false;
+    BetuTar tar(kDpi);
+    PdfVaszon v(iro, tollVastagsag(kDpi));
+    const std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
+    rajzolas(
+        v, tar, fajl, kezdet, mod,
+        [&] {
+            iro.ujOldal();
+            return true;
+        },
+        halad);
+    return iro.zar();
+}
+
+}  // namespace
+
 bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumeretek& m, bool fekvo,
              bool egyOldal, int oldal, const std::function<void(std::size_t)>& halad) {
     const QString cel = QString::fromStdString(utvonal);
     const QString resz = cel + QStringLiteral(".part");
-    // A4 at the printer's 1200 dpi; the printable area of the page: 5 mm
-    // left free at each edge, as on a laser printer. The margins of NYCONFrek
-    // are whole pixels per mm from its corner, as on a printer.
-    constexpr int kDpi = 1200;
-    const QPageLayout lap(QPageSize(QPageSize::A4),
-                          fekvo ? QPageLayout::Landscape : QPageLayout::Portrait,
-                          QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-    const QRect kepp = lap.paintRectPixels(kDpi);
-    const QRectF mm = lap.paintRect(QPageLayout::Millimeter);
-    const QRectF pont = lap.paintRect(QPageLayout::Point);
-    const QRectF egesz = lap.fullRectPoints();
-    const int mmX = qRound(mm.width()), mmY = qRound(mm.height());
-    RajzMod mod;
-    mod.meretek = m;
-    mod.bal = NYCONFrek.balmargo * (mmX > 0 ? kepp.width() / mmX : 0);
-    mod.fent = NYCONFrek.fentmargo * (mmY > 0 ? kepp.height() / mmY : 0);
-    mod.keretSorKozzel = false;
-    mod.egyOldal = egyOldal;
-    mod.alja = kepp.height();
-    bool jo = false;
-    {
-        PdfIro iro(egesz.width(), egesz.height(), pont.left(), pont.top(), 72.0 / kDpi);
-        if (iro.nyit(resz.toStdString())) {
-            BetuTar tar(kDpi);
-            PdfVaszon v(iro, tollVastagsag(kDpi));
-            const std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
-            rajzolas(
-                v, tar, fajl, kezdet, mod,
-                [&] {
-                    iro.ujOldal();
-                    return true;
-                },
-                halad);
-            jo = iro.zar();
-        }
-    }
+    bool jo = pdfFajlIras(resz.toStdString(), fajl, pdfBeallitas(m, fekvo), egyOldal, oldal, halad);
     if (jo) {
         jo = QFile(resz).size() > 0;
         if (jo && QFile::exists(cel)) jo = QFile::remove(cel);
         if (jo) jo = QFile::rename(resz, cel);
     }
     if (!jo) QFile::remove(resz);
+    return jo;
+}
+
+bool PdfFajlba(const std::string& utvonal, std::string_view fajl, const PdfBeallitas& b) {
+    const bool jo = pdfFajlIras(utvonal, fajl, b, false, 1, {});
+    if (!jo) QFile::remove(QString::fromStdString(utvonal));
     return jo;
 }
 
@@ -502,22 +592,8 @@ class SzoGyujto : public Vaszon {
 
 std::vector<PdfSzo> PdfSzavai(std::string_view fajl, const Betumeretek& m, bool fekvo) {
     // the page of PdfIras
-    constexpr int kDpi = 1200;
-    const QPageLayout lap(QPageSize(QPageSize::A4),
-                          fekvo ? QPageLayout::Landscape : QPageLayout::Portrait,
-                          QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-    const QRect kepp = lap.paintRectPixels(kDpi);
-    const QRectF mm = lap.paintRect(QPageLayout::Millimeter);
-    const int mmX = qRound(mm.width()), mmY = qRound(mm.height());
-    RajzMod mod;
-    mod.meretek = m;
-    mod.bal = NYCONFrek.balmargo * (mmX > 0 ? kepp.width() / mmX : 0);
-    mod.fent = NYCONFrek.fentmargo * (mmY > 0 ? kepp.height() / mmY : 0);
-    mod.keretSorKozzel = false;
-    mod.egyOldal = false;
-    mod.alja = kepp.height();
-
-    BetuTar tar(kDpi);
+    const RajzMod mod = pdfRajzMod(pdfLap(fekvo), pdfBeallitas(m, fekvo), false);
+    BetuTar tar(kPdfDpi);
     SzoGyujto v;
     rajzolas(v, tar, fajl, 0, mod,
              [&] {

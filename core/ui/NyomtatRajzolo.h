@@ -84,6 +84,21 @@ bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumerete
              bool egyOldal = false, int oldal = 1,
              const std::function<void(std::size_t)>& halad = {});
 
+// What a PDF of the print file is drawn with, taken when it is asked for:
+// the sizes, the margins of NYCONFrek and the orientation.
+struct PdfBeallitas {
+    Betumeretek meretek;
+    int balmargo = 0, fentmargo = 0;
+    bool fekvo = false;
+};
+PdfBeallitas pdfBeallitas(const Betumeretek& m, bool fekvo);
+
+// The whole print file as PdfIras lays it out, written straight into
+// `utvonal` (removed again when it could not be written whole): for a writer
+// thread that writes a side file of its own. Reads no program state, so it
+// may run on any thread; the fonts' metrics are made once for the process.
+bool PdfFajlba(const std::string& utvonal, std::string_view fajl, const PdfBeallitas& b);
+
 // A line of the print file that reaches past the right edge of its page.
 struct LaponKivuliSor {
     int oldal = 0;  // 1 = first

@@ -5,8 +5,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+
+#include "platform/Alaphelyzet.h"
 
 namespace lbx {
+
+struct PdfTomoritettResz {
+    std::size_t fontHossz = 0;
+    std::string font, cmap;
+    bool jo = true;
+};
 
 namespace {
 
@@ -75,6 +84,19 @@ unsigned long ttEllenorzoOsszeg(const std::string& t) {
     return s;
 }
 
+// The compressed subsets of the faces (the font file and its ToUnicode map)
+// by the glyphs used, kept for the process: the documents of a run use the
+// same few glyph sets again and again.
+using ReszKulcs = std::pair<std::shared_ptr<const PdfArcAdat>, std::vector<char>>;
+constexpr std::size_t kReszTarMeret = 64;
+std::mutex reszMutex;
+std::map<ReszKulcs, std::shared_ptr<const PdfTomoritettResz>> reszTar;
+
+const AlaphelyzetResz reszTarAlaphelyzet(Reteg::core, "pdf betuk reszhalmaza", [] {
+    std::lock_guard<std::mutex> z(reszMutex);
+    reszTar.clear();
+});
+
 }  // namespace
 
 PdfIro::PdfIro(double szel, double mag, double bal, double fent, double skala)
@@ -104,7 +126,11 @@ void PdfIro::kiir(const std::string& s) {
 
 void PdfIro::folyam(int obj, const std::string& adat, const std::string& szotar) {
     const std::string z = pdfTomorit(adat);
-    if (z.empty() && !adat.empty()) jo_ = false;
+    tomoritettFolyam(obj, z, !z.empty() || adat.empty(), szotar);
+}
+
+void PdfIro::tomoritettFolyam(int obj, const std::string& z, bool jo, const std::string& szotar) {
+    if (!jo) jo_ = false;
     std::string fej;
     kezd(fej, obj);
     fej += "<< /Length ";
@@ -123,7 +149,7 @@ bool PdfIro::nyit(const std::string& utvonal) {
     return true;
 }
 
-int PdfIro::betu(const QRawFont& raw, bool felkover, double meret,
+int PdfIro::betu(std::shared_ptr<const PdfArcAdat> arc, bool felkover, double meret,
                  const std::array<QChar, 256>& kar, const std::array<quint32, 256>& glyf,
                  const std::array<qreal, 256>& elore) {
     int a = 0;
@@ -131,14 +157,10 @@ int PdfIro::betu(const QRawFont& raw, bool felkover, double meret,
     if (a == static_cast<int>(arcok_.size())) {
         Arc uj;
         uj.felkover = felkover;
-        uj.nev = raw.familyName().remove(QChar(' ')).toStdString() + (felkover ? "-Bold" : "");
-        for (const char* t :
-             {"head", "hhea", "hmtx", "maxp", "loca", "glyf", "cvt ", "fpgm", "prep"}) {
-            QByteArray b = raw.fontTable(t);
-            if (!b.isEmpty()) uj.tablak[t] = b.toStdString();
-        }
-        auto maxp = uj.tablak.find("maxp");
-        uj.hasznalt.assign(maxp == uj.tablak.end() ? 0 : ttU16(maxp->second, 4), 0);
+        uj.nev = arc->csalad + (felkover ? "-Bold" : "");
+        uj.adat = std::move(arc);
+        auto maxp = uj.adat->tablak.find("maxp");
+        uj.hasznalt.assign(maxp == uj.adat->tablak.end() ? 0 : ttU16(maxp->second, 4), 0);
         for (int i = 255; i >= 0; --i) uj.unicode[glyf[i]] = kar[i];  // the first byte wins
         arcok_.push_back(std::move(uj));
     }
@@ -251,10 +273,10 @@ void PdfIro::ujOldal() {
 // The font file cut down to the glyphs used (and the parts of composite
 // glyphs); the other glyphs keep their numbers but are empty.
 std::string PdfIro::reszFont(const Arc& a) const {
+    static const std::string ures;
     auto tabla = [&](const char* t) -> const std::string& {
-        static const std::string ures;
-        auto it = a.tablak.find(t);
-        return it == a.tablak.end() ? ures : it->second;
+        auto it = a.adat->tablak.find(t);
+        return it == a.adat->tablak.end() ? ures : it->second;
     };
     const std::string& head = tabla("head");
     const std::string& loca = tabla("loca");
@@ -305,7 +327,7 @@ std::string PdfIro::reszFont(const Arc& a) const {
         ujHead[50] = 0, ujHead[51] = 1;        // long offsets
     }
     std::map<std::string, const std::string*> ki;
-    for (const auto& [t, adat] : a.tablak) ki[t] = &adat;
+    for (const auto& [t, adat] : a.adat->tablak) ki[t] = &adat;
     ki["head"] = &ujHead;
     ki["loca"] = &ujLoca;
     ki["glyf"] = &ujGlyf;
@@ -333,6 +355,48 @@ std::string PdfIro::reszFont(const Arc& a) const {
     return f;
 }
 
+// The compressed subset of face `a` and its ToUnicode map: made once for
+// each glyph set.
+std::shared_ptr<const PdfTomoritettResz> PdfIro::tomoritettResz(const Arc& a) const {
+    ReszKulcs kulcs{a.adat, a.hasznalt};
+    {
+        std::lock_guard<std::mutex> z(reszMutex);
+        auto it = reszTar.find(kulcs);
+        if (it != reszTar.end()) return it->second;
+    }
+    auto r = std::make_shared<PdfTomoritettResz>();
+    const std::string font = reszFont(a);
+    r->fontHossz = font.size();
+    r->font = pdfTomorit(font);
+    std::string cmap =
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    std::vector<std::pair<quint32, QChar>> par;
+    for (const auto& [g, c] : a.unicode)
+        if (g < a.hasznalt.size() && a.hasznalt[g]) par.emplace_back(g, c);
+    for (std::size_t i = 0; i < par.size(); i += 100) {
+        const std::size_t db = std::min<std::size_t>(100, par.size() - i);
+        pdfEgesz(cmap, static_cast<long long>(db));
+        cmap += " beginbfchar\n";
+        for (std::size_t k = i; k < i + db; ++k) {
+            cmap += '<';
+            pdfHex4(cmap, par[k].first);
+            cmap += "> <";
+            pdfHex4(cmap, par[k].second.unicode());
+            cmap += ">\n";
+        }
+        cmap += "endbfchar\n";
+    }
+    cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    r->cmap = pdfTomorit(cmap);
+    r->jo = !r->font.empty() && !r->cmap.empty();
+    std::lock_guard<std::mutex> z(reszMutex);
+    if (reszTar.size() >= kReszTarMeret) reszTar.clear();
+    return reszTar.emplace(std::move(kulcs), std::move(r)).first->second;
+}
+
 bool PdfIro::zar() {
     if (!f_) return false;
     oldalZar();
@@ -343,42 +407,21 @@ bool PdfIro::zar() {
         bool kell = false;
         for (const Betu& b : betuk_) kell = kell || (b.hasznalt && b.arc == int(ai));
         if (!kell) continue;
-        const std::string& head = a.tablak.count("head") ? a.tablak.at("head") : std::string();
-        const std::string& hhea = a.tablak.count("hhea") ? a.tablak.at("hhea") : std::string();
+        static const std::string ures;
+        const auto& tablak = a.adat->tablak;
+        const std::string& head = tablak.count("head") ? tablak.at("head") : ures;
+        const std::string& hhea = tablak.count("hhea") ? tablak.at("hhea") : ures;
         const double em = ttU16(head, 18) > 0 ? ttU16(head, 18) : 1000;
         auto e = [&](int v) { return std::lround(v * 1000.0 / em); };
         const std::string nev = std::string(a.felkover ? "LBXAAB+" : "LBXAAA+") + a.nev;
 
-        const std::string font = reszFont(a);
+        const std::shared_ptr<const PdfTomoritettResz> resz = tomoritettResz(a);
         const int fajl = objektum();
         std::string hossz = " /Length1 ";
-        pdfEgesz(hossz, static_cast<long long>(font.size()));
-        folyam(fajl, font, hossz);
-
-        std::string cmap =
-            "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-            "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-            "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-            "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-        std::vector<std::pair<quint32, QChar>> par;
-        for (const auto& [g, c] : a.unicode)
-            if (g < a.hasznalt.size() && a.hasznalt[g]) par.emplace_back(g, c);
-        for (std::size_t i = 0; i < par.size(); i += 100) {
-            const std::size_t db = std::min<std::size_t>(100, par.size() - i);
-            pdfEgesz(cmap, static_cast<long long>(db));
-            cmap += " beginbfchar\n";
-            for (std::size_t k = i; k < i + db; ++k) {
-                cmap += '<';
-                pdfHex4(cmap, par[k].first);
-                cmap += "> <";
-                pdfHex4(cmap, par[k].second.unicode());
-                cmap += ">\n";
-            }
-            cmap += "endbfchar\n";
-        }
-        cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+        pdfEgesz(hossz, static_cast<long long>(resz->fontHossz));
+        tomoritettFolyam(fajl, resz->font, resz->jo, hossz);
         const int unicode = objektum();
-        folyam(unicode, cmap);
+        tomoritettFolyam(unicode, resz->cmap, resz->jo, {});
 
         const int leiro = objektum();
         std::string s;

@@ -5,17 +5,26 @@
 // and written as soon as it is finished.
 #pragma once
 
+#include <QChar>
 #include <QList>
 #include <QPointF>
-#include <QRawFont>
 #include <QLineF>
 #include <array>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace lbx {
+
+// One font file (a face of one weight): its family name without blanks and
+// the tables a PDF embeds, read once for the process.
+struct PdfArcAdat {
+    std::string csalad;
+    std::map<std::string, std::string> tablak;
+};
+struct PdfTomoritettResz;
 
 class PdfIro {
   public:
@@ -27,10 +36,14 @@ class PdfIro {
     PdfIro& operator=(const PdfIro&) = delete;
 
     bool nyit(const std::string& utvonal);
-    // A font at `meret` pixels: `kar`, `glyf` and `elore` give the character,
-    // the glyph and the advance of each byte. Returns its number.
-    int betu(const QRawFont& raw, bool felkover, double meret, const std::array<QChar, 256>& kar,
-             const std::array<quint32, 256>& glyf, const std::array<qreal, 256>& elore);
+    // A font of face `arc` at `meret` pixels: `kar`, `glyf` and `elore` give
+    // the character, the glyph and the advance of each byte. Returns its
+    // number in this document (0 for the first one asked for). A face's
+    // subset of the same glyphs as an earlier document's is embedded with
+    // that document's compressed streams.
+    int betu(std::shared_ptr<const PdfArcAdat> arc, bool felkover, double meret,
+             const std::array<QChar, 256>& kar, const std::array<quint32, 256>& glyf,
+             const std::array<qreal, 256>& elore);
     // Glyphs with their baseline positions.
     void szoveg(int betu, const QList<quint32>& glyfek, const QList<QPointF>& helyek);
     void vonalak(const std::vector<QLineF>& vonalak, double vastagsag);
@@ -42,7 +55,7 @@ class PdfIro {
     struct Arc {  // one font file (regular or bold)
         bool felkover = false;
         std::string nev;
-        std::map<std::string, std::string> tablak;
+        std::shared_ptr<const PdfArcAdat> adat;
         std::map<quint32, QChar> unicode;
         std::vector<char> hasznalt;
     };
@@ -56,8 +69,10 @@ class PdfIro {
     void kezd(std::string& s, int obj);
     void kiir(const std::string& s);
     void folyam(int obj, const std::string& adat, const std::string& szotar = {});
+    void tomoritettFolyam(int obj, const std::string& z, bool jo, const std::string& szotar);
     void oldalZar();
     std::string reszFont(const Arc& a) const;
+    std::shared_ptr<const PdfTomoritettResz> tomoritettResz(const Arc& a) const;
 
     double szel_, mag_, bal_, fent_, skala_;
     std::FILE* f_ = nullptr;

@@ -37,9 +37,8 @@ int futtatas(std::vector<BerlapListaSor>& sorok, const BerlapMailParameterek& p,
             NyomtatasKezdes();
             a.jogviszonyBetoltes(k);
             bool nyomtatva = false;
-            for (const BJtype& bj : a.berj) {
-                if (bj.ssz != JVMrek.ssz || bj.jvssz != JVMrek.jvssz || bj.JVMssz != JVMrek.JVMssz)
-                    continue;
+            for (const BJtype* szf : a.szamfejtesek(JVMrek.ssz, JVMrek.jvssz, JVMrek.JVMssz)) {
+                const BJtype& bj = *szf;
                 if (!egyben && bj.hanyadik != k.hanyadik) continue;
                 BJrek = bj;
                 a.Elokeszites();

@@ -8,8 +8,10 @@
 #include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/files/IOEredmeny.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
+#include "core/files/RecordFile.h"
 #include "core/people/Nevek.h"
 #include "core/text/Szovegek.h"
 #include "platform/Alaphelyzet.h"
@@ -49,9 +51,11 @@ std::vector<T> masolatRekordok(const std::string& nev) {
 }
 
 // A work file of the program folder for the payslip being printed: this copy
-// rewrites it for itself and nobody keeps it, so a rewrite is not synced on a
-// local file system; one that is to stay empty and is empty already is left
-// as it is (most employees have no garnishment).
+// rewrites it for itself and nobody keeps it, so it is rewritten in place
+// under its exclusive lock (no new file for each payslip; a reader waits for
+// the whole content); a missing one is made whole; one that is to stay empty
+// and is empty already is left as it is (most employees have no
+// garnishment).
 template <class T>
 void munkafajlIras(const std::string& nev, const std::vector<T>& recs) {
     const std::string ut = szintUtvonal(Szint::P, nev);
@@ -60,7 +64,16 @@ void munkafajlIras(const std::string& nev, const std::vector<T>& recs) {
     f.assign(ut);
     f.setWorkFile(true);
     ZarasVegen zaras(f);
-    f.replaceAll(recs);
+    if (f.tryOpen() != IOEredmeny::Rendben) {
+        f.replaceAll(recs);
+        return;
+    }
+    // Written over from the start and cut after the last record: a file
+    // emptied first has its blocks freed and flushed by the file system.
+    RecordFile::Lock lock(f);
+    f.seek(0);
+    for (const T& r : recs) f.write(&r);
+    if (f.count() > static_cast<std::int64_t>(recs.size())) f.truncate();
 }
 
 // The period of a work data by comparing date texts (the empty mask sorts
@@ -98,27 +111,30 @@ std::vector<BerlapListaSor> berlapListaBetoltes(int honap, bool egyben, bool mai
     const std::string elso = EvSzam + "." + ketJegy(honap) + ".01";
     const std::string utolso =
         EvSzam + "." + ketJegy(honap) + "." + ketJegy(HonapNapjai(evSzamErtek(), honap));
+    // The records by their keys (the first of a key, or all in file order).
+    std::map<std::pair<int, int>, std::vector<const JVMtype*>> munkaadatai;
+    for (const JVMtype& m : munkaadatok) munkaadatai[{m.ssz, m.jvssz}].push_back(&m);
+    std::map<int, const DRtype*> dolgozoja;
+    for (const DRtype& d : dolgozok) dolgozoja.emplace(d.ssz, &d);
+    std::map<int, const SZABtype*> csaladja;
+    for (const SZABtype& c : csaladok) csaladja.emplace(c.ssz, &c);
+    std::map<std::tuple<int, int, int>, std::vector<const BJtype*>> szamfejtesei;
+    for (const BJtype& b : berj) szamfejtesei[{b.ssz, b.jvssz, b.JVMssz}].push_back(&b);
     for (const JVtype& jv : jogviszonyok) {
-        for (const JVMtype& jvm : munkaadatok) {
-            if (jvm.ssz != jv.ssz || jvm.jvssz != jv.jvssz) continue;
+        const auto mi = munkaadatai.find({jv.ssz, jv.jvssz});
+        if (mi == munkaadatai.end()) continue;
+        for (const JVMtype* m : mi->second) {
+            const JVMtype& jvm = *m;
             std::string kezd, vege;
             idoszak(jv, jvm, kezd, vege);
             if (kezd > utolso || (!uresDatum(vege) && vege < elso)) continue;
-            const DRtype* dr = nullptr;
-            for (const DRtype& d : dolgozok)
-                if (d.ssz == jvm.ssz) {
-                    dr = &d;
-                    break;
-                }
-            if (!dr) continue;
+            const auto di = dolgozoja.find(jvm.ssz);
+            if (di == dolgozoja.end()) continue;
+            const DRtype* dr = di->second;
             std::string cim;
             if (mail) {
-                const SZABtype* sz = nullptr;
-                for (const SZABtype& s : csaladok)
-                    if (s.ssz == jvm.ssz) {
-                        sz = &s;
-                        break;
-                    }
+                const auto ci = csaladja.find(jvm.ssz);
+                const SZABtype* sz = ci == csaladja.end() ? nullptr : ci->second;
                 if (!sz || Levag(sz->Emailcim.get()).empty()) continue;
                 cim = sz->Emailcim.get();
             }
@@ -132,8 +148,10 @@ std::vector<BerlapListaSor> berlapListaBetoltes(int honap, bool egyben, bool mai
                                        BalLevagJobbraTolt(jvm.MKor.get(), 20) + " ";
             const std::string vegeCim = mail ? cim : "";
             int db = 0;
-            for (const BJtype& bj : berj) {
-                if (bj.ssz != jvm.ssz || bj.jvssz != jvm.jvssz || bj.JVMssz != jvm.JVMssz) continue;
+            static const std::vector<const BJtype*> nincs;
+            const auto bi = szamfejtesei.find({jvm.ssz, jvm.jvssz, jvm.JVMssz});
+            for (const BJtype* b : bi == szamfejtesei.end() ? nincs : bi->second) {
+                const BJtype& bj = *b;
                 ++db;
                 if (egyben) continue;
                 sorok.push_back({eleje + BalraTolt(std::to_string(bj.hanyadik), 3) + " " + kozepe +
@@ -174,6 +192,16 @@ BerlapFuttatasAdatok::BerlapFuttatasAdatok(int ho) : honap(ho) {
     munkaadatok = protokollRekordok<JVMtype>(masolat("JOGVMUNK.DTA"), IOHiba);
     csaladok = protokollRekordok<SZABtype>(masolat("CSALSZAB.DTA"), IOHiba);
     mozgasok = protokollRekordok<TKMtype>(cegMasolat("TARTKOTMOZG.DTA"), IOHiba);
+    for (const BJtype& r : berj) berjIndex_[{r.ssz, r.jvssz, r.JVMssz}].push_back(&r);
+    for (const JRtype& r : berd) berdIndex_[{r.ssz, r.jvssz, r.JVMssz, r.hanyadik}].push_back(&r);
+    for (const HMItype& r : hmid)
+        hmidIndex_.emplace(Kulcs4{r.ssz, r.jvssz, r.JVMssz, r.hanyadik}, &r);
+    for (const DRtype& r : dolgozok) dolgozoIndex_.emplace(r.ssz, &r);
+    for (const JVtype& r : jogviszonyok) jogviszonyIndex_.emplace(Kulcs2{r.ssz, r.jvssz}, &r);
+    for (const JVMtype& r : munkaadatok)
+        munkaadatIndex_.emplace(Kulcs3{r.ssz, r.jvssz, r.JVMssz}, &r);
+    for (const SZABtype& r : csaladok) csaladIndex_.emplace(r.ssz, &r);
+    for (const TKMtype& r : mozgasok) mozgasIndex_[{r.ssz, r.jvssz}].push_back(&r);
     jvm_ = JOGVMUNKfile.path();
     szab_ = CSALSZABfile.path();
     hmi_ = HMIDfile.path();
@@ -188,72 +216,63 @@ BerlapFuttatasAdatok::~BerlapFuttatasAdatok() {
     HMIDfile.assign(hmi_);
 }
 
+const std::vector<const BJtype*>& BerlapFuttatasAdatok::szamfejtesek(int ssz, int jvssz,
+                                                                     int JVMssz) const {
+    static const std::vector<const BJtype*> nincs;
+    const auto it = berjIndex_.find({ssz, jvssz, JVMssz});
+    return it == berjIndex_.end() ? nincs : it->second;
+}
+
 void BerlapFuttatasAdatok::jogviszonyBetoltes(const BerlapSorKulcs& k) {
     JVnullazas();
-    for (const JVtype& jv : jogviszonyok)
-        if (jv.ssz == k.ssz && jv.jvssz == k.jvssz) {
-            JVrek = jv;
-            break;
-        }
+    if (const auto it = jogviszonyIndex_.find({k.ssz, k.jvssz}); it != jogviszonyIndex_.end())
+        JVrek = *it->second;
     JVMnullazas();
-    for (const JVMtype& m : munkaadatok)
-        if (m.ssz == JVrek.ssz && m.jvssz == k.jvssz && m.JVMssz == k.JVMssz) {
-            JVMrek = m;
-            break;
-        }
+    if (const auto it = munkaadatIndex_.find({JVrek.ssz, k.jvssz, k.JVMssz});
+        it != munkaadatIndex_.end())
+        JVMrek = *it->second;
 }
 
 void BerlapFuttatasAdatok::csaladBetoltes(int ssz) {
     SZABnullazas();
     if (ssz == 0) return;
-    for (const SZABtype& s : csaladok)
-        if (s.ssz == ssz) {
-            SZABrek = s;
-            return;
-        }
+    if (const auto it = csaladIndex_.find(ssz); it != csaladIndex_.end()) SZABrek = *it->second;
 }
 
 bool BerlapFuttatasAdatok::Elokeszites() {
     using berlap_lista::munkafajlIras;
     HMInullazas();
-    bool van = false;
-    for (const DRtype& d : dolgozok)
-        if (d.ssz == BJrek.ssz) {
-            DRrek = d;
-            van = true;
-            break;
-        }
-    if (!van) {
+    const auto dr = dolgozoIndex_.find(BJrek.ssz);
+    const bool van = dr != dolgozoIndex_.end();
+    if (van) {
+        DRrek = *dr->second;
+    } else {
         DRnullazas();
         ui().message(DOLGOZO_HIANYZIK);
     }
     const int ev = evSzamErtek();
     std::vector<TKMtype> tkm;
+    static const std::vector<const TKMtype*> nincsMozgas;
+    const auto mi = mozgasIndex_.find({BJrek.ssz, BJrek.jvssz});
+    const std::vector<const TKMtype*>& mozg = mi == mozgasIndex_.end() ? nincsMozgas : mi->second;
     if (BJrek.efjell != 0) {
         munkafajlIras<JRtype>("JRMUNKA.DTA", {});
-        for (const TKMtype& t : mozgasok)
-            if (t.ssz == BJrek.ssz && t.jvssz == BJrek.jvssz && t.hanyadik == BJrek.hanyadik &&
-                t.honap == honap && t.ev == ev)
-                tkm.push_back(t);
+        for (const TKMtype* t : mozg)
+            if (t->hanyadik == BJrek.hanyadik && t->honap == honap && t->ev == ev)
+                tkm.push_back(*t);
     } else {
         std::vector<JRtype> jr;
-        for (const JRtype& r : berd)
-            if (r.ssz == BJrek.ssz && r.jvssz == BJrek.jvssz && r.JVMssz == BJrek.JVMssz &&
-                r.hanyadik == BJrek.hanyadik)
-                jr.push_back(r);
+        const Kulcs4 kulcs{BJrek.ssz, BJrek.jvssz, BJrek.JVMssz, BJrek.hanyadik};
+        if (const auto it = berdIndex_.find(kulcs); it != berdIndex_.end())
+            for (const JRtype* r : it->second) jr.push_back(*r);
         munkafajlIras("JRMUNKA.DTA", jr);
-        bool hmiVan = false;
-        for (const HMItype& h : hmid)
-            if (h.ssz == BJrek.ssz && h.jvssz == BJrek.jvssz && h.JVMssz == BJrek.JVMssz &&
-                h.hanyadik == BJrek.hanyadik) {
-                HMIrek = h;
-                hmiVan = true;
-                break;
-            }
-        if (!hmiVan && BJrek.modszer == 0) ui().message(MUNKAIDO_HIANYZIK);
-        for (const TKMtype& t : mozgasok)
-            if (t.ssz == BJrek.ssz && t.jvssz == BJrek.jvssz && t.honap == honap && t.ev == ev)
-                tkm.push_back(t);
+        const auto h = hmidIndex_.find(kulcs);
+        if (h != hmidIndex_.end())
+            HMIrek = *h->second;
+        else if (BJrek.modszer == 0)
+            ui().message(MUNKAIDO_HIANYZIK);
+        for (const TKMtype* t : mozg)
+            if (t->honap == honap && t->ev == ev) tkm.push_back(*t);
     }
     munkafajlIras("TKMID.DTA", tkm);
     return van;

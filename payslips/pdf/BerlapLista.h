@@ -6,7 +6,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/records/Berrekordok.h"
@@ -79,6 +81,8 @@ class BerlapFuttatasAdatok {
     std::vector<SZABtype> csaladok;
     std::vector<TKMtype> mozgasok;
 
+    // The computations of a work data in the order of the month's results.
+    const std::vector<const BJtype*>& szamfejtesek(int ssz, int jvssz, int JVMssz) const;
     // JVrek and JVMrek of the line (reset when there is none).
     void jogviszonyBetoltes(const BerlapSorKulcs& k);
     // SZABrek of the employee (reset for 0 or none).
@@ -89,6 +93,19 @@ class BerlapFuttatasAdatok {
     bool Elokeszites();
 
   private:
+    // The records by their keys, made once a run (the first record of a key,
+    // or all of them in file order).
+    using Kulcs2 = std::pair<int, int>;
+    using Kulcs3 = std::tuple<int, int, int>;
+    using Kulcs4 = std::tuple<int, int, int, int>;
+    std::map<Kulcs3, std::vector<const BJtype*>> berjIndex_;
+    std::map<Kulcs4, std::vector<const JRtype*>> berdIndex_;
+    std::map<Kulcs4, const HMItype*> hmidIndex_;
+    std::map<int, const DRtype*> dolgozoIndex_;
+    std::map<Kulcs2, const JVtype*> jogviszonyIndex_;
+    std::map<Kulcs3, const JVMtype*> munkaadatIndex_;
+    std::map<int, const SZABtype*> csaladIndex_;
+    std::map<Kulcs2, std::vector<const TKMtype*>> mozgasIndex_;
     std::string jvm_, szab_, hmi_;
 };
 

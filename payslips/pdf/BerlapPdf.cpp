@@ -1,15 +1,19 @@
 #include "payslips/pdf/BerlapPdf.h"
 
+#include <dirent.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/IOEredmeny.h"
 #include "core/people/Nevek.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/print/PdfIrasSor.h"
 #include "core/records/Config.h"
 #include "core/text/Szovegek.h"
 #include "payslips/frame/Berlap.h"
@@ -22,24 +26,69 @@ namespace berlap_pdf {
 
 std::string utvonalFajl() { return pathJoin({ProgramKonyvtar, CegKonyvtar, PDF_UTVONAL_FAJL}); }
 
-// One PDF of the print job just ended; the earlier file of the name goes first.
-bool pdfKeszites(const std::string& mappa, const std::string& nev) {
-    const std::string ut = pathJoin({mappa, nev});
-    std::remove(findPath(ut).c_str());
-    return PdfKeszitesJelentve(mappa, nev) && fileExists(findPath(ut));
+// ASCII letters in lower case (the letter case findPath disregards).
+std::string kisbetus(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
 }
+
+// The names of a run's PDF folder, read once at its start: the earlier file
+// of a name is found without regard to letter case as findPath finds it,
+// without reading the folder again for each PDF (the run's own PDFs have
+// their names as written).
+class PdfMappa {
+  public:
+    explicit PdfMappa(const std::string& mappa) : mappa_(findPath(mappa)) {
+        if (DIR* d = ::opendir(mappa_.empty() ? "." : mappa_.c_str())) {
+            while (const dirent* e = ::readdir(d)) nevek_.emplace(kisbetus(e->d_name), e->d_name);
+            ::closedir(d);
+        }
+    }
+    // The earlier file of the name removed: the name as written, else the
+    // one the folder held in other letter case.
+    void regiTorles(const std::string& nev) const {
+        if (std::remove(pathJoin({mappa_, nev}).c_str()) == 0 || errno != ENOENT) return;
+        const auto it = nevek_.find(kisbetus(nev));
+        if (it != nevek_.end()) std::remove(pathJoin({mappa_, it->second}).c_str());
+    }
+
+  private:
+    std::string mappa_;
+    std::unordered_map<std::string, std::string> nevek_;  // lower case -> first name
+};
 
 int futtatas(const std::string& mappa, std::vector<BerlapListaSor>& sorok,
              const BerlapPdfParameterek& p, const BerlapFrissites& frissit, bool egyben) {
     int db = 0;
     if (p.honap >= 1 && p.honap <= 12) {
         BerlapFuttatasAdatok a(p.honap);
+        const PdfMappa regiek(mappa);
+        // The payslips are written one after the other; their PDFs are drawn
+        // meanwhile by writer threads.
+        PdfIrasSor irok;
         const std::size_t hossz = egyben ? 95 : 94;
         auto allapot = [&](int i, const char* szoveg) {
             sorok[i].szoveg = berlapSorAllapot(sorok[i].szoveg, hossz, szoveg);
             if (frissit) frissit(i);
         };
-        auto szunet = [] { berlapAlvas(CONFIGrek.pdfvarakozik > 0 ? CONFIGrek.pdfvarakozik : 1); };
+        // The print job just ended as the PDF `nev`; the earlier file of the
+        // name goes first. The pause the operator set is made after it.
+        auto pdf = [&](int i, const std::string& nev) {
+            allapot(i, ALLAPOT_PDF);
+            regiek.regiTorles(nev);
+            const std::string ut = pathJoin({mappa, nev});
+            irok.atadas(mappa, nev, [&db, &allapot, i, ut](bool kesz) {
+                if (kesz && fileExists(findPath(ut)))
+                    ++db;
+                else
+                    allapot(i, ALLAPOT_SIKERTELEN);
+            });
+            if (CONFIGrek.pdfvarakozik > 0) {
+                irok.vegig();
+                berlapAlvas(CONFIGrek.pdfvarakozik);
+            }
+        };
         for (int i = 0; i < static_cast<int>(sorok.size()); ++i) {
             if (!sorok[i].jelolt) continue;
             allapot(i, ALLAPOT_ELOKESZITES);
@@ -47,9 +96,8 @@ int futtatas(const std::string& mappa, std::vector<BerlapListaSor>& sorok,
             if (egyben) NyomtatasKezdes();
             a.jogviszonyBetoltes(k);
             bool nyomtatva = false;
-            for (const BJtype& bj : a.berj) {
-                if (bj.ssz != JVMrek.ssz || bj.jvssz != JVMrek.jvssz || bj.JVMssz != JVMrek.JVMssz)
-                    continue;
+            for (const BJtype* szf : a.szamfejtesek(JVMrek.ssz, JVMrek.jvssz, JVMrek.JVMssz)) {
+                const BJtype& bj = *szf;
                 if (!egyben && bj.hanyadik != k.hanyadik) continue;
                 BJrek = bj;
                 if (!egyben) NyomtatasKezdes();
@@ -59,28 +107,13 @@ int futtatas(const std::string& mappa, std::vector<BerlapListaSor>& sorok,
                 nyomtatva = nyomtatva || ez;
                 if (egyben) continue;
                 NyomtatasVege();
-                if (!ez) continue;
-                allapot(i, ALLAPOT_PDF);
-                const bool kesz = pdfKeszites(
-                    mappa, berlapPdfNev(DolgozoNeve(), k.ssz, k.jvssz, p.honap, bj.hanyadik));
-                szunet();
-                if (kesz)
-                    ++db;
-                else
-                    allapot(i, ALLAPOT_SIKERTELEN);
+                if (ez) pdf(i, berlapPdfNev(DolgozoNeve(), k.ssz, k.jvssz, p.honap, bj.hanyadik));
             }
             if (!egyben) continue;
             NyomtatasVege();
-            if (!nyomtatva) continue;
-            allapot(i, ALLAPOT_PDF);
-            const bool kesz =
-                pdfKeszites(mappa, berlapPdfNev(DolgozoNeve(), k.ssz, k.jvssz, p.honap, {}));
-            szunet();
-            if (kesz)
-                ++db;
-            else
-                allapot(i, ALLAPOT_SIKERTELEN);
+            if (nyomtatva) pdf(i, berlapPdfNev(DolgozoNeve(), k.ssz, k.jvssz, p.honap, {}));
         }
+        irok.vegig();
     }
     ui().message(std::to_string(db) + PDF_VEGE);
     return db;

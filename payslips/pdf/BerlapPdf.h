@@ -29,7 +29,9 @@ std::string berlapPdfNev(const std::string& nev, int ssz, int jvssz, int honap,
                          std::optional<int> hanyadik);
 
 // The runs; the number of PDFs made. A computation whose employee record is
-// missing gets no payslip.
+// missing gets no payslip. The payslips are written one after the other and
+// their PDFs drawn meanwhile on writer threads (PdfIrasSor); a positive
+// pause setting (pdfvarakozik) is waited after each PDF, none at 0.
 int PDFfeldolgozas(const std::string& mappa, std::vector<BerlapListaSor>& sorok,
                    const BerlapPdfParameterek& p, const BerlapFrissites& frissit = {});
 int PDFFeldolgozasSzelektiven(const std::string& mappa, std::vector<BerlapListaSor>& sorok,

@@ -178,6 +178,25 @@ TEST_F(NyomtatFajlTeszt, PrintFileThatCannotBeWrittenRaisesTheIOError) {
     EXPECT_THROW(NyomtatasKezdes(), IOError);
 }
 
+// A report shorter than the one before it leaves only its own bytes, also
+// when it ends without its close.
+TEST_F(NyomtatFajlTeszt, AShorterReportLeavesOnlyItsOwnBytes) {
+    NyomtatasKezdes();
+    NyomtatFile.writeln(std::string(5000, 'x'));
+    NyomtatasVege();
+    NyomtatasKezdes();
+    NyomtatFile.writeln("Rövid");
+    NyomtatasVege();
+    EXPECT_EQ(readFile(NyomtatFile.path()), fromUtf8("Rövid") + "\r\n");
+    {
+        NyomtatoFajl f;
+        f.assign(NyomtatFile.path());
+        f.rewrite();
+        f.write("ab");
+    }
+    EXPECT_EQ(readFile(NyomtatFile.path()), "ab");
+}
+
 TEST(NyomtatElemzes, EscapesMarkersAndIgnoredBytes) {
     using T = NyomtatElem::Tipus;
     struct Eset {

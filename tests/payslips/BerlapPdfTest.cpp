@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
+#include "core/print/PdfIrasSor.h"
 #include "core/text/Szovegek.h"
 #include "payslips/pdf/BerlapPdf.h"
 #include "platform/Codepage.h"
@@ -54,7 +56,7 @@ TEST_F(BerlapPdfTeszt, OnePdfPerComputationOrOnePerWorkData) {
     EXPECT_EQ(fajlok(), (std::vector<std::string>{"KovcsJnos(0012-0001)2025_Marcius-1.pdf",
                                                   "KovcsJnos(0012-0001)2025_Marcius-2.pdf"}));
     EXPECT_EQ(utf8Substr(sorok[0].szoveg, 94), ALLAPOT_PDF);
-    EXPECT_EQ(szunetek, (std::vector<int>{1, 1}));
+    EXPECT_EQ(szunetek, std::vector<int>{});  // no pause at the setting 0
     for (const std::string& f : fajlok())
         EXPECT_EQ(darab(test::readFile(pathJoin({mappa, f})), NyLapdobas), 1) << f;
 
@@ -116,6 +118,50 @@ TEST_F(BerlapPdfTeszt, AFailedPdfIsNotCountedAndTheOlderFileIsGone) {
     EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_FALSE(std::filesystem::exists(regi));
     EXPECT_EQ(utf8Substr(sorok[0].szoveg, 95), ALLAPOT_SIKERTELEN);
+}
+
+// The PDFs drawn by writer threads: the files and their bytes as the
+// one-after-the-other run makes them, and a failed PDF told before what the
+// next payslip tells (its employee gone), in the order of the lines.
+TEST_F(BerlapPdfTeszt, PdfsOfTheWriterThreadsComeAsOneAfterTheOther) {
+    for (Integer ssz : {10, 11, 12, 13, 14})
+        felvesz({ssz, ssz == 12 ? "Kovács" : "Dolgozó", "Ember" + std::to_string(ssz), ""});
+    iras();
+    auto sorok = berlapListaBetoltes(3, true, false);
+    ASSERT_EQ(sorok.size(), 5u);
+    ui->expectMessage("5 db PDF készítése megtörtént.");
+    ASSERT_EQ(futtat(sorok, true), 5);
+    std::map<std::string, std::string> egyenkent;
+    for (const std::string& f : fajlok()) egyenkent[f] = test::readFile(pathJoin({mappa, f}));
+
+    // The same run through writer threads, with an older file of one name
+    // in other letter case, a failing PDF and an employee gone.
+    for (const std::string& f : fajlok()) std::filesystem::remove(pathJoin({mappa, f}));
+    test::writeFile(pathJoin({mappa, "dolgozember(0010-0001)2025_marcius.PDF"}), "older");
+    setPdfMunkaKeszito([&]() -> PdfMunka {
+        const std::string fajl = test::readFile(NyomtatFile.path());
+        return [fajl](const std::string& ut) {
+            if (ut.find("Kovcs") != std::string::npos) return false;
+            test::writeFile(ut, fajl);
+            return true;
+        };
+    });
+    ev.dolgozok.erase(ev.dolgozok.begin() + 3);  // employee 13
+    iras();
+    ui->expectMessage("A PDF fájl nem készült el: " +
+                      pathJoin({mappa, "KovcsEmber(0012-0001)2025_Marcius.pdf"}));
+    ui->expectMessage(DOLGOZO_HIANYZIK);
+    ui->expectMessage("3 db PDF készítése megtörtént.");
+    EXPECT_EQ(futtat(sorok, true), 3);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(fajlok(), (std::vector<std::string>{"DolgozEmber(0010-0001)2025_Marcius.pdf",
+                                                  "DolgozEmber(0011-0001)2025_Marcius.pdf",
+                                                  "DolgozEmber(0014-0001)2025_Marcius.pdf"}));
+    for (const std::string& f : fajlok())
+        EXPECT_EQ(test::readFile(pathJoin({mappa, f})), egyenkent[f]) << f;
+    EXPECT_EQ(utf8Substr(sorok[2].szoveg, 95), ALLAPOT_SIKERTELEN);
+    EXPECT_EQ(utf8Substr(sorok[3].szoveg, 95), ALLAPOT_ELOKESZITES);
+    EXPECT_EQ(utf8Substr(sorok[4].szoveg, 95), ALLAPOT_PDF);
 }
 
 TEST_F(BerlapPdfTeszt, TheFolderIsRememberedWithoutItsTrailingSeparator) {

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/files/Globalis.h"
 #include "core/print/Nyconf.h"
@@ -28,6 +29,7 @@
 #include "core/ui/NyomtatRajzolo.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
+#include "tests/support/Golden.h"
 #include "tests/support/TestKornyezet.h"
 
 using namespace lbx;
@@ -338,6 +340,36 @@ TEST_F(NyomtFormTeszt, APageLongerThanASheetGoesOnToTheNextSheet) {
     EXPECT_EQ(pdfInfo(egy, "Pages"), "3");
     EXPECT_NE(pdfSzoveg(egy).find("sor 150\n"), std::string::npos);
     EXPECT_EQ(pdfSzoveg(egy).find("vege"), std::string::npos);
+}
+
+// The PDFs of one process: each embeds its own fonts, numbered from the
+// first, whatever documents came before it (the fonts' metrics and the
+// compressed subsets are kept between them); the bytes are the golden
+// files'.
+TEST_F(NyomtFormTeszt, PdfsOfOneProcessKeepTheirBytes) {
+    const std::string masik = fromUtf8(
+        "\x08QXZ széles\x09\r\n\x01\x03kövér sűrített \x1e\x1b\x16\x04\x02\r\n\x06"
+        "elite\x07\x0c");
+    auto pdf = [&](const std::string& fajl, const std::string& nev) {
+        const std::string ut = *dir / nev;
+        EXPECT_TRUE(PdfIras(ut, fajl, Betumeretek{}, false));
+        return readFile(ut);
+    };
+    const std::string elso = pdf(haromOldal(), "elso.pdf");
+    const std::string kozbulso = pdf(masik, "kozbulso.pdf");
+    EXPECT_TRUE(test::goldenEgyezik(elso, "harom_oldal.pdf"));
+    EXPECT_TRUE(test::goldenEgyezik(kozbulso, "betumeretek.pdf"));
+    EXPECT_EQ(pdf(haromOldal(), "harmadik.pdf"), elso);
+    EXPECT_EQ(pdf(masik, "negyedik.pdf"), kozbulso);
+    // The job of a writer thread, on a thread of its own, writes the same
+    // bytes into the file it is given.
+    std::string szalon;
+    std::thread szal([&] {
+        const std::string ut = *dir / "szal.pdf";
+        if (PdfFajlba(ut, masik, pdfBeallitas(Betumeretek{}, false))) szalon = readFile(ut);
+    });
+    szal.join();
+    EXPECT_EQ(szalon, kozbulso);
 }
 
 TEST_F(NyomtFormTeszt, PrintingWithoutPrinterOffersThePdfAndKeepsTheTick) {

@@ -1,0 +1,238 @@
+#include "core/print/PdfIrasSor.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/print/NyomtatFajl.h"
+#include "platform/Alaphelyzet.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+
+namespace lbx {
+
+namespace {
+
+std::function<PdfMunka()> munkaKeszito;
+
+const AlaphelyzetResz pdfMunkaAlaphelyzet(Reteg::core, "pdf iro szalak", [] { munkaKeszito = {}; });
+
+bool nemUresFajl(const std::string& ut) {
+    struct stat st {};
+    return ::stat(ut.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+}  // namespace
+
+void setPdfMunkaKeszito(std::function<PdfMunka()> keszito) { munkaKeszito = std::move(keszito); }
+
+PdfMunka PdfMunkaKeszites() { return munkaKeszito ? munkaKeszito() : PdfMunka{}; }
+
+int pdfIroSzalak() {
+    const unsigned n = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(n, 1u, 8u));
+}
+
+struct PdfIrasSor::Belso {
+    struct Feladat {
+        std::string cel, resz;
+        PdfMunka munka;
+        int kiserletek = 3;
+        std::function<void(bool)> kesz;
+        bool megvan = false;  // the writer is done with it
+        bool irva = false;
+        std::exception_ptr hiba;
+    };
+
+    // The port of the run while the queue lives: a prompt waits for the PDFs
+    // handed over before it, so that it comes where the one-after-the-other
+    // run would bring it.
+    class Kozvetito final : public Ui {
+      public:
+        Kozvetito(Belso& b, Ui& elozo) : b_(b), elozo_(elozo) {}
+        void message(const std::string& t) override {
+            elotte();
+            elozo_.message(t);
+        }
+        bool ask(const std::string& t) override {
+            elotte();
+            return elozo_.ask(t);
+        }
+        std::optional<std::string> input(const std::string& c, const std::string& p,
+                                         const std::string& d) override {
+            elotte();
+            return elozo_.input(c, p, d);
+        }
+        std::optional<std::string> secret(const std::string& c, const std::string& p) override {
+            elotte();
+            return elozo_.secret(c, p);
+        }
+        std::optional<std::string> chooseFolder(const std::string& c,
+                                                const std::string& s) override {
+            elotte();
+            return elozo_.chooseFolder(c, s);
+        }
+        std::optional<std::string> chooseFile(const std::string& c, const std::string& s,
+                                              const std::string& f, bool save) override {
+            elotte();
+            return elozo_.chooseFile(c, s, f, save);
+        }
+        std::vector<std::string> printers() override { return elozo_.printers(); }
+        std::string defaultPrinter() override { return elozo_.defaultPrinter(); }
+        std::optional<PrinterChoice> choosePrinter(const std::string& c,
+                                                   const std::string& p) override {
+            elotte();
+            return elozo_.choosePrinter(c, p);
+        }
+        void beep() override {
+            elotte();
+            elozo_.beep();
+        }
+        void progressStart(const std::string& t, int m) override { elozo_.progressStart(t, m); }
+        void progressStep(int p) override { elozo_.progressStep(p); }
+        void progressFinish() override { elozo_.progressFinish(); }
+
+        Ui& elozo() { return elozo_; }
+
+      private:
+        void elotte() {
+            if (!b_.helyezes) b_.vegig();
+        }
+        Belso& b_;
+        Ui& elozo_;
+    };
+
+    explicit Belso(int n) : irok(n), kozvetito(*this, ui()) { setUi(&kozvetito); }
+
+    // The writers start with the first PDF handed over to them.
+    void indulas() {
+        if (szalak.empty())
+            for (int i = 0; i < irok; ++i) szalak.emplace_back([this] { iro(); });
+    }
+
+    ~Belso() {
+        {
+            std::lock_guard<std::mutex> z(mutex);
+            vege = true;
+        }
+        van.notify_all();
+        for (std::thread& t : szalak) t.join();
+        setUi(&kozvetito.elozo());
+        // Left early: what was made is placed, as the one-after-the-other run
+        // would have left it.
+        for (const auto& f : sorban) {
+            if (f->irva && !f->hiba && nemUresFajl(f->resz) &&
+                std::rename(f->resz.c_str(), f->cel.c_str()) == 0)
+                continue;
+            std::remove(f->resz.c_str());
+        }
+    }
+
+    void iro() {
+        for (;;) {
+            std::shared_ptr<Feladat> f;
+            {
+                std::unique_lock<std::mutex> z(mutex);
+                van.wait(z, [&] { return vege || !varo.empty(); });
+                if (varo.empty()) return;  // at the end, once every job is done
+                f = std::move(varo.front());
+                varo.pop_front();
+            }
+            bool irva = false;
+            std::exception_ptr hiba;
+            try {
+                for (int i = 0; i < f->kiserletek && !irva; ++i) irva = f->munka(f->resz);
+            } catch (...) {
+                hiba = std::current_exception();
+            }
+            f->munka = {};  // the print file's bytes go now
+            {
+                std::lock_guard<std::mutex> z(mutex);
+                f->irva = irva;
+                f->hiba = hiba;
+                f->megvan = true;
+            }
+            megirtak.notify_all();
+        }
+    }
+
+    // The oldest PDF handed over placed under its name, and its callback run.
+    void elsoHelyezese() {
+        std::shared_ptr<Feladat> f = sorban.front();
+        {
+            std::unique_lock<std::mutex> z(mutex);
+            megirtak.wait(z, [&] { return f->megvan; });
+        }
+        sorban.pop_front();
+        if (f->hiba) {
+            std::remove(f->resz.c_str());
+            std::rethrow_exception(f->hiba);
+        }
+        bool jo =
+            f->irva && nemUresFajl(f->resz) && std::rename(f->resz.c_str(), f->cel.c_str()) == 0;
+        if (!jo) std::remove(f->resz.c_str());
+        struct Jelzo {
+            bool& b;
+            ~Jelzo() { b = false; }
+        } jelzo{helyezes};
+        helyezes = true;
+        if (!jo) kozvetito.elozo().message("A PDF fájl nem készült el: " + f->cel);
+        if (f->kesz) f->kesz(jo);
+    }
+
+    void vegig() {
+        while (!sorban.empty()) elsoHelyezese();
+    }
+
+    std::mutex mutex;
+    std::condition_variable van, megirtak;
+    std::deque<std::shared_ptr<Feladat>> varo;    // not yet taken by a writer
+    std::deque<std::shared_ptr<Feladat>> sorban;  // handed over, not yet placed
+    int irok;
+    std::vector<std::thread> szalak;
+    Kozvetito kozvetito;
+    bool vege = false;
+    bool helyezes = false;  // placing: the port is not held back meanwhile
+};
+
+PdfIrasSor::PdfIrasSor(int szalak)
+    : b_(std::make_unique<Belso>(szalak > 0 ? szalak : pdfIroSzalak())) {}
+
+PdfIrasSor::~PdfIrasSor() = default;
+
+void PdfIrasSor::atadas(const std::string& mappa, const std::string& nev,
+                        std::function<void(bool)> kesz, int kiserletek) {
+    PdfMunka munka = PdfMunkaKeszites();
+    if (!munka) {
+        b_->vegig();
+        const bool jo = PdfKeszitesJelentve(mappa, nev, kiserletek);
+        if (kesz) kesz(jo);
+        return;
+    }
+    // As many print files waiting as the writers can take twice over.
+    while (b_->sorban.size() >= 2 * static_cast<std::size_t>(b_->irok)) b_->elsoHelyezese();
+    b_->indulas();
+    auto f = std::make_shared<Belso::Feladat>();
+    f->cel = pathJoin({mappa, nev});
+    f->resz = f->cel + ".part";
+    f->munka = std::move(munka);
+    f->kiserletek = kiserletek;
+    f->kesz = std::move(kesz);
+    b_->sorban.push_back(f);
+    {
+        std::lock_guard<std::mutex> z(b_->mutex);
+        b_->varo.push_back(std::move(f));
+    }
+    b_->van.notify_one();
+}
+
+void PdfIrasSor::vegig() { b_->vegig(); }
+
+}  // namespace lbx

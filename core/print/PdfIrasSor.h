@@ -1,0 +1,54 @@
+// PDFs of the print file written on writer threads while the caller goes on
+// with its next print file. A job is taken on the calling thread (the print
+// file's bytes and the settings it is drawn with, by the job maker the forms
+// layer installs) and drawn on a writer thread into a side file; the side
+// files are placed under their names on the calling thread, in the order
+// they were handed over, and each caller's callback runs there and then.
+// What the operator is told (a failed PDF among it) comes in the order the
+// one-after-the-other run would tell it: while a queue lives, anything asked
+// or told through the Ui port waits for the PDFs handed over before it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace lbx {
+
+// A PDF of the print file as it was when the job was made: writes the whole
+// PDF into the file named (any thread); true when written.
+using PdfMunka = std::function<bool(const std::string& utvonal)>;
+// Makes the job of the print file as it is now (calling thread). Installed by
+// the forms layer with the PDF writer; none by default.
+void setPdfMunkaKeszito(std::function<PdfMunka()> keszito);
+// The job of the print file now; empty when no maker is installed.
+PdfMunka PdfMunkaKeszites();
+
+// Writer threads of a queue: the machine's cores, at most 8.
+int pdfIroSzalak();
+
+class PdfIrasSor {
+  public:
+    // `szalak` writer threads (0: pdfIroSzalak()).
+    explicit PdfIrasSor(int szalak = 0);
+    // Waits for the writers; a PDF made but not yet placed by vegig() (a run
+    // left by an exception) is placed without its callback.
+    ~PdfIrasSor();
+    PdfIrasSor(const PdfIrasSor&) = delete;
+    PdfIrasSor& operator=(const PdfIrasSor&) = delete;
+
+    // The print file as it is now to become mappa/nev, tried up to
+    // `kiserletek` times as PdfKeszitesJelentve tries it (a failure tells
+    // the operator which file was not made); `kesz` gets whether it was made.
+    // Without a job maker it is made here and now through KikuldesPDFbe.
+    void atadas(const std::string& mappa, const std::string& nev, std::function<void(bool)> kesz,
+                int kiserletek = 3);
+    // Every PDF handed over made or failed, and its callback run.
+    void vegig();
+
+  private:
+    struct Belso;
+    std::unique_ptr<Belso> b_;
+};
+
+}  // namespace lbx

@@ -1,0 +1,95 @@
+// PDFs on writer threads: placed under their names and reported in the order
+// they were handed over whatever order the writers finish in, a failure told
+// before a later message, a writer's exception raised on the run's thread,
+// and the one-after-the-other way without a job maker.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/print/NyomtatFajl.h"
+#include "core/print/PdfIrasSor.h"
+#include "platform/Paths.h"
+#include "platform/Ui.h"
+#include "tests/support/TestKornyezet.h"
+
+namespace lbx::test {
+namespace {
+
+class PdfIrasSorTeszt : public AdatTeszt {
+  protected:
+    void SetUp() override {
+        AdatTeszt::SetUp();
+        mappa = dir->path();
+        // The job of "print file" n: slower the earlier it comes, so the
+        // writers finish the other way round; "rossz" fails, "hiba" throws.
+        setPdfMunkaKeszito([this]() -> PdfMunka {
+            const std::string szoveg = nyomtatSzoveg;
+            const int varj = 5 * (8 - ++szamlalo);
+            return [szoveg, varj](const std::string& ut) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(varj > 0 ? varj : 0));
+                if (szoveg == "hiba") throw std::runtime_error("writer");
+                if (szoveg == "rossz") return false;
+                writeFile(ut, szoveg);
+                return true;
+            };
+        });
+    }
+    std::string mappa, nyomtatSzoveg;
+    int szamlalo = 0;
+};
+
+TEST_F(PdfIrasSorTeszt, PlacedAndReportedInTheOrderHandedOver) {
+    std::vector<std::string> kesz;
+    {
+        PdfIrasSor sor(4);
+        for (const char* s : {"a", "b", "rossz", "c", "d", "e"}) {
+            nyomtatSzoveg = s;
+            sor.atadas(mappa, std::string(s) + ".pdf",
+                       [&kesz, s](bool jo) { kesz.push_back(std::string(s) + (jo ? "+" : "-")); });
+        }
+        // A message of the run waits for the PDFs before it.
+        ui->expectMessage("A PDF fájl nem készült el: " + pathJoin({mappa, "rossz.pdf"}));
+        ui->expectMessage("after");
+        lbx::ui().message("after");
+        EXPECT_EQ(kesz, (std::vector<std::string>{"a+", "b+", "rossz-", "c+", "d+", "e+"}));
+        sor.vegig();
+    }
+    EXPECT_TRUE(ui->done()) << ui->report();
+    for (const char* s : {"a", "b", "c", "d", "e"})
+        EXPECT_EQ(readFile(pathJoin({mappa, std::string(s) + ".pdf"})), s);
+    EXPECT_FALSE(fileExists(pathJoin({mappa, "rossz.pdf"})));
+    EXPECT_FALSE(fileExists(pathJoin({mappa, "rossz.pdf.part"})));
+}
+
+TEST_F(PdfIrasSorTeszt, AWritersExceptionIsRaisedOnTheRunsThread) {
+    PdfIrasSor sor(2);
+    nyomtatSzoveg = "a";
+    sor.atadas(mappa, "a.pdf", {});
+    nyomtatSzoveg = "hiba";
+    sor.atadas(mappa, "hiba.pdf", {});
+    EXPECT_THROW(sor.vegig(), std::runtime_error);
+    EXPECT_EQ(readFile(pathJoin({mappa, "a.pdf"})), "a");
+    EXPECT_FALSE(fileExists(pathJoin({mappa, "hiba.pdf.part"})));
+}
+
+TEST_F(PdfIrasSorTeszt, WithoutAJobMakerThePdfIsMadeAtOnce) {
+    setPdfMunkaKeszito({});
+    int hivasok = 0;
+    setPdfKeszito([&](const std::string& ut) {
+        writeFile(ut, "x");
+        return ++hivasok > 0;
+    });
+    PdfIrasSor sor;
+    bool lett = false;
+    sor.atadas(mappa, "x.pdf", [&](bool jo) { lett = jo; });
+    EXPECT_TRUE(lett);  // before atadas returns
+    EXPECT_EQ(hivasok, 1);
+    EXPECT_EQ(readFile(pathJoin({mappa, "x.pdf"})), "x");
+}
+
+}  // namespace
+}  // namespace lbx::test
