@@ -89,6 +89,10 @@ ScriptedUi::Step ScriptedUi::take(Kind kind, const std::string& text) {
 
 void ScriptedUi::message(const std::string& text) { take(Kind::Message, text); }
 bool ScriptedUi::ask(const std::string& text) { return take(Kind::Ask, text).yes; }
+bool ScriptedUi::askYes(const std::string& text) {
+    yesDefaultAsks_.push_back(text);
+    return ask(text);
+}
 std::optional<std::string> ScriptedUi::input(const std::string&, const std::string& prompt,
                                              const std::string& defaultValue) {
     inputDefaults_.push_back(defaultValue);

@@ -55,6 +55,10 @@ class ScriptedUi final : public Ui {
 
     void message(const std::string& text) override;
     bool ask(const std::string& text) override;
+    // Answered as ask() from the same expectations; the text is kept.
+    bool askYes(const std::string& text) override;
+    // The questions asked with "Igen" as the answer Enter gives, in order.
+    const std::vector<std::string>& yesDefaultAsks() const { return yesDefaultAsks_; }
     std::optional<std::string> input(const std::string& caption, const std::string& prompt,
                                      const std::string& defaultValue) override;
     std::optional<std::string> secret(const std::string& caption,
@@ -86,6 +90,7 @@ class ScriptedUi final : public Ui {
     std::vector<std::string> failures_;
     std::vector<std::string> shown_;
     std::vector<std::string> inputDefaults_;
+    std::vector<std::string> yesDefaultAsks_;
     int progressSteps_ = 0;
     std::vector<std::string> progressShown_;
     int progressDepth_ = 0;

@@ -17,6 +17,7 @@ class TovabbitoUi : public Ui {
 
     void message(const std::string& t) override { alap_.message(t); }
     bool ask(const std::string& t) override { return alap_.ask(t); }
+    bool askYes(const std::string& t) override { return alap_.askYes(t); }
     std::optional<std::string> input(const std::string& c, const std::string& p,
                                      const std::string& d) override {
         return alap_.input(c, p, d);

@@ -22,8 +22,13 @@ class Ui {
 
     // Plain message box with an OK button (caption: the program title).
     virtual void message(const std::string& text) = 0;
-    // Yes/No question; true on Yes.
+    // Yes/No question; true on Yes. Enter answers "Nem", and so does Esc.
     virtual bool ask(const std::string& text) = 0;
+    // A Yes/No question that goes on with what the operator has just asked
+    // for (the PDF when there is no printer, the missing folder, showing the
+    // file just made): Enter answers "Igen", Esc still "Nem". A question that
+    // deletes, overwrites or sends, and every other one, is an ask().
+    virtual bool askYes(const std::string& text) { return ask(text); }
     // One-line input box; nullopt when cancelled.
     virtual std::optional<std::string> input(const std::string& caption, const std::string& prompt,
                                              const std::string& defaultValue) = 0;

@@ -225,7 +225,7 @@ bool KonyvtarEllenorzes(const std::string& utvonal, bool kerdez) {
         ui().message(konyvtar + " könyvtár nem létezik!");
         return false;
     }
-    if (!ui().ask(konyvtar + " könyvtár nem létezik! Létrehozzam?")) return false;
+    if (!ui().askYes(konyvtar + " könyvtár nem létezik! Létrehozzam?")) return false;
     std::string aktualis = konyvtar[0] == '/' ? "/" : "";
     std::size_t i = aktualis.size();
     while (i < konyvtar.size()) {

@@ -335,7 +335,7 @@ void TNyomt::KikuldesPDFbe(QObject*, const std::string& mappa, const std::string
 void TNyomt::NyomtatasBeallitassal() {
     const std::vector<std::string> nyomtatok = lbx::ui().printers();
     if (nyomtatok.empty()) {
-        if (!lbx::ui().ask("Nincs telepített nyomtató. Elkészítsem a nyomtatást PDF fájlba?"))
+        if (!lbx::ui().askYes("Nincs telepített nyomtató. Elkészítsem a nyomtatást PDF fájlba?"))
             return;
         std::optional<std::string> cel = lbx::ui().chooseFile(
             "Nyomtatás PDF fájlba",

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -150,6 +151,33 @@ void maszkosKattintas(QWidget* w, QMouseEvent* e) {
     if (ures >= 0 && mezo->cursorPosition() > ures) mezo->setCursorPosition(ures);
 }
 
+// The focus came into a masked edit otherwise than by a click (a click has
+// its own rule) or by Tab (the edit's own rule puts the cursor on its first
+// position): back from a message box, a window coming to the front, the
+// program's own move. The cursor goes where typing is taken: to the first
+// blank position when it stands behind it, to the first position when the
+// field is full and the cursor stands at its end; otherwise it keeps its
+// place, so that typing goes on where it was.
+void maszkosBelepes(QWidget* w, QFocusEvent* e) {
+    auto* mezo = qobject_cast<QLineEdit*>(w);
+    if (!mezo || mezo->inputMask().isEmpty() || mezo->hasSelectedText()) return;
+    switch (e->reason()) {
+        case Qt::MouseFocusReason:
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+        case Qt::PopupFocusReason:
+            return;
+        default:
+            break;
+    }
+    const int ures = elsoUresHely(mezo);
+    if (ures >= 0 && mezo->cursorPosition() > ures)
+        mezo->setCursorPosition(ures);
+    else if (ures < 0 && mezo->cursorPosition() >= mezo->displayText().size())
+        mezo->home(false);
+}
+
 // The width an item of a drop-down's open list takes. A style that draws
 // the list as a menu sizes its lines as menu items, from the text's width
 // (the list's own size hint does not count the text there, and the text
@@ -285,6 +313,9 @@ class Szabalyok : public QObject {
                 return gorgetes(w, static_cast<QWheelEvent*>(e));
             case QEvent::MouseButtonPress:
                 if (auto* c = qobject_cast<QComboBox*>(w)) listaSzelesites(c);
+                return false;
+            case QEvent::FocusIn:
+                maszkosBelepes(w, static_cast<QFocusEvent*>(e));
                 return false;
             case QEvent::MouseButtonRelease:
                 // after the edit has placed its cursor by the press

@@ -119,7 +119,7 @@ bool kotetekIrasa(const std::string& cel, const std::string& csomag, bool dcf,
         const std::string szoveg = kod == LEMEZ_IRASVEDETT      ? "A lemez írásvédett"
                                    : kod == ISMERETLEN_MEGHAJTO ? "Ismeretlen meghajtó"
                                                                 : "Tegyen be egy lemezt";
-        if (!ui().ask(szoveg + "\nÚjra próbáljam?")) return false;
+        if (!ui().askYes(szoveg + "\nÚjra próbáljam?")) return false;
     }
 
     std::ifstream be(findPath(csomag), std::ios::binary);
@@ -181,7 +181,7 @@ bool kotetekIrasa(const std::string& cel, const std::string& csomag, bool dcf,
                          std::to_string(pozicio) + " pozíciótól)");
         pozicio += darab;
         if (irt >= teljes) return true;
-        if (!ui().ask("Kérem a következő lemezt! Folytathatom a kiírást?")) return false;
+        if (!ui().askYes("Kérem a következő lemezt! Folytathatom a kiírást?")) return false;
     }
 }
 

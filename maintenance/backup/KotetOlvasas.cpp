@@ -125,7 +125,7 @@ bool kotetekBeolvasasa(const std::string& forras, const KotetKeszlet& keszlet,
                 olvasott += n;
             }
             if (olvasott >= teljes) break;
-            if (!ui().ask("Kérem a következő lemezt")) rendben = false;
+            if (!ui().askYes("Kérem a következő lemezt")) rendben = false;
         }
         ki.flush();
         if (!ki) throw IOError(IOEredmeny::IrasiHiba, cel);

@@ -214,6 +214,11 @@ bool QtUi::ask(const std::string& text) {
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool QtUi::askYes(const std::string& text) {
+    return QMessageBox::question(parent(), title_, qs(text), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 std::optional<std::string> QtUi::input(const std::string& caption, const std::string& prompt,
                                        const std::string& defaultValue) {
     bool ok = false;

@@ -24,6 +24,7 @@ class QtUi final : public Ui {
 
     void message(const std::string& text) override;
     bool ask(const std::string& text) override;
+    bool askYes(const std::string& text) override;
     std::optional<std::string> input(const std::string& caption, const std::string& prompt,
                                      const std::string& defaultValue) override;
     std::optional<std::string> secret(const std::string& caption,

@@ -23,7 +23,7 @@ namespace lbx::parancs {
 namespace {
 
 void KziknyvmegnyitsaInternetrl1Click() {
-    if (!ui().ask("Ehhez a funkcióhoz internet kapcsolat szükséges. Megnyithatom?")) return;
+    if (!ui().askYes("Ehhez a funkcióhoz internet kapcsolat szükséges. Megnyithatom?")) return;
     WebCimMegnyitas(installSettings().get(setting::KezikonyvCim));
 }
 

@@ -91,6 +91,9 @@ TEST_F(Masolas, WorkingCopyClosesItsProgressWindowOnEveryPath) {
     std::filesystem::remove_all(folderOf(munkaMappa()));
     ui->expectAsk("könyvtár nem létezik! Létrehozzam?", false);
     EXPECT_FALSE(FileHelyire(adat("BERJ03.DTA"), true));  // the folder declined
+    // the operator asked for the copy: Enter answers "Igen" to the missing folder
+    ASSERT_EQ(ui->yesDefaultAsks().size(), 1u);
+    EXPECT_NE(ui->yesDefaultAsks()[0].find("Létrehozzam?"), std::string::npos);
     EXPECT_FALSE(ui->progressOpen());
 
     ui->progressStart("Feldolgozás", 100);

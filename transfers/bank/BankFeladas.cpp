@@ -84,7 +84,7 @@ bool haviFeladas(BankExpVezerlok& v, Valtozat valt) {
     if (valt == Valtozat::GIRO && (v.CBbank == 4 || v.CBbank == 7))
         fajl = pathJoin({mappa, "Raiffeisen_feladas.121"});
     const std::string zaro = valt == Valtozat::GIRO ? "\"" : " \"";
-    if (ui().ask(BANK_KESZ + ("\"" + fajl) + zaro + "   Megjelenítsem?")) NyomtMegmutatas();
+    if (ui().askYes(BANK_KESZ + ("\"" + fajl) + zaro + "   Megjelenítsem?")) NyomtMegmutatas();
     return true;
 }
 

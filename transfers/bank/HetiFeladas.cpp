@@ -142,7 +142,7 @@ void HetiFeladasOTP(BankExpVezerlok& v) {
         for (BankFeedSor& s : BankFeedOlvasas(bankexpfUtvonal()))
             if (s.szakasz == "LAKOSSAGI") k.tetelek.push_back(std::move(s.tetel));
     if (!BankKotegIras(mappa, k).kesz) return;
-    if (ui().ask(BANK_KESZ + ("\"" + pathJoin({mappa, "b_export.txt"})) + "\" Megjelenítsem?"))
+    if (ui().askYes(BANK_KESZ + ("\"" + pathJoin({mappa, "b_export.txt"})) + "\" Megjelenítsem?"))
         NyomtMegmutatas();
 }
 

@@ -230,6 +230,7 @@ class DLlistaKeszUi final : public Ui {
     ~DLlistaKeszUi() override { setUi(&elozo_); }
     void message(const std::string& t) override { elozo_.message(t); }
     bool ask(const std::string& t) override { return elozo_.ask(t); }
+    bool askYes(const std::string& t) override { return elozo_.askYes(t); }
     std::optional<std::string> input(const std::string& c, const std::string& p,
                                      const std::string& d) override {
         return elozo_.input(c, p, d);

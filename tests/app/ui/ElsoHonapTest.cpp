@@ -1,6 +1,7 @@
 // A clerk's first month on the real forms, offscreen, with every subsystem
-// registered as the program does: the first start with its password, a
-// company added and entered, an employee typed in with clicks and keys, a
+// registered as the program does: the first start with its password, a login
+// with one Enter, a company added and entered, an employee typed in with
+// clicks and keys (a TAJ number typed after the tax-id message), a
 // relationship stored; then the payroll list opened twice, a March computed,
 // computed again and stored on the computation form, and the preview shown for
 // two print files in a row.
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -54,7 +56,9 @@
 #include "shell/startup/KozpontiTablak.h"
 #include "shell/startup/FutasJelzo.h"
 #include "shell/ui/Foform.h"
+#include "shell/ui/KezeloValForm.h"
 #include "shell/ui/ZorqYForm.h"
+#include "platform/TovabbitoUi.h"
 #include "tests/app/ui/UrlapEv.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
@@ -83,6 +87,19 @@ void kepernyokep(QWidget* w, const char* nev) {
     }
     EXPECT_TRUE(kep.save(d.filePath("screenshots/" + QString::fromUtf8(nev) + ".png")));
 }
+
+// Messages shown as real boxes over the form (the scripted port still checks
+// them), each answered with Enter from the keyboard.
+class UzenetAblakok : public TovabbitoUi {
+  public:
+    void message(const std::string& t) override {
+        TovabbitoUi::message(t);
+        QTimer::singleShot(20, [] {
+            if (QWidget* b = QApplication::activeModalWidget()) QTest::keyClick(b, Qt::Key_Return);
+        });
+        QMessageBox::information(QApplication::activeModalWidget(), "Lonbrix", qs(t));
+    }
+};
 
 // The modal form of class T once it is the active window.
 template <class T>
@@ -159,6 +176,21 @@ TEST_F(ElsoHonap, FirstStartCompanyEmployeeAndRelationship) {
     ASSERT_EQ(foform.cegNev, "Minta Kft");
     EXPECT_TRUE(ui->done()) << ui->report();
 
+    // The login: the name, Enter to the password, and one Enter logs in.
+    KezeloKod = 0;
+    EXPECT_TRUE(megnyitas("TKezeloValForm", {{"mit", "1"}}, [&] {
+        auto* k = aktiv<TKezeloValForm>();
+        ASSERT_TRUE(k);
+        gepeles(k->Edit1, ELSO_KEZELO_NEV);
+        QTest::keyClick(k->Edit1, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), k->Edit2);
+        QTest::keyClicks(k->Edit2, "Titok#25");
+        QTest::keyClick(k->Edit2, Qt::Key_Return);
+        EXPECT_FALSE(k->isVisible());
+    }));
+    EXPECT_EQ(KezeloKod, 1);
+    EXPECT_TRUE(ui->done()) << ui->report();
+
     // The employee: names typed, the masked fields clicked into and typed.
     DRnullazas();
     EXPECT_TRUE(megnyitas("TDRlapForm", {{"pozicio", "-1"}}, [&] {
@@ -172,10 +204,25 @@ TEST_F(ElsoHonap, FirstStartCompanyEmployeeAndRelationship) {
         kattintas(d->Eszulido);
         QTest::keyClicks(d->Eszulido, "19840517");
         kattintas(d->Eadoazon);
-        QTest::keyClicks(d->Eadoazon, "8428701237");
-        kattintas(d->Etajszam);
-        QTest::keyClicks(d->Etajszam, "123456788");
-        kattintas(d->Etelefon);  // leaving the TAJ field checks it
+        QTest::keyClicks(d->Eadoazon, "8428701230");  // a mistyped check digit
+        {
+            // Tab leaves the field, its check shows the message, Enter answers
+            // it, and the TAJ number is typed into the field that has the focus.
+            UzenetAblakok ablakok;
+            ui->expectMessage("Hibás adóazonosító!");
+            QTest::keyClick(d->Eadoazon, Qt::Key_Tab);
+            QApplication::processEvents();
+            // the window system hands the activation back to the sheet
+            if (!QApplication::activeWindow()) QApplication::setActiveWindow(d);
+            ASSERT_EQ(QApplication::focusWidget(), d->Etajszam);
+            QTest::keyClicks(QApplication::focusWidget(), "123456788");
+            EXPECT_EQ(mezoSzoveg(d->Etajszam), "123456788");
+            EXPECT_TRUE(ui->done()) << ui->report();
+        }
+        kattintas(d->Eadoazon);  // leaving the TAJ field checks it
+        QTest::keyClick(d->Eadoazon, Qt::Key_Backspace);
+        QTest::keyClicks(d->Eadoazon, "7");
+        kattintas(d->Etelefon);  // leaving the tax id checks it again
         EXPECT_EQ(mezoSzoveg(d->Eszulido), "1984.05.17");
         EXPECT_EQ(mezoSzoveg(d->Eadoazon), "8428701237");
         EXPECT_EQ(mezoSzoveg(d->Etajszam), "123456788");

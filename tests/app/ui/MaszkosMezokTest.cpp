@@ -1,20 +1,23 @@
 // Every masked field of every registered form takes typing after a mouse
-// click: each form is opened through its opener over a small company year
-// (an employee with a relationship, its work data and family record), and
-// in each window it shows, and in each sheet that window opens (shown here
-// as its list would show it), every masked field that takes input is
-// emptied, clicked (inside its text and beyond its end) and typed into from
-// the keyboard that holds the focus then; the field must show what was
-// typed. A field that waits for its option (disabled until a box is ticked)
-// is enabled for the probe. A field that its own rule fills as the focus
-// comes in (a proposed code) has nothing blank to type into and is left out.
-// The test lists the fields that drop typing.
+// click and after a message: each form is opened through its opener over a
+// small company year (an employee with a relationship, its work data and
+// family record), and in each window it shows, and in each sheet that window
+// opens (shown here as its list would show it), every masked field that
+// takes input is emptied, clicked (inside its text and beyond its end) and
+// typed into from the keyboard that holds the focus then; then emptied again
+// with its cursor left mid-field and reached by Tab from the field before
+// it, which shows a message box as it is left (answered from the keyboard);
+// the field must show what was typed. A field that waits for its option (disabled until a box is
+// ticked) is enabled for the probe. A field that its own rule fills as the focus comes in (a
+// proposed code) has nothing blank to type into and is left out. The test lists the fields that
+// drop typing.
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +113,7 @@ int szovegKozepe(QLineEdit* e) {
 struct Eredmenyek {
     const AllandoValaszUi& ui;
     std::set<std::string> mezok, kitoltott, elutasitott;
+    std::set<std::string> uzenetUtan;  // typed into after a message of the field before
     std::vector<std::string> hibak;
 };
 
@@ -139,6 +143,70 @@ Kimenet kattintasEsGepeles(QLineEdit* e, const QPoint& hely, const Gepeles& g,
         hiba = "the focus went to " + hova;
         return Kimenet::Hiba;
     }
+    QTest::keyClicks(fokusz, g.billentyuk);
+    const QString lat = e->displayText();
+    if (lat == g.latszo) return Kimenet::Gepelt;
+    if (ui.uzenetek.size() != uzenetek) return Kimenet::Elutasitotta;
+    hiba = "shows \"" + ss(lat) + "\" after typing \"" + ss(g.billentyuk) + "\"";
+    return Kimenet::Hiba;
+}
+
+// Shows a message box (answered by Enter) when the field it watches is left
+// towards `cel`, as a field's own check on leaving does.
+class UzenetKilepeskor : public QObject {
+  public:
+    UzenetKilepeskor(QWidget* mezo, QWidget* cel) : mezo_(mezo), cel_(cel) {
+        mezo->installEventFilter(this);
+    }
+    ~UzenetKilepeskor() override { mezo_->removeEventFilter(this); }
+    int uzenetek = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::FocusOut || QApplication::focusWidget() != cel_) return false;
+        ++uzenetek;
+        QTimer::singleShot(20, [] {
+            if (QWidget* b = QApplication::activeModalWidget()) QTest::keyClick(b, Qt::Key_Return);
+        });
+        QMessageBox::information(mezo_->window(), "Lonbrix", QString::fromUtf8("Hibás adat!"));
+        return false;
+    }
+
+  private:
+    QWidget* mezo_;
+    QWidget* cel_;
+};
+
+// The control before `e` in its window's Tab order.
+QWidget* elozoMezo(QLineEdit* e) {
+    QWidget* ablak = e->window();
+    for (QWidget* w = e->previousInFocusChain(); w && w != e; w = w->previousInFocusChain())
+        if (w->window() == ablak && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
+// The field reached by Tab from the one before it, which shows a message as
+// it is left; then the keys to whatever holds the focus.
+Kimenet uzenetUtanGepeles(QLineEdit* e, const Gepeles& g, const AllandoValaszUi& ui,
+                          std::string& hiba) {
+    QWidget* elozo = elozoMezo(e);
+    if (!elozo) return Kimenet::Kitoltotte;
+    const std::size_t uzenetek = ui.uzenetek.size();
+    e->clear();
+    const QString ures = e->displayText();
+    e->setCursorPosition(static_cast<int>(ures.size()) / 2);  // left mid-field
+    elozo->setFocus(Qt::OtherFocusReason);
+    QWidget* ablak = e->window();
+    UzenetKilepeskor figyelo(elozo, e);
+    QTest::keyClick(elozo, Qt::Key_Tab);
+    QApplication::processEvents();
+    // the window system hands the activation back to the form
+    if (!QApplication::activeWindow() && ablak->isVisible()) QApplication::setActiveWindow(ablak);
+    if (e->displayText() != ures || !e->isEnabled()) return Kimenet::Kitoltotte;
+    QWidget* fokusz = QApplication::focusWidget();
+    if (fokusz != e || figyelo.uzenetek != 1) return Kimenet::Kitoltotte;  // Tab went elsewhere
     QTest::keyClicks(fokusz, g.billentyuk);
     const QString lat = e->displayText();
     if (lat == g.latszo) return Kimenet::Gepelt;
@@ -185,6 +253,13 @@ void probak(QWidget* ablak, const std::string& urlap, Eredmenyek& r) {
                 r.hibak.push_back(hol + ": a click at x=" + std::to_string(p.x()) + " of " +
                                   std::to_string(e->width()) + ", " + hiba);
         }
+        if (!r.kitoltott.count(hol) && !r.elutasitott.count(hol)) {
+            std::string hiba;
+            const Kimenet k = uzenetUtanGepeles(e, g, r.ui, hiba);
+            if (k == Kimenet::Gepelt) r.uzenetUtan.insert(hol);
+            if (k == Kimenet::Hiba)
+                r.hibak.push_back(hol + ": reached by Tab after a message, " + hiba);
+        }
         for (QWidget* p : engedett) p->setEnabled(false);
     }
 }
@@ -219,7 +294,7 @@ void ablakProbak(QWidget* ablak, const std::string& urlap, std::set<QWidget*>& l
     }
 }
 
-TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClick) {
+TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClickAndAfterAMessage) {
     cegEv();
     MaiDatum = "2025.03.14";
     TorzsadatEv ev;
@@ -240,7 +315,7 @@ TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClick) {
     TFoform foform;
     UrlapokRegisztralasa(foform);
 
-    Eredmenyek r{engedekeny, {}, {}, {}, {}};
+    Eredmenyek r{engedekeny, {}, {}, {}, {}, {}};
     for (const std::string& urlap : urlapNyitoNevek()) {
         if (urlap.find('.') != std::string::npos) continue;  // a step without a window
         UrlapBejarasMod mod;
@@ -268,8 +343,10 @@ TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClick) {
     EXPECT_LT(r.elutasitott.size(), 5u)
         << "fields whose own rule refused the typed value:" << lista(r.elutasitott);
     EXPECT_TRUE(r.mezok.count("TABEVtForm Eadoszam")) << "the taxpayer sheet's tax number";
-    EXPECT_TRUE(r.hibak.empty()) << "masked fields that drop typing after a click:"
-                                 << lista(r.hibak);
+    EXPECT_GT(r.uzenetUtan.size(), 40u) << "the masked fields were not reached after a message";
+    EXPECT_TRUE(r.uzenetUtan.count("TDRlapForm (000000000: \"         \")"))
+        << "the employee sheet's TAJ number";
+    EXPECT_TRUE(r.hibak.empty()) << "masked fields that drop typing:" << lista(r.hibak);
 }
 
 }  // namespace

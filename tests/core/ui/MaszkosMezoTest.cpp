@@ -1,12 +1,19 @@
-// A masked field takes typing after a mouse click: a click behind the typed
-// characters puts the cursor on the first blank position, a click on typed
-// characters keeps its place.
+// A masked field takes typing however the focus reached it: a click behind
+// the typed characters puts the cursor on the first blank position, a click
+// on typed characters keeps its place; by Tab, and back from a message that
+// the field before it showed as it was left, typing is taken too.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
+#include "core/ui/UrlapSzabalyok.h"
 #include "core/ui/Vezerlok.h"
 
 namespace {
@@ -45,4 +52,43 @@ TEST(MaszkosMezo, AClickTakesTheCursorToTheFirstBlankButKeepsItOnTypedCharacters
     EXPECT_EQ(lbx::mezoSzoveg(e), "2025.03.01");
     QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, veg);  // filled: the click holds
     EXPECT_EQ(e->cursorPosition(), e->cursorPositionAt(veg));
+}
+
+// A masked field takes typing however the focus reached it: by Tab, and
+// back from a message that the field before it showed as it was left.
+TEST(MaszkosMezo, TypingIsTakenAfterTabAndAfterAMessageOfThePreviousField) {
+    lbx::urlapSzabalyokTelepitese();
+    for (bool uzenettel : {false, true}) {
+        SCOPED_TRACE(uzenettel);
+        QDialog d;
+        QLineEdit* ado = lbx::maszkosMezo(&d, "0000000000");
+        QLineEdit* taj = lbx::maszkosMezo(&d, "000000000");
+        auto* l = new QVBoxLayout(&d);
+        l->addWidget(ado);
+        l->addWidget(taj);
+        int uzenetek = 0;
+        if (uzenettel)
+            lbx::kilepeskor(ado, [&] {
+                ++uzenetek;
+                QTimer::singleShot(50, [] {
+                    if (QWidget* b = QApplication::activeModalWidget())
+                        QTest::keyClick(b, Qt::Key_Return);
+                });
+                QMessageBox::information(&d, "Lonbrix", QString::fromUtf8("Hibás adóazonosító!"));
+            });
+        d.show();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        taj->setCursorPosition(4);  // the cursor left mid-field, behind its blanks
+        ado->setFocus();
+        QTest::keyClicks(ado, "1234");
+        QTest::keyClick(ado, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(uzenetek, uzenettel ? 1 : 0);
+        // the window system hands the activation back to the sheet
+        if (!QApplication::activeWindow()) QApplication::setActiveWindow(&d);
+        ASSERT_EQ(QApplication::focusWidget(), taj);
+        QTest::keyClicks(QApplication::focusWidget(), "123456788");
+        EXPECT_EQ(lbx::mezoSzoveg(taj), "123456788");
+    }
 }

@@ -387,6 +387,8 @@ TEST_F(NyomtFormTeszt, PrintingWithoutPrinterOffersThePdfAndKeepsTheTick) {
 
     ui->expectAsk("Nincs telepített nyomtató", false);
     form->NyomtatGombClick();
+    // the clerk asked for the print: Enter answers "Igen" to the PDF
+    EXPECT_EQ(ui->yesDefaultAsks().size(), 2u);
 }
 
 TEST_F(NyomtFormTeszt, PrintingStartsOnTheChosenPrinterAndFallsBackWhenItIsGone) {

@@ -45,6 +45,35 @@ TEST(QtUi, QuestionBoxIsModalAndCarriesTheProgramTitle) {
     EXPECT_EQ(title, QStringLiteral("Lonbrix"));
 }
 
+// Enter answers a question with its default: "Nem" for ask, "Igen" for a
+// question that goes on with what the operator asked (askYes); Esc answers
+// "Nem" to both. The keys go to the box through the window system.
+TEST(QtUi, EnterGivesTheQuestionsDefaultAndEscAnswersNem) {
+    QtUi port;
+    struct Eset {
+        bool igenAlap;
+        Qt::Key billentyu;
+        bool valasz;
+    };
+    for (const Eset& e : {Eset{false, Qt::Key_Return, false}, Eset{true, Qt::Key_Return, true},
+                          Eset{false, Qt::Key_Escape, false}, Eset{true, Qt::Key_Escape, false}}) {
+        bool latott = false;
+        QTimer::singleShot(50, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                latott = true;
+                QTest::keyClick(box, e.billentyu);
+            }
+        });
+        QObject teszt;
+        QTimer::singleShot(3000, &teszt, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        const bool v = e.igenAlap ? port.askYes("Létrehozzam?") : port.ask("Felülírjam?");
+        EXPECT_TRUE(latott);
+        EXPECT_EQ(v, e.valasz) << e.igenAlap << " " << e.billentyu;
+    }
+}
+
 // The standard buttons speak Hungarian once Qt's translation is loaded.
 TEST(QtUi, StandardButtonsAreHungarian) {
     ASSERT_TRUE(qtMagyarForditas());

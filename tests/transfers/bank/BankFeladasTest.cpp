@@ -80,6 +80,7 @@ TEST_F(BankFeladasTeszt, SectionBoxesTakeTheirOwnSectionsAndStateItems) {
     UgyfelKod = 12;
     ui->expectAsk("Megjelenítsem?", false);
     ASSERT_TRUE(FeladasOTP(v));
+    EXPECT_EQ(ui->yesDefaultAsks().size(), 1u);  // Enter shows the file just made
     const std::string b = readFile(fajl("b_export.txt"));
     EXPECT_EQ(b.find("KISS ANNA"), std::string::npos);
     EXPECT_EQ(b.find(fromUtf8("Kiss Anna")), std::string::npos);
