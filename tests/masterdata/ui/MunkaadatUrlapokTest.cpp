@@ -115,6 +115,12 @@ TEST_F(MunkaadatUrlapok, SheetOpensTheFieldsOfTheKindAndPayMode) {
                       EXPECT_EQ(f.CBkorkedv->count(), 740);
                       f.CBbermod->setCurrentIndex(3);
                       EXPECT_TRUE(f.Emkeret->isEnabled());
+                      // the frame's hours, months and calculation on one line
+                      auto sorKozep = [&](QWidget* w) {
+                          return w->mapTo(&f, w->rect().center()).y();
+                      };
+                      EXPECT_EQ(sorKozep(f.Emkido), sorKozep(f.Emkeret));
+                      EXPECT_NEAR(sorKozep(f.CBmkszam), sorKozep(f.Emkeret), 2);
                       f.MegseGomb->click();
                   });
     EXPECT_FALSE(f.valtozott);
