@@ -17,6 +17,7 @@
 #include "core/files/Masolas.h"
 #include "core/gates/Kapuk.h"
 #include "core/text/Szovegek.h"
+#include "core/ui/MezoVezerlok.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
@@ -295,6 +296,13 @@ void TAdatbeLapForm::Betoltes() {
         if (!elso && Edit[i]->isEnabled()) elso = Edit[i];
     }
     if (elso) elso->setFocus(Qt::OtherFocusReason);
+}
+
+bool TAdatbeLapForm::Ellenorzes() {
+    std::vector<SzamVezerlo> mezok;
+    for (int i = 0; i < ADATLAP_OSZLOPOK; ++i)
+        mezok.push_back({std::string("\"") + "ABCDEF"[i] + "\" oszlop", Edit[i]});
+    return szamMezokRendben(mezok);
 }
 
 void TAdatbeLapForm::Iras() {
