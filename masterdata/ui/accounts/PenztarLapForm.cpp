@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "masterdata/ui/accounts/PenztarForm.h"
 #include "core/ui/MezoVezerlok.h"
+#include "masterdata/ui/accounts/PenztarForm.h"
 #include "masterdata/ui/accounts/SzamlaMezok.h"
 #include "platform/UpperCase.h"
 #include "platform/ui/QtUi.h"
