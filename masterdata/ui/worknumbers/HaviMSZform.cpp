@@ -21,6 +21,7 @@
 #include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "masterdata/ui/worknumbers/MunkaSZform.h"
@@ -105,6 +106,7 @@ void TMHSZrekLapForm::EkodExit() {
 }
 
 void TMHSZrekLapForm::RogzitesGombClick() {
+    if (!szamMezokRendben({{"Arány %", EArany}})) return;
     if (!HMSZrogzites(honap, Ekod->text().toStdString(), EArany->text().toStdString(), pozicio))
         return;
     valtozott = true;
