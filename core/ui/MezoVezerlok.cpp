@@ -26,7 +26,7 @@ bool szamMezokRendben(std::initializer_list<SzamVezerlo> mezok) {
 
 bool szamMezokRendben(const std::vector<SzamVezerlo>& mezok) {
     for (const SzamVezerlo& m : mezok) {
-        if (!m.e->isEnabled() || m.e->isReadOnly()) continue;
+        if (!m.e->isEnabled() || m.e->isReadOnly() || !m.e->isVisibleTo(m.e->window())) continue;
         const std::string uzenet = szamHiba(m.nev, ss(m.e->text()), -OSSZEG_MAX, OSSZEG_MAX);
         if (uzenet.empty()) continue;
         ui().message(uzenet);

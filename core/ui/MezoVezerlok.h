@@ -50,7 +50,7 @@ struct SzamVezerlo {
     QLineEdit* e;
 };
 // The check of a sheet's number edits before it stores them: the first
-// enabled edit whose text is no number (or beyond OSSZEG_MAX either way)
+// enabled, shown edit whose text is no number (or beyond OSSZEG_MAX either way)
 // shows its message naming the field, takes the focus and gives false. A
 // blank edit passes: it keeps the meaning its sheet gives it.
 bool szamMezokRendben(std::initializer_list<SzamVezerlo> mezok);

@@ -73,8 +73,8 @@ bool fokusszal(const QStyleOption* o, bool csakFokuszban, Rajz&& rajz) {
     return true;
 }
 
-// The look of the controls: a drop-down is at most LISTAMEZO_KARAKTER
-// characters wide and shows its item cut with "…"; a control that has the
+// The look of the controls: a drop-down's text is at most LISTAMEZO_KARAKTER
+// characters wide and a longer item shows cut with "…"; a control that has the
 // focus shows it, however the focus got there.
 class Stilus : public QProxyStyle {
   public:
@@ -83,9 +83,11 @@ class Stilus : public QProxyStyle {
     QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s,
                            const QWidget* w) const override {
         QSize r = QProxyStyle::sizeFromContents(t, o, s, w);
+        // The limit is the text's: the frame and the arrow come on top of it.
         if (t == CT_ComboBox && w)
             r.setWidth(
-                std::min(r.width(), w->fontMetrics().averageCharWidth() * LISTAMEZO_KARAKTER));
+                std::min(r.width(), w->fontMetrics().averageCharWidth() * LISTAMEZO_KARAKTER +
+                                        std::max(r.width() - s.width(), 0)));
         return r;
     }
 

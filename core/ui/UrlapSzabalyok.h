@@ -17,7 +17,8 @@
 // - A click into a masked edit behind its typed characters puts the cursor
 //   on the first blank position, so that typing is taken wherever the field
 //   was clicked; a click on typed characters keeps its place.
-// - A drop-down is at most LISTAMEZO_KARAKTER characters wide and its open
+// - A drop-down's text is at most LISTAMEZO_KARAKTER characters wide (the
+//   frame and the arrow besides), so an item up to that shows whole, and its open
 //   list as wide as its items (an item wider than the screen shows whole as
 //   its hint); a control with the focus shows it.
 // - A list of a dialog is at least as wide as its widest line, within the
@@ -38,8 +39,8 @@ namespace lbx {
 inline constexpr int DIALOGUS_CIM_KERET = 140;
 // Height of the window's title bar, kept free on the screen.
 inline constexpr int DIALOGUS_CIMSOR = 30;
-// Widest drop-down, in average characters; its items show cut with "…" and
-// its open list is as wide as its longest item.
+// Widest text of a drop-down, in average characters; longer items show cut
+// with "…" and its open list is as wide as its longest item.
 inline constexpr int LISTAMEZO_KARAKTER = 30;
 // The program's font: the family of the fixed-pitch print font's sans-serif
 // sister, at the size of a plain desktop's font.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/ui/MezoVezerlok.h"
 #include "masterdata/ui/accounts/DolgBankForm.h"
 #include "masterdata/ui/accounts/SzamlaMezok.h"
 #include "platform/ui/QtUi.h"
@@ -100,6 +101,7 @@ void TDBlapForm::Betoltes() {
 }
 
 void TDBlapForm::RogzitesGombClick() {
+    if (!szamMezokRendben({{"Fix összegű", Efixft}, {"Százalékos", Eszaz}})) return;
     DBlapAdatok a = adatok();
     valtozott = DBrogzites(a, pozicio);
     kiiras(a);

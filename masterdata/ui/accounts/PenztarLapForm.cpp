@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/ui/MezoVezerlok.h"
 #include "masterdata/ui/accounts/PenztarForm.h"
 #include "masterdata/ui/accounts/SzamlaMezok.h"
 #include "platform/UpperCase.h"
@@ -130,6 +131,14 @@ void TPenztarLapForm::CBjellegChange() {
 }
 
 void TPenztarLapForm::RogzitesGombClick() {
+    const std::string d = p_.jellegMezo ? "Dolgozói kieg." : "Dolgozói befizetés";
+    const std::string m = p_.jellegMezo ? "Munkáltatói kieg." : "Munkáltatói befiz.";
+    if (!szamMezokRendben({{"Kötelező ny.jár.", Ejarsz},
+                           {d + " %", EDjarSz},
+                           {d + " Ft", EDjarFt},
+                           {m + " %", EMjarSz},
+                           {m + " Ft", EMjarFt}}))
+        return;
     PenztarEredmeny e = PenztarRogzites(p_, adatok(), kodSorok_, pozicio);
     if (e != PenztarEredmeny::Hibas) valtozott = true;
     if (e == PenztarEredmeny::Tarolva) accept();

@@ -20,6 +20,7 @@
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "masterdata/datatables/Adatbe.h"
@@ -299,6 +300,13 @@ void TAdatbeLapForm::Betoltes() {
         if (!elso && Edit[i]->isEnabled()) elso = Edit[i];
     }
     if (elso) elso->setFocus(Qt::OtherFocusReason);
+}
+
+bool TAdatbeLapForm::Ellenorzes() {
+    std::vector<SzamVezerlo> mezok;
+    for (int i = 0; i < ADATLAP_OSZLOPOK; ++i)
+        mezok.push_back({std::string("\"") + "ABCDEF"[i] + "\" oszlop", Edit[i]});
+    return szamMezokRendben(mezok);
 }
 
 void TAdatbeLapForm::Iras() {

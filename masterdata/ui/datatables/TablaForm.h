@@ -93,6 +93,7 @@ class TAdatbeLapForm : public TLapForm {
 
   protected:
     void Betoltes() override;
+    bool Ellenorzes() override;
     void Iras() override;
 };
 

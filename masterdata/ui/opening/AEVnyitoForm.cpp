@@ -14,6 +14,7 @@
 #include "core/files/Globalis.h"
 #include "core/records/Jogviszony.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/MezoVezerlok.h"
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "masterdata/opening/AevNyitoIdoszak.h"
 #include "platform/Ui.h"
@@ -134,6 +135,14 @@ void TAEVkiegNyitoForm::keyPressEvent(QKeyEvent* e) {
 }
 
 void TAEVkiegNyitoForm::RogzitesGombClick() {
+    const QLineEdit* fejek[AEV_OSZLOPOK] = {Enegyedev, EHonap1, EHonap2, EHonap3};
+    std::vector<SzamVezerlo> szamok;
+    for (const SorFelirat& f : SOROK)
+        for (int c = 0; c < AEV_OSZLOPOK; ++c)
+            if (ETabla[c][f.sor])
+                szamok.push_back(
+                    {std::string(f.felirat) + " (" + ss(fejek[c]->text()) + ")", ETabla[c][f.sor]});
+    if (!szamMezokRendben(szamok)) return;
     AEVnyitoMezok mezok;
     for (int c = 0; c < AEV_OSZLOPOK; ++c)
         for (int r = 1; r <= AEV_SOROK; ++r)

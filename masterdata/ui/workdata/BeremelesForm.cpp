@@ -12,6 +12,7 @@
 #include "core/files/Globalis.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/workdata/Beremeles.h"
 #include "platform/ui/QtUi.h"
@@ -121,6 +122,7 @@ void TBeremelesForm::KijelolesGombClick() {
 }
 
 void TBeremelesForm::RogzitesGombClick() {
+    if (!szamMezokRendben({{"Ennyire változzon az alapbér (\"1101\")", Ujber}})) return;
     BeremelesAdatok a;
     a.ujber = ss(Ujber->text());
     a.hatalyDatum = mezoSzoveg(EDatum);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,8 +95,17 @@ TJVMlapForm::TJVMlapForm(QWidget* parent) : TLapForm(parent) {
     sorba(c("Tevékenység végzéséhez szüks."), CBvegzIgeny);
     sorba(c("Munkah.irsz. / Munkahely neve"), Emhirsz, Emhnev);
     sorba(c("Munkaidő"), CBmido);
-    sorba(c("Munkaidő keret"), Emkeret, c("óra /"), Emkido);
-    sorba(c("hó, Számítás"), CBmkszam);
+    // "Munkaidő keret <hours> óra / <months> hó, Számítás <how>" reads as one line.
+    auto* keret = new QHBoxLayout;
+    keret->setContentsMargins(0, 0, 0, 0);
+    keret->addWidget(Emkeret);
+    keret->addWidget(c("óra /"));
+    keret->addWidget(Emkido);
+    keret->addWidget(c("hó, Számítás"));
+    keret->addWidget(CBmkszam, 1);
+    g->addWidget(c("Munkaidő keret"), sor, 0);
+    g->addLayout(keret, sor, 1, 1, 3);
+    ++sor;
     sorba(c("Keret melyik hónaptól indul"), Emkkezd);
     sorba(c("Napi óra / Heti óra"), ENapiOra, EHora);
     sorba(c("Elszámolás módja"), CBbermod);

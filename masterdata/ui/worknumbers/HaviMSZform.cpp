@@ -22,6 +22,7 @@
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "masterdata/ui/worknumbers/MunkaSZform.h"
@@ -107,6 +108,7 @@ void TMHSZrekLapForm::EkodExit() {
 }
 
 void TMHSZrekLapForm::RogzitesGombClick() {
+    if (!szamMezokRendben({{"Arány %", EArany}})) return;
     if (!HMSZrogzites(honap, Ekod->text().toStdString(), EArany->text().toStdString(), pozicio))
         return;
     valtozott = true;

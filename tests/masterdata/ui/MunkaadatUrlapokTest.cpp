@@ -3,6 +3,7 @@
 // the tick count of the group raise.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -115,6 +116,12 @@ TEST_F(MunkaadatUrlapok, SheetOpensTheFieldsOfTheKindAndPayMode) {
                       EXPECT_EQ(f.CBkorkedv->count(), 740);
                       f.CBbermod->setCurrentIndex(3);
                       EXPECT_TRUE(f.Emkeret->isEnabled());
+                      // the frame's hours, months and calculation on one line
+                      auto sorKozep = [&](QWidget* w) {
+                          return w->mapTo(&f, w->rect().center()).y();
+                      };
+                      EXPECT_EQ(sorKozep(f.Emkido), sorKozep(f.Emkeret));
+                      EXPECT_NEAR(sorKozep(f.CBmkszam), sorKozep(f.Emkeret), 2);
                       f.MegseGomb->click();
                   });
     EXPECT_FALSE(f.valtozott);
@@ -134,6 +141,13 @@ TEST_F(MunkaadatUrlapok, GroupRaiseCountsTheTickedLines) {
                       f.KijelolesGomb->click();
                       EXPECT_EQ(f.Lista->item(0)->checkState(), Qt::Checked);
                       EXPECT_EQ(f.Label1->text(), QStringLiteral("Kijelölve: 1, össz. dolgozó: 1"));
+                      f.Ujber->setText(QStringLiteral("3OOOOO"));  // letter O
+                      ui->expectMessage(
+                          "Ennyire változzon az alapbér (\"1101\"): a beírt érték nem szám "
+                          "(„3OOOOO”)!");
+                      f.RogzitesGomb->click();
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      EXPECT_EQ(QApplication::focusWidget(), f.Ujber);
                       f.EgyetsemGomb->click();
                       EXPECT_EQ(f.Label1->text(), QStringLiteral("Kijelölve: 0, össz. dolgozó: 1"));
                       f.BezarasGomb->click();

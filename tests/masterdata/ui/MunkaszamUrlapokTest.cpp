@@ -1,5 +1,6 @@
 // The work-number and split forms offscreen: the chooser hands back the line's
-// own record, the detail form stays open while its split is not 100 %, and
+// own record, the detail form stays open while its split is not 100 %, the
+// split sheet refuses a ratio that is no number, and
 // the registry opens both lists.
 #include <gtest/gtest.h>
 
@@ -89,6 +90,25 @@ TEST_F(MunkaszamUrlapok, TheDetailFormClosesOnlyAtHundredPercent) {
         });
     EXPECT_EQ(eredmeny, QDialog::Rejected);
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+TEST_F(MunkaszamUrlapok, ARatioThatIsNoNumberIsRefusedByName) {
+    JVrek = jogviszonyRekord(2, 1, 1, "2024.01.01");
+    MHSZnullazas(MHSZrek);
+    TMHSZrekLapForm lap;
+    lap.honap = 3;
+    lap.pozicio = -1;
+    modalFuttatas([&] { return lap.exec(); },
+                  [&] {
+                      lap.EArany->setText(QStringLiteral("5O"));  // letter O
+                      ui->expectMessage("Arány %: a beírt érték nem szám („5O”)!");
+                      lap.RogzitesGomb->click();
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      EXPECT_TRUE(lap.isVisible());
+                      EXPECT_EQ(QApplication::focusWidget(), lap.EArany);
+                      lap.MegseGomb->click();
+                  });
+    EXPECT_FALSE(lap.valtozott);
 }
 
 TEST_F(MunkaszamUrlapok, TheRegistryOpensBothLists) {

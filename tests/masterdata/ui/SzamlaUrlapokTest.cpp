@@ -34,29 +34,38 @@ TEST_F(SzamlaUrlapok, BankSheetAppliesItsRulesWhenAFieldIsLeft) {
     TDBlapForm lap;
     DBujSzamla();
     lap.pozicio = -1;
-    int eredmeny = modalFuttatas([&] { return lap.exec(); },
-                                 [&] {
-                                     EXPECT_EQ(QApplication::focusWidget(), lap.Eszla);
-                                     EXPECT_EQ(lap.Eszaz->text(), QStringLiteral("100"));
-                                     EXPECT_EQ(lap.Label1->text(), QStringLiteral("Ft"));
-                                     EXPECT_FALSE(lap.RogzitesGomb->isEnabled());
-                                     gepeles(lap.Eszla, "111111112222222233333333");
-                                     billentyu(lap.Eszla, Qt::Key_Return);
-                                     EXPECT_TRUE(lap.RogzitesGomb->isEnabled());
+    int eredmeny =
+        modalFuttatas([&] { return lap.exec(); },
+                      [&] {
+                          EXPECT_EQ(QApplication::focusWidget(), lap.Eszla);
+                          EXPECT_EQ(lap.Eszaz->text(), QStringLiteral("100"));
+                          EXPECT_EQ(lap.Label1->text(), QStringLiteral("Ft"));
+                          EXPECT_FALSE(lap.RogzitesGomb->isEnabled());
+                          gepeles(lap.Eszla, "111111112222222233333333");
+                          billentyu(lap.Eszla, Qt::Key_Return);
+                          EXPECT_TRUE(lap.RogzitesGomb->isEnabled());
 
-                                     lap.Eszaz->setFocus();
-                                     lap.Eszaz->setText("150");
-                                     ui->expectMessage(DB_SZAZ_SOK);
-                                     billentyu(lap.Eszaz, Qt::Key_Return);
-                                     EXPECT_EQ(lap.Eszaz->text(), QStringLiteral("100"));
+                          lap.Eszaz->setFocus();
+                          lap.Eszaz->setText("150");
+                          ui->expectMessage(DB_SZAZ_SOK);
+                          billentyu(lap.Eszaz, Qt::Key_Return);
+                          EXPECT_EQ(lap.Eszaz->text(), QStringLiteral("100"));
 
-                                     lap.Efixft->setFocus();
-                                     lap.Efixft->setText("5000");
-                                     ui->expectMessage(DB_FIX_ES_SZAZ);
-                                     billentyu(lap.Efixft, Qt::Key_Return);
-                                     EXPECT_EQ(lap.Eszaz->text(), QStringLiteral("0"));
-                                     lap.RogzitesGomb->click();
-                                 });
+                          lap.Efixft->setFocus();
+                          lap.Efixft->setText("5000");
+                          ui->expectMessage(DB_FIX_ES_SZAZ);
+                          billentyu(lap.Efixft, Qt::Key_Return);
+                          EXPECT_EQ(lap.Eszaz->text(), QStringLiteral("0"));
+                          lap.Efixft->setText("5OOO");  // letter O
+                          ui->expectMessage("Fix összegű: a beírt érték nem szám („5OOO”)!");
+                          lap.RogzitesGomb->click();
+                          EXPECT_TRUE(ui->done()) << ui->report();
+                          EXPECT_TRUE(lap.isVisible());
+                          EXPECT_EQ(QApplication::focusWidget(), lap.Efixft);
+                          EXPECT_TRUE(evFajlOlvasas<DBtype>("DOLGBANK.DTA").empty());
+                          lap.Efixft->setText("5000");
+                          lap.RogzitesGomb->click();
+                      });
     EXPECT_EQ(eredmeny, QDialog::Accepted);
     DBtype r = evFajlOlvasas<DBtype>("DOLGBANK.DTA").at(0);
     EXPECT_EQ(r.szla.get(), "11111111-22222222-33333333");
@@ -149,20 +158,27 @@ TEST_F(SzamlaUrlapok, FundSheetOfAMandatoryMembershipTakesNoSupplements) {
 
 TEST_F(SzamlaUrlapok, HealthFundSheetHasNoKind) {
     TEGPform f;
-    modalFuttatas([&] { return f.exec(); },
-                  [&] {
-                      TPenztarLapForm& lap = *f.Lap;
-                      kovetkezoModal([&] {
-                          EXPECT_FALSE(lap.CBjelleg->isVisible());
-                          EXPECT_FALSE(lap.Ejarsz->isVisible());
-                          EXPECT_TRUE(lap.EDjarSz->isEnabled());
-                          EXPECT_EQ(QApplication::focusWidget(), lap.CBkod);
-                          lap.MegseGomb->click();
-                      });
-                      f.HozzaadGomb->click();
-                      EXPECT_FALSE(lap.valtozott);
-                      f.BezarasGomb->click();
-                  });
+    modalFuttatas(
+        [&] { return f.exec(); },
+        [&] {
+            TPenztarLapForm& lap = *f.Lap;
+            kovetkezoModal([&] {
+                EXPECT_FALSE(lap.CBjelleg->isVisible());
+                EXPECT_FALSE(lap.Ejarsz->isVisible());
+                EXPECT_TRUE(lap.EDjarSz->isEnabled());
+                EXPECT_EQ(QApplication::focusWidget(), lap.CBkod);
+                lap.EDjarFt->setText(QStringLiteral("1O00"));
+                ui->expectMessage("Dolgozói befizetés Ft: a beírt érték nem szám („1O00”)!");
+                lap.RogzitesGomb->click();
+                EXPECT_TRUE(ui->done()) << ui->report();
+                EXPECT_TRUE(lap.isVisible());
+                EXPECT_EQ(QApplication::focusWidget(), lap.EDjarFt);
+                lap.MegseGomb->click();
+            });
+            f.HozzaadGomb->click();
+            EXPECT_FALSE(lap.valtozott);
+            f.BezarasGomb->click();
+        });
 }
 
 TEST_F(SzamlaUrlapok, CafeteriaListOpenedThroughTheRegistryWritesBackOnEveryClose) {

@@ -36,24 +36,30 @@ class TablaForm : public TorzsadatTeszt {
 TEST_F(TablaForm, TheEntrySheetEditsOnlyTheColumnsInUse) {
     TAdatbeForm f;
     f.fnev = "ADATLAP2025";
-    int eredmeny = modalFuttatas([&] { return f.exec(); },
-                                 [&] {
-                                     ASSERT_EQ(f.Lista->count(), 1);
-                                     f.Lista->setCurrentRow(0);
-                                     kovetkezoModal([&] {
-                                         EXPECT_FALSE(f.Lap->Edit[0]->isEnabled());
-                                         EXPECT_TRUE(f.Lap->Edit[1]->hasFocus());
-                                         f.Lap->Edit[1]->setText("2500");
-                                         f.Lap->RogzitesGomb->click();
-                                     });
-                                     f.ListaDblClick();
-                                     EXPECT_NE(f.Lista->Sor(0).find(OsszegFormaz(10, 0, 2500)),
-                                               std::string::npos);
-                                     ui->expectAsk(AB_KILEPES_KERDES, false);
-                                     f.BezarasGomb->click();
-                                     EXPECT_TRUE(f.isVisible());
-                                     f.RogzitesGomb->click();
-                                 });
+    int eredmeny = modalFuttatas(
+        [&] { return f.exec(); },
+        [&] {
+            ASSERT_EQ(f.Lista->count(), 1);
+            f.Lista->setCurrentRow(0);
+            kovetkezoModal([&] {
+                EXPECT_FALSE(f.Lap->Edit[0]->isEnabled());
+                EXPECT_TRUE(f.Lap->Edit[1]->hasFocus());
+                f.Lap->Edit[1]->setText("25OO");  // letter O
+                ui->expectMessage("\"B\" oszlop: a beírt érték nem szám („25OO”)!");
+                f.Lap->RogzitesGomb->click();
+                EXPECT_TRUE(ui->done()) << ui->report();
+                EXPECT_TRUE(f.Lap->isVisible());
+                EXPECT_TRUE(f.Lap->Edit[1]->hasFocus());
+                f.Lap->Edit[1]->setText("2500");
+                f.Lap->RogzitesGomb->click();
+            });
+            f.ListaDblClick();
+            EXPECT_NE(f.Lista->Sor(0).find(OsszegFormaz(10, 0, 2500)), std::string::npos);
+            ui->expectAsk(AB_KILEPES_KERDES, false);
+            f.BezarasGomb->click();
+            EXPECT_TRUE(f.isVisible());
+            f.RogzitesGomb->click();
+        });
     EXPECT_EQ(eredmeny, QDialog::Accepted);
     const auto recs = olvas<ADATBEtype>(y("ADATLAP2025.DTA"));
     ASSERT_EQ(recs.size(), 1u);

@@ -184,11 +184,14 @@ void menuSorok(QComboBox* c, int hely, std::vector<std::string>& ki) {
     }
 }
 
-// The text a drop-down shows: whole, unless the drop-down is as wide as the
-// form kit lets one be (its longest items then show cut, whole in the list).
+// The texts a closed drop-down shows: each of its items, as it shows when
+// chosen, whole when it is no wider than the form kit lets a drop-down's
+// text be (LISTAMEZO_KARAKTER average characters; a longer item shows cut,
+// whole in the list); the current one whole unless the drop-down is as wide
+// as the kit lets one be.
 void legordulok(QWidget* ablak, std::vector<std::string>& ki) {
     for (QComboBox* c : ablak->findChildren<QComboBox*>()) {
-        if (!sajat(c, ablak) || c->isEditable() || c->currentText().isEmpty()) continue;
+        if (!sajat(c, ablak) || c->isEditable()) continue;
         QStyleOptionComboBox o;
         o.initFrom(c);
         o.editable = false;
@@ -197,6 +200,16 @@ void legordulok(QWidget* ablak, std::vector<std::string>& ki) {
                 ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c)
                 .width() -
             4 - rejtett(c, ablak);
+        const int hatar = c->fontMetrics().averageCharWidth() * LISTAMEZO_KARAKTER;
+        bool cut = false;
+        for (int i = 0; i < c->count() && !cut; ++i) {
+            const int kell = c->fontMetrics().horizontalAdvance(c->itemText(i));
+            if (kell > hely && kell <= hatar) {
+                ki.push_back(hiba("closed drop-down item", c->itemText(i), hely, kell));
+                cut = true;
+            }
+        }
+        if (cut || c->currentText().isEmpty()) continue;
         const int kell = c->fontMetrics().horizontalAdvance(c->currentText());
         if (kell > hely && c->width() < c->sizeHint().width())
             ki.push_back(hiba("drop-down", c->currentText(), hely, kell));

@@ -1,6 +1,7 @@
 // Whether the texts of a window show whole at the size it has: each label's,
 // button's, check box's, radio button's and group box's text, each entry of
-// its lists and open drop-down lists, each column header and column of its
+// its lists, of its open drop-down lists and of its closed drop-downs (each
+// item as it shows when chosen), each column header and column of its
 // tables, and the full mask of each masked field, measured by the widget's
 // own font, against the widget's width (a list's against its viewport, a
 // column's against its section).

@@ -23,7 +23,6 @@
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/szerzodes/MHVU.h"
 #include "shell/registry/UrlapNyitok.h"
-#include "shell/startup/Hibakezelo.h"
 #include "tests/support/RiportEv.h"
 #include "tests/support/ui/Modal.h"
 #include "tests/support/ui/SzovegIlleszkedes.h"
@@ -144,13 +143,11 @@ TEST_F(UtalasUrlapTeszt, TheRowSheetProposesDuePlusRevisionAndStoresItsSlots) {
             s->Eonrev->setText(QStringLiteral("-3"));
             EXPECT_EQ(s->Eutalt->text(), QStringLiteral("117"));
             s->Eonrev->setText(QStringLiteral("5-"));
-            try {
-                SzamErtek("5-");
-            } catch (const std::exception& e) {
-                for (const std::string& u : HibaUzenetek(e)) ui->expectMessage(u);
-            }
+            ui->expectMessage("Revízó/Önrevízió: a beírt érték nem szám („5-”)!");
             s->RogzitesGomb->click();
+            EXPECT_TRUE(ui->done()) << ui->report();
             EXPECT_TRUE(s->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), s->Eonrev);
             s->Eonrev->setText(QStringLiteral("5"));
             s->RogzitesGomb->click();
         });

@@ -11,6 +11,7 @@
 #include "core/records/Kotelezettseg.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/EnterLepteto.h"
+#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "shell/startup/Hibakezelo.h"
 #include "transfers/table/UtalasLap.h"
@@ -92,6 +93,7 @@ void THTUlapForm::EonrevChange() {
 }
 
 void THTUlapForm::RogzitesGombClick() {
+    if (!lbx::szamMezokRendben({{"Revízó/Önrevízió", Eonrev}, {"Utalt összeg", Eutalt}})) return;
     double revizio = 0, utalt = 0;
     try {
         revizio = szam(Eonrev);
