@@ -32,6 +32,7 @@
 #include "payroll/ui/engine/NormSZform.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
+#include "returns/anyk/ImportFajl.h"
 #include "returns/taxpayer/ABEVtorzs.h"
 #include "returns/ui/abeve/ABEVeForm.h"
 #include "returns/ui/taxpayer/ABEVtForm.h"
@@ -167,6 +168,12 @@ TEST_F(ElsoBevallas, The2508OfAFreshCompanyFromTheMenu) {
         f->ExportGomb->click();
         EXPECT_EQ(f->JVlista->item(0)->checkState(), Qt::Unchecked);
         EXPECT_GT(f->Lista1->count(), 0);
+        // One more Export with nothing ticked writes nothing and says so.
+        const std::string a = readFile(pathJoin({mappa, "IMP2508A_marcius_MINTAKFT.IMP"}));
+        ui->expectAsk("Előtte lefuttassunk egy hibaellenőrzést?", false)
+            .expectMessage(NINCS_KIJELOLT_EXPORT);
+        f->ExportGomb->click();
+        EXPECT_EQ(readFile(pathJoin({mappa, "IMP2508A_marcius_MINTAKFT.IMP"})), a);
         f->MegseGomb->click();
     });
     EXPECT_TRUE(ui->done()) << ui->report();
