@@ -351,9 +351,10 @@ TEST_F(NyomtFormTeszt, APageLongerThanASheetShowsAsTheSheetsOfThePrint) {
         for (int i = tol; i <= ig; ++i) f += "sor " + std::to_string(i) + "\r\n";
         return f;
     };
-    auto lapSorai = [&](const Betumeretek& m) {  // the lines of a sheet of the print
+    // the lines of a sheet of the print
+    auto lapSorai = [&](const Betumeretek& m, bool fekvo = false) {
         int n = 0;
-        for (const PdfSzo& sz : PdfSzavai(sorok(1, 200), m, false))
+        for (const PdfSzo& sz : PdfSzavai(sorok(1, 200), m, fekvo))
             n += sz.oldal == 1 && sz.szoveg == "sor";
         return n;
     };
@@ -415,6 +416,17 @@ TEST_F(NyomtFormTeszt, APageLongerThanASheetShowsAsTheSheetsOfThePrint) {
     const QImage kn = kep(fajl, "150");
     ASSERT_EQ(kn.size(), QSize(nagy.width(), 2 * nagy.height() + 8));
     EXPECT_EQ(kn.copy(0, nagy.height() + 8, nagy.width(), nagy.height()), nagyMasodik);
+
+    // a landscape sheet holds fewer lines
+    form->elforgatas = true;
+    const int fekvo = lapSorai(Betumeretek{}, true);
+    ASSERT_LT(fekvo, lap);
+    const QImage fekvoLap = kep("vege\r\n");
+    EXPECT_EQ(kep(sorok(1, fekvo)).size(), fekvoLap.size());
+    const QImage kf = kep(sorok(1, fekvo + 1));
+    ASSERT_EQ(kf.size(), QSize(fekvoLap.width(), 2 * fekvoLap.height() + 8));
+    EXPECT_EQ(kf.copy(0, fekvoLap.height() + 8, fekvoLap.width(), fekvoLap.height()),
+              kep(sorok(fekvo + 1, fekvo + 1)));
 }
 
 // The EKHO certificate in two copies is one page of 104 lines, the second
