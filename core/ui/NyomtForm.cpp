@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -42,6 +41,9 @@ QPushButton* gomb(const char* felirat, QWidget* szulo) {
     g->setAutoDefault(false);
     return g;
 }
+
+// Between two sheets of one page.
+constexpr int kLapKoz = 8;
 
 std::string roviditett(double v) {
     char buf[64];
@@ -253,24 +255,22 @@ void TNyomt::kepMeretezes() {
         kw = w * lbx::LapSzelessegBetuben(false);
         kh = (h + 4) * 72;
     }
-    kep_ = lbx::elonezetKep(lbx::kerekitParos(kw * szazalek_ / 100),
-                            lbx::kerekitParos(kh * szazalek_ / 100));
+    lap_ = QSize(lbx::kerekitParos(kw * szazalek_ / 100), lbx::kerekitParos(kh * szazalek_ / 100));
+    kep_ = lbx::elonezetKep(lap_.width(), lap_.height());
     kep_.fill(Qt::white);  // paper, whatever the colour scheme
 }
 
 void TNyomt::TextMegnez() {
     const std::string fajl = nyomtatFajl();
     ProgressBar1->setRange(0, static_cast<int>(std::clamp<std::size_t>(fajl.size(), 1, INT32_MAX)));
-    kep_.fill(Qt::white);  // paper, whatever the colour scheme
-    {
-        QPainter p(&kep_);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        lbx::RajzMod mod;
-        mod.meretek = meretek_;
-        mod.betumeretSzorzo = szazalek_ / 100;
-        lbx::NyomtatRajzolas(p, fajl, lbx::OldalKezdete(fajl, oldal_), mod, {},
-                             [this](std::size_t pos) { haladas(pos); });
-    }
+    // A page longer than a sheet shows as the sheets printing makes of it,
+    // one under the other.
+    lbx::RajzMod mod;
+    mod.meretek = meretek_;
+    mod.betumeretSzorzo = szazalek_ / 100;
+    kep_ = lbx::ElonezetOldal(fajl, lbx::OldalKezdete(fajl, oldal_), mod, elforgatas, lap_, kLapKoz,
+                              palette().color(QPalette::Window),
+                              [this](std::size_t pos) { haladas(pos); });
     NyomtLista->setPixmap(QPixmap::fromImage(kep_));
     NyomtLista->resize(kep_.width() + 8, kep_.height() + 8);
     ProgressBar1->setRange(0, 1);  // idle: an empty bar, never the busy look

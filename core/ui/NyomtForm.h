@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QSize>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,7 @@ class TNyomt : public QDialog {
     void NyomtatasBeallitassal();
 
     int oldal() const { return oldal_; }
+    // The current page: its sheets one under the other.
     const QImage& oldalKep() const { return kep_; }
     const lbx::Betumeretek& meretek() const { return meretek_; }
     TDOSnyForm* dosNyomtatas() const { return dos_; }
@@ -99,7 +101,8 @@ class TNyomt : public QDialog {
     int oldalszam_ = 1;
     double szazalek_ = 100;
     lbx::Betumeretek meretek_;
-    QImage kep_;
+    QSize lap_;   // a sheet of the page image
+    QImage kep_;  // the current page: one sheet or more
     std::unique_ptr<QPrinter> nyomtato_;
     TDOSnyForm* dos_ = nullptr;
 };

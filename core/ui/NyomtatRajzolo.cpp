@@ -324,11 +324,16 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
     // glyph or box cell `magassag` high (nothing of it on the page yet), so
     // blank lines past the bottom start no page, a page break right after
     // them ends the page as always, and a line taller than a page is drawn
-    // where it stands.
+    // where it stands. So does a line listed in `mod.ujLapSorok`, checked at
+    // the same place.
     bool leallt = false;
+    int sor = 0;  // the line, from the first one drawn
+    std::size_t listan = 0;
     auto lapAljan = [&](qreal magassag) {
-        if (jobb > 0 || mod.alja <= 0 || !ujOldal || y + magassag <= mod.alja || y <= mod.fent)
-            return;
+        if (jobb > 0 || !ujOldal) return;
+        bool uj = mod.alja > 0 && y + magassag > mod.alja;
+        for (; listan < mod.ujLapSorok.size() && mod.ujLapSorok[listan] <= sor; ++listan) uj = true;
+        if (!uj || y <= mod.fent) return;
         oldalVege();
         if (!ujOldal()) {
             leallt = true;
@@ -403,6 +408,7 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
             case NyomtatElem::Soremeles:
                 if (mod.sorVege) mod.sorVege(jobb, false);
                 jobb = 0;
+                ++sor;
                 y += b->h + mod.sorKoz;
                 x = mod.bal;
                 break;
@@ -619,6 +625,88 @@ std::vector<PdfSzo> PdfSzavai(std::string_view fajl, const Betumeretek& m, bool 
         if (j[i].fent < 0 || j[i].lent > mod.alja) szavak.back().lapon = false;
     }
     return szavak;
+}
+
+namespace {
+
+// The lines of the page from `kezdet` (0 = its first) that printing at the
+// sizes `m` on the A4 sheet of PdfIras puts at the top of a new sheet.
+std::vector<int> pdfLapSorai(std::string_view fajl, std::size_t kezdet, const Betumeretek& m,
+                             bool fekvo) {
+    RajzMod mod = pdfRajzMod(pdfLap(fekvo), pdfBeallitas(m, fekvo), true);
+    int sor = 0;
+    mod.sorVege = [&](qreal, bool lapVege) {
+        if (!lapVege) ++sor;
+    };
+    std::vector<int> sorok;
+    BetuTar tar(kPdfDpi);
+    UresVaszon v;
+    rajzolas(v, tar, fajl, kezdet, mod,
+             [&] {
+                 sorok.push_back(sor);
+                 return true;
+             },
+             {});
+    return sorok;
+}
+
+// Measures how far down each page the walk draws.
+class AljaMero : public Vaszon {
+  public:
+    std::vector<qreal> aljak{0};  // by page
+    void szoveg(Betu& b, const QList<quint32>&, const QList<QPointF>& helyek) override {
+        for (const QPointF& h : helyek) alja(h.y() - b.emelkedes + b.h);
+    }
+    void vonalak(const std::vector<QLineF>& v) override {
+        for (const QLineF& l : v) alja(std::max(l.y1(), l.y2()));
+    }
+
+  private:
+    void alja(qreal y) { aljak.back() = std::max(aljak.back(), y); }
+};
+
+}  // namespace
+
+QImage ElonezetOldal(std::string_view fajl, std::size_t kezdet, RajzMod mod, bool fekvo,
+                     const QSize& lap, int koz, const QColor& hatter,
+                     const std::function<void(std::size_t)>& halad) {
+    mod.egyOldal = true;
+    mod.alja = 0;
+    mod.ujLapSorok = pdfLapSorai(fajl, kezdet, mod.meretek, fekvo);
+    // Each sheet as high as the preview's sheet, or as its lines with the
+    // margin of the top below them where the letters of the preview take
+    // more room than on paper.
+    AljaMero mero;
+    {
+        BetuTar tar(elonezetKep(1, 1).logicalDpiY());
+        rajzolas(mero, tar, fajl, kezdet, mod,
+                 [&] {
+                     mero.aljak.push_back(0);
+                     return true;
+                 },
+                 {});
+    }
+    std::vector<int> magassag;
+    int osszes = 0;
+    for (qreal a : mero.aljak) {
+        magassag.push_back(std::max(lap.height(), static_cast<int>(std::ceil(a + mod.fent))));
+        osszes += (osszes ? koz : 0) + magassag.back();
+    }
+    QImage kep = elonezetKep(lap.width(), osszes);
+    kep.fill(hatter);
+    QPainter p(&kep);
+    for (int i = 0, y = 0; i < static_cast<int>(magassag.size()); y += magassag[i++] + koz)
+        p.fillRect(0, y, lap.width(), magassag[i], Qt::white);  // paper
+    p.setRenderHint(QPainter::TextAntialiasing);
+    std::size_t lapja = 0;
+    NyomtatRajzolas(
+        p, fajl, kezdet, mod,
+        [&] {
+            p.translate(0, magassag[std::min(lapja++, magassag.size() - 1)] + koz);
+            return true;
+        },
+        halad);
+    return kep;
 }
 
 }  // namespace lbx

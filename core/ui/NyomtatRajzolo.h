@@ -12,8 +12,10 @@
 #include <string_view>
 #include <vector>
 
+class QColor;
 class QFont;
 class QImage;
+class QSize;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -46,6 +48,10 @@ struct RajzMod {
     // The bottom edge of the page (0: none). Where a line would pass it and
     // there is a new page to go on to, the line goes on at its top.
     qreal alja = 0;
+    // The lines (0 = the first one drawn, counted by line feeds; ascending)
+    // that go on at the top of a new page as a line past `alja` does: the
+    // sheets of another layout of the same page.
+    std::vector<int> ujLapSorok;
     // When set, called at the end of every line (a line feed, a page break,
     // the end of the file) with the right edge of what the line drew (its
     // glyphs and box cells, blanks not counted; 0 for nothing) and whether a
@@ -123,5 +129,17 @@ struct PdfSzo {
 // the sizes `m`), page by page, each page's lines from the top and each
 // line's words from the left.
 std::vector<PdfSzo> PdfSzavai(std::string_view fajl, const Betumeretek& m, bool fekvo);
+
+// The preview's image of the page of the print file from byte `kezdet`: its
+// lines up to its page break drawn with `mod` on sheets of the size `lap`,
+// one under the other, `koz` pixels apart on `hatter`. A line goes on at the
+// top of the next sheet where printing at the sizes `mod.meretek` on the A4
+// sheet of PdfIras goes on to a new sheet, so that the preview shows the
+// sheets of the print. A sheet whose lines take more room on the screen than
+// `lap` has (small letters take more on the screen than on paper) is made
+// higher, as far as its lines reach and the top margin below them.
+QImage ElonezetOldal(std::string_view fajl, std::size_t kezdet, RajzMod mod, bool fekvo,
+                     const QSize& lap, int koz, const QColor& hatter,
+                     const std::function<void(std::size_t)>& halad = {});
 
 }  // namespace lbx

@@ -372,6 +372,168 @@ TEST_F(NyomtFormTeszt, PdfsOfOneProcessKeepTheirBytes) {
     EXPECT_EQ(szalon, kozbulso);
 }
 
+// A page one line longer than a sheet of its print shows as two sheets, the
+// last line at the top of the second, each as the preview of its lines
+// alone; the page keeps its number, and with "aktuális oldal" ticked the
+// print, the saved file and raw printing hold the whole page, as the two
+// sheets do. Zoomed, the sheets are those of printing at the larger sizes.
+TEST_F(NyomtFormTeszt, APageLongerThanASheetShowsAsTheSheetsOfThePrint) {
+    auto sorok = [](int tol, int ig) {
+        std::string f;
+        for (int i = tol; i <= ig; ++i) f += "sor " + std::to_string(i) + "\r\n";
+        return f;
+    };
+    // the lines of a sheet of the print
+    auto lapSorai = [&](const Betumeretek& m, bool fekvo = false) {
+        int n = 0;
+        for (const PdfSzo& sz : PdfSzavai(sorok(1, 200), m, fekvo))
+            n += sz.oldal == 1 && sz.szoveg == "sor";
+        return n;
+    };
+    auto kep = [&](const std::string& fajl, const char* zoom = "100") {
+        writeFile(NyomtatFile.path(), fajl);
+        form->FormActivate();
+        form->Eszazalek->setText(zoom);
+        form->EszazalekExit();
+        return form->oldalKep();
+    };
+    const int lap = lapSorai(Betumeretek{});
+    ASSERT_GT(lap, 50);
+    const QImage elsoLap = kep(sorok(1, lap)), masodikLap = kep(sorok(lap + 1, lap + 1));
+    const QImage vege = kep("vege\r\n");
+    const int w = elsoLap.width(), h = elsoLap.height();
+    EXPECT_EQ(kep(sorok(1, lap) + NyLapdobas + "vege\r\n").size(), elsoLap.size());
+
+    const std::string fajl = sorok(1, lap + 1) + NyLapdobas + "vege\r\n" + NyLapdobas;
+    const QImage k = kep(fajl);
+    ASSERT_EQ(k.size(), QSize(w, 2 * h + 8));
+    EXPECT_EQ(k.copy(0, 0, w, h), elsoLap);
+    EXPECT_EQ(k.copy(0, h + 8, w, h), masodikLap);
+    EXPECT_EQ(k.pixelColor(w / 2, h + 4), form->palette().color(QPalette::Window));
+    EXPECT_EQ(cimke(), "1. oldal");
+    form->UtolsoOldalClick();
+    EXPECT_EQ(cimke(), "Ez a 2. oldal");
+    EXPECT_EQ(form->oldalKep(), vege);
+    ui->expectInput("", std::string("1"));  // the jump offers the page count
+    form->UgrasGombClick();
+    EXPECT_EQ(form->oldalKep(), k);
+
+    form->EgyOldal->setChecked(true);
+    const std::string pdf = *dir / "oldal.pdf", cel = *dir / "oldal.txt";
+    ui->expectAsk("Nincs telepített nyomtató", true)
+        .expectFile(pdf)
+        .expectMessage("Nyomtatás kész");
+    form->NyomtatGombClick();
+    EXPECT_EQ(pdfInfo(pdf, "Pages"), "2");
+    const std::string utolso = "sor " + std::to_string(lap + 1);
+    EXPECT_NE(pdfSzoveg(pdf).find(utolso + "\n"), std::string::npos);
+    EXPECT_EQ(pdfSzoveg(pdf).find("vege"), std::string::npos);
+    ui->expectInput("Hova:", cel).expectMessage("A mentés megtörtént.");
+    form->FilebaNyomtatGombClick();
+    EXPECT_EQ(readFile(cel), sorok(1, lap + 1));
+    TDOSnyForm* dos = form->dosNyomtatas();
+    dos->FormActivate();
+    dos->CBport->setCurrentIndex(2);
+    ui->expectAsk("Nincs telepített nyomtató", false);
+    dos->NyomtatGombClick();
+    const std::string nyers = readFile(pathJoin({ProgramKonyvtar, "wnyomtat.txt"}));
+    EXPECT_NE(nyers.find(utolso + "\r\n"), std::string::npos);
+    EXPECT_EQ(nyers.find("vege"), std::string::npos);
+    EXPECT_TRUE(ui->done()) << ui->report();
+
+    const QImage nagy = kep("vege\r\n", "150");
+    const int lap150 = lapSorai(form->meretek());
+    ASSERT_LT(lap150, lap * 3 / 4);
+    const QImage nagyMasodik = kep(sorok(lap150 + 1, lap + 1), "150");
+    const QImage kn = kep(fajl, "150");
+    ASSERT_EQ(kn.size(), QSize(nagy.width(), 2 * nagy.height() + 8));
+    EXPECT_EQ(kn.copy(0, nagy.height() + 8, nagy.width(), nagy.height()), nagyMasodik);
+
+    // a landscape sheet holds fewer lines
+    form->elforgatas = true;
+    const int fekvo = lapSorai(Betumeretek{}, true);
+    ASSERT_LT(fekvo, lap);
+    const QImage fekvoLap = kep("vege\r\n");
+    EXPECT_EQ(kep(sorok(1, fekvo)).size(), fekvoLap.size());
+    const QImage kf = kep(sorok(1, fekvo + 1));
+    ASSERT_EQ(kf.size(), QSize(fekvoLap.width(), 2 * fekvoLap.height() + 8));
+    EXPECT_EQ(kf.copy(0, fekvoLap.height() + 8, fekvoLap.width(), fekvoLap.height()),
+              kep(sorok(fekvo + 1, fekvo + 1)));
+}
+
+// The EKHO certificate in two copies is one page of 104 lines, the second
+// copy following the first: the preview shows the page as the two sheets
+// of its PDF, each as the preview of its lines alone.
+TEST_F(NyomtFormTeszt, TheTwoCopiesOfACertificateShowAsTheSheetsOfItsPdf) {
+    const std::string ekho =
+        readFile(std::string(LBX_TEST_DATA) + "/../certificates/expected/ekho_2pld.txt");
+    std::vector<std::string> sorok;  // with their line ends
+    for (std::size_t a = 0; a < ekho.size();) {
+        const std::size_t b = std::min(ekho.find('\n', a), ekho.size() - 1) + 1;
+        sorok.push_back(ekho.substr(a, b - a));
+        a = b;
+    }
+    ASSERT_EQ(sorok.size(), 104u);
+    auto elso = [&](std::size_t n) {  // the first n lines
+        std::string f;
+        for (std::size_t i = 0; i < n; ++i) f += sorok[i];
+        return f;
+    };
+    const std::string pdf = *dir / "ekho.pdf";
+    auto lapjai = [&](const std::string& f) {
+        EXPECT_TRUE(PdfIras(pdf, f, Betumeretek{}, false));
+        return pdfInfo(pdf, "Pages");
+    };
+    ASSERT_EQ(lapjai(ekho), "2");
+    // the first sheet of the PDF holds the first `lap` lines
+    std::size_t lap = 1, tul = sorok.size();
+    while (tul - lap > 1) {
+        const std::size_t k = (lap + tul) / 2;
+        (lapjai(elso(k)) == "1" ? lap : tul) = k;
+    }
+    ASSERT_GT(lap, 60u);  // within the second copy, in its elite size
+    std::string maradek = NyElite;
+    for (std::size_t i = lap; i < sorok.size(); ++i) maradek += sorok[i];
+
+    auto kep = [&](const std::string& fajl) {
+        writeFile(NyomtatFile.path(), fajl);
+        form->FormActivate();
+        return form->oldalKep();
+    };
+    const QImage elsoLap = kep(elso(lap)), masodikLap = kep(maradek);
+    const int w = elsoLap.width(), h = elsoLap.height();
+    ASSERT_EQ(masodikLap.size(), elsoLap.size());
+    const QImage k = kep(ekho);
+    ASSERT_EQ(k.size(), QSize(w, 2 * h + 8));
+    EXPECT_EQ(k.copy(0, 0, w, h), elsoLap);
+    EXPECT_EQ(k.copy(0, h + 8, w, h), masodikLap);
+    EXPECT_GT(tintaSzelesseg(masodikLap), w / 2);
+}
+
+// Small letters take more room on the screen than on paper: a sheet of the
+// print that its lines overfill in the preview is shown higher, down to its
+// last line and the top margin below it.
+TEST_F(NyomtFormTeszt, ASheetOverfilledOnTheScreenShowsWhole) {
+    const QSize lap = form->oldalKep().size();
+    std::string fajl = "\\\\FONTSIZE=04\\";
+    for (int i = 0; i < 160; ++i) fajl += "WWWW\r\n";
+    int lapok = 0;
+    for (const PdfSzo& sz : PdfSzavai(fajl, Betumeretek{}, false))
+        lapok = std::max(lapok, sz.oldal);
+    ASSERT_EQ(lapok, 1);
+    writeFile(NyomtatFile.path(), fajl);
+    form->FormActivate();
+    const QImage k = form->oldalKep();
+    EXPECT_EQ(k.width(), lap.width());
+    EXPECT_GT(k.height(), lap.height());
+    int alja = -1;  // the lowest row with ink
+    for (int y = 0; y < k.height(); ++y)
+        for (int x = 0; x < 100; ++x)
+            if (k.pixelColor(x, y) != QColor(Qt::white)) alja = y;
+    EXPECT_GT(alja, lap.height());
+    EXPECT_NEAR(k.height() - 1 - alja, 8, 2);
+}
+
 TEST_F(NyomtFormTeszt, PrintingWithoutPrinterOffersThePdfAndKeepsTheTick) {
     form->EgyOldal->setChecked(true);
     form->UtolsoOldalClick();
