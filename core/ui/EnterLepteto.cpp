@@ -3,6 +3,7 @@
 #include "core/ui/UrlapSzabalyok.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -58,7 +59,11 @@ void AdatlapJelzes(QWidget* ablak) { ablak->setProperty(ADATLAP, true); }
 
 bool alapGombraEnter(QWidget* mezo, QWidget* ablak) {
     const bool adatlap = ablak->inherits("TLapForm") || ablak->property(ADATLAP).toBool();
-    if (!adatlap && qobject_cast<QLineEdit*>(mezo)) return true;
+    // a cell editor of a table or list is no field of the dialog
+    bool cella = false;
+    for (QWidget* p = mezo->parentWidget(); p && p != ablak; p = p->parentWidget())
+        cella = cella || qobject_cast<QAbstractItemView*>(p);
+    if (!adatlap && !cella && qobject_cast<QLineEdit*>(mezo)) return true;
     // the last field: the last control the focus steps to that is no button
     // (a check box or a radio button is a field)
     QWidget* utolso = nullptr;

@@ -125,7 +125,10 @@ bool TFelbukkano::eventFilter(QObject* obj, QEvent* event) {
         return true;
     }
     std::string t = lbx::ss(k->text());
-    if (!enter && !lbx::Nyomtathato(t)) return false;
+    // a key with Alt or Ctrl is a shortcut, never a character of the search
+    if (!enter &&
+        (!lbx::Nyomtathato(t) || k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+        return false;
     int i = enter ? lbx::FelbukkanoEnter(kereses_, sorok())
                   : lbx::FelbukkanoKarakter(kereses_, sorok(), t);
     if (i >= 0) {

@@ -27,6 +27,10 @@ KeresoBillentyu ListaKeresoBillentyu(QListWidget* lista, TipusKereses& kereso, Q
         if (uj >= 0) lista->setCurrentRow(uj);
         return KeresoBillentyu::Kereses;
     }
+    // A key with Alt or Ctrl is a shortcut (an enabled button's Alt+letter
+    // has pressed it before the list sees the key), never a character of the
+    // search.
+    if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return KeresoBillentyu::Egyeb;
     const std::string szoveg = ss(k->text());
     if (!Nyomtathato(szoveg)) return KeresoBillentyu::Egyeb;
     ugras = ListaKarakter(kereso, sorok, kijelolt, szoveg);

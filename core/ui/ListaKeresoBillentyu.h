@@ -1,7 +1,8 @@
 // The type-ahead keys of a plain list widget (the lists that are no
 // TExtListBox): Esc clears an active search, Enter jumps to its match, a
-// printable character narrows it and jumps. What is left to the form says
-// the answer.
+// printable character narrows it and jumps. A key with Alt or Ctrl is no
+// character of the search (Alt+letter is the shortcut of the button whose
+// caption names the letter). What is left to the form says the answer.
 #pragma once
 
 #include "core/lists/ListaKereses.h"

@@ -16,6 +16,7 @@
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
 #include "core/lists/ListaSor.h"
+#include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
@@ -273,6 +274,13 @@ void TBSZform::JVlistaClick() {
             JVrek = torzs.jogviszonyok[jv];
         if (jvm >= 0 && jvm < static_cast<int>(torzs.munkaadatok.size()))
             JVMrek = torzs.munkaadatok[jvm];
+        // the employee of the line, whom the computations and sheets opened
+        // from here name
+        for (const DRtype& d : torzs.dolgozok)
+            if (d.ssz == JVrek.ssz) {
+                DRrek = d;
+                break;
+            }
         const bool efo = JVrek.jelleg == 47 || JVrek.jelleg == 48;
         EgyszGomb->setEnabled(efo);
         UjszamfGomb->setEnabled(!efo);
@@ -446,6 +454,13 @@ bool TBSZform::eventFilter(QObject* o, QEvent* e) {
 void TBSZform::JVlistaKeyPress(QKeyEvent* k) {
     k->accept();
     if (ss(k->text()) == "+") {
+        // nothing chosen yet in the loaded list: the first line, as the arrow takes it
+        if (JVlista->count() > 0 &&
+            !(JVlista->currentItem() && JVlista->currentItem()->isSelected())) {
+            JVlista->setCurrentRow(0);
+            JVlista->currentItem()->setSelected(true);
+            JVlistaClick();
+        }
         if (UjszamfGomb->isEnabled()) UjszamfGombClick();
         if (EgyszGomb->isEnabled()) EgyszGombClick();
         return;

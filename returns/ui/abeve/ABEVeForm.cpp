@@ -362,7 +362,8 @@ bool TABEVeForm::eventFilter(QObject* o, QEvent* e) {
         billentyu = lbx::abeve::BILL_ESC;
     else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
         billentyu = lbx::abeve::BILL_ENTER;
-    else if (!k->text().isEmpty() && k->text().at(0).unicode() > 31 && k->key() != Qt::Key_Space)
+    else if (!k->text().isEmpty() && k->text().at(0).unicode() > 31 && k->key() != Qt::Key_Space &&
+             !(k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))  // a shortcut
         billentyu = k->text().toStdString();
     else
         return QDialog::eventFilter(o, e);

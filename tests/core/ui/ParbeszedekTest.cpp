@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 
 #include "core/ui/DatumBeForm.h"
@@ -100,6 +101,9 @@ TEST_F(Parbeszedek, FelbukkanoTypeAheadAndChoice) {
                       billentyu(l, Qt::Key_Escape);
                       EXPECT_TRUE(f.isVisible());
                       EXPECT_TRUE(f.Label2->isHidden());
+                      QTest::keyClick(l, Qt::Key_Z, Qt::AltModifier);  // a shortcut, no search
+                      EXPECT_TRUE(f.Label2->isHidden());
+                      EXPECT_EQ(l->currentRow(), 2);
                       gepeles(l, "A1");  // a letter first: anywhere, in either case
                       EXPECT_EQ(l->currentRow(), 3);
                       billentyu(l, Qt::Key_Escape);

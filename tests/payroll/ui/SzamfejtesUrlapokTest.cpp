@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -16,6 +18,7 @@
 #include "payroll/ui/engine/BSZform.h"
 #include "payroll/ui/engine/EngineUrlapok.h"
 #include "payroll/ui/engine/SzorzoForm.h"
+#include "shell/registry/UrlapNyitok.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/support/ui/Modal.h"
@@ -95,6 +98,65 @@ TEST_F(SzamfejtesUrlapok, PayrollListOffersTheMonthAndTheButtonsOfTheKind) {
                 f.JVlista->item(0)->text().indexOf(QString::fromUtf8("EFO adóaz.:8000000001")), -1);
             f.BezarasGomb->click();
         });
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The keys of the relationship list: "+" right after the list loads, with
+// nothing chosen, takes the first line as the arrow would and opens its
+// computation, which sees the line's employee; an Alt+letter is no character
+// of the type-ahead search.
+TEST_F(SzamfejtesUrlapok, PayrollListPlusTakesTheFirstLineAndAltLettersAreNoSearch) {
+    cegEv();
+    MaiDatum = "2025.05.20";
+    CegEv ev;
+    DRtype hegedus = dolgozoRekord(1);
+    hegedus.vez_nev1.set("Hegedűs");
+    hegedus.adoazon.set("8000000001");
+    DRtype toth = dolgozoRekord(2);
+    toth.vez_nev1.set("Tóth");
+    ev.dolgozok = {hegedus, toth};
+    JVtype efo = jogviszonyRekord(1, 1, 48, "2025.01.01");
+    JVtype normal = jogviszonyRekord(2, 1, 0, "2025.01.01");
+    for (JVtype* j : {&efo, &normal}) {
+        j->aktiv = 1;
+        j->JVkezd.set("2025.01.01");
+        j->JVvege.set(URES_DATUM);
+    }
+    ev.jogviszonyok = {efo, normal};
+    ev.munkaadatok = {munkaadatRekord(1, 1, 1, "2025.01.01"),
+                      munkaadatRekord(2, 1, 2, "2025.01.01")};
+    ev.mindenHonap();
+    ev.iras();
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    int nyitva = 0;
+    Integer lapDolgozo = 0, lapJogviszony = 0;
+    urlapNyitoRegisztralas("TEgyszForm", [&](const UrlapKeres&) {
+        ++nyitva;
+        lapDolgozo = DRrek.ssz;
+        lapJogviszony = JVrek.ssz;
+        UrlapValasz v;
+        v.megnyilt = true;
+        return v;
+    });
+    DRrek = toth;  // the employee another form left behind
+    TBSZform f;
+    modalFuttatas(
+        [&] { return f.exec(); },
+        [&] {
+            f.JVbetoltGomb->click();
+            ASSERT_EQ(f.JVlista->count(), 2);
+            ASSERT_FALSE(f.JVlista->currentItem() && f.JVlista->currentItem()->isSelected());
+            QTest::keyClick(f.JVlista, Qt::Key_M, Qt::AltModifier);  // "&Megnyitás", disabled
+            EXPECT_FALSE(f.KeresoLabel->isVisible()) << "no search started";
+            EXPECT_FALSE(f.JVlista->currentItem() && f.JVlista->currentItem()->isSelected());
+            QTest::keyClick(f.JVlista, '+');
+            EXPECT_EQ(f.JVlista->currentRow(), 0);
+            EXPECT_EQ(nyitva, 1);
+            EXPECT_EQ(lapDolgozo, 1) << "the simplified computation names the line's employee";
+            EXPECT_EQ(lapJogviszony, 1);
+            f.BezarasGomb->click();
+        });
+    urlapNyitokTorlese();
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
