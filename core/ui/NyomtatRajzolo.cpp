@@ -238,6 +238,9 @@ void nagyPufferekMegtartasa() {
 #endif
 }
 
+// The resolution of the PDF files (a laser printer's).
+constexpr int kPdfDpi = 1200;
+
 qreal tollVastagsag(int dpi) { return std::max<qreal>(1.0, dpi / 144.0); }
 
 // The lines of a box-drawing cell, added to `vonalak` (drawn together).
@@ -429,6 +432,11 @@ bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const B
     return p.end();
 }
 
+void pdfBetukElokeszitese(const Betumeretek& m) {
+    for (int meret : {m.surit, m.elite, m.pica, m.szeles})
+        for (bool felkover : {false, true}) betuMertek(meret, felkover, kPdfDpi);
+}
+
 PdfBeallitas pdfBeallitas(const Betumeretek& m, bool fekvo) {
     return {m, NYCONFrek.balmargo, NYCONFrek.fentmargo, fekvo};
 }
@@ -441,7 +449,7 @@ bool pdfFajlIras(const std::string& utvonal, std::string_view fajl, const PdfBea
     // A4 at the printer's 1200 dpi; the printable area of the page: 5 mm
     // left free at each edge, as on a laser printer. The margins are whole
     // pixels per mm from its corner, as on a printer.
-    constexpr int kDpi = 1200;
+    constexpr int kDpi = kPdfDpi;
     const QPageLayout lap(QPageSize(QPageSize::A4),
                           b.fekvo ? QPageLayout::Landscape : QPageLayout::Portrait,
                           QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
