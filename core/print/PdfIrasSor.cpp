@@ -196,6 +196,7 @@ struct PdfIrasSor::Belso {
     std::deque<std::shared_ptr<Feladat>> varo;    // not yet taken by a writer
     std::deque<std::shared_ptr<Feladat>> sorban;  // handed over, not yet placed
     int irok;
+    unsigned long atadasok = 0;
     std::vector<std::thread> szalak;
     Kozvetito kozvetito;
     bool vege = false;
@@ -221,7 +222,9 @@ void PdfIrasSor::atadas(const std::string& mappa, const std::string& nev,
     b_->indulas();
     auto f = std::make_shared<Belso::Feladat>();
     f->cel = pathJoin({mappa, nev});
-    f->resz = f->cel + ".part";
+    // A side file of its own: a later PDF of the same name may be drawn
+    // at the same time.
+    f->resz = f->cel + "." + std::to_string(++b_->atadasok) + ".part";
     f->munka = std::move(munka);
     f->kiserletek = kiserletek;
     f->kesz = std::move(kesz);

@@ -118,6 +118,7 @@ TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(lbx::NyomtElforgat
     lbx::setPdfMunkaKeszito([this]() -> lbx::PdfMunka {
         auto fajl = std::make_shared<const std::string>(nyomtatFajl());
         const lbx::PdfBeallitas b = lbx::pdfBeallitas(lbx::nyconfMeretek(), elforgatas);
+        lbx::pdfBetukElokeszitese(b.meretek);
         return [fajl, b](const std::string& ut) { return lbx::PdfFajlba(ut, *fajl, b); };
     });
 }

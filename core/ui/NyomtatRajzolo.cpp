@@ -239,6 +239,9 @@ void nagyPufferekMegtartasa() {
 #endif
 }
 
+// The resolution of the PDF files (a laser printer's).
+constexpr int kPdfDpi = 1200;
+
 qreal tollVastagsag(int dpi) { return std::max<qreal>(1.0, dpi / 144.0); }
 
 // The lines of a box-drawing cell, added to `vonalak` (drawn together).
@@ -464,17 +467,20 @@ bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const B
     return p.end();
 }
 
+void pdfBetukElokeszitese(const Betumeretek& m) {
+    for (int meret : {m.surit, m.elite, m.pica, m.szeles})
+        for (bool felkover : {false, true}) betuMertek(meret, felkover, kPdfDpi);
+}
+
 PdfBeallitas pdfBeallitas(const Betumeretek& m, bool fekvo) {
     return {m, NYCONFrek.balmargo, NYCONFrek.fentmargo, fekvo};
 }
 
 namespace {
 
-// A PDF's page: A4 at the printer's 1200 dpi; the printable area of the page:
+// A PDF's page: A4 at the printer's kPdfDpi; the printable area of the page:
 // 5 mm left free at each edge, as on a laser printer. The margins are whole
 // pixels per mm from its corner, as on a printer.
-constexpr int kPdfDpi = 1200;
-
 QPageLayout pdfLap(bool fekvo) {
     return QPageLayout(QPageSize(QPageSize::A4),
                        fekvo ? QPageLayout::Landscape : QPageLayout::Portrait,

@@ -99,6 +99,11 @@ struct PdfBeallitas {
 };
 PdfBeallitas pdfBeallitas(const Betumeretek& m, bool fekvo);
 
+// The print font's metrics for a PDF at the four sizes of `m`, regular and
+// bold, made now if they are not yet: called on the program's main thread,
+// so that writer threads find the usual fonts made.
+void pdfBetukElokeszitese(const Betumeretek& m);
+
 // The whole print file as PdfIras lays it out, written straight into
 // `utvonal` (removed again when it could not be written whole): for a writer
 // thread that writes a side file of its own. Reads no program state, so it

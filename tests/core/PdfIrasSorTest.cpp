@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -23,7 +24,8 @@ class PdfIrasSorTeszt : public AdatTeszt {
   protected:
     void SetUp() override {
         AdatTeszt::SetUp();
-        mappa = dir->path();
+        mappa = *dir / "pdf";
+        makeFolders(mappa);
         // The job of "print file" n: slower the earlier it comes, so the
         // writers finish the other way round; "rossz" fails, "hiba" throws.
         setPdfMunkaKeszito([this]() -> PdfMunka {
@@ -62,7 +64,23 @@ TEST_F(PdfIrasSorTeszt, PlacedAndReportedInTheOrderHandedOver) {
     for (const char* s : {"a", "b", "c", "d", "e"})
         EXPECT_EQ(readFile(pathJoin({mappa, std::string(s) + ".pdf"})), s);
     EXPECT_FALSE(fileExists(pathJoin({mappa, "rossz.pdf"})));
-    EXPECT_FALSE(fileExists(pathJoin({mappa, "rossz.pdf.part"})));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappa), {}), 5);
+}
+
+// Two PDFs of one name drawn at the same time: the later one stays.
+TEST_F(PdfIrasSorTeszt, TheLaterPdfOfANameStays) {
+    int jok = 0;
+    {
+        PdfIrasSor sor(2);
+        for (const char* s : {"elso", "masodik"}) {
+            nyomtatSzoveg = s;
+            sor.atadas(mappa, "egy.pdf", [&jok](bool jo) { jok += jo; });
+        }
+        sor.vegig();
+    }
+    EXPECT_EQ(jok, 2);
+    EXPECT_EQ(readFile(pathJoin({mappa, "egy.pdf"})), "masodik");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappa), {}), 1);
 }
 
 TEST_F(PdfIrasSorTeszt, AWritersExceptionIsRaisedOnTheRunsThread) {
@@ -73,7 +91,7 @@ TEST_F(PdfIrasSorTeszt, AWritersExceptionIsRaisedOnTheRunsThread) {
     sor.atadas(mappa, "hiba.pdf", {});
     EXPECT_THROW(sor.vegig(), std::runtime_error);
     EXPECT_EQ(readFile(pathJoin({mappa, "a.pdf"})), "a");
-    EXPECT_FALSE(fileExists(pathJoin({mappa, "hiba.pdf.part"})));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappa), {}), 1);
 }
 
 TEST_F(PdfIrasSorTeszt, WithoutAJobMakerThePdfIsMadeAtOnce) {
