@@ -40,7 +40,10 @@ TEST_F(BruttoSorTeszt, PartTimeMinimumIsProratedByWeeklyAndDailyHours) {
     a.JVM.NapiOra = 4;
     JRtype r = zaras(sor("1101", 0, 72700), 72700);
     EXPECT_EQ(r.jovkieg, 0) << "72'700 is the minimum itself: no question";
-    ui->expectInput("nem éri el a minimálbért", std::string("72700"));
+    // a typo in the answer is named and asked again, not taken as 0
+    ui->expectInput("nem éri el a minimálbért", std::string("727OO"))
+        .expectMessage("a beírt érték nem szám („727OO”)!")
+        .expectInput("nem éri el a minimálbért", std::string("72700"));
     r = zaras(sor("1101", 0, 72699), 72699);
     EXPECT_EQ(r.jovkieg, 1);
     EXPECT_TRUE(ui->done()) << ui->report();
