@@ -1,3 +1,4 @@
+// Asking an amount in an input box until the answer reads as a number.
 #include "core/text/SzamValasz.h"
 
 #include "core/text/Bevitel.h"
