@@ -9,6 +9,7 @@
 #include "core/dates/Datumok.h"
 #include "core/records/EredmenyKulcsok.h"
 #include "core/records/Munkaadat.h"
+#include "core/text/SzamValasz.h"
 #include "core/text/Szovegek.h"
 #include "payroll/absence/EvFajlok.h"
 #include "payroll/absence/Tavolleti.h"
@@ -106,7 +107,7 @@ void TavolletiSzamolas::TablaAdatFeltoltes(double orak) {
 
 double TavolletiSzamolas::napiOraBekeres(double d) {
     if (d != 0) return d;
-    std::optional<std::string> v = ui().input(NAPI_ORA_CIM, NAPI_ORA_KERDES, "8");
+    std::optional<std::string> v = szamValasz(NAPI_ORA_CIM, NAPI_ORA_KERDES, "8");
     if (!v) return 0;
     a.JVM.NapiOra = Kerekit(2, kijelzettSzam(SzamBeolvas(*v)));
     mezok.Edit18 = TizedesSzoveg(a.JVM.NapiOra);

@@ -15,6 +15,7 @@
 #include "core/legal/Jogcimek.h"
 #include "core/records/EredmenyKulcsok.h"
 #include "core/legal/Jogviszonyok.h"
+#include "core/text/SzamValasz.h"
 #include "core/text/Szovegek.h"
 #include "payroll/charges/UtanaFizetendok.h"
 #include "payroll/charges/UtanaFizetendokReszek.h"
@@ -57,7 +58,7 @@ double szochoOrak(const SzamfejtesAllapot& a) { return std::min(a.JVM.NapiOra, 8
 // The operator's answer to the allowance already used this month; nullopt
 // on cancel.
 std::optional<double> szochoKedvezmenyBekeres(const std::string& kod, double javaslat) {
-    const std::optional<std::string> v = ui().input(JobbLevag(kod) + KEDVEZMENY_MAR_IGENYBE,
+    const std::optional<std::string> v = szamValasz(JobbLevag(kod) + KEDVEZMENY_MAR_IGENYBE,
                                                     KEDVEZMENY_MOST, TizedesSzoveg(javaslat));
     if (!v) return std::nullopt;
     return SzorzoErtek(SzamBeolvas(*v));

@@ -12,6 +12,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/legal/EvesOsszegek.h"
+#include "core/text/SzamValasz.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/BJosszesito.h"
 #include "payroll/engine/Szamfejtes.h"
@@ -49,7 +50,7 @@ double tartasiJovahagyas(const TKtype& tk, double d) {
         OsszegFormaz(10, 0, tk.hmin) + " Ft,\n" +
         "hátralévő tartozás: " + OsszegFormaz(10, 0, tk.hatra) + " Ft\n" + "Összeg [Ft]:";
     const std::optional<std::string> v =
-        ui().input(TARTASI_JOVAHAGYAS, kerdes, TizedesSzoveg(Kerekit(0, d)));
+        szamValasz(TARTASI_JOVAHAGYAS, kerdes, TizedesSzoveg(Kerekit(0, d)));
     return v ? SzorzoErtek(SzamBeolvas(*v)) : d;
 }
 

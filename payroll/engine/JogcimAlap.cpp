@@ -9,6 +9,7 @@
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
 #include "core/legal/Jogcimek.h"
+#include "core/text/SzamValasz.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesUi.h"
@@ -60,7 +61,7 @@ double allandoErtek(JRtype& jr, bool munkanapokkal) {
             Levag(jr.nev.get() +
                   (munkanapokkal ? " számítás alapja (állandó érték, Ft)" : " számítás alapja"));
         std::optional<std::string> v =
-            ui().input("Érték bekérés " + Levag(jr.kod.get()) + " jogcím", kerdes, "");
+            szamValasz("Érték bekérés " + Levag(jr.kod.get()) + " jogcím", kerdes, "");
         if (v) jr.erteke = beirtErtek(*v);
     }
     return jr.erteke;
@@ -71,7 +72,7 @@ double tavolletiDij(SzamfejtesAllapot& a) {
     if (a.BJ.tavoldij == 0) {
         const double javaslat = hanyados(a.BJ.brutto, a.HMI.munkanap);
         std::optional<std::string> v =
-            ui().input("Érték bekérés", "Napi távolléti díj", TizedesSzoveg(Kerekit(2, javaslat)));
+            szamValasz("Érték bekérés", "Napi távolléti díj", TizedesSzoveg(Kerekit(2, javaslat)));
         a.BJ.tavoldij = v ? beirtErtek(*v) : javaslat;
     }
     return a.BJ.tavoldij;

@@ -5,6 +5,7 @@
 #include "core/legal/Jogcimek.h"
 #include "core/legal/EvesOsszegek.h"
 #include "core/legal/Jogviszonyok.h"
+#include "core/text/SzamValasz.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/SzamfejtesUi.h"
 #include "payroll/engine/TavolletiDij.h"
@@ -65,7 +66,7 @@ double beirtSzam(const std::string& szoveg) { return SzorzoErtek(SzamBeolvas(szo
 
 std::optional<double> szamBekeres(const std::string& cim, const std::string& kerdes,
                                   const std::string& alap) {
-    std::optional<std::string> v = ui().input(cim, kerdes, alap);
+    std::optional<std::string> v = szamValasz(cim, kerdes, alap);
     if (!v) return std::nullopt;
     return beirtSzam(*v);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/legal/EvesOsszegek.h"
+#include "core/text/SzamValasz.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/BJosszesito.h"
 #include "payroll/engine/JogcimAlap.h"
@@ -79,7 +80,7 @@ void kafeteriaErtekeles(SzamfejtesAllapot& a) {
 // SZÉP card: the preferential part of x, offered up to the yearly limit.
 double szepKartyaKedvezmenyes(double x) {
     double kedvezmenyes = std::min(450000.0, x);
-    if (auto v = ui().input("Kedvezményes alap",
+    if (auto v = szamValasz("Kedvezményes alap",
                             "Széchenyi kártya kedvezményes alap:", TizedesSzoveg(kedvezmenyes)))
         kedvezmenyes = netto::valaszErtek(*v);
     return kedvezmenyes;

@@ -5,6 +5,7 @@
 
 #include "core/gates/Kapuk.h"
 #include "core/legal/EvesOsszegek.h"
+#include "core/text/SzamValasz.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/BJosszesito.h"
 #include "payroll/engine/JogcimAlap.h"
@@ -121,7 +122,7 @@ double JogcimEvesMaximum(SzamfejtesAllapot&, JRtype& jr, int ssz, int jvssz) {
                  netto::ftSzoveg(jr.emax) + " Ft) elérése miatt módosíthatom az összeget " +
                  netto::ftSzoveg(maradek) + " Ft-ra?"))
         return maradek;
-    if (auto v = ui().input("Értékbekérés", "Adja meg az összeget",
+    if (auto v = szamValasz("Értékbekérés", "Adja meg az összeget",
                             TizedesSzoveg(Kerekit(0, jr.sz_ert))))
         return netto::valaszErtek(*v);
     return jr.sz_ert;

@@ -2,6 +2,7 @@
 // net pay.
 #include "core/gates/Kapuk.h"
 #include "core/legal/EvesOsszegek.h"
+#include "core/text/SzamValasz.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/BJosszesito.h"
 #include "payroll/engine/JogcimAlap.h"
@@ -34,7 +35,7 @@ void nettohozKoltseg(SzamfejtesAllapot& a, JRtype& jr) {
         jr.ktsg_ft = parosKerekites(jr.ktsg_sz * jr.sz_ert / 100);
     if ((jr.ktsgtip == 2 || jr.ktsgtip == 3 || jr.ktsgtip == 5) && jr.ktsg_ft == 0 &&
         jr.sz_ert != 0)
-        if (auto v = ui().input("Tételes költség bekérés", megnevezes, ""))
+        if (auto v = szamValasz("Tételes költség bekérés", megnevezes, ""))
             jr.ktsg_ft = netto::valaszErtek(*v);
     if (!kodos(jr, {"1704", "153"}) && (jr.ktsgtip == 0 || jr.ktsgtip == 3) && jr.sz_ert != 0 &&
         jr.ktsg_ft == 0 && jr.SZJAalp == 0 &&
@@ -62,7 +63,7 @@ void NettohozAdandok(SzamfejtesAllapot& a) {
         } else if (jr.szamol == 24) {
             jr.sz_alap = JogcimAlapSzamitas(a, jr, honap);
             if (jr.ktsgtip == 3 && jr.ktsg_ft == 0)
-                if (auto v = ui().input(kodSzoveg(jr) + " jogcím", "Kérem a költséget [Ft]", "0"))
+                if (auto v = szamValasz(kodSzoveg(jr) + " jogcím", "Kérem a költséget [Ft]", "0"))
                     jr.ktsg_ft = Kerekit(0, netto::valaszErtek(*v));
             jr.szorzo = a.HMI.szamlalo[hmiSzamlalo::ledolgozott];
             jr.sz_ert = jr.sz_alap * jr.szorzo;
@@ -73,7 +74,7 @@ void NettohozAdandok(SzamfejtesAllapot& a) {
         jr.sz_ert = Kerekit(0, jr.sz_ert);
         if (jr.sz_ert == 0) {
             if (auto v =
-                    ui().input("Érték bekérés", kodSzoveg(jr) + " jogcím, " + nevSzoveg(jr), ""))
+                    szamValasz("Érték bekérés", kodSzoveg(jr) + " jogcím, " + nevSzoveg(jr), ""))
                 jr.sz_ert = netto::valaszErtek(*v);
             jr.sz_ert = Kerekit(0, jr.sz_ert);
         }
@@ -98,7 +99,7 @@ void NettobolVonandok(SzamfejtesAllapot& a) {
                                (bj.TBjarUj + bj.nyugdd + bj.egbiztd - bj.csalkedvjar_t + bj.MNYP +
                                 bj.szjam + bj.szjak - bj.szjakem - bj.szjakek + bj.MEPJD +
                                 bj.egyeble + bj.LevSzocho));
-            if (auto v = ui().input("Kifizetendő", "Érték", TizedesSzoveg(kifizetendo))) {
+            if (auto v = szamValasz("Kifizetendő", "Érték", TizedesSzoveg(kifizetendo))) {
                 jr.erteke = jr.sz_alap = netto::valaszErtek(*v);
                 jr.szorzo = 1;
             }

@@ -14,6 +14,7 @@
 #include "core/records/Berrekordok.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
+#include "core/text/SzamValasz.h"
 #include "core/text/Szovegek.h"
 #include "payroll/charges/TartasiKotelezettseg.h"
 #include "payroll/charges/TartasiRogzites.h"
@@ -82,7 +83,7 @@ std::vector<TKMtype> Letiltasok(double fizetes, const std::vector<TKtype>& kotel
             nev + " (" + hatsz + ")\rBeáll.: " + OsszegFormaz(5, 2, tk.hszaz) + "%, min. " +
             OsszegFormaz(10, 0, tk.hmin) +
             " Ft,\rhátralévő tartozás: " + OsszegFormaz(10, 0, tk.hatra) + " Ft\rÖsszeg [Ft]:";
-        if (auto v = ui().input(TARTASI_JOVAHAGYAS, kerdes, TizedesSzoveg(Kerekit(0, osszeg))))
+        if (auto v = szamValasz(TARTASI_JOVAHAGYAS, kerdes, TizedesSzoveg(Kerekit(0, osszeg))))
             osszeg = beirtSzam(*v);
         if (osszeg > hatar - osszes) {
             const double rest = std::max(0.0, hatar - osszes);

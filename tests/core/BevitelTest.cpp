@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/text/Bevitel.h"
+#include "core/text/SzamValasz.h"
+#include "platform/TovabbitoUi.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
@@ -87,6 +90,32 @@ TEST_F(BevitelTeszt, EachCheckNamesTheFieldAndWhatIsWrong) {
             EXPECT_EQ(e.uzenet.rfind(e.vart, 0), 0u) << e.uzenet;
         }
     }
+}
+
+// An amount asked in an input box: an answer that is no number is named and
+// asked again with the answer typed; a cancel gives nothing.
+TEST_F(BevitelTeszt, AnInputBoxAmountThatIsNoNumberIsAskedAgain) {
+    class Javaslatok : public TovabbitoUi {
+      public:
+        std::optional<std::string> input(const std::string& c, const std::string& p,
+                                         const std::string& d) override {
+            javaslatok.push_back(d);
+            return TovabbitoUi::input(c, p, d);
+        }
+        std::vector<std::string> javaslatok;
+    } figyelo;
+    ui->expectInput("Adja meg az összeget", "5O000");
+    ui->expectMessage("Értékbekérés: a beírt érték nem szám („5O000”)!");
+    ui->expectInput("Adja meg az összeget", "50000");
+    EXPECT_EQ(szamValasz("Értékbekérés", "Adja meg az összeget", "0"), "50000");
+    EXPECT_EQ(figyelo.javaslatok, (std::vector<std::string>{"0", "5O000"}));
+    ui->expectInput("", "");
+    EXPECT_EQ(szamValasz("Értékbekérés", "Adja meg az összeget", "0"), "");  // blank: 0
+    ui->expectInput("", "x");
+    ui->expectMessage("a beírt érték nem szám");
+    ui->expectInput("", std::nullopt);
+    EXPECT_EQ(szamValasz("Értékbekérés", "Adja meg az összeget", "0"), std::nullopt);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 }  // namespace

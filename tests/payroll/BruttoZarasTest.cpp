@@ -73,6 +73,18 @@ TEST_F(BruttoSorTeszt, MinimumOfPartTimeAndHourlyWages) {
     }
 }
 
+// A typo in the answer is named and asked again, not taken as 0.
+TEST_F(BruttoSorTeszt, ATypoInTheAnsweredMinimumIsAskedAgain) {
+    a.JVM.Hora = 20;
+    a.JVM.NapiOra = 4;
+    ui->expectInput("nem éri el a minimálbért", std::string("1454OO"))
+        .expectMessage("a beírt érték nem szám („1454OO”)!")
+        .expectInput("nem éri el a minimálbért", std::string("145400"));
+    JRtype r = zaras(sor("1101", 0, 145399), 145399);
+    EXPECT_EQ(r.jovkieg, 1);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 TEST_F(BruttoSorTeszt, TeachersAndGuaranteedMinimumLevel) {
     JRtype tanar = sor("1101", 0, 250000);
     tanar.jovkieg = 5;
