@@ -270,6 +270,21 @@ class RecordFile {
       private:
         RecordFile& f_;
     };
+    // The shared lock of the very file held, for its lifetime: unlike Lock
+    // it neither looks whether the path still names the file nor follows a
+    // rewrite to the new one. For a reader that keeps to the file it holds
+    // (the stored files' index within a computation): what it reads under
+    // it is never half written. Nests as Lock does.
+    class HeldFileLock {
+      public:
+        explicit HeldFileLock(RecordFile& f);
+        ~HeldFileLock();
+        HeldFileLock(const HeldFileLock&) = delete;
+        HeldFileLock& operator=(const HeldFileLock&) = delete;
+
+      private:
+        RecordFile& f_;
+    };
     // Runs `fn` under the exclusive lock: read, step and write in one go.
     template <class Fn>
     decltype(auto) exclusively(Fn&& fn) {
@@ -286,6 +301,7 @@ class RecordFile {
     // `missingOk`: a path that names no file any more gives false, the file
     // closed (a rewrite then makes it as a missing one); otherwise an error.
     bool acquire(LockKind kind, bool missingOk = false);
+    void acquireHeld();
     void release();
     // Fills `st` with what the path names when it is the held file.
     bool pathNamesHeldFile(struct stat& st);

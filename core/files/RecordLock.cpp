@@ -376,9 +376,31 @@ void RecordFile::release() {
     }
 }
 
+void RecordFile::acquireHeld() {
+    requireOpen();
+    if (lockDepth_ > 0) {
+        ++lockDepth_;
+        return;
+    }
+    if (!lockWhole(fd_, LockKind::Shared, true)) fail(errno);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) {
+        const int err = errno;
+        unlockWhole(fd_);
+        fail(err);
+    }
+    lockedBytes_ = static_cast<std::int64_t>(st.st_size);
+    lockKind_ = LockKind::Shared;
+    lockDepth_ = 1;
+}
+
 RecordFile::Lock::Lock(RecordFile& f, LockKind kind) : f_(f) { f_.acquire(kind); }
 
 RecordFile::Lock::~Lock() { f_.release(); }
+
+RecordFile::HeldFileLock::HeldFileLock(RecordFile& f) : f_(f) { f_.acquireHeld(); }
+
+RecordFile::HeldFileLock::~HeldFileLock() { f_.release(); }
 
 bool RecordFile::create() {
     close();

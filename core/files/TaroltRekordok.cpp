@@ -159,6 +159,9 @@ std::vector<char> dolgozoRekordjaiNyers(const std::string& utvonal, std::size_t 
         ki.resize(helyek.size() * meret);
         bool egyezik = true;
         try {
+            // Under the shared lock of the file indexed (a computation keeps
+            // to it) no write in place is halfway through a record.
+            const RecordFile::HeldFileLock zar(k.f);
             // Records that follow one another in the file are read in one go.
             for (std::size_t i = 0; i < helyek.size();) {
                 std::size_t j = i + 1;

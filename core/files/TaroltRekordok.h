@@ -3,18 +3,20 @@
 // once in a series of computations and indexed by employee.
 //
 // Each call hands out one employee's records in file order, read afresh at
-// the positions the index holds, so a record rewritten in place meanwhile
-// (a working-time record claimed by a storing, a family record edited on
-// another workstation) is seen as it is now. Before that the index follows
-// its file: records appended since it was read are read in (under the
-// file's shared lock, so a record being appended is never read half
-// written), a file replaced meanwhile (a whole-file rewrite renames a new
-// file over it) or shortened is read whole again, and a record found under
-// another employee at its position makes it read the whole file again. The
-// writers keep a record's employee when they write it in place; everything
-// else that changes a file rewrites it whole. On a local file system the
-// file is watched (core/files/Figyeles.h) and looked at only when a change
-// was reported; a computation (a snapshot) takes the reports in at its start.
+// the positions the index holds, so a record rewritten in place meanwhile (a
+// working-time record claimed by a storing, a family record edited on
+// another workstation) is seen as it is now, and never half rewritten: the
+// records are read under the shared lock of the file indexed (every write in
+// place holds the exclusive lock). Before that the index follows its file:
+// records appended since it was read are read in (under the file's shared
+// lock, so a record being appended is never read half written), a file
+// replaced meanwhile (a whole-file rewrite renames a new file over it) or
+// shortened is read whole again, and a record found under another employee
+// at its position makes it read the whole file again. The writers keep a
+// record's employee when they write it in place; everything else that
+// changes a file rewrites it whole. On a local file system the file is
+// watched (core/files/Figyeles.h) and looked at only when a change was
+// reported; a computation (a snapshot) takes the reports in at its start.
 #pragma once
 
 #include <cstddef>
