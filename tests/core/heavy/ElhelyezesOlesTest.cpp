@@ -3,7 +3,6 @@
 // written, and an export run killed while it places its files leaves each
 // name with its old content or its whole new one.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,8 +42,7 @@ class ElhelyezesOles : public test::AdatTeszt {
         const pid_t gyerek = test::gyerekben(fn);
         std::uniform_int_distribution<int> ms(1, 25);
         std::this_thread::sleep_for(std::chrono::milliseconds(ms(veletlen)));
-        ::kill(gyerek, SIGKILL);
-        test::bevar(gyerek);
+        test::megol(gyerek);
     }
     std::string ut(int i) const {
         return pathJoin({mappa, "c" + std::to_string(1000 + i) + ".dat"});
