@@ -53,19 +53,22 @@ TEST_F(TaroltRekordokFolyamat, RecordsRewrittenInPlaceByAnotherProcessAreNeverTo
             f.write(&r);
         }
     });
-    int szakadt = 0, olvasott = 0;
-    for (int i = 0; i < 40000; ++i) {
+    int szakadt = 0, olvasott = 0, hianyos = 0;
+    for (int i = 0; i < 40000 && hianyos == 0; ++i) {
         const Integer ssz = i % DOLGOZOK + 1;
         IOEredmeny e{};
         const std::vector<Nagy> r = dolgozoRekordjai<Nagy>(fajl, ssz, e);
-        ASSERT_EQ(r.size(), 1u);
-        ASSERT_EQ(r[0].ssz, ssz);
+        if (r.size() != 1 || r[0].ssz != ssz) {
+            ++hianyos;
+            continue;
+        }
         const unsigned char b = r[0].toltes[0];
         olvasott += b != 0;
         szakadt += std::any_of(std::begin(r[0].toltes), std::end(r[0].toltes),
                                [&](unsigned char c) { return c != b; });
     }
     megol(iro);
+    EXPECT_EQ(hianyos, 0);  // each read gave the employee's one record
     EXPECT_EQ(szakadt, 0);
     EXPECT_GT(olvasott, 0);  // the reads met the writer's records
 }
