@@ -26,18 +26,15 @@
 #include <set>
 
 #include "app/ui/Regisztralas.h"
-#include "core/files/Globalis.h"
-#include "core/files/HaviFajlok.h"
 #include "core/ui/Vezerlok.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
-#include "shell/kezelo/Kezelok.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
 #include "tests/app/ui/UrlapBejaras.h"
+#include "tests/app/ui/UrlapEv.h"
 #include "tests/support/AllandoValaszUi.h"
 #include "tests/support/TestKornyezet.h"
-#include "tests/support/TorzsadatEv.h"
 
 namespace lbx::test {
 namespace {
@@ -264,69 +261,23 @@ void probak(QWidget* ablak, const std::string& urlap, Eredmenyek& r) {
     }
 }
 
-// Closes a window whatever its own closing would ask.
-void ablakZaras(QWidget* w) {
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->QDialog::done(QDialog::Rejected);
-    else
-        w->close();
-}
-
 bool vanMaszkosMezoje(QWidget* ablak) {
     for (QLineEdit* e : ablak->findChildren<QLineEdit*>())
         if (!e->inputMask().isEmpty() && e->window() == ablak) return true;
     return false;
 }
 
-// The window, then each sheet of it that is not open (a list's record sheet),
-// shown without its modal loop and closed again.
-void ablakProbak(QWidget* ablak, const std::string& urlap, std::set<QWidget*>& latott,
-                 Eredmenyek& r) {
-    probak(ablak, urlap, r);
-    for (QDialog* lap : ablak->findChildren<QDialog*>()) {
-        if (lap->window() != lap || lap->isVisible() || latott.count(lap) || !vanMaszkosMezoje(lap))
-            continue;
-        latott.insert(lap);
-        lap->show();
-        QApplication::processEvents();
-        probak(lap, urlap + ">" + lap->metaObject()->className(), r);
-        ablakZaras(lap);
-    }
-}
-
 TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClickAndAfterAMessage) {
     cegEv();
-    MaiDatum = "2025.03.14";
-    TorzsadatEv ev;
-    DRtype d = nevesDolgozo(1, "Kovács", "Péter");
-    ev.dolgozok = {d};
-    JVtype j = jogviszonyRekord(1, 1, 0, "2025.01.01");
-    j.aktiv = 1;
-    ev.jogviszonyok = {j};
-    ev.munkaadatok = {munkaadatRekord(1, 1, 1, "2025.01.01")};
-    ev.csaladok = {csaladRekord(1)};
-    ev.mindenHonap();
-    ev.iras();
-    makeFolders(masolatEvKonyvtar(EvSzam));
-    // an operator with every right (the usage log asks for one)
-    KezeloKod = RENDSZER_KEZELO;
+    egyDolgozosUrlapEv();
     AllandoValaszUi engedekeny(false);
     setUi(&engedekeny);
     TFoform foform;
     UrlapokRegisztralasa(foform);
 
     Eredmenyek r{engedekeny, {}, {}, {}, {}, {}};
-    for (const std::string& urlap : urlapNyitoNevek()) {
-        if (urlap.find('.') != std::string::npos) continue;  // a step without a window
-        UrlapBejarasMod mod;
-        mod.sajatHurokban = false;
-        mod.kozbenNyiltZarasa = true;
-        mod.turelemKorok = 100;
-        urlapAblakainakBejarasa(
-            foform, urlap,
-            [&](QWidget* w, std::set<QWidget*>& latott) { ablakProbak(w, urlap, latott, r); },
-            ablakZaras, mod);
-    }
+    mindenUrlapLapjainakBejarasa(
+        foform, [&](QWidget* w, const std::string& hol) { probak(w, hol, r); }, vanMaszkosMezoje);
     setUi(ui.get());
     urlapNyitokTorlese();
 

@@ -65,4 +65,36 @@ void urlapAblakainakBejarasa(TFoform& foform, const std::string& urlap,
     orszem.stop();
 }
 
+void ablakZarasKerdesNelkul(QWidget* w) {
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->QDialog::done(QDialog::Rejected);
+    else
+        w->close();
+}
+
+void mindenUrlapLapjainakBejarasa(TFoform& foform,
+                                  const std::function<void(QWidget*, const std::string&)>& nezes,
+                                  const std::function<bool(QDialog*)>& lapKell) {
+    UrlapBejarasMod mod;
+    mod.sajatHurokban = false;
+    mod.kozbenNyiltZarasa = true;
+    mod.turelemKorok = 100;
+    for (const std::string& urlap : urlapNyitoNevek()) {
+        if (urlap.find('.') != std::string::npos) continue;  // a step without a window
+        auto ablakEsLapjai = [&](QWidget* ablak, std::set<QWidget*>& latott) {
+            nezes(ablak, urlap);
+            for (QDialog* lap : ablak->findChildren<QDialog*>()) {
+                if (lap->window() != lap || lap->isVisible() || latott.count(lap) || !lapKell(lap))
+                    continue;
+                latott.insert(lap);
+                lap->show();
+                QApplication::processEvents();
+                nezes(lap, urlap + ">" + lap->metaObject()->className());
+                ablakZarasKerdesNelkul(lap);
+            }
+        };
+        urlapAblakainakBejarasa(foform, urlap, ablakEsLapjai, ablakZarasKerdesNelkul, mod);
+    }
+}
+
 }  // namespace lbx::test

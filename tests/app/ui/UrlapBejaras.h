@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+class QDialog;
 class QWidget;
 class TFoform;
 
@@ -30,5 +31,21 @@ void urlapAblakainakBejarasa(TFoform& foform, const std::string& urlap,
                              const std::function<void(QWidget*, std::set<QWidget*>&)>& nezes,
                              const std::function<void(QWidget*)>& zaras,
                              const UrlapBejarasMod& mod = {});
+
+// Closes a window whatever its own closing would ask: a dialog is rejected
+// past its own done(), any other window is closed.
+void ablakZarasKerdesNelkul(QWidget* w);
+
+// Walks every registered form that opens a window (a step without one is
+// passed over) for a probe that works the window's fields: each window is
+// handed to `nezes` with the form's name as soon as it shows, windows that
+// open meanwhile (a field's own handler answering the probe) are closed
+// unseen, and what stays open longer than 10 s is closed. After each window,
+// every sheet it holds that is not open (a list's record sheet) and that
+// `lapKell` takes is shown without its modal loop, handed to `nezes` as
+// "form>SheetClass" and closed again.
+void mindenUrlapLapjainakBejarasa(TFoform& foform,
+                                  const std::function<void(QWidget*, const std::string&)>& nezes,
+                                  const std::function<bool(QDialog*)>& lapKell);
 
 }  // namespace lbx::test
