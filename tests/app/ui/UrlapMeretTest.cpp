@@ -95,14 +95,6 @@ void meres(QWidget* ablak, const std::string& urlap, std::vector<std::string>& h
     for (const std::string& h : levagottSzovegek(ablak)) hibak.push_back(nev + ": " + h);
 }
 
-// Closes a window whatever its own closing would ask.
-void bezaras(QWidget* w) {
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->QDialog::done(QDialog::Rejected);
-    else
-        w->close();
-}
-
 // Opens every registered form and measures the windows each one shows once
 // they run their own loop (what a window shows while it is being opened is
 // not yet what it opens with); gives the forms seen.
@@ -116,7 +108,7 @@ std::set<std::string> mindenUrlapMerese(TFoform& foform, std::vector<std::string
                 latott.insert(urlap);
                 meres(w, urlap, hibak);
             },
-            bezaras);
+            ablakZarasKerdesNelkul);
     }
     return latott;
 }
