@@ -116,6 +116,19 @@ struct Eredmenyek {
 
 enum class Kimenet { Gepelt, Kitoltotte, Elutasitotta, Hiba };
 
+// The keys typed to `fokusz`, which holds the focus, and what field `e`
+// then shows: the typed value, a refusal (the field's own rule said so with
+// a message since `uzenetek` messages), or else a fault told in `hiba`.
+Kimenet gepeles(QLineEdit* e, QWidget* fokusz, const Gepeles& g, const AllandoValaszUi& ui,
+                std::size_t uzenetek, std::string& hiba) {
+    QTest::keyClicks(fokusz, g.billentyuk);
+    const QString lat = e->displayText();
+    if (lat == g.latszo) return Kimenet::Gepelt;
+    if (ui.uzenetek.size() != uzenetek) return Kimenet::Elutasitotta;
+    hiba = "shows \"" + ss(lat) + "\" after typing \"" + ss(g.billentyuk) + "\"";
+    return Kimenet::Hiba;
+}
+
 // A click at `hely` of the field, then the keys to whatever holds the focus.
 // Kitoltotte: the field's own rule filled it as the focus came in (a
 // proposed code), so there is nothing blank to type into, or the rules run
@@ -140,12 +153,7 @@ Kimenet kattintasEsGepeles(QLineEdit* e, const QPoint& hely, const Gepeles& g,
         hiba = "the focus went to " + hova;
         return Kimenet::Hiba;
     }
-    QTest::keyClicks(fokusz, g.billentyuk);
-    const QString lat = e->displayText();
-    if (lat == g.latszo) return Kimenet::Gepelt;
-    if (ui.uzenetek.size() != uzenetek) return Kimenet::Elutasitotta;
-    hiba = "shows \"" + ss(lat) + "\" after typing \"" + ss(g.billentyuk) + "\"";
-    return Kimenet::Hiba;
+    return gepeles(e, fokusz, g, ui, uzenetek, hiba);
 }
 
 // Shows a message box (answered by Enter) when the field it watches is left
@@ -204,12 +212,7 @@ Kimenet uzenetUtanGepeles(QLineEdit* e, const Gepeles& g, const AllandoValaszUi&
     if (e->displayText() != ures || !e->isEnabled()) return Kimenet::Kitoltotte;
     QWidget* fokusz = QApplication::focusWidget();
     if (fokusz != e || figyelo.uzenetek != 1) return Kimenet::Kitoltotte;  // Tab went elsewhere
-    QTest::keyClicks(fokusz, g.billentyuk);
-    const QString lat = e->displayText();
-    if (lat == g.latszo) return Kimenet::Gepelt;
-    if (ui.uzenetek.size() != uzenetek) return Kimenet::Elutasitotta;
-    hiba = "shows \"" + ss(lat) + "\" after typing \"" + ss(g.billentyuk) + "\"";
-    return Kimenet::Hiba;
+    return gepeles(e, fokusz, g, ui, uzenetek, hiba);
 }
 
 void probak(QWidget* ablak, const std::string& urlap, Eredmenyek& r) {
