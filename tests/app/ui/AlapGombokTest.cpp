@@ -20,11 +20,9 @@
 #include <QTest>
 #include <map>
 
-#include "app/ui/Regisztralas.h"
 #include "core/ui/EnterLepteto.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
-#include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
 #include "tests/app/ui/UrlapBejaras.h"
 #include "tests/app/ui/UrlapEv.h"
@@ -125,17 +123,12 @@ void proba(QWidget* ablak, Eredmenyek& r) {
 TEST_F(AdatTeszt, EnterPressesTheDefaultButtonOfEveryFormThatNamesOne) {
     cegEv();
     egyDolgozosUrlapEv();
-    AllandoValaszUi engedekeny(false);
-    setUi(&engedekeny);
-    TFoform foform;
-    UrlapokRegisztralasa(foform);
+    RegisztraltFoform f(ui.get());
 
     Eredmenyek r;
     mindenUrlapLapjainakBejarasa(
-        foform, [&](QWidget* w, const std::string&) { proba(w, r); },
+        f.foform(), [&](QWidget* w, const std::string&) { proba(w, r); },
         [](QDialog* lap) { return alapGomb(lap) != nullptr; });
-    setUi(ui.get());
-    urlapNyitokTorlese();
 
     std::string hianyzik;
     for (const auto& [osztaly, felirat] : alapGombosUrlapok()) {

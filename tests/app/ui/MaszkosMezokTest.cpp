@@ -25,11 +25,9 @@
 #include <iostream>
 #include <set>
 
-#include "app/ui/Regisztralas.h"
 #include "core/ui/Vezerlok.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
-#include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
 #include "tests/app/ui/UrlapBejaras.h"
 #include "tests/app/ui/UrlapEv.h"
@@ -273,16 +271,12 @@ bool vanMaszkosMezoje(QWidget* ablak) {
 TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClickAndAfterAMessage) {
     cegEv();
     egyDolgozosUrlapEv();
-    AllandoValaszUi engedekeny(false);
-    setUi(&engedekeny);
-    TFoform foform;
-    UrlapokRegisztralasa(foform);
+    RegisztraltFoform f(ui.get());
 
-    Eredmenyek r{engedekeny, {}, {}, {}, {}, {}};
+    Eredmenyek r{f.valaszok, {}, {}, {}, {}, {}};
     mindenUrlapLapjainakBejarasa(
-        foform, [&](QWidget* w, const std::string& hol) { probak(w, hol, r); }, vanMaszkosMezoje);
-    setUi(ui.get());
-    urlapNyitokTorlese();
+        f.foform(), [&](QWidget* w, const std::string& hol) { probak(w, hol, r); },
+        vanMaszkosMezoje);
 
     auto lista = [](const auto& v) {
         std::string l;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/ui/Regisztralas.h"
+#include "platform/Ui.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
 
@@ -63,6 +65,18 @@ void urlapAblakainakBejarasa(TFoform& foform, const std::string& urlap,
     vizsgalat(true);
     figyelo.stop();
     orszem.stop();
+}
+
+RegisztraltFoform::RegisztraltFoform(Ui* utana) : utana_(utana) {
+    setUi(&valaszok);
+    foform_ = std::make_unique<TFoform>();
+    UrlapokRegisztralasa(*foform_);
+}
+
+RegisztraltFoform::~RegisztraltFoform() {
+    urlapNyitokTorlese();
+    foform_.reset();
+    setUi(utana_);
 }
 
 void ablakZarasKerdesNelkul(QWidget* w) {

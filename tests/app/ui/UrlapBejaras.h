@@ -3,8 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
+
+#include "tests/support/AllandoValaszUi.h"
 
 class QDialog;
 class QWidget;
@@ -21,6 +24,25 @@ struct UrlapBejarasMod {
     bool kozbenNyiltZarasa = false;
     // Rounds of 100 ms after which every window still open is closed.
     int turelemKorok = 50;
+};
+
+// The main window with every subsystem's forms registered, for a walk over
+// them: while it lives every prompt is answered by `valaszok` (no to each
+// question, each input and choice cancelled); at its end the registry is
+// emptied, the window closed and `utana` is the Ui again.
+class RegisztraltFoform {
+  public:
+    explicit RegisztraltFoform(Ui* utana);
+    ~RegisztraltFoform();
+    RegisztraltFoform(const RegisztraltFoform&) = delete;
+    RegisztraltFoform& operator=(const RegisztraltFoform&) = delete;
+    TFoform& foform() { return *foform_; }
+
+    AllandoValaszUi valaszok{false};
+
+  private:
+    Ui* utana_;
+    std::unique_ptr<TFoform> foform_;
 };
 
 // Opens the registered form `urlap` over `foform`, hands each dialog or main

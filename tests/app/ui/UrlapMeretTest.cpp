@@ -20,7 +20,6 @@
 #include <iostream>
 #include <set>
 
-#include "app/ui/Regisztralas.h"
 #include "core/ui/UrlapSzabalyok.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
@@ -113,16 +112,12 @@ std::set<std::string> mindenUrlapMerese(TFoform& foform, std::vector<std::string
     return latott;
 }
 
-void ellenorzes(bool adatokkal) {
-    AllandoValaszUi engedekeny(false);
-    setUi(&engedekeny);
-    TFoform foform;
-    UrlapokRegisztralasa(foform);
+void ellenorzes(Ui* utana, bool adatokkal) {
+    RegisztraltFoform f(utana);
     if (adatokkal) urlapEvAdatokkal();
 
     std::vector<std::string> hibak;
-    const std::set<std::string> latott = mindenUrlapMerese(foform, hibak);
-    urlapNyitokTorlese();
+    const std::set<std::string> latott = mindenUrlapMerese(f.foform(), hibak);
 
     EXPECT_GT(latott.size(), 40u) << "the forms did not open";
     std::string lista;
@@ -132,16 +127,14 @@ void ellenorzes(bool adatokkal) {
 
 TEST_F(AdatTeszt, EveryRegisteredFormFitsASmallScreen) {
     cegEv();
-    ellenorzes(false);
-    setUi(ui.get());
+    ellenorzes(ui.get(), false);
 }
 
 // The same with a year of employees and a stored month: the lists show
 // their lines, the sheets their records.
 TEST_F(AdatTeszt, EveryRegisteredFormFitsASmallScreenWithItsData) {
     cegEv();
-    ellenorzes(true);
-    setUi(ui.get());
+    ellenorzes(ui.get(), true);
 }
 
 }  // namespace
