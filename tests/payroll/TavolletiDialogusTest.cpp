@@ -37,6 +37,22 @@ class TavolletiDialogusTeszt : public AdatTeszt {
         }
     }
 
+    // The company year with January to June stored for relationship 1/1 on
+    // 8-hour days: 20 days worked and a stored supplement row (1102) of 1 600
+    // in every month.
+    static void muszakpotlekosHonapok() {
+        CegEv iden;
+        JVMtype jvm = munkaadatRekord(1, 1, 1, "2020.01.01");
+        jvm.NapiOra = 8;
+        iden.munkaadatok = {jvm};
+        for (int m = 1; m <= 6; ++m) {
+            iden.berj[m] = {berjRekord(1, 1, 1, m)};
+            iden.hmid[m] = {tavHMI(1, 1, 1, m, std::string(20, '1'))};
+            iden.berd[m] = {taroltSor("1102", 1600, 60, m)};
+        }
+        iden.iras();
+    }
+
     SzkriptSzamfejtesUi dialogok;
     SzamfejtesAllapot a{dialogok};
 };
@@ -101,16 +117,7 @@ TEST_F(TavolletiDialogusTeszt, LabelsMarkMonthsWithDaysOutsideTheRelationship) {
 }
 
 TEST_F(TavolletiDialogusTeszt, RecomputationIgnoresTheBoxesUntilOneIsClicked) {
-    CegEv iden;
-    JVMtype jvm = munkaadatRekord(1, 1, 1, "2020.01.01");
-    jvm.NapiOra = 8;
-    iden.munkaadatok = {jvm};
-    for (int m = 1; m <= 6; ++m) {
-        iden.berj[m] = {berjRekord(1, 1, 1, m)};
-        iden.hmid[m] = {tavHMI(1, 1, 1, m, std::string(20, '1'))};
-        iden.berd[m] = {taroltSor("1102", 1600, 60, m)};
-    }
-    iden.iras();
+    muszakpotlekosHonapok();
     a.sorok = {{tavSor("1101", 0, 0, 348000), true}};  // 2 000 an hour
     a.futas.sor = 0;
 
@@ -164,16 +171,7 @@ TEST_F(TavolletiDialogusTeszt, TheConfirmedFeeIsTheSilentFeeToTheFiller) {
         }
     };
     osszevetes("base wage only");
-    CegEv iden;
-    JVMtype jvm = munkaadatRekord(1, 1, 1, "2020.01.01");
-    jvm.NapiOra = 8;
-    iden.munkaadatok = {jvm};
-    for (int m = 1; m <= 6; ++m) {
-        iden.berj[m] = {berjRekord(1, 1, 1, m)};
-        iden.hmid[m] = {tavHMI(1, 1, 1, m, std::string(20, '1'))};
-        iden.berd[m] = {taroltSor("1102", 1600, 60, m)};
-    }
-    iden.iras();
+    muszakpotlekosHonapok();
     osszevetes("with shift supplements");
 }
 

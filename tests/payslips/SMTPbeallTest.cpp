@@ -45,6 +45,26 @@ class SMTPbeallTeszt : public test::AdatTeszt {
         m.CBkapcsolat = 1;
         return m;
     }
+    // The five texts of an older file named after `nev`: the host
+    // smtp.<nev>.hu, the user <nev>, the password titok-<nev>, the sender
+    // `kuldoNev` at <nev>@example.hu.
+    static SMTPszovegek mintaSzovegek(const std::string& nev, const std::string& kuldoNev) {
+        return {"smtp." + nev + ".hu", nev, "titok-" + nev, kuldoNev, nev + "@example.hu"};
+    }
+    // The five texts in one line, host|user|password|sender name|sender address.
+    static std::string sorban(const SMTPszovegek& o) {
+        return o.host + "|" + o.felhasznalo + "|" + o.jelszo + "|" + o.kuldoNev + "|" + o.kuldoCim;
+    }
+    static std::string sorban(const SMTPbeallMezok& m) {
+        return sorban(SMTPszovegek{m.ESMTPhostNev, m.ESMTPuserNev, m.ESMTPpwd, m.EMailKuldoNev,
+                                   m.EMailKuldoCim});
+    }
+    // The record the bytes of EMC2.DTA hold.
+    static SMTPtype rekord(const std::string& bajtok) {
+        SMTPtype r{};
+        std::memcpy(&r, bajtok.data(), sizeof r);
+        return r;
+    }
 };
 
 TEST_F(SMTPbeallTeszt, ACompanyWithoutSettingsGetsTheDefaultRecord) {
@@ -326,28 +346,20 @@ TEST_F(SMTPbeallTeszt, AnOlderAndANewFileAndTheSenderNameGiveNoByteOfTheNewKey) 
 // The form the builds before the installation's mail secret wrote (every text
 // under salted keys of JelszoKulcs) is read once and rewritten in this form.
 TEST_F(SMTPbeallTeszt, TheFormKeyedByTheOlderKeyIsReadOnceAndRewritten) {
-    SMTPszovegek sz;
-    sz.host = "smtp.kulcsos.hu";
-    sz.felhasznalo = "kulcsos";
-    sz.jelszo = "titok-kulcsos";
-    sz.kuldoNev = "Kulcsos Kuldo";
-    sz.kuldoCim = "kulcsos@example.hu";
+    const SMTPszovegek sz = mintaSzovegek("kulcsos", "Kulcsos Kuldo");
     SMTPbeallBetoltes();
     test::kulcsLezartIras(SMTPrek, sz, szintKonyvtar(Szint::C));
     const std::string regi = emc2();
-    SMTPtype r{};
-    std::memcpy(&r, regi.data(), sizeof r);
+    SMTPtype r = rekord(regi);
     SMTPforma f{};
     EXPECT_EQ(SMTPszovegekOlvasas(r, &f).kuldoNev, sz.kuldoNev);
     EXPECT_EQ(f, SMTPforma::KulcsLezart);
-    const SMTPbeallMezok m = SMTPbeallBetoltes();
-    EXPECT_EQ(m.ESMTPhostNev + "|" + m.ESMTPuserNev + "|" + m.ESMTPpwd + "|" + m.EMailKuldoNev +
-                  "|" + m.EMailKuldoCim,
+    EXPECT_EQ(sorban(SMTPbeallBetoltes()),
               "smtp.kulcsos.hu|kulcsos|titok-kulcsos|Kulcsos Kuldo|kulcsos@example.hu");
     const std::string b = emc2();
     EXPECT_EQ(static_cast<unsigned char>(b[offsetof(SMTPtype, jelszoForma)]), SMTP_JELSZO_LEZART);
     EXPECT_NE(test::rekordSo(b), test::rekordSo(regi));
-    std::memcpy(&r, b.data(), sizeof r);
+    r = rekord(b);
     SMTPszovegekOlvasas(r, &f);
     EXPECT_EQ(f, SMTPforma::Lezart);
     // Under the older key the rewritten record opens nothing.
@@ -361,12 +373,7 @@ TEST_F(SMTPbeallTeszt, TheFormKeyedByTheOlderKeyIsReadOnceAndRewritten) {
 // folder's companies, and the copies a restore left in their year folders;
 // a file of this form stays as it is.
 TEST_F(SMTPbeallTeszt, TheFirstStartRewritesEveryCompanysOlderFiles) {
-    SMTPszovegek sz;
-    sz.host = "smtp.regi.hu";
-    sz.felhasznalo = "regi";
-    sz.jelszo = "titok-regi";
-    sz.kuldoNev = "Regi Kuldo";
-    sz.kuldoCim = "regi@example.hu";
+    const SMTPszovegek sz = mintaSzovegek("regi", "Regi Kuldo");
     ASSERT_TRUE(SMTPbeallMentes(kitoltott()));
     const std::string harmadik = pathJoin({MunkaKonyvtar, "HARMADIK"});
     std::filesystem::create_directories(harmadik);
@@ -391,14 +398,11 @@ TEST_F(SMTPbeallTeszt, TheFirstStartRewritesEveryCompanysOlderFiles) {
         // Read with its own side file in the company's place.
         test::writeFile(szintUtvonal(Szint::C, SMTP_JELSZO_FAJL),
                         test::readFile(pathJoin({mappa, SMTP_JELSZO_FAJL})));
-        SMTPtype r{};
-        std::memcpy(&r, b.data(), sizeof r);
+        const SMTPtype r = rekord(b);
         SMTPforma f{};
-        const SMTPszovegek o = SMTPszovegekOlvasas(r, &f);
+        EXPECT_EQ(sorban(SMTPszovegekOlvasas(r, &f)),
+                  "smtp.regi.hu|regi|titok-regi|Regi Kuldo|regi@example.hu");
         EXPECT_EQ(f, SMTPforma::Lezart);
-        EXPECT_EQ(
-            o.host + "|" + o.felhasznalo + "|" + o.jelszo + "|" + o.kuldoNev + "|" + o.kuldoCim,
-            "smtp.regi.hu|regi|titok-regi|Regi Kuldo|regi@example.hu");
         EXPECT_NE(JelszoKodolas(r.MailKuldoNev.raw()), sz.kuldoNev);
         for (const char* n : {"EMC2.DTA", SMTP_JELSZO_FAJL})
             EXPECT_EQ(std::filesystem::status(pathJoin({mappa, n})).permissions() &
@@ -434,12 +438,7 @@ TEST_F(SMTPbeallTeszt, AScrambledPasswordOfAnOlderFileIsRewrittenSealedOnItsFirs
 // earlier build saved again over this form (its gaps kept) is read as that
 // build wrote it.
 TEST_F(SMTPbeallTeszt, TheEarlierSealedFormIsReadOnceAndRewritten) {
-    SMTPszovegek regi;
-    regi.host = "smtp.regi.hu";
-    regi.felhasznalo = "regi";
-    regi.jelszo = "titok-regi";
-    regi.kuldoNev = "Regi Kuldo";
-    regi.kuldoCim = "regi@example.hu";
+    SMTPszovegek regi = mintaSzovegek("regi", "Regi Kuldo");
     SMTPbeallBetoltes();
     for (int kor = 0; kor < 2; ++kor) {
         SCOPED_TRACE(kor);
@@ -448,17 +447,14 @@ TEST_F(SMTPbeallTeszt, TheEarlierSealedFormIsReadOnceAndRewritten) {
         EMC2file.read(&SMTPrek);
         EMC2file.close();
         test::regiLezartIras(SMTPrek, regi);
-        SMTPtype r{};
-        std::memcpy(&r, emc2().data(), sizeof r);
+        SMTPtype r = rekord(emc2());
         SMTPforma f{};
         EXPECT_EQ(SMTPszovegekOlvasas(r, &f).jelszo, regi.jelszo);
         EXPECT_EQ(f, SMTPforma::RegiLezart);
-        const SMTPbeallMezok m = SMTPbeallBetoltes();
-        EXPECT_EQ(m.ESMTPhostNev + "|" + m.ESMTPuserNev + "|" + m.ESMTPpwd + "|" + m.EMailKuldoNev +
-                      "|" + m.EMailKuldoCim,
+        EXPECT_EQ(sorban(SMTPbeallBetoltes()),
                   "smtp.regi.hu|regi|" + regi.jelszo + "|" + regi.kuldoNev + "|regi@example.hu");
         const std::string b = emc2();
-        std::memcpy(&r, b.data(), sizeof r);
+        r = rekord(b);
         EXPECT_NE(JelszoKodolas(r.MailKuldoNev.raw()), regi.kuldoNev);
         SMTPszovegekOlvasas(r, &f);
         EXPECT_EQ(f, SMTPforma::Lezart);

@@ -19,21 +19,15 @@
 #include <QRadioButton>
 #include <QTest>
 #include <map>
-#include <set>
 
-#include "app/ui/Regisztralas.h"
-#include "core/files/Globalis.h"
-#include "core/files/HaviFajlok.h"
 #include "core/ui/EnterLepteto.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
-#include "shell/kezelo/Kezelok.h"
-#include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
 #include "tests/app/ui/UrlapBejaras.h"
+#include "tests/app/ui/UrlapEv.h"
 #include "tests/support/AllandoValaszUi.h"
 #include "tests/support/TestKornyezet.h"
-#include "tests/support/TorzsadatEv.h"
 
 namespace lbx::test::alapgombok {
 namespace {
@@ -126,59 +120,15 @@ void proba(QWidget* ablak, Eredmenyek& r) {
     }
 }
 
-void ablakZaras(QWidget* w) {
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->QDialog::done(QDialog::Rejected);
-    else
-        w->close();
-}
-
-void ablakProbak(QWidget* ablak, std::set<QWidget*>& latott, Eredmenyek& r) {
-    proba(ablak, r);
-    for (QDialog* lap : ablak->findChildren<QDialog*>()) {
-        if (lap->window() != lap || lap->isVisible() || latott.count(lap) || !alapGomb(lap))
-            continue;
-        latott.insert(lap);
-        lap->show();
-        QApplication::processEvents();
-        proba(lap, r);
-        ablakZaras(lap);
-    }
-}
-
 TEST_F(AdatTeszt, EnterPressesTheDefaultButtonOfEveryFormThatNamesOne) {
     cegEv();
-    MaiDatum = "2025.03.14";
-    TorzsadatEv ev;
-    ev.dolgozok = {nevesDolgozo(1, "Kovács", "Péter")};
-    JVtype j = jogviszonyRekord(1, 1, 0, "2025.01.01");
-    j.aktiv = 1;
-    ev.jogviszonyok = {j};
-    ev.munkaadatok = {munkaadatRekord(1, 1, 1, "2025.01.01")};
-    ev.csaladok = {csaladRekord(1)};
-    ev.mindenHonap();
-    ev.iras();
-    makeFolders(masolatEvKonyvtar(EvSzam));
-    KezeloKod = RENDSZER_KEZELO;
-    AllandoValaszUi engedekeny(false);
-    setUi(&engedekeny);
-    TFoform foform;
-    UrlapokRegisztralasa(foform);
+    egyDolgozosUrlapEv();
+    RegisztraltFoform f(ui.get());
 
     Eredmenyek r;
-    for (const std::string& urlap : urlapNyitoNevek()) {
-        if (urlap.find('.') != std::string::npos) continue;  // a step without a window
-        UrlapBejarasMod mod;
-        mod.sajatHurokban = false;
-        mod.kozbenNyiltZarasa = true;
-        mod.turelemKorok = 100;
-        urlapAblakainakBejarasa(
-            foform, urlap,
-            [&](QWidget* w, std::set<QWidget*>& latott) { ablakProbak(w, latott, r); }, ablakZaras,
-            mod);
-    }
-    setUi(ui.get());
-    urlapNyitokTorlese();
+    mindenUrlapLapjainakBejarasa(
+        f.foform(), [&](QWidget* w, const std::string&) { proba(w, r); },
+        [](QDialog* lap) { return alapGomb(lap) != nullptr; });
 
     std::string hianyzik;
     for (const auto& [osztaly, felirat] : alapGombosUrlapok()) {

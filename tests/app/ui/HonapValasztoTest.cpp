@@ -18,7 +18,6 @@
 #include <map>
 #include <set>
 
-#include "app/ui/Regisztralas.h"
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
 #include "platform/Clock.h"
@@ -192,16 +191,11 @@ TEST_F(AdatTeszt, EveryMonthChooserOpensAtTheWorkingDatesMonth) {
     cegEv();
     MaiDatum = "2025.04.15";
     setFixedNow(DateTime{2026, 12, 16, 9, 5, 7});
-    AllandoValaszUi engedekeny(false);
-    setUi(&engedekeny);
-    TFoform foform;
-    UrlapokRegisztralasa(foform);
+    RegisztraltFoform f(ui.get());
     urlapEvAdatokkal();
 
-    const std::vector<Valaszto> elso = mindenValaszto(foform, true);
-    const std::vector<Valaszto> masodik = mindenValaszto(foform, false);
-    setUi(ui.get());
-    urlapNyitokTorlese();
+    const std::vector<Valaszto> elso = mindenValaszto(f.foform(), true);
+    const std::vector<Valaszto> masodik = mindenValaszto(f.foform(), false);
 
     std::string nyitas, megtartas;
     for (const Valaszto& v : elso) {

@@ -25,19 +25,14 @@
 #include <iostream>
 #include <set>
 
-#include "app/ui/Regisztralas.h"
-#include "core/files/Globalis.h"
-#include "core/files/HaviFajlok.h"
 #include "core/ui/Vezerlok.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
-#include "shell/kezelo/Kezelok.h"
-#include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
 #include "tests/app/ui/UrlapBejaras.h"
+#include "tests/app/ui/UrlapEv.h"
 #include "tests/support/AllandoValaszUi.h"
 #include "tests/support/TestKornyezet.h"
-#include "tests/support/TorzsadatEv.h"
 
 namespace lbx::test {
 namespace {
@@ -119,6 +114,19 @@ struct Eredmenyek {
 
 enum class Kimenet { Gepelt, Kitoltotte, Elutasitotta, Hiba };
 
+// The keys typed to `fokusz`, which holds the focus, and what field `e`
+// then shows: the typed value, a refusal (the field's own rule said so with
+// a message since `uzenetek` messages), or else a fault told in `hiba`.
+Kimenet gepeles(QLineEdit* e, QWidget* fokusz, const Gepeles& g, const AllandoValaszUi& ui,
+                std::size_t uzenetek, std::string& hiba) {
+    QTest::keyClicks(fokusz, g.billentyuk);
+    const QString lat = e->displayText();
+    if (lat == g.latszo) return Kimenet::Gepelt;
+    if (ui.uzenetek.size() != uzenetek) return Kimenet::Elutasitotta;
+    hiba = "shows \"" + ss(lat) + "\" after typing \"" + ss(g.billentyuk) + "\"";
+    return Kimenet::Hiba;
+}
+
 // A click at `hely` of the field, then the keys to whatever holds the focus.
 // Kitoltotte: the field's own rule filled it as the focus came in (a
 // proposed code), so there is nothing blank to type into, or the rules run
@@ -143,12 +151,7 @@ Kimenet kattintasEsGepeles(QLineEdit* e, const QPoint& hely, const Gepeles& g,
         hiba = "the focus went to " + hova;
         return Kimenet::Hiba;
     }
-    QTest::keyClicks(fokusz, g.billentyuk);
-    const QString lat = e->displayText();
-    if (lat == g.latszo) return Kimenet::Gepelt;
-    if (ui.uzenetek.size() != uzenetek) return Kimenet::Elutasitotta;
-    hiba = "shows \"" + ss(lat) + "\" after typing \"" + ss(g.billentyuk) + "\"";
-    return Kimenet::Hiba;
+    return gepeles(e, fokusz, g, ui, uzenetek, hiba);
 }
 
 // Shows a message box (answered by Enter) when the field it watches is left
@@ -207,12 +210,7 @@ Kimenet uzenetUtanGepeles(QLineEdit* e, const Gepeles& g, const AllandoValaszUi&
     if (e->displayText() != ures || !e->isEnabled()) return Kimenet::Kitoltotte;
     QWidget* fokusz = QApplication::focusWidget();
     if (fokusz != e || figyelo.uzenetek != 1) return Kimenet::Kitoltotte;  // Tab went elsewhere
-    QTest::keyClicks(fokusz, g.billentyuk);
-    const QString lat = e->displayText();
-    if (lat == g.latszo) return Kimenet::Gepelt;
-    if (ui.uzenetek.size() != uzenetek) return Kimenet::Elutasitotta;
-    hiba = "shows \"" + ss(lat) + "\" after typing \"" + ss(g.billentyuk) + "\"";
-    return Kimenet::Hiba;
+    return gepeles(e, fokusz, g, ui, uzenetek, hiba);
 }
 
 void probak(QWidget* ablak, const std::string& urlap, Eredmenyek& r) {
@@ -264,71 +262,21 @@ void probak(QWidget* ablak, const std::string& urlap, Eredmenyek& r) {
     }
 }
 
-// Closes a window whatever its own closing would ask.
-void ablakZaras(QWidget* w) {
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->QDialog::done(QDialog::Rejected);
-    else
-        w->close();
-}
-
 bool vanMaszkosMezoje(QWidget* ablak) {
     for (QLineEdit* e : ablak->findChildren<QLineEdit*>())
         if (!e->inputMask().isEmpty() && e->window() == ablak) return true;
     return false;
 }
 
-// The window, then each sheet of it that is not open (a list's record sheet),
-// shown without its modal loop and closed again.
-void ablakProbak(QWidget* ablak, const std::string& urlap, std::set<QWidget*>& latott,
-                 Eredmenyek& r) {
-    probak(ablak, urlap, r);
-    for (QDialog* lap : ablak->findChildren<QDialog*>()) {
-        if (lap->window() != lap || lap->isVisible() || latott.count(lap) || !vanMaszkosMezoje(lap))
-            continue;
-        latott.insert(lap);
-        lap->show();
-        QApplication::processEvents();
-        probak(lap, urlap + ">" + lap->metaObject()->className(), r);
-        ablakZaras(lap);
-    }
-}
-
 TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClickAndAfterAMessage) {
     cegEv();
-    MaiDatum = "2025.03.14";
-    TorzsadatEv ev;
-    DRtype d = nevesDolgozo(1, "Kovács", "Péter");
-    ev.dolgozok = {d};
-    JVtype j = jogviszonyRekord(1, 1, 0, "2025.01.01");
-    j.aktiv = 1;
-    ev.jogviszonyok = {j};
-    ev.munkaadatok = {munkaadatRekord(1, 1, 1, "2025.01.01")};
-    ev.csaladok = {csaladRekord(1)};
-    ev.mindenHonap();
-    ev.iras();
-    makeFolders(masolatEvKonyvtar(EvSzam));
-    // an operator with every right (the usage log asks for one)
-    KezeloKod = RENDSZER_KEZELO;
-    AllandoValaszUi engedekeny(false);
-    setUi(&engedekeny);
-    TFoform foform;
-    UrlapokRegisztralasa(foform);
+    egyDolgozosUrlapEv();
+    RegisztraltFoform f(ui.get());
 
-    Eredmenyek r{engedekeny, {}, {}, {}, {}, {}};
-    for (const std::string& urlap : urlapNyitoNevek()) {
-        if (urlap.find('.') != std::string::npos) continue;  // a step without a window
-        UrlapBejarasMod mod;
-        mod.sajatHurokban = false;
-        mod.kozbenNyiltZarasa = true;
-        mod.turelemKorok = 100;
-        urlapAblakainakBejarasa(
-            foform, urlap,
-            [&](QWidget* w, std::set<QWidget*>& latott) { ablakProbak(w, urlap, latott, r); },
-            ablakZaras, mod);
-    }
-    setUi(ui.get());
-    urlapNyitokTorlese();
+    Eredmenyek r{f.valaszok, {}, {}, {}, {}, {}};
+    mindenUrlapLapjainakBejarasa(
+        f.foform(), [&](QWidget* w, const std::string& hol) { probak(w, hol, r); },
+        vanMaszkosMezoje);
 
     auto lista = [](const auto& v) {
         std::string l;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/ui/Regisztralas.h"
+#include "platform/Ui.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
 
@@ -63,6 +65,50 @@ void urlapAblakainakBejarasa(TFoform& foform, const std::string& urlap,
     vizsgalat(true);
     figyelo.stop();
     orszem.stop();
+}
+
+RegisztraltFoform::RegisztraltFoform(Ui* utana) : utana_(utana) {
+    setUi(&valaszok);
+    foform_ = std::make_unique<TFoform>();
+    UrlapokRegisztralasa(*foform_);
+}
+
+RegisztraltFoform::~RegisztraltFoform() {
+    urlapNyitokTorlese();
+    foform_.reset();
+    setUi(utana_);
+}
+
+void ablakZarasKerdesNelkul(QWidget* w) {
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->QDialog::done(QDialog::Rejected);
+    else
+        w->close();
+}
+
+void mindenUrlapLapjainakBejarasa(TFoform& foform,
+                                  const std::function<void(QWidget*, const std::string&)>& nezes,
+                                  const std::function<bool(QDialog*)>& lapKell) {
+    UrlapBejarasMod mod;
+    mod.sajatHurokban = false;
+    mod.kozbenNyiltZarasa = true;
+    mod.turelemKorok = 100;
+    for (const std::string& urlap : urlapNyitoNevek()) {
+        if (urlap.find('.') != std::string::npos) continue;  // a step without a window
+        auto ablakEsLapjai = [&](QWidget* ablak, std::set<QWidget*>& latott) {
+            nezes(ablak, urlap);
+            for (QDialog* lap : ablak->findChildren<QDialog*>()) {
+                if (lap->window() != lap || lap->isVisible() || latott.count(lap) || !lapKell(lap))
+                    continue;
+                latott.insert(lap);
+                lap->show();
+                QApplication::processEvents();
+                nezes(lap, urlap + ">" + lap->metaObject()->className());
+                ablakZarasKerdesNelkul(lap);
+            }
+        };
+        urlapAblakainakBejarasa(foform, urlap, ablakEsLapjai, ablakZarasKerdesNelkul, mod);
+    }
 }
 
 }  // namespace lbx::test

@@ -7,8 +7,10 @@
 
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
+#include "shell/kezelo/Kezelok.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/RiportEv.h"
+#include "tests/support/TorzsadatEv.h"
 
 namespace lbx::test {
 
@@ -25,6 +27,21 @@ void urlapEvAdatokkal() {
     ev.masolatIras();
     szabvanyosFajlnevek();
     setFejlecCegForras(riportCeg);
+}
+
+void egyDolgozosUrlapEv() {
+    MaiDatum = "2025.03.14";
+    TorzsadatEv ev;
+    ev.dolgozok = {nevesDolgozo(1, "Kovács", "Péter")};
+    JVtype j = jogviszonyRekord(1, 1, 0, "2025.01.01");
+    j.aktiv = 1;
+    ev.jogviszonyok = {j};
+    ev.munkaadatok = {munkaadatRekord(1, 1, 1, "2025.01.01")};
+    ev.csaladok = {csaladRekord(1)};
+    ev.mindenHonap();
+    ev.iras();
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    KezeloKod = RENDSZER_KEZELO;
 }
 
 JVtype havidijasEv(const DRtype& d) {

@@ -63,13 +63,6 @@ class FeljegyzoUi final : public Ui {
 const std::regex MEGHAJTO_ELEJEN(R"(^\s*[A-Za-z]:[\\/])");
 const std::regex MEGHAJTO_BENNE(R"((^|[\s"'(])[A-Za-z]:[\\/])");
 
-void mappaTesztZaras(QWidget* w) {
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->QDialog::done(QDialog::Rejected);
-    else
-        w->close();
-}
-
 // The fields of a window that begin with a drive letter.
 void meghajtosMezok(QWidget* ablak, const std::string& urlap, std::vector<std::string>& hibak) {
     std::vector<std::pair<std::string, std::string>> szovegek;
@@ -105,7 +98,7 @@ TEST_F(AdatTeszt, NoRegisteredFormProposesADriveLetter) {
                 QApplication::processEvents();
                 meghajtosMezok(w, urlap, hibak);
             },
-            mappaTesztZaras, mod);
+            ablakZarasKerdesNelkul, mod);
         for (const std::string& t : feljegyzo.szovegek)
             if (std::regex_search(t, MEGHAJTO_BENNE)) hibak.push_back(urlap + " said: " + t);
     }

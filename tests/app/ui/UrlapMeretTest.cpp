@@ -20,7 +20,6 @@
 #include <iostream>
 #include <set>
 
-#include "app/ui/Regisztralas.h"
 #include "core/ui/UrlapSzabalyok.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
@@ -95,14 +94,6 @@ void meres(QWidget* ablak, const std::string& urlap, std::vector<std::string>& h
     for (const std::string& h : levagottSzovegek(ablak)) hibak.push_back(nev + ": " + h);
 }
 
-// Closes a window whatever its own closing would ask.
-void bezaras(QWidget* w) {
-    if (auto* d = qobject_cast<QDialog*>(w))
-        d->QDialog::done(QDialog::Rejected);
-    else
-        w->close();
-}
-
 // Opens every registered form and measures the windows each one shows once
 // they run their own loop (what a window shows while it is being opened is
 // not yet what it opens with); gives the forms seen.
@@ -116,21 +107,17 @@ std::set<std::string> mindenUrlapMerese(TFoform& foform, std::vector<std::string
                 latott.insert(urlap);
                 meres(w, urlap, hibak);
             },
-            bezaras);
+            ablakZarasKerdesNelkul);
     }
     return latott;
 }
 
-void ellenorzes(bool adatokkal) {
-    AllandoValaszUi engedekeny(false);
-    setUi(&engedekeny);
-    TFoform foform;
-    UrlapokRegisztralasa(foform);
+void ellenorzes(Ui* utana, bool adatokkal) {
+    RegisztraltFoform f(utana);
     if (adatokkal) urlapEvAdatokkal();
 
     std::vector<std::string> hibak;
-    const std::set<std::string> latott = mindenUrlapMerese(foform, hibak);
-    urlapNyitokTorlese();
+    const std::set<std::string> latott = mindenUrlapMerese(f.foform(), hibak);
 
     EXPECT_GT(latott.size(), 40u) << "the forms did not open";
     std::string lista;
@@ -140,16 +127,14 @@ void ellenorzes(bool adatokkal) {
 
 TEST_F(AdatTeszt, EveryRegisteredFormFitsASmallScreen) {
     cegEv();
-    ellenorzes(false);
-    setUi(ui.get());
+    ellenorzes(ui.get(), false);
 }
 
 // The same with a year of employees and a stored month: the lists show
 // their lines, the sheets their records.
 TEST_F(AdatTeszt, EveryRegisteredFormFitsASmallScreenWithItsData) {
     cegEv();
-    ellenorzes(true);
-    setUi(ui.get());
+    ellenorzes(ui.get(), true);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // computation, and the payment-date dialog through its contract.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -31,6 +33,23 @@ QPushButton* gomb(QWidget* w, const char* felirat) {
     for (QPushButton* g : w->findChildren<QPushButton*>())
         if (g->text() == QString::fromUtf8(felirat)) return g;
     return nullptr;
+}
+
+// A new payment of March on each sheet, the advance sheet first, then the
+// computation sheet (a full computation): `kozben` works the sheet while it
+// runs, `utana` looks at it once it is closed.
+void mindketLapon(const std::function<void(THBlapAlap& lap, bool teljes)>& kozben,
+                  const std::function<void(THBlapAlap& lap)>& utana = {}) {
+    for (bool teljes : {false, true}) {
+        HBnullazas();
+        HBrek.teljes = teljes ? 1 : 0;
+        THBlapForm eloleg;
+        THBTform szamfejtes;
+        THBlapAlap& lap = teljes ? static_cast<THBlapAlap&>(szamfejtes) : eloleg;
+        lap.honap = 3;
+        modalFuttatas([&] { return lap.exec(); }, [&] { kozben(lap, teljes); });
+        if (utana) utana(lap);
+    }
 }
 
 TEST_F(HetiUrlapok, AStoredFullComputationSendsItsNetToTheBankAtOnce) {
@@ -84,26 +103,17 @@ TEST_F(HetiUrlapok, ThePaymentDateDialogAnswersThroughItsContract) {
 TEST_F(HetiUrlapok, NewPaymentsAndTheTickedPrintingProposeADateOfTheChosenMonth) {
     MaiDatum = "2026.12.16";
     JVrek = jogviszonyRekord(5, 1, 0, "2024.01.01");
-    for (bool teljes : {false, true}) {
-        HBnullazas();
-        HBrek.teljes = teljes ? 1 : 0;
-        THBlapForm eloleg;
-        THBTform szamfejtes;
-        THBlapAlap& lap = teljes ? static_cast<THBlapAlap&>(szamfejtes) : eloleg;
-        lap.honap = 3;
-        modalFuttatas([&] { return lap.exec(); },
-                      [&] {
-                          EXPECT_EQ(mezoSzoveg(lap.EDatum), "2025.03.31");
-                          lap.EElszam->setText(QStringLiteral("20000"));
-                          lap.EElszam->setFocus();  // leaving the date: no message
-                          lap.KifizetendoSzamol();
-                          EXPECT_TRUE(lap.RogzitesGomb->isEnabled());
-                          if (teljes)
-                              lap.MegseGomb->click();
-                          else
-                              lap.RogzitesGomb->click();
-                      });
-    }
+    mindketLapon([&](THBlapAlap& lap, bool teljes) {
+        EXPECT_EQ(mezoSzoveg(lap.EDatum), "2025.03.31");
+        lap.EElszam->setText(QStringLiteral("20000"));
+        lap.EElszam->setFocus();  // leaving the date: no message
+        lap.KifizetendoSzamol();
+        EXPECT_TRUE(lap.RogzitesGomb->isEnabled());
+        if (teljes)
+            lap.MegseGomb->click();
+        else
+            lap.RogzitesGomb->click();
+    });
     const std::vector<HBtype> f = hetiberOlvasas();
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].datum.get(), "2025.03.31");
@@ -136,63 +146,45 @@ TEST_F(HetiUrlapok, NewPaymentsAndTheTickedPrintingProposeADateOfTheChosenMonth)
 TEST_F(HetiUrlapok, TheAdvanceSheetReactsToTheNoteTheComputationSheetDoesNot) {
     JVrek = jogviszonyRekord(5, 1, 0, "2024.01.01");
     JVrek.banktilt = 1;
-    for (bool teljes : {false, true}) {
-        HBnullazas();
-        HBrek.teljes = teljes ? 1 : 0;
-        THBlapForm eloleg;
-        THBTform szamfejtes;
-        THBlapAlap& lap = teljes ? static_cast<THBlapAlap&>(szamfejtes) : eloleg;
-        lap.honap = 3;
-        modalFuttatas(
-            [&] { return lap.exec(); },
-            [&] {
-                // Nothing to pay / a negative cash: refused without a note.
-                lap.EElszam->setText(teljes ? QStringLiteral("5000") : QStringLiteral("0"));
-                lap.ELevonas->setText(QStringLiteral("9000"));
-                lap.KifizetendoSzamol();
-                EXPECT_FALSE(lap.RogzitesGomb->isEnabled());
-                gepeles(lap.EMegjegyz, "x");
-                EXPECT_EQ(lap.RogzitesGomb->isEnabled(), !teljes) << teljes;
-                lap.MegseGomb->click();
-            });
-    }
+    mindketLapon([&](THBlapAlap& lap, bool teljes) {
+        // Nothing to pay / a negative cash: refused without a note.
+        lap.EElszam->setText(teljes ? QStringLiteral("5000") : QStringLiteral("0"));
+        lap.ELevonas->setText(QStringLiteral("9000"));
+        lap.KifizetendoSzamol();
+        EXPECT_FALSE(lap.RogzitesGomb->isEnabled());
+        gepeles(lap.EMegjegyz, "x");
+        EXPECT_EQ(lap.RogzitesGomb->isEnabled(), !teljes) << teljes;
+        lap.MegseGomb->click();
+    });
     EXPECT_TRUE(hetiberOlvasas().empty());
 }
 
 TEST_F(HetiUrlapok, AnAmountThatIsNoNumberLeavesSavingOnAndIsRefusedByName) {
     JVrek = jogviszonyRekord(5, 1, 0, "2024.01.01");
     JVrek.banktilt = 1;
-    for (bool teljes : {false, true}) {
-        HBnullazas();
-        HBrek.teljes = teljes ? 1 : 0;
-        THBlapForm eloleg;
-        THBTform szamfejtes;
-        THBlapAlap& lap = teljes ? static_cast<THBlapAlap&>(szamfejtes) : eloleg;
-        lap.honap = 3;
-        modalFuttatas([&] { return lap.exec(); },
-                      [&] {
-                          lap.EElszam->clear();
-                          gepeles(lap.EElszam, "5O000");  // letter O
-                          EXPECT_TRUE(lap.RogzitesGomb->isEnabled());
-                          ui->expectMessage("Elszámolt összeg: a beírt érték nem szám („5O000”)!");
-                          lap.RogzitesGomb->click();
-                          EXPECT_TRUE(ui->done()) << ui->report();
-                          EXPECT_TRUE(lap.isVisible());
-                          EXPECT_EQ(QApplication::focusWidget(), lap.EElszam);
-                          lap.EElszam->setText(QStringLiteral("50000"));
-                          lap.ELevonas->setText(QStringLiteral("1OO"));
-                          lap.KifizetendoSzamol();
-                          ui->expectMessage(teljes ? "Egyéb levonás a kifizetésből: a beírt érték"
-                                                   : "Levonás az aktuális kifizetésből: a beírt");
-                          lap.RogzitesGomb->click();
-                          EXPECT_TRUE(ui->done()) << ui->report();
-                          EXPECT_EQ(QApplication::focusWidget(), lap.ELevonas);
-                          lap.ELevonas->clear();  // blank: no deduction
-                          lap.KifizetendoSzamol();
-                          lap.RogzitesGomb->click();
-                      });
-        EXPECT_TRUE(lap.valtozott);
-    }
+    mindketLapon(
+        [&](THBlapAlap& lap, bool teljes) {
+            lap.EElszam->clear();
+            gepeles(lap.EElszam, "5O000");  // letter O
+            EXPECT_TRUE(lap.RogzitesGomb->isEnabled());
+            ui->expectMessage("Elszámolt összeg: a beírt érték nem szám („5O000”)!");
+            lap.RogzitesGomb->click();
+            EXPECT_TRUE(ui->done()) << ui->report();
+            EXPECT_TRUE(lap.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), lap.EElszam);
+            lap.EElszam->setText(QStringLiteral("50000"));
+            lap.ELevonas->setText(QStringLiteral("1OO"));
+            lap.KifizetendoSzamol();
+            ui->expectMessage(teljes ? "Egyéb levonás a kifizetésből: a beírt érték"
+                                     : "Levonás az aktuális kifizetésből: a beírt");
+            lap.RogzitesGomb->click();
+            EXPECT_TRUE(ui->done()) << ui->report();
+            EXPECT_EQ(QApplication::focusWidget(), lap.ELevonas);
+            lap.ELevonas->clear();  // blank: no deduction
+            lap.KifizetendoSzamol();
+            lap.RogzitesGomb->click();
+        },
+        [&](THBlapAlap& lap) { EXPECT_TRUE(lap.valtozott); });
     const std::vector<HBtype> f = hetiberOlvasas();
     ASSERT_EQ(f.size(), 2u);
     EXPECT_DOUBLE_EQ(f[0].elszam, 50000);

@@ -28,6 +28,16 @@ namespace {
 
 class SzamfejtesUrlapok : public AdatTeszt {};
 
+// A relationship of employee `ssz` of kind `jelleg`, in force from
+// 2025.01.01 without an end.
+JVtype folyoJogviszony(Integer ssz, Integer jelleg) {
+    JVtype j = jogviszonyRekord(ssz, 1, jelleg, "2025.01.01");
+    j.aktiv = 1;
+    j.JVkezd.set("2025.01.01");
+    j.JVvege.set(URES_DATUM);
+    return j;
+}
+
 TEST_F(SzamfejtesUrlapok, MultiplierPromptGivesTheTypedValueAndZeroWhenCancelled) {
     QWidget szulo;
     payrollEngineUrlapokRegisztralasa(&szulo);
@@ -73,11 +83,7 @@ TEST_F(SzamfejtesUrlapok, PayrollListOffersTheMonthAndTheButtonsOfTheKind) {
     d.vez_nev1.set("Nagy");
     d.adoazon.set("8000000001");
     ev.dolgozok = {d};
-    JVtype jv = jogviszonyRekord(1, 1, 48, "2025.01.01");
-    jv.aktiv = 1;
-    jv.JVkezd.set("2025.01.01");
-    jv.JVvege.set(URES_DATUM);
-    ev.jogviszonyok = {jv};
+    ev.jogviszonyok = {folyoJogviszony(1, 48)};
     ev.munkaadatok = {munkaadatRekord(1, 1, 1, "2025.01.01")};
     ev.mindenHonap();
     ev.iras();
@@ -115,14 +121,7 @@ TEST_F(SzamfejtesUrlapok, PayrollListPlusTakesTheFirstLineAndAltLettersAreNoSear
     DRtype toth = dolgozoRekord(2);
     toth.vez_nev1.set("Tóth");
     ev.dolgozok = {hegedus, toth};
-    JVtype efo = jogviszonyRekord(1, 1, 48, "2025.01.01");
-    JVtype normal = jogviszonyRekord(2, 1, 0, "2025.01.01");
-    for (JVtype* j : {&efo, &normal}) {
-        j->aktiv = 1;
-        j->JVkezd.set("2025.01.01");
-        j->JVvege.set(URES_DATUM);
-    }
-    ev.jogviszonyok = {efo, normal};
+    ev.jogviszonyok = {folyoJogviszony(1, 48), folyoJogviszony(2, 0)};
     ev.munkaadatok = {munkaadatRekord(1, 1, 1, "2025.01.01"),
                       munkaadatRekord(2, 1, 2, "2025.01.01")};
     ev.mindenHonap();

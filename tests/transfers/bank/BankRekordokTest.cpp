@@ -47,6 +47,22 @@ std::vector<std::string> sorok(const std::string& b) {
     return out;
 }
 
+// The sample batch with one item of 1 000 to one account for each of `nevek`.
+BankKoteg nevenkentKoteg(bool ekezetNelkul, const std::vector<std::string>& nevek) {
+    BankKoteg k = mintaKoteg();
+    k.ekezetNelkul = ekezetNelkul;
+    k.tetelek.clear();
+    for (const std::string& n : nevek)
+        k.tetelek.push_back({n, "10400016-12345670-00000006", "000000001000"});
+    return k;
+}
+
+// Both name fields of item line `t` (number `i`) hold `vart`, filled to 35.
+void nevMezok(const std::string& t, const std::string& vart, std::size_t i) {
+    EXPECT_EQ(t.substr(74, 35), vart + std::string(35 - vart.size(), ' ')) << i;
+    EXPECT_EQ(t.substr(144, 35), t.substr(74, 35)) << i;
+}
+
 class BankRekordTeszt : public AdatTeszt {
   protected:
     std::string mappa;
@@ -131,15 +147,12 @@ TEST_F(BankRekordTeszt, StoredControlBytesNeverLeaveTheirField) {
          "fer\x7F",
          "Schafer "},
     };
+    std::vector<std::string> nevek;
+    for (const Eset& e : esetek) nevek.push_back(e.nev);
     for (bool ekezetNelkul : {false, true}) {
-        BankKoteg k = mintaKoteg();
-        k.ekezetNelkul = ekezetNelkul;
+        BankKoteg k = nevenkentKoteg(ekezetNelkul, nevek);
         k.fej.cegnev = "MINTA\r\n\x1a KFT";
-        k.tetelek.clear();
-        for (const Eset& e : esetek)
-            k.tetelek.push_back({e.nev, "10400016-12345670-00000006", "000000001000"});
-        const std::string b = bankKotegBajtok(k);
-        const std::vector<std::string> s = sorok(b);
+        const std::vector<std::string> s = sorok(bankKotegBajtok(k));
         ASSERT_EQ(s.size(), esetek.size() + 3) << ekezetNelkul;
         EXPECT_EQ(s[0].size(), BANK_FEJ_HOSSZ);
         EXPECT_EQ(s[0].substr(69, 32), "MINTA    KFT" + std::string(20, ' '));
@@ -153,8 +166,7 @@ TEST_F(BankRekordTeszt, StoredControlBytesNeverLeaveTheirField) {
                     if (c == '\x8B') c = 'o';
                 }
             }
-            EXPECT_EQ(t.substr(74, 35), vart + std::string(35 - vart.size(), ' ')) << i;
-            EXPECT_EQ(t.substr(144, 35), t.substr(74, 35)) << i;
+            nevMezok(t, vart, i);
         }
         EXPECT_EQ(s.back(), std::string(1, BANK_VEGJEL));
         for (std::size_t i = 0; i + 1 < s.size(); ++i)
@@ -195,21 +207,18 @@ TEST_F(BankRekordTeszt, ForeignNamesKeepTheirLettersPlain) {
          "d\x94n   \x8A",
          "Nagy Odon   O"},
     };
+    std::vector<std::string> nevek;
+    for (const Eset& e : esetek) nevek.push_back(e.nev);
     for (bool ekezetNelkul : {false, true}) {
-        BankKoteg k = mintaKoteg();
-        k.ekezetNelkul = ekezetNelkul;
-        k.tetelek.clear();
-        for (const Eset& e : esetek)
-            k.tetelek.push_back({e.nev, "10400016-12345670-00000006", "000000001000"});
-        const std::vector<std::string> s = sorok(bankKotegBajtok(k));
+        const std::vector<std::string> s =
+            sorok(bankKotegBajtok(nevenkentKoteg(ekezetNelkul, nevek)));
         ASSERT_EQ(s.size(), esetek.size() + 3) << ekezetNelkul;
         EXPECT_EQ(s[0].size(), BANK_FEJ_HOSSZ);
         for (std::size_t i = 0; i < esetek.size(); ++i) {
             const std::string& t = s[i + 1];
             ASSERT_EQ(t.size(), BANK_TETEL_HOSSZ) << i;
             const std::string& vart = ekezetNelkul ? esetek[i].sima : esetek[i].ekezetes;
-            EXPECT_EQ(t.substr(74, 35), vart + std::string(35 - vart.size(), ' ')) << i;
-            EXPECT_EQ(t.substr(144, 35), t.substr(74, 35)) << i;
+            nevMezok(t, vart, i);
         }
         EXPECT_EQ(s[esetek.size() + 1],
                   "03"
