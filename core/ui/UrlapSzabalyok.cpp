@@ -73,9 +73,24 @@ bool fokusszal(const QStyleOption* o, bool csakFokuszban, Rajz&& rajz) {
     return true;
 }
 
+// The property naming the item a drop-down shows whole however long it is.
+constexpr const char* TELJES_ELEM = "lbxListaTeljesElem";
+
+// The widest text the drop-down `w` shows whole: LISTAMEZO_KARAKTER average
+// characters, or its item named by listaMezoTeljesElem when that is wider.
+int szovegHatar(const QWidget* w) {
+    int hatar = w->fontMetrics().averageCharWidth() * LISTAMEZO_KARAKTER;
+    const auto* c = qobject_cast<const QComboBox*>(w);
+    bool van = false;
+    const int elem = w->property(TELJES_ELEM).toInt(&van);
+    if (c && van && elem >= 0 && elem < c->count())
+        hatar = std::max(hatar, w->fontMetrics().horizontalAdvance(c->itemText(elem)));
+    return hatar;
+}
+
 // The look of the controls: a drop-down's text is at most LISTAMEZO_KARAKTER
-// characters wide and a longer item shows cut with "…"; a control that has the
-// focus shows it, however the focus got there.
+// characters wide (or as its named item needs) and a longer item shows cut
+// with "…"; a control that has the focus shows it, however the focus got there.
 class Stilus : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
@@ -85,9 +100,7 @@ class Stilus : public QProxyStyle {
         QSize r = QProxyStyle::sizeFromContents(t, o, s, w);
         // The limit is the text's: the frame and the arrow come on top of it.
         if (t == CT_ComboBox && w)
-            r.setWidth(
-                std::min(r.width(), w->fontMetrics().averageCharWidth() * LISTAMEZO_KARAKTER +
-                                        std::max(r.width() - s.width(), 0)));
+            r.setWidth(std::min(r.width(), szovegHatar(w) + std::max(r.width() - s.width(), 0)));
         return r;
     }
 
@@ -384,6 +397,15 @@ void urlapSzabalyokTelepitese() {
     QApplication::setStyle(new Stilus(QApplication::style()->name()));
     qApp->installEventFilter(telepitett);
 }
+
+void listaMezoTeljesElem(QComboBox* c, int elem) {
+    c->setProperty(TELJES_ELEM, elem);
+    // the size the drop-down asks is reckoned anew, even if it was laid out already
+    QEvent e(QEvent::StyleChange);
+    QCoreApplication::sendEvent(c, &e);
+}
+
+int listaMezoSzovegHatar(const QComboBox* c) { return szovegHatar(c); }
 
 QString maszkTeleSzoveg(QString maszk) {
     if (const int v = maszk.indexOf(QLatin1Char(';')); v >= 0) maszk.truncate(v);

@@ -20,7 +20,8 @@
 // - A drop-down's text is at most LISTAMEZO_KARAKTER characters wide (the
 //   frame and the arrow besides), so an item up to that shows whole, and its open
 //   list as wide as its items (an item wider than the screen shows whole as
-//   its hint); a control with the focus shows it.
+//   its hint); a form whose row has room lets a drop-down show a longer item
+//   whole (listaMezoTeljesElem); a control with the focus shows it.
 // - A list of a dialog is at least as wide as its widest line, within the
 //   screen less LISTA_KEPERNYO_KERET; the dialog grows with it.
 // - Every form shows in the program's font (PROGRAM_BETU_CSALAD at
@@ -28,6 +29,7 @@
 //   is measured to fit fits on every desktop.
 #pragma once
 
+class QComboBox;
 class QDialog;
 class QKeyEvent;
 class QString;
@@ -42,6 +44,13 @@ inline constexpr int DIALOGUS_CIMSOR = 30;
 // Widest text of a drop-down, in average characters; longer items show cut
 // with "…" and its open list is as wide as its longest item.
 inline constexpr int LISTAMEZO_KARAKTER = 30;
+// A drop-down whose item `elem` (its usual choice) is longer than
+// LISTAMEZO_KARAKTER characters shows that item whole: its text is as wide
+// as that item needs. For a form whose row has room for it; longer items
+// still show cut, whole in the open list.
+void listaMezoTeljesElem(QComboBox* c, int elem);
+// The widest text the drop-down shows whole, in pixels of its font.
+int listaMezoSzovegHatar(const QComboBox* c);
 // The program's font: the family of the fixed-pitch print font's sans-serif
 // sister, at the size of a plain desktop's font.
 inline constexpr const char* PROGRAM_BETU_CSALAD = "DejaVu Sans";

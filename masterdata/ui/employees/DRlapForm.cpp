@@ -16,6 +16,7 @@
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/UrlapSzabalyok.h"
 #include "masterdata/employees/DolgozoLap.h"
 #include "masterdata/employees/DolgozoSorszam.h"
 #include "masterdata/employees/Orszagok.h"
@@ -57,6 +58,8 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
         "rendelkező tagállamban kiadott adóazonosító"));
     Eadoszam = maszkosMezo(m, ADOSZAM_MASZK);
     CBny_fajta = listaMezo(m, NY_FAJTA_LISTA, 12);
+    // Most employees draw no pension: that status shows whole; the row has room for it.
+    listaMezoTeljesElem(CBny_fajta, 0);
     Etorzs_sz = maszkosMezo(m, "000-00000-0");
     Ecsalgazd = szovegMezo(m, 20, true), Ereg_szam = szovegMezo(m, 20, true);
     Eostermsz = szovegMezo(m, 20, true), Eostokmssz = szovegMezo(m, 20, true);

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -232,6 +233,52 @@ TEST(UrlapSzabalyok, ADropDownStaysNarrowShowsItsItemCutAndOpensWide) {
     EXPECT_TRUE(lista->isVisible());
     EXPECT_GE(lista->width(), combo->view()->sizeHintForColumn(0));
     combo->hidePopup();
+}
+
+namespace {
+
+// The room a closed drop-down gives its text.
+int szovegHely(QComboBox* c) {
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    return c->style()
+               ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c)
+               .width() -
+           4;
+}
+
+}  // namespace
+
+// A drop-down whose usual item is longer than the kit's limit shows it whole
+// once the form names it, even after it was laid out; its longer items still
+// show cut, and a drop-down the form names nothing for keeps the limit.
+TEST(UrlapSzabalyok, ADropDownShowsTheItemItsFormNamesWholeAndCutsLongerOnes) {
+    lbx::urlapSzabalyokTelepitese();
+    QDialog d;
+    const QString szokasos = QString::fromUtf8("00 - Nem részesül nyugellátásban");
+    const QString hosszabb =
+        QString::fromUtf8("05 - Rokkantsági ellátásban, kivételes rokkantsági ellátásban részesül");
+    auto* sima = new QComboBox(&d);
+    auto* nevezett = new QComboBox(&d);
+    for (QComboBox* c : {sima, nevezett}) c->addItems({szokasos, hosszabb});
+    auto* l = new QHBoxLayout(&d);
+    l->addWidget(sima);
+    l->addWidget(nevezett);
+    const int hatar = sima->fontMetrics().averageCharWidth() * lbx::LISTAMEZO_KARAKTER;
+    const int kell = sima->fontMetrics().horizontalAdvance(szokasos);
+    ASSERT_GT(kell, hatar) << "the item must be longer than the kit's limit";
+    const int elotte = nevezett->sizeHint().width();
+    lbx::listaMezoTeljesElem(nevezett, 0);
+    EXPECT_GT(nevezett->sizeHint().width(), elotte);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+
+    EXPECT_GE(szovegHely(nevezett), kell);
+    EXPECT_LT(szovegHely(nevezett), sima->fontMetrics().horizontalAdvance(hosszabb));
+    EXPECT_EQ(lbx::listaMezoSzovegHatar(nevezett), kell);
+    EXPECT_LT(szovegHely(sima), kell);
+    EXPECT_EQ(lbx::listaMezoSzovegHatar(sima), hatar);
 }
 
 TEST(UrlapSzabalyok, StandardMessageBoxesKeepTheirEnter) {

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <algorithm>
 
@@ -211,6 +213,33 @@ TEST_F(DolgozoUrlapok, TheSexIsCheckedWhenTheFocusLeavesItNotWhenItsListOpens) {
                       lap->MegseGomb->click();
                   });
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// "00 - Nem részesül nyugellátásban", the status of most employees, is longer
+// than a drop-down's usual limit; on a 1366 pixel wide screen the sheet still
+// fits and shows it whole when closed.
+TEST_F(DolgozoUrlapok, TheUsualPensionStatusShowsWholeOnASmallScreen) {
+    DRnullazas();
+    lap->pozicio = -1;
+    modalFuttatas([&] { return lap->exec(); },
+                  [&] {
+                      QComboBox* c = lap->CBny_fajta;
+                      c->setCurrentIndex(0);
+                      EXPECT_LE(lap->sizeHint().width(), 1366);
+                      lap->resize(lap->sizeHint().boundedTo(QSize(1366, 738)));
+                      QApplication::processEvents();
+                      QStyleOptionComboBox o;
+                      o.initFrom(c);
+                      const int hely = c->style()
+                                           ->subControlRect(QStyle::CC_ComboBox, &o,
+                                                            QStyle::SC_ComboBoxEditField, c)
+                                           .width() -
+                                       4;
+                      EXPECT_GE(hely, c->fontMetrics().horizontalAdvance(
+                                          QString::fromUtf8("00 - Nem részesül nyugellátásban")));
+                      EXPECT_LE(c->mapTo(lap, QPoint(c->width(), 0)).x(), lap->width());
+                      lap->MegseGomb->click();
+                  });
 }
 
 TEST_F(DolgozoUrlapok, StoredEmployeeMailingTownStaysWhenItDiffered) {

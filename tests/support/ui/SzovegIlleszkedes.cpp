@@ -185,10 +185,10 @@ void menuSorok(QComboBox* c, int hely, std::vector<std::string>& ki) {
 }
 
 // The texts a closed drop-down shows: each of its items, as it shows when
-// chosen, whole when it is no wider than the form kit lets a drop-down's
-// text be (LISTAMEZO_KARAKTER average characters; a longer item shows cut,
-// whole in the list); the current one whole unless the drop-down is as wide
-// as the kit lets one be.
+// chosen, whole when it is no wider than the form kit lets that drop-down's
+// text be (LISTAMEZO_KARAKTER average characters, or the item the form has it
+// show whole; a longer item shows cut, whole in the list); the current one
+// whole unless the drop-down is as wide as the kit lets one be.
 void legordulok(QWidget* ablak, std::vector<std::string>& ki) {
     for (QComboBox* c : ablak->findChildren<QComboBox*>()) {
         if (!sajat(c, ablak) || c->isEditable()) continue;
@@ -200,7 +200,7 @@ void legordulok(QWidget* ablak, std::vector<std::string>& ki) {
                 ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c)
                 .width() -
             4 - rejtett(c, ablak);
-        const int hatar = c->fontMetrics().averageCharWidth() * LISTAMEZO_KARAKTER;
+        const int hatar = listaMezoSzovegHatar(c);
         bool cut = false;
         for (int i = 0; i < c->count() && !cut; ++i) {
             const int kell = c->fontMetrics().horizontalAdvance(c->itemText(i));
