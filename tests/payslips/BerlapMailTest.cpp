@@ -476,9 +476,7 @@ TEST_F(BerlapMailTeszt, TheArchiveTakesThePasswordAsCodePage1250AndReplacesAnOld
         return jo;
     };
     EXPECT_TRUE(nyithato(fromUtf8("KISÁ1120")));
-    EXPECT_FALSE(
-        nyithato("KIS\xC3\x81"
-                 "1120"));  // the UTF-8 bytes
+    EXPECT_FALSE(nyithato(std::string("KIS\xC3\x81") + "1120"));  // the UTF-8 bytes
     zip_close(za);
 
     // No PDF: the message, no archive left behind.
