@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -424,20 +425,12 @@ bool readsAsDate(std::string_view text, double& day) {
         for (std::size_t i = tol; i < tol + db; ++i) n = n * 10 + (text[i] - '0');
         return n;
     };
-    const int ev = szam(0, 4), ho = szam(5, 2), nap = szam(8, 2);
-    constexpr int honapHossz[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool szokoev = (ev % 4 == 0 && ev % 100 != 0) || ev % 400 == 0;
-    if (ev < 1900 || ho < 1 || ho > 12 || nap < 1) return false;
-    if (nap > honapHossz[ho - 1] + (ho == 2 && szokoev ? 1 : 0)) return false;
-    // days from 1970.01.01 (the civil calendar's count), then to the
-    // spreadsheet's day number
-    const int y = ho <= 2 ? ev - 1 : ev;
-    const int era = y / 400, yoe = y - era * 400;
-    const int doy = (153 * (ho + (ho > 2 ? -3 : 9)) + 2) / 5 + nap - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const long long napok = static_cast<long long>(era) * 146097 + doe - 719468;
-    constexpr long long kezdet = -25569;  // 1899.12.30
-    long long n = napok - kezdet;
+    using namespace std::chrono;
+    const year_month_day d{year(szam(0, 4)), month(static_cast<unsigned>(szam(5, 2))),
+                           std::chrono::day(static_cast<unsigned>(szam(8, 2)))};
+    if (d.year() < year(1900) || !d.ok()) return false;
+    // the spreadsheet's day 0 is 1899.12.30
+    long long n = (sys_days(d) - sys_days(year(1899) / 12 / 30)).count();
     if (n < 61) n -= 1;  // before 1900.03.01: no 1900.02.29 yet
     day = static_cast<double>(n);
     return true;
