@@ -57,14 +57,10 @@ void tfmunkaIras(const std::vector<std::string>& sorok) {
     munka.replaceAll(bajtok.data(), bajtok.size());
 }
 
-HaviStatEredmeny haviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, RiportFutas& futas) {
-    return haviStatMenet(p, a, futas, false);
-}
+namespace {
 
-HaviStatTabla ujHaviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, RiportFutas& futas) {
-    return haviStatMenet(p, a, futas, true).tabla;
-}
-
+// The one walk of both: the monthly labour report, or with `egyenertekes`
+// its full-time-equivalent twin (no long-absence test, no work-file lines).
 HaviStatEredmeny haviStatMenet(const HStatErtekek& p, HaviStatForras& a, RiportFutas& futas,
                                bool egyenertekes) {
     const int m = p.CBhonap;
@@ -179,6 +175,16 @@ HaviStatEredmeny haviStatMenet(const HStatErtekek& p, HaviStatForras& a, RiportF
     HaviAlapNaptarBetoltes(m);
 
     return e;
+}
+
+}  // namespace
+
+HaviStatEredmeny haviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, RiportFutas& futas) {
+    return haviStatMenet(p, a, futas, false);
+}
+
+HaviStatTabla ujHaviStatGyujtes(const HStatErtekek& p, HaviStatForras& a, RiportFutas& futas) {
+    return haviStatMenet(p, a, futas, true).tabla;
 }
 
 }  // namespace lbx

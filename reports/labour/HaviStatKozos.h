@@ -82,10 +82,6 @@ void haviStatElokeszites(RiportFutas& futas, int m, bool msz);
 // The collection passes over a source, without the work file.
 HaviStatEredmeny haviStatGyujtes(const HStatErtekek& p, HaviStatForras& f, RiportFutas& futas);
 HaviStatTabla ujHaviStatGyujtes(const HStatErtekek& p, HaviStatForras& f, RiportFutas& futas);
-// The one walk of both: the monthly labour report, or with `egyenertekes`
-// its full-time-equivalent twin (no long-absence test, no work-file lines).
-HaviStatEredmeny haviStatMenet(const HStatErtekek& p, HaviStatForras& f, RiportFutas& futas,
-                               bool egyenertekes);
 // tfmunka.txt rewritten with the lines.
 void tfmunkaIras(const std::vector<std::string>& sorok);
 
