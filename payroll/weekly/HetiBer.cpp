@@ -9,7 +9,6 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
-#include "core/text/Bevitel.h"
 #include "core/text/Szovegek.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
@@ -41,8 +40,7 @@ HBbevitelHiba HBlapBevitelEllenorzes(const HBlapMezok& m, bool teljes) {
                       &B::levonas, -OSSZEG_MAX, OSSZEG_MAX),
         bevittSzam<B>("Bankszámlára utalva", &B::utalva, -OSSZEG_MAX, OSSZEG_MAX),
     };
-    const BevitelHiba<B> h = bevitelHiba(m, szabalyok);
-    return {h.mezo, h.uzenet};
+    return bevitelHiba(m, szabalyok);
 }
 
 Jarulekok HBjarulekok(double e) {

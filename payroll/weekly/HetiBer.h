@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/records/Munkaido.h"
+#include "core/text/Bevitel.h"
 
 namespace lbx::heti {
 
@@ -67,10 +68,7 @@ double HBmezoErtek(const std::string& szoveg);
 // number (a blank one reads as 0), with its message naming the field; the
 // member is null when every amount reads. `teljes`: the computation sheet,
 // whose deduction field has its own caption.
-struct HBbevitelHiba {
-    std::string HBlapMezok::*mezo = nullptr;
-    std::string uzenet;
-};
+using HBbevitelHiba = BevitelHiba<HBlapMezok>;
 HBbevitelHiba HBlapBevitelEllenorzes(const HBlapMezok& m, bool teljes);
 
 // The advance sheet: cash = amount - deduction - transfer; saving when the
