@@ -330,10 +330,7 @@ void KimenoFutas::lezaras() {
         szinkronJelzes("mappa", m);
         io::syncFolder(m);
     }
-    if (elso) {
-        hiba_ = std::make_exception_ptr(KimenoFutasHiba(elso->code(), elso->file()));
-        std::rethrow_exception(hiba_);
-    }
+    if (elso) bukas(*elso);
 }
 
 namespace {
