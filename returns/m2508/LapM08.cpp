@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/collect/Gyujtesek.h"
-#include "core/files/Fajlok.h"
 #include "core/files/HaviFajlok.h"
 #include "core/gates/Kapuk.h"
 #include "core/legal/EvesOsszegek.h"
