@@ -330,34 +330,31 @@ void KimenoFutas::lezaras() {
         szinkronJelzes("mappa", m);
         io::syncFolder(m);
     }
-    if (elso) {
-        hiba_ = std::make_exception_ptr(KimenoFutasHiba(elso->code(), elso->file()));
-        std::rethrow_exception(hiba_);
-    }
+    if (elso) bukas(*elso);
 }
 
-std::string kimenoFutasUzenet(const IOError& e) {
-    std::string ok;
-    switch (e.code()) {
+namespace {
+// The cause of a failed run in the operator's words.
+std::string futasHibaOka(IOEredmeny e) {
+    switch (e) {
         case IOEredmeny::IrasiHiba:
-            ok = "megtelt a lemez, vagy nem sikerült az írás";
-            break;
+            return "megtelt a lemez, vagy nem sikerült az írás";
         case IOEredmeny::Megtagadva:
-            ok = "a fájl nem írható";
-            break;
+            return "a fájl nem írható";
         case IOEredmeny::NincsUtvonal:
         case IOEredmeny::NincsFajl:
-            ok = "nincs meg a mappa";
-            break;
+            return "nincs meg a mappa";
         case IOEredmeny::Foglalt:
-            ok = "más program használja";
-            break;
+            return "más program használja";
         default:
-            ok = "I/O error " + std::to_string(ioKod(e.code()));
-            break;
+            return "I/O error " + std::to_string(ioKod(e));
     }
+}
+}  // namespace
+
+std::string kimenoFutasUzenet(const IOError& e) {
     return "Az exportálás hibával zárult, egyik fájl sem került a helyére. A hiba: " + e.file() +
-           " (" + ok + ").";
+           " (" + futasHibaOka(e.code()) + ").";
 }
 
 }  // namespace lbx

@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cctype>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -274,15 +274,7 @@ bool SMTPfajlAtalakitas(const std::string& utvonal, const std::string& tovabbiOl
     f.assign(utvonal);
     if (f.tryOpen() != IOEredmeny::Rendben) return false;
     SMTPtype rek{};
-    bool kesz = false;
-    try {
-        kesz = atalakitas(f, rek, oldalFajlMellette(f.foundPath()), tovabbiOldalfajl);
-    } catch (...) {
-        f.close();
-        throw;
-    }
-    f.close();
-    return kesz;
+    return atalakitas(f, rek, oldalFajlMellette(f.foundPath()), tovabbiOldalfajl);
 }
 
 int SMTPtelepitesAtalakitas(const std::string& adatMappa) {

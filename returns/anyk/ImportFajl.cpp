@@ -195,7 +195,7 @@ bool KiirasCelhelyre(ABEVeVezerlok& v, const std::string& mit, const std::string
                      const std::string& filenev, IOEredmeny* akadaly) {
     std::vector<char> tartalom;
     std::string_view bajtok;
-    const KimenoFutas* futas = KimenoFutas::aktualis();
+    KimenoFutas* futas = KimenoFutas::aktualis();
     if (const std::string* b = futas ? futas->munkaTartalom(findPath(mit)) : nullptr) {
         bajtok = *b;
     } else {
@@ -215,10 +215,9 @@ bool KiirasCelhelyre(ABEVeVezerlok& v, const std::string& mit, const std::string
     }
     // Inside a run the file counts once it is placed, at the run's end; a
     // run that fails places nothing and ends here.
-    KimenoFutas* sajat = KimenoFutas::aktualis();
     try {
-        if (sajat)
-            sajat->iras(hova, bajtok,
+        if (futas)
+            futas->iras(hova, bajtok,
                         [&v, filenev] { v.Lista1.push_back("Exportálva: " + filenev); });
         else
             kimenoFajlIras(hova, bajtok);
@@ -229,7 +228,7 @@ bool KiirasCelhelyre(ABEVeVezerlok& v, const std::string& mit, const std::string
         if (akadaly) *akadaly = e.code();
         return false;
     }
-    if (!sajat) v.Lista1.push_back("Exportálva: " + filenev);
+    if (!futas) v.Lista1.push_back("Exportálva: " + filenev);
     return true;
 }
 

@@ -361,14 +361,11 @@ BankIrasEredmeny BankKotegIras(const std::string& mappa, const BankKoteg& koteg,
     BankKoteg k = koteg;
     if (sorszam) k.fej.sorszam = sorszam();
     const BankKotegReszek r = bankKotegReszek(k);
-    const std::string& fej = r.fej;
-    const std::string& tetelek = r.tetelek;
-    const std::string& bajtok = r.egesz;
 
     RecordFile b(1);
     b.assign(bUtvonal);
     std::optional<RecordFile::Lock> zar;
-    const bool bKesz = kotegZarolas(b, bajtok, zar);
+    const bool bKesz = kotegZarolas(b, r.egesz, zar);
     // What a run of this machine killed on the way left beside the files.
     elhagyottOldalfajlokMappaban(folderOf(b.foundPath()));
     int nn = bankSzabadSorszam(mappa);
@@ -376,7 +373,7 @@ BankIrasEredmeny BankKotegIras(const std::string& mappa, const BankKoteg& koteg,
         ui().message(BANK_NINCS_SORSZAM);
         return e;
     }
-    if (!bKesz) kimenoFajlIras(b, bajtok);
+    if (!bKesz) kimenoFajlIras(b, r.egesz);
     // The markers last: t<NN>.dat (over what a killed run left under the
     // number), then c<NN>.dat, created exclusively.
     for (;;) {
@@ -384,8 +381,8 @@ BankIrasEredmeny BankKotegIras(const std::string& mappa, const BankKoteg& koteg,
         RecordFile c(1);
         c.assign(tarsFajl(mappa, 'c', nn));
         try {
-            kimenoFajlIras(tFajl, tetelek);
-            if (kimenoFajlLetrehozas(c, fej)) break;
+            kimenoFajlIras(tFajl, r.tetelek);
+            if (kimenoFajlLetrehozas(c, r.fej)) break;
         } catch (...) {
             std::remove(findPath(tFajl).c_str());
             throw;
