@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Secrets.h"
+#include "platform/UpperCase.h"
 
 namespace lbx {
 namespace {
@@ -244,9 +244,7 @@ bool atalakitas(RecordFile& f, SMTPtype& rek, const std::string& oldal,
 }
 
 bool emc2Nev(const std::filesystem::path& p) {
-    std::string n = p.filename().string();
-    for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return n == "EMC2.DTA";
+    return equalIgnoringCase(p.filename().string(), "EMC2.DTA");
 }
 
 }  // namespace
