@@ -504,15 +504,14 @@ RajzMod pdfRajzMod(const QPageLayout& lap, const PdfBeallitas& b, bool egyOldal)
 // The PDF written straight into `utvonal`; true when written whole.
 bool pdfFajlIras(const std::string& utvonal, std::string_view fajl, const PdfBeallitas& b,
                  bool egyOldal, int oldal, const std::function<void(std::size_t)>& halad) {
-    constexpr int kDpi = kPdfDpi;
     const QPageLayout lap = pdfLap(b.fekvo);
     const QRectF pont = lap.paintRect(QPageLayout::Point);
     const QRectF egesz = lap.fullRectPoints();
     const RajzMod mod = pdfRajzMod(lap, b, egyOldal);
-    PdfIro iro(egesz.width(), egesz.height(), pont.left(), pont.top(), 72.0 / kDpi);
+    PdfIro iro(egesz.width(), egesz.height(), pont.left(), pont.top(), 72.0 / kPdfDpi);
     if (!iro.nyit(utvonal)) return false;
-    BetuTar tar(kDpi);
-    PdfVaszon v(iro, tollVastagsag(kDpi));
+    BetuTar tar(kPdfDpi);
+    PdfVaszon v(iro, tollVastagsag(kPdfDpi));
     const std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
     rajzolas(
         v, tar, fajl, kezdet, mod,
@@ -548,8 +547,7 @@ bool PdfFajlba(const std::string& utvonal, std::string_view fajl, const PdfBeall
 
 std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betumeretek& m,
                                              bool fekvo) {
-    constexpr int kDpi = 1200;
-    BetuTar tar(kDpi);
+    BetuTar tar(kPdfDpi);
     const qreal szel = tar.betu(m.pica, false).w * LapSzelessegBetuben(fekvo);
     RajzMod mod;
     mod.meretek = m;
@@ -558,7 +556,7 @@ std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betume
     std::vector<LaponKivuliSor> kivul;
     int oldal = 1, sor = 1;
     mod.sorVege = [&](qreal jobb, bool lapVege) {
-        if (jobb > szel) kivul.push_back({oldal, sor, (jobb - szel) * 25.4 / kDpi});
+        if (jobb > szel) kivul.push_back({oldal, sor, (jobb - szel) * 25.4 / kPdfDpi});
         if (lapVege)
             ++oldal;
         else
