@@ -127,12 +127,17 @@ struct PdfIrasSor::Belso {
         setUi(&kozvetito.elozo());
         // Left early: what was made is placed, as the one-after-the-other run
         // would have left it.
-        for (const auto& f : sorban) {
-            if (f->irva && !f->hiba && nemUresFajl(f->resz) &&
-                std::rename(f->resz.c_str(), f->cel.c_str()) == 0)
-                continue;
-            std::remove(f->resz.c_str());
-        }
+        for (const auto& f : sorban) elhelyez(*f);
+    }
+
+    // The side file of a job its writer is done with placed under its name
+    // when it was written whole, else removed; true when placed.
+    static bool elhelyez(const Feladat& f) {
+        if (f.irva && !f.hiba && nemUresFajl(f.resz) &&
+            std::rename(f.resz.c_str(), f.cel.c_str()) == 0)
+            return true;
+        std::remove(f.resz.c_str());
+        return false;
     }
 
     void iro() {
@@ -175,9 +180,7 @@ struct PdfIrasSor::Belso {
             std::remove(f->resz.c_str());
             std::rethrow_exception(f->hiba);
         }
-        bool jo =
-            f->irva && nemUresFajl(f->resz) && std::rename(f->resz.c_str(), f->cel.c_str()) == 0;
-        if (!jo) std::remove(f->resz.c_str());
+        const bool jo = elhelyez(*f);
         struct Jelzo {
             bool& b;
             ~Jelzo() { b = false; }
