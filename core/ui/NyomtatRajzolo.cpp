@@ -79,7 +79,10 @@ const std::array<QChar, 256>& karakterTabla() {
 struct BetuMertek {
     std::array<quint32, 256> glyf{};
     std::array<qreal, 256> elore{};
-    qreal emelkedes = 0, w = 0, h = 0, meret = 0;
+    qreal emelkedes = 0;  // ascent: text is drawn with its top at y
+    qreal w = 0;          // width of W
+    qreal h = 0;          // height of W
+    qreal meret = 0;      // in pixels
     std::shared_ptr<const PdfArcAdat> arc;
 };
 
@@ -135,17 +138,10 @@ std::shared_ptr<const BetuMertek> betuMertek(int meret, bool felkover, int dpi) 
 
 // A font of one drawing: the process's metrics, and what this drawing gave
 // it (its number in this PDF, its face for a painter).
-struct Betu {
+struct Betu : BetuMertek {
     QRawFont raw;  // made by the painter when it first draws with it
-    std::array<quint32, 256> glyf{};
-    std::array<qreal, 256> elore{};
-    qreal emelkedes = 0;  // ascent: text is drawn with its top at y
-    qreal w = 0;          // width of W
-    qreal h = 0;          // height of W
     bool felkover = false;
     int pont = 0;
-    qreal meret = 0;  // in pixels
-    std::shared_ptr<const PdfArcAdat> arc;
     int pdf = -1;  // its number in the PDF writer
 };
 
@@ -158,15 +154,9 @@ class BetuTar {
         if (it != tar_.end()) return it->second;
         const std::shared_ptr<const BetuMertek> m = betuMertek(meret, felkover, dpi_);
         Betu b;
-        b.glyf = m->glyf;
-        b.elore = m->elore;
-        b.emelkedes = m->emelkedes;
-        b.w = m->w;
-        b.h = m->h;
+        static_cast<BetuMertek&>(b) = *m;
         b.felkover = felkover;
         b.pont = meret;
-        b.meret = m->meret;
-        b.arc = m->arc;
         return tar_.emplace(kulcs, std::move(b)).first->second;
     }
 
