@@ -317,17 +317,19 @@ void osszegzes() {
                 osszes.fal, osszes.cpu, "", 1000 * osszes.fal / DB, cel,
                 osszes.fal < cel ? "met" : "missed");
     std::printf("  slowest step: %s\n", leglassabb->nev);
+    const Lepes* berlapok = nullptr;  // the payslip step, when it ran
     for (const Lepes& l : lepesek)
-        if (pdfek > 0 && std::strstr(l.nev, "PDFfeldolgozas") && l.ido.fal > 0)
-            std::printf("  payslip PDFs a second: %.0f (goal at least 500: %s)\n",
-                        pdfek / l.ido.fal, pdfek / l.ido.fal >= 500 ? "met" : "missed");
-    if (egyenkentIdo.fal > 0)
-        for (const Lepes& l : lepesek)
-            if (std::strstr(l.nev, "PDFfeldolgozas") && l.ido.fal > 0)
-                std::printf(
-                    "  the payslips one after the other (the same bytes): %.3f s wall, "
-                    "%.3f s CPU; the writer threads %.1fx faster\n",
-                    egyenkentIdo.fal, egyenkentIdo.cpu, egyenkentIdo.fal / l.ido.fal);
+        if (std::strstr(l.nev, "PDFfeldolgozas") && l.ido.fal > 0) berlapok = &l;
+    if (berlapok && pdfek > 0) {
+        const double masodpercenkent = pdfek / berlapok->ido.fal;
+        std::printf("  payslip PDFs a second: %.0f (goal at least 500: %s)\n", masodpercenkent,
+                    masodpercenkent >= 500 ? "met" : "missed");
+    }
+    if (berlapok && egyenkentIdo.fal > 0)
+        std::printf(
+            "  the payslips one after the other (the same bytes): %.3f s wall, "
+            "%.3f s CPU; the writer threads %.1fx faster\n",
+            egyenkentIdo.fal, egyenkentIdo.cpu, egyenkentIdo.fal / berlapok->ido.fal);
     std::fflush(stdout);
 }
 

@@ -14,7 +14,7 @@
 #include "core/print/NyomtatFajl.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
-#include "platform/Ui.h"
+#include "platform/TovabbitoUi.h"
 
 namespace lbx {
 
@@ -54,62 +54,58 @@ struct PdfIrasSor::Belso {
     // The port of the run while the queue lives: a prompt waits for the PDFs
     // handed over before it, so that it comes where the one-after-the-other
     // run would bring it.
-    class Kozvetito final : public Ui {
+    class Kozvetito final : public TovabbitoUi {
       public:
-        Kozvetito(Belso& b, Ui& elozo) : b_(b), elozo_(elozo) {}
+        explicit Kozvetito(Belso& b) : b_(b) {}
         void message(const std::string& t) override {
             elotte();
-            elozo_.message(t);
+            TovabbitoUi::message(t);
         }
         bool ask(const std::string& t) override {
             elotte();
-            return elozo_.ask(t);
+            return TovabbitoUi::ask(t);
+        }
+        bool askYes(const std::string& t) override {
+            elotte();
+            return TovabbitoUi::askYes(t);
         }
         std::optional<std::string> input(const std::string& c, const std::string& p,
                                          const std::string& d) override {
             elotte();
-            return elozo_.input(c, p, d);
+            return TovabbitoUi::input(c, p, d);
         }
         std::optional<std::string> secret(const std::string& c, const std::string& p) override {
             elotte();
-            return elozo_.secret(c, p);
+            return TovabbitoUi::secret(c, p);
         }
         std::optional<std::string> chooseFolder(const std::string& c,
                                                 const std::string& s) override {
             elotte();
-            return elozo_.chooseFolder(c, s);
+            return TovabbitoUi::chooseFolder(c, s);
         }
         std::optional<std::string> chooseFile(const std::string& c, const std::string& s,
                                               const std::string& f, bool save) override {
             elotte();
-            return elozo_.chooseFile(c, s, f, save);
+            return TovabbitoUi::chooseFile(c, s, f, save);
         }
-        std::vector<std::string> printers() override { return elozo_.printers(); }
-        std::string defaultPrinter() override { return elozo_.defaultPrinter(); }
         std::optional<PrinterChoice> choosePrinter(const std::string& c,
                                                    const std::string& p) override {
             elotte();
-            return elozo_.choosePrinter(c, p);
+            return TovabbitoUi::choosePrinter(c, p);
         }
         void beep() override {
             elotte();
-            elozo_.beep();
+            TovabbitoUi::beep();
         }
-        void progressStart(const std::string& t, int m) override { elozo_.progressStart(t, m); }
-        void progressStep(int p) override { elozo_.progressStep(p); }
-        void progressFinish() override { elozo_.progressFinish(); }
-
-        Ui& elozo() { return elozo_; }
 
       private:
         void elotte() {
             if (!b_.helyezes) b_.vegig();
         }
         Belso& b_;
-        Ui& elozo_;
     };
 
-    explicit Belso(int n) : irok(n), kozvetito(*this, ui()) { setUi(&kozvetito); }
+    explicit Belso(int n) : irok(n), kozvetito(*this) {}
 
     // The writers start with the first PDF handed over to them.
     void indulas() {
@@ -124,15 +120,19 @@ struct PdfIrasSor::Belso {
         }
         van.notify_all();
         for (std::thread& t : szalak) t.join();
-        setUi(&kozvetito.elozo());
         // Left early: what was made is placed, as the one-after-the-other run
         // would have left it.
-        for (const auto& f : sorban) {
-            if (f->irva && !f->hiba && nemUresFajl(f->resz) &&
-                std::rename(f->resz.c_str(), f->cel.c_str()) == 0)
-                continue;
-            std::remove(f->resz.c_str());
-        }
+        for (const auto& f : sorban) elhelyez(*f);
+    }
+
+    // The side file of a job its writer is done with placed under its name
+    // when it was written whole, else removed; true when placed.
+    static bool elhelyez(const Feladat& f) {
+        if (f.irva && !f.hiba && nemUresFajl(f.resz) &&
+            std::rename(f.resz.c_str(), f.cel.c_str()) == 0)
+            return true;
+        std::remove(f.resz.c_str());
+        return false;
     }
 
     void iro() {
@@ -175,15 +175,13 @@ struct PdfIrasSor::Belso {
             std::remove(f->resz.c_str());
             std::rethrow_exception(f->hiba);
         }
-        bool jo =
-            f->irva && nemUresFajl(f->resz) && std::rename(f->resz.c_str(), f->cel.c_str()) == 0;
-        if (!jo) std::remove(f->resz.c_str());
+        const bool jo = elhelyez(*f);
         struct Jelzo {
             bool& b;
             ~Jelzo() { b = false; }
         } jelzo{helyezes};
         helyezes = true;
-        if (!jo) kozvetito.elozo().message("A PDF fájl nem készült el: " + f->cel);
+        if (!jo) kozvetito.TovabbitoUi::message("A PDF fájl nem készült el: " + f->cel);
         if (f->kesz) f->kesz(jo);
     }
 

@@ -102,8 +102,8 @@ TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(lbx::NyomtElforgat
     kepMeretezes();
     QSize kepernyo(1024, 768);
     if (QScreen* s = QApplication::primaryScreen()) kepernyo = s->availableSize();
-    resize(std::min(kepernyo.width() - 20, 2 * 8 + 2 * 8 + kep_.width() + 32),
-           std::min(kepernyo.height() - 100, kep_.height() + 50));
+    resize(std::min(kepernyo.width() - 20, 2 * 8 + 2 * 8 + lap_.width() + 32),
+           std::min(kepernyo.height() - 100, lap_.height() + 50));
     elrendezes();
 
     if (!Nyomt) Nyomt = this;
@@ -257,8 +257,6 @@ void TNyomt::kepMeretezes() {
         kh = (h + 4) * 72;
     }
     lap_ = QSize(lbx::kerekitParos(kw * szazalek_ / 100), lbx::kerekitParos(kh * szazalek_ / 100));
-    kep_ = lbx::elonezetKep(lap_.width(), lap_.height());
-    kep_.fill(Qt::white);  // paper, whatever the colour scheme
 }
 
 void TNyomt::TextMegnez() {

@@ -79,7 +79,10 @@ const std::array<QChar, 256>& karakterTabla() {
 struct BetuMertek {
     std::array<quint32, 256> glyf{};
     std::array<qreal, 256> elore{};
-    qreal emelkedes = 0, w = 0, h = 0, meret = 0;
+    qreal emelkedes = 0;  // ascent: text is drawn with its top at y
+    qreal w = 0;          // width of W
+    qreal h = 0;          // height of W
+    qreal meret = 0;      // in pixels
     std::shared_ptr<const PdfArcAdat> arc;
 };
 
@@ -135,17 +138,10 @@ std::shared_ptr<const BetuMertek> betuMertek(int meret, bool felkover, int dpi) 
 
 // A font of one drawing: the process's metrics, and what this drawing gave
 // it (its number in this PDF, its face for a painter).
-struct Betu {
+struct Betu : BetuMertek {
     QRawFont raw;  // made by the painter when it first draws with it
-    std::array<quint32, 256> glyf{};
-    std::array<qreal, 256> elore{};
-    qreal emelkedes = 0;  // ascent: text is drawn with its top at y
-    qreal w = 0;          // width of W
-    qreal h = 0;          // height of W
     bool felkover = false;
     int pont = 0;
-    qreal meret = 0;  // in pixels
-    std::shared_ptr<const PdfArcAdat> arc;
     int pdf = -1;  // its number in the PDF writer
 };
 
@@ -158,15 +154,9 @@ class BetuTar {
         if (it != tar_.end()) return it->second;
         const std::shared_ptr<const BetuMertek> m = betuMertek(meret, felkover, dpi_);
         Betu b;
-        b.glyf = m->glyf;
-        b.elore = m->elore;
-        b.emelkedes = m->emelkedes;
-        b.w = m->w;
-        b.h = m->h;
+        static_cast<BetuMertek&>(b) = *m;
         b.felkover = felkover;
         b.pont = meret;
-        b.meret = m->meret;
-        b.arc = m->arc;
         return tar_.emplace(kulcs, std::move(b)).first->second;
     }
 
@@ -504,15 +494,14 @@ RajzMod pdfRajzMod(const QPageLayout& lap, const PdfBeallitas& b, bool egyOldal)
 // The PDF written straight into `utvonal`; true when written whole.
 bool pdfFajlIras(const std::string& utvonal, std::string_view fajl, const PdfBeallitas& b,
                  bool egyOldal, int oldal, const std::function<void(std::size_t)>& halad) {
-    constexpr int kDpi = kPdfDpi;
     const QPageLayout lap = pdfLap(b.fekvo);
     const QRectF pont = lap.paintRect(QPageLayout::Point);
     const QRectF egesz = lap.fullRectPoints();
     const RajzMod mod = pdfRajzMod(lap, b, egyOldal);
-    PdfIro iro(egesz.width(), egesz.height(), pont.left(), pont.top(), 72.0 / kDpi);
+    PdfIro iro(egesz.width(), egesz.height(), pont.left(), pont.top(), 72.0 / kPdfDpi);
     if (!iro.nyit(utvonal)) return false;
-    BetuTar tar(kDpi);
-    PdfVaszon v(iro, tollVastagsag(kDpi));
+    BetuTar tar(kPdfDpi);
+    PdfVaszon v(iro, tollVastagsag(kPdfDpi));
     const std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
     rajzolas(
         v, tar, fajl, kezdet, mod,
@@ -548,8 +537,7 @@ bool PdfFajlba(const std::string& utvonal, std::string_view fajl, const PdfBeall
 
 std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betumeretek& m,
                                              bool fekvo) {
-    constexpr int kDpi = 1200;
-    BetuTar tar(kDpi);
+    BetuTar tar(kPdfDpi);
     const qreal szel = tar.betu(m.pica, false).w * LapSzelessegBetuben(fekvo);
     RajzMod mod;
     mod.meretek = m;
@@ -558,7 +546,7 @@ std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betume
     std::vector<LaponKivuliSor> kivul;
     int oldal = 1, sor = 1;
     mod.sorVege = [&](qreal jobb, bool lapVege) {
-        if (jobb > szel) kivul.push_back({oldal, sor, (jobb - szel) * 25.4 / kDpi});
+        if (jobb > szel) kivul.push_back({oldal, sor, (jobb - szel) * 25.4 / kPdfDpi});
         if (lapVege)
             ++oldal;
         else

@@ -84,6 +84,13 @@ unsigned long ttEllenorzoOsszeg(const std::string& t) {
     return s;
 }
 
+// The table `t` of the face (empty when it has none).
+const std::string& ttTabla(const PdfArcAdat& arc, const char* t) {
+    static const std::string ures;
+    const auto it = arc.tablak.find(t);
+    return it == arc.tablak.end() ? ures : it->second;
+}
+
 // The compressed subsets of the faces (the font file and its ToUnicode map)
 // by the glyphs used, kept for the process: the documents of a run use the
 // same few glyph sets again and again.
@@ -159,8 +166,7 @@ int PdfIro::betu(std::shared_ptr<const PdfArcAdat> arc, bool felkover, double me
         uj.felkover = felkover;
         uj.nev = arc->csalad + (felkover ? "-Bold" : "");
         uj.adat = std::move(arc);
-        auto maxp = uj.adat->tablak.find("maxp");
-        uj.hasznalt.assign(maxp == uj.adat->tablak.end() ? 0 : ttU16(maxp->second, 4), 0);
+        uj.hasznalt.assign(ttU16(ttTabla(*uj.adat, "maxp"), 4), 0);
         for (int i = 255; i >= 0; --i) uj.unicode[glyf[i]] = kar[i];  // the first byte wins
         arcok_.push_back(std::move(uj));
     }
@@ -273,14 +279,9 @@ void PdfIro::ujOldal() {
 // The font file cut down to the glyphs used (and the parts of composite
 // glyphs); the other glyphs keep their numbers but are empty.
 std::string PdfIro::reszFont(const Arc& a) const {
-    static const std::string ures;
-    auto tabla = [&](const char* t) -> const std::string& {
-        auto it = a.adat->tablak.find(t);
-        return it == a.adat->tablak.end() ? ures : it->second;
-    };
-    const std::string& head = tabla("head");
-    const std::string& loca = tabla("loca");
-    const std::string& glyf = tabla("glyf");
+    const std::string& head = ttTabla(*a.adat, "head");
+    const std::string& loca = ttTabla(*a.adat, "loca");
+    const std::string& glyf = ttTabla(*a.adat, "glyf");
     const bool hosszu = ttS16(head, 50) == 1;
     const std::size_t n = a.hasznalt.size();
     auto hely = [&](std::size_t g) -> std::size_t {
@@ -407,10 +408,8 @@ bool PdfIro::zar() {
         bool kell = false;
         for (const Betu& b : betuk_) kell = kell || (b.hasznalt && b.arc == int(ai));
         if (!kell) continue;
-        static const std::string ures;
-        const auto& tablak = a.adat->tablak;
-        const std::string& head = tablak.count("head") ? tablak.at("head") : ures;
-        const std::string& hhea = tablak.count("hhea") ? tablak.at("hhea") : ures;
+        const std::string& head = ttTabla(*a.adat, "head");
+        const std::string& hhea = ttTabla(*a.adat, "hhea");
         const double em = ttU16(head, 18) > 0 ? ttU16(head, 18) : 1000;
         auto e = [&](int v) { return std::lround(v * 1000.0 / em); };
         const std::string nev = std::string(a.felkover ? "LBXAAB+" : "LBXAAA+") + a.nev;

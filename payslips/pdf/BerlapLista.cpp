@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <type_traits>
 
 #include "core/dates/Datumok.h"
 #include "core/files/Fajlok.h"
@@ -42,6 +43,15 @@ std::string havi(const char* tove, int honap) {
 }
 std::string cegMasolat(const std::string& nev) {
     return pathJoin({ProgramKonyvtar, CegKonyvtar, nev});
+}
+
+// The records of the key `k` in `index` (none when it has none).
+template <class K, class T>
+const std::vector<const T*>& kulcsRekordjai(const std::map<K, std::vector<const T*>>& index,
+                                            const std::type_identity_t<K>& k) {
+    static const std::vector<const T*> nincs;
+    const auto it = index.find(k);
+    return it == index.end() ? nincs : it->second;
 }
 
 template <class T>
@@ -148,9 +158,7 @@ std::vector<BerlapListaSor> berlapListaBetoltes(int honap, bool egyben, bool mai
                                        BalLevagJobbraTolt(jvm.MKor.get(), 20) + " ";
             const std::string vegeCim = mail ? cim : "";
             int db = 0;
-            static const std::vector<const BJtype*> nincs;
-            const auto bi = szamfejtesei.find({jvm.ssz, jvm.jvssz, jvm.JVMssz});
-            for (const BJtype* b : bi == szamfejtesei.end() ? nincs : bi->second) {
+            for (const BJtype* b : kulcsRekordjai(szamfejtesei, {jvm.ssz, jvm.jvssz, jvm.JVMssz})) {
                 const BJtype& bj = *b;
                 ++db;
                 if (egyben) continue;
@@ -218,9 +226,7 @@ BerlapFuttatasAdatok::~BerlapFuttatasAdatok() {
 
 const std::vector<const BJtype*>& BerlapFuttatasAdatok::szamfejtesek(int ssz, int jvssz,
                                                                      int JVMssz) const {
-    static const std::vector<const BJtype*> nincs;
-    const auto it = berjIndex_.find({ssz, jvssz, JVMssz});
-    return it == berjIndex_.end() ? nincs : it->second;
+    return berlap_lista::kulcsRekordjai(berjIndex_, {ssz, jvssz, JVMssz});
 }
 
 void BerlapFuttatasAdatok::jogviszonyBetoltes(const BerlapSorKulcs& k) {
@@ -252,9 +258,8 @@ bool BerlapFuttatasAdatok::Elokeszites() {
     }
     const int ev = evSzamErtek();
     std::vector<TKMtype> tkm;
-    static const std::vector<const TKMtype*> nincsMozgas;
-    const auto mi = mozgasIndex_.find({BJrek.ssz, BJrek.jvssz});
-    const std::vector<const TKMtype*>& mozg = mi == mozgasIndex_.end() ? nincsMozgas : mi->second;
+    const std::vector<const TKMtype*>& mozg =
+        berlap_lista::kulcsRekordjai(mozgasIndex_, {BJrek.ssz, BJrek.jvssz});
     if (BJrek.efjell != 0) {
         munkafajlIras<JRtype>("JRMUNKA.DTA", {});
         for (const TKMtype* t : mozg)
@@ -263,8 +268,7 @@ bool BerlapFuttatasAdatok::Elokeszites() {
     } else {
         std::vector<JRtype> jr;
         const Kulcs4 kulcs{BJrek.ssz, BJrek.jvssz, BJrek.JVMssz, BJrek.hanyadik};
-        if (const auto it = berdIndex_.find(kulcs); it != berdIndex_.end())
-            for (const JRtype* r : it->second) jr.push_back(*r);
+        for (const JRtype* r : berlap_lista::kulcsRekordjai(berdIndex_, kulcs)) jr.push_back(*r);
         munkafajlIras("JRMUNKA.DTA", jr);
         const auto h = hmidIndex_.find(kulcs);
         if (h != hmidIndex_.end())

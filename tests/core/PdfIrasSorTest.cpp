@@ -1,7 +1,8 @@
 // PDFs on writer threads: placed under their names and reported in the order
 // they were handed over whatever order the writers finish in, a failure told
-// before a later message, a writer's exception raised on the run's thread,
-// and the one-after-the-other way without a job maker.
+// before a later message, a question keeping the answer Enter gives, a
+// writer's exception raised on the run's thread, and the one-after-the-other
+// way without a job maker.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,6 +82,20 @@ TEST_F(PdfIrasSorTeszt, TheLaterPdfOfANameStays) {
     EXPECT_EQ(jok, 2);
     EXPECT_EQ(readFile(pathJoin({mappa, "egy.pdf"})), "masodik");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappa), {}), 1);
+}
+
+// A question that Enter answers "Igen" keeps that answer through the queue's
+// port, and comes after the PDFs handed over before it.
+TEST_F(PdfIrasSorTeszt, AQuestionAnsweredYesByEnterKeepsItsDefault) {
+    bool kesz = false;
+    PdfIrasSor sor(2);
+    nyomtatSzoveg = "a";
+    sor.atadas(mappa, "a.pdf", [&kesz](bool jo) { kesz = jo; });
+    ui->expectAsk("Megnyissam a fájlt?", true);
+    EXPECT_TRUE(lbx::ui().askYes("Megnyissam a fájlt?"));
+    EXPECT_TRUE(kesz);
+    EXPECT_EQ(ui->yesDefaultAsks(), std::vector<std::string>{"Megnyissam a fájlt?"});
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(PdfIrasSorTeszt, AWritersExceptionIsRaisedOnTheRunsThread) {
