@@ -81,6 +81,21 @@ bool matchEntry(const std::string& dir, const std::string& name, std::string& fo
 
 }  // namespace
 
+std::string caseFolded(std::string name) {
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
+std::vector<std::string> folderNames(const std::string& folder) {
+    std::vector<std::string> nevek;
+    if (DIR* d = ::opendir(folder.empty() ? "." : folder.c_str())) {
+        while (const dirent* e = ::readdir(d)) nevek.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    return nevek;
+}
+
 std::string findPath(std::string_view p) {
     std::string path = normalizePath(p);
     if (path.empty() || exists(path)) return path;

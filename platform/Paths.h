@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lbx {
 
@@ -18,6 +19,11 @@ std::string normalizePath(std::string_view p);
 // (normalised) when the exact spelling exists or nothing matches. When only the
 // last component is missing, the folder part is still resolved.
 std::string findPath(std::string_view p);
+// A name as findPath compares it: ASCII letters in lower case.
+std::string caseFolded(std::string name);
+// The names in a folder ("." and ".." among them), as read once; empty when it
+// cannot be read.
+std::vector<std::string> folderNames(const std::string& folder);
 // False for a path holding a NUL byte, which names no file (the system would
 // read the name only up to it).
 bool fileExists(std::string_view p);

@@ -1,7 +1,6 @@
 // The writes of handed-over files (see KimenoFajl.h).
 #include "core/files/KimenoFajl.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,13 +44,6 @@ void szinkronJelzes(const char* fajta, const std::string& utvonal) {
 
 [[noreturn]] void hiba(int err, const std::string& utvonal) {
     throw IOError(ioResultFromErrno(err), utvonal);
-}
-
-// ASCII letters in lower case (the letter case findPath disregards).
-std::string kisbetus(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
 }
 
 // The whole of `bajtok` as the file `utvonal` (made or emptied), unsynced.
@@ -170,12 +162,9 @@ std::string KimenoFutas::celNev(const std::string& utvonal, bool& volt) {
     if (it == mappak_.end()) {
         elhagyottOldalfajlokMappaban(mappa);
         Mappa m;
-        if (DIR* d = ::opendir(mappa.empty() ? "." : mappa.c_str())) {
-            while (const dirent* e = ::readdir(d)) {
-                m.nevek.emplace(e->d_name);
-                m.kisbetus.emplace(kisbetus(e->d_name), e->d_name);
-            }
-            ::closedir(d);
+        for (const std::string& n : folderNames(mappa)) {
+            m.nevek.emplace(n);
+            m.kisbetus.emplace(caseFolded(n), n);
         }
         it = mappak_.emplace(mappa, std::move(m)).first;
     }
@@ -183,12 +172,12 @@ std::string KimenoFutas::celNev(const std::string& utvonal, bool& volt) {
     std::string talalt = nev;
     volt = true;
     if (!m.nevek.count(nev)) {
-        const auto k = m.kisbetus.find(kisbetus(nev));
+        const auto k = m.kisbetus.find(caseFolded(nev));
         if (k != m.kisbetus.end())
             talalt = k->second;
         else {
             m.nevek.emplace(nev);
-            m.kisbetus.emplace(kisbetus(nev), nev);
+            m.kisbetus.emplace(caseFolded(nev), nev);
             volt = false;
         }
     }

@@ -1,7 +1,5 @@
 #include "payslips/pdf/BerlapPdf.h"
 
-#include <dirent.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -26,13 +24,6 @@ namespace berlap_pdf {
 
 std::string utvonalFajl() { return pathJoin({ProgramKonyvtar, CegKonyvtar, PDF_UTVONAL_FAJL}); }
 
-// ASCII letters in lower case (the letter case findPath disregards).
-std::string kisbetus(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 // The names of a run's PDF folder, read once at its start: the earlier file
 // of a name is found without regard to letter case as findPath finds it,
 // without reading the folder again for each PDF (the run's own PDFs have
@@ -40,16 +31,13 @@ std::string kisbetus(std::string s) {
 class PdfMappa {
   public:
     explicit PdfMappa(const std::string& mappa) : mappa_(findPath(mappa)) {
-        if (DIR* d = ::opendir(mappa_.empty() ? "." : mappa_.c_str())) {
-            while (const dirent* e = ::readdir(d)) nevek_.emplace(kisbetus(e->d_name), e->d_name);
-            ::closedir(d);
-        }
+        for (const std::string& n : folderNames(mappa_)) nevek_.emplace(caseFolded(n), n);
     }
     // The earlier file of the name removed: the name as written, else the
     // one the folder held in other letter case.
     void regiTorles(const std::string& nev) const {
         if (std::remove(pathJoin({mappa_, nev}).c_str()) == 0 || errno != ENOENT) return;
-        const auto it = nevek_.find(kisbetus(nev));
+        const auto it = nevek_.find(caseFolded(nev));
         if (it != nevek_.end()) std::remove(pathJoin({mappa_, it->second}).c_str());
     }
 
