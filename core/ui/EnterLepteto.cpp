@@ -1,5 +1,6 @@
 #include "core/ui/EnterLepteto.h"
 
+#include "core/ui/Gomb.h"
 #include "core/ui/UrlapSzabalyok.h"
 
 #include <QAbstractButton>
@@ -47,6 +48,12 @@ bool sajatEnter(QWidget* w, QWidget* ablak) {
 void SajatEnterJelzes(QWidget* w) { w->setProperty(SAJAT_ENTER, true); }
 
 void AlapGombJelzes(QPushButton* g) { g->setProperty(ALAP_GOMB, true); }
+
+QPushButton* AlapGomb(const char* felirat, QWidget* szulo) {
+    QPushButton* g = Gomb(felirat, szulo);
+    AlapGombJelzes(g);
+    return g;
+}
 
 QPushButton* alapGomb(QWidget* ablak) {
     for (QPushButton* g : ablak->findChildren<QPushButton*>())

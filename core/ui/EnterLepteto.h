@@ -23,6 +23,8 @@ bool sajatEnter(QWidget* w, QWidget* ablak);
 // Names the form's default button: Enter in the form's last field presses
 // it, and in a dialog that is no record sheet Enter in any single-line field.
 void AlapGombJelzes(QPushButton* g);
+// A button of the forms (Gomb, core/ui/Gomb.h) named the form's default button.
+QPushButton* AlapGomb(const char* felirat, QWidget* szulo);
 // Marks a sheet that is no TLapForm: Enter moves between its fields as in
 // the record sheets, and presses its default button from its last field only.
 void AdatlapJelzes(QWidget* ablak);

@@ -53,8 +53,7 @@ TDLnyomtForm::TDLnyomtForm(QWidget* parent)
     SemmitGomb = lbx::Gomb("&Semmi jelölés", this);
     Csik = new QProgressBar(this);
     Csik->setRange(0, 100);
-    NyomtatGomb = lbx::Gomb("&Nyomtat", this);
-    lbx::AlapGombJelzes(NyomtatGomb);
+    NyomtatGomb = lbx::AlapGomb("&Nyomtat", this);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* g = new QGridLayout(this);
