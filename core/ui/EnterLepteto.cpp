@@ -81,6 +81,10 @@ bool alapGombraEnter(QWidget* mezo, QWidget* ablak) {
     return utolso == mezo;
 }
 
+bool gyorsBillentyu(const QKeyEvent* k) {
+    return k->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+}
+
 void FokuszLepes(QWidget* honnan, bool elore) {
     QWidget* ablak = honnan->window();
     QWidget* w = honnan;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
 class QPushButton;
 class QWidget;
 
@@ -32,6 +33,9 @@ void AdatlapJelzes(QWidget* ablak);
 QPushButton* alapGomb(QWidget* ablak);
 // Whether Enter in `mezo` presses the default button of its window `ablak`.
 bool alapGombraEnter(QWidget* mezo, QWidget* ablak);
+// Whether `k` is a shortcut (Alt or Ctrl held): never a character typed
+// into a field or a list's search.
+bool gyorsBillentyu(const QKeyEvent* k);
 // Moves the focus from `honnan` to the next (elore) or previous control of its window.
 void FokuszLepes(QWidget* honnan, bool elore);
 
