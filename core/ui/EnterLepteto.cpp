@@ -1,5 +1,6 @@
 #include "core/ui/EnterLepteto.h"
 
+#include "core/ui/Gomb.h"
 #include "core/ui/UrlapSzabalyok.h"
 
 #include <QAbstractButton>
@@ -48,6 +49,12 @@ void SajatEnterJelzes(QWidget* w) { w->setProperty(SAJAT_ENTER, true); }
 
 void AlapGombJelzes(QPushButton* g) { g->setProperty(ALAP_GOMB, true); }
 
+QPushButton* AlapGomb(const char* felirat, QWidget* szulo) {
+    QPushButton* g = Gomb(felirat, szulo);
+    AlapGombJelzes(g);
+    return g;
+}
+
 QPushButton* alapGomb(QWidget* ablak) {
     for (QPushButton* g : ablak->findChildren<QPushButton*>())
         if (g->property(ALAP_GOMB).toBool() && g->window() == ablak && g->isVisibleTo(ablak))
@@ -72,6 +79,10 @@ bool alapGombraEnter(QWidget* mezo, QWidget* ablak) {
                                  qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)))
             utolso = w;
     return utolso == mezo;
+}
+
+bool gyorsBillentyu(const QKeyEvent* k) {
+    return k->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
 }
 
 void FokuszLepes(QWidget* honnan, bool elore) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
 class QPushButton;
 class QWidget;
 
@@ -23,6 +24,8 @@ bool sajatEnter(QWidget* w, QWidget* ablak);
 // Names the form's default button: Enter in the form's last field presses
 // it, and in a dialog that is no record sheet Enter in any single-line field.
 void AlapGombJelzes(QPushButton* g);
+// A button of the forms (Gomb, core/ui/Gomb.h) named the form's default button.
+QPushButton* AlapGomb(const char* felirat, QWidget* szulo);
 // Marks a sheet that is no TLapForm: Enter moves between its fields as in
 // the record sheets, and presses its default button from its last field only.
 void AdatlapJelzes(QWidget* ablak);
@@ -30,6 +33,9 @@ void AdatlapJelzes(QWidget* ablak);
 QPushButton* alapGomb(QWidget* ablak);
 // Whether Enter in `mezo` presses the default button of its window `ablak`.
 bool alapGombraEnter(QWidget* mezo, QWidget* ablak);
+// Whether `k` is a shortcut (Alt or Ctrl held): never a character typed
+// into a field or a list's search.
+bool gyorsBillentyu(const QKeyEvent* k);
 // Moves the focus from `honnan` to the next (elore) or previous control of its window.
 void FokuszLepes(QWidget* honnan, bool elore);
 

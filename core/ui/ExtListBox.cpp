@@ -185,8 +185,7 @@ void TExtListBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     std::string t = lbx::ss(e->text());
-    if (keresesBe_ && lbx::Nyomtathato(t) &&
-        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (keresesBe_ && lbx::Nyomtathato(t) && !lbx::gyorsBillentyu(e)) {
         e->accept();
         int i = lbx::ListaKarakter(kereses_, Sorok(), Kijelolt(), t);
         if (i >= 0) kivalaszt(i);

@@ -126,9 +126,7 @@ bool TFelbukkano::eventFilter(QObject* obj, QEvent* event) {
     }
     std::string t = lbx::ss(k->text());
     // a key with Alt or Ctrl is a shortcut, never a character of the search
-    if (!enter &&
-        (!lbx::Nyomtathato(t) || k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
-        return false;
+    if (!enter && (!lbx::Nyomtathato(t) || lbx::gyorsBillentyu(k))) return false;
     int i = enter ? lbx::FelbukkanoEnter(kereses_, sorok())
                   : lbx::FelbukkanoKarakter(kereses_, sorok(), t);
     if (i >= 0) {

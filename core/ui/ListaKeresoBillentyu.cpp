@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/EnterLepteto.h"
 #include "platform/ui/QtUi.h"
 
 namespace lbx {
@@ -30,7 +31,7 @@ KeresoBillentyu ListaKeresoBillentyu(QListWidget* lista, TipusKereses& kereso, Q
     // A key with Alt or Ctrl is a shortcut (an enabled button's Alt+letter
     // has pressed it before the list sees the key), never a character of the
     // search.
-    if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return KeresoBillentyu::Egyeb;
+    if (gyorsBillentyu(k)) return KeresoBillentyu::Egyeb;
     const std::string szoveg = ss(k->text());
     if (!Nyomtathato(szoveg)) return KeresoBillentyu::Egyeb;
     ugras = ListaKarakter(kereso, sorok, kijelolt, szoveg);

@@ -20,10 +20,6 @@ bool vezerloEngedelyezett(const QWidget* w) { return w->isEnabled(); }
 
 void vezerloFokusz(QWidget* w) { w->setFocus(Qt::OtherFocusReason); }
 
-bool szamMezokRendben(std::initializer_list<SzamVezerlo> mezok) {
-    return szamMezokRendben(std::vector<SzamVezerlo>(mezok));
-}
-
 bool szamMezokRendben(const std::vector<SzamVezerlo>& mezok) {
     for (const SzamVezerlo& m : mezok) {
         if (!m.e->isEnabled() || m.e->isReadOnly() || !m.e->isVisibleTo(m.e->window())) continue;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,7 +52,6 @@ struct SzamVezerlo {
 // enabled, shown edit whose text is no number (or beyond OSSZEG_MAX either way)
 // shows its message naming the field, takes the focus and gives false. A
 // blank edit passes: it keeps the meaning its sheet gives it.
-bool szamMezokRendben(std::initializer_list<SzamVezerlo> mezok);
 bool szamMezokRendben(const std::vector<SzamVezerlo>& mezok);
 
 }  // namespace lbx

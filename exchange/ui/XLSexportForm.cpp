@@ -32,8 +32,7 @@ TXLSexportForm::TXLSexportForm(QWidget* parent) : QDialog(parent) {
     CBidoszak = new QComboBox(this);
     CBexcelLatszik = new QCheckBox(QStringLiteral("Szeretném látni az EXCEL-t"), this);
     csik = new QProgressBar(this);
-    RendbenGomb = lbx::Gomb("Rendben", this);
-    lbx::AlapGombJelzes(RendbenGomb);
+    RendbenGomb = lbx::AlapGomb("Rendben", this);
     BezarasGomb = lbx::Gomb("Mégse", this);
 
     auto* r = new QGridLayout;

@@ -24,8 +24,7 @@ TMentFigyForm::TMentFigyForm(QWidget* parent) : QDialog(parent) {
     Label2 = new QLabel(QStringLiteral("időpontban készített biztonsági mentést!"), this);
     Label4 =
         new QLabel(QStringLiteral("Kérjük, készítsen frisset az alábbi gomb megnyomásával"), this);
-    MentesGomb = lbx::Gomb("Mentés", this);
-    lbx::AlapGombJelzes(MentesGomb);
+    MentesGomb = lbx::AlapGomb("Mentés", this);
     KilepesGomb = lbx::Gomb("Kilépés", this);
     auto* l = new QVBoxLayout(this);
     for (QLabel* c : {Label1, Label3, MikoriLabel, Label2, Label4}) {

@@ -32,8 +32,7 @@ TKezeloValForm::TKezeloValForm(QWidget* parent) : QDialog(parent) {
     Edit2 = new QLineEdit(this);
     Edit2->setMaxLength(20);
     CBkiir = new QCheckBox(QString::fromUtf8("Jelszó karaktereinek megjelenítése"), this);
-    RendbenGomb = lbx::Gomb("&Rendben", this);
-    lbx::AlapGombJelzes(RendbenGomb);
+    RendbenGomb = lbx::AlapGomb("&Rendben", this);
     MegseGomb = lbx::Gomb("&Mégse", this);
 
     auto* l = new QGridLayout(this);

@@ -38,8 +38,7 @@ THibaEllForm::THibaEllForm(QWidget* parent) : QDialog(parent) {
     Csik->setValue(0);
     Button1 = lbx::Gomb("&Mindenkit jelöl", this);
     Button2 = lbx::Gomb("&Senkit nem jelöl", this);
-    EllenorzesGomb = lbx::Gomb("&Ellenőrzés", this);
-    lbx::AlapGombJelzes(EllenorzesGomb);
+    EllenorzesGomb = lbx::AlapGomb("&Ellenőrzés", this);
     BezarasGomb = lbx::Gomb("&Bezárás", this);
 
     auto* l = new QVBoxLayout(this);

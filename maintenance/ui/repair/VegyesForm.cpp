@@ -18,8 +18,7 @@ TVegyesForm::TVegyesForm(QWidget* parent) : QDialog(parent) {
     Csik = new QProgressBar(this);
     Csik->setMaximum(100);
     Csik->setValue(0);
-    RendbenGomb = lbx::Gomb("&Indítás", this);
-    lbx::AlapGombJelzes(RendbenGomb);
+    RendbenGomb = lbx::AlapGomb("&Indítás", this);
     MegseGomb = lbx::Gomb("Mégse", this);
     auto* l = new QVBoxLayout(this);
     l->addWidget(StaticText1);

@@ -126,8 +126,7 @@ TAutoFrisForm::TAutoFrisForm(QWidget* parent) : QDialog(parent) {
     RBmindet = new QRadioButton(QStringLiteral("Minden fájl másolása"), this);
     CBjogcimFriss = new QCheckBox(QStringLiteral("Jogcímek frissítése a bértáblákban"), this);
     CBujlista = new QCheckBox(QStringLiteral("Céges alaplista újratöltése"), this);
-    RendbenGomb = lbx::Gomb("Rendben", this);
-    lbx::AlapGombJelzes(RendbenGomb);
+    RendbenGomb = lbx::AlapGomb("Rendben", this);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* l = new QVBoxLayout(this);

@@ -12,6 +12,19 @@
 
 using namespace lbx;
 
+namespace {
+
+// The captions of the employee's and the employer's payment rows, which
+// their fields' messages name too.
+const char* dolgozoiFelirat(bool nyugdij) {
+    return nyugdij ? "Dolgozói kieg." : "Dolgozói befizetés";
+}
+const char* munkaltatoiFelirat(bool nyugdij) {
+    return nyugdij ? "Munkáltatói kieg." : "Munkáltatói befiz.";
+}
+
+}  // namespace
+
 TPenztarLapForm::TPenztarLapForm(PenztarFajta fajta, QWidget* parent)
     : TLapForm(parent), p_(penztarLeiras(fajta)) {
     setWindowTitle(QString::fromUtf8(p_.lapFelirat));
@@ -51,12 +64,12 @@ TPenztarLapForm::TPenztarLapForm(PenztarFajta fajta, QWidget* parent)
     racs->addWidget(Evege, sor++, 3);
     QLabel* jarCimke = cimke("Kötelező ny.jár.", sor, 0);
     racs->addWidget(Ejarsz, sor++, 1);
-    QLabel* dCimke = cimke(nyugdij ? "Dolgozói kieg." : "Dolgozói befizetés", sor, 0);
+    QLabel* dCimke = cimke(dolgozoiFelirat(nyugdij), sor, 0);
     racs->addWidget(EDjarSz, sor, 1);
     QLabel* dSz = cimke("%", sor, 2);
     racs->addWidget(EDjarFt, sor, 3);
     QLabel* dFt = cimke("Ft", sor++, 4);
-    QLabel* mCimke = cimke(nyugdij ? "Munkáltatói kieg." : "Munkáltatói befiz.", sor, 0);
+    QLabel* mCimke = cimke(munkaltatoiFelirat(nyugdij), sor, 0);
     racs->addWidget(EMjarSz, sor, 1);
     QLabel* mSz = cimke("%", sor, 2);
     racs->addWidget(EMjarFt, sor, 3);
@@ -131,8 +144,8 @@ void TPenztarLapForm::CBjellegChange() {
 }
 
 void TPenztarLapForm::RogzitesGombClick() {
-    const std::string d = p_.jellegMezo ? "Dolgozói kieg." : "Dolgozói befizetés";
-    const std::string m = p_.jellegMezo ? "Munkáltatói kieg." : "Munkáltatói befiz.";
+    const std::string d = dolgozoiFelirat(p_.jellegMezo);
+    const std::string m = munkaltatoiFelirat(p_.jellegMezo);
     if (!szamMezokRendben({{"Kötelező ny.jár.", Ejarsz},
                            {d + " %", EDjarSz},
                            {d + " Ft", EDjarFt},

@@ -224,8 +224,7 @@ TTablaValForm::TTablaValForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf8("Tábla választás"));
     const char* fajtak[] = {"Adatlap a belépéshez"};
     CBfajta = listaMezo(this, fajtak, 1);
-    MegnyitGomb = Gomb("Megnyitás", this);
-    lbx::AlapGombJelzes(MegnyitGomb);
+    MegnyitGomb = lbx::AlapGomb("Megnyitás", this);
     MegseGomb = Gomb("Mégse", this);
     KonvertGomb = Gomb("Táblák konvertálása előző évből", this);
     Lista = new TTablaDefForm(this);

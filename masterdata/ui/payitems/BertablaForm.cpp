@@ -24,8 +24,7 @@ TBertablaForm::TBertablaForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Bértáblák beállítáa"));
     CBfajta = new QComboBox(this);
     for (const char* f : BERTABLA_FAJTAK) CBfajta->addItem(QString::fromUtf8(f));
-    MegnyitGomb = Gomb("Megnyitás", this);
-    lbx::AlapGombJelzes(MegnyitGomb);
+    MegnyitGomb = lbx::AlapGomb("Megnyitás", this);
     KonverzioGomb = Gomb("Konvertálás az előző évből", this);
     CsomagolasGomb = Gomb("&Csomagolás (saját)", this);
     BezarasGomb = Gomb("Bezárás", this);

@@ -142,7 +142,7 @@ void TSZABform::RogzitesGombClick() {
     std::vector<SzamVezerlo> szamok;
     for (int i = 0; i < 10; ++i)
         szamok.push_back({std::to_string(i + 1) + ". sor, Mértéke Ft", Emert[i]});
-    for (const SzamVezerlo& m : {SzamVezerlo{"Nyitó áthozat", Enyito},
+    szamok.insert(szamok.end(), {{"Nyitó áthozat", Enyito},
                                  {"Alap szab.", Ealapszab},
                                  {"Alap szab. óra", EalapOra},
                                  {"Gyermek kieg.sz.", EGYkieg},
@@ -152,8 +152,7 @@ void TSZABform::RogzitesGombClick() {
                                  {"már kivett szab.", Ekivettszab},
                                  {"már kivett szab. óra", EkivettOra},
                                  {"Apás kieg. szab.", EApasKieg},
-                                 {"Korábbi munkáltatónál kivett apás nap", EKivettApas}})
-        szamok.push_back(m);
+                                 {"Korábbi munkáltatónál kivett apás nap", EKivettApas}});
     if (!szamMezokRendben(szamok)) return;
     Mentes();
     if (!SZABrogzites(SZABrek)) {

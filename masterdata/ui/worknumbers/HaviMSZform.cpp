@@ -272,8 +272,7 @@ THaviMSZform::THaviMSZform(QWidget* parent) : QDialog(parent) {
     Lista = new TExtListBox(this);
     Lista->setFont(fix);
     HonapCombo = honapDoboz(this, "Válasszon hónapot!");
-    MegnyitasGomb = Gomb("Megnyitás", this);
-    lbx::AlapGombJelzes(MegnyitasGomb);
+    MegnyitasGomb = lbx::AlapGomb("Megnyitás", this);
     MasolasGomb = Gomb("&Hónapok között másolás", this);
     BezarasGomb = Gomb("Bezárás", this);
     Reszlet = new TMHSZreszlForm(this);

@@ -62,8 +62,7 @@ TMunkaSZform::TMunkaSZform(QWidget* parent) : QDialog(parent) {
     HozzaadGomb = Gomb("&Hozzáad", this);
     ModositGomb = Gomb("&Módosít", this);
     TorlesGomb = Gomb("&Töröl", this);
-    KivalasztGomb = Gomb("&Kiválaszt", this);
-    lbx::AlapGombJelzes(KivalasztGomb);
+    KivalasztGomb = lbx::AlapGomb("&Kiválaszt", this);
     BezarasGomb = Gomb("&Bezárás", this);
     Lap = new TMUSZlapForm(this);
 

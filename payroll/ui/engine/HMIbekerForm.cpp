@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/ui/EnterLepteto.h"
-#include "core/ui/Gomb.h"
 #include "payroll/engine/HMIbeker.h"
 #include "platform/ui/QtUi.h"
 
@@ -22,8 +21,7 @@ THMIbekerForm::THMIbekerForm(QWidget* parent) : QDialog(parent) {
     auto* mezok = new QFormLayout;
     mezok->addRow(QStringLiteral("Munkanapok száma"), Edit1);
     mezok->addRow(QStringLiteral("Ledolgozott napok száma"), Edit2);
-    RendbenGomb = lbx::Gomb("&Rendben", this);
-    lbx::AlapGombJelzes(RendbenGomb);
+    RendbenGomb = lbx::AlapGomb("&Rendben", this);
     MegseGomb = new QPushButton(QStringLiteral("&Mégse"), this);
     MegseGomb->setAutoDefault(false);
     auto* gombok = new QHBoxLayout;

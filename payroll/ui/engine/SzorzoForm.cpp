@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/ui/EnterLepteto.h"
-#include "core/ui/Gomb.h"
 #include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "payroll/engine/SzamfejtesUi.h"
@@ -21,8 +20,7 @@ TSzorzoForm::TSzorzoForm(QWidget* parent) : QDialog(parent) {
     Szoveg = new QLabel(this);
     Label1 = new QLabel(QStringLiteral("Kérem, adja meg a szorzót"), this);
     ESzorzo = new QLineEdit(this);
-    RendbenGomb = lbx::Gomb("&Rendben", this);
-    lbx::AlapGombJelzes(RendbenGomb);
+    RendbenGomb = lbx::AlapGomb("&Rendben", this);
     MegseGomb = new QPushButton(QStringLiteral("&Mégse"), this);
     MegseGomb->setAutoDefault(false);
     auto* gombok = new QHBoxLayout;

@@ -135,8 +135,7 @@ THMIform::THMIform(QWidget* parent) : QDialog(parent) {
     BetegSzabGomb = lbx::Gomb("Betegszab.", this);
     AlapraGomb = lbx::Gomb("A&lapra áll", this);
     NapiOrakGomb = lbx::Gomb("&Napi óraszámok", this);
-    RogzitesGomb = lbx::Gomb("&Rögzítés", this);
-    lbx::AlapGombJelzes(RogzitesGomb);
+    RogzitesGomb = lbx::AlapGomb("&Rögzítés", this);
     TorlesGomb = lbx::Gomb("Törlés", this);
     BezarasGomb = lbx::Gomb("Bezárás", this);
     for (QPushButton* g : {KiesoToligGomb, TappenzGomb, BetegSzabGomb, AlapraGomb, NapiOrakGomb})

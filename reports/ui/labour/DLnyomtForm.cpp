@@ -15,7 +15,7 @@
 #include "core/ui/NyomtForm.h"
 #include "core/ui/Vezerlok.h"
 #include "core/print/NyomtatFajl.h"
-#include "platform/Ui.h"
+#include "platform/TovabbitoUi.h"
 #include "reports/labour/ListaKesz.h"
 #include "shell/registry/UrlapNyitok.h"
 
@@ -53,8 +53,7 @@ TDLnyomtForm::TDLnyomtForm(QWidget* parent)
     SemmitGomb = lbx::Gomb("&Semmi jelölés", this);
     Csik = new QProgressBar(this);
     Csik->setRange(0, 100);
-    NyomtatGomb = lbx::Gomb("&Nyomtat", this);
-    lbx::AlapGombJelzes(NyomtatGomb);
+    NyomtatGomb = lbx::AlapGomb("&Nyomtat", this);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* g = new QGridLayout(this);
@@ -224,34 +223,9 @@ namespace {
 // inside the list's run (a file copy) names itself in `Feladat`, which keeps
 // the last task named; every other prompt goes on to the port that was
 // installed.
-class DLlistaKeszUi final : public Ui {
+class DLlistaKeszUi final : public TovabbitoUi {
   public:
-    DLlistaKeszUi(TListaKeszForm* f) : f_(f), elozo_(ui()) { setUi(this); }
-    ~DLlistaKeszUi() override { setUi(&elozo_); }
-    void message(const std::string& t) override { elozo_.message(t); }
-    bool ask(const std::string& t) override { return elozo_.ask(t); }
-    bool askYes(const std::string& t) override { return elozo_.askYes(t); }
-    std::optional<std::string> input(const std::string& c, const std::string& p,
-                                     const std::string& d) override {
-        return elozo_.input(c, p, d);
-    }
-    std::optional<std::string> secret(const std::string& c, const std::string& p) override {
-        return elozo_.secret(c, p);
-    }
-    std::optional<std::string> chooseFolder(const std::string& c, const std::string& s) override {
-        return elozo_.chooseFolder(c, s);
-    }
-    std::optional<std::string> chooseFile(const std::string& c, const std::string& s,
-                                          const std::string& fl, bool save) override {
-        return elozo_.chooseFile(c, s, fl, save);
-    }
-    std::vector<std::string> printers() override { return elozo_.printers(); }
-    std::string defaultPrinter() override { return elozo_.defaultPrinter(); }
-    std::optional<PrinterChoice> choosePrinter(const std::string& c,
-                                               const std::string& s) override {
-        return elozo_.choosePrinter(c, s);
-    }
-    void beep() override { elozo_.beep(); }
+    explicit DLlistaKeszUi(TListaKeszForm* f) : f_(f) {}
     void progressStart(const std::string& t, int maximum) override {
         if (szint_++ > 0 && !t.empty()) ListaKeszFeladat(t);
         f_->Csik->setMaximum(maximum > 0 ? maximum : 100);
@@ -267,7 +241,6 @@ class DLlistaKeszUi final : public Ui {
 
   private:
     TListaKeszForm* f_;
-    Ui& elozo_;
     int szint_ = 0;  // the list's own run, then the tasks inside it
 };
 

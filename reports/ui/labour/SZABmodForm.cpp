@@ -34,8 +34,7 @@ TSZABmodForm::TSZABmodForm(QWidget* parent)
     Csik = new QProgressBar(this);
     Csik->setRange(0, 100);
     Csik->setValue(0);
-    RendbenGomb = lbx::Gomb("Rendben", this);
-    lbx::AlapGombJelzes(RendbenGomb);
+    RendbenGomb = lbx::AlapGomb("Rendben", this);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* r = new QVBoxLayout;

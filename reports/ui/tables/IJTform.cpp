@@ -26,8 +26,7 @@ TIJTform::TIJTform(QWidget* parent) : QDialog(parent) {
     StaticText4 = new QLabel(QStringLiteral("Feldolgozás"), this);
     Csik = new QProgressBar(this);
     Csik->setRange(0, 100);
-    RendbenGomb = lbx::Gomb("Rendben", this);
-    lbx::AlapGombJelzes(RendbenGomb);
+    RendbenGomb = lbx::AlapGomb("Rendben", this);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* r = new QGridLayout;

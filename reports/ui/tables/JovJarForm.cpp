@@ -24,8 +24,7 @@ TJovJarForm::TJovJarForm(QWidget* parent) : QDialog(parent) {
     EUtvonal = new QLineEdit(this);
     Efilenev = new QLineEdit(this);
     TallozasGomb = lbx::Gomb("&Tallózás", this);
-    BitBtn1 = lbx::Gomb("Rendben", this);
-    lbx::AlapGombJelzes(BitBtn1);
+    BitBtn1 = lbx::AlapGomb("Rendben", this);
     BitBtn2 = lbx::Gomb("Mégse", this);
     ExcelGomb = lbx::Gomb("&Excel export", this);
 

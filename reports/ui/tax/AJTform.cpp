@@ -37,8 +37,7 @@ TAJTform::TAJTform(QWidget* parent) : QDialog(parent) {
     StaticText5 = new QLabel(QStringLiteral("Feldolgozás"), this);
     Csik = new QProgressBar(this);
     Csik->setRange(0, 100);
-    RendbenGomb = lbx::Gomb("Rendben", this);
-    lbx::AlapGombJelzes(RendbenGomb);
+    RendbenGomb = lbx::AlapGomb("Rendben", this);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* r = new QGridLayout;

@@ -24,8 +24,7 @@ TAesJform::TAesJform(QWidget* parent) : QDialog(parent) {
     StaticText3 = new QLabel(QStringLiteral("Feldolgozás"), this);
     Csik = new QProgressBar(this);
     Csik->setRange(0, 100);
-    RendbenGomb = lbx::Gomb("Rendben", this);
-    lbx::AlapGombJelzes(RendbenGomb);
+    RendbenGomb = lbx::AlapGomb("Rendben", this);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* r = new QGridLayout;

@@ -21,8 +21,7 @@ TSzochoForm::TSzochoForm(QWidget* parent)
     EIrsz->setToolTip(QStringLiteral("Hagyja üresen, ha mindenkit szeretne látni"));
     StaticText2 = new QLabel(QStringLiteral("A legyűjtendő munkaszám"), this);
     EMSZ = lbx::szovegMezo(this, 4);
-    RendbenGomb = lbx::Gomb("Rendben", this);
-    lbx::AlapGombJelzes(RendbenGomb);
+    RendbenGomb = lbx::AlapGomb("Rendben", this);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* r = new QGridLayout;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "returns/m2508/Export2508.h"
@@ -363,7 +364,7 @@ bool TABEVeForm::eventFilter(QObject* o, QEvent* e) {
     else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
         billentyu = lbx::abeve::BILL_ENTER;
     else if (!k->text().isEmpty() && k->text().at(0).unicode() > 31 && k->key() != Qt::Key_Space &&
-             !(k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))  // a shortcut
+             !lbx::gyorsBillentyu(k))
         billentyu = k->text().toStdString();
     else
         return QDialog::eventFilter(o, e);

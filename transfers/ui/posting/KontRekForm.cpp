@@ -28,8 +28,7 @@ TKontRekForm::TKontRekForm(QWidget* parent) : QDialog(parent) {
     EKov = lbx::szovegMezo(this, 8);
     EFigyMSZ = lbx::szovegMezo(this, 8);
     Etovabb = lbx::szovegMezo(this, 8);
-    RogzitesGomb = lbx::Gomb("Rögzítés", this);
-    lbx::AlapGombJelzes(RogzitesGomb);
+    RogzitesGomb = lbx::AlapGomb("Rögzítés", this);
     lbx::AdatlapJelzes(this);
     MegseGomb = lbx::Gomb("Mégse", this);
     auto* f = new QFormLayout;
