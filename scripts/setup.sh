@@ -33,6 +33,10 @@ packages() {
   fi
 }
 
+# The number of parallel compiler jobs: CMAKE_BUILD_PARALLEL_LEVEL when it is
+# set (a shared or small machine), else one per processor.
+JOBS="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+
 configure() {
   BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
   if [ ! -f build/CMakeCache.txt ]; then
@@ -41,11 +45,11 @@ configure() {
 }
 
 build() {
-  cmake --build build --parallel "$(nproc)"
+  cmake --build build --parallel "$JOBS"
 }
 
 program() {
-  cmake --build build --parallel "$(nproc)" --target Lonbrix2025 EXEnevez referencia_adatok
+  cmake --build build --parallel "$JOBS" --target Lonbrix2025 EXEnevez referencia_adatok
 }
 
 [ $# -eq 0 ] && set -- packages configure build
