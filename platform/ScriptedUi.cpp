@@ -23,38 +23,55 @@ const char* kindName(ScriptedUi::Kind k) {
     return "?";
 }
 
+// Where mismatches go instead of an exception: the test binary's setting,
+// made once by its main and kept for the whole process.
+std::function<void(const std::string&)> scriptedMismatchReporter;
+
+const char* enterAnswer(bool yes) { return yes ? "Igen" : "Nem"; }
+
 }  // namespace
+
+void ScriptedUi::setMismatchReporter(std::function<void(const std::string&)> f) {
+    scriptedMismatchReporter = std::move(f);
+}
 
 ScriptedUi::ScriptedUi() : previous_(&ui()) { setUi(this); }
 ScriptedUi::~ScriptedUi() { setUi(previous_); }
 
 ScriptedUi& ScriptedUi::expectMessage(std::string text) {
-    expected_.push_back({Kind::Message, std::move(text), false, std::nullopt, std::nullopt});
+    expected_.push_back({Kind::Message, std::move(text), false, false, std::nullopt, std::nullopt});
     return *this;
 }
 ScriptedUi& ScriptedUi::expectAsk(std::string text, bool answer) {
-    expected_.push_back({Kind::Ask, std::move(text), answer, std::nullopt, std::nullopt});
+    expected_.push_back({Kind::Ask, std::move(text), answer, false, std::nullopt, std::nullopt});
+    return *this;
+}
+ScriptedUi& ScriptedUi::expectAskYes(std::string text, bool answer) {
+    expected_.push_back({Kind::Ask, std::move(text), answer, true, std::nullopt, std::nullopt});
     return *this;
 }
 ScriptedUi& ScriptedUi::expectInput(std::string prompt, std::optional<std::string> answer) {
-    expected_.push_back({Kind::Input, std::move(prompt), false, std::move(answer), std::nullopt});
+    expected_.push_back(
+        {Kind::Input, std::move(prompt), false, false, std::move(answer), std::nullopt});
     return *this;
 }
 ScriptedUi& ScriptedUi::expectSecret(std::string prompt, std::optional<std::string> answer) {
-    expected_.push_back({Kind::Secret, std::move(prompt), false, std::move(answer), std::nullopt});
+    expected_.push_back(
+        {Kind::Secret, std::move(prompt), false, false, std::move(answer), std::nullopt});
     return *this;
 }
 ScriptedUi& ScriptedUi::expectFolder(std::optional<std::string> answer) {
-    expected_.push_back({Kind::Folder, "", false, std::move(answer), std::nullopt});
+    expected_.push_back({Kind::Folder, "", false, false, std::move(answer), std::nullopt});
     return *this;
 }
 ScriptedUi& ScriptedUi::expectFile(std::optional<std::string> answer) {
-    expected_.push_back({Kind::File, "", false, std::move(answer), std::nullopt});
+    expected_.push_back({Kind::File, "", false, false, std::move(answer), std::nullopt});
     return *this;
 }
 
 ScriptedUi& ScriptedUi::expectPrinter(std::string start, std::optional<PrinterChoice> answer) {
-    expected_.push_back({Kind::Printer, std::move(start), false, std::nullopt, std::move(answer)});
+    expected_.push_back(
+        {Kind::Printer, std::move(start), false, false, std::nullopt, std::move(answer)});
     return *this;
 }
 
@@ -71,47 +88,63 @@ std::string ScriptedUi::report() const {
     return r;
 }
 
-ScriptedUi::Step ScriptedUi::take(Kind kind, const std::string& text) {
+std::optional<ScriptedUi::Step> ScriptedUi::take(Kind kind, const std::string& text,
+                                                 bool enterYes) {
     shown_.push_back(text);
-    if (expected_.empty() || expected_.front().kind != kind ||
-        text.find(expected_.front().text) == std::string::npos) {
-        std::string f = std::string("unexpected ") + kindName(kind) + ": \"" + text + "\"";
-        if (!expected_.empty())
-            f += std::string(" (expected ") + kindName(expected_.front().kind) + " \"" +
-                 expected_.front().text + "\")";
-        failures_.push_back(f);
-        throw UnexpectedPrompt(f);
+    const bool kindMatches = !expected_.empty() && expected_.front().kind == kind &&
+                             text.find(expected_.front().text) != std::string::npos;
+    if (kindMatches && (kind != Kind::Ask || expected_.front().enterYes == enterYes)) {
+        Step s = expected_.front();
+        expected_.pop_front();
+        return s;
     }
-    Step s = expected_.front();
-    expected_.pop_front();
-    return s;
+    std::string f = std::string("unexpected ") + kindName(kind) + ": \"" + text + "\"";
+    if (kindMatches)
+        f += std::string(" asked with Enter answering \"") + enterAnswer(enterYes) +
+             "\" (expected Enter answering \"" + enterAnswer(!enterYes) + "\")";
+    else if (!expected_.empty())
+        f += std::string(" (expected ") + kindName(expected_.front().kind) + " \"" +
+             expected_.front().text + "\")";
+    failures_.push_back(f);
+    if (!scriptedMismatchReporter) throw UnexpectedPrompt(f);
+    scriptedMismatchReporter(f);
+    return std::nullopt;
 }
 
 void ScriptedUi::message(const std::string& text) { take(Kind::Message, text); }
-bool ScriptedUi::ask(const std::string& text) { return take(Kind::Ask, text).yes; }
+bool ScriptedUi::ask(const std::string& text) {
+    const auto s = take(Kind::Ask, text, false);
+    return s && s->yes;
+}
 bool ScriptedUi::askYes(const std::string& text) {
     yesDefaultAsks_.push_back(text);
-    return ask(text);
+    const auto s = take(Kind::Ask, text, true);
+    return s && s->yes;
 }
 std::optional<std::string> ScriptedUi::input(const std::string&, const std::string& prompt,
                                              const std::string& defaultValue) {
     inputDefaults_.push_back(defaultValue);
-    return take(Kind::Input, prompt).answer;
+    const auto s = take(Kind::Input, prompt);
+    return s ? s->answer : std::nullopt;
 }
 std::optional<std::string> ScriptedUi::secret(const std::string&, const std::string& prompt) {
-    return take(Kind::Secret, prompt).answer;
+    const auto s = take(Kind::Secret, prompt);
+    return s ? s->answer : std::nullopt;
 }
 std::optional<std::string> ScriptedUi::chooseFolder(const std::string& caption,
                                                     const std::string&) {
-    return take(Kind::Folder, caption).answer;
+    const auto s = take(Kind::Folder, caption);
+    return s ? s->answer : std::nullopt;
 }
 std::optional<std::string> ScriptedUi::chooseFile(const std::string& caption, const std::string&,
                                                   const std::string&, bool) {
-    return take(Kind::File, caption).answer;
+    const auto s = take(Kind::File, caption);
+    return s ? s->answer : std::nullopt;
 }
 std::optional<PrinterChoice> ScriptedUi::choosePrinter(const std::string&,
                                                        const std::string& printer) {
-    return take(Kind::Printer, printer).printer;
+    const auto s = take(Kind::Printer, printer);
+    return s ? s->printer : std::nullopt;
 }
 void ScriptedUi::progressStart(const std::string& text, int) {
     progressSteps_ = 0;

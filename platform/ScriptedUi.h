@@ -1,9 +1,15 @@
 // A Ui for tests: a queue of expected prompts with their answers. A prompt
 // that is not the next expected one is recorded as a failure and throws
-// UnexpectedPrompt, so a test can never pass by accident past a dialog.
+// UnexpectedPrompt, so a test can never pass by accident past a dialog. A
+// question is expected with the answer Enter gives it (expectAsk: "Nem",
+// expectAskYes: "Igen"), and asked the other way it is a failure too. In a
+// test binary whose prompts come from inside the window system's event
+// handlers (where an exception must not pass), a mismatch is handed to the
+// binary's reporter and answered as cancelled instead (setMismatchReporter).
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,7 +31,10 @@ class ScriptedUi final : public Ui {
 
     // Expectations; `text` must occur in the prompt (empty matches anything).
     ScriptedUi& expectMessage(std::string text);
+    // A question whose Enter answers "Nem" (ask) ...
     ScriptedUi& expectAsk(std::string text, bool answer);
+    // ... and one whose Enter answers "Igen" (askYes).
+    ScriptedUi& expectAskYes(std::string text, bool answer);
     // answer nullopt = cancel
     ScriptedUi& expectInput(std::string prompt, std::optional<std::string> answer);
     ScriptedUi& expectSecret(std::string prompt, std::optional<std::string> answer);
@@ -55,10 +64,13 @@ class ScriptedUi final : public Ui {
 
     void message(const std::string& text) override;
     bool ask(const std::string& text) override;
-    // Answered as ask() from the same expectations; the text is kept.
     bool askYes(const std::string& text) override;
     // The questions asked with "Igen" as the answer Enter gives, in order.
     const std::vector<std::string>& yesDefaultAsks() const { return yesDefaultAsks_; }
+
+    // Where the mismatches of every ScriptedUi of the process go instead of
+    // an exception (empty: they throw). Set once by a test binary's main.
+    static void setMismatchReporter(std::function<void(const std::string&)> reporter);
     std::optional<std::string> input(const std::string& caption, const std::string& prompt,
                                      const std::string& defaultValue) override;
     std::optional<std::string> secret(const std::string& caption,
@@ -81,10 +93,13 @@ class ScriptedUi final : public Ui {
         Kind kind;
         std::string text;
         bool yes = false;
+        bool enterYes = false;  // a question whose Enter answers "Igen"
         std::optional<std::string> answer;
         std::optional<PrinterChoice> printer;
     };
-    Step take(Kind kind, const std::string& text);
+    // The next expectation when it is one of `kind` (and a question asked
+    // with Enter answering as `enterYes`); nullopt after a reported mismatch.
+    std::optional<Step> take(Kind kind, const std::string& text, bool enterYes = false);
 
     std::deque<Step> expected_;
     std::vector<std::string> failures_;

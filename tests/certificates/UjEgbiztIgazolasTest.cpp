@@ -151,9 +151,9 @@ TEST_F(EgbiztTeszt, AbsencePeriodsBeyondTwelveGetRowsOfTheirOwnUpToTheLimit) {
     const std::string kulon =
         "\x14" + ures + "\x14" + std::string(13, ' ') + "\x14" + std::string(14, ' ') + "\x14 20";
     // A company without a previous year: its folders are made on asking.
-    ui->expectAsk("könyvtár nem létezik! Létrehozzam?", true)
+    ui->expectAskYes("könyvtár nem létezik! Létrehozzam?", true)
         .expectMessage("2024 könyvtár létrehozva")
-        .expectAsk("könyvtár nem létezik! Létrehozzam?", true)
+        .expectAskYes("könyvtár nem létezik! Létrehozzam?", true)
         .expectMessage("2024 könyvtár létrehozva");
     struct Eset {
         int idoszak;

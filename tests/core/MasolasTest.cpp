@@ -89,7 +89,7 @@ TEST_F(Masolas, WorkingCopyClosesItsProgressWindowOnEveryPath) {
     EXPECT_FALSE(FileHelyire(adat("NINCS.DTA"), false));  // nothing to copy
     EXPECT_FALSE(ui->progressOpen());
     std::filesystem::remove_all(folderOf(munkaMappa()));
-    ui->expectAsk("könyvtár nem létezik! Létrehozzam?", false);
+    ui->expectAskYes("könyvtár nem létezik! Létrehozzam?", false);
     EXPECT_FALSE(FileHelyire(adat("BERJ03.DTA"), true));  // the folder declined
     // the operator asked for the copy: Enter answers "Igen" to the missing folder
     ASSERT_EQ(ui->yesDefaultAsks().size(), 1u);
@@ -97,7 +97,7 @@ TEST_F(Masolas, WorkingCopyClosesItsProgressWindowOnEveryPath) {
     EXPECT_FALSE(ui->progressOpen());
 
     ui->progressStart("Feldolgozás", 100);
-    ui->expectAsk("könyvtár nem létezik! Létrehozzam?", true)
+    ui->expectAskYes("könyvtár nem létezik! Létrehozzam?", true)
         .expectMessage("CEG00001 könyvtár létrehozva")
         .expectMessage("2025 könyvtár létrehozva");
     EXPECT_TRUE(FileHelyire(adat("BERJ03.DTA"), true));
@@ -121,7 +121,7 @@ TEST_F(Masolas, DataFolderAtTheRootKeepsThePathComponentsWhole) {
 
 TEST_F(Masolas, MissingWorkingFoldersAreCreatedAfterOneQuestion) {
     writeFile(adat("DOLGADAT.DTA"), "abc");
-    ui->expectAsk(munkaMappa() + " könyvtár nem létezik! Létrehozzam?", true)
+    ui->expectAskYes(munkaMappa() + " könyvtár nem létezik! Létrehozzam?", true)
         .expectMessage("CEG00001 könyvtár létrehozva")
         .expectMessage("2025 könyvtár létrehozva");
     EXPECT_TRUE(FileHelyire(adat("DOLGADAT.DTA"), true));
@@ -130,7 +130,7 @@ TEST_F(Masolas, MissingWorkingFoldersAreCreatedAfterOneQuestion) {
 
 TEST_F(Masolas, DeclinedFolderMakesNoCopyAndNoFurtherMessage) {
     writeFile(adat("DOLGADAT.DTA"), "abc");
-    ui->expectAsk("könyvtár nem létezik! Létrehozzam?", false);
+    ui->expectAskYes("könyvtár nem létezik! Létrehozzam?", false);
     EXPECT_FALSE(FileHelyire(adat("DOLGADAT.DTA"), true));
     EXPECT_FALSE(folderExists(munkaMappa()));
 }
@@ -370,6 +370,6 @@ TEST_F(Masolas, FolderCheck) {
     ui->expectMessage(pathJoin({MunkaKonyvtar, "UJ"}) + " könyvtár nem létezik!");
     EXPECT_FALSE(KonyvtarEllenorzes(pathJoin({MunkaKonyvtar, "UJ", "X.DTA"}), false));
     writeFile(pathJoin({MunkaKonyvtar, "FAJL"}), "x");
-    ui->expectAsk("könyvtár nem létezik! Létrehozzam?", true);
+    ui->expectAskYes("könyvtár nem létezik! Létrehozzam?", true);
     EXPECT_FALSE(KonyvtarEllenorzes(pathJoin({MunkaKonyvtar, "FAJL", "ALATTA", "X.DTA"}), true));
 }

@@ -91,7 +91,7 @@ TEST_F(PdfIrasSorTeszt, AQuestionAnsweredYesByEnterKeepsItsDefault) {
     PdfIrasSor sor(2);
     nyomtatSzoveg = "a";
     sor.atadas(mappa, "a.pdf", [&kesz](bool jo) { kesz = jo; });
-    ui->expectAsk("Megnyissam a fájlt?", true);
+    ui->expectAskYes("Megnyissam a fájlt?", true);
     EXPECT_TRUE(lbx::ui().askYes("Megnyissam a fájlt?"));
     EXPECT_TRUE(kesz);
     EXPECT_EQ(ui->yesDefaultAsks(), std::vector<std::string>{"Megnyissam a fájlt?"});

@@ -114,8 +114,8 @@ TEST_F(MentesTeszt, SaveSplitsThePackageOverMediaWithItsSideFiles) {
     for (int i = 0; i < 150000; ++i) nagy += static_cast<char>(gen());
     writeFile(y("BERD02.DTA"), nagy);  // does not shrink much
     medium.kapacitas = 70000;
-    ui->expectAsk("Kérem a következő lemezt! Folytathatom a kiírást?", true)
-        .expectAsk("Kérem a következő lemezt! Folytathatom a kiírást?", true);
+    ui->expectAskYes("Kérem a következő lemezt! Folytathatom a kiírást?", true)
+        .expectAskYes("Kérem a következő lemezt! Folytathatom a kiírást?", true);
     ASSERT_TRUE(m.MentesGombClick());
     const std::string csomag = readFile(c("CSOMAG2025_12345678.DZP"));
     ASSERT_GT(csomag.size(), 140000u);
@@ -175,8 +175,8 @@ TEST_F(MentesTeszt, NoToOverwriteLeavesTheTargetAsItWas) {
 
 TEST_F(MentesTeszt, AReadOnlyMediumIsReportedUntilTheOperatorGivesUp) {
     medium.oldalHibak = {0, EROFS, ENODEV};  // program.txt, then file_len.dta twice
-    ui->expectAsk("A lemez írásvédett\nÚjra próbáljam?", true)
-        .expectAsk("Ismeretlen meghajtó\nÚjra próbáljam?", false);
+    ui->expectAskYes("A lemez írásvédett\nÚjra próbáljam?", true)
+        .expectAskYes("Ismeretlen meghajtó\nÚjra próbáljam?", false);
     EXPECT_FALSE(m.MentesGombClick());
     medium.oldalHibak = {EROFS};
     ui->expectMessage("A lemez írásvédett");
@@ -377,7 +377,7 @@ TEST_F(MentesTeszt, ABrokenPackageOrSetChangesNeitherFolder) {
                                                           char(n >> 16 & 255), char(n >> 24)}));
             }
         ui->expectAsk("Biztosan ezt szeretné?", true);
-        if (e.kovetkezo) ui->expectAsk("Kérem a következő lemezt", true);
+        if (e.kovetkezo) ui->expectAskYes("Kérem a következő lemezt", true);
         if (e.uzenet) ui->expectMessage(e.uzenet);
         EXPECT_FALSE(m.BetoltesGombClick()) << e.mi;
         EXPECT_EQ(cegMappa(), elotte) << e.mi;

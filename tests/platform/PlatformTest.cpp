@@ -93,6 +93,44 @@ TEST(ScriptedUi, WrongKindIsAFailureToo) {
     EXPECT_FALSE(s.done());
 }
 
+// A question is expected with the answer Enter gives it: one that goes on
+// with what was asked for ("Igen", askYes) and one that decides ("Nem", ask)
+// are no match for each other.
+TEST(ScriptedUi, AQuestionMatchesOnlyWithTheAnswerEnterGivesIt) {
+    ScriptedUi s;
+    s.expectAskYes("Létrehozzam?", true).expectAsk("Felülírjam?", false);
+    EXPECT_TRUE(ui().askYes("A könyvtár nem létezik! Létrehozzam?"));
+    EXPECT_FALSE(ui().ask("A fájl létezik. Felülírjam?"));
+    EXPECT_TRUE(s.done());
+    s.expectAskYes("Megjelenítsem?", true);
+    EXPECT_THROW(ui().ask("Megjelenítsem?"), UnexpectedPrompt);
+    EXPECT_NE(s.report().find("Enter answering \"Nem\" (expected Enter answering \"Igen\")"),
+              std::string::npos)
+        << s.report();
+    ScriptedUi t;
+    t.expectAsk("Töröljem?", true);
+    EXPECT_THROW(ui().askYes("Töröljem?"), UnexpectedPrompt);
+    EXPECT_FALSE(t.done());
+}
+
+// With a reporter set (the form tests' main sets one), a mismatch goes to it
+// instead of an exception and the prompt is answered as cancelled.
+TEST(ScriptedUi, AReporterTakesTheMismatchesAndThePromptIsCancelled) {
+    std::vector<std::string> jelentett;
+    ScriptedUi::setMismatchReporter([&](const std::string& f) { jelentett.push_back(f); });
+    {
+        ScriptedUi s;
+        s.expectMessage("Kész");
+        EXPECT_FALSE(ui().ask("Biztosan?"));
+        EXPECT_EQ(ui().input("", "Név", "x"), std::nullopt);
+        ui().message("Kész.");
+        EXPECT_EQ(jelentett.size(), 2u);
+        EXPECT_EQ(s.failures(), jelentett);
+        EXPECT_FALSE(s.done());
+    }
+    ScriptedUi::setMismatchReporter(nullptr);
+}
+
 // A window opened while one is open is a task inside that run: the run's
 // window stays until the run closes it; the scope of a run closes it on a
 // return and on an exception, and only once.

@@ -177,7 +177,7 @@ TEST_F(AlapBeallitas, StoringKeepsTheOpenedRecordAsSafetyCopyAndConvertsTheField
     a.CBintFriss = true;
 
     ui->expectAsk("Biztosan meg akarja bontani a nyomtatásban a bruttó bért", true);
-    ui->expectAsk("AUTOMENT könyvtár nem létezik! Létrehozzam?", true);
+    ui->expectAskYes("AUTOMENT könyvtár nem létezik! Létrehozzam?", true);
     ui->expectMessage("könyvtár létrehozva");
     ASSERT_TRUE(Rogzites(a)) << ui->report();
 
@@ -218,7 +218,7 @@ TEST_F(AlapBeallitas, NothingIsStoredWhenTheOperatorSaysNoOrTheCopyCannotBeMade)
     EXPECT_FALSE(Rogzites(a));
 
     a.CBfizunmod = 0;
-    ui->expectAsk("AUTOMENT könyvtár nem létezik! Létrehozzam?", false);
+    ui->expectAskYes("AUTOMENT könyvtár nem létezik! Létrehozzam?", false);
     ui->expectMessage(
         "Nem lehet menteni a beállításokat. Próbálja újra, ha továbbra sem sikerül, "
         "jelezze a problémát a program Forgalmazójánál!");

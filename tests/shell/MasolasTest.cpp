@@ -65,7 +65,7 @@ TEST_F(Masolas, PostingSettingsBecomeByteIdenticalAndTheOpenCompanyIsNeverATarge
     test::writeFile(adat("DELTA/2025/KONT2025.DTA"), kontRekordok(1, 'D'));
 
     ui->expectAsk("Egészen biztosan másolhatom?", true);
-    ui->expectAsk("GAMMA/2025 könyvtár nem létezik! Létrehozzam?", true);
+    ui->expectAskYes("GAMMA/2025 könyvtár nem létezik! Létrehozzam?", true);
     ui->expectMessage("2025 könyvtár létrehozva");
     ui->expectMessage("A másolás megtörtént.");
     MasolasRendben(1, cegek, {true, true, true, false}, "");
@@ -78,7 +78,7 @@ TEST_F(Masolas, PostingSettingsBecomeByteIdenticalAndTheOpenCompanyIsNeverATarge
 
 TEST_F(Masolas, ACompanySkippedInThePostingCopyIsNamed) {
     test::writeFile(adat("SAJAT/2025/KONT2025.DTA"), kontRekordok(2, 'S'));
-    ui->expectAsk("BETA/2025 könyvtár nem létezik! Létrehozzam?", false);
+    ui->expectAskYes("BETA/2025 könyvtár nem létezik! Létrehozzam?", false);
     ui->expectMessage("A másolás megtörtént, kivéve ezeket a cégeket: BETA.");
     MasolasCegekbe(cegek, {false, true});
     EXPECT_FALSE(folderExists(adat("BETA")));
@@ -142,7 +142,7 @@ TEST_F(Masolas, NoModeWritesIntoACompanyTheOperatorMayNotEnter) {
 TEST_F(Masolas, AFailedMailCopyIsReportedAndTheRestIsNotTouched) {
     test::writeFile(adat("SAJAT/EMC2.DTA"), std::string(276, '\1'));
     test::makeFolders(adat("GAMMA"));
-    ui->expectAsk("BETA könyvtár nem létezik! Létrehozzam?", false);
+    ui->expectAskYes("BETA könyvtár nem létezik! Létrehozzam?", false);
     ui->expectMessage("A másolás \"" + adat("BETA") + "\" könyvtárba meghiúsult!");
     ui->expectMessage("A másolás nem történt meg minden kijelölt cégbe!");
     MailBeallitasMasolas(cegek, {false, true, true});

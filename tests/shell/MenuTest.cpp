@@ -316,5 +316,18 @@ TEST_F(ParancsTeszt, CustomerModulesOnlyForTheirCustomers) {
     EXPECT_EQ(urlapok.mutatott(), std::vector<std::string>{"TBerLapokEgyediPDFform"});
 }
 
+// The menu's own questions are asked with the answer Enter gives them: the
+// manual on the internet goes on with what was just chosen ("Igen"), the
+// detailed list is a choice ("Nem").
+TEST_F(ParancsTeszt, TheMenusQuestionsAreAskedWithTheAnswerEnterGivesThem) {
+    ui->expectAskYes("Ehhez a funkcióhoz internet kapcsolat szükséges. Megnyithatom?", false);
+    MenuParancs("KziknyvmegnyitsaInternetrl1Click");
+    ui->expectAsk("Részletes listát nyomtassak?", false);
+    MenuParancs("artsiktelezettsgek1Click");
+    ASSERT_FALSE(urlapok.keresek().empty());
+    EXPECT_EQ(urlapok.keresek()[0].urlap, "TListaKeszForm.TartKotLista");
+    EXPECT_EQ(urlapok.keresek()[0].mezok.at("reszletes"), "0");
+}
+
 }  // namespace
 }  // namespace lbx::test

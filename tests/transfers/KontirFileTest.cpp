@@ -231,7 +231,7 @@ TEST_F(KontirTeszt, RememberedFolderEndsInTheSeparatorAndDefaultsToTheCompanyFol
     EXPECT_EQ(WyqUtvonalMentes("  " + cel + "  "), cel + "/");
     EXPECT_EQ(readFile(pathJoin({c, "WyqUTV.TXT"})), cel + "/\r\n");
     EXPECT_EQ(WyqUtvonalMentes(""), c + "/");
-    ui->expectAsk(pathJoin({cel, "uj"}) + " könyvtár nem létezik! Létrehozzam?", false);
+    ui->expectAskYes(pathJoin({cel, "uj"}) + " könyvtár nem létezik! Létrehozzam?", false);
     ui->expectMessage("Nem létező útvonal! Így nem lesz jó a feladás!");
     EXPECT_EQ(WyqUtvonalMentes(pathJoin({cel, "uj"})), pathJoin({cel, "uj"}) + "/");
     EXPECT_EQ(readFile(pathJoin({c, "WyqUTV.TXT"})), pathJoin({cel, "uj"}) + "/\r\n");

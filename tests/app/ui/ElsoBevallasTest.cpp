@@ -127,7 +127,7 @@ TEST_F(ElsoBevallas, The2508OfAFreshCompanyFromTheMenu) {
     // folder is offered for creation, the warning shows, and the question
     // after Export stops the run with nothing written.
     const std::string mappa = pathJoin({ProgramKonyvtar, CegKonyvtar, "EXPORT"});
-    ui->expectAsk(mappa + " könyvtár nem létezik! Létrehozzam?", true)
+    ui->expectAskYes(mappa + " könyvtár nem létezik! Létrehozzam?", true)
         .expectMessage("EXPORT könyvtár létrehozva")
         .expectMessage("FIGYELEM! Nincsenek megadva az ÁNYK-hoz szükséges beállítások!");
     menubol("ABEVexport11081Click", [&] {

@@ -11,6 +11,7 @@
 #include "platform/Ui.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
+#include "tests/support/ui/Modal.h"
 
 namespace lbx::test {
 
@@ -56,6 +57,7 @@ void urlapAblakainakBejarasa(TFoform& foform, const std::string& urlap,
     figyelo.start();
     orszem.start();
     if (nyomkovetes) std::cerr << urlap << std::endl;
+    KezeloHibakAtengedese hibakAtengedve;
     try {
         UrlapMegnyitas(UrlapKeres{urlap, {}, true});
     } catch (const std::exception& hiba) {

@@ -420,7 +420,7 @@ TEST_F(NyomtFormTeszt, APageLongerThanASheetShowsAsTheSheetsOfThePrint) {
 
     form->EgyOldal->setChecked(true);
     const std::string pdf = *dir / "oldal.pdf", cel = *dir / "oldal.txt";
-    ui->expectAsk("Nincs telepített nyomtató", true)
+    ui->expectAskYes("Nincs telepített nyomtató", true)
         .expectFile(pdf)
         .expectMessage("Nyomtatás kész");
     form->NyomtatGombClick();
@@ -434,7 +434,7 @@ TEST_F(NyomtFormTeszt, APageLongerThanASheetShowsAsTheSheetsOfThePrint) {
     TDOSnyForm* dos = form->dosNyomtatas();
     dos->FormActivate();
     dos->CBport->setCurrentIndex(2);
-    ui->expectAsk("Nincs telepített nyomtató", false);
+    ui->expectAskYes("Nincs telepített nyomtató", false);
     dos->NyomtatGombClick();
     const std::string nyers = readFile(pathJoin({ProgramKonyvtar, "wnyomtat.txt"}));
     EXPECT_NE(nyers.find(utolso + "\r\n"), std::string::npos);
@@ -538,7 +538,7 @@ TEST_F(NyomtFormTeszt, PrintingWithoutPrinterOffersThePdfAndKeepsTheTick) {
     form->EgyOldal->setChecked(true);
     form->UtolsoOldalClick();
     const std::string pdf = *dir / "nyomtatas.pdf";
-    ui->expectAsk("Nincs telepített nyomtató", true)
+    ui->expectAskYes("Nincs telepített nyomtató", true)
         .expectFile(pdf)
         .expectMessage("Nyomtatás kész");
     form->NyomtatGombClick();
@@ -547,7 +547,7 @@ TEST_F(NyomtFormTeszt, PrintingWithoutPrinterOffersThePdfAndKeepsTheTick) {
     EXPECT_NE(szoveg.find("Lista 3. oldal"), std::string::npos);
     EXPECT_EQ(szoveg.find("Lista 1. oldal"), std::string::npos);
 
-    ui->expectAsk("Nincs telepített nyomtató", false);
+    ui->expectAskYes("Nincs telepített nyomtató", false);
     form->NyomtatGombClick();
     // the clerk asked for the print: Enter answers "Igen" to the PDF
     EXPECT_EQ(ui->yesDefaultAsks().size(), 2u);
@@ -595,7 +595,7 @@ TEST_F(NyomtFormTeszt, RawPrintingTakesThePreviewsPageAndThenPrints) {
     EXPECT_EQ(dos->CBport->currentIndex(), 0);
     dos->CBport->setCurrentIndex(2);
     dos->RBepson->setChecked(true);
-    ui->expectAsk("Nincs telepített nyomtató", false);
+    ui->expectAskYes("Nincs telepített nyomtató", false);
     dos->NyomtatGombClick();
     const std::string ki = readFile(pathJoin({ProgramKonyvtar, "wnyomtat.txt"}));
     EXPECT_EQ(ki.substr(0, 4), "\x1bP \x0f");

@@ -152,7 +152,7 @@ TEST_F(KuldesUrlapok, PdfFormRunsTheTickedLinesAndReloadsTheList) {
 
     // A folder that does not exist and is not created: nothing is made.
     f.EUtvonal->setText(QString::fromStdString(mappa + "/nincs"));
-    ui->expectAsk("nem létezik! Létrehozzam?", false);
+    ui->expectAskYes("nem létezik! Létrehozzam?", false);
     ui->expectMessage("\"" + mappa + "/nincs\" nem létezik");
     f.KuldesGomb->click();
     EXPECT_TRUE(ui->done()) << ui->report();

@@ -246,7 +246,7 @@ TEST_F(ABEVeTeszt, FlatRateSoleTraderTurnsThe58IntoAQuarter) {
         if (jv.ssz == 3) jv.atalanyadozo = 1;
     iras();
     a.v.nyomtatvany = "2558 járulék bevallás";
-    ui->expectAsk("EXPORT könyvtár nem létezik! Létrehozzam?", false);
+    ui->expectAskYes("EXPORT könyvtár nem létezik! Létrehozzam?", false);
     ui->expectMessage("Nem létező útvonal van megadva! Így nem lesz jó a feladás!");
     ui->expectMessage("FIGYELEM! Nincsenek megadva");
     abeve::FormActivate(a);
@@ -277,7 +277,7 @@ TEST_F(ABEVeTeszt, TheDefaultExportFolderIsTheCompanysOwnOfferedForCreation) {
     const std::string alap = pathJoin({ProgramKonyvtar, CegKonyvtar, "EXPORT"}) + "/";
     EXPECT_EQ(abeve::AbevUtvonalBeolvasas(), alap);
     a.v.nyomtatvany = "2508 járulék bevallás";
-    ui->expectAsk(
+    ui->expectAskYes(
         pathJoin({ProgramKonyvtar, CegKonyvtar, "EXPORT"}) + " könyvtár nem létezik! Létrehozzam?",
         true);
     ui->expectMessage("EXPORT könyvtár létrehozva");

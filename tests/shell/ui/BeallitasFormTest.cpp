@@ -94,7 +94,7 @@ TEST_F(BeallitasForm, LeavingAFieldChecksItAndRogzitesStoresAndCloses) {
 
     f.ETEAOR->setText(QStringLiteral("6920"));
     f.CBserver->setCurrentIndex(1);
-    ui->expectAsk("AUTOMENT könyvtár nem létezik! Létrehozzam?", true);
+    ui->expectAskYes("AUTOMENT könyvtár nem létezik! Létrehozzam?", true);
     ui->expectMessage("AUTOMENT könyvtár létrehozva");
     f.RogzitesGomb->click();
     EXPECT_FALSE(f.isVisible());

@@ -14,6 +14,8 @@ namespace lbx::test {
 
 namespace {
 
+int kezeloHibakAtengedve_ = 0;
+
 void bezarMindent() {
     for (int i = 0; i < 20; ++i) {
         QWidget* w = QApplication::activeModalWidget();
@@ -77,6 +79,10 @@ void ablakKattintas(QWidget* w) {
     }
     QTest::mouseClick(kep, Qt::LeftButton, Qt::NoModifier, w->mapTo(ablak, w->rect().center()));
 }
+
+KezeloHibakAtengedese::KezeloHibakAtengedese() { ++kezeloHibakAtengedve_; }
+KezeloHibakAtengedese::~KezeloHibakAtengedese() { --kezeloHibakAtengedve_; }
+bool kezeloHibakAtengedve() { return kezeloHibakAtengedve_ > 0; }
 
 void gepeles(QWidget* w, const char* utf8) {
     for (QChar c : QString::fromUtf8(utf8)) {

@@ -20,6 +20,19 @@ void kovetkezoModal(const std::function<void()>& lepesek);
 // clicks): a window that a modal window blocks does not get it.
 void ablakKattintas(QWidget* w);
 
+// While it lives, an error that leaves an event handler is passed over, as
+// the program's own handler shows it and goes on (a walk over every form
+// meets forms that need what its company year lacks); otherwise such an
+// error fails the test it comes in (the form tests' main).
+class KezeloHibakAtengedese {
+  public:
+    KezeloHibakAtengedese();
+    ~KezeloHibakAtengedese();
+    KezeloHibakAtengedese(const KezeloHibakAtengedese&) = delete;
+    KezeloHibakAtengedese& operator=(const KezeloHibakAtengedese&) = delete;
+};
+bool kezeloHibakAtengedve();
+
 // Key presses to a widget, one event per character (non-ASCII letters too).
 void gepeles(QWidget* w, const char* utf8);
 void billentyu(QWidget* w, int key, bool shift = false);

@@ -55,7 +55,7 @@ class BankFeladasTeszt : public RiportTeszt {
 };
 
 TEST_F(BankFeladasTeszt, TheMonthsGIROBatchFromTheTransferList) {
-    ui->expectAsk(kerdes("b_export.txt"), true);
+    ui->expectAskYes(kerdes("b_export.txt"), true);
     ASSERT_TRUE(FeladasOTP(v));
     EXPECT_EQ(elonezetek(), 1);
     EXPECT_EQ(v.EUtvonal, mappa);
@@ -78,7 +78,7 @@ TEST_F(BankFeladasTeszt, SectionBoxesTakeTheirOwnSectionsAndStateItems) {
     v.CBlakossagi = false;
     installSettings().set(setting::NAVtetelUgyfelKodok, "7,12");
     UgyfelKod = 12;
-    ui->expectAsk("Megjelenítsem?", false);
+    ui->expectAskYes("Megjelenítsem?", false);
     ASSERT_TRUE(FeladasOTP(v));
     EXPECT_EQ(ui->yesDefaultAsks().size(), 1u);  // Enter shows the file just made
     const std::string b = readFile(fajl("b_export.txt"));
@@ -89,7 +89,7 @@ TEST_F(BankFeladasTeszt, SectionBoxesTakeTheirOwnSectionsAndStateItems) {
     EXPECT_EQ(elonezetek(), 0);
 
     v.CBjarulek = v.CBlakossagi = v.CBtartkot = false;
-    ui->expectAsk("Megjelenítsem?", false);
+    ui->expectAskYes("Megjelenítsem?", false);
     ASSERT_TRUE(FeladasOTP(v));
     const std::string ures = readFile(fajl("b_export.txt"));
     EXPECT_NE(ures.find("\r\n030000000000000000000000\r\n"), std::string::npos);
@@ -97,20 +97,20 @@ TEST_F(BankFeladasTeszt, SectionBoxesTakeTheirOwnSectionsAndStateItems) {
 }
 
 TEST_F(BankFeladasTeszt, KHEndsWithTheLineEndAndRaiffeisenFollowsTheBank) {
-    ui->expectAsk(kerdes("b_export.txt", " \""), false);
+    ui->expectAskYes(kerdes("b_export.txt", " \""), false);
     ASSERT_TRUE(KHwebElectra(v));
     const std::string kh = readFile(fajl("b_export.txt"));
     EXPECT_EQ(kh.substr(kh.size() - 2), "\r\n");
 
     v.CBbank = 4;
-    ui->expectAsk(kerdes("Raiffeisen_feladas.121"), false);
+    ui->expectAskYes(kerdes("Raiffeisen_feladas.121"), false);
     BankExpRendben(v);
     const std::string rex = readFile(fajl("b_export.txt"));
     EXPECT_EQ(readFile(fajl("Raiffeisen_feladas.121")), rex);
     EXPECT_EQ(rex.back(), BANK_VEGJEL);
 
     v.CBbank = 7;
-    ui->expectAsk(kerdes("Raiffeisen_feladas.121"), false);
+    ui->expectAskYes(kerdes("Raiffeisen_feladas.121"), false);
     BankExpRendben(v);
     EXPECT_FALSE(fileExists(fajl("b_export.txt")));
     EXPECT_EQ(readFile(fajl("Raiffeisen_feladas.121")), rex.substr(0, rex.size() - 1));

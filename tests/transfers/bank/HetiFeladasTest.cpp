@@ -138,8 +138,8 @@ class HetiKotegTeszt : public HetiFeladasTeszt {
 };
 
 TEST_F(HetiKotegTeszt, TheBatchOfTheWeekWithoutSiteCode) {
-    ui->expectAsk("Az export elkészült. Adatfájl: \"" + fajl("b_export.txt") + "\" Megjelenítsem?",
-                  true);
+    ui->expectAskYes(
+        "Az export elkészült. Adatfájl: \"" + fajl("b_export.txt") + "\" Megjelenítsem?", true);
     futas();
     EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_TRUE(goldenEgyezik(readFile(fajl("b_export.txt")), "heti_feladas_b_export.txt"));
@@ -149,7 +149,7 @@ TEST_F(HetiKotegTeszt, TheBatchOfTheWeekWithoutSiteCode) {
 
 TEST_F(HetiKotegTeszt, TheRetailBoxAndTheChecks) {
     v.CBlakossagi = false;
-    ui->expectAsk("Megjelenítsem?", false);
+    ui->expectAskYes("Megjelenítsem?", false);
     futas();
     EXPECT_EQ(readFile(fajl("b_export.txt")).size(), 174u + 2 + 24 + 2 + 1);
     EXPECT_EQ(elonezetek(), 0);
@@ -171,7 +171,7 @@ TEST_F(HetiKotegTeszt, TheRetailBoxAndTheChecks) {
 }
 
 TEST_F(HetiKotegTeszt, TheWeeklyDispatch) {
-    ui->expectAsk("\" Megjelenítsem?", false);
+    ui->expectAskYes("\" Megjelenítsem?", false);
     iras();
     rekordokIrasa(szintUtvonal(Szint::Y, "HETIBER.DTA"), hetiber);
     BankExpRendben(v);
