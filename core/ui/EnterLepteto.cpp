@@ -64,21 +64,38 @@ QPushButton* alapGomb(QWidget* ablak) {
 
 void AdatlapJelzes(QWidget* ablak) { ablak->setProperty(ADATLAP, true); }
 
-bool alapGombraEnter(QWidget* mezo, QWidget* ablak) {
-    const bool adatlap = ablak->inherits("TLapForm") || ablak->property(ADATLAP).toBool();
-    // a cell editor of a table or list is no field of the dialog
-    bool cella = false;
+namespace {
+
+// A cell editor of a table or list is no field of the dialog.
+bool cellaSzerkeszto(const QWidget* mezo, const QWidget* ablak) {
     for (QWidget* p = mezo->parentWidget(); p && p != ablak; p = p->parentWidget())
-        cella = cella || qobject_cast<QAbstractItemView*>(p);
-    if (!adatlap && !cella && qobject_cast<QLineEdit*>(mezo)) return true;
-    // the last field: the last control the focus steps to that is no button
-    // (a check box or a radio button is a field)
+        if (qobject_cast<QAbstractItemView*>(p)) return true;
+    return false;
+}
+
+// The last field: the last control the focus steps to that is no button (a
+// check box or a radio button is a field).
+bool utolsoMezo(QWidget* mezo, QWidget* ablak) {
     QWidget* utolso = nullptr;
     for (QWidget* w = ablak->nextInFocusChain(); w && w != ablak; w = w->nextInFocusChain())
         if (lephet(w, ablak) && (!qobject_cast<QAbstractButton*>(w) ||
                                  qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)))
             utolso = w;
     return utolso == mezo;
+}
+
+}  // namespace
+
+bool alapGombraEnter(QWidget* mezo, QWidget* ablak) {
+    if (cellaSzerkeszto(mezo, ablak)) return false;
+    const bool adatlap = ablak->inherits("TLapForm") || ablak->property(ADATLAP).toBool();
+    if (!adatlap && qobject_cast<QLineEdit*>(mezo)) return true;
+    return utolsoMezo(mezo, ablak);
+}
+
+bool alapGombraVar(QWidget* mezo, QWidget* ablak) {
+    QPushButton* alap = alapGomb(ablak);
+    return alap && !alap->isEnabled() && !cellaSzerkeszto(mezo, ablak) && utolsoMezo(mezo, ablak);
 }
 
 bool gyorsBillentyu(const QKeyEvent* k) {

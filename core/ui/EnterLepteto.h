@@ -33,6 +33,10 @@ void AdatlapJelzes(QWidget* ablak);
 QPushButton* alapGomb(QWidget* ablak);
 // Whether Enter in `mezo` presses the default button of its window `ablak`.
 bool alapGombraEnter(QWidget* mezo, QWidget* ablak);
+// Whether Enter in `mezo`, the last field of `ablak`, waits for the default
+// button, which the form has disabled (it lacks what storing needs): the
+// focus stays rather than going on to another button.
+bool alapGombraVar(QWidget* mezo, QWidget* ablak);
 // Whether `k` is a shortcut (Alt or Ctrl held): never a character typed
 // into a field or a list's search.
 bool gyorsBillentyu(const QKeyEvent* k);

@@ -36,7 +36,7 @@ TLapForm::TLapForm(QWidget* parent) : QDialog(parent) {
     terulet->setFocusPolicy(Qt::NoFocus);
     Mezok = new QWidget(terulet);
     terulet->setWidget(Mezok);
-    RogzitesGomb = lbx::Gomb("&Rögzítés", this);
+    RogzitesGomb = lbx::AlapGomb("&Rögzítés", this);
     MegseGomb = lbx::Gomb("&Mégse", this);
 
     auto* gombok = new QHBoxLayout;

@@ -4,9 +4,9 @@
 // checks in their order (each failing one shows its message and takes the
 // focus to its control), takes the controls back (Mentes), writes the record
 // (Iras) and closes with `valtozott` set. "Mégse" and Esc close without
-// storing. Enter and Shift+Enter move between the controls; a sheet that
-// names its default button (AlapGombJelzes) has Enter press it from its last
-// field.
+// storing. Enter and Shift+Enter move between the controls, and Enter in
+// the last field presses "Rögzítés" (the sheet's default button), never
+// another button that follows the fields.
 #pragma once
 
 #include <QDialog>

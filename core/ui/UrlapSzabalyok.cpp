@@ -22,7 +22,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/ui/AblakAktivalas.h"
 #include "core/ui/EnterLepteto.h"
+#include "core/ui/GyorsGomb.h"
+#include "platform/Ui.h"
 
 namespace lbx {
 namespace {
@@ -370,6 +373,10 @@ bool enterBillentyu(QWidget* w, QKeyEvent* k) {
         if (ablak->focusWidget() == alap && alap->isEnabled()) alap->click();
         return true;
     }
+    if (elore && alapGombraVar(honnan, ablak)) {
+        ui().beep();
+        return true;
+    }
     FokuszLepes(honnan, elore);
     return true;
 }
@@ -396,6 +403,8 @@ void urlapSzabalyokTelepitese() {
     QApplication::setFont(betu);
     QApplication::setStyle(new Stilus(QApplication::style()->name()));
     qApp->installEventFilter(telepitett);
+    ablakAktivalasTelepitese();
+    gyorsGombSzabalyTelepitese();
 }
 
 void listaMezoTeljesElem(QComboBox* c, int elem) {

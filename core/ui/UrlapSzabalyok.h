@@ -1,10 +1,12 @@
 // Rules every form of the program follows, installed once on the application:
 // - Enter moves the focus to the next control and Shift+Enter to the
 //   previous one; a button that has the focus is pressed by Enter or Space.
-//   A form that names a default button (AlapGombJelzes) has Enter press it
-//   from its last field, and a dialog that is no record sheet from any of
-//   its single-line fields too; the record sheets keep moving between their
-//   fields with Enter. Memos, controls
+//   A form that names a default button (AlapGombJelzes; a record sheet's is
+//   its "Rögzítés") has Enter press it from its last field, and a dialog
+//   that is no record sheet from any of its single-line fields too; the
+//   record sheets keep moving between their fields with Enter. While the
+//   form holds its default button disabled, Enter in the last field stays
+//   there with a beep, and a table's cell editor never presses it. Memos, controls
 //   marked with SajatEnterJelzes and open drop-down lists keep their Enter;
 //   the standard dialogs (messages, questions, file and printer dialogs)
 //   keep theirs.
@@ -24,6 +26,9 @@
 //   whole (listaMezoTeljesElem); a control with the focus shows it.
 // - A list of a dialog is at least as wide as its widest line, within the
 //   screen less LISTA_KEPERNYO_KERET; the dialog grows with it.
+// - A window that closes hands the keyboard back to the window that opened
+//   it (AblakAktivalas.h); a button's Alt key presses it as a click does,
+//   after the leaving check of the field it takes the focus from (GyorsGomb.h).
 // - Every form shows in the program's font (PROGRAM_BETU_CSALAD at
 //   PROGRAM_BETU_PONT points), whatever the desktop's font is, so that what
 //   is measured to fit fits on every desktop.

@@ -15,6 +15,7 @@
 #include "core/people/Nevek.h"
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "platform/ui/QtUi.h"
@@ -53,9 +54,11 @@ TKilepoForm::TKilepoForm(QWidget* parent) : QDialog(parent) {
     Edit11->setText(QStringLiteral("0"));
     Ekelt = lbx::maszkosMezo(this, "9999.99.99");
     EHelyseg = lbx::szovegMezo(this, 40);
-    RendbenGomb = lbx::Gomb("&Rendben", this);
+    RendbenGomb = lbx::AlapGomb("&Rendben", this);
     MegseGomb = lbx::Gomb("&Mégse", this);
     lbx::belepeskorKijeloles(Edit1);
+    // Enter moves from count to count, and prints from the last field.
+    lbx::AdatlapJelzes(this);
 
     auto* r = new QGridLayout;
     int sor = 0;

@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 
@@ -31,7 +32,7 @@ TIRSZbekForm::TIRSZbekForm(QWidget* parent) : QDialog(parent) {
     RBsorszam = new QRadioButton(QStringLiteral("Sorszámra rendezés"), this);
     StaticText5 = new QLabel(QStringLiteral("Bérszámfejtés módja"), this);
     CBlapfajta = listaMezo(this, LAPFAJTAK, 3);
-    BitBtn1 = Gomb("Rendben", this);
+    BitBtn1 = AlapGomb("Rendben", this);
     BitBtn2 = Gomb("Mégse", this);
     auto* fo = new QVBoxLayout(this);
     for (QWidget* w : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(StaticText2),

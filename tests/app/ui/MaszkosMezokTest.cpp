@@ -6,7 +6,11 @@
 // takes input is emptied, clicked (inside its text and beyond its end) and
 // typed into from the keyboard that holds the focus then; then emptied again
 // with its cursor left mid-field and reached by Tab from the field before
-// it, which shows a message box as it is left (answered from the keyboard);
+// it, which shows as it is left each kind of prompt a field's leaving check
+// can show through the program's port (a message, two messages one after
+// the other, a question whose Enter answers "Nem", one whose Enter answers
+// "Igen"), each answered by Enter; the keys go where the window system sends
+// them (to the window that has the keyboard once the boxes have closed), and
 // the field must show what was typed. A field that waits for its option (disabled until a box is
 // ticked) is enabled for the probe. A field that its own rule fills as the focus comes in (a
 // proposed code) has nothing blank to type into and is left out. The test lists the fields that
@@ -21,18 +25,24 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <iostream>
 #include <set>
 
 #include "core/ui/Vezerlok.h"
+#include "core/records/Dolgozo.h"
+#include "masterdata/ui/employees/DRlapForm.h"
+#include "platform/TovabbitoUi.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
+#include "shell/registry/UrlapNyitok.h"
 #include "shell/ui/Foform.h"
 #include "tests/app/ui/UrlapBejaras.h"
 #include "tests/app/ui/UrlapEv.h"
 #include "tests/support/AllandoValaszUi.h"
 #include "tests/support/TestKornyezet.h"
+#include "tests/support/ui/Modal.h"
 
 namespace lbx::test {
 namespace {
@@ -114,12 +124,22 @@ struct Eredmenyek {
 
 enum class Kimenet { Gepelt, Kitoltotte, Elutasitotta, Hiba };
 
-// The keys typed to `fokusz`, which holds the focus, and what field `e`
-// then shows: the typed value, a refusal (the field's own rule said so with
-// a message since `uzenetek` messages), or else a fault told in `hiba`.
+// The keys typed to `fokusz`, which holds the focus (or, with `fokusz` null,
+// to the window that has the keyboard, as the window system sends them),
+// and what field `e` then shows: the typed value, a refusal (the field's own
+// rule said so with a message since `uzenetek` messages), or else a fault
+// told in `hiba`.
 Kimenet gepeles(QLineEdit* e, QWidget* fokusz, const Gepeles& g, const AllandoValaszUi& ui,
                 std::size_t uzenetek, std::string& hiba) {
-    QTest::keyClicks(fokusz, g.billentyuk);
+    if (fokusz) QTest::keyClicks(fokusz, g.billentyuk);
+    for (QChar c : fokusz ? QString() : g.billentyuk) {
+        QWindow* w = QGuiApplication::focusWindow();
+        if (!w) {
+            hiba = "no window of the program has the keyboard";
+            return Kimenet::Hiba;
+        }
+        QTest::keyClick(w, c.toLatin1());
+    }
     const QString lat = e->displayText();
     if (lat == g.latszo) return Kimenet::Gepelt;
     if (ui.uzenetek.size() != uzenetek) return Kimenet::Elutasitotta;
@@ -154,11 +174,49 @@ Kimenet kattintasEsGepeles(QLineEdit* e, const QPoint& hely, const Gepeles& g,
     return gepeles(e, fokusz, g, ui, uzenetek, hiba);
 }
 
-// Shows a message box (answered by Enter) when the field it watches is left
-// towards `cel`, as a field's own check on leaving does.
+// While it lives, every message box that has the keyboard is answered by
+// Enter, sent to it as the window system sends a key.
+class UzenetValaszolo {
+  public:
+    UzenetValaszolo() {
+        ora_.setInterval(10);
+        QObject::connect(&ora_, &QTimer::timeout, [] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWindow* w = QGuiApplication::focusWindow();
+            if (b && w && w == b->windowHandle()) QTest::keyClick(w, Qt::Key_Return);
+        });
+        ora_.start();
+    }
+
+  private:
+    QTimer ora_;
+};
+
+// What a field's leaving check shows, through the program's own port.
+struct Kilepesuzenet {
+    const char* nev;
+    std::function<void(Ui&)> mutat;
+};
+const std::vector<Kilepesuzenet>& kilepesUzenetek() {
+    static const std::vector<Kilepesuzenet> v{
+        {"a message", [](Ui& u) { u.message("Hibás adat!"); }},
+        {"two messages",
+         [](Ui& u) {
+             u.message("Hibás adóazonosító!");
+             u.message("HIBA! Az adószám szerinti születési dátum:1985.06.15");
+         }},
+        {"a question", [](Ui& u) { u.ask("Folytassam?"); }},
+        {"a question Enter answers Igen", [](Ui& u) { u.askYes("Létrehozzam?"); }},
+    };
+    return v;
+}
+
+// Shows `uzenet` (each box answered by Enter) when the field it watches is
+// left towards `cel`, as a field's own check on leaving does.
 class UzenetKilepeskor : public QObject {
   public:
-    UzenetKilepeskor(QWidget* mezo, QWidget* cel) : mezo_(mezo), cel_(cel) {
+    UzenetKilepeskor(QWidget* mezo, QWidget* cel, const Kilepesuzenet& uzenet)
+        : mezo_(mezo), cel_(cel), uzenet_(uzenet) {
         mezo->installEventFilter(this);
     }
     ~UzenetKilepeskor() override { mezo_->removeEventFilter(this); }
@@ -168,16 +226,16 @@ class UzenetKilepeskor : public QObject {
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::FocusOut || QApplication::focusWidget() != cel_) return false;
         ++uzenetek;
-        QTimer::singleShot(20, [] {
-            if (QWidget* b = QApplication::activeModalWidget()) QTest::keyClick(b, Qt::Key_Return);
-        });
-        QMessageBox::information(mezo_->window(), "Lonbrix", QString::fromUtf8("Hibás adat!"));
+        UzenetValaszolo valaszolo;
+        QtUi port(QStringLiteral("Lonbrix"));
+        uzenet_.mutat(port);
         return false;
     }
 
   private:
     QWidget* mezo_;
     QWidget* cel_;
+    const Kilepesuzenet& uzenet_;
 };
 
 // The control before `e` in its window's Tab order.
@@ -190,10 +248,10 @@ QWidget* elozoMezo(QLineEdit* e) {
     return nullptr;
 }
 
-// The field reached by Tab from the one before it, which shows a message as
-// it is left; then the keys to whatever holds the focus.
-Kimenet uzenetUtanGepeles(QLineEdit* e, const Gepeles& g, const AllandoValaszUi& ui,
-                          std::string& hiba) {
+// The field reached by Tab from the one before it, which shows `uzenet` as
+// it is left; then the keys to the window that has the keyboard.
+Kimenet uzenetUtanGepeles(QLineEdit* e, const Gepeles& g, const Kilepesuzenet& uzenet,
+                          const AllandoValaszUi& ui, std::string& hiba) {
     QWidget* elozo = elozoMezo(e);
     if (!elozo) return Kimenet::Kitoltotte;
     const std::size_t uzenetek = ui.uzenetek.size();
@@ -201,16 +259,18 @@ Kimenet uzenetUtanGepeles(QLineEdit* e, const Gepeles& g, const AllandoValaszUi&
     const QString ures = e->displayText();
     e->setCursorPosition(static_cast<int>(ures.size()) / 2);  // left mid-field
     elozo->setFocus(Qt::OtherFocusReason);
-    QWidget* ablak = e->window();
-    UzenetKilepeskor figyelo(elozo, e);
-    QTest::keyClick(elozo, Qt::Key_Tab);
-    QApplication::processEvents();
-    // the window system hands the activation back to the form
-    if (!QApplication::activeWindow() && ablak->isVisible()) QApplication::setActiveWindow(ablak);
+    UzenetKilepeskor figyelo(elozo, e, uzenet);
+    QTest::keyClick(e->window()->windowHandle(), Qt::Key_Tab);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
     if (e->displayText() != ures || !e->isEnabled()) return Kimenet::Kitoltotte;
     QWidget* fokusz = QApplication::focusWidget();
-    if (fokusz != e || figyelo.uzenetek != 1) return Kimenet::Kitoltotte;  // Tab went elsewhere
-    return gepeles(e, fokusz, g, ui, uzenetek, hiba);
+    if (figyelo.uzenetek != 1) return Kimenet::Kitoltotte;  // Tab went elsewhere
+    if (!fokusz || QApplication::activeWindow() != e->window()) {
+        hiba = "its window does not have the keyboard after the boxes closed";
+        return Kimenet::Hiba;
+    }
+    if (fokusz != e) return Kimenet::Kitoltotte;  // the form's own rule moved it on
+    return gepeles(e, nullptr, g, ui, uzenetek, hiba);
 }
 
 void probak(QWidget* ablak, const std::string& urlap, Eredmenyek& r) {
@@ -251,12 +311,13 @@ void probak(QWidget* ablak, const std::string& urlap, Eredmenyek& r) {
                 r.hibak.push_back(hol + ": a click at x=" + std::to_string(p.x()) + " of " +
                                   std::to_string(e->width()) + ", " + hiba);
         }
-        if (!r.kitoltott.count(hol) && !r.elutasitott.count(hol)) {
+        for (const Kilepesuzenet& u : kilepesUzenetek()) {
+            if (r.kitoltott.count(hol) || r.elutasitott.count(hol)) break;
             std::string hiba;
-            const Kimenet k = uzenetUtanGepeles(e, g, r.ui, hiba);
-            if (k == Kimenet::Gepelt) r.uzenetUtan.insert(hol);
+            const Kimenet k = uzenetUtanGepeles(e, g, u, r.ui, hiba);
+            if (k == Kimenet::Gepelt) r.uzenetUtan.insert(hol + " / " + u.nev);
             if (k == Kimenet::Hiba)
-                r.hibak.push_back(hol + ": reached by Tab after a message, " + hiba);
+                r.hibak.push_back(hol + ": reached by Tab after " + u.nev + ", " + hiba);
         }
         for (QWidget* p : engedett) p->setEnabled(false);
     }
@@ -291,10 +352,85 @@ TEST_F(AdatTeszt, EveryMaskedFieldTakesTypingAfterAClickAndAfterAMessage) {
     EXPECT_LT(r.elutasitott.size(), 5u)
         << "fields whose own rule refused the typed value:" << lista(r.elutasitott);
     EXPECT_TRUE(r.mezok.count("TABEVtForm Eadoszam")) << "the taxpayer sheet's tax number";
-    EXPECT_GT(r.uzenetUtan.size(), 40u) << "the masked fields were not reached after a message";
-    EXPECT_TRUE(r.uzenetUtan.count("TDRlapForm (000000000: \"         \")"))
-        << "the employee sheet's TAJ number";
+    EXPECT_GT(r.uzenetUtan.size(), 4 * 40u) << "the masked fields were not reached after a message";
+    for (const Kilepesuzenet& u : kilepesUzenetek())
+        EXPECT_TRUE(
+            r.uzenetUtan.count(std::string("TDRlapForm (000000000: \"         \") / ") + u.nev))
+            << "the employee sheet's TAJ number after " << u.nev;
     EXPECT_TRUE(r.hibak.empty()) << "masked fields that drop typing:" << lista(r.hibak);
+}
+
+// The employee sheet's tax-id check, with each of the messages it can show
+// as the field is left by Tab (real message boxes, answered by Enter): the
+// TAJ number, which the Tab went to, takes the nine digits typed next.
+TEST_F(AdatTeszt, TheTajNumberTakesTypingAfterEveryMessageOfTheTaxIdCheck) {
+    cegEv();
+    egyDolgozosUrlapEv();
+    RegisztraltFoform f(ui.get());
+    QtUi port(QStringLiteral("Lonbrix"));
+    struct Eset {
+        const char* szulido;
+        const char* adoazon;
+        std::vector<std::string> uzenetek;
+    };
+    const std::vector<Eset> esetek{
+        {"19850612", "8432641235", {"HIBA! Az adószám szerinti születési dátum:1985.06.15"}},
+        {"19850615", "8432641234", {"Hibás adóazonosító!"}},
+        {"19850612",
+         "8432641234",
+         {"Hibás adóazonosító!", "HIBA! Az adószám szerinti születési dátum:1985.06.15"}},
+        {"19850612", "84326412", {"Hibás az adóazonosító hossza!"}},
+        {"", "8432641235", {"Először töltse ki a születési dátumot"}},
+    };
+    class Felirat : public TovabbitoUi {
+      public:
+        std::vector<std::string> uzenetek;
+        void message(const std::string& t) override {
+            uzenetek.push_back(t);
+            TovabbitoUi::message(t);
+        }
+    };
+    setUi(&port);
+    DRnullazas();
+    modalFuttatas(
+        [&] {
+            return UrlapMegnyitas(UrlapKeres{"TDRlapForm", {{"pozicio", "-1"}}, true}).ok;
+        },
+        [&] {
+            auto* d = qobject_cast<TDRlapForm*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            QLineEdit* szulido = d->Eszulido;
+            QLineEdit* adoazon = d->Eadoazon;
+            QLineEdit* taj = d->Etajszam;
+            for (const Eset& eset : esetek) {
+                SCOPED_TRACE(std::string(eset.szulido) + " " + eset.adoazon);
+                adoazon->setFocus(Qt::OtherFocusReason);  // the TAJ typed before is left
+                szulido->clear();
+                if (*eset.szulido) szulido->setText(QString::fromUtf8(eset.szulido));
+                taj->clear();
+                adoazon->clear();
+                adoazon->setText(QString::fromUtf8(eset.adoazon));
+                Felirat felirat;
+                {
+                    UzenetValaszolo valaszolo;
+                    QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+                    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                }
+                ASSERT_EQ(felirat.uzenetek.size(), eset.uzenetek.size());
+                for (std::size_t i = 0; i < eset.uzenetek.size(); ++i)
+                    EXPECT_NE(felirat.uzenetek[i].find(eset.uzenetek[i]), std::string::npos);
+                ASSERT_EQ(QApplication::activeWindow(), d) << "the sheet has the keyboard";
+                ASSERT_EQ(QApplication::focusWidget(), taj);
+                for (char c : std::string("123456788")) {
+                    QWindow* w = QGuiApplication::focusWindow();
+                    ASSERT_TRUE(w);
+                    QTest::keyClick(w, c);
+                }
+                EXPECT_EQ(taj->displayText(), "123456788");
+            }
+            ablakZarasKerdesNelkul(d);
+        });
+    setUi(&f.valaszok);
 }
 
 }  // namespace

@@ -112,11 +112,9 @@ TEST_F(ListaLap, ListOpensItsSheetAndReloadsWhenItStored) {
                                        EXPECT_EQ(QApplication::focusWidget(), lap.Ekod);
                                        billentyu(QApplication::focusWidget(), Qt::Key_Return, true);
                                        EXPECT_EQ(QApplication::focusWidget(), lap.Enev);
-                                       billentyu(lap.Enev, Qt::Key_Return);
-                                       billentyu(lap.Ekod, Qt::Key_Return);
-                                       EXPECT_EQ(QApplication::focusWidget(), lap.RogzitesGomb);
-                                       // Shift+Enter moves back from the button; Enter would press
-                                       // it.
+                                       // Shift+Enter moves back from the button too (Enter in
+                                       // the last field would store).
+                                       lap.RogzitesGomb->setFocus();
                                        billentyu(lap.RogzitesGomb, Qt::Key_Return, true);
                                        EXPECT_EQ(QApplication::focusWidget(), lap.Ekod);
                                        EXPECT_TRUE(lap.isVisible());

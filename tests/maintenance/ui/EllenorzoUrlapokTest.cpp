@@ -3,10 +3,16 @@
 // are enabled).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -14,10 +20,12 @@
 #include "maintenance/ui/check/HibaEllForm.h"
 #include "maintenance/ui/closing/HaviZarasForm.h"
 #include "platform/Clock.h"
+#include "platform/ui/QtUi.h"
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/szerzodes/HibaEllForm.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/support/TorzsadatEv.h"
+#include "tests/support/ui/Modal.h"
 
 namespace lbx::test {
 namespace {
@@ -85,6 +93,46 @@ TEST_F(EllenorzoUrlapok, CheckFormProposesAMonthTicksEveryLineAndClosesOnAPassin
     f.EllenorzesGombClick();
     EXPECT_FALSE(f.ok);
     EXPECT_EQ(f.CBhonap->currentIndex(), 2);
+}
+
+// The check run from the keyboard over the program's own message box: its
+// "Adatok rendben." answered by Enter closes the form, and the window it was
+// opened from has the keyboard again, without a click.
+TEST_F(EllenorzoUrlapok, APassingCheckClosesTheFormAndTheWindowBeneathHasTheKeyboard) {
+    QWidget fo;
+    auto* foMezo = new QLineEdit(&fo);
+    (new QVBoxLayout(&fo))->addWidget(foMezo);
+    fo.show();
+    QApplication::setActiveWindow(&fo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fo));
+    foMezo->setFocus();
+    THibaEllForm f(&fo);
+    QtUi port;
+    setUi(&port);
+    auto billentyu = [](Qt::Key k) {
+        QWindow* w = QGuiApplication::focusWindow();
+        ASSERT_TRUE(w) << "no window of the program has the keyboard";
+        QTest::keyClick(w, k);
+    };
+    QString uzenet;
+    const int r = modalFuttatas([&] { return f.exec(); },
+                                [&] {
+                                    kovetkezoModal([&] {
+                                        uzenet = QApplication::activeModalWidget()
+                                                     ->findChild<QLabel*>("qt_msgbox_label")
+                                                     ->text();
+                                        billentyu(Qt::Key_Return);
+                                    });
+                                    f.EllenorzesGomb->setFocus();
+                                    billentyu(Qt::Key_Return);
+                                });
+    setUi(ui.get());
+    EXPECT_EQ(uzenet, "Adatok rendben.");
+    EXPECT_EQ(r, QDialog::Accepted);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &fo);
+    billentyu(Qt::Key_7);
+    EXPECT_EQ(foMezo->text(), "7");
 }
 
 TEST_F(EllenorzoUrlapok, ClosingIsEnabledOnlyByAPassingCheckOfTheMonthShown) {

@@ -153,6 +153,25 @@ TEST_F(ZorqYForm, FolderProposalAndTaxNumberCheck) {
     EXPECT_EQ(forma->Ealkonyvtar->text(), "ALFA");
 }
 
+// Alt+H with the focus still in "Adószám" adds the company as a click on
+// "Hozzáad" would: leaving the field proposes the folder first.
+TEST_F(ZorqYForm, AltHFromTheTaxNumberProposesTheFolderFirstAndAddsTheCompany) {
+    megnyitas();
+    forma->HozzaadasGomb->click();  // the controls showed a company: a blank entry
+    forma->ECegnev->setText(QString::fromUtf8("Delta Zrt"));
+    forma->EADOSZ->setFocus();
+    forma->EADOSZ->home(false);
+    for (char c : std::string("44444444404")) QTest::keyClick(forma->windowHandle(), c);
+    ASSERT_EQ(forma->EADOSZ->displayText(), "44444444-4-04");
+    ASSERT_TRUE(forma->Ealkonyvtar->text().isEmpty());
+    QTest::keyClick(forma->windowHandle(), Qt::Key_H, Qt::AltModifier);
+    QTRY_COMPARE(forma->Lista->count(), 4);
+    EXPECT_EQ(forma->Ealkonyvtar->text(), "44444444");
+    EXPECT_EQ(naplo, std::vector<std::string>{"Új cég felvitele: Delta Zrt"});
+    EXPECT_EQ(cegekOlvasasa().back().adosz.get(), "44444444-4-04");
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 TEST_F(ZorqYForm, TypingOverAShownCompanyAndAddingKeepsWhatWasTypedAndSaysWhy) {
     ZorqYtype alfa = ceg(1, "Alfa Bt", "ALFA", "11111111-1-01");
     alfa.irsz.set("7621");
