@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/ui/MezoVezerlok.h"
 #include "core/ui/SzamMezok.h"
 #include "masterdata/ui/accounts/DolgBankForm.h"
 #include "masterdata/ui/accounts/SzamlaMezok.h"

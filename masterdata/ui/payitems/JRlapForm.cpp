@@ -11,7 +11,6 @@
 #include "core/records/Berrekordok.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
-#include "core/ui/MezoVezerlok.h"
 #include "core/ui/SzamMezok.h"
 #include "core/ui/Parbeszedek.h"
 #include "core/ui/ValasztoForm.h"

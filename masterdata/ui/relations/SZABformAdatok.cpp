@@ -19,7 +19,6 @@
 #include "core/text/Szovegek.h"
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
-#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/relations/Szabadsag.h"
 #include "masterdata/ui/relations/SZABform.h"
