@@ -306,6 +306,8 @@ SMTPtelepitesEredmeny SMTPtelepitesAtalakitas(const std::string& adatMappa) {
     namespace fs = std::filesystem;
     SMTPtelepitesEredmeny db;
     auto fajl = [&](const fs::path& p, const std::string& tovabbi) {
+        // A copy an earlier restore left readable to others is the owner's only again.
+        sajatFajlJogok(p.string());
         Atalakitas a = Atalakitas::Maradt;
         try {
             a = fajlAtalakitas(p.string(), tovabbi);

@@ -81,7 +81,7 @@ bool SMTPfajlAtalakitas(const std::string& utvonal, const std::string& tovabbiOl
 // an older form: EMC2.DTA of each company folder and of its year folders (a
 // year's EMC2.DTA with the company's side file too). A file that cannot be
 // opened or rewritten now (another copy holds it, a refused or failing file)
-// is left as it is and counted.
+// is left as it is and counted. Every file found is made its owner's only.
 struct SMTPtelepitesEredmeny {
     int atalakitva = 0;  // rewritten
     int maradt = 0;      // left for a later start

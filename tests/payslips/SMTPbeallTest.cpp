@@ -409,9 +409,9 @@ TEST_F(SMTPbeallTeszt, TheFormKeyedByTheOlderKeyIsReadOnceAndRewritten) {
     EXPECT_EQ(f, SMTPforma::Nyitatlan);
 }
 
-// The first start of this version rewrites every older file of the data
-// folder's companies, and the copies a restore left in their year folders;
-// a file of this form stays as it is.
+// The start rewrites every older file of the data folder's companies, and
+// the copies a restore left in their year folders; a file of this form keeps
+// its bytes and becomes its owner's only.
 TEST_F(SMTPbeallTeszt, TheFirstStartRewritesEveryCompanysOlderFiles) {
     const SMTPszovegek sz = mintaSzovegek("regi", "Regi Kuldo");
     ASSERT_TRUE(SMTPbeallMentes(kitoltott()));
@@ -420,6 +420,11 @@ TEST_F(SMTPbeallTeszt, TheFirstStartRewritesEveryCompanysOlderFiles) {
     for (const char* n : {"EMC2.DTA", SMTP_JELSZO_FAJL})
         std::filesystem::copy_file(szintUtvonal(Szint::C, n), pathJoin({harmadik, n}));
     const std::string ujForma = test::readFile(pathJoin({harmadik, "EMC2.DTA"}));
+    // As an earlier restore left it: readable to others.
+    namespace fs = std::filesystem;
+    fs::permissions(pathJoin({harmadik, "EMC2.DTA"}),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::others_read);
 
     const std::vector<std::string> regiek = {
         szintKonyvtar(Szint::C), szintKonyvtar(Szint::Y), pathJoin({MunkaKonyvtar, "MASIK"}),
@@ -431,6 +436,8 @@ TEST_F(SMTPbeallTeszt, TheFirstStartRewritesEveryCompanysOlderFiles) {
     EXPECT_EQ(e.atalakitva, 5);
     EXPECT_EQ(e.maradt, 0);
     EXPECT_EQ(test::readFile(pathJoin({harmadik, "EMC2.DTA"})), ujForma);
+    EXPECT_EQ(fs::status(pathJoin({harmadik, "EMC2.DTA"})).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     for (const std::string& mappa : regiek) {
         SCOPED_TRACE(mappa);
         const std::string b = test::readFile(pathJoin({mappa, "EMC2.DTA"}));
