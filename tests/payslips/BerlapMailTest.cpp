@@ -391,6 +391,12 @@ TEST_F(BerlapMailTeszt, SettingsOfAnotherInstallationSendNothing) {
     auto sorok = lista(false);
     ui->expectMessage(SMTP_IDEGEN_KULDES);
     EXPECT_EQ(kuld(sorok, false), 0);
+    // Nor does a sender called for one payslip.
+    ui->expectMessage(SMTP_IDEGEN_KULDES);
+    bool kesz = false, ok = true;
+    EgyLapKuldese(kPdf, false, kesz, ok);
+    EXPECT_TRUE(kesz);
+    EXPECT_FALSE(ok);
     EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_TRUE(srv->belepesek().empty());
     EXPECT_TRUE(srv->levelek().empty());
