@@ -22,6 +22,18 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# varakozas <test> <file> <log>: waits for `test <test> <file>` while the
+# program $PID runs (a minute at most); its output is shown when it fails.
+varakozas() {
+  local _
+  for _ in $(seq 1 600); do
+    test "$1" "$2" && return 0
+    kill -0 "$PID" 2>/dev/null || { cat "$3"; fail "the program ended before $2"; }
+    sleep 0.1
+  done
+  cat "$3"
+  fail "no $2"
+}
 ID=hu.lonbrix.Lonbrix2025
 
 DESTDIR="$T/dest" cmake --install "$BUILD" --prefix /opt/lbx --strip >"$T/install.log" || {
@@ -107,12 +119,7 @@ LONBRIX_HOME=home QT_QPA_PLATFORM=$PLATFORM "dest/opt/lbx/bin/lonbrix2025-start"
   >"$T/elso.log" 2>&1 &
 PID=$!
 PIDS+=($PID)
-for _ in $(seq 1 600); do
-  [ -e "$T/home/prfutlbx25.dta" ] && break
-  kill -0 "$PID" 2>/dev/null || { cat "$T/elso.log"; fail "the first start ended at once"; }
-  sleep 0.1
-done
-[ -e "$T/home/prfutlbx25.dta" ] || { cat "$T/elso.log"; fail "the first start reached no question"; }
+varakozas -e "$T/home/prfutlbx25.dta" "$T/elso.log"
 sleep 1
 [ "$(ls -A "$T/home")" = "prfutlbx25.dta" ] ||
   fail "the first start wrote before the password: $(ls -A "$T/home" | tr '\n' ' ')"
@@ -137,12 +144,7 @@ LONBRIX_HOME="$T/home2" QT_QPA_PLATFORM=$PLATFORM "$P/bin/lonbrix2025-start" \
   >"$T/start.log" 2>&1 &
 PID=$!
 PIDS+=($PID)
-for _ in $(seq 1 600); do
-  [ -s "$T/home2/JOGC2025.DTA" ] && break
-  kill -0 "$PID" 2>/dev/null || { cat "$T/start.log"; fail "the program ended at its start"; }
-  sleep 0.1
-done
-[ -s "$T/home2/JOGC2025.DTA" ] || { cat "$T/start.log"; fail "no shipped tables in the program folder"; }
+varakozas -s "$T/home2/JOGC2025.DTA" "$T/start.log"
 sleep 0.5
 cmp "$T/home2/JOGC2025.DTA" "$P/share/lonbrix/2025/JOGC2025.DTA" || fail "copied table differs"
 [ "$(cat "$T/home2/MUNKADIR.TXT")" = "$T/home2" ] || fail "MUNKADIR.TXT: $(cat "$T/home2/MUNKADIR.TXT")"
