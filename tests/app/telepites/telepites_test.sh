@@ -52,7 +52,8 @@ done
 [ ! -e "$P/share/lonbrix/2025/.generated" ] || fail "build marker installed"
 if command -v readelf >/dev/null; then
   for f in bin/Lonbrix2025 libexec/lonbrix/EXEnevez; do
-    ! readelf -S "$P/$f" | grep -q '\.debug_info' || fail "$f not stripped"
+    readelf -S "$P/$f" >"$T/sections.txt"
+    ! grep -q '\.debug_info' "$T/sections.txt" || fail "$f not stripped"
   done
 fi
 grep -qx 'Categories=Office;Finance;' "$P/share/applications/$ID.desktop" || fail "desktop categories"
@@ -129,7 +130,8 @@ if [ "$PLATFORM" = xcb ]; then
     { cat "$T/ablakok.txt"; fail "no window of class $ID"; }
   grep -q "Első indítás: a Kezelő 1. jelszava" "$T/ablakok.txt" || fail "no password question"
   for w in $(grep "(\"Lonbrix2025\" \"$ID\")" "$T/ablakok.txt" | awk '{print $1}'); do
-    xprop -id "$w" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL)' || fail "window $w has no icon"
+    xprop -id "$w" -len 16 _NET_WM_ICON >"$T/ikon.txt"
+    grep -q '_NET_WM_ICON(CARDINAL)' "$T/ikon.txt" || fail "window $w has no icon"
   done
 fi
 kill "$PID"
@@ -148,4 +150,4 @@ varakozas -s "$T/home2/JOGC2025.DTA" "$T/start.log"
 sleep 0.5
 cmp "$T/home2/JOGC2025.DTA" "$P/share/lonbrix/2025/JOGC2025.DTA" || fail "copied table differs"
 [ "$(cat "$T/home2/MUNKADIR.TXT")" = "$T/home2" ] || fail "MUNKADIR.TXT: $(cat "$T/home2/MUNKADIR.TXT")"
-echo "installation ok"
+echo "installation ok (the program ran on $PLATFORM)"
