@@ -701,31 +701,46 @@ double LapSzelessegBetuben(bool fekvo) {
     return pdfTerulet(pdfLap(fekvo)).width() / betuMertek(Betumeretek{}.pica, false, kPdfDpi)->w;
 }
 
-std::vector<PdfLap> PdfLapjai(std::string_view fajl, const Betumeretek& m, bool fekvo) {
-    const std::vector<NyomtatLap> lapok =
-        pdfRajz(fajl, 0, pdfLap(fekvo), pdfBeallitas(m, fekvo), false).lapok;
-    // the walk's lines (each line feed and page break ends one) as the
-    // pages and lines of the file
-    std::vector<PdfLap> v;
-    int sor = 0, oldal = 1, fajlSor = 1;
-    std::size_t i = 0;
-    auto sorKezd = [&] {
-        for (; i < lapok.size() && lapok[i].sor <= sor; ++i)
-            v.push_back({oldal, fajlSor, lapok[i].skala});
-    };
-    sorKezd();
-    NyomtatOlvaso olvaso(fajl);
-    NyomtatElem e;
-    while (olvaso.kovetkezo(e)) {
-        if (e.tipus != NyomtatElem::Soremeles && e.tipus != NyomtatElem::Lapdobas) continue;
-        ++sor;
-        if (e.tipus == NyomtatElem::Soremeles)
-            ++fajlSor;
-        else
-            ++oldal;
-        sorKezd();
+namespace {
+
+// Counts the sheets a walk begins (the first one is there from the start)
+// and the scale each is drawn at.
+class LapSzamlalo : public UresVaszon {
+  public:
+    std::vector<PdfLap> lapok{PdfLap{}};
+    void lap(qreal skala, const QPointF& origo) override {
+        lapok.back().skala = skala;
+        Vaszon::lap(skala, origo);
     }
-    return v;
+};
+
+}  // namespace
+
+std::vector<PdfLap> PdfLapjai(std::string_view fajl, const Betumeretek& m, bool fekvo) {
+    RajzMod mod = pdfRajz(fajl, 0, pdfLap(fekvo), pdfBeallitas(m, fekvo), false);
+    LapSzamlalo v;
+    int oldal = 1, sor = 1;
+    bool kezdo = true;  // the sheet has drawn no line yet
+    mod.sorVege = [&](const SorRajz& r) {
+        if (r.tinta && kezdo) {
+            v.lapok.back().oldal = oldal;
+            v.lapok.back().sor = sor;
+            kezdo = false;
+        }
+        if (r.lapVege)
+            ++oldal;
+        else
+            ++sor;
+    };
+    BetuTar tar(kPdfDpi);
+    rajzolas(v, tar, fajl, 0, mod,
+             [&] {
+                 v.lapok.emplace_back();
+                 kezdo = true;
+                 return true;
+             },
+             {});
+    return v.lapok;
 }
 
 std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betumeretek& m,

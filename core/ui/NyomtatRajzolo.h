@@ -141,7 +141,8 @@ bool PdfFajlba(const std::string& utvonal, std::string_view fajl, const PdfBeall
 
 // The sheets of the print file's PDF (PdfIras with the sizes `m`): the page
 // of the print file each belongs to (1 = first), the line of the file it
-// begins at (1 = first) and the scale it is drawn at.
+// begins at (1 = first; both 0 for a sheet with nothing drawn on it, as the
+// one sheet of an empty file) and the scale it is drawn at.
 struct PdfLap {
     int oldal = 0;
     int sor = 0;

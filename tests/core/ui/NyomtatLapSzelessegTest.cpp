@@ -587,14 +587,14 @@ TEST(NyomtatLapSzelesseg, APageALittleLongerThanItsSheetIsDrawnSmaller) {
 
 // No sheet without anything drawn on it: a page break followed only by a
 // size marker at the end, an empty page between two, or a first page that
-// draws nothing makes none.
+// draws nothing makes none; only an empty file gets its one empty sheet.
 TEST(NyomtatLapSzelesseg, NoSheetWithoutAnythingDrawnOnIt) {
     NYCONFnullazas();
     EXPECT_EQ(lapjai("a\r\n" + NyPica + NyLapdobas + NyPica), std::vector<std::string>{"1:1"});
     EXPECT_EQ(lapjai("a\r\n" + NyLapdobas + "\r\n   \r\n" + NyLapdobas + "b\r\n" + NyLapdobas),
               (std::vector<std::string>{"1:1", "3:4"}));
     EXPECT_EQ(lapjai(NyPica + NyLapdobas + "b\r\n"), std::vector<std::string>{"2:1"});
-    EXPECT_TRUE(lapjai("").empty());
+    EXPECT_EQ(lapjai(""), std::vector<std::string>{"0:0"});  // a PDF has a page
 }
 
 // The measure of the fit: the lines drawn past the right edge or the bottom
