@@ -38,19 +38,8 @@ using lbx::test::writeFile;
 
 namespace {
 
-std::string parancs(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
-
 std::string pdfInfo(const std::string& pdf, const std::string& mezo) {
-    std::string info = parancs("pdfinfo '" + pdf + "' 2>/dev/null");
+    std::string info = test::parancsKimenete("pdfinfo '" + pdf + "' 2>/dev/null");
     std::size_t a = info.find(mezo + ":");
     if (a == std::string::npos) return {};
     a = info.find_first_not_of(' ', a + mezo.size() + 1);
@@ -58,26 +47,24 @@ std::string pdfInfo(const std::string& pdf, const std::string& mezo) {
 }
 
 std::string pdfSzoveg(const std::string& pdf) {
-    return parancs("pdftotext -layout '" + pdf + "' - 2>/dev/null");
-}
-
-// Width in points of the first word of the PDF.
-double szoSzelesseg(const std::string& pdf) {
-    QString html = QString::fromStdString(parancs("pdftotext -bbox '" + pdf + "' - 2>/dev/null"));
-    QRegularExpression re(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\""));
-    auto m = re.match(html);
-    return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : -1;
+    return test::parancsKimenete("pdftotext -layout '" + pdf + "' - 2>/dev/null");
 }
 
 // The left and the right edge in points of the first word of the PDF.
 std::pair<double, double> szoSzelei(const std::string& pdf) {
-    QString html = QString::fromStdString(parancs("pdftotext -bbox '" + pdf + "' - 2>/dev/null"));
+    QString html = QString::fromStdString(
+        test::parancsKimenete("pdftotext -bbox '" + pdf + "' - 2>/dev/null"));
     QRegularExpression re(
         QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\""));
     auto m = re.match(html);
     return m.hasMatch() ? std::pair(m.captured(1).toDouble(), m.captured(2).toDouble())
                         : std::pair(-1.0, -1.0);
+}
+
+// Width in points of the first word of the PDF.
+double szoSzelesseg(const std::string& pdf) {
+    const auto [bal, jobb] = szoSzelei(pdf);
+    return bal < 0 ? -1 : jobb - bal;
 }
 
 // Columns holding anything but the background.
@@ -283,8 +270,9 @@ TEST_F(NyomtFormTeszt, WrittenPdfIsWellFormedAndMatchesThePrintedPlaces) {
             iro.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
             ASSERT_TRUE(NyomtatasEszkozre(iro, fajl, Betumeretek{}, fekvo, false, 1));
         }
-        EXPECT_EQ(parancs("pdfinfo '" + sajat + "' 2>&1 >/dev/null"), "");  // no complaint
-        EXPECT_EQ(parancs("pdftotext '" + sajat + "' /dev/null 2>&1"), "");
+        EXPECT_EQ(test::parancsKimenete("pdfinfo '" + sajat + "' 2>&1 >/dev/null"),
+                  "");  // no complaint
+        EXPECT_EQ(test::parancsKimenete("pdftotext '" + sajat + "' /dev/null 2>&1"), "");
         EXPECT_EQ(pdfInfo(sajat, "Pages"), "3");
         EXPECT_EQ(pdfInfo(sajat, "Page size"), fekvo ? "842 x 595 pts (A4)" : "595 x 842 pts (A4)");
         const std::string szoveg = pdfSzoveg(sajat);
@@ -296,8 +284,8 @@ TEST_F(NyomtFormTeszt, WrittenPdfIsWellFormedAndMatchesThePrintedPlaces) {
             "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<"));
         auto szavak = [&](const std::string& pdf) {
             std::vector<std::string> r;
-            const QString html =
-                QString::fromStdString(parancs("pdftotext -bbox '" + pdf + "' - 2>/dev/null"));
+            const QString html = QString::fromStdString(
+                test::parancsKimenete("pdftotext -bbox '" + pdf + "' - 2>/dev/null"));
             for (auto it = szo.globalMatch(html); it.hasNext();) {
                 auto m = it.next();
                 r.push_back(QStringLiteral("%1 %2 %3 %4")

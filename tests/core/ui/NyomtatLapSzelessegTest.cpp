@@ -320,18 +320,6 @@ TEST(NyomtatLapSzelesseg, EveryGoldenPrintFitsItsSheets) {
     EXPECT_TRUE(hibak.empty()) << hibak;
 }
 
-// The output of a shell command.
-std::string kimenet(const std::string& parancs) {
-    std::string ki;
-    if (FILE* p = ::popen(parancs.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) ki.append(buf, n);
-        ::pclose(p);
-    }
-    return ki;
-}
-
 // What pdftotext -bbox gives back of a PDF: its pages and words (UTF-8) with
 // the right and the lower edge of each (points).
 struct PdfSzovege {
@@ -419,8 +407,8 @@ TEST(NyomtatLapSzelesseg, EveryGoldenPrintsPdfGivesBackItsWords) {
         ASSERT_TRUE(PdfIras(dir / (std::to_string(i) + ".pdf"), mind[i].tartalom, Betumeretek{},
                             fekvoNyomtatas(mind[i])))
             << mind[i].nev;
-    kimenet("cd '" + dir.path() +
-            "' && ls *.pdf | xargs -P 4 -I{} pdftotext -bbox {} {}.html 2>&1");
+    parancsKimenete("cd '" + dir.path() +
+                    "' && ls *.pdf | xargs -P 4 -I{} pdftotext -bbox {} {}.html 2>&1");
     // the free edge of the PDF's sheet: 5 mm in whole points, as its page
     const double szegely = std::round(5 / 25.4 * 72);
     std::string hibak;
