@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
 
     TFoform Foform;
     lbx::UrlapokRegisztralasa(Foform);
-    if (!Foform.FormCreate({indulasi, telepitesi, lbx::ProgramFajl()})) return 0;
+    // A start that ends on its own (Cancel at the first password, no data
+    // folder) ends with 0; one that could not write its installation file, 1.
+    if (!Foform.FormCreate({indulasi, telepitesi, lbx::ProgramFajl()}))
+        return lbx::installSettings().error().empty() ? 0 : 1;
     Foform.show();
     return app.exec();
 }
