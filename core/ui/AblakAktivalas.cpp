@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace lbx {
 namespace {
@@ -54,9 +55,17 @@ QWidget* visszaCel(QWidget* elozo) {
     return elozo;
 }
 
-// Once the closing is over (a window that opens right after takes the
-// keyboard itself): when no window of the program is active, the window the
-// keyboard goes back to is activated.
+// Whether `w`, as it hides, has had the keyboard up to now (the window
+// system takes note of its closing only after it).
+bool billentyuzetVolt(QWidget* w) {
+    QWindow* ablak = w->windowHandle();
+    return QApplication::activeWindow() == w || (ablak && QGuiApplication::focusWindow() == ablak);
+}
+
+// Once the closing of `w`, which had the keyboard, is over (a window that
+// opens right after takes the keyboard itself): when no window of the
+// program is active, the window the keyboard goes back to is activated. A
+// window closing while another program has the keyboard takes nothing.
 void visszaadas(QWidget* w) {
     QTimer::singleShot(0, qApp, [elozo = QPointer<QWidget>(nyito(w))] {
         if (QWidget* aktiv = QApplication::activeWindow(); aktiv && aktiv->isVisible()) return;
@@ -77,7 +86,7 @@ class Aktivalo : public QObject {
         if (!sajatAblak(w)) return false;
         if (e->type() == QEvent::Show)
             nyitoFeljegyzese(w);
-        else
+        else if (billentyuzetVolt(w))
             visszaadas(w);
         return false;
     }
