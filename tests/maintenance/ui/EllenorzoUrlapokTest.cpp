@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "core/files/Globalis.h"
@@ -85,6 +86,8 @@ TEST_F(EllenorzoUrlapok, CheckFormProposesAMonthTicksEveryLineAndClosesOnAPassin
     f.EllenorzesGombClick();
     EXPECT_FALSE(f.ok);
     EXPECT_EQ(f.CBhonap->currentIndex(), 2);
+    // the bar shows that the run is over
+    EXPECT_EQ(f.Csik->value(), f.Csik->maximum());
 }
 
 TEST_F(EllenorzoUrlapok, ClosingIsEnabledOnlyByAPassingCheckOfTheMonthShown) {
