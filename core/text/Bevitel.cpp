@@ -1,7 +1,9 @@
 // The checks of typed values before a record sheet stores them.
 #include "core/text/Bevitel.h"
 
+#include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "core/dates/Datumok.h"
 #include "core/text/Szovegek.h"
@@ -92,6 +94,56 @@ std::string szamHiba(std::string_view nev, std::string_view szoveg, double min, 
         return std::string(nev) + ": az érték " + bevitelHatar(min) + " és " + bevitelHatar(max) +
                " között lehet!";
     return "";
+}
+
+bool ezresPont(std::string_view szoveg) {
+    const std::size_t pont = szoveg.find('.');
+    if (pont == std::string_view::npos) return false;
+    if (szoveg.find('.', pont + 1) != std::string_view::npos) return true;
+    std::size_t jegyek = 0;
+    while (pont + 1 + jegyek < szoveg.size() &&
+           std::isdigit(static_cast<unsigned char>(szoveg[pont + 1 + jegyek])))
+        ++jegyek;
+    return jegyek == 3;
+}
+
+namespace {
+
+// The amount as it was meant with its dots taken as thousands marks: without
+// grouping and grouped by blanks; empty when it is no number even so.
+std::pair<std::string, std::string> ezresPontNelkul(std::string_view szoveg) {
+    const std::string s = Levag(szoveg);
+    const std::size_t vesszo = s.find(',');
+    std::string elojel, egesz;
+    for (char c : s.substr(0, vesszo))
+        if (c == '-')
+            elojel = "-";
+        else if (c != '.' && c != ' ' && c != '\'')
+            egesz += c;
+    const std::size_t elso = egesz.find_first_not_of('0');
+    egesz = elso == std::string::npos ? "0" : egesz.substr(elso);
+    const std::string tort = vesszo == std::string::npos ? "" : s.substr(vesszo);
+    std::string tagolt = egesz;
+    for (std::size_t i = tagolt.size(); i > 3; i -= 3) tagolt.insert(i - 3, " ");
+    double x = 0;
+    if (!szamOlvasas(elojel + egesz + tort, x)) return {};
+    return {elojel + egesz + tort, elojel + tagolt + tort};
+}
+
+}  // namespace
+
+std::string szamHiba(SzamFajta fajta, std::string_view nev, std::string_view szoveg, double min,
+                     double max) {
+    if (fajta == SzamFajta::forint && ezresPont(szoveg)) {
+        const auto [egyben, tagolt] = ezresPontNelkul(szoveg);
+        if (!egyben.empty())
+            return std::string(nev) + ": a „" + std::string(szoveg) +
+                   "” nem egyértelmű, a pont ezres tagolás és tizedesjel is lehet! Írja tagolás "
+                   "nélkül (" +
+                   egyben + (tagolt != egyben ? ") vagy szóközzel tagolva (" + tagolt : "") +
+                   "), a tizedeseket vesszővel.";
+    }
+    return szamHiba(nev, szoveg, min, max);
 }
 
 std::string datumHiba(std::string_view nev, std::string_view szoveg) {

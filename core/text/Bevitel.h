@@ -36,6 +36,24 @@ bool vezerloKarakter(char32_t c);
 
 std::string szovegHiba(std::string_view nev, std::string_view szoveg, std::size_t kapacitas);
 std::string szamHiba(std::string_view nev, std::string_view szoveg, double min, double max);
+
+// What a number field holds. In a forint amount a dot is as often typed to
+// group the thousands as for the decimal mark, so there a dot followed by
+// exactly three digits, or more than one dot, is refused ("250.000" would
+// read as 250); every other kind keeps the dot as the decimal mark.
+enum class SzamFajta {
+    forint,
+    ezerForint,  // thousands of forints: a dot is its decimal mark
+    ora,
+    arany,  // a rate, percentage, share or multiplier
+    nap,    // days or another count
+};
+// A dot in a forint amount that may be a thousands mark.
+bool ezresPont(std::string_view szoveg);
+// szamHiba, and for a forint amount with ezresPont the message that says how
+// to write it.
+std::string szamHiba(SzamFajta fajta, std::string_view nev, std::string_view szoveg, double min,
+                     double max);
 std::string datumHiba(std::string_view nev, std::string_view szoveg);
 
 // The characters a text field of a record holds: 40 for &DRtype::vez_nev1.
@@ -46,23 +64,18 @@ constexpr std::size_t mezoKapacitas(Szoveg<N> R::*) {
 
 // One rule of a sheet's check table: the field's caption, the member of the
 // sheet's value struct T that holds its text, and what the text must be.
+// (Number fields carry their own rule on the form, core/ui/SzamMezok.h.)
 template <class T>
 struct BevitelSzabaly {
-    enum Fajta { szoveg, szam, datum };
+    enum Fajta { szoveg, datum };
     const char* nev;
     std::string T::*mezo;
     Fajta fajta;
     std::size_t kapacitas = 0;  // szoveg: the characters the record field holds
-    double min = 0, max = 0;    // szam: the range
 };
 template <class T>
 constexpr BevitelSzabaly<T> bevittSzoveg(const char* nev, std::string T::*mezo, std::size_t n) {
     return {nev, mezo, BevitelSzabaly<T>::szoveg, n};
-}
-template <class T>
-constexpr BevitelSzabaly<T> bevittSzam(const char* nev, std::string T::*mezo, double min,
-                                       double max) {
-    return {nev, mezo, BevitelSzabaly<T>::szam, 0, min, max};
 }
 template <class T>
 constexpr BevitelSzabaly<T> bevittDatum(const char* nev, std::string T::*mezo) {
@@ -90,9 +103,6 @@ BevitelHiba<T> bevitelHiba(const T& ertekek, const BevitelSzabaly<T> (&szabalyok
         switch (s.fajta) {
             case BevitelSzabaly<T>::szoveg:
                 uzenet = szovegHiba(s.nev, szoveg, s.kapacitas);
-                break;
-            case BevitelSzabaly<T>::szam:
-                uzenet = szamHiba(s.nev, szoveg, s.min, s.max);
                 break;
             case BevitelSzabaly<T>::datum:
                 uzenet = datumHiba(s.nev, szoveg);

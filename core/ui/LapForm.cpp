@@ -10,6 +10,7 @@
 
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/SzamMezok.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -51,7 +52,7 @@ TLapForm::TLapForm(QWidget* parent) : QDialog(parent) {
         if (uj && Mezok->isAncestorOf(uj)) terulet->ensureWidgetVisible(uj);
     });
 
-    connect(RogzitesGomb, &QPushButton::clicked, this, [this] { RogzitesGombClick(); });
+    lbx::mentoGomb(RogzitesGomb, [this] { RogzitesGombClick(); });
     connect(MegseGomb, &QPushButton::clicked, this, [this] { MegseGombClick(); });
     new lbx::EnterLepteto(this, [this] { MegseGombClick(); });
 }

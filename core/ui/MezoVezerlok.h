@@ -1,7 +1,7 @@
 // The controls of a sheet tied to the text members of the struct its check
 // before a save reads: filling the struct, telling which controls the
-// operator cannot edit, and taking the focus to a refused field; and the
-// check of a sheet's number edits that hold no struct.
+// operator cannot edit, and taking the focus to a refused field. The number
+// fields carry their own check (core/ui/SzamMezok.h).
 #pragma once
 
 #include <cstddef>
@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-class QLineEdit;
 class QWidget;
 
 namespace lbx {
@@ -41,17 +40,5 @@ void mezoFokusz(const MezoVezerlo<T> (&mezok)[N], std::string T::*mezo) {
     for (const auto& [m, w] : mezok)
         if (m == mezo) vezerloFokusz(w);
 }
-
-// An edit of an amount, a percentage or hours, with the caption its message
-// names.
-struct SzamVezerlo {
-    std::string nev;
-    QLineEdit* e;
-};
-// The check of a sheet's number edits before it stores them: the first
-// enabled, shown edit whose text is no number (or beyond OSSZEG_MAX either way)
-// shows its message naming the field, takes the focus and gives false. A
-// blank edit passes: it keeps the meaning its sheet gives it.
-bool szamMezokRendben(const std::vector<SzamVezerlo>& mezok);
 
 }  // namespace lbx

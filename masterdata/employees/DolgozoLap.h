@@ -60,14 +60,14 @@ struct DRlapBevitel {
     std::string all_varos, all_utca, all_hazsz, all_epul, all_lh, all_em, all_ajto;
     std::string th_varos, th_utca, th_hazsz, th_epul, th_lh, th_em, th_ajto;
     std::string lev_varos, lev_utca, lev_hazsz, lev_epul, lev_lh, lev_em, lev_ajto;
-    std::string telefon, mobil, betegszaz, tappenzszaz, csokkszaz, orvFelulv = URES_DATUM;
+    std::string telefon, mobil, orvFelulv = URES_DATUM;
     std::string Emailcim;
 };
 using DRlapMezo = std::string DRlapBevitel::*;
 // The check before a save: the first value that cannot be stored as typed
 // (a text too long for its field, with a control character or a character
-// code page 1250 lacks; a number that is none or outside 0-100; a date that
-// does not exist) shows its message naming the field and is returned; null
+// code page 1250 lacks; a date that does not exist; the sheet's number fields
+// check themselves) shows its message naming the field and is returned; null
 // when every value can be stored. The fields in `kihagyva` are not checked.
 DRlapMezo DRlapEllenorzes(const DRlapBevitel& a, const std::vector<DRlapMezo>& kihagyva = {});
 

@@ -13,9 +13,6 @@ using DRSz = BevitelSzabaly<DRB>;
 constexpr DRSz drSzoveg(const char* nev, std::string DRB::*mezo, std::size_t n) {
     return bevittSzoveg<DRB>(nev, mezo, n);
 }
-constexpr DRSz drSzazalek(const char* nev, std::string DRB::*mezo) {
-    return bevittSzam<DRB>(nev, mezo, 0, 100);
-}
 constexpr DRSz drDatum(const char* nev, std::string DRB::*mezo) {
     return bevittDatum<DRB>(nev, mezo);
 }
@@ -75,9 +72,6 @@ const DRSz DR_SZABALYOK[] = {
     drSzoveg("Levelezési cím: ajtó", &DRB::lev_ajto, DR_CIMRESZ),
     drSzoveg("Telefon", &DRB::telefon, mezoKapacitas(&DRtype::telefon)),
     drSzoveg("Mobil", &DRB::mobil, mezoKapacitas(&DRtype::mobil)),
-    drSzazalek("Betegszabadság %", &DRB::betegszaz),
-    drSzazalek("Táppénz %", &DRB::tappenzszaz),
-    drSzazalek("Csökkent munkaképesség %", &DRB::csokkszaz),
     drDatum("Orvosi felülvizsgálat", &DRB::orvFelulv),
     drSzoveg("E-mail cím", &DRB::Emailcim, mezoKapacitas(&SZABtype::Emailcim)),
 };

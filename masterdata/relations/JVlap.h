@@ -89,18 +89,21 @@ struct JVlapAdatok {
     int nincsMinTBJalap = 0;
     bool jvTipusEngedelyezve = true;
     int jvTipus = 1;
-    std::string mszmod, evesSzoc = "0", jarFizASZ, jarFizNev;
-    std::string szja25osszeg = "0", szja25kezd = URES_DATUM, szja25vege = URES_DATUM;
-    std::string szja30osszeg = "0", szja30kezd = URES_DATUM, szja30vege = URES_DATUM;
-    std::string ehOsszeg = "0", ehTarsNev, ehTarsAzon, ehKezd = URES_DATUM, ehVege = URES_DATUM;
+    std::string mszmod, jarFizASZ, jarFizNev;
+    std::string szja25kezd = URES_DATUM, szja25vege = URES_DATUM;
+    std::string szja30kezd = URES_DATUM, szja30vege = URES_DATUM;
+    std::string ehTarsNev, ehTarsAzon, ehKezd = URES_DATUM, ehVege = URES_DATUM;
 };
 using JVlapBevittMezo = std::string JVlapAdatok::*;
 // The check of the typed values, before every other check of a save: the
 // first value that cannot be stored as typed (a text too long for its field,
-// with a control character or a character code page 1250 lacks; an amount
-// that is no number or outside its range; a date that does not exist; an exit
-// before the entry) shows its message naming the field and is returned; null
+// with a control character or a character code page 1250 lacks; a date that
+// does not exist; an exit before the entry; the sheet's number fields check
+// themselves) shows its message naming the field and is returned; null
 // when every value can be stored. The fields in `kihagyva` are not checked.
+// The absence-fee percentage a sheet takes (the opening questions anything
+// outside 50-150 but may keep it).
+inline constexpr double TAVDIJ_SZAZALEK_MAX = 1000;
 JVlapBevittMezo JVlapBevitelEllenorzes(const JVlapAdatok& a,
                                        const std::vector<JVlapBevittMezo>& kihagyva = {});
 enum class JVlapMezo { nincs, CBjelleg, CBEKHOs, Etavdij, CBnincsMinTBJalap, CBJVtipus };

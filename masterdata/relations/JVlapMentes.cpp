@@ -53,17 +53,10 @@ bool idoszakRendben(const std::string& kezd, const std::string& vege, const char
     return false;
 }
 
-// The absence-fee percentage a sheet takes (the opening questions anything
-// outside 50-150 but may keep it).
-constexpr double TAVDIJ_SZAZALEK_MAX = 1000;
-
 using JVB = JVlapAdatok;
 
 constexpr BevitelSzabaly<JVB> jvDatum(const char* nev, std::string JVB::*mezo) {
     return bevittDatum<JVB>(nev, mezo);
-}
-constexpr BevitelSzabaly<JVB> jvOsszeg(const char* nev, std::string JVB::*mezo) {
-    return bevittSzam<JVB>(nev, mezo, 0, OSSZEG_MAX);
 }
 
 const BevitelSzabaly<JVB> JV_SZABALYOK[] = {
@@ -72,19 +65,14 @@ const BevitelSzabaly<JVB> JV_SZABALYOK[] = {
     bevittSzoveg<JVB>("Megszűnés mód", &JVB::mszmod, mezoKapacitas(&JVtype::mszmod)),
     jvDatum("Érvényesség kezdete", &JVB::jvKezd),
     jvDatum("Érvényesség vége", &JVB::jvVege),
-    bevittSzam<JVB>("Levont szoc.hozzájár.adó éves max.", &JVB::evesSzoc, -1, OSSZEG_MAX),
-    bevittSzam<JVB>("Távolléti díj mértéke", &JVB::tavdij, 0, TAVDIJ_SZAZALEK_MAX),
     bevittSzoveg<JVB>("Máshol fizet járulékot: adószám", &JVB::jarFizASZ,
                       mezoKapacitas(&JVtype::JarFizASZ)),
     bevittSzoveg<JVB>("Máshol fizet járulékot: név", &JVB::jarFizNev,
                       mezoKapacitas(&JVtype::JarFizNev)),
-    jvOsszeg("25 év alatti kedvezmény összege", &JVB::szja25osszeg),
     jvDatum("25 év alatti kedvezmény kezdete", &JVB::szja25kezd),
     jvDatum("25 év alatti kedvezmény vége", &JVB::szja25vege),
-    jvOsszeg("30 év alatti anyák kedvezményének összege", &JVB::szja30osszeg),
     jvDatum("30 év alatti anyák kedvezményének kezdete", &JVB::szja30kezd),
     jvDatum("30 év alatti anyák kedvezményének vége", &JVB::szja30vege),
-    jvOsszeg("Első házas kedvezmény összege", &JVB::ehOsszeg),
     bevittSzoveg<JVB>("Első házas társ neve", &JVB::ehTarsNev, mezoKapacitas(&JVtype::EHtarsNev)),
     bevittSzoveg<JVB>("Első házas társ adóazonosítója", &JVB::ehTarsAzon,
                       mezoKapacitas(&JVtype::EHtarsazon)),

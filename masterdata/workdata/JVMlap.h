@@ -81,11 +81,9 @@ std::string ervDatumExit(const std::string& datum, bool kezdet);
 using JVMbevittMezo = std::string JVMlapAdatok::*;
 // The check of the typed values, before every other check of a store: the
 // first value that cannot be stored as typed (a text too long for its field,
-// with a control character or a character code page 1250 lacks; hours that are
-// no number or more than a day or a week holds, a percentage outside 0-100; a
-// date that does not exist) shows its message naming the field and is
-// returned; null when every value can be stored. The fields in `kihagyva` are
-// not checked.
+// with a control character or a character code page 1250 lacks; a date that
+// does not exist; the sheet's number fields check themselves) shows its message naming the field
+// and is returned; null when every value can be stored. The fields in `kihagyva` are not checked.
 JVMbevittMezo JVMlapBevitelEllenorzes(const JVMlapAdatok& a,
                                       const std::vector<JVMbevittMezo>& kihagyva = {});
 

@@ -93,8 +93,6 @@ JVMbevittMezo JVMlapBevitelEllenorzes(const JVMlapAdatok& a,
         bevittSzoveg<B>("Munkakör", &B::mkor, mezoKapacitas(&JVMtype::MKor)),
         bevittSzoveg<B>("Munkah.irsz.", &B::mhirsz, mezoKapacitas(&JVMtype::mhirsz)),
         bevittSzoveg<B>("Munkahely neve", &B::mhnev, mezoKapacitas(&JVMtype::mhnev)),
-        bevittSzam<B>("Napi óra", &B::napiOra, 0, 24),
-        bevittSzam<B>("Heti óra", &B::hora, 0, 7 * 24),
         bevittSzoveg<B>("Költséghely", &B::ktsghely, mezoKapacitas(&JVMtype::ktsghely)),
         bevittDatum<B>("Támogatás kezdete", &B::tamKezd),
         bevittDatum<B>("GYED melletti munkavégzés kezdete", &B::gyedKezd),
@@ -103,8 +101,6 @@ JVMbevittMezo JVMlapBevitelEllenorzes(const JVMlapAdatok& a,
         bevittDatum<B>("GYES melletti munkavégzés vége", &B::gyesVege),
         bevittDatum<B>("Fix időtartamú megbízás kezdete", &B::fixKezd),
         bevittDatum<B>("Fix időtartamú megbízás vége", &B::fixVege),
-        bevittSzam<B>("Átalányadózó egyéni vállalkozó esetén a jöv. százaléka", &B::aevSzaz, 0,
-                      100),
     };
     const BevitelHiba<B> h = bevitelHiba(a, szabalyok, kihagyva);
     if (h.mezo) ui().message(h.uzenet);

@@ -9,6 +9,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
+#include "core/text/Bevitel.h"
 #include "core/text/Szovegek.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
@@ -29,19 +30,13 @@ std::string cegEve() { return CegKonyvtar + "\\" + EvSzam; }
 
 bool vanMegjegyzes(const HBlapMezok& m) { return !Levag(m.megjegyz).empty(); }
 
-bool nemSzamOsszeg(const HBlapMezok& m) { return HBlapBevitelEllenorzes(m, false).mezo != nullptr; }
-}  // namespace
-
-HBbevitelHiba HBlapBevitelEllenorzes(const HBlapMezok& m, bool teljes) {
-    using B = HBlapMezok;
-    const BevitelSzabaly<B> szabalyok[] = {
-        bevittSzam<B>("Elszámolt összeg", &B::elszam, -OSSZEG_MAX, OSSZEG_MAX),
-        bevittSzam<B>(teljes ? "Egyéb levonás a kifizetésből" : "Levonás az aktuális kifizetésből",
-                      &B::levonas, -OSSZEG_MAX, OSSZEG_MAX),
-        bevittSzam<B>("Bankszámlára utalva", &B::utalva, -OSSZEG_MAX, OSSZEG_MAX),
-    };
-    return bevitelHiba(m, szabalyok);
+bool nemSzamOsszeg(const HBlapMezok& m) {
+    double x = 0;
+    for (const std::string* s : {&m.elszam, &m.levonas, &m.utalva})
+        if (!szamOlvasas(*s, x)) return true;
+    return false;
 }
+}  // namespace
 
 Jarulekok HBjarulekok(double e) {
     Jarulekok j;

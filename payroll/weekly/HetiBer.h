@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/records/Munkaido.h"
-#include "core/text/Bevitel.h"
 
 namespace lbx::heti {
 
@@ -63,13 +62,6 @@ struct HBlapKijelzes {
 std::string HBosszeg(double x);
 // An amount field's text as a number (0 when it is none).
 double HBmezoErtek(const std::string& szoveg);
-
-// The check of the three amounts before a store: the first whose text is no
-// number (a blank one reads as 0), with its message naming the field; the
-// member is null when every amount reads. `teljes`: the computation sheet,
-// whose deduction field has its own caption.
-using HBbevitelHiba = BevitelHiba<HBlapMezok>;
-HBbevitelHiba HBlapBevitelEllenorzes(const HBlapMezok& m, bool teljes);
 
 // The advance sheet: cash = amount - deduction - transfer; saving when the
 // amount is above 0 and the date is in the month, or a note is entered.

@@ -92,6 +92,57 @@ TEST_F(BevitelTeszt, EachCheckNamesTheFieldAndWhatIsWrong) {
     }
 }
 
+// In a forint amount a dot followed by exactly three digits, or more than
+// one dot, is a thousands mark typed the way many write it: refused with the
+// ways to write the amount; every other kind reads the dot as the decimal
+// mark, as a forint amount with one or two decimals does.
+TEST_F(BevitelTeszt, AForintAmountWithAThousandsDotIsRefusedSayingHowToWriteIt) {
+    const std::string ketszazotven =
+        "Bér: a „250.000” nem egyértelmű, a pont ezres tagolás és tizedesjel is lehet! Írja "
+        "tagolás nélkül (250000) vagy szóközzel tagolva (250 000), a tizedeseket vesszővel.";
+    struct {
+        SzamFajta fajta;
+        const char* szoveg;
+        std::string vart;  // "" = may be stored
+    } esetek[] = {
+        {SzamFajta::forint, "250.000", ketszazotven},
+        {SzamFajta::forint, " 250.000 ", "Bér: a „ 250.000 ” nem egyértelmű"},
+        {SzamFajta::forint, "1.250.000",
+         "Bér: a „1.250.000” nem egyértelmű, a pont ezres tagolás és tizedesjel is lehet! Írja "
+         "tagolás nélkül (1250000) vagy szóközzel tagolva (1 250 000), a tizedeseket vesszővel."},
+        {SzamFajta::forint, "-12.500", "Bér: a „-12.500” nem egyértelmű"},
+        {SzamFajta::forint, "250.000,50", "Bér: a „250.000,50” nem egyértelmű"},
+        {SzamFajta::forint, "1.5.3",
+         "Bér: a „1.5.3” nem egyértelmű, a pont ezres tagolás és tizedesjel is lehet! Írja "
+         "tagolás nélkül (153), a tizedeseket vesszővel."},
+        {SzamFajta::forint, "25O.000", "Bér: a beírt érték nem szám („25O.000”)!"},
+        {SzamFajta::forint, "250 000", ""},
+        {SzamFajta::forint, "250'000", ""},
+        {SzamFajta::forint, "250000", ""},
+        {SzamFajta::forint, "250,000", ""},  // the comma is the decimal mark: 250 Ft
+        {SzamFajta::forint, "1250.5", ""},
+        {SzamFajta::forint, "1250.50", ""},
+        {SzamFajta::forint, "1250.5000", ""},
+        {SzamFajta::forint, "", ""},
+        {SzamFajta::ezerForint, "250.000", ""},
+        {SzamFajta::ora, "7.500", ""},
+        {SzamFajta::arany, "1.500", ""},
+        {SzamFajta::nap, "2.500", ""},
+        {SzamFajta::arany, "1.2.3", "Bér: a beírt érték nem szám („1.2.3”)!"},
+    };
+    for (const auto& e : esetek) {
+        const std::string u = szamHiba(e.fajta, "Bér", e.szoveg, -OSSZEG_MAX, OSSZEG_MAX);
+        if (e.vart.empty()) {
+            EXPECT_EQ(u, "") << e.szoveg;
+        } else {
+            EXPECT_EQ(u.rfind(e.vart, 0), 0u) << e.szoveg << ": " << u;
+        }
+    }
+    // the range still holds for an amount that may be stored
+    EXPECT_EQ(szamHiba(SzamFajta::forint, "Éves max.", "-2", -1, OSSZEG_MAX),
+              "Éves max.: az érték -1 és 10'000'000'000 között lehet!");
+}
+
 // An amount asked in an input box: an answer that is no number is named and
 // asked again with the answer typed; a cancel gives nothing.
 TEST_F(BevitelTeszt, AnInputBoxAmountThatIsNoNumberIsAskedAgain) {

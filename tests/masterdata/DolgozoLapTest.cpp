@@ -231,8 +231,6 @@ TEST_F(DolgozoLapEllenorzes, ValuesThatCannotBeStoredAsTypedStopTheSaveNamingThe
     jo.ker_nev1 = "Zoë";
     jo.szulido = "1980.05.17";
     jo.orvFelulv = "";
-    jo.betegszaz = "70";
-    jo.tappenzszaz = "60";
     jo.Emailcim = std::string(50, 'a');
     bevitelEsetek<B>(
         jo,
@@ -244,8 +242,6 @@ TEST_F(DolgozoLapEllenorzes, ValuesThatCannotBeStoredAsTypedStopTheSaveNamingThe
             {&B::all_utca, std::string(26, 'x'),
              "Állandó lakcím: közterület: legfeljebb 25 karakter tárolható!"},
             {&B::Emailcim, std::string(51, 'a'), "E-mail cím: legfeljebb 50 karakter tárolható!"},
-            {&B::tappenzszaz, "6O", "Táppénz %: a beírt érték nem szám („6O”)!"},
-            {&B::csokkszaz, "150", "Csökkent munkaképesség %: az érték 0 és 100 között lehet!"},
             {&B::szulido, "1980.02.30", "Születési idő: nem létező dátum („1980.02.30”)!"},
             {&B::orvFelulv, "0000.00.00",
              "Orvosi felülvizsgálat: nem létező dátum („0000.00.00”)!"},

@@ -363,11 +363,6 @@ TEST_F(JVMadatTeszt, ValuesThatCannotBeStoredAsTypedStopTheStoreNamingTheField) 
             {&B::mkor, std::string(81, 'x'), "Munkakör: legfeljebb 80 karakter tárolható!"},
             {&B::mhnev, "Ōsaka Kft.",
              "Munkahely neve: a mezőben nem tárolható karakter áll („Ō”)!"},
-            {&B::napiOra, "8O", "Napi óra: a beírt érték nem szám („8O”)!"},
-            {&B::napiOra, "25", "Napi óra: az érték 0 és 24 között lehet!"},
-            {&B::hora, "169", "Heti óra: az érték 0 és 168 között lehet!"},
-            {&B::aevSzaz, "1e21",
-             "Átalányadózó egyéni vállalkozó esetén a jöv. százaléka: a beírt"},
         },
         [](const B& a) { return JVMlapBevitelEllenorzes(a); });
     B a = jo;

@@ -226,8 +226,6 @@ TEST_F(JVlapTeszt, ValuesThatCannotBeStoredAsTypedStopTheSaveNamingTheField) {
     jo.belep = "2025.03.15";
     jo.kilep = "2025.03.15";
     jo.mszmod = "Közös megegyezéssel";
-    jo.evesSzoc = "-1";
-    jo.szja25osszeg = "656785";
     jo.szja25vege = "2026.05.31";
     bevitelEsetek<B>(
         jo,
@@ -240,12 +238,6 @@ TEST_F(JVlapTeszt, ValuesThatCannotBeStoredAsTypedStopTheSaveNamingTheField) {
             {&B::mszmod, std::string(61, 'x'), "Megszűnés mód: legfeljebb 60 karakter tárolható!"},
             {&B::jarFizNev, "Kft.\tBt.", "Máshol fizet járulékot: név: a mezőben vezérlőkarakter"},
             {&B::ehTarsNev, "Ñandú", "Első házas társ neve: a mezőben nem tárolható karakter"},
-            {&B::szja25osszeg, "4OO000", "25 év alatti kedvezmény összege: a beírt érték nem szám"},
-            {&B::szja30osszeg, "1000000000000000000000",
-             "30 év alatti anyák kedvezményének összege: az érték 0 és 10'000'000'000 között "
-             "lehet!"},
-            {&B::evesSzoc, "-2", "Levont szoc.hozzájár.adó éves max.: az érték -1 és"},
-            {&B::tavdij, "1e21", "Távolléti díj mértéke: a beírt érték nem szám („1e21”)!"},
         },
         [](const B& a) { return JVlapBevitelEllenorzes(a); });
     // A control the operator cannot edit holds the record's own value.

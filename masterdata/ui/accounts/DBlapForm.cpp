@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "masterdata/ui/accounts/DolgBankForm.h"
 #include "masterdata/ui/accounts/SzamlaMezok.h"
 #include "platform/ui/QtUi.h"
@@ -20,9 +20,9 @@ TDBlapForm::TDBlapForm(QWidget* parent) : TLapForm(parent) {
     Ebnev->setMaxLength(40);
     EBCim = new QLineEdit(Mezok);
     EBCim->setMaxLength(40);
-    Efixft = new QLineEdit(Mezok);
+    Efixft = szamMezo(Mezok, {"Fix összegű", SzamFajta::forint});
     Label1 = new QLabel(Mezok);
-    Eszaz = new QLineEdit(Mezok);
+    Eszaz = szamMezo(Mezok, {"Százalékos", SzamFajta::arany});
     EDEV = new QLineEdit(Mezok);
     EDEV->setMaxLength(3);
     EKezd = maszkosMezo(Mezok, DATUM_MASZK);
@@ -39,8 +39,8 @@ TDBlapForm::TDBlapForm(QWidget* parent) : TLapForm(parent) {
     urlap->addRow(QStringLiteral("IBAN"), EIBAN);
     urlap->addRow(QStringLiteral("Bankneve"), Ebnev);
     urlap->addRow(QStringLiteral("Bank címe"), EBCim);
-    urlap->addRow(QStringLiteral("Fix összegű"), fixSor);
-    urlap->addRow(QStringLiteral("Százalékos"), szazSor);
+    urlap->addRow(szamFelirat(Efixft), fixSor);
+    urlap->addRow(szamFelirat(Eszaz), szazSor);
     urlap->addRow(QStringLiteral("DEV"), EDEV);
     urlap->addRow(QStringLiteral("Haszn.kezd."), EKezd);
     urlap->addRow(QStringLiteral("Vége"), EVege);
@@ -101,7 +101,6 @@ void TDBlapForm::Betoltes() {
 }
 
 void TDBlapForm::RogzitesGombClick() {
-    if (!szamMezokRendben({{"Fix összegű", Efixft}, {"Százalékos", Eszaz}})) return;
     DBlapAdatok a = adatok();
     valtozott = DBrogzites(a, pozicio);
     kiiras(a);

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "masterdata/ui/accounts/PenztarForm.h"
 #include "masterdata/ui/accounts/SzamlaMezok.h"
 #include "platform/UpperCase.h"
@@ -38,13 +38,15 @@ TPenztarLapForm::TPenztarLapForm(PenztarFajta fajta, QWidget* parent)
     ENysz = new QLineEdit(Mezok);
     EKezd = maszkosMezo(Mezok, DATUM_MASZK);
     Evege = maszkosMezo(Mezok, DATUM_MASZK);
-    Ejarsz = new QLineEdit(Mezok);
-    EDjarSz = new QLineEdit(Mezok);
-    EDjarFt = new QLineEdit(Mezok);
-    EMjarSz = new QLineEdit(Mezok);
-    EMjarFt = new QLineEdit(Mezok);
-
     const bool nyugdij = p_.jellegMezo;
+    const std::string d = dolgozoiFelirat(nyugdij);
+    const std::string m = munkaltatoiFelirat(nyugdij);
+    Ejarsz = szamMezo(Mezok, {"Kötelező ny.jár.", SzamFajta::arany});
+    EDjarSz = szamMezo(Mezok, {d + " %", SzamFajta::arany});
+    EDjarFt = szamMezo(Mezok, {d + " Ft", SzamFajta::forint});
+    EMjarSz = szamMezo(Mezok, {m + " %", SzamFajta::arany});
+    EMjarFt = szamMezo(Mezok, {m + " Ft", SzamFajta::forint});
+
     auto* racs = new QGridLayout(Mezok);
     auto cimke = [&](const char* szoveg, int sor, int oszlop) {
         auto* l = new QLabel(QString::fromUtf8(szoveg), Mezok);
@@ -62,7 +64,8 @@ TPenztarLapForm::TPenztarLapForm(PenztarFajta fajta, QWidget* parent)
     racs->addWidget(EKezd, sor, 1);
     cimke("vége", sor, 2);
     racs->addWidget(Evege, sor++, 3);
-    QLabel* jarCimke = cimke("Kötelező ny.jár.", sor, 0);
+    QLabel* jarCimke = new QLabel(szamFelirat(Ejarsz), Mezok);
+    racs->addWidget(jarCimke, sor, 0);
     racs->addWidget(Ejarsz, sor++, 1);
     QLabel* dCimke = cimke(dolgozoiFelirat(nyugdij), sor, 0);
     racs->addWidget(EDjarSz, sor, 1);
@@ -144,14 +147,6 @@ void TPenztarLapForm::CBjellegChange() {
 }
 
 void TPenztarLapForm::RogzitesGombClick() {
-    const std::string d = dolgozoiFelirat(p_.jellegMezo);
-    const std::string m = munkaltatoiFelirat(p_.jellegMezo);
-    if (!szamMezokRendben({{"Kötelező ny.jár.", Ejarsz},
-                           {d + " %", EDjarSz},
-                           {d + " Ft", EDjarFt},
-                           {m + " %", EMjarSz},
-                           {m + " Ft", EMjarFt}}))
-        return;
     PenztarEredmeny e = PenztarRogzites(p_, adatok(), kodSorok_, pozicio);
     if (e != PenztarEredmeny::Hibas) valtozott = true;
     if (e == PenztarEredmeny::Tarolva) accept();

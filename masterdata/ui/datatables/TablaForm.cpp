@@ -20,7 +20,7 @@
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "masterdata/datatables/Adatbe.h"
@@ -283,8 +283,8 @@ TAdatbeLapForm::TAdatbeLapForm(QWidget* parent) : TLapForm(parent) {
     r->addWidget(Enev, 1, 1);
     const char* betuk = "ABCDEF";
     for (int i = 0; i < ADATLAP_OSZLOPOK; ++i) {
-        Edit[i] = new QLineEdit(Mezok);
-        r->addWidget(new QLabel(QString("\"%1\" oszlop").arg(QChar(betuk[i])), Mezok), 2 + i, 0);
+        Edit[i] = szamMezo(Mezok, {std::string("\"") + betuk[i] + "\" oszlop", SzamFajta::forint});
+        r->addWidget(new QLabel(szamFelirat(Edit[i]), Mezok), 2 + i, 0);
         r->addWidget(Edit[i], 2 + i, 1);
     }
 }
@@ -299,13 +299,6 @@ void TAdatbeLapForm::Betoltes() {
         if (!elso && Edit[i]->isEnabled()) elso = Edit[i];
     }
     if (elso) elso->setFocus(Qt::OtherFocusReason);
-}
-
-bool TAdatbeLapForm::Ellenorzes() {
-    std::vector<SzamVezerlo> mezok;
-    for (int i = 0; i < ADATLAP_OSZLOPOK; ++i)
-        mezok.push_back({std::string("\"") + "ABCDEF"[i] + "\" oszlop", Edit[i]});
-    return szamMezokRendben(mezok);
 }
 
 void TAdatbeLapForm::Iras() {

@@ -93,7 +93,6 @@ class TAdatbeLapForm : public TLapForm {
 
   protected:
     void Betoltes() override;
-    bool Ellenorzes() override;
     void Iras() override;
 };
 

@@ -16,6 +16,7 @@
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/UrlapSzabalyok.h"
 #include "masterdata/employees/DolgozoLap.h"
 #include "masterdata/employees/DolgozoSorszam.h"
@@ -82,8 +83,12 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
         c->ajto = szovegMezo(m, 8);
     }
     Etelefon = szovegMezo(m, 15), Emobil = szovegMezo(m, 15);
-    Ebetegszaz = szovegMezo(m, 20), Etappenzszaz = szovegMezo(m, 20),
-    Ecsokkszaz = szovegMezo(m, 20);
+    auto szazalek = [m](const char* nev) {
+        return szamMezo(szovegMezo(m, 20), {nev, SzamFajta::arany, 0, 100});
+    };
+    Ebetegszaz = szazalek("Betegszabadság %");
+    Etappenzszaz = szazalek("Táppénz %");
+    Ecsokkszaz = szazalek("Csökkent munkaképesség %");
     EorvFelulv = maszkosMezo(m, "9999.99.99");
     CBisk_vegz = listaMezo(m, ISK_VEGZ_LISTA, 9);
     EEmailcim = szovegMezo(m, 50);
@@ -136,8 +141,8 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
     auto* racs = new QGridLayout(m);
     racs->setVerticalSpacing(3);
     int i = 0;
-    auto hozzaad = [&](const char* cimke, QWidget* w) {
-        racs->addWidget(new QLabel(QString::fromUtf8(cimke), m), i / 4, (i % 4) * 2);
+    auto hozzaad = [&](const QString& cimke, QWidget* w) {
+        racs->addWidget(new QLabel(cimke, m), i / 4, (i % 4) * 2);
         racs->addWidget(w, i / 4, (i % 4) * 2 + 1);
         ++i;
     };
@@ -176,9 +181,7 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
     ujSor();
     hozzaad("Telefon", Etelefon);
     hozzaad("Mobil", Emobil);
-    hozzaad("Betegszabadság %", Ebetegszaz);
-    hozzaad("Táppénz %", Etappenzszaz);
-    hozzaad("Csökkent munkaképesség %", Ecsokkszaz);
+    for (QLineEdit* e : {Ebetegszaz, Etappenzszaz, Ecsokkszaz}) hozzaad(szamFelirat(e), e);
     hozzaad("Orvosi felülvizsgálat", EorvFelulv);
     hozzaad("Iskolai végzettség", CBisk_vegz);
     hozzaad("E-mail cím", EEmailcim);

@@ -177,9 +177,6 @@ bool TDRlapForm::Ellenorzes() {
         {&B::lev_ajto, lev.ajto},
         {&B::telefon, Etelefon},
         {&B::mobil, Emobil},
-        {&B::betegszaz, Ebetegszaz},
-        {&B::tappenzszaz, Etappenzszaz},
-        {&B::csokkszaz, Ecsokkszaz},
         {&B::orvFelulv, EorvFelulv},
         {&B::Emailcim, EEmailcim},
     };

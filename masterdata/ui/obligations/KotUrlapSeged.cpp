@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/ui/SzamMezok.h"
 #include "platform/UpperCase.h"
 
 namespace lbx {
@@ -44,12 +45,23 @@ QFont listaBetu() {
     return f;
 }
 
-void cimkevel(QGridLayout* g, int sor, int oszlop, const char* felirat, QWidget* mezo,
-              int szelesseg) {
-    auto* l = new QLabel(QString::fromUtf8(felirat), g->parentWidget());
+namespace {
+void feliratAlatt(QGridLayout* g, int sor, int oszlop, const QString& felirat, QWidget* mezo,
+                  int szelesseg) {
+    auto* l = new QLabel(felirat, g->parentWidget());
     l->setBuddy(mezo);
     g->addWidget(l, sor, oszlop, 1, szelesseg);
     g->addWidget(mezo, sor + 1, oszlop, 1, szelesseg);
+}
+}  // namespace
+
+void cimkevel(QGridLayout* g, int sor, int oszlop, const char* felirat, QWidget* mezo,
+              int szelesseg) {
+    feliratAlatt(g, sor, oszlop, QString::fromUtf8(felirat), mezo, szelesseg);
+}
+
+void cimkevel(QGridLayout* g, int sor, int oszlop, QLineEdit* szamMezo, int szelesseg) {
+    feliratAlatt(g, sor, oszlop, szamFelirat(szamMezo), szamMezo, szelesseg);
 }
 
 }  // namespace lbx

@@ -23,6 +23,8 @@ QFont listaBetu();
 // A caption in row `sor`, column `oszlop`, the control below it.
 void cimkevel(QGridLayout* g, int sor, int oszlop, const char* felirat, QWidget* mezo,
               int szelesseg = 1);
+// A number field (core/ui/SzamMezok.h) below its own caption.
+void cimkevel(QGridLayout* g, int sor, int oszlop, QLineEdit* szamMezo, int szelesseg = 1);
 
 // The date mask, the postal-code, account and IBAN masks of the sheets.
 inline constexpr const char* DATUM_MASZK = "9999.99.99; ";

@@ -9,7 +9,7 @@
 
 #include "core/records/Kotelezettseg.h"
 #include "core/ui/ExtListBox.h"
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "masterdata/obligations/TKBontas.h"
 #include "masterdata/ui/obligations/KotUrlapSeged.h"
 #include "platform/Ui.h"
@@ -33,13 +33,13 @@ TTKBlapForm::TTKBlapForm(QWidget* parent) : TLapForm(parent) {
     EBankN = lbx::szovegMezo(w, 40);
     EBIrsz = lbx::maszkosMezo(w, lbx::IRSZ_MASZK);
     EBCim = lbx::szovegMezo(w, 40);
-    ESzaz = new QLineEdit(w);
-    EFixFt = new QLineEdit(w);
-    ETeljes_osszeg = new QLineEdit(w);
+    ESzaz = lbx::szamMezo(w, {"Levonás %-a", lbx::SzamFajta::arany});
+    EFixFt = lbx::szamMezo(w, {"Havi fix összeg", lbx::SzamFajta::forint});
+    ETeljes_osszeg = lbx::szamMezo(w, {"Teljes összeg", lbx::SzamFajta::forint});
     ETeljes_osszeg->setToolTip(QStringLiteral(
         "Amennyiben minden hónapban kell ezt fizetni, ne tötse ki ezt a mezőt, ha egyszeri, "
         "akkor ide írja az eredeti összegét"));
-    EHatra_van = new QLineEdit(w);
+    EHatra_van = lbx::szamMezo(w, {"Még hátra van", lbx::SzamFajta::forint});
     EHatra_van->setToolTip(QStringLiteral(
         "Amennyiben van teljes összeg beírva, ide kell megadni a még abból hátralévőt, "
         "egyébként hagyja nullán"));
@@ -57,10 +57,10 @@ TTKBlapForm::TTKBlapForm(QWidget* parent) : TLapForm(parent) {
     lbx::cimkevel(g, 10, 0, "Bank neve", EBankN, 4);
     lbx::cimkevel(g, 12, 0, "Bank címe", EBIrsz);
     g->addWidget(EBCim, 13, 1, 1, 3);
-    lbx::cimkevel(g, 14, 0, "Levonás %-a", ESzaz);
-    lbx::cimkevel(g, 14, 1, "Havi fix összeg", EFixFt);
-    lbx::cimkevel(g, 14, 2, "Teljes összeg", ETeljes_osszeg);
-    lbx::cimkevel(g, 14, 3, "Még hátra van", EHatra_van);
+    lbx::cimkevel(g, 14, 0, ESzaz);
+    lbx::cimkevel(g, 14, 1, EFixFt);
+    lbx::cimkevel(g, 14, 2, ETeljes_osszeg);
+    lbx::cimkevel(g, 14, 3, EHatra_van);
     g->addWidget(CBnemcs, 16, 0, 1, 4);
     auto* fo = new QVBoxLayout(w);
     fo->setContentsMargins(0, 0, 0, 0);
@@ -125,11 +125,6 @@ void TTKBlapForm::Mentes() {
 }
 
 void TTKBlapForm::RogzitesGombClick() {
-    if (!lbx::szamMezokRendben({{"Levonás %-a", ESzaz},
-                                {"Havi fix összeg", EFixFt},
-                                {"Teljes összeg", ETeljes_osszeg},
-                                {"Még hátra van", EHatra_van}}))
-        return;
     Mentes();
     if (pozicio < 0)
         lbx::TKBfelvitel();

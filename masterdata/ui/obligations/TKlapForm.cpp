@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/records/Kotelezettseg.h"
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "masterdata/obligations/TKlap.h"
 #include "masterdata/ui/obligations/KotUrlapSeged.h"
 #include "platform/ui/QtUi.h"
@@ -36,12 +36,12 @@ TTKlapForm::TTKlapForm(QWidget* parent) : TLapForm(parent) {
     lbx::nagybetus(EVHugysz);
     EVHugysz->setToolTip(
         QStringLiteral("Amennyiben kitölti, a \"Mit hova utaljak\" listán feltüntetésre kerül"));
-    EHszaz = new QLineEdit(w);
-    EHmin = new QLineEdit(w);
+    EHszaz = lbx::szamMezo(w, {"Havi levonás %", lbx::SzamFajta::arany});
+    EHmin = lbx::szamMezo(w, {"Havi minimum Ft", lbx::SzamFajta::forint});
     CBVht63 = lbx::lista(w, lbx::TK_VHT63.data(), lbx::TK_VHT63.size());
     CBVht63->setToolTip(QStringLiteral("A végrehajtó határozata szerint állítsa be!"));
-    Eossz = new QLineEdit(w);
-    Ehatra = new QLineEdit(w);
+    Eossz = lbx::szamMezo(w, {"Teljes összeg Ft", lbx::SzamFajta::forint});
+    Ehatra = lbx::szamMezo(w, {"Még hátravan Ft", lbx::SzamFajta::forint});
     Ekedvn = lbx::szovegMezo(w, 40);
     EKirsz = lbx::maszkosMezo(w, lbx::IRSZ_MASZK);
     EKcim = lbx::szovegMezo(w, 40);
@@ -59,11 +59,11 @@ TTKlapForm::TTKlapForm(QWidget* parent) : TLapForm(parent) {
     lbx::cimkevel(g, 1, 2, "Határozat szám", Ehatsz);
     lbx::cimkevel(g, 1, 3, "Végzést hozta", CBelrend);
     lbx::cimkevel(g, 3, 0, "VH ügyszám", EVHugysz, 4);
-    lbx::cimkevel(g, 5, 0, "Havi levonás %", EHszaz);
-    lbx::cimkevel(g, 5, 1, "Havi minimum Ft", EHmin);
+    lbx::cimkevel(g, 5, 0, EHszaz);
+    lbx::cimkevel(g, 5, 1, EHmin);
     lbx::cimkevel(g, 5, 2, "Letiltás határa", CBVht63, 2);
-    lbx::cimkevel(g, 7, 0, "Teljes összeg Ft", Eossz);
-    lbx::cimkevel(g, 7, 1, "Még hátravan Ft", Ehatra);
+    lbx::cimkevel(g, 7, 0, Eossz);
+    lbx::cimkevel(g, 7, 1, Ehatra);
     g->addWidget(
         new QLabel(QStringLiteral("A \"Hátravan\" kitöltendő, ha van \"Teljes összeg\"!"), w), 9, 0,
         1, 4);
@@ -157,11 +157,6 @@ void TTKlapForm::Mentes() { lbx::TKrekMentes(TKrekMentes(), lbx::TKrek); }
 
 void TTKlapForm::RogzitesGombClick() {
     if (!RogzitesGomb->isEnabled()) return;
-    if (!lbx::szamMezokRendben({{"Havi levonás %", EHszaz},
-                                {"Havi minimum Ft", EHmin},
-                                {"Teljes összeg Ft", Eossz},
-                                {"Még hátravan Ft", Ehatra}}))
-        return;
     Mentes();
     if (!lbx::TKlapTarolas(pozicio)) {
         Ehatsz->setFocus(Qt::OtherFocusReason);

@@ -14,7 +14,7 @@
 #include "core/files/Globalis.h"
 #include "core/records/Jogviszony.h"
 #include "core/ui/Gomb.h"
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "masterdata/opening/AevNyitoIdoszak.h"
 #include "platform/Ui.h"
@@ -66,7 +66,7 @@ TAEVkiegNyitoForm::TAEVkiegNyitoForm(QWidget* parent) : QDialog(parent) {
         racs->addWidget(new QLabel(QString::fromUtf8(f.felirat), this), s, 0);
         for (int c = 0; c < AEV_OSZLOPOK; ++c) {
             if (!AEVszerkesztheto(c, f.sor)) continue;
-            auto* e = new QLineEdit(this);
+            auto* e = szamMezo(this, {f.felirat, SzamFajta::forint});
             e->setObjectName(QString("ETabla%1%2").arg(c).arg(f.sor));
             e->setAlignment(Qt::AlignRight);
             ETabla[c][f.sor] = e;
@@ -84,7 +84,7 @@ TAEVkiegNyitoForm::TAEVkiegNyitoForm(QWidget* parent) : QDialog(parent) {
     auto* fo = new QVBoxLayout(this);
     fo->addLayout(racs);
     fo->addLayout(gombok);
-    connect(RogzitesGomb, &QPushButton::clicked, this, [this] { RogzitesGombClick(); });
+    mentoGomb(RogzitesGomb, [this] { RogzitesGombClick(); });
     connect(MegseGomb, &QPushButton::clicked, this, [this] { MegseGombClick(); });
 }
 
@@ -109,6 +109,13 @@ void TAEVkiegNyitoForm::showEvent(QShowEvent* e) {
     EHonap1->setText(qs(d.honap1));
     EHonap2->setText(qs(d.honap2));
     EHonap3->setText(qs(d.honap3));
+    // A field's messages name its row and its column's period.
+    const QLineEdit* fejek[AEV_OSZLOPOK] = {Enegyedev, EHonap1, EHonap2, EHonap3};
+    for (const SorFelirat& f : SOROK)
+        for (int c = 0; c < AEV_OSZLOPOK; ++c)
+            if (ETabla[c][f.sor])
+                szamMezoNev(ETabla[c][f.sor],
+                            std::string(f.felirat) + " (" + ss(fejek[c]->text()) + ")");
     for (int c = 0; c < AEV_OSZLOPOK; ++c)
         for (int r = 1; r <= AEV_SOROK; ++r)
             if (QLineEdit* m = ETabla[c][r]) {
@@ -135,14 +142,6 @@ void TAEVkiegNyitoForm::keyPressEvent(QKeyEvent* e) {
 }
 
 void TAEVkiegNyitoForm::RogzitesGombClick() {
-    const QLineEdit* fejek[AEV_OSZLOPOK] = {Enegyedev, EHonap1, EHonap2, EHonap3};
-    std::vector<SzamVezerlo> szamok;
-    for (const SorFelirat& f : SOROK)
-        for (int c = 0; c < AEV_OSZLOPOK; ++c)
-            if (ETabla[c][f.sor])
-                szamok.push_back(
-                    {std::string(f.felirat) + " (" + ss(fejek[c]->text()) + ")", ETabla[c][f.sor]});
-    if (!szamMezokRendben(szamok)) return;
     AEVnyitoMezok mezok;
     for (int c = 0; c < AEV_OSZLOPOK; ++c)
         for (int r = 1; r <= AEV_SOROK; ++r)

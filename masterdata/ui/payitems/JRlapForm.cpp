@@ -11,7 +11,7 @@
 #include "core/records/Berrekordok.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Parbeszedek.h"
 #include "core/ui/ValasztoForm.h"
 #include "core/ui/Vezerlok.h"
@@ -28,7 +28,9 @@ QComboBox* jrLista(QWidget* szulo, const std::array<const char*, N>& elemek) {
     return listaMezo(szulo, elemek.data(), static_cast<int>(N));
 }
 
-QLineEdit* szamMezo(QWidget* szulo) { return szovegMezo(szulo, 20); }
+QLineEdit* jrSzam(QWidget* szulo, const char* nev, SzamFajta fajta) {
+    return szamMezo(szovegMezo(szulo, 20), {nev, fajta});
+}
 
 }  // namespace
 
@@ -39,7 +41,7 @@ TJRlapForm::TJRlapForm(QWidget* parent) : TLapForm(parent) {
     ENev = szovegMezo(Mezok, 50);
     static const char* const FOGLALK[] = {"foglalkoztató", "dolgozó"};
     CBfoglalk = listaMezo(Mezok, FOGLALK, 2);
-    Eerteke = szamMezo(Mezok);
+    Eerteke = jrSzam(Mezok, "Érték", SzamFajta::forint);
     CBegyseg = jrLista(Mezok, egysegLista);
     CBhatasa = jrLista(Mezok, noveliLista);
     CBjovtip = jrLista(Mezok, jovtipLista);
@@ -48,20 +50,20 @@ TJRlapForm::TJRlapForm(QWidget* parent) : TLapForm(parent) {
     CBtappbol = new QCheckBox(QStringLiteral("Táppénzből is vonom"), Mezok);
     CBszamol = jrLista(Mezok, szamolLista);
     EAjogc = szovegMezo(Mezok, 8, true);
-    Eajszaz = szamMezo(Mezok);
+    Eajszaz = jrSzam(Mezok, "Alap jogcím hány %-a képezi az alapját", SzamFajta::arany);
     CBszkeres = new QCheckBox(QStringLiteral(" Szorzó kérés számfejtéskor"), Mezok);
-    Ehmin = szamMezo(Mezok);
-    Ehmax = szamMezo(Mezok);
-    EEmax = szamMezo(Mezok);
+    Ehmin = jrSzam(Mezok, "Havi minimum Ft", SzamFajta::forint);
+    Ehmax = jrSzam(Mezok, "Havi maximum Ft", SzamFajta::forint);
+    EEmax = jrSzam(Mezok, "Éves maximum Ft", SzamFajta::forint);
     CBktsgtip = jrLista(Mezok, ktsgtipLista);
-    Ektsg_sz = szamMezo(Mezok);
-    Ektsg_ft = szamMezo(Mezok);
+    Ektsg_sz = jrSzam(Mezok, "Elsz.ktsg %", SzamFajta::arany);
+    Ektsg_ft = jrSzam(Mezok, "Elsz.ktsg. Ft", SzamFajta::forint);
     CBktsg_alapokbol_is = jrLista(Mezok, ktsgAlapokbolLista);
-    ESzocAlap = szamMezo(Mezok);
-    Ekoralap = szamMezo(Mezok);
-    ENYJalap = szamMezo(Mezok);
-    EEGBalap = szamMezo(Mezok);
-    ESZJAalp = szamMezo(Mezok);
+    ESzocAlap = jrSzam(Mezok, "Szocho alap", SzamFajta::arany);
+    Ekoralap = jrSzam(Mezok, "Korkedv. jár. alaphoz", SzamFajta::arany);
+    ENYJalap = jrSzam(Mezok, "Nyugdíjjár. alaphoz", SzamFajta::arany);
+    EEGBalap = jrSzam(Mezok, "TBJ/EGB alaphoz", SzamFajta::arany);
+    ESZJAalp = jrSzam(Mezok, "Összevont adóalaphoz", SzamFajta::arany);
     EIDkezd = maszkosMezo(Mezok, "9999.99.99");
     EIDvege = maszkosMezo(Mezok, "9999.99.99");
     EIdegenNev1 = szovegMezo(Mezok, 64);
@@ -70,16 +72,17 @@ TJRlapForm::TJRlapForm(QWidget* parent) : TLapForm(parent) {
 
     auto* g = new QGridLayout(Mezok);
     int sor = 0;
-    auto add = [&](const char* cimke, QWidget* w) {
-        auto* l = new QLabel(QString::fromUtf8(cimke), Mezok);
+    auto add = [&](const QString& cimke, QWidget* w) {
+        auto* l = new QLabel(cimke, Mezok);
         g->addWidget(l, sor, 0);
         g->addWidget(w, sor++, 1);
         return l;
     };
+    auto szam = [&](QLineEdit* e) { return add(szamFelirat(e), e); };
     LEkod = add("Jogcímkód", Ekod);
     add("Megnevezés", ENev);
     add("Kit érint", CBfoglalk);
-    add("Érték", Eerteke);
+    szam(Eerteke);
     add("Mennyiségi egység", CBegyseg);
     add("Hatása", CBhatasa);
     LJovtip = add("Jövedelem típus", CBjovtip);
@@ -88,20 +91,14 @@ TJRlapForm::TJRlapForm(QWidget* parent) : TLapForm(parent) {
     g->addWidget(CBtappbol, sor++, 1);
     add("Számítás", CBszamol);
     LAjogc = add("Ha jogcímből: Alap jogcím", EAjogc);
-    LAjszaz = add("Alap jogcím hány %-a képezi az alapját", Eajszaz);
+    LAjszaz = szam(Eajszaz);
     g->addWidget(CBszkeres, sor++, 1);
-    add("Havi minimum Ft", Ehmin);
-    add("Havi maximum Ft", Ehmax);
-    add("Éves maximum Ft", EEmax);
+    for (QLineEdit* e : {Ehmin, Ehmax, EEmax}) szam(e);
     add("Költség", CBktsgtip);
-    add("Elsz.ktsg %", Ektsg_sz);
-    add("Elsz.ktsg. Ft", Ektsg_ft);
+    szam(Ektsg_sz);
+    szam(Ektsg_ft);
     add("Számított költség", CBktsg_alapokbol_is);
-    add("Szocho alap", ESzocAlap);
-    add("Korkedv. jár. alaphoz", Ekoralap);
-    add("Nyugdíjjár. alaphoz", ENYJalap);
-    add("TBJ/EGB alaphoz", EEGBalap);
-    add("Összevont adóalaphoz", ESZJAalp);
+    for (QLineEdit* e : {ESzocAlap, Ekoralap, ENYJalap, EEGBalap, ESZJAalp}) szam(e);
     add("Jogcím érvényesség kezdete", EIDkezd);
     add("érvényesség vége", EIDvege);
     LIdegen[0] = add("Idegen nyelvű megnevezés 1", EIdegenNev1);
@@ -116,6 +113,10 @@ TJRlapForm::TJRlapForm(QWidget* parent) : TLapForm(parent) {
     connect(CBszamol, &QComboBox::currentIndexChanged, this, [this] { CBszamolChange(); });
     connect(CBktsgtip, &QComboBox::currentIndexChanged, this,
             [this] { CBktsgtip->setToolTip(CBktsgtip->currentText()); });
+    // "Érték" is an amount in forints or a percentage, as its unit says.
+    connect(CBegyseg, &QComboBox::currentIndexChanged, this, [this](int egyseg) {
+        szamMezoFajta(Eerteke, egyseg == 1 ? SzamFajta::arany : SzamFajta::forint);
+    });
 }
 
 bool TJRlapForm::eventFilter(QObject* o, QEvent* e) {
@@ -224,19 +225,6 @@ void TJRlapForm::mentes(JRtype& r) const {
 }
 
 void TJRlapForm::RogzitesGombClick() {
-    if (!szamMezokRendben({{"Érték", Eerteke},
-                           {"Alap jogcím hány %-a képezi az alapját", Eajszaz},
-                           {"Havi minimum Ft", Ehmin},
-                           {"Havi maximum Ft", Ehmax},
-                           {"Éves maximum Ft", EEmax},
-                           {"Elsz.ktsg %", Ektsg_sz},
-                           {"Elsz.ktsg. Ft", Ektsg_ft},
-                           {"Szocho alap", ESzocAlap},
-                           {"Korkedv. jár. alaphoz", Ekoralap},
-                           {"Nyugdíjjár. alaphoz", ENYJalap},
-                           {"TBJ/EGB alaphoz", EEGBalap},
-                           {"Összevont adóalaphoz", ESZJAalp}}))
-        return;
     JRtype r = JRrek;
     mentes(r);
     JRrogzitesEredmeny e = JRlapRogzites(r, pozicio, melyiket);

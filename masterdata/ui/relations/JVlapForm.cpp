@@ -15,6 +15,7 @@
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/relations/JVlap.h"
 #include "platform/ui/QtUi.h"
@@ -58,24 +59,29 @@ TJVlapForm::TJVlapForm(QWidget* parent) : TLapForm(parent) {
     CBtobbesJV =
         new QCheckBox(QStringLiteral("Több foglalkoztatóval létesített jogviszony"), Mezok);
     CBbanktilt = new QCheckBox(QStringLiteral("Banki utalás tiltva"), Mezok);
-    EEvesSzoc = szovegMezo(Mezok, 15);
+    EEvesSzoc = szamMezo(szovegMezo(Mezok, 15),
+                         {"Levont szoc.hozzájár.adó éves max.", SzamFajta::forint, -1, OSSZEG_MAX});
     EEvesSzoc->setToolTip(QStringLiteral(
         "\"0\"=automatikus, \"-1\"=letiltva, ettől eltérő esetben a megadott összeget vonja. "
         "Bővebb leírás a kézikönyvben!"));
-    Etavdij = szovegMezo(Mezok, 10);
+    Etavdij = szamMezo(szovegMezo(Mezok, 10),
+                       {"Távolléti díj mértéke", SzamFajta::arany, 0, TAVDIJ_SZAZALEK_MAX});
     EJarFizASZ = szovegMezo(Mezok, 20);
     EJarFizNev = szovegMezo(Mezok, 80);
     CBSZJA25kedv = listaMezo(Mezok, NEM_IGEN, 2);
-    ESZJA25osszeg = szovegMezo(Mezok, 15);
+    auto osszeg = [this](const char* nev) {
+        return szamMezo(szovegMezo(Mezok, 15), {nev, SzamFajta::forint, 0, OSSZEG_MAX});
+    };
+    ESZJA25osszeg = osszeg("25 év alatti kedvezmény összege");
     ESZJA25kezd = maszkosMezo(Mezok, "9999.99.99");
     ESZJA25vege = maszkosMezo(Mezok, "9999.99.99");
     CBSZJA30kedv = listaMezo(Mezok, NEM_IGEN, 2);
-    ESZJA30osszeg = szovegMezo(Mezok, 15);
+    ESZJA30osszeg = osszeg("30 év alatti anyák kedvezményének összege");
     ESZJA30kezd = maszkosMezo(Mezok, "9999.99.99");
     ESZJA30vege = maszkosMezo(Mezok, "9999.99.99");
     CBcsalkedv = listaMezo(Mezok, CSALKEDV_LISTA, 3);
     CBelsohazasfajta = listaMezo(Mezok, ELSOHAZAS_LISTA, 3);
-    Eelsohazasosszeg = szovegMezo(Mezok, 15);
+    Eelsohazasosszeg = osszeg("Első házas kedvezmény összege");
     EEHtarsNev = szovegMezo(Mezok, 50);
     EEHtarsAzon = szovegMezo(Mezok, 10);
     EEHervKezd = maszkosMezo(Mezok, "9999.99.99");
@@ -107,8 +113,8 @@ TJVlapForm::TJVlapForm(QWidget* parent) : TLapForm(parent) {
         ketOszlop->addLayout(g);
         sor = 0;
     };
-    auto sorba = [&](const char* cimke, QWidget* w, QWidget* w2 = nullptr) {
-        if (cimke) g->addWidget(new QLabel(QString::fromUtf8(cimke), Mezok), sor, 0);
+    auto sorba = [&](const QString& cimke, QWidget* w, QWidget* w2 = nullptr) {
+        if (!cimke.isNull()) g->addWidget(new QLabel(cimke, Mezok), sor, 0);
         if (w2) {
             g->addWidget(w, sor, 1);
             g->addWidget(w2, sor, 2);
@@ -120,36 +126,36 @@ TJVlapForm::TJVlapForm(QWidget* parent) : TLapForm(parent) {
     oszlop();
     sorba("Foglalkoztatás jellege", CBjelleg);
     sorba("Egyéni vállalkozó", CBatalanyAdozo);
-    sorba(nullptr, CBaktiv);
+    sorba(QString(), CBaktiv);
     sorba("Egyszerűsített foglalkoztatás esetén", CBkulf_biz);
     sorba("Belépés / kilépés", EBelep, EKilep);
     sorba("Megszűnés mód", EMszMod);
     sorba("Érvényességi adatok", EJVkezd, EJVvege);
     sorba("Foglalkoztatás minősége kód", Eazon);
     g->addWidget(LJVtipus, sor, 0);
-    sorba(nullptr, CBJVtipus);
+    sorba(QString(), CBJVtipus);
     sorba("Spec. foglalkoztatás", CBTVhataly);
     sorba("Foglalkoztatás módja", CBEKHOs, CBEKHOhatar);
-    sorba(nullptr, CBEKHOnemSportolo);
-    sorba(nullptr, CBhivsportolo);
-    sorba(nullptr, CBnemKedvNyugd);
-    sorba(nullptr, CBtobbesJV);
-    sorba(nullptr, CBbanktilt);
+    sorba(QString(), CBEKHOnemSportolo);
+    sorba(QString(), CBhivsportolo);
+    sorba(QString(), CBnemKedvNyugd);
+    sorba(QString(), CBtobbesJV);
+    sorba(QString(), CBbanktilt);
     g->setRowStretch(sor, 1);
     ketOszlop->addSpacing(16);
     oszlop();
-    sorba("Levont szoc.hozzájár.adó éves max.", EEvesSzoc);
-    sorba("Távolléti díj mértéke", Etavdij);
+    sorba(szamFelirat(EEvesSzoc), EEvesSzoc);
+    sorba(szamFelirat(Etavdij), Etavdij);
     sorba("Máshol fizet járulékot, Adószám / Név", EJarFizASZ);
-    sorba(nullptr, EJarFizNev);
+    sorba(QString(), EJarFizNev);
     sorba("25 év alatti kedvezmény", CBSZJA25kedv, ESZJA25osszeg);
-    sorba(nullptr, ESZJA25kezd, ESZJA25vege);
+    sorba(QString(), ESZJA25kezd, ESZJA25vege);
     sorba("30 év alatti anyák kedvezménye", CBSZJA30kedv, ESZJA30osszeg);
-    sorba(nullptr, ESZJA30kezd, ESZJA30vege);
+    sorba(QString(), ESZJA30kezd, ESZJA30vege);
     sorba("Családi kedvezmény", CBcsalkedv);
     sorba("Első házas kedv.", CBelsohazasfajta, Eelsohazasosszeg);
     sorba("Első házas társ név / adóazon.", EEHtarsNev, EEHtarsAzon);
-    sorba(nullptr, EEHervKezd, EEHervVege);
+    sorba(QString(), EEHervKezd, EEHervVege);
     sorba("Személyi kedvezmény", CBszemKedvTip);
     sorba("Kutas kedvezmény", CBCOVIDkutasKedv);
     sorba("Időszak", CBCOVIDkedvKezd, CBCOVIDkedvVege);

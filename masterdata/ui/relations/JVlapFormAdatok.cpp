@@ -267,25 +267,11 @@ void TJVlapForm::RogzitesGombClick() {
     a.jvTipus = CBJVtipus->currentIndex();
     using B = JVlapAdatok;
     const MezoVezerlo<B> mezok[] = {
-        {&B::belep, EBelep},
-        {&B::kilep, EKilep},
-        {&B::mszmod, EMszMod},
-        {&B::jvKezd, EJVkezd},
-        {&B::jvVege, EJVvege},
-        {&B::evesSzoc, EEvesSzoc},
-        {&B::tavdij, Etavdij},
-        {&B::jarFizASZ, EJarFizASZ},
-        {&B::jarFizNev, EJarFizNev},
-        {&B::szja25osszeg, ESZJA25osszeg},
-        {&B::szja25kezd, ESZJA25kezd},
-        {&B::szja25vege, ESZJA25vege},
-        {&B::szja30osszeg, ESZJA30osszeg},
-        {&B::szja30kezd, ESZJA30kezd},
-        {&B::szja30vege, ESZJA30vege},
-        {&B::ehOsszeg, Eelsohazasosszeg},
-        {&B::ehTarsNev, EEHtarsNev},
-        {&B::ehTarsAzon, EEHtarsAzon},
-        {&B::ehKezd, EEHervKezd},
+        {&B::belep, EBelep},           {&B::kilep, EKilep},           {&B::mszmod, EMszMod},
+        {&B::jvKezd, EJVkezd},         {&B::jvVege, EJVvege},         {&B::tavdij, Etavdij},
+        {&B::jarFizASZ, EJarFizASZ},   {&B::jarFizNev, EJarFizNev},   {&B::szja25kezd, ESZJA25kezd},
+        {&B::szja25vege, ESZJA25vege}, {&B::szja30kezd, ESZJA30kezd}, {&B::szja30vege, ESZJA30vege},
+        {&B::ehTarsNev, EEHtarsNev},   {&B::ehTarsAzon, EEHtarsAzon}, {&B::ehKezd, EEHervKezd},
         {&B::ehVege, EEHervVege},
     };
     const std::vector<JVlapBevittMezo> kihagyva = vezerlokbol(a, mezok);

@@ -22,6 +22,7 @@
 #include "core/text/Szovegek.h"
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/relations/Szabadsag.h"
 #include "platform/ui/QtUi.h"
@@ -91,7 +92,8 @@ TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
         Eadoazon[i] = szovegMezo(this, 10);
         CBeltart[i] = listaMezo(this, ELTART_LISTA, 6);
         CBjogosult[i] = listaMezo(this, JOGOSULT_LISTA, 5);
-        Emert[i] = szovegMezo(this, 15);
+        Emert[i] = szamMezo(szovegMezo(this, 15),
+                            {std::to_string(i + 1) + ". sor, Mértéke Ft", SzamFajta::forint});
         Ekezd[i] = maszkosMezo(this, "9999.99.99");
         Evege[i] = maszkosMezo(this, "9999.99.99");
         CBanya30alatt[i] = listaMezo(this, ANYA30ALATT_LISTA, 4);
@@ -129,10 +131,25 @@ TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
     CBmegoszt = listaMezo(this, MEGOSZT_LISTA, 3);
     CBanya4kedv = listaMezo(this, ANYA4KEDV_LISTA, 2);
     CBanya3kedv = listaMezo(this, ANYA4KEDV_LISTA, 2);
-    QLineEdit** napok[] = {&Enyito,     &Ealapszab, &EalapOra,    &EGYkieg,
-                           &Ekieg,      &EKiegOra,  &Emegvaltott, &Ekivettszab,
-                           &EkivettOra, &EApasKieg, &EKivettApas};
-    for (QLineEdit** e : napok) *e = szovegMezo(this, 6);
+    struct Napok {
+        QLineEdit** mezo;
+        const char* nev;
+        SzamFajta fajta;
+    };
+    const Napok napok[] = {
+        {&Enyito, "Nyitó áthozat", SzamFajta::nap},
+        {&Ealapszab, "Alap szab.", SzamFajta::nap},
+        {&EalapOra, "Alap szab. óra", SzamFajta::ora},
+        {&EGYkieg, "Gyermek kieg.sz.", SzamFajta::nap},
+        {&Ekieg, "Egyéb kieg.szab", SzamFajta::nap},
+        {&EKiegOra, "Kieg.össz.", SzamFajta::ora},
+        {&Emegvaltott, "Kifizetéssel megváltott", SzamFajta::nap},
+        {&Ekivettszab, "már kivett szab.", SzamFajta::nap},
+        {&EkivettOra, "már kivett szab. óra", SzamFajta::ora},
+        {&EApasKieg, "Apás kieg. szab.", SzamFajta::nap},
+        {&EKivettApas, "Korábbi munkáltatónál kivett apás nap", SzamFajta::nap},
+    };
+    for (const Napok& n : napok) *n.mezo = szamMezo(szovegMezo(this, 6), {n.nev, n.fajta});
     EGYkieg->setToolTip(QStringLiteral("Ha ez a mező piros, értéke eltér a számított értéktől"));
     EApasKieg->setToolTip(EGYkieg->toolTip());
     Ekieg->setToolTip(QStringLiteral(
@@ -147,8 +164,8 @@ TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
     connect(Ealapszab, &QLineEdit::textChanged, this, [this] { EalapszabChange(); });
     auto* also = new QGridLayout;
     int s = 0;
-    auto mezo = [&](const char* c, QWidget* w) {
-        auto* cimke = new QLabel(QString::fromUtf8(c), this);
+    auto mezo = [&](const QString& c, QWidget* w) {
+        auto* cimke = new QLabel(c, this);
         cimke->setBuddy(w);
         also->addWidget(cimke, s / 4, (s % 4) * 2);
         also->addWidget(w, s / 4, (s % 4) * 2 + 1);
@@ -158,17 +175,9 @@ TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
     mezo("Családi kedvezmény megosztása", CBmegoszt);
     mezo("4 vagy több gyermekes anya kedv.", CBanya4kedv);
     mezo("3 gyermekes anya kedv. (2025.10-től)", CBanya3kedv);
-    mezo("Nyitó áthozat", Enyito);
-    mezo("Alap szab.", Ealapszab);
-    mezo("óra", EalapOra);
-    mezo("Gyermek kieg.sz.", EGYkieg);
-    mezo("Egyéb kieg.szab", Ekieg);
-    mezo("Kieg.össz.", EKiegOra);
-    mezo("Kifizetéssel megváltott", Emegvaltott);
-    mezo("már kivett szab.", Ekivettszab);
-    mezo("óra", EkivettOra);
-    mezo("Apás kieg. szab.", EApasKieg);
-    mezo("Korábbi munkáltatónál kivett apás nap", EKivettApas);
+    for (QLineEdit* e : {Enyito, Ealapszab, EalapOra, EGYkieg, Ekieg, EKiegOra, Emegvaltott,
+                         Ekivettszab, EkivettOra, EApasKieg, EKivettApas})
+        mezo(e == EalapOra || e == EkivettOra ? QStringLiteral("óra") : szamFelirat(e), e);
     EKivettApas->setToolTip(QStringLiteral("Jogelődnél"));
     AlapSzabUjraGomb = Gomb("Szab. újraszámítás", this);
     RogzitesGomb = Gomb("&Rögzítés", this);
@@ -181,7 +190,7 @@ TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
     fo->addLayout(also);
     fo->addLayout(gombok);
     connect(AlapSzabUjraGomb, &QPushButton::clicked, this, [this] { AlapSzabUjraGombClick(); });
-    connect(RogzitesGomb, &QPushButton::clicked, this, [this] { RogzitesGombClick(); });
+    mentoGomb(RogzitesGomb, [this] { RogzitesGombClick(); });
     connect(BezarasGomb, &QPushButton::clicked, this, [this] { reject(); });
     new EnterLepteto(this, [this] { reject(); });
 }

@@ -19,7 +19,6 @@
 #include "core/text/Szovegek.h"
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
-#include "core/ui/MezoVezerlok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/relations/Szabadsag.h"
 #include "masterdata/ui/relations/SZABform.h"
@@ -139,21 +138,6 @@ void TSZABform::AlapSzabUjraGombClick() {
 }
 
 void TSZABform::RogzitesGombClick() {
-    std::vector<SzamVezerlo> szamok;
-    for (int i = 0; i < 10; ++i)
-        szamok.push_back({std::to_string(i + 1) + ". sor, Mértéke Ft", Emert[i]});
-    szamok.insert(szamok.end(), {{"Nyitó áthozat", Enyito},
-                                 {"Alap szab.", Ealapszab},
-                                 {"Alap szab. óra", EalapOra},
-                                 {"Gyermek kieg.sz.", EGYkieg},
-                                 {"Egyéb kieg.szab", Ekieg},
-                                 {"Kieg.össz.", EKiegOra},
-                                 {"Kifizetéssel megváltott", Emegvaltott},
-                                 {"már kivett szab.", Ekivettszab},
-                                 {"már kivett szab. óra", EkivettOra},
-                                 {"Apás kieg. szab.", EApasKieg},
-                                 {"Korábbi munkáltatónál kivett apás nap", EKivettApas}});
-    if (!szamMezokRendben(szamok)) return;
     Mentes();
     if (!SZABrogzites(SZABrek)) {
         CBmegoszt->setFocus();

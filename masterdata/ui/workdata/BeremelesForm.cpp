@@ -12,7 +12,7 @@
 #include "core/files/Globalis.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/ui/Gomb.h"
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/workdata/Beremeles.h"
 #include "platform/ui/QtUi.h"
@@ -28,7 +28,8 @@ TBeremelesForm::TBeremelesForm(QWidget* parent) : QDialog(parent) {
     Lista->setFont(fix);
     Label1 = new QLabel(this);
     Label1->setAlignment(Qt::AlignRight);
-    Ujber = szovegMezo(this, 15);
+    Ujber = szamMezo(szovegMezo(this, 15),
+                     {"Ennyire változzon az alapbér (\"1101\")", SzamFajta::forint});
     EDatum = maszkosMezo(this, "9999.99.99");
     EKelt = maszkosMezo(this, "9999.99.99");
     CheckBox1 = new QCheckBox(
@@ -43,7 +44,7 @@ TBeremelesForm::TBeremelesForm(QWidget* parent) : QDialog(parent) {
     BezarasGomb = Gomb("&Bezárás", this);
 
     auto* mezok = new QGridLayout;
-    mezok->addWidget(new QLabel(QStringLiteral("Ennyire változzon az alapbér (\"1101\")")), 0, 0);
+    mezok->addWidget(new QLabel(szamFelirat(Ujber)), 0, 0);
     mezok->addWidget(Ujber, 0, 1);
     mezok->addWidget(new QLabel(QStringLiteral("Ft")), 0, 2);
     mezok->addWidget(new QLabel(QStringLiteral("Hatálybalépés dátuma")), 1, 0);
@@ -68,7 +69,7 @@ TBeremelesForm::TBeremelesForm(QWidget* parent) : QDialog(parent) {
         listapoz = Lista->currentRow();
         CimkeFrissites();
     });
-    connect(RogzitesGomb, &QPushButton::clicked, this, [this] { RogzitesGombClick(); });
+    mentoGomb(RogzitesGomb, [this] { RogzitesGombClick(); });
     connect(MindetGomb, &QPushButton::clicked, this, [this] { MindetGombClick(); });
     connect(EgyetsemGomb, &QPushButton::clicked, this, [this] { EgyetsemGombClick(); });
     connect(KijelolesGomb, &QPushButton::clicked, this, [this] { KijelolesGombClick(); });
@@ -122,7 +123,6 @@ void TBeremelesForm::KijelolesGombClick() {
 }
 
 void TBeremelesForm::RogzitesGombClick() {
-    if (!szamMezokRendben({{"Ennyire változzon az alapbér (\"1101\")", Ujber}})) return;
     BeremelesAdatok a;
     a.ujber = ss(Ujber->text());
     a.hatalyDatum = mezoSzoveg(EDatum);

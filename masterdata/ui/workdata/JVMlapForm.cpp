@@ -13,6 +13,7 @@
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/workdata/JVMlap.h"
 #include "masterdata/workdata/Korkedvezmeny.h"
@@ -53,8 +54,8 @@ TJVMlapForm::TJVMlapForm(QWidget* parent) : TLapForm(parent) {
     Emkido = szovegMezo(Mezok, 4);
     CBmkszam = tombLista(Mezok, mkszamLista);
     Emkkezd = szovegMezo(Mezok, 4);
-    ENapiOra = szovegMezo(Mezok, 8);
-    EHora = szovegMezo(Mezok, 8);
+    ENapiOra = szamMezo(szovegMezo(Mezok, 8), {"Napi óra", SzamFajta::ora, 0, 24});
+    EHora = szamMezo(szovegMezo(Mezok, 8), {"Heti óra", SzamFajta::ora, 0, 7 * 24});
     CBbermod = tombLista(Mezok, bermodLista);
     Ektsghely = szovegMezo(Mezok, 10);
     CBTamNFA = new QCheckBox(QStringLiteral("NFA tám."), Mezok);
@@ -65,15 +66,16 @@ TJVMlapForm::TJVMlapForm(QWidget* parent) : TLapForm(parent) {
     CBNemBiztJelzes = new QCheckBox(QStringLiteral("Nem biztosított"), Mezok);
     for (QLineEdit** e : {&EGYEDkezd, &EGYEDvege, &EGYESkezd, &EGYESvege, &EFixKezd, &EFixVege})
         *e = maszkosMezo(Mezok, "9999.99.99");
-    EAEVszaz = szovegMezo(Mezok, 8);
+    EAEVszaz = szamMezo(
+        szovegMezo(Mezok, 8),
+        {"Átalányadózó egyéni vállalkozó esetén a jöv. százaléka", SzamFajta::arany, 0, 100});
     EAEVszaz->setToolTip(QStringLiteral(
         "Ide azt írja be, hogy a bevételből hány százalék számít jövedelemnek, NE az elismert "
         "költséghányadot!"));
     EAEVktsg = szovegMezo(Mezok, 8);
     EAEVktsg->setToolTip(QStringLiteral("Ide írja be az elismert költséghányadot!"));
     LFEOR = new QLabel(QStringLiteral("FEOR"), Mezok);
-    LAEVszaz =
-        new QLabel(QStringLiteral("Átalányadózó egyéni vállalkozó esetén a jöv. százaléka"), Mezok);
+    LAEVszaz = new QLabel(szamFelirat(EAEVszaz), Mezok);
     LAEVktsg =
         new QLabel(QStringLiteral("Átalányadózó egyéni vállalkozó esetén a költséghányad"), Mezok);
 
@@ -301,10 +303,9 @@ void TJVMlapForm::RogzitesGombClick() {
     const MezoVezerlo<B> mezok[] = {
         {&B::ervKezd, EErvKezd},   {&B::ervVege, EErvVege},   {&B::feor, EFEOR},
         {&B::mkor, EMKor},         {&B::mhirsz, Emhirsz},     {&B::mhnev, Emhnev},
-        {&B::napiOra, ENapiOra},   {&B::hora, EHora},         {&B::ktsghely, Ektsghely},
-        {&B::tamKezd, ETamKezd},   {&B::gyedKezd, EGYEDkezd}, {&B::gyedVege, EGYEDvege},
-        {&B::gyesKezd, EGYESkezd}, {&B::gyesVege, EGYESvege}, {&B::fixKezd, EFixKezd},
-        {&B::fixVege, EFixVege},   {&B::aevSzaz, EAEVszaz},
+        {&B::ktsghely, Ektsghely}, {&B::tamKezd, ETamKezd},   {&B::gyedKezd, EGYEDkezd},
+        {&B::gyedVege, EGYEDvege}, {&B::gyesKezd, EGYESkezd}, {&B::gyesVege, EGYESvege},
+        {&B::fixKezd, EFixKezd},   {&B::fixVege, EFixVege},
     };
     JVMlapAdatok a = adatok();
     const std::vector<JVMbevittMezo> kihagyva = vezerlokbol(a, mezok);

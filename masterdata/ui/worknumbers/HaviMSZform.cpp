@@ -22,7 +22,7 @@
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Vezerlok.h"
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "masterdata/ui/worknumbers/MunkaSZform.h"
@@ -63,14 +63,14 @@ TMHSZrekLapForm::TMHSZrekLapForm(QWidget* parent) : TLapForm(parent) {
     EHonap = csakOlvas(Mezok);
     Enev = csakOlvas(Mezok);
     Ekod = szovegMezo(Mezok, 8);
-    EArany = szovegMezo(Mezok, 12);
+    EArany = szamMezo(szovegMezo(Mezok, 12), {"Arány %", SzamFajta::arany});
     auto* l = new QFormLayout(Mezok);
     l->addRow(QString::fromUtf8("Dolg.kód"), ESsz);
     l->addRow(QString::fromUtf8("Jogviszony"), EBssz);
     l->addRow(QString::fromUtf8("Hónap"), EHonap);
     l->addRow(QString::fromUtf8("Munkaszám"), Ekod);
     l->addRow(QString(), Enev);
-    l->addRow(QString::fromUtf8("Arány %"), EArany);
+    l->addRow(szamFelirat(EArany), EArany);
     belepeskorKijeloles(Ekod);
     kilepeskor(Ekod, [this] { EkodExit(); });
     Ekod->installEventFilter(this);
@@ -108,7 +108,6 @@ void TMHSZrekLapForm::EkodExit() {
 }
 
 void TMHSZrekLapForm::RogzitesGombClick() {
-    if (!szamMezokRendben({{"Arány %", EArany}})) return;
     if (!HMSZrogzites(honap, Ekod->text().toStdString(), EArany->text().toStdString(), pozicio))
         return;
     valtozott = true;

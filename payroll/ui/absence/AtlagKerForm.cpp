@@ -14,7 +14,7 @@
 #include "core/records/Munkaido.h"
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "platform/ui/QtUi.h"
 
 using namespace lbx;
@@ -81,10 +81,10 @@ TAtlagKerForm::TAtlagKerForm(QWidget* parent) : QDialog(parent) {
         halo->addWidget(racs[i], i % 3, i / 3 + 1);
     }
 
-    ENapiAtlag = new QLineEdit(this);
+    ENapiAtlag = szamMezo(this, {"Napi átlagkereset", SzamFajta::forint});
     ENapiAtlag->setAlignment(Qt::AlignRight);
     auto* napi = new QHBoxLayout;
-    napi->addWidget(new QLabel(QStringLiteral("Napi átlagkereset"), this));
+    napi->addWidget(new QLabel(szamFelirat(ENapiAtlag), this));
     napi->addWidget(ENapiAtlag);
     napi->addWidget(new QLabel(QStringLiteral("Ft"), this));
 
@@ -109,8 +109,7 @@ TAtlagKerForm::TAtlagKerForm(QWidget* parent) : QDialog(parent) {
             ENapiAtlag->setText(qs(szamolas->ENapiAtlag));
             ENapiAtlag->setFocus(Qt::OtherFocusReason);
         });
-    connect(RendbenGomb, &QPushButton::clicked, this, [this] {
-        if (!szamMezokRendben({{"Napi átlagkereset", ENapiAtlag}})) return;
+    mentoGomb(RendbenGomb, [this] {
         if (szamolas) {
             szamolas->RendbenGombClick(ss(ENapiAtlag->text()));
             AtlagNapi = szamolas->AtlagNapi;

@@ -11,7 +11,7 @@
 
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "payroll/absence/Tavolleti.h"
 #include "platform/ui/QtUi.h"
 
@@ -102,6 +102,7 @@ TTavolletiForm::TTavolletiForm(QWidget* parent) : QDialog(parent) {
         eredmeny->addWidget(*s.mezo, r, 1);
         ++r;
     }
+    szamMezo(Edit17, {"Napi távolléti díj", SzamFajta::forint});
     Edit17->setReadOnly(false);
     Edit17->setFocusPolicy(Qt::StrongFocus);
     connect(Edit17, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -152,8 +153,7 @@ TTavolletiForm::TTavolletiForm(QWidget* parent) : QDialog(parent) {
         szamolas->UjraszamolGombClick();
         eredmenyKiiras();
     });
-    connect(RendbenGomb, &QPushButton::clicked, this, [this] {
-        if (!szamMezokRendben({{"Napi távolléti díj", Edit17}})) return;
+    mentoGomb(RendbenGomb, [this] {
         if (szamolas) {
             szamolas->RendbenGombClick(ss(Edit17->text()));
             TavolletiDij = szamolas->TavolletiDij;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/EnterLepteto.h"
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Vezerlok.h"
 #include "payroll/engine/SzamfejtesUi.h"
 #include "platform/ui/QtUi.h"
@@ -19,7 +19,7 @@ TSzorzoForm::TSzorzoForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Szorzó bekérés"));
     Szoveg = new QLabel(this);
     Label1 = new QLabel(QStringLiteral("Kérem, adja meg a szorzót"), this);
-    ESzorzo = new QLineEdit(this);
+    ESzorzo = szamMezo(this, {"Szorzó", SzamFajta::arany});
     RendbenGomb = lbx::AlapGomb("&Rendben", this);
     MegseGomb = new QPushButton(QStringLiteral("&Mégse"), this);
     MegseGomb->setAutoDefault(false);
@@ -31,8 +31,7 @@ TSzorzoForm::TSzorzoForm(QWidget* parent) : QDialog(parent) {
     fo->addWidget(Label1);
     fo->addWidget(ESzorzo);
     fo->addLayout(gombok);
-    connect(RendbenGomb, &QPushButton::clicked, this, [this] {
-        if (!szamMezokRendben({{"Szorzó", ESzorzo}})) return;
+    mentoGomb(RendbenGomb, [this] {
         szorzo = SzorzoErtek(ss(ESzorzo->text()));
         accept();
     });

@@ -14,6 +14,7 @@
 #include "core/records/Berrekordok.h"
 #include "core/ui/GepelesMegorzo.h"
 #include "core/ui/Gomb.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Vezerlok.h"
 #include "platform/ui/QtUi.h"
 #include "shell/startup/Programadatok.h"
@@ -34,18 +35,16 @@ TEgyszForm::TEgyszForm(QWidget* parent) : QDialog(parent) {
     EefKezd = new QLineEdit(this);
     EefVege = new QLineEdit(this);
     for (QLineEdit* e : {EefKezd, EefVege}) e->setMaxLength(2);
-    Ekifizj = new QLineEdit(this);
-    EEFOora = new QLineEdit(this);
-    EEFOdu = new QLineEdit(this);
-    EEFOejsz = new QLineEdit(this);
-    EEFOtulm = new QLineEdit(this);
-    EEFOvas = new QLineEdit(this);
-    EEFOfizun = new QLineEdit(this);
-    Enapidij = new QLineEdit(this);
+    Ekifizj = szamMezo(this, {"Alapbér", SzamFajta::forint});
+    EEFOora = szamMezo(this, {"Ledolgozott napi munkaóra", SzamFajta::ora});
+    // the supplements are named with their percentage as they are shown (kimenetek)
+    for (QLineEdit** e : {&EEFOdu, &EEFOejsz, &EEFOtulm, &EEFOvas, &EEFOfizun})
+        *e = szamMezo(this, {"", SzamFajta::forint});
+    Enapidij = szamMezo(this, {"Kiküldetés mentesített napidíj", SzamFajta::forint});
     Enapidij->setToolTip(
         QStringLiteral("Az ebben a mezőben megadott értéket a rendszer a 08M-04 lapján, a "
                        "301-es sorban szerepelteti!"));
-    EEFOment = new QLineEdit(this);
+    EEFOment = szamMezo(this, {"Mentesített keretösszeg (MAX!)", SzamFajta::forint});
     EOssz = new QLineEdit(this);
     EOssz->setReadOnly(true);
     EOssz->installEventFilter(this);
@@ -54,22 +53,22 @@ TEgyszForm::TEgyszForm(QWidget* parent) : QDialog(parent) {
 
     auto* racs = new QGridLayout;
     int sor = 0;
-    auto sorBe = [&](const char* felirat, QWidget* w) {
-        racs->addWidget(new QLabel(QString::fromUtf8(felirat), this), sor, 0);
+    auto sorBe = [&](const QString& felirat, QWidget* w) {
+        racs->addWidget(new QLabel(felirat, this), sor, 0);
         racs->addWidget(w, sor++, 1);
     };
     sorBe("Egyszerűsített foglalkoztatás jellege", CBefjell);
     sorBe("Kezdő nap", EefKezd);
     sorBe("Záró nap", EefVege);
-    sorBe("Alapbér", Ekifizj);
-    sorBe("Ledolgozott napi munkaóra", EEFOora);
+    sorBe(szamFelirat(Ekifizj), Ekifizj);
+    sorBe(szamFelirat(EEFOora), EEFOora);
     for (int i = 0; i < EGYSZ_POTLEKOK; ++i) {
         PotlekCimkek[i] = new QLabel(this);
         racs->addWidget(PotlekCimkek[i], sor, 0);
         racs->addWidget(potlekMezo(i), sor++, 1);
     }
-    sorBe("Kiküldetés mentesített napidíj", Enapidij);
-    sorBe("Mentesített keretösszeg (MAX!)", EEFOment);
+    sorBe(szamFelirat(Enapidij), Enapidij);
+    sorBe(szamFelirat(EEFOment), EEFOment);
     sorBe("Mindösszesen kifizetendő", EOssz);
     RogzitesOkCimke = new QLabel(this);
     RogzitesOkCimke->setWordWrap(true);
@@ -105,7 +104,7 @@ TEgyszForm::TEgyszForm(QWidget* parent) : QDialog(parent) {
         vezerlokbe();
         if (!jo) QTimer::singleShot(0, EefVege, [this] { EefVege->setFocus(); });
     });
-    connect(RogzitesGomb, &QPushButton::clicked, this, [this] { RogzitesGombClick(); });
+    mentoGomb(RogzitesGomb, [this] { RogzitesGombClick(); });
     connect(MegseGomb, &QPushButton::clicked, this, [this] { reject(); });
 }
 
@@ -151,6 +150,7 @@ void TEgyszForm::kimenetek() {
     EOssz->setText(qs(f.EOssz));
     for (int i = 0; i < EGYSZ_POTLEKOK; ++i) {
         PotlekCimkek[i]->setText(qs(f.potlekCimkek[i]));
+        szamMezoNev(potlekMezo(i), f.potlekCimkek[i]);
         potlekMezo(i)->setToolTip(qs(f.potlekTippek[i]));
     }
 }

@@ -9,7 +9,7 @@
 
 #include "core/text/Szovegek.h"
 #include "core/ui/Gomb.h"
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Vezerlok.h"
 #include "payroll/soletrader/Atalanyadozo.h"
 #include "platform/ui/QtUi.h"
@@ -18,7 +18,7 @@ using namespace lbx;
 
 TAEVjovSzamForm::TAEVjovSzamForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Átalányadózó jövedelem számítás bevételből"));
-    EBevetel = new QLineEdit(this);
+    EBevetel = szamMezo(this, {"Bevétel", SzamFajta::forint});
     EJovSzaz = new QLineEdit(this);
     EJovFt = new QLineEdit(this);
     EKtsgSzaz = new QLineEdit(this);
@@ -26,7 +26,7 @@ TAEVjovSzamForm::TAEVjovSzamForm(QWidget* parent) : QDialog(parent) {
     RendbenGomb = Gomb("&Rendben", this);
     MegseGomb = Gomb("&Mégse", this);
     auto* mezok = new QFormLayout;
-    mezok->addRow(QStringLiteral("Bevétel"), EBevetel);
+    mezok->addRow(szamFelirat(EBevetel), EBevetel);
     mezok->addRow(QStringLiteral("A jövedelem százaléka"), EJovSzaz);
     mezok->addRow(QStringLiteral("Jövedelem"), EJovFt);
     mezok->addRow(QStringLiteral("Elismert költség százalék"), EKtsgSzaz);
@@ -42,9 +42,7 @@ TAEVjovSzamForm::TAEVjovSzamForm(QWidget* parent) : QDialog(parent) {
     fo->addLayout(mezok);
     fo->addLayout(gombok);
     connect(EBevetel, &QLineEdit::textChanged, this, [this] { EBevetelChange(); });
-    connect(RendbenGomb, &QPushButton::clicked, this, [this] {
-        if (szamMezokRendben({{"Bevétel", EBevetel}})) accept();
-    });
+    mentoGomb(RendbenGomb, [this] { accept(); });
     connect(MegseGomb, &QPushButton::clicked, this, [this] { reject(); });
 }
 

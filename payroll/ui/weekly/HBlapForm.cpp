@@ -6,6 +6,7 @@
 
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaido.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Vezerlok.h"
 #include "payroll/weekly/HetiBer.h"
 #include "platform/ui/QtUi.h"
@@ -26,15 +27,17 @@ THBlapAlap::THBlapAlap(bool teljes, QWidget* parent) : TLapForm(parent), teljes_
     setWindowTitle(teljes ? QStringLiteral("Heti számfejtés")
                           : QStringLiteral("Heti bér(előleg)fizetés adatai"));
     EDatum = maszkosMezo(Mezok, "9999.99.99");
-    EElszam = new QLineEdit(Mezok);
-    ELevonas = new QLineEdit(Mezok);
-    Eutalva = new QLineEdit(Mezok);
+    EElszam = szamMezo(Mezok, {"Elszámolt összeg", SzamFajta::forint});
+    ELevonas = szamMezo(
+        Mezok, {teljes ? "Egyéb levonás a kifizetésből" : "Levonás az aktuális kifizetésből",
+                SzamFajta::forint});
+    Eutalva = szamMezo(Mezok, {"Bankszámlára utalva", SzamFajta::forint});
     Ekifizetendo = hbCsakOlvashato(Mezok);
     EMegjegyz = new QLineEdit(Mezok);
     EMegjegyz->setMaxLength(30);
     auto* f = new QFormLayout(Mezok);
     f->addRow(QStringLiteral("Dátum"), EDatum);
-    f->addRow(QStringLiteral("Elszámolt összeg"), EElszam);
+    f->addRow(szamFelirat(EElszam), EElszam);
     if (teljes) {
         ESZJAeloleg = hbCsakOlvashato(Mezok);
         Enyugd = hbCsakOlvashato(Mezok);
@@ -45,10 +48,8 @@ THBlapAlap::THBlapAlap(bool teljes, QWidget* parent) : TLapForm(parent), teljes_
         f->addRow(QStringLiteral("Egészségbiztosítási járulék"), EEgb);
         f->addRow(QStringLiteral("Munkaerőpiaci járulék"), EMPJ);
     }
-    f->addRow(teljes ? QStringLiteral("Egyéb levonás a kifizetésből")
-                     : QStringLiteral("Levonás az aktuális kifizetésből"),
-              ELevonas);
-    f->addRow(QStringLiteral("Bankszámlára utalva"), Eutalva);
+    f->addRow(szamFelirat(ELevonas), ELevonas);
+    f->addRow(szamFelirat(Eutalva), Eutalva);
     f->addRow(QStringLiteral("Pénztárból kifizetendő"), Ekifizetendo);
     f->addRow(QStringLiteral("Megjegyzés"), EMegjegyz);
     setMinimumWidth(460);
@@ -98,16 +99,6 @@ void THBlapAlap::Betoltes() {
     EMegjegyz->setText(qs(m.megjegyz));
     KifizetendoSzamol();
     EDatum->setFocus(Qt::OtherFocusReason);
-}
-
-bool THBlapAlap::Ellenorzes() {
-    const heti::HBlapMezok m = hbLapMezok(*this);
-    const heti::HBbevitelHiba h = heti::HBlapBevitelEllenorzes(m, teljes_);
-    if (!h.mezo) return true;
-    QLineEdit* mezo = h.mezo == &heti::HBlapMezok::elszam    ? EElszam
-                      : h.mezo == &heti::HBlapMezok::levonas ? ELevonas
-                                                             : Eutalva;
-    return Hiba(mezo, h.uzenet);
 }
 
 void THBlapAlap::Mentes() { heti::HBlapMentes(HBrek, hbLapMezok(*this)); }

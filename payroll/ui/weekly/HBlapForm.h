@@ -32,7 +32,6 @@ class THBlapAlap : public TLapForm {
 
   protected:
     void Betoltes() override;
-    bool Ellenorzes() override;
     void Mentes() override;
     void Iras() override;
 

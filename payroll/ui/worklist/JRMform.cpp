@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/Gomb.h"
+#include "core/ui/SzamMezok.h"
 #include "platform/ui/QtUi.h"
 
 using namespace lbx;
@@ -22,14 +23,14 @@ TJRMform::TJRMform(QWidget* parent) : QDialog(parent) {
         e->setReadOnly(true);
         e->installEventFilter(this);
     }
-    Eertek = new QLineEdit(this);
+    Eertek = szamMezo(this, {"Értéke", SzamFajta::forint});
     RogzitesGomb = lbx::Gomb("&Rögzítés", this);
     MegseGomb = new QPushButton(QStringLiteral("Mégse"), this);
     MegseGomb->setAutoDefault(false);
     auto* racs = new QGridLayout;
     racs->addWidget(Ekod, 0, 0);
     racs->addWidget(ENev, 0, 1, 1, 2);
-    racs->addWidget(new QLabel(QStringLiteral("Értéke"), this), 1, 0);
+    racs->addWidget(new QLabel(szamFelirat(Eertek), this), 1, 0);
     racs->addWidget(Eertek, 1, 1);
     racs->addWidget(new QLabel(QStringLiteral("Ft"), this), 1, 2);
     auto* gombok = new QHBoxLayout;
@@ -38,7 +39,7 @@ TJRMform::TJRMform(QWidget* parent) : QDialog(parent) {
     auto* fo = new QVBoxLayout(this);
     fo->addLayout(racs);
     fo->addLayout(gombok);
-    connect(RogzitesGomb, &QPushButton::clicked, this, [this] {
+    mentoGomb(RogzitesGomb, [this] {
         ertek = ss(Eertek->text());
         accept();
     });

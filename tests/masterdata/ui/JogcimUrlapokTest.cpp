@@ -127,7 +127,7 @@ TEST_F(JogcimUrlapok, SheetControlsFollowTheModeAndTheComputation) {
                   });
 }
 
-TEST_F(JogcimUrlapok, AnAmountThatIsNoNumberIsRefusedAtStoringWithTheFocusOnIt) {
+TEST_F(JogcimUrlapok, AnAmountThatIsNoNumberOrCarriesAThousandsDotIsRefusedAtStoring) {
     munkaadat(2);
     rekordokIrasa(y("BERTABLA.DTA"), std::vector<JRtype>{jogcimSor("1101", "Alapbér", 12, 1, 2)});
     const std::string elotte = readFile(y("BERTABLA.DTA"));
@@ -147,17 +147,24 @@ TEST_F(JogcimUrlapok, AnAmountThatIsNoNumberIsRefusedAtStoringWithTheFocusOnIt) 
                       EXPECT_EQ(readFile(y("BERTABLA.DTA")), elotte);
                       lap.Eerteke->setText(QStringLiteral("400000"));
                       lap.EEmax->setText(QStringLiteral("1.000.000"));
-                      ui->expectMessage("Éves maximum Ft: a beírt érték nem szám");
+                      ui->expectMessage("Éves maximum Ft: a „1.000.000” nem egyértelmű");
                       lap.RogzitesGomb->click();
                       EXPECT_TRUE(ui->done()) << ui->report();
                       EXPECT_EQ(QApplication::focusWidget(), lap.EEmax);
                       lap.EEmax->clear();  // blank: no maximum
+                      lap.Eerteke->setText(QStringLiteral("12.500"));
+                      ui->expectMessage("Érték: a „12.500” nem egyértelmű");
+                      lap.RogzitesGomb->click();
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      // in per cent the dot is the decimal mark
+                      lap.CBegyseg->setCurrentIndex(1);
                       lap.RogzitesGomb->click();
                   });
     EXPECT_TRUE(lap.valtozott);
     const std::vector<JRtype> v = olvas<JRtype>(y("BERTABLA.DTA"));
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].erteke, 400000);
+    EXPECT_EQ(v[0].erteke, 12.5);
+    EXPECT_EQ(v[0].egyseg, 1);
     EXPECT_EQ(v[0].emax, 0);
 }
 

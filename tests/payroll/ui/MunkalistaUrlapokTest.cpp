@@ -29,7 +29,19 @@ TEST_F(MunkalistaUrlapok, OverrideDialogHandsBackTheTypedAmountOnlyWhenStored) {
             EXPECT_TRUE(f->Ekod->isReadOnly());
             EXPECT_EQ(f->Eertek->text(), QStringLiteral("45000"));
             EXPECT_EQ(f->Eertek->selectedText(), QStringLiteral("45000"));
-            f->Eertek->setText(QStringLiteral("abc"));
+            // an amount that is no number, or with a dot grouping the
+            // thousands, is refused and the dialog stays
+            const std::pair<const char*, const char*> rosszak[] = {
+                {"abc", "Értéke: a beírt érték nem szám („abc”)!"},
+                {"45.500", "Értéke: a „45.500” nem egyértelmű"}};
+            for (const auto& [szoveg, uzenet] : rosszak) {
+                f->Eertek->setText(QString::fromUtf8(szoveg));
+                ui->expectMessage(uzenet);
+                f->RogzitesGomb->click();
+                EXPECT_TRUE(ui->done()) << ui->report();
+                EXPECT_TRUE(f->isVisible());
+            }
+            f->Eertek->setText(QStringLiteral("45 500"));
             (rogzit ? f->RogzitesGomb : f->MegseGomb)->click();
         });
         UrlapValasz v =
@@ -37,7 +49,7 @@ TEST_F(MunkalistaUrlapok, OverrideDialogHandsBackTheTypedAmountOnlyWhenStored) {
         EXPECT_EQ(v.ok, rogzit);
         EXPECT_EQ(v.mezok.count("ertek"), rogzit ? 1u : 0u);
         if (rogzit) {
-            EXPECT_EQ(v.mezok["ertek"], "abc");
+            EXPECT_EQ(v.mezok["ertek"], "45 500");
         }
     }
 }

@@ -64,6 +64,12 @@ TEST_F(TavolletiUrlapok, AbsenceFeeDialogHandsBackTheTypedFeeOrZero) {
                 EXPECT_TRUE(ui->done()) << ui->report();
                 EXPECT_TRUE(f->isVisible());
                 EXPECT_EQ(QApplication::focusWidget(), f->Edit17);
+                // a forint amount: a dot before three digits groups the thousands
+                f->Edit17->setText(QStringLiteral("16.000"));
+                ui->expectMessage("Napi távolléti díj: a „16.000” nem egyértelmű");
+                f->RendbenGomb->click();
+                EXPECT_TRUE(ui->done()) << ui->report();
+                EXPECT_TRUE(f->isVisible());
             }
             f->Edit17->setText(QStringLiteral("16 000,5"));
             (rendben ? f->RendbenGomb : f->MegseGomb)->click();

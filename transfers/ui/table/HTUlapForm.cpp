@@ -11,7 +11,7 @@
 #include "core/records/Kotelezettseg.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/EnterLepteto.h"
-#include "core/ui/MezoVezerlok.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Vezerlok.h"
 #include "shell/startup/Hibakezelo.h"
 #include "transfers/table/UtalasLap.h"
@@ -48,9 +48,9 @@ THTUlapForm::THTUlapForm(QWidget* parent) : TLapForm(parent) {
     QPalette p = Ebank->palette();
     p.setColor(QPalette::Text, Qt::red);
     Ebank->setPalette(p);
-    Eutalt = new QLineEdit(Mezok);
+    Eutalt = lbx::szamMezo(Mezok, {"Utalt összeg", lbx::SzamFajta::ezerForint});
     Label1 = new QLabel(QStringLiteral("eFt"), Mezok);
-    Eonrev = new QLineEdit(Mezok);
+    Eonrev = lbx::szamMezo(Mezok, {"Revízó/Önrevízió", lbx::SzamFajta::ezerForint});
     Label2 = new QLabel(QStringLiteral("eFt"), Mezok);
     lbx::belepeskorKijeloles(Eutalt);
 
@@ -64,14 +64,18 @@ THTUlapForm::THTUlapForm(QWidget* parent) : TLapForm(parent) {
     r->addRow(QStringLiteral("Kód"), Ekod);
     r->addRow(QStringLiteral("Név"), Enev);
     r->addRow(QStringLiteral("Bankszámla"), Ebank);
-    r->addRow(QStringLiteral("Utalt összeg"), utalt);
-    r->addRow(QStringLiteral("Revízó/Önrevízió"), rev);
+    r->addRow(lbx::szamFelirat(Eutalt), utalt);
+    r->addRow(lbx::szamFelirat(Eonrev), rev);
     connect(Eonrev, &QLineEdit::textChanged, this, [this] { EonrevChange(); });
 }
 
 void THTUlapForm::FormActivate() {
     const lbx::HTUtype& r = lbx::HTUrek;
     Label2->setText(Label1->text());
+    // A line kept in forints takes its amounts in forints, the others in thousands.
+    for (QLineEdit* e : {Eutalt, Eonrev})
+        lbx::szamMezoFajta(e, Label1->text() == QStringLiteral("Ft") ? lbx::SzamFajta::forint
+                                                                     : lbx::SzamFajta::ezerForint);
     Ekod->setText(htuQs(r.kod.get()));
     Enev->setText(htuQs(r.nev.get()));
     Ebank->setText(htuQs(r.bankszla.get()));
@@ -93,7 +97,6 @@ void THTUlapForm::EonrevChange() {
 }
 
 void THTUlapForm::RogzitesGombClick() {
-    if (!lbx::szamMezokRendben({{"Revízó/Önrevízió", Eonrev}, {"Utalt összeg", Eutalt}})) return;
     double revizio = 0, utalt = 0;
     try {
         revizio = szam(Eonrev);
