@@ -209,6 +209,20 @@ int elemSzelesseg(QComboBox* c, int i) {
     return c->style()->sizeFromContents(QStyle::CT_MenuItem, &o, tartalom, c).width();
 }
 
+// Calls `valtozas` for `w` whenever the lines of its model `m` change; once
+// per model (false when `w` already follows it, or has none).
+template <class Fn>
+bool modellKovetes(QWidget* w, QAbstractItemModel* m, Fn valtozas) {
+    if (!m || w->property("lbxKovetettModell").value<QObject*>() == m) return false;
+    w->setProperty("lbxKovetettModell", QVariant::fromValue<QObject*>(m));
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, w, valtozas);
+    QObject::connect(m, &QAbstractItemModel::rowsRemoved, w, valtozas);
+    QObject::connect(m, &QAbstractItemModel::modelReset, w, valtozas);
+    QObject::connect(m, &QAbstractItemModel::dataChanged, w, valtozas);
+    QObject::connect(m, &QAbstractItemModel::layoutChanged, w, valtozas);
+    return true;
+}
+
 // A drop-down whose items changed reckons both of its sizes anew (it keeps
 // the smallest it may take from before otherwise), so that the window around
 // it grows with it; once for the changes of one turn.
@@ -228,14 +242,7 @@ void listaMezoMeretKerese(QComboBox* c) {
 void listaMezoSzelesseg(QComboBox* c) {
     if (c->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow)
         c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    QAbstractItemModel* m = c->model();
-    if (!m || c->property("lbxListaMezoModell").value<QObject*>() == m) return;
-    c->setProperty("lbxListaMezoModell", QVariant::fromValue<QObject*>(m));
-    const auto kerese = [c] { listaMezoMeretKerese(c); };
-    QObject::connect(m, &QAbstractItemModel::rowsInserted, c, kerese);
-    QObject::connect(m, &QAbstractItemModel::rowsRemoved, c, kerese);
-    QObject::connect(m, &QAbstractItemModel::modelReset, c, kerese);
-    QObject::connect(m, &QAbstractItemModel::dataChanged, c, kerese);
+    modellKovetes(c, c->model(), [c] { listaMezoMeretKerese(c); });
 }
 
 // The open list of a drop-down is as wide as its longest item (within the screen).
@@ -295,15 +302,7 @@ void listaIgazitasKerese(QListView* v) {
 
 // Follows the lines of the list's model (once per model).
 void listaFigyeles(QListView* v) {
-    QAbstractItemModel* m = v->model();
-    if (!m || v->property("lbxListaModell").value<QObject*>() == m) return;
-    v->setProperty("lbxListaModell", QVariant::fromValue<QObject*>(m));
-    const auto kerese = [v] { listaIgazitasKerese(v); };
-    QObject::connect(m, &QAbstractItemModel::rowsInserted, v, kerese);
-    QObject::connect(m, &QAbstractItemModel::modelReset, v, kerese);
-    QObject::connect(m, &QAbstractItemModel::dataChanged, v, kerese);
-    QObject::connect(m, &QAbstractItemModel::layoutChanged, v, kerese);
-    listaIgazitasKerese(v);
+    if (modellKovetes(v, v->model(), [v] { listaIgazitasKerese(v); })) listaIgazitasKerese(v);
 }
 
 // The width a dialog's title takes with the window's icon and buttons.
