@@ -23,6 +23,9 @@ inline constexpr const char* FejlesztoiKornyezet = "FejlesztoiKornyezet";  // 1 
 inline constexpr const char* JelszoKulcs = "JelszoKulcs";  // 49 printable characters
 inline constexpr const char* KodTitok = "KodTitok";        // secret of the day codes
 inline constexpr const char* LevelTitok = "LevelTitok";    // secret of the mail settings
+// The data folder whose mail settings files are all in the form of
+// LevelTitok (set by the start once none is left in an older form).
+inline constexpr const char* LevelAtalakitva = "LevelAtalakitva";
 inline constexpr const char* EgyediXLSugyfelKodok = "EgyediXLSugyfelKodok";    // comma list
 inline constexpr const char* Egyedi2508UgyfelKodok = "Egyedi2508UgyfelKodok";  // comma list
 // The Excel export form's customer codes (comma lists): those that list the

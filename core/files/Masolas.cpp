@@ -311,14 +311,36 @@ bool FileMasolas(const std::string& forras, bool uzenetekkel, const std::string&
     return folytatoMasolas(fd.get(), be, celUtvonal(ki), uzenetekkel);
 }
 
-bool BinarisFileMasolas(const std::string& forras, const std::string& cel) {
+namespace {
+
+// How binarisMasolas takes its source and its destination.
+struct MasolasMod {
+    // Waits for the source's shared lock as an open does and holds it, so
+    // the copy is of one moment even while another workstation writes it.
+    bool zarva = false;
+    // Creates the destination exclusively: `vanMar` tells that a file of
+    // that name existed (nothing copied; anything else under the name fails
+    // the copy).
+    bool kizarolag = false;
+};
+
+// The copy of BinarisFileMasolas into `ki`.
+bool binarisMasolas(const std::string& forras, const std::string& ki, MasolasMod mod,
+                    bool& vanMar) {
+    vanMar = false;
     std::string be = lbx::normalizePath(forras);
-    std::string ki = celUtvonal(cel);
     if (ugyanaz(be, ki)) return false;
     Fd src;
-    if (olvasasraNyit(be, src) != 0) return false;
+    if ((mod.zarva ? zarvaOlvasasraNyit(be, src) : olvasasraNyit(be, src)) != 0) return false;
     Fd dst;
-    if (!letrehoz(ki, dst)) return false;
+    if (mod.kizarolag) {
+        lbx::figyeles::sajatIras();
+        dst.reset(::open(ki.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        vanMar = !dst && errno == EEXIST && lbx::fileExists(ki);
+        if (!dst) return false;
+    } else if (!letrehoz(ki, dst)) {
+        return false;
+    }
     char puffer[4096];
     bool mind = true;
     for (;;) {
@@ -339,20 +361,34 @@ bool BinarisFileMasolas(const std::string& forras, const std::string& cel) {
     return mind;
 }
 
+}  // namespace
+
+bool BinarisFileMasolas(const std::string& forras, const std::string& cel) {
+    bool vanMar = false;
+    return binarisMasolas(forras, celUtvonal(cel), {}, vanMar);
+}
+
 bool AutomentMasolat(const std::string& nev, const std::string& kiterjesztes) {
     std::string mappa = lbx::findPath(lbx::szintUtvonal(lbx::Szint::Y, "AUTOMENT"));
-    if (!lbx::folderExists(mappa) && ::mkdir(mappa.c_str(), 0777) != 0)
+    // Another workstation may make the folder at the same moment.
+    if (!lbx::folderExists(mappa) && ::mkdir(mappa.c_str(), 0777) != 0 && errno != EEXIST)
         throw lbx::IOError(lbx::ioResultFromErrno(errno), mappa);
     auto masolat = [&](int n) {
         char sorszam[16];
         std::snprintf(sorszam, sizeof sorszam, "%03d", n);
         return lbx::pathJoin({mappa, nev + "." + sorszam});
     };
-    int n = 1;
-    while (n <= 998 && lbx::fileExists(lbx::findPath(masolat(n)))) ++n;
-    if (n > 998) n = 1;
-    return BinarisFileMasolas(lbx::szintUtvonal(lbx::Szint::Y, nev + "." + kiterjesztes),
-                              masolat(n));
+    const std::string forras = lbx::szintUtvonal(lbx::Szint::Y, nev + "." + kiterjesztes);
+    // Each copy takes its serial by creating it: of two taken at once, the
+    // second goes on to the next free one.
+    bool vanMar = false;
+    for (int n = 1; n <= 998; ++n) {
+        if (lbx::fileExists(lbx::findPath(masolat(n)))) continue;
+        const bool kesz =
+            binarisMasolas(forras, masolat(n), {.zarva = true, .kizarolag = true}, vanMar);
+        if (!vanMar) return kesz;
+    }
+    return binarisMasolas(forras, celUtvonal(masolat(1)), {.zarva = true}, vanMar);
 }
 
 void MasolasHelyire() {}

@@ -47,8 +47,10 @@ std::string MappaTallozas(const std::string& utvonal, const std::string& felirat
 bool BinarisFileMasolas(const std::string& forras, const std::string& cel);
 
 // Safety copy of D\<company>\<year>\nev.kiterjesztes as AUTOMENT\nev.nnn with
-// the first free serial 001-998 (001 again when all are taken). True when the
-// whole file was copied.
+// the first free serial 001-998 (001 again when all are taken). The folder is
+// made when missing (one another workstation made meanwhile is no error); the
+// copy is created exclusively, so copies taken at once get serials of their
+// own. True when the whole file was copied.
 bool AutomentMasolat(const std::string& nev, const std::string& kiterjesztes);
 
 // Kept for their callers: they do nothing.

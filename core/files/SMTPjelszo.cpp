@@ -1,5 +1,6 @@
 #include "core/files/SMTPjelszo.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "core/files/IOEredmeny.h"
 #include "core/files/JelszoKodolas.h"
 #include "core/files/RecordFile.h"
+#include "core/files/TelepitesTarolas.h"
 #include "core/records/Beallitasrekordok.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
@@ -151,10 +153,12 @@ Olvasott olvasas(const SMTPtype& rek, const std::string& parok) {
             o.forma = SMTPforma::RegiLezart;
         else
             o.forma = SMTPforma::Nyitatlan;
-        // A record no pair opens is read as this form when it has a salt.
+        // The tag of the password tells the key; texts under a key that did
+        // not open it would only be noise.
+        if (o.forma == SMTPforma::Nyitatlan) return o;
         if (o.forma == SMTPforma::KulcsLezart)
             szovegKulcs = kulcs();
-        else if (o.forma != SMTPforma::RegiLezart && vanSo(s))
+        else if (o.forma == SMTPforma::Lezart)
             szovegKulcs = titok();
     }
     auto szoveg = [&](const Szoveg<50>& t, std::string_view cel) {
@@ -243,6 +247,24 @@ bool atalakitas(RecordFile& f, SMTPtype& rek, const std::string& oldal,
     });
 }
 
+enum class Atalakitas {
+    Nem,         // missing, empty, in this form, or opened by no key
+    Megtortent,  // rewritten in this form
+    Maradt,      // could not be opened or rewritten now (held, refused, a failing disk)
+};
+
+// Throws IOError when a read or write of an opened file fails.
+Atalakitas fajlAtalakitas(const std::string& utvonal, const std::string& tovabbi) {
+    RecordFile f(sizeof(SMTPtype));
+    f.assign(utvonal);
+    const IOEredmeny r = f.tryOpen();
+    if (r == IOEredmeny::NincsFajl || r == IOEredmeny::NincsUtvonal) return Atalakitas::Nem;
+    if (r != IOEredmeny::Rendben) return Atalakitas::Maradt;
+    SMTPtype rek{};
+    return atalakitas(f, rek, oldalFajlMellette(f.foundPath()), tovabbi) ? Atalakitas::Megtortent
+                                                                         : Atalakitas::Nem;
+}
+
 bool emc2Nev(const std::filesystem::path& p) {
     return equalIgnoringCase(p.filename().string(), "EMC2.DTA");
 }
@@ -253,6 +275,15 @@ void sajatFajlJogok(const std::string& utvonal) {
     struct stat st {};
     if (::stat(utvonal.c_str(), &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
         ::chmod(utvonal.c_str(), S_IRUSR | S_IWUSR);
+}
+
+void sajatFajlElokeszites(const std::string& utvonal) {
+    const std::string ut = findPath(utvonal);
+    const int fd = ::open(ut.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0)
+        ::close(fd);
+    else
+        sajatFajlJogok(ut);
 }
 
 SMTPszovegek SMTPszovegekOlvasas(const SMTPtype& rek, SMTPforma* forma) {
@@ -268,21 +299,30 @@ void SMTPszovegekTarolas(SMTPtype& rek, const SMTPszovegek& sz) {
 bool SMTPatalakitas() { return atalakitas(EMC2file, SMTPrek, oldalFajl(), {}); }
 
 bool SMTPfajlAtalakitas(const std::string& utvonal, const std::string& tovabbiOldalfajl) {
-    RecordFile f(sizeof(SMTPtype));
-    f.assign(utvonal);
-    if (f.tryOpen() != IOEredmeny::Rendben) return false;
-    SMTPtype rek{};
-    return atalakitas(f, rek, oldalFajlMellette(f.foundPath()), tovabbiOldalfajl);
+    return fajlAtalakitas(utvonal, tovabbiOldalfajl) == Atalakitas::Megtortent;
 }
 
-int SMTPtelepitesAtalakitas(const std::string& adatMappa) {
+SMTPtelepitesEredmeny SMTPtelepitesAtalakitas(const std::string& adatMappa) {
     namespace fs = std::filesystem;
-    int db = 0;
+    SMTPtelepitesEredmeny db;
     auto fajl = [&](const fs::path& p, const std::string& tovabbi) {
+        // A copy an earlier restore left readable to others is the owner's only again.
+        sajatFajlJogok(p.string());
+        Atalakitas a = Atalakitas::Maradt;
         try {
-            if (SMTPfajlAtalakitas(p.string(), tovabbi)) ++db;
+            a = fajlAtalakitas(p.string(), tovabbi);
         } catch (const IOError&) {
-            // Left for the opening of its company, which rewrites it too.
+            // Left for the next start.
+        }
+        switch (a) {
+            case Atalakitas::Megtortent:
+                ++db.atalakitva;
+                break;
+            case Atalakitas::Maradt:
+                ++db.maradt;
+                break;
+            case Atalakitas::Nem:
+                break;
         }
     };
     std::error_code e;
@@ -300,6 +340,19 @@ int SMTPtelepitesAtalakitas(const std::string& adatMappa) {
         }
     }
     return db;
+}
+
+bool SMTPinditasiAtalakitas(const std::string& adatMappa) {
+    InstallSettings& s = installSettings();
+    const std::string mappa = normalizePath(adatMappa);
+    if (!s.madeAtLoad(setting::LevelTitok) && s.get(setting::LevelAtalakitva) == mappa)
+        return false;
+    if (SMTPtelepitesAtalakitas(mappa).maradt > 0) return true;
+    std::string hiba;
+    if (!s.file().empty() &&
+        telepitesiBeallitasTarolas(s.file(), setting::LevelAtalakitva, mappa, hiba))
+        s.set(setting::LevelAtalakitva, mappa);
+    return true;
 }
 
 }  // namespace lbx

@@ -22,9 +22,10 @@
 // JelszoKulcs. A sealed record's form is the key its password opens under
 // (so an older build sharing the data folder finds this form closed and
 // leaves it as it is). Such a record is read that way once and rewritten in
-// this form: at the first start of this version for every company of the
-// data folder, at the opening of its company, and at the restore of a
-// package.
+// this form: at the start of the program for every company of the data
+// folder until none is left (the first start of this version, and every
+// start after one that was cut short or found a file held), at the opening
+// of its company, and at the restore of a package.
 #pragma once
 
 #include <cstddef>
@@ -57,9 +58,10 @@ enum class SMTPforma {
     Nyitatlan,    // a sealed password no pair of the side file opens (another key, a lost file)
 };
 
-// The plain texts of `rek`; `forma` gets its form. A password that does not
-// open is empty; the other texts are then read as the record's salt says
-// (this form when it has one).
+// The plain texts of `rek`; `forma` gets its form. A sealed record whose
+// password opens under no key is Nyitatlan and gives every text empty: the
+// tag of the seal tells whether the key is the record's, and texts read
+// under another key would only be noise.
 SMTPszovegek SMTPszovegekOlvasas(const SMTPtype& rek, SMTPforma* forma = nullptr);
 // Stores `sz` (each text cut to 50 bytes) into `rek` in this form under a new
 // salt, and rewrites the side file with the new pair and the one that opens
@@ -78,9 +80,25 @@ bool SMTPfajlAtalakitas(const std::string& utvonal, const std::string& tovabbiOl
 // Rewrites every mail settings file of the data folder's companies stored in
 // an older form: EMC2.DTA of each company folder and of its year folders (a
 // year's EMC2.DTA with the company's side file too). A file that cannot be
-// rewritten now is left for the opening of its company. The count rewritten.
-int SMTPtelepitesAtalakitas(const std::string& adatMappa);
+// opened or rewritten now (another copy holds it, a refused or failing file)
+// is left as it is and counted. Every file found is made its owner's only.
+struct SMTPtelepitesEredmeny {
+    int atalakitva = 0;  // rewritten
+    int maradt = 0;      // left for a later start
+};
+SMTPtelepitesEredmeny SMTPtelepitesAtalakitas(const std::string& adatMappa);
+// The start's rewrite: SMTPtelepitesAtalakitas of the data folder unless the
+// installation settings' LevelAtalakitva names it already (and LevelTitok was
+// not made at this start). Once a pass leaves no file behind, LevelAtalakitva
+// is set to the folder and the settings saved, so a start that is cut short
+// or finds a file held leaves the whole pass to the next start. True when it
+// looked at the folder.
+bool SMTPinditasiAtalakitas(const std::string& adatMappa);
 // Makes the file the owner's only (0600) when it is the process's own.
 void sajatFajlJogok(const std::string& utvonal);
+// Before a mail settings file is written whole in its place (a copy, a
+// restore): an existing one is made the owner's only, a missing one is
+// created empty as the owner's only, so no byte of it is ever another's.
+void sajatFajlElokeszites(const std::string& utvonal);
 
 }  // namespace lbx

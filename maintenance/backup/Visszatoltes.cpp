@@ -207,6 +207,8 @@ bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& 
     } takaritas{munka};
     std::error_code e;
     std::filesystem::create_directories(munka, e);
+    // The package's mail settings lie here too: no one else's to read.
+    if (!e) std::filesystem::permissions(munka, std::filesystem::perms::owner_all, e);
     const std::size_t elso = flista.size();
     const std::set<std::string> listaNevek = visszatoltesListaNevek();
     KibontasKorlat korlat;
@@ -246,8 +248,10 @@ bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& 
         if (f.is_regular_file() && listaNevek.count(n) && !hozottNagy.count(n))
             std::filesystem::remove(f.path(), e);
     }
-    for (const std::string& n : hozott)
+    for (const std::string& n : hozott) {
+        if (nagybetus(n) == "EMC2.DTA") sajatFajlElokeszites(pathJoin({Y, n}));
         adatFajlCsereFajlbol(findPath(pathJoin({Y, n})), pathJoin({munka, n}));
+    }
     for (const std::string& n : cegSzintuFajlok())
         if (hozottNagy.count(nagybetus(n)))
             adatFajlCsereFajlbol(findPath(szintUtvonal(Szint::C, n)),

@@ -1,5 +1,6 @@
 // The restore of deleted employees and the rebuilding of missing
 // relationships and work data from the stored payroll.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -120,34 +121,76 @@ void HianyzokEllenorzese() {
     hozzafuz(evFajl("TORLDOLG.DTA"), csonkok);
 }
 
-std::vector<std::string> ListaBetoltes() {
-    std::vector<std::string> sorok;
+std::vector<TorlottDolgozo> ListaBetoltes() {
+    std::vector<TorlottDolgozo> sorok;
     const std::vector<DRtype> torolt = beolvas<DRtype>(evFajl("TORLDOLG.DTA"));
     for (std::size_t i = 0; i < torolt.size(); ++i) {
         const DRtype& d = torolt[i];
-        sorok.push_back(BalraTolt(std::to_string(d.ssz), 5) + " " +
-                        BalLevagJobbraTolt(DolgozoNeve(d), 40) + " " +
-                        JobbraTolt(d.adoazon.get(), 10) + " " + JobbraTolt(d.adoszam.get(), 13) +
-                        " " + JobbraTolt(d.tajszam.get(), 11) + "    [" + std::to_string(i) + "]");
+        sorok.push_back(
+            {BalraTolt(std::to_string(d.ssz), 5) + " " + BalLevagJobbraTolt(DolgozoNeve(d), 40) +
+                 " " + JobbraTolt(d.adoazon.get(), 10) + " " + JobbraTolt(d.adoszam.get(), 13) +
+                 " " + JobbraTolt(d.tajszam.get(), 11) + "    [" + std::to_string(i) + "]",
+             d});
     }
     return sorok;
 }
 
-bool VisszaGombClick(int index) {
-    if (index < 0) return false;
-    if (!ui().ask("Valóban visszaállíthatom?")) return false;
-    const std::vector<DRtype> torolt = beolvas<DRtype>(evFajl("TORLDOLG.DTA"));
-    if (index >= static_cast<int>(torolt.size())) return false;
-    const DRtype r = torolt[static_cast<std::size_t>(index)];
-    const std::vector<DRtype> dolgozok = beolvas<DRtype>(evFajl("DOLGADAT.DTA"));
-    if (vanIlyen(dolgozok, [&](const DRtype& d) { return d.ssz == r.ssz; })) {
-        ui().message("Nem lehetett visszaállítani, mivel van már " + std::to_string(r.ssz) +
-                     " sorszámú dolgozó!");
-        return false;
+namespace {
+
+// The deleted record the operator chose, found by its number and tax id (the
+// very record where several share them); nullptr when it is gone.
+const DRtype* valasztottRekord(const std::vector<DRtype>& torolt, const DRtype& valasztott) {
+    const DRtype* talalt = nullptr;
+    for (const DRtype& d : torolt) {
+        if (d.ssz != valasztott.ssz || d.adoazon.raw() != valasztott.adoazon.raw()) continue;
+        if (std::memcmp(&d, &valasztott, sizeof d) == 0) return &d;
+        if (!talalt) talalt = &d;
     }
+    return talalt;
+}
+
+bool sorszamFoglalt(const std::vector<DRtype>& dolgozok, Integer ssz) {
+    if (!vanIlyen(dolgozok, [&](const DRtype& d) { return d.ssz == ssz; })) return false;
+    ui().message("Nem lehetett visszaállítani, mivel van már " + std::to_string(ssz) +
+                 " sorszámú dolgozó!");
+    return true;
+}
+
+bool eltunt(const DRtype* r, Integer ssz) {
+    if (r) return false;
+    ui().message("Nem lehetett visszaállítani, mivel a(z) " + std::to_string(ssz) +
+                 " sorszámú dolgozó már nincs a törölt dolgozók között!");
+    return true;
+}
+
+}  // namespace
+
+bool VisszaGombClick(const TorlottDolgozo* valasztott) {
+    if (!valasztott) return false;
+    if (!ui().ask("Valóban visszaállíthatom?")) return false;
+    const Integer ssz = valasztott->rekord.ssz;
+    // Looked at first, so that a refusal copies nothing.
+    if (eltunt(valasztottRekord(beolvas<DRtype>(evFajl("TORLDOLG.DTA")), valasztott->rekord),
+               ssz) ||
+        sorszamFoglalt(beolvas<DRtype>(evFajl("DOLGADAT.DTA")), ssz))
+        return false;
     if (!biztonsagiMasolatok({"DOLGADAT.DTA", "TORLDOLG.DTA"})) return false;
-    hozzafuz(evFajl("DOLGADAT.DTA"), std::vector<DRtype>{r});
-    kivesz(evFajl("TORLDOLG.DTA"), std::vector<DRtype>{r});
+    // The checks again and the append under the lock of DOLGADAT.DTA, as a
+    // new employee's save does: of two workstations restoring the employee,
+    // or one restoring while the other stores a new employee with the same
+    // number, the second finds what the first one stored.
+    RecordFile f(sizeof(DRtype));
+    f.assign(evFajl("DOLGADAT.DTA"));
+    IOEredmeny e{};
+    nyitasProtokoll(f, e);
+    ZarasVegen zaras(f);
+    RecordFile::Lock zar(f);
+    const std::vector<DRtype> torolt = beolvas<DRtype>(evFajl("TORLDOLG.DTA"));
+    const DRtype* r = valasztottRekord(torolt, valasztott->rekord);
+    if (eltunt(r, ssz) || sorszamFoglalt(f.readAll<DRtype>(), ssz)) return false;
+    const DRtype vissza = *r;
+    f.append(&vissza);
+    kivesz(evFajl("TORLDOLG.DTA"), std::vector<DRtype>{vissza});
     return true;
 }
 

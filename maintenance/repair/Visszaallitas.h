@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/records/Dolgozo.h"
+
 namespace lbx {
 
 namespace dolgvissza {
@@ -18,11 +20,19 @@ namespace dolgvissza {
 // TORLDOLG.DTA named "Hiányzó (sérült) adat!". Month files are created empty
 // where missing. `csik` gets the progress of the months.
 void HianyzokEllenorzese();
+// One line of the list and the deleted record it shows.
+struct TorlottDolgozo {
+    std::string sor;
+    DRtype rekord;
+};
 // The list lines, one per record of TORLDOLG.DTA (the index is the record).
-std::vector<std::string> ListaBetoltes();
-// The record of list line `index` back into DOLGADAT.DTA, after the
-// question; false when nothing changed.
-bool VisszaGombClick(int index);
+std::vector<TorlottDolgozo> ListaBetoltes();
+// The record of the chosen line (nullptr: none chosen) back into
+// DOLGADAT.DTA, after the question. The record is found afresh in
+// TORLDOLG.DTA by its number and tax id; one that is gone meanwhile, or
+// whose number is in use, is refused with a message. False when nothing
+// changed.
+bool VisszaGombClick(const TorlottDolgozo* valasztott);
 bool OsszesVisszaGombClick();
 // The relationships / work data the stored payroll refers to are rebuilt:
 // stubs for the missing ones go to the deleted-records file, then every

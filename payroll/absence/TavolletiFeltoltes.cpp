@@ -107,7 +107,7 @@ void TavolletiSzamolas::TablaAdatFeltoltes(double orak) {
 
 double TavolletiSzamolas::napiOraBekeres(double d) {
     if (d != 0) return d;
-    std::optional<std::string> v = szamValasz(NAPI_ORA_CIM, NAPI_ORA_KERDES, "8");
+    std::optional<std::string> v = szamValasz(NAPI_ORA_CIM, NAPI_ORA_KERDES, "8", SzamFajta::ora);
     if (!v) return 0;
     a.JVM.NapiOra = Kerekit(2, kijelzettSzam(SzamBeolvas(*v)));
     mezok.Edit18 = TizedesSzoveg(a.JVM.NapiOra);

@@ -59,6 +59,11 @@ void kuldes(Valtozat v, const std::string& pdfNev, bool Zip, bool& Done, bool& O
     Done = false;
     const std::string zipNev = berlapZipNev(pdfNev);
     const MailBeallitas m = MailBeallitasOlvasas();
+    if (!m.nyitott) {
+        ui().message(SMTP_IDEGEN_KULDES);
+        Done = true;
+        return;
+    }
 
     SmtpUzenet u;
     u.feladoCim = m.kuldoCim;

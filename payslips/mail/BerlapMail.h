@@ -4,8 +4,9 @@
 // from the employee's data, and the three senders over SMTP.
 //
 // The senders read the employee from DRrek and SZABrek (address), the company
-// from ZorqYrek, and the mail settings afresh from EMC2.DTA. The PDF and the
-// archive lie in PDFKonyvtar and stay there.
+// from ZorqYrek, and the mail settings afresh from EMC2.DTA (settings that no
+// key of this installation opens send nothing). The PDF and the archive lie
+// in PDFKonyvtar and stay there.
 #pragma once
 
 #include <string>

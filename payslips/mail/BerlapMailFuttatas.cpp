@@ -22,6 +22,10 @@ constexpr std::size_t ALLAPOT_HOSSZ = 118;
 int futtatas(std::vector<BerlapListaSor>& sorok, const BerlapMailParameterek& p,
              const BerlapFrissites& frissit, bool egyben) {
     const MailBeallitas m = MailBeallitasOlvasas();
+    if (!m.nyitott) {
+        ui().message(SMTP_IDEGEN_KULDES);
+        return 0;
+    }
     const bool szolgaltato = levelSzolgaltatoHost(m.host);
     int db = 0;
     if (p.honap >= 1 && p.honap <= 12) {

@@ -11,19 +11,17 @@
 namespace lbx {
 namespace smtp_beall {
 
-void rekordOlvasas() {
+// Record 0 of EMC2.DTA into SMTPrek (rewritten first when it is stored in an
+// older form) and its fields as the form shows them; `forma` gets its form.
+SMTPbeallMezok betoltes(SMTPforma& forma) {
     EMCnyitas();
-    ZarasVegen zaras(EMC2file);
-    EMC2file.seek(0);
-    if (EMC2file.count() > 0) EMC2file.read(&SMTPrek);
-    SMTPatalakitas();
-}
-
-}  // namespace smtp_beall
-
-SMTPbeallMezok SMTPbeallBetoltes() {
-    smtp_beall::rekordOlvasas();
-    const SMTPszovegek sz = SMTPszovegekOlvasas(SMTPrek);
+    {
+        ZarasVegen zaras(EMC2file);
+        EMC2file.seek(0);
+        if (EMC2file.count() > 0) EMC2file.read(&SMTPrek);
+        SMTPatalakitas();
+    }
+    const SMTPszovegek sz = SMTPszovegekOlvasas(SMTPrek, &forma);
     SMTPbeallMezok m;
     m.ESMTPhostNev = toUtf8(sz.host);
     m.ESMTPhostport = std::to_string(SMTPrek.SMTPhostport);
@@ -34,6 +32,21 @@ SMTPbeallMezok SMTPbeallBetoltes() {
     m.CBtitkosit = SMTPrek.titkosit;
     m.CBkapcsolat = SMTPrek.kapcsolat;
     m.CBhitelesites = SMTPrek.hitelesites;
+    return m;
+}
+
+bool nyitatlan(const SMTPtype& rek) {
+    SMTPforma forma{};
+    SMTPszovegekOlvasas(rek, &forma);
+    return forma == SMTPforma::Nyitatlan;
+}
+
+}  // namespace smtp_beall
+
+SMTPbeallMezok SMTPbeallBetoltes() {
+    SMTPforma forma{};
+    SMTPbeallMezok m = smtp_beall::betoltes(forma);
+    if (forma == SMTPforma::Nyitatlan) ui().message(SMTP_IDEGEN_BETOLTES);
     return m;
 }
 
@@ -48,9 +61,20 @@ bool SMTPbeallMentes(const SMTPbeallMezok& m) {
     // default record, which must not replace the values.
     EMCnyitas();
     ZarasVegen zaras(EMC2file);
-    EMC2file.exclusively([&] {
+    // Settings another installation stored are replaced only when the
+    // operator says so; the question is asked before the lock is taken.
+    bool felulir = false;
+    if (EMC2file.count() > 0) {
+        SMTPtype tarolt{};
+        EMC2file.seek(0);
+        EMC2file.read(&tarolt);
+        felulir = smtp_beall::nyitatlan(tarolt);
+    }
+    if (felulir && !ui().ask(SMTP_IDEGEN_FELULIRAS)) return false;
+    const bool irva = EMC2file.exclusively([&] {
         EMC2file.seek(0);
         if (EMC2file.count() > 0) EMC2file.read(&SMTPrek);
+        if (!felulir && EMC2file.count() > 0 && smtp_beall::nyitatlan(SMTPrek)) return false;
         SMTPszovegek sz;
         sz.host = fromUtf8(Levag(m.ESMTPhostNev));
         sz.felhasznalo = fromUtf8(Levag(m.ESMTPuserNev));
@@ -64,15 +88,19 @@ bool SMTPbeallMentes(const SMTPbeallMezok& m) {
         SMTPrek.hitelesites = m.CBhitelesites;
         EMC2file.seek(0);
         EMC2file.write(&SMTPrek);
+        return true;
     });
-    return true;
+    if (!irva) ui().message(SMTP_IDEGEN_KOZBEN);
+    return irva;
 }
 
 std::string SMTPkapcsolatPort(int kapcsolat) { return kapcsolat == 1 ? "465" : "587"; }
 
 MailBeallitas MailBeallitasOlvasas() {
-    const SMTPbeallMezok m = SMTPbeallBetoltes();
+    SMTPforma forma{};
+    const SMTPbeallMezok m = smtp_beall::betoltes(forma);
     MailBeallitas b;
+    b.nyitott = forma != SMTPforma::Nyitatlan;
     b.host = m.ESMTPhostNev;
     b.port = SMTPrek.SMTPhostport;
     b.felhasznalo = m.ESMTPuserNev;

@@ -120,15 +120,18 @@ void MailBeallitasMasolas(const std::vector<ZorqYtype>& cegek, const std::vector
     for (const Cel& c : cel) {
         std::string mappa = lbx::pathJoin({MunkaKonyvtar, c.konyvtar});
         std::string celFajl = lbx::pathJoin({mappa, "EMC2.DTA"});
-        bool kesz = lbx::isPlainName(c.konyvtar) && KonyvtarEllenorzes(celFajl, true) &&
-                    FileMasolas(forras, false, lbx::findPath(celFajl));
+        // Each copy is the owner's only before a byte of it is written.
+        bool kesz = lbx::isPlainName(c.konyvtar) && KonyvtarEllenorzes(celFajl, true);
+        if (kesz) {
+            lbx::sajatFajlElokeszites(celFajl);
+            kesz = FileMasolas(forras, false, lbx::findPath(celFajl));
+        }
         // The sealed password opens only with the nonce and tag of its side file.
-        if (kesz && lbx::fileExists(lbx::findPath(jelszoForras)))
-            kesz = FileMasolas(lbx::findPath(jelszoForras), false,
-                               lbx::findPath(lbx::pathJoin({mappa, lbx::SMTP_JELSZO_FAJL})));
-        if (kesz)
-            for (const char* f : {"EMC2.DTA", lbx::SMTP_JELSZO_FAJL})
-                lbx::sajatFajlJogok(lbx::findPath(lbx::pathJoin({mappa, f})));
+        if (kesz && lbx::fileExists(lbx::findPath(jelszoForras))) {
+            const std::string celJelszo = lbx::pathJoin({mappa, lbx::SMTP_JELSZO_FAJL});
+            lbx::sajatFajlElokeszites(celJelszo);
+            kesz = FileMasolas(lbx::findPath(jelszoForras), false, lbx::findPath(celJelszo));
+        }
         if (!kesz) {
             lbx::ui().message("A másolás \"" + mappa + "\" könyvtárba meghiúsult!");
             lbx::ui().message("A másolás nem történt meg minden kijelölt cégbe!");

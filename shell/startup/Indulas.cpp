@@ -153,10 +153,9 @@ bool FormCreate(const lbx::IndulasiKornyezet& k) {
     f.lokalis = m.lokalis;
     f.forraskod = lbx::FORRASKOD_VERZIO;
     if (m.kilepes) return false;
-    // The first start of this version: every company's mail settings stored
-    // under the older key go over to the installation's new secret.
-    if (lbx::installSettings().madeAtLoad(lbx::setting::LevelTitok))
-        lbx::SMTPtelepitesAtalakitas(MunkaKonyvtar);
+    // Every company's mail settings stored under the older key go over to
+    // the installation's secret: at every start until none is left.
+    lbx::SMTPinditasiAtalakitas(MunkaKonyvtar);
     // The central tables of the installation, from the ones the program ships.
     for (const std::string& ev : f.evek)
         lbx::KozpontiTablakTelepitese(lbx::szallitottTablakKonyvtara(k.programFajl, ev),

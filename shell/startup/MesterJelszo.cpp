@@ -1,6 +1,6 @@
 #include "shell/startup/MesterJelszo.h"
 
-#include "core/files/RecordFile.h"
+#include "core/files/TelepitesTarolas.h"
 #include "platform/InstallSettings.h"
 #include "platform/Secrets.h"
 #include "shell/ShellSzoveg.h"
@@ -9,28 +9,8 @@ namespace lbx {
 
 bool MesterJelszoTarolas(const std::string& telepitesFajl, const std::string& jelszo,
                          std::string& hiba) {
-    // The file as bytes: its lock is the one every rewrite of it takes.
-    RecordFile f(1);
-    f.assign(telepitesFajl);
-    if (f.tryOpen() != IOEredmeny::Rendben && !f.create() && f.tryOpen() != IOEredmeny::Rendben) {
-        hiba = telepitesFajl;
-        return false;
-    }
-    const bool ok = f.exclusively([&] {
-        InstallSettings s;
-        if (!s.load(telepitesFajl)) {
-            hiba = s.error();
-            return false;
-        }
-        s.set(setting::MesterJelszo, hashPassword(jelszo));
-        if (!s.save()) {
-            hiba = telepitesFajl;
-            return false;
-        }
-        return true;
-    });
-    f.close();
-    return ok;
+    return telepitesiBeallitasTarolas(telepitesFajl, setting::MesterJelszo, hashPassword(jelszo),
+                                      hiba);
 }
 
 int MesterJelszoParancs(const std::string& telepitesFajl, const JelszoOlvaso& olvas,

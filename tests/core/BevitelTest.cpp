@@ -166,6 +166,13 @@ TEST_F(BevitelTeszt, AnInputBoxAmountThatIsNoNumberIsAskedAgain) {
     ui->expectMessage("a beírt érték nem szám");
     ui->expectInput("", std::nullopt);
     EXPECT_EQ(szamValasz("Értékbekérés", "Adja meg az összeget", "0"), std::nullopt);
+    // a forint amount typed with a thousands dot is asked again; hours keep the dot
+    ui->expectInput("Kérem a költséget [Ft]", "250.000");
+    ui->expectMessage("1101 jogcím: a „250.000” nem egyértelmű");
+    ui->expectInput("Kérem a költséget [Ft]", "250000");
+    EXPECT_EQ(szamValasz("1101 jogcím", "Kérem a költséget [Ft]", "0"), "250000");
+    ui->expectInput("napi óraszámot", "7.500");
+    EXPECT_EQ(szamValasz("Távolléti díjhoz óra", "napi óraszámot", "8", SzamFajta::ora), "7.500");
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 

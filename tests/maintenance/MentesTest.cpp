@@ -1,6 +1,7 @@
 // The save onto a target folder as a volume set, the restore from it, and
 // the backup reminder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <zip.h>
 
@@ -21,11 +22,13 @@
 #include "maintenance/backup/Kotetek.h"
 #include "maintenance/backup/Mentes.h"
 #include "maintenance/backup/MentesFigyelo.h"
+#include "payslips/mail/SMTPbeallitas.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "shell/HasznalatiNaplo.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/startup/Programadatok.h"
+#include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
@@ -285,6 +288,32 @@ TEST_F(MentesTeszt, ARestoredOlderMailSettingsFileIsRewrittenInThisForm) {
     const SMTPszovegek o = SMTPszovegekOlvasas(r, &f);
     EXPECT_EQ(f, SMTPforma::Lezart);
     EXPECT_EQ(o.host + "|" + o.jelszo + "|" + o.kuldoNev, "smtp.regi.hu|titok-regi|Regi Kuldo");
+}
+
+// The restored copy of settings in this form, rewritten or not, is its
+// owner's only, as the company's own file.
+TEST_F(MentesTeszt, ARestoredMailSettingsFileIsTheOwnersOnly) {
+    const mode_t regiMaszk = ::umask(022);
+    struct MaszkVissza {
+        mode_t m;
+        ~MaszkVissza() { ::umask(m); }
+    } vissza{regiMaszk};
+    szabvanyosFajlnevek();
+    SMTPbeallBetoltes();
+    SMTPbeallMezok mezok;
+    mezok.ESMTPhostNev = "smtp.example.hu";
+    mezok.ESMTPhostport = "587";
+    mezok.ESMTPpwd = "titok";
+    ASSERT_TRUE(SMTPbeallMentes(mezok));
+    const std::string tarolt = readFile(c("EMC2.DTA"));
+    ASSERT_TRUE(m.MentesGombClick());
+    ui->expectAsk("Biztosan ezt szeretné?", true)
+        .expectMessage("Próba Kft cég 2025. évének visszatöltése megtörtént.");
+    ASSERT_TRUE(m.BetoltesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(readFile(y("EMC2.DTA")), tarolt);
+    EXPECT_EQ(std::filesystem::status(y("EMC2.DTA")).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(MentesTeszt, RestoreThatIsNotConfirmedOrFindsNoSetChangesNothing) {

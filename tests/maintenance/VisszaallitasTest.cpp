@@ -21,12 +21,12 @@ TEST_F(Visszaallitas, PayrollWithoutAnyEmployeeRecordGetsOneRestorableStub) {
     dolgvissza::HianyzokEllenorzese();  // the stub is found the second time
     const auto sorok = dolgvissza::ListaBetoltes();
     ASSERT_EQ(sorok.size(), 1u);
-    EXPECT_EQ(sorok[0], "   12 Hiányzó (sérült) adat!" + std::string(18, ' ') + " " +
-                            std::string(10 + 1 + 13 + 1 + 11, ' ') + "    [0]");
+    EXPECT_EQ(sorok[0].sor, "   12 Hiányzó (sérült) adat!" + std::string(18, ' ') + " " +
+                                std::string(10 + 1 + 13 + 1 + 11, ' ') + "    [0]");
     EXPECT_TRUE(fileExists(Y("BERJ12.DTA")));
 
     ui->expectAsk("Valóban visszaállíthatom?", true);
-    EXPECT_TRUE(dolgvissza::VisszaGombClick(0));
+    EXPECT_TRUE(dolgvissza::VisszaGombClick(&sorok[0]));
     const auto dr = rekordokOlvasasa<DRtype>(Y("DOLGADAT.DTA"));
     ASSERT_EQ(dr.size(), 2u);
     EXPECT_EQ(dr[1].ssz, 12);
@@ -42,7 +42,7 @@ TEST_F(Visszaallitas, AnEmployeeWhoseNumberIsInUseStaysDeleted) {
                                       nevesDolgozo(6, "Hat", "B")});
     const auto elotte = pillanatkep();
     ui->expectAsk("Valóban visszaállíthatom?", true).expectMessage("van már 5 sorszámú dolgozó");
-    EXPECT_FALSE(dolgvissza::VisszaGombClick(0));
+    EXPECT_FALSE(dolgvissza::VisszaGombClick(&dolgvissza::ListaBetoltes()[0]));
     EXPECT_EQ(pillanatkep(), elotte);
 
     ui->expectAsk("Biztosan helyreállíthatok mindenkit?", true)
@@ -56,6 +56,45 @@ TEST_F(Visszaallitas, AnEmployeeWhoseNumberIsInUseStaysDeleted) {
     EXPECT_EQ(torolt[0].ssz, 5);
     EXPECT_EQ(torolt[1].ker_nev1.get().substr(0, 1), "B");
     EXPECT_TRUE(fileExists(Y("AUTOMENT/DOLGADAT.001")));
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The list a workstation shows goes stale when another one restores an
+// employee: each line still restores its own employee, the very record where
+// two share number and tax id, and a line whose employee is gone is refused.
+TEST_F(Visszaallitas, AStaleLineRestoresItsOwnEmployeeOrIsRefused) {
+    ev.dolgozok = {nevesDolgozo(1, "Élő", "Ede")};
+    ev.iras();
+    rekordokIrasa(Y("TORLDOLG.DTA"),
+                  std::vector<DRtype>{nevesDolgozo(4, "Négy", "A", "8123456712"),
+                                      nevesDolgozo(5, "Öt", "B", "8234567823"),
+                                      nevesDolgozo(6, "Hat", "C"), nevesDolgozo(6, "Hat", "D")});
+    const auto sorok = dolgvissza::ListaBetoltes();
+    ASSERT_EQ(sorok.size(), 4u);
+    // Another workstation restores employee 4 meanwhile.
+    ui->expectAsk("Valóban visszaállíthatom?", true);
+    ASSERT_TRUE(dolgvissza::VisszaGombClick(&dolgvissza::ListaBetoltes()[0]));
+
+    ui->expectAsk("Valóban visszaállíthatom?", true);
+    EXPECT_TRUE(dolgvissza::VisszaGombClick(&sorok[1]));
+    ui->expectAsk("Valóban visszaállíthatom?", true);
+    EXPECT_TRUE(dolgvissza::VisszaGombClick(&sorok[3]));
+    auto dr = rekordokOlvasasa<DRtype>(Y("DOLGADAT.DTA"));
+    ASSERT_EQ(dr.size(), 4u);
+    EXPECT_EQ(dr[2].ssz, 5);
+    EXPECT_EQ(dr[2].adoazon.get(), "8234567823");
+    EXPECT_EQ(dr[3].ker_nev1.get().substr(0, 1), "D");
+    const auto torolt = rekordokOlvasasa<DRtype>(Y("TORLDOLG.DTA"));
+    ASSERT_EQ(torolt.size(), 1u);
+    EXPECT_EQ(torolt[0].ker_nev1.get().substr(0, 1), "C");
+
+    const auto elotte = pillanatkep();
+    ui->expectAsk("Valóban visszaállíthatom?", true)
+        .expectMessage(
+            "Nem lehetett visszaállítani, mivel a(z) 4 sorszámú dolgozó már nincs a "
+            "törölt dolgozók között!");
+    EXPECT_FALSE(dolgvissza::VisszaGombClick(&sorok[0]));
+    EXPECT_EQ(pillanatkep(), elotte);
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 

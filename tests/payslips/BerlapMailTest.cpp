@@ -381,6 +381,27 @@ TEST_F(BerlapMailTeszt, TheSslTlsChoiceDeliversToAnImplicitTlsServer) {
     EXPECT_EQ(srv->levelek().size(), 1u);
 }
 
+// Settings another installation stored open under no key here: the run says
+// so and sends nothing, never connecting to a host read under the wrong key.
+TEST_F(BerlapMailTeszt, SettingsOfAnotherInstallationSendNothing) {
+    eva();
+    iras();
+    szerver();
+    installSettings().set(setting::LevelTitok, std::string(49, 'b'));
+    auto sorok = lista(false);
+    ui->expectMessage(SMTP_IDEGEN_KULDES);
+    EXPECT_EQ(kuld(sorok, false), 0);
+    // Nor does a sender called for one payslip.
+    ui->expectMessage(SMTP_IDEGEN_KULDES);
+    bool kesz = false, ok = true;
+    EgyLapKuldese(kPdf, false, kesz, ok);
+    EXPECT_TRUE(kesz);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_TRUE(srv->belepesek().empty());
+    EXPECT_TRUE(srv->levelek().empty());
+}
+
 // Settings an earlier build stored (the texts scrambled with the key's own
 // bytes, the password sealed unsalted): the run reads them, rewrites them in
 // the salted form once, and the mail goes out with the stored login.

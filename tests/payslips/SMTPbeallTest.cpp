@@ -224,12 +224,50 @@ TEST_F(SMTPbeallTeszt, ThePasswordIsSealedAndOpensOnlyUnderItsKey) {
     std::string b = emc2();
     b[offsetof(SMTPtype, SMTPpwd) + 7] ^= 1;
     test::writeFile(szintUtvonal(Szint::C, "EMC2.DTA"), b);
+    ui->expectMessage(SMTP_IDEGEN_BETOLTES);
     EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "");
+    ui->expectAsk(SMTP_IDEGEN_FELULIRAS, true);
     ASSERT_TRUE(SMTPbeallMentes(m));
     installSettings().set(setting::LevelTitok, std::string(49, 'k'));
+    ui->expectMessage(SMTP_IDEGEN_BETOLTES);
     const SMTPbeallMezok v = SMTPbeallBetoltes();
     EXPECT_EQ(v.ESMTPpwd, "");
     EXPECT_EQ(v.ESMTPhostport, "465");
+}
+
+// Workstation B with a LevelTitok of its own opens the settings workstation
+// A stored: the seal's tag opens under no key of B, so B is told, sees the
+// texts empty (never noise) and replaces A's record only when it confirms.
+TEST_F(SMTPbeallTeszt, SettingsOfAnotherInstallationShowEmptyAndStayUnlessReplaced) {
+    ASSERT_TRUE(SMTPbeallMentes(kitoltott()));
+    const std::string jelszoFajl = szintUtvonal(Szint::C, SMTP_JELSZO_FAJL);
+    const std::string emc = emc2(), oldal = test::readFile(jelszoFajl);
+    const std::string a = installSettings().get(setting::LevelTitok);
+    installSettings().set(setting::LevelTitok, std::string(49, 'b'));
+
+    ui->expectMessage(SMTP_IDEGEN_BETOLTES);
+    SMTPbeallMezok m = SMTPbeallBetoltes();
+    EXPECT_EQ(sorban(m), "||||");
+    EXPECT_EQ(m.ESMTPhostport, "465");
+    EXPECT_EQ(m.CBtitkosit, 1);
+    const MailBeallitas b = MailBeallitasOlvasas();
+    EXPECT_FALSE(b.nyitott);
+    EXPECT_EQ(b.host + b.felhasznalo + b.jelszo + b.kuldoNev + b.kuldoCim, "");
+
+    m.ESMTPpwd = "B-jelszava";
+    ui->expectAsk(SMTP_IDEGEN_FELULIRAS, false);
+    EXPECT_FALSE(SMTPbeallMentes(m));
+    EXPECT_EQ(emc2(), emc);
+    EXPECT_EQ(test::readFile(jelszoFajl), oldal);
+    ui->expectAsk(SMTP_IDEGEN_FELULIRAS, true);
+    ASSERT_TRUE(SMTPbeallMentes(m));
+    EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "B-jelszava");
+    EXPECT_TRUE(MailBeallitasOlvasas().nyitott);
+
+    installSettings().set(setting::LevelTitok, a);
+    ui->expectMessage(SMTP_IDEGEN_BETOLTES);
+    EXPECT_EQ(sorban(SMTPbeallBetoltes()), "||||");
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 // The sender's name stands in the From: of every payslip mail. Whoever knows
@@ -265,6 +303,7 @@ TEST_F(SMTPbeallTeszt, AKnownSenderNameAndBothFilesGiveNoByteOfTheKey) {
     EXPECT_NE(u, "berlap@example.hu");
     // The recovered bytes as the key open nothing.
     installSettings().set(setting::LevelTitok, kinyert.substr(0, 49));
+    ui->expectMessage(SMTP_IDEGEN_BETOLTES);
     EXPECT_EQ(SMTPbeallBetoltes().ESMTPpwd, "");
     EXPECT_EQ(emc2(), emc);
     installSettings().set(setting::LevelTitok, kulcs);
@@ -334,6 +373,7 @@ TEST_F(SMTPbeallTeszt, AnOlderAndANewFileAndTheSenderNameGiveNoByteOfTheNewKey) 
     }
     // Nor does the older key taken for the secret.
     installSettings().set(setting::LevelTitok, regiKulcs);
+    ui->expectMessage(SMTP_IDEGEN_BETOLTES);
     const SMTPbeallMezok v = SMTPbeallBetoltes();
     EXPECT_EQ(v.ESMTPpwd, "");
     EXPECT_NE(v.EMailKuldoNev, nev);
@@ -369,9 +409,9 @@ TEST_F(SMTPbeallTeszt, TheFormKeyedByTheOlderKeyIsReadOnceAndRewritten) {
     EXPECT_EQ(f, SMTPforma::Nyitatlan);
 }
 
-// The first start of this version rewrites every older file of the data
-// folder's companies, and the copies a restore left in their year folders;
-// a file of this form stays as it is.
+// The start rewrites every older file of the data folder's companies, and
+// the copies a restore left in their year folders; a file of this form keeps
+// its bytes and becomes its owner's only.
 TEST_F(SMTPbeallTeszt, TheFirstStartRewritesEveryCompanysOlderFiles) {
     const SMTPszovegek sz = mintaSzovegek("regi", "Regi Kuldo");
     ASSERT_TRUE(SMTPbeallMentes(kitoltott()));
@@ -380,6 +420,11 @@ TEST_F(SMTPbeallTeszt, TheFirstStartRewritesEveryCompanysOlderFiles) {
     for (const char* n : {"EMC2.DTA", SMTP_JELSZO_FAJL})
         std::filesystem::copy_file(szintUtvonal(Szint::C, n), pathJoin({harmadik, n}));
     const std::string ujForma = test::readFile(pathJoin({harmadik, "EMC2.DTA"}));
+    // As an earlier restore left it: readable to others.
+    namespace fs = std::filesystem;
+    fs::permissions(pathJoin({harmadik, "EMC2.DTA"}),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::others_read);
 
     const std::vector<std::string> regiek = {
         szintKonyvtar(Szint::C), szintKonyvtar(Szint::Y), pathJoin({MunkaKonyvtar, "MASIK"}),
@@ -387,8 +432,12 @@ TEST_F(SMTPbeallTeszt, TheFirstStartRewritesEveryCompanysOlderFiles) {
     for (std::size_t i = 0; i + 1 < regiek.size(); ++i) test::kodoltIras(SMTPtype{}, sz, regiek[i]);
     test::kulcsLezartIras(SMTPtype{}, sz, regiek.back());
 
-    EXPECT_EQ(SMTPtelepitesAtalakitas(MunkaKonyvtar), 5);
+    const SMTPtelepitesEredmeny e = SMTPtelepitesAtalakitas(MunkaKonyvtar);
+    EXPECT_EQ(e.atalakitva, 5);
+    EXPECT_EQ(e.maradt, 0);
     EXPECT_EQ(test::readFile(pathJoin({harmadik, "EMC2.DTA"})), ujForma);
+    EXPECT_EQ(fs::status(pathJoin({harmadik, "EMC2.DTA"})).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     for (const std::string& mappa : regiek) {
         SCOPED_TRACE(mappa);
         const std::string b = test::readFile(pathJoin({mappa, "EMC2.DTA"}));
@@ -410,7 +459,7 @@ TEST_F(SMTPbeallTeszt, TheFirstStartRewritesEveryCompanysOlderFiles) {
                       std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
                 << n;
     }
-    EXPECT_EQ(SMTPtelepitesAtalakitas(MunkaKonyvtar), 0);
+    EXPECT_EQ(SMTPtelepitesAtalakitas(MunkaKonyvtar).atalakitva, 0);
 }
 
 TEST_F(SMTPbeallTeszt, AScrambledPasswordOfAnOlderFileIsRewrittenSealedOnItsFirstReading) {

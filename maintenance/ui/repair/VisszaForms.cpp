@@ -86,7 +86,8 @@ void TDolgVisszaForm::ListaBetoltes() {
     const int pozicio = listapoz;
     Lista->blockSignals(true);
     Lista->clear();
-    for (const std::string& s : lbx::dolgvissza::ListaBetoltes()) Lista->addItem(lbx::qs(s));
+    sorok = lbx::dolgvissza::ListaBetoltes();
+    for (const lbx::dolgvissza::TorlottDolgozo& s : sorok) Lista->addItem(lbx::qs(s.sor));
     if (pozicio >= 0 && pozicio < Lista->count()) Lista->setCurrentRow(pozicio);
     Lista->blockSignals(false);
     TetelLabel->setText(
@@ -100,8 +101,9 @@ void TDolgVisszaForm::ListaClick() {
 }
 
 void TDolgVisszaForm::VisszaGombClick() {
-    if (Lista->currentRow() >= 0) {
-        lbx::dolgvissza::VisszaGombClick(Lista->currentRow());
+    const int i = Lista->currentRow();
+    if (i >= 0 && i < static_cast<int>(sorok.size())) {
+        lbx::dolgvissza::VisszaGombClick(&sorok[static_cast<std::size_t>(i)]);
         ListaBetoltes();
     }
     Lista->setFocus();

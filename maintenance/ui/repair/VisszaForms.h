@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
+
+#include "maintenance/repair/Visszaallitas.h"
 
 class QLabel;
 class QListWidget;
@@ -42,6 +45,7 @@ class TDolgVisszaForm : public QDialog {
 
   private:
     int listapoz = -1;
+    std::vector<lbx::dolgvissza::TorlottDolgozo> sorok;  // the lines shown and their records
 };
 
 class TJogvVisszaForm : public QDialog {
