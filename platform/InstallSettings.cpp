@@ -64,14 +64,16 @@ InstallSettings& installSettings() {
 void InstallSettings::reset() {
     values_.clear();
     made_.clear();
+    unwritten_ = false;
     lines_.clear();
     file_.clear();
     error_.clear();
 }
 
-bool InstallSettings::load(const std::string& file) {
+bool InstallSettings::load(const std::string& file, SecretsWrite when) {
     values_.clear();
     made_.clear();
+    unwritten_ = false;
     lines_.clear();
     error_.clear();
     file_ = file;
@@ -132,13 +134,21 @@ bool InstallSettings::load(const std::string& file) {
         // A file of an earlier version may still be open to everyone.
         if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid()) ::chmod(file.c_str(), kSajatMod);
     }
-    if (ensureSecrets() && !save()) {
-        error_ = "A telepítési beállítások fájlja (" + file +
+    unwritten_ = ensureSecrets();
+    return when == SecretsWrite::later || writeMadeSecrets();
+}
+
+bool InstallSettings::writeMadeSecrets() {
+    if (!unwritten_) return true;
+    if (!save()) {
+        error_ = "A telepítési beállítások fájlja (" + file_ +
                  ") nem írható: " + std::strerror(errno) + ". A program nem indul el.";
         values_.clear();
         made_.clear();
+        unwritten_ = false;
         return false;
     }
+    unwritten_ = false;
     return true;
 }
 

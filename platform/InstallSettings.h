@@ -115,16 +115,24 @@ inline constexpr const char* ZipProgramCim = "ZipProgramCim";
 inline constexpr const char* ZipProgramHely = "ZipProgramHely";
 }  // namespace setting
 
+// When load writes the secrets it made: at once, or only at
+// writeMadeSecrets() (a start that writes nothing before someone logs in).
+enum class SecretsWrite { now, later };
+
 class InstallSettings {
   public:
     // Reads the file. A missing file gives the defaults; the secrets that are
     // missing are made and the file written back (readable by its owner
-    // only). False, with the reason in error(), when the file exists but
+    // only), at once or, with SecretsWrite::later, by writeMadeSecrets().
+    // False, with the reason in error(), when the file exists but
     // cannot be read or holds a setting that is not sound (a byte-order
     // mark, blanks around a key, an UgyfelKod that is no Integer from 0, a
     // JelszoKulcs of another length, an empty KodTitok or LevelTitok): the file is then
     // left exactly as it is, and the caller stops the start-up.
-    bool load(const std::string& file);
+    bool load(const std::string& file, SecretsWrite when = SecretsWrite::now);
+    // Writes the file when the last load made secrets it has not written
+    // yet; false, with the reason in error(), when it cannot be written.
+    bool writeMadeSecrets();
     // Rewrites the file through a synced side file renamed over it; the file
     // is readable and writable by its owner only (0600). Every line the file
     // held that is no setting (comments, blank lines) stays as it was and
@@ -157,6 +165,7 @@ class InstallSettings {
   private:
     std::map<std::string, std::string> values_;
     std::set<std::string> made_;      // the secrets the last load made
+    bool unwritten_ = false;          // ... and the file does not hold them yet
     std::vector<std::string> lines_;  // the file's lines as read, without "\n"
     std::string file_;
     std::string error_;

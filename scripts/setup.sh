@@ -16,7 +16,7 @@ PACKAGES=(
   libzip-dev libcurl4-openssl-dev libxlsxwriter-dev libpugixml-dev zlib1g-dev libssl-dev
   fonts-dejavu-core poppler-utils xvfb xauth
   python3 python3-openpyxl python3-aiosmtpd python3-pyftpdlib
-  desktop-file-utils appstream
+  desktop-file-utils appstream x11-utils
 )
 
 packages() {

@@ -44,6 +44,8 @@ QPushButton* gomb(const char* felirat, QWidget* szulo) {
 
 // Between two sheets of one page.
 constexpr int kLapKoz = 8;
+// Where lines start on a sheet, from its left and top edge.
+constexpr int kLapSzegely = 8;
 
 std::string roviditett(double v) {
     char buf[64];
@@ -248,23 +250,20 @@ void TNyomt::kepMeretezes() {
     QImage minta = lbx::elonezetKep(1, 1);
     QFontMetrics fm(lbx::nyomtatBetu(meretek_.pica), &minta);
     const int w = fm.horizontalAdvance(QChar('W')), h = fm.height();
-    double kw, kh;
-    if (elforgatas) {
-        kw = lbx::kerekitParos(w * lbx::LapSzelessegBetuben(true));
-        kh = lbx::kerekitParos((h + 4) * 72 / 1.43);
-    } else {
-        kw = w * lbx::LapSzelessegBetuben(false);
-        kh = (h + 4) * 72;
-    }
+    // A sheet: its printable width, with the room left of where lines start
+    // at both sides.
+    const double kw = w * lbx::LapSzelessegBetuben(elforgatas) + 2 * kLapSzegely;
+    const double kh = elforgatas ? lbx::kerekitParos((h + 4) * 72 / 1.43) : (h + 4) * 72;
     lap_ = QSize(lbx::kerekitParos(kw * szazalek_ / 100), lbx::kerekitParos(kh * szazalek_ / 100));
 }
 
 void TNyomt::TextMegnez() {
     const std::string fajl = nyomtatFajl();
     ProgressBar1->setRange(0, static_cast<int>(std::clamp<std::size_t>(fajl.size(), 1, INT32_MAX)));
-    // A page longer than a sheet shows as the sheets printing makes of it,
-    // one under the other.
+    // The page shows as the sheets printing makes of it, one under the
+    // other, each at the scale it is printed at.
     lbx::RajzMod mod;
+    mod.bal = mod.fent = kLapSzegely;
     mod.meretek = meretek_;
     mod.betumeretSzorzo = szazalek_ / 100;
     kep_ = lbx::ElonezetOldal(fajl, lbx::OldalKezdete(fajl, oldal_), mod, elforgatas, lap_, kLapKoz,

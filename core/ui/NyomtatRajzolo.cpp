@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <QPageLayout>
 #include <QLineF>
+#include <QTransform>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -35,8 +36,6 @@ Betumeretek nyconfMeretek() {
 }
 
 int kerekitParos(double x) { return static_cast<int>(parosKerekites(x)); }
-
-double LapSzelessegBetuben(bool fekvo) { return fekvo ? 128.7 : 90; }
 
 QFont nyomtatBetu(int pontmeret, bool felkover) {
     QFont f(QStringLiteral("DejaVu Sans Mono"));
@@ -159,6 +158,7 @@ class BetuTar {
         b.pont = meret;
         return tar_.emplace(kulcs, std::move(b)).first->second;
     }
+    int dpi() const { return dpi_; }
 
   private:
     int dpi_;
@@ -166,13 +166,30 @@ class BetuTar {
 };
 
 // Where the walk of the print file puts what it lays out: glyphs of one font
-// at absolute places, and the box lines of a page.
+// at absolute places, and the box lines of a sheet. Each sheet is drawn at
+// the scale `lap` sets as it begins: a point p of the walk lies at
+// origo + (p - origo) * skala.
 class Vaszon {
   public:
     virtual ~Vaszon() = default;
     virtual void szoveg(Betu& b, const QList<quint32>& glyfek, const QList<QPointF>& helyek) = 0;
     virtual void vonalak(const std::vector<QLineF>& vonalak) = 0;
+    // False for a canvas that only measures: the walk hands it no glyphs.
+    virtual bool rajzol() const { return true; }
+    virtual void lap(qreal skala, const QPointF& origo) {
+        skala_ = skala;
+        origo_ = origo;
+    }
+
+  protected:
+    QPointF hely(const QPointF& p) const { return origo_ + (p - origo_) * skala_; }
+    qreal skala_ = 1;
+    QPointF origo_;
 };
+
+QTransform skalazas(qreal skala, const QPointF& origo) {
+    return QTransform(skala, 0, 0, skala, origo.x() * (1 - skala), origo.y() * (1 - skala));
+}
 
 class FestoVaszon : public Vaszon {
   public:
@@ -191,6 +208,14 @@ class FestoVaszon : public Vaszon {
     void vonalak(const std::vector<QLineF>& v) override {
         p_.drawLines(v.data(), static_cast<int>(v.size()));
     }
+    // The sheet's scale takes the place of the last one's; whatever the
+    // painter's own transformation added since stays.
+    void lap(qreal skala, const QPointF& origo) override {
+        if (skala != skala_ || origo != origo_)
+            p_.setWorldTransform(skalazas(skala, origo) * skalazas(skala_, origo_).inverted() *
+                                 p_.worldTransform());
+        Vaszon::lap(skala, origo);
+    }
 
   private:
     QPainter& p_;
@@ -201,6 +226,7 @@ class UresVaszon : public Vaszon {
   public:
     void szoveg(Betu&, const QList<quint32>&, const QList<QPointF>&) override {}
     void vonalak(const std::vector<QLineF>&) override {}
+    bool rajzol() const override { return false; }
 };
 
 class PdfVaszon : public Vaszon {
@@ -212,6 +238,11 @@ class PdfVaszon : public Vaszon {
         iro_.szoveg(b.pdf, glyfek, helyek);
     }
     void vonalak(const std::vector<QLineF>& v) override { iro_.vonalak(v, vastagsag_); }
+    // Called once on each page, before anything is drawn on it.
+    void lap(qreal skala, const QPointF& origo) override {
+        if (skala != 1) iro_.lapSkala(skala, origo.x(), origo.y());
+        Vaszon::lap(skala, origo);
+    }
 
   private:
     PdfIro& iro_;
@@ -231,6 +262,10 @@ void nagyPufferekMegtartasa() {
 
 // The resolution of the PDF files (a laser printer's).
 constexpr int kPdfDpi = 1200;
+
+// What a measure of the layout may be off by, in pixels (rounding of its
+// sums and scales).
+constexpr qreal kMeresiHiba = 0.001;
 
 qreal tollVastagsag(int dpi) { return std::max<qreal>(1.0, dpi / 144.0); }
 
@@ -286,8 +321,10 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
     int meret = m.pica, emlekezett = 11;
     bool felkover = false;
     qreal x = mod.bal, y = mod.fent;
-    qreal jobb = 0;  // the right edge the line has drawn to
-    // The glyphs of one font and the box lines of a page are drawn in one go
+    const QPointF origo(mod.bal, mod.fent);
+    const qreal tollFel = tollVastagsag(tar.dpi()) / 2;
+    const bool rajzol = v.rajzol();
+    // The glyphs of one font and the box lines of a sheet are drawn in one go
     // each (their places are absolute).
     Betu* b = &tar.betu(meret, felkover);
     QList<quint32> glyfek;
@@ -312,27 +349,62 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
         vonalak.clear();
     };
 
-    // A line that would pass the bottom of the page goes on at the top of a
-    // new one, in the same setup: checked where the line draws its first
-    // glyph or box cell `magassag` high (nothing of it on the page yet), so
-    // blank lines past the bottom start no page, a page break right after
-    // them ends the page as always, and a line taller than a page is drawn
-    // where it stands. So does a line listed in `mod.ujLapSorok`, checked at
-    // the same place.
-    bool leallt = false;
+    qreal skala = 1;  // the sheet's
+    // What the line has drawn so far, before its sheet's scale.
     int sor = 0;  // the line, from the first one drawn
-    std::size_t listan = 0;
-    auto lapAljan = [&](qreal magassag) {
-        if (jobb > 0 || !ujOldal) return;
-        bool uj = mod.alja > 0 && y + magassag > mod.alja;
-        for (; listan < mod.ujLapSorok.size() && mod.ujLapSorok[listan] <= sor; ++listan) uj = true;
-        if (!uj || y <= mod.fent) return;
-        oldalVege();
-        if (!ujOldal()) {
-            leallt = true;
-            return;
+    bool tinta = false;
+    qreal jobb = 0, alja = 0;
+    auto tintaHozza = [&](qreal j, qreal a) {
+        jobb = std::max(jobb, j);
+        alja = std::max(alja, a);
+    };
+    auto sorZar = [&](bool lapVege) {
+        if (mod.sorVege) {
+            SorRajz r;
+            r.tinta = tinta;
+            r.lapVege = lapVege;
+            r.fent = origo.y() + (y - origo.y()) * skala;
+            if (tinta) {
+                r.jobb = origo.x() + (jobb - origo.x()) * skala;
+                r.alja = origo.y() + (alja - origo.y()) * skala;
+            }
+            mod.sorVege(r);
         }
-        y = mod.fent;
+        tinta = false;
+        jobb = alja = 0;
+        ++sor;
+    };
+
+    // A sheet is begun where something is first drawn on it, so that none
+    // stays empty: at the first glyph or box cell of a line, a page break
+    // since the sheet last drew, or a sheet of `mod.lapok` beginning at the
+    // line, begins the next sheet (on the current one while nothing is drawn
+    // on it). Blank lines start no sheet of their own.
+    bool lapTinta = false;  // something is drawn on the sheet
+    bool ujLap = false;     // a page break went by since
+    std::size_t lapja = 0;  // the next sheet of mod.lapok
+    bool leallt = false;
+    auto rajzKezd = [&] {
+        if (tinta) return;
+        tinta = true;
+        const NyomtatLap* lap = nullptr;
+        for (; lapja < mod.lapok.size() && mod.lapok[lapja].sor <= sor; ++lapja)
+            lap = &mod.lapok[lapja];
+        if (lapTinta && (ujLap || lap)) {
+            if (!ujOldal) return;  // nowhere to go on: the sheet goes on
+            oldalVege();
+            if (!ujOldal()) {
+                leallt = true;
+                return;
+            }
+            lapTinta = false;
+        }
+        if (lapTinta) return;
+        if (lap && lap->tetejere) y = mod.fent;
+        skala = lap ? lap->skala : 1;
+        v.lap(skala, origo);
+        lapTinta = true;
+        ujLap = false;
     };
 
     NyomtatOlvaso olvaso(fajl, kezdet);
@@ -347,14 +419,16 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
                     const unsigned char u = static_cast<unsigned char>(c);
                     const qreal kov = x + b->elore[u];
                     if (u != ' ') {
-                        if (jobb == 0) {
-                            lapAljan(b->h);
+                        if (!tinta) {
+                            rajzKezd();
                             if (leallt) return e.vege;
                             alap = y + b->emelkedes;
                         }
-                        glyfek.append(b->glyf[u]);
-                        helyek.append(QPointF(x, alap));
-                        if (kov > jobb) jobb = kov;
+                        if (rajzol) {
+                            glyfek.append(b->glyf[u]);
+                            helyek.append(QPointF(x, alap));
+                        }
+                        tintaHozza(kov, y + b->h);
                     }
                     x = kov;
                 }
@@ -388,36 +462,110 @@ std::size_t rajzolas(Vaszon& v, BetuTar& tar, std::string_view fajl, std::size_t
                 break;
             case NyomtatElem::Keret: {
                 const qreal magassag = mod.keretSorKozzel ? b->h + mod.sorKoz : b->h;
-                lapAljan(magassag);
+                rajzKezd();
                 if (leallt) return e.vege;
+                const std::size_t elotte = vonalak.size();
                 keret(vonalak, e.kod, x, y, b->w, magassag);
+                for (std::size_t i = elotte; i < vonalak.size(); ++i)
+                    tintaHozza(std::max(vonalak[i].x1(), vonalak[i].x2()) + tollFel,
+                               std::max(vonalak[i].y1(), vonalak[i].y2()) + tollFel);
+                if (!rajzol) vonalak.resize(elotte);
                 x += b->w;
-                if (x > jobb) jobb = x;
                 break;
             }
             case NyomtatElem::KocsiVissza:
                 x = mod.bal;
                 break;
             case NyomtatElem::Soremeles:
-                if (mod.sorVege) mod.sorVege(jobb, false);
-                jobb = 0;
-                ++sor;
+                sorZar(false);
                 y += b->h + mod.sorKoz;
                 x = mod.bal;
                 break;
             case NyomtatElem::Lapdobas:
-                if (mod.sorVege) mod.sorVege(jobb, true);
-                jobb = 0;
+                sorZar(true);
                 oldalVege();
-                if (mod.egyOldal || e.vege >= fajl.size() || !ujOldal || !ujOldal()) return e.vege;
+                if (mod.egyOldal || e.vege >= fajl.size() || !ujOldal) return e.vege;
+                ujLap = true;
                 x = mod.bal;
                 y = mod.fent;
                 break;
         }
     }
-    if (mod.sorVege && jobb > 0) mod.sorVege(jobb, false);
+    if (tinta) sorZar(false);
     oldalVege();
     return fajl.size();
+}
+
+// The sheets of the drawing of the print file from byte `kezdet` with `mod`
+// on sheets whose printable area is `terulet` (pixels of `dpi`), from the
+// walk's layout of each page at full size from the top of one sheet. A page
+// gets one sheet when it reaches at most kLapAljaTures of the sheet's height
+// past its bottom, drawn smaller where it passes it; a longer page goes on
+// to a new sheet at the first line that would pass the bottom, and its rest
+// is laid out in the same way from the top of that sheet (so its last sheet
+// too takes a few lines more, drawn smaller, rather than a sheet of their
+// own). A sheet whose widest line or rule would pass the right edge is drawn
+// narrower by the scale that brings it within it. The scale shrinks the
+// sheet toward the point where lines start, so the margins stay as they
+// are.
+std::vector<NyomtatLap> lapBeosztas(std::string_view fajl, std::size_t kezdet, RajzMod mod, int dpi,
+                                    const QSizeF& terulet) {
+    struct Sor {
+        int sor;
+        qreal fent, jobb, alja;
+    };
+    std::vector<std::vector<Sor>> oldalak(1);  // the lines that draw, by page
+    int sor = 0;
+    mod.lapok.clear();
+    mod.sorVege = [&](const SorRajz& r) {
+        if (r.tinta) oldalak.back().push_back({sor, r.fent, r.jobb, r.alja});
+        ++sor;
+        if (r.lapVege) oldalak.emplace_back();
+    };
+    {
+        BetuTar tar(dpi);
+        UresVaszon v;
+        rajzolas(v, tar, fajl, kezdet, mod, [] { return true; }, {});
+    }
+    const qreal szel = terulet.width(), mag = terulet.height();
+    const qreal helySzel = szel - mod.bal, helyMag = mag - mod.fent;
+    // scales in thousandths, rounded down: as the PDF writes them
+    auto ezred = [](qreal skala) { return std::floor(skala * 1000) / 1000; };
+    auto szelSkala = [&](qreal jobb) -> qreal {
+        return jobb > szel && helySzel > 0 ? ezred(helySzel / (jobb - mod.bal)) : 1;
+    };
+    std::vector<NyomtatLap> lapok;
+    for (const std::vector<Sor>& o : oldalak) {
+        std::size_t elso = 0;  // the sheet's first line
+        qreal fel = 0;         // how far the sheet's lines are moved up
+        bool tetejere = false;
+        while (elso < o.size()) {
+            // the rest of the page on this sheet, drawn smaller where it
+            // passes the bottom by a little
+            qreal jobb = 0, alja = 0;
+            for (std::size_t i = elso; i < o.size(); ++i)
+                jobb = std::max(jobb, o[i].jobb), alja = std::max(alja, o[i].alja - fel);
+            const qreal skala = szelSkala(jobb), magas = (alja - mod.fent) * skala;
+            if (helyMag > 0 && magas <= helyMag + kLapAljaTures * mag) {
+                lapok.push_back({o[elso].sor,
+                                 magas > helyMag ? ezred(skala * helyMag / magas) : skala,
+                                 tetejere});
+                break;
+            }
+            // else the lines down to the bottom; the next one begins a sheet
+            std::size_t i = elso;
+            qreal lapJobb = 0;
+            for (; i < o.size() && !(o[i].alja - fel > mag && o[i].fent - fel > mod.fent); ++i)
+                lapJobb = std::max(lapJobb, o[i].jobb);
+            if (i > elso) {
+                lapok.push_back({o[elso].sor, szelSkala(lapJobb), tetejere});
+                elso = i;
+            }
+            if (elso < o.size()) fel = o[elso].fent - mod.fent;
+            tetejere = true;
+        }
+    }
+    return lapok;
 }
 
 }  // namespace
@@ -450,8 +598,9 @@ bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const B
     mod.fent = NYCONFrek.fentmargo * ppmY;
     mod.keretSorKozzel = false;
     mod.egyOldal = egyOldal;
-    mod.alja = eszkoz.height();
-    std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
+    const std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
+    mod.lapok = lapBeosztas(fajl, kezdet, mod, p.device()->logicalDpiY(),
+                            QSizeF(eszkoz.width(), eszkoz.height()));
     NyomtatRajzolas(
         p, fajl, kezdet, mod, [&] { return eszkoz.newPage(); }, halad);
     return p.end();
@@ -487,7 +636,20 @@ RajzMod pdfRajzMod(const QPageLayout& lap, const PdfBeallitas& b, bool egyOldal)
     mod.fent = b.fentmargo * (mmY > 0 ? kepp.height() / mmY : 0);
     mod.keretSorKozzel = false;
     mod.egyOldal = egyOldal;
-    mod.alja = kepp.height();
+    return mod;
+}
+
+// The printable area of a PDF's page in its pixels: as it lies on the page
+// of the file (whose size is in whole points).
+QSizeF pdfTerulet(const QPageLayout& lap) {
+    return lap.paintRect(QPageLayout::Point).size() * (kPdfDpi / 72.0);
+}
+
+// The drawing of the PDF of the print file from byte `kezdet`, on its sheets.
+RajzMod pdfRajz(std::string_view fajl, std::size_t kezdet, const QPageLayout& lap,
+                const PdfBeallitas& b, bool egyOldal) {
+    RajzMod mod = pdfRajzMod(lap, b, egyOldal);
+    mod.lapok = lapBeosztas(fajl, kezdet, mod, kPdfDpi, pdfTerulet(lap));
     return mod;
 }
 
@@ -497,12 +659,12 @@ bool pdfFajlIras(const std::string& utvonal, std::string_view fajl, const PdfBea
     const QPageLayout lap = pdfLap(b.fekvo);
     const QRectF pont = lap.paintRect(QPageLayout::Point);
     const QRectF egesz = lap.fullRectPoints();
-    const RajzMod mod = pdfRajzMod(lap, b, egyOldal);
+    const std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
+    const RajzMod mod = pdfRajz(fajl, kezdet, lap, b, egyOldal);
     PdfIro iro(egesz.width(), egesz.height(), pont.left(), pont.top(), 72.0 / kPdfDpi);
     if (!iro.nyit(utvonal)) return false;
     BetuTar tar(kPdfDpi);
     PdfVaszon v(iro, tollVastagsag(kPdfDpi));
-    const std::size_t kezdet = egyOldal ? OldalKezdete(fajl, oldal) : 0;
     rajzolas(
         v, tar, fajl, kezdet, mod,
         [&] {
@@ -535,23 +697,72 @@ bool PdfFajlba(const std::string& utvonal, std::string_view fajl, const PdfBeall
     return jo;
 }
 
-std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betumeretek& m,
-                                             bool fekvo) {
-    BetuTar tar(kPdfDpi);
-    const qreal szel = tar.betu(m.pica, false).w * LapSzelessegBetuben(fekvo);
-    RajzMod mod;
-    mod.meretek = m;
-    mod.bal = mod.fent = 0;
-    mod.egyOldal = false;
-    std::vector<LaponKivuliSor> kivul;
+double LapSzelessegBetuben(bool fekvo) {
+    return pdfTerulet(pdfLap(fekvo)).width() / betuMertek(Betumeretek{}.pica, false, kPdfDpi)->w;
+}
+
+namespace {
+
+// Counts the sheets a walk begins (the first one is there from the start)
+// and the scale each is drawn at.
+class LapSzamlalo : public UresVaszon {
+  public:
+    std::vector<PdfLap> lapok{PdfLap{}};
+    void lap(qreal skala, const QPointF& origo) override {
+        lapok.back().skala = skala;
+        Vaszon::lap(skala, origo);
+    }
+};
+
+}  // namespace
+
+std::vector<PdfLap> PdfLapjai(std::string_view fajl, const Betumeretek& m, bool fekvo) {
+    RajzMod mod = pdfRajz(fajl, 0, pdfLap(fekvo), pdfBeallitas(m, fekvo), false);
+    LapSzamlalo v;
     int oldal = 1, sor = 1;
-    mod.sorVege = [&](qreal jobb, bool lapVege) {
-        if (jobb > szel) kivul.push_back({oldal, sor, (jobb - szel) * 25.4 / kPdfDpi});
-        if (lapVege)
+    bool kezdo = true;  // the sheet has drawn no line yet
+    mod.sorVege = [&](const SorRajz& r) {
+        if (r.tinta && kezdo) {
+            v.lapok.back().oldal = oldal;
+            v.lapok.back().sor = sor;
+            kezdo = false;
+        }
+        if (r.lapVege)
             ++oldal;
         else
             ++sor;
     };
+    BetuTar tar(kPdfDpi);
+    rajzolas(v, tar, fajl, 0, mod,
+             [&] {
+                 v.lapok.emplace_back();
+                 kezdo = true;
+                 return true;
+             },
+             {});
+    return v.lapok;
+}
+
+std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betumeretek& m,
+                                             bool fekvo) {
+    const QPageLayout lap = pdfLap(fekvo);
+    const QSizeF terulet = pdfTerulet(lap);
+    RajzMod mod = pdfRajz(fajl, 0, lap, pdfBeallitas(m, fekvo), false);
+    std::vector<LaponKivuliSor> kivul;
+    int oldal = 1, sor = 1;
+    auto mm = [](qreal tul) { return tul > kMeresiHiba ? tul * 25.4 / kPdfDpi : 0.0; };
+    mod.sorVege = [&](const SorRajz& r) {
+        if (r.tinta) {
+            const LaponKivuliSor k{oldal, sor, mm(r.jobb - terulet.width()),
+                                   mm(r.alja - terulet.height())};
+            if (k.jobbra > 0 || k.lent > 0) kivul.push_back(k);
+        }
+        if (r.lapVege)
+            ++oldal;
+        else
+            ++sor;
+    };
+    BetuTar tar(kPdfDpi);
     UresVaszon v;
     rajzolas(v, tar, fajl, 0, mod, [] { return true; }, {});
     return kivul;
@@ -559,7 +770,7 @@ std::vector<LaponKivuliSor> LaponKivuliSorok(std::string_view fajl, const Betume
 
 namespace {
 
-// Collects every glyph drawn with its page and place, the characters told
+// Collects every glyph drawn with its sheet and place, the characters told
 // back from the glyphs.
 class SzoGyujto : public Vaszon {
   public:
@@ -577,8 +788,9 @@ class SzoGyujto : public Vaszon {
             for (int i = 255; i > 32; --i) kar[b.glyf[i]] = static_cast<unsigned char>(i);
         for (qsizetype i = 0; i < glyfek.size(); ++i) {
             const unsigned char u = kar[glyfek[i]];
-            const qreal fent = helyek[i].y() - b.emelkedes;
-            jelek.push_back({oldal, fent, helyek[i].x(), helyek[i].x() + b.elore[u], fent + b.h,
+            const QPointF p = hely(helyek[i]);
+            const qreal fent = p.y() - b.emelkedes * skala_;
+            jelek.push_back({oldal, fent, p.x(), p.x() + b.elore[u] * skala_, fent + b.h * skala_,
                              static_cast<char>(u)});
         }
     }
@@ -591,8 +803,10 @@ class SzoGyujto : public Vaszon {
 }  // namespace
 
 std::vector<PdfSzo> PdfSzavai(std::string_view fajl, const Betumeretek& m, bool fekvo) {
-    // the page of PdfIras
-    const RajzMod mod = pdfRajzMod(pdfLap(fekvo), pdfBeallitas(m, fekvo), false);
+    // the sheets of PdfIras
+    const QPageLayout lap = pdfLap(fekvo);
+    const QSizeF terulet = pdfTerulet(lap);
+    const RajzMod mod = pdfRajz(fajl, 0, lap, pdfBeallitas(m, fekvo), false);
     BetuTar tar(kPdfDpi);
     SzoGyujto v;
     rajzolas(v, tar, fajl, 0, mod,
@@ -616,43 +830,24 @@ std::vector<PdfSzo> PdfSzavai(std::string_view fajl, const Betumeretek& m, bool 
                              std::abs(j[i].bal - j[i - 1].jobb) < 0.01;
         if (!folytat) szavak.push_back({j[i].oldal, {}, true});
         szavak.back().szoveg += j[i].kar;
-        if (j[i].fent < 0 || j[i].lent > mod.alja) szavak.back().lapon = false;
+        if (j[i].fent < -kMeresiHiba || j[i].bal < -kMeresiHiba ||
+            j[i].lent > terulet.height() + kMeresiHiba || j[i].jobb > terulet.width() + kMeresiHiba)
+            szavak.back().lapon = false;
     }
     return szavak;
 }
 
 namespace {
 
-// The lines of the page from `kezdet` (0 = its first) that printing at the
-// sizes `m` on the A4 sheet of PdfIras puts at the top of a new sheet.
-std::vector<int> pdfLapSorai(std::string_view fajl, std::size_t kezdet, const Betumeretek& m,
-                             bool fekvo) {
-    RajzMod mod = pdfRajzMod(pdfLap(fekvo), pdfBeallitas(m, fekvo), true);
-    int sor = 0;
-    mod.sorVege = [&](qreal, bool lapVege) {
-        if (!lapVege) ++sor;
-    };
-    std::vector<int> sorok;
-    BetuTar tar(kPdfDpi);
-    UresVaszon v;
-    rajzolas(v, tar, fajl, kezdet, mod,
-             [&] {
-                 sorok.push_back(sor);
-                 return true;
-             },
-             {});
-    return sorok;
-}
-
-// Measures how far down each page the walk draws.
+// Measures how far down each sheet the walk draws.
 class AljaMero : public Vaszon {
   public:
-    std::vector<qreal> aljak{0};  // by page
+    std::vector<qreal> aljak{0};  // by sheet
     void szoveg(Betu& b, const QList<quint32>&, const QList<QPointF>& helyek) override {
-        for (const QPointF& h : helyek) alja(h.y() - b.emelkedes + b.h);
+        for (const QPointF& h : helyek) alja(hely(h).y() + (b.h - b.emelkedes) * skala_);
     }
     void vonalak(const std::vector<QLineF>& v) override {
-        for (const QLineF& l : v) alja(std::max(l.y1(), l.y2()));
+        for (const QLineF& l : v) alja(std::max(hely(l.p1()).y(), hely(l.p2()).y()));
     }
 
   private:
@@ -665,8 +860,7 @@ QImage ElonezetOldal(std::string_view fajl, std::size_t kezdet, RajzMod mod, boo
                      const QSize& lap, int koz, const QColor& hatter,
                      const std::function<void(std::size_t)>& halad) {
     mod.egyOldal = true;
-    mod.alja = 0;
-    mod.ujLapSorok = pdfLapSorai(fajl, kezdet, mod.meretek, fekvo);
+    mod.lapok = pdfRajz(fajl, kezdet, pdfLap(fekvo), pdfBeallitas(mod.meretek, fekvo), true).lapok;
     // Each sheet as high as the preview's sheet, or as its lines with the
     // margin of the top below them where the letters of the preview take
     // more room than on paper.
@@ -696,7 +890,9 @@ QImage ElonezetOldal(std::string_view fajl, std::size_t kezdet, RajzMod mod, boo
     NyomtatRajzolas(
         p, fajl, kezdet, mod,
         [&] {
-            p.translate(0, magassag[std::min(lapja++, magassag.size() - 1)] + koz);
+            // the next sheet lies below, whatever this one's scale
+            const int le = magassag[std::min(lapja++, magassag.size() - 1)] + koz;
+            p.setWorldTransform(p.worldTransform() * QTransform::fromTranslate(0, le));
             return true;
         },
         halad);

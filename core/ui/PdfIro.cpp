@@ -276,6 +276,18 @@ void PdfIro::ujOldal() {
     tartalom_ += " cm\n0 g\n";
 }
 
+void PdfIro::lapSkala(double s, double x, double y) {
+    std::string& t = tartalom_;
+    pdfSzam(t, s);
+    t += " 0 0 ";
+    pdfSzam(t, s);
+    t += ' ';
+    pdfSzam(t, x * (1 - s));
+    t += ' ';
+    pdfSzam(t, y * (1 - s));
+    t += " cm\n";
+}
+
 // The font file cut down to the glyphs used (and the parts of composite
 // glyphs); the other glyphs keep their numbers but are empty.
 std::string PdfIro::reszFont(const Arc& a) const {

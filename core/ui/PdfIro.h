@@ -48,6 +48,9 @@ class PdfIro {
     void szoveg(int betu, const QList<quint32>& glyfek, const QList<QPointF>& helyek);
     void vonalak(const std::vector<QLineF>& vonalak, double vastagsag);
     void ujOldal();
+    // What is drawn on the page from now on is drawn at `s` about the pixel
+    // (`x`, `y`).
+    void lapSkala(double s, double x, double y);
     // Finishes the file; true when everything was written.
     bool zar();
 

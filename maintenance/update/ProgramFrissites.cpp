@@ -102,9 +102,8 @@ bool listaMeret(const std::string& s, long long& meret) {
     return meret > 0;
 }
 
-std::string telepitoUtvonal() {
-    if (!telepito.telepito.empty()) return telepito.telepito;
-    return pathJoin({std::filesystem::path(ProgramFajl()).parent_path().string(), "EXEnevez"});
+std::string frissitendoProgram() {
+    return telepito.programFajl.empty() ? ProgramFajl() : telepito.programFajl;
 }
 
 const AlaphelyzetResz telepitoAlaphelyzet(Reteg::maintenance, "telepito", [] { telepito = {}; });
@@ -112,6 +111,15 @@ const AlaphelyzetResz telepitoAlaphelyzet(Reteg::maintenance, "telepito", [] { t
 }  // namespace
 
 TelepitoBeallitas& telepitoBeallitas() { return telepito; }
+
+std::string TelepitoProgram(const std::string& programFajl) {
+    const std::string mappa = std::filesystem::path(programFajl).parent_path().string();
+    const std::string telepitett =
+        std::filesystem::path(pathJoin({mappa, SEGEDPROGRAM_MAPPA, "EXEnevez"}))
+            .lexically_normal()
+            .string();
+    return fileExists(telepitett) ? telepitett : pathJoin({mappa, "EXEnevez"});
+}
 
 bool CsupaszFajlnev(const std::string& nev) {
     return !nev.empty() && nev != "." && nev != ".." &&
@@ -152,6 +160,11 @@ void LetoltesHTTP(FrissitoAllapot& a) {
     a.LetoltesEngedve = false;
     a.sikeres_letoltes = false;
     a.ellenorzottProgram.clear();
+    if (!ProgramFajlCserelheto(frissitendoProgram())) {
+        a.Eszoveg = CSOMAGKEZELO_FRISSIT_UZENET;
+        ui().message(CSOMAGKEZELO_FRISSIT_UZENET);
+        return;
+    }
     const int hibak = InternetHibaSzam();
     std::string lista;
     if (!HitelesFajllista(lista)) {
@@ -211,8 +224,8 @@ void LetoltesHTTP(FrissitoAllapot& a) {
 bool SajatFTPbezaras(FrissitoAllapot& a) {
     if (!a.sikeres_letoltes || a.ellenorzottProgram.empty() || !fileExists(a.ellenorzottProgram))
         return false;
-    const std::string program = telepito.programFajl.empty() ? ProgramFajl() : telepito.programFajl;
-    const std::string ut = telepitoUtvonal();
+    const std::string program = frissitendoProgram();
+    const std::string ut = telepito.telepito.empty() ? TelepitoProgram(program) : telepito.telepito;
     const std::string pid =
         std::to_string(telepito.varakozik > 0 ? telepito.varakozik : ::getpid());
     std::vector<std::string> arg{ut, pid, a.ellenorzottProgram, program};

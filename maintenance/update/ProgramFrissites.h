@@ -41,7 +41,9 @@ struct FrissitoAllapot {
 // The activation: labels by the version stamps and the server setting.
 void SajatFTPaktivalas(FrissitoAllapot& a);
 
-// The download run of LetoltesGomb.
+// The download run of LetoltesGomb. For a program file the user may not
+// replace (ProgramFajlCserelheto) it says that the package manager updates
+// the installation, and fetches nothing.
 void LetoltesHTTP(FrissitoAllapot& a);
 
 // Closing the form: after a checked program file the installer is started
@@ -52,11 +54,16 @@ bool SajatFTPbezaras(FrissitoAllapot& a);
 // The installer, the program file it replaces and the process it waits for;
 // tests set them, the reset puts back the program's own.
 struct TelepitoBeallitas {
-    std::string telepito;     // empty: EXEnevez beside the program file
+    std::string telepito;     // empty: TelepitoProgram(the program file)
     std::string programFajl;  // empty: the running program's file
     int varakozik = 0;        // 0: this process
 };
 TelepitoBeallitas& telepitoBeallitas();
+
+// The update's installer of a program file: EXEnevez in the installation's
+// helpers' folder (SEGEDPROGRAM_MAPPA from the program file's folder) when
+// it is there, else the one beside the program file (the build's bin/).
+std::string TelepitoProgram(const std::string& programFajl);
 
 // The failure count of inthiba.dta (0 when the file is missing).
 int InternetHibaSzam();

@@ -91,7 +91,7 @@ void KezeloBelepes(const std::string& nev, const std::string& jelszo) {
     MenupontokBeallitasa();
 }
 
-bool ElsoKezeloJelszo() {
+bool ElsoKezeloJelszo(const std::function<bool()>& jelszoUtan) {
     for (;;) {
         const std::optional<std::string> elso = ui().secret(ELSO_JELSZO_CIM, ELSO_JELSZO_KERES);
         if (!elso) return false;
@@ -110,6 +110,7 @@ bool ElsoKezeloJelszo() {
             ui().message(JELSZO_ELTER_UZENET);
             continue;
         }
+        if (jelszoUtan && !jelszoUtan()) return false;
         if (!UjKezelo(ELSO_KEZELO_NEV, jelszo)) return false;
         KezeloBelepes(ELSO_KEZELO_NEV, jelszo);
         return KezeloKod != 0;

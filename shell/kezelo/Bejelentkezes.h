@@ -3,6 +3,7 @@
 // steps (3) and the edit of an operator (4).
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace lbx {
@@ -15,8 +16,9 @@ std::string kezeloValFelirat(int mit);
 
 // The first start, with no operator yet: "Kezelő 1." gets a password, asked
 // twice (masked) through the Ui port; an empty or too long one, or two that
-// differ, ask again. Then operator 1 is stored and logged in. Cancel gives
-// false and changes nothing.
+// differ, ask again. Then `jelszoUtan` runs (the start's own writes; false
+// ends here), operator 1 is stored and logged in. Cancel gives false and
+// changes nothing.
 inline constexpr const char* ELSO_KEZELO_NEV = "Kezelő 1.";
 inline constexpr const char* ELSO_JELSZO_CIM = "Első indítás: a Kezelő 1. jelszava";
 inline constexpr const char* ELSO_JELSZO_KERES = "Adja meg a Kezelő 1. jelszavát:";
@@ -24,7 +26,7 @@ inline constexpr const char* ELSO_JELSZO_ISMET = "Írja be még egyszer a jelsz�
 inline constexpr const char* JELSZO_ELTER_UZENET = "A két jelszó nem egyezik!";
 inline constexpr const char* JELSZO_HOSSZU_UZENET = "A jelszó legfeljebb 20 karakter lehet!";
 inline constexpr int JELSZO_MAX_HOSSZ = 20;  // what the login dialog takes
-bool ElsoKezeloJelszo();
+bool ElsoKezeloJelszo(const std::function<bool()>& jelszoUtan = {});
 
 // The login dialog's answer when no operator matched.
 inline constexpr const char* HIBAS_BELEPES_UZENET = "Hibás kezelőnév vagy jelszó!";

@@ -1,12 +1,14 @@
 #include "shell/startup/Indulas.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "core/files/Globalis.h"
 #include "core/files/SMTPjelszo.h"
 #include "core/gates/Kapuk.h"
 #include "core/text/Szovegek.h"
 #include "platform/Clock.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -37,7 +39,44 @@ namespace {
 
 void naplo(const std::string& szoveg) { lbx::naploBejegyzes(szoveg); }
 
+// The start's writes into the program and data folders: the installation
+// file's new secrets, MUNKADIR.TXT, the mail settings' conversion and the
+// shipped tables. A fresh installation (no active operator yet) holds them
+// back until someone has logged in, so a start that ends at the first
+// password leaves both folders as they were.
+struct IndulasiIrasok {
+    bool fuggo = false;
+    lbx::IndulasiKornyezet k;
+    bool munkadirUj = false;
+    std::vector<std::string> evek;
+};
+IndulasiIrasok indulasiIrasok;
+const lbx::AlaphelyzetResz indulasiIrasokAlaphelyzet(lbx::Reteg::shell, "indulasi irasok",
+                                                     [] { indulasiIrasok = {}; });
+
+// False, the reason shown, when the installation file cannot be written.
+bool indulasiIrasokVegzese() {
+    if (!indulasiIrasok.fuggo) return true;
+    const IndulasiIrasok i = indulasiIrasok;
+    indulasiIrasok.fuggo = false;
+    if (!lbx::installSettings().writeMadeSecrets()) {
+        lbx::ui().message(lbx::installSettings().error());
+        return false;
+    }
+    if (i.munkadirUj) lbx::MunkadirIras(i.k.indulasiKonyvtar);
+    // Every company's mail settings stored under the older key go over to
+    // the installation's secret: at every start until none is left.
+    lbx::SMTPinditasiAtalakitas(MunkaKonyvtar);
+    // The central tables of the installation, from the ones the program ships.
+    for (const std::string& ev : i.evek)
+        lbx::KozpontiTablakTelepitese(lbx::szallitottTablakKonyvtara(i.k.programFajl, ev),
+                                      ProgramKonyvtar, ev);
+    return true;
+}
+
+// A missing operator file counts as empty; it is not made here.
 int aktivKezelok() {
+    if (!lbx::fileExists(lbx::findPath(lbx::szintUtvonal(lbx::Szint::D, "ULST.DTA")))) return 0;
     ULSTnyitas();
     int db = 0;
     for (const ULSTtype& r : ULSTfile.readAll<ULSTtype>()) db += r.aktiv ? 1 : 0;
@@ -70,7 +109,7 @@ bool bejelentkezes() {
         // A fresh installation: nobody comes in without a password. Operator 1
         // sets one first; Cancel ends the program before anything is written.
         KezeloKod = 0;
-        if (!ElsoKezeloJelszo()) {
+        if (!ElsoKezeloJelszo(indulasiIrasokVegzese)) {
             FutasJelzoTorles();
             return false;
         }
@@ -83,6 +122,12 @@ bool bejelentkezes() {
 
     if (KezeloKod == 0) {
         naplo("Sikertelen belépési kísérlet - " + felirat());
+        FutasJelzoTorles();
+        return false;
+    }
+    // Someone came into a fresh installation another way (the system
+    // operator, or an operator another workstation has entered meanwhile).
+    if (!indulasiIrasokVegzese()) {
         FutasJelzoTorles();
         return false;
     }
@@ -153,13 +198,8 @@ bool FormCreate(const lbx::IndulasiKornyezet& k) {
     f.lokalis = m.lokalis;
     f.forraskod = lbx::FORRASKOD_VERZIO;
     if (m.kilepes) return false;
-    // Every company's mail settings stored under the older key go over to
-    // the installation's secret: at every start until none is left.
-    lbx::SMTPinditasiAtalakitas(MunkaKonyvtar);
-    // The central tables of the installation, from the ones the program ships.
-    for (const std::string& ev : f.evek)
-        lbx::KozpontiTablakTelepitese(lbx::szallitottTablakKonyvtara(k.programFajl, ev),
-                                      ProgramKonyvtar, ev);
+    indulasiIrasok = {true, k, m.munkadirUj, f.evek};
+    if (aktivKezelok() > 0 && !indulasiIrasokVegzese()) return false;
     lbx::RendszerdatumBeolvasas(k.programFajl);
     KezeloKod = 0;
     UgyfelKod = lbx::installSettings().getInt(lbx::setting::UgyfelKod);

@@ -26,7 +26,9 @@ inline constexpr Jelmagyarazat JELMAGYARAZAT[] = {
 };
 
 // The create handler's shared state: working date, folders, program date,
-// the main window's labels. False when the program must end at once.
+// the main window's labels. False when the program must end at once. On a
+// fresh installation (no active operator yet) it writes nothing: the start's
+// files follow once someone has logged in (FormActivate).
 bool FormCreate(const lbx::IndulasiKornyezet& k);
 
 // The start-up dialogue; runs only while nobody is logged in. False when the

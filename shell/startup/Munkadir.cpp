@@ -42,23 +42,25 @@ bool ElsoSorOlvasas(const std::string& fajl, std::string& sor) {
     return true;
 }
 
+void MunkadirIras(const std::string& indulasiKonyvtar) {
+    const std::string konyvtar = normalizePath(indulasiKonyvtar);
+    const std::string munkadir = pathJoin({konyvtar, "MUNKADIR.TXT"});
+    std::ofstream out(munkadir, std::ios::binary | std::ios::trunc);
+    out << konyvtar << "\n";
+    if (!out.flush()) throw IOError(IOEredmeny::Megtagadva, munkadir);
+}
+
 MunkadirEredmeny MunkadirBeolvas(const std::string& indulasiKonyvtar,
                                  const std::string& telepitesi) {
     MunkadirEredmeny e;
     ProgramKonyvtar = normalizePath(indulasiKonyvtar);
     MunkaKonyvtar = ProgramKonyvtar;
 
-    std::string munkadir = pathJoin({ProgramKonyvtar, "MUNKADIR.TXT"});
     std::string sor;
-    if (!ElsoSorOlvasas(munkadir, sor)) {
-        {
-            std::ofstream out(munkadir, std::ios::binary | std::ios::trunc);
-            out << MunkaKonyvtar << "\n";
-            if (!out.flush()) throw IOError(IOEredmeny::Megtagadva, munkadir);
-        }
-        if (!ElsoSorOlvasas(munkadir, sor)) throw IOError(IOEredmeny::Megtagadva, munkadir);
-    }
-    MunkaKonyvtar = sor;
+    if (ElsoSorOlvasas(pathJoin({ProgramKonyvtar, "MUNKADIR.TXT"}), sor))
+        MunkaKonyvtar = sor;
+    else
+        e.munkadirUj = true;
 
     if (FejlesztoiKornyezet()) ProgramKonyvtar = normalizePath(telepitesi);
 

@@ -1,5 +1,6 @@
 #include "shell/startup/Programadatok.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,13 +27,33 @@ std::string HelyiVerzio() { return HelyiVerzio(ProgramDatum); }
 
 std::string VerzioSzoveg() { return std::string(TERMEKNEV) + " " + HelyiVerzio() + " verzió"; }
 
-std::string TelepitesiKonyvtar() {
-    if (const char* h = std::getenv("LONBRIX_HOME"); h && *h) return normalizePath(h);
+std::string TelepitesiKonyvtar(const std::string& indulasiKonyvtar) {
+    if (const char* h = std::getenv("LONBRIX_HOME"); h && *h) {
+        std::string ut = normalizePath(h);
+        if (ut.front() == '/') return ut;
+        ut = std::filesystem::path(pathJoin({indulasiKonyvtar, ut})).lexically_normal().string();
+        while (ut.size() > 1 && ut.back() == '/') ut.pop_back();
+        return ut;
+    }
     const char* home = std::getenv("HOME");
     return pathJoin({home ? home : "", "Lonbrix"});
 }
 
+namespace {
+std::string programFajlHelyett;  // set by tests
+}  // namespace
+
+void ProgramFajlBeallitas(const std::string& fajl) { programFajlHelyett = fajl; }
+
+bool ProgramFajlCserelheto(const std::string& programFajl) {
+    if (programFajl.empty()) return false;
+    const std::string mappa = std::filesystem::path(programFajl).parent_path().string();
+    return ::faccessat(AT_FDCWD, programFajl.c_str(), W_OK, AT_EACCESS) == 0 &&
+           ::faccessat(AT_FDCWD, mappa.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 std::string ProgramFajl() {
+    if (!programFajlHelyett.empty()) return programFajlHelyett;
     std::error_code ec;
     auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string() : p.string();
@@ -67,8 +88,10 @@ bool ProgramDatumRendben(const std::string& datum) {
 }
 
 namespace {
-const AlaphelyzetResz programadatokAlaphelyzet(Reteg::shell, "program datuma",
-                                               [] { ProgramDatum = PROGRAM_DATUM_ALAP; });
+const AlaphelyzetResz programadatokAlaphelyzet(Reteg::shell, "program datuma", [] {
+    ProgramDatum = PROGRAM_DATUM_ALAP;
+    programFajlHelyett.clear();
+});
 }  // namespace
 
 }  // namespace lbx

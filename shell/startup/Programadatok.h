@@ -26,10 +26,28 @@ std::string HelyiVerzio(std::string programDatum);
 // "Lonbrix 25.04.mmdd verzió": the caption of the main window.
 std::string VerzioSzoveg();
 
-// The folder the program is installed in: LONBRIX_HOME, or ~/Lonbrix.
-std::string TelepitesiKonyvtar();
+// The folder the program is installed in: LONBRIX_HOME, or ~/Lonbrix. A
+// relative LONBRIX_HOME is taken from the folder the program was started in
+// (the start-up asks once, before it makes any file).
+std::string TelepitesiKonyvtar(const std::string& indulasiKonyvtar);
 // The running program file.
 std::string ProgramFajl();
+// Tests name another file as the running program's; the reset puts back the
+// running one.
+void ProgramFajlBeallitas(const std::string& fajl);
+
+// The update's installer puts a new program file in the place of this one
+// only when the user may write the file and its folder. An installation the
+// system's package manager keeps (the program in a system folder) is updated
+// by the package manager alone: the program downloads nothing for it.
+bool ProgramFajlCserelheto(const std::string& programFajl = ProgramFajl());
+inline constexpr const char* CSOMAGKEZELO_FRISSIT_UZENET =
+    "Ezt a telepítést a rendszer csomagkezelője frissíti, a program nem tölt le frissítést.";
+
+// The folder of the program's helpers (the update's installer EXEnevez)
+// relative to the program file's folder, as the installation lays them out
+// (../libexec/lonbrix); made by the build.
+extern const char* const SEGEDPROGRAM_MAPPA;
 
 // The program file's date as "yyyy.mm.dd"; nullopt when the file is missing.
 std::optional<std::string> FajlDatum(const std::string& fajl);

@@ -10,7 +10,6 @@
 #include "shell/startup/Hibakezelo.h"
 
 TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName("Lonbrix");
     lbx::qtMagyarForditas();
     // The rules set the program's font; the hints' own font comes after it.
     lbx::urlapSzabalyokTelepitese();

@@ -27,7 +27,9 @@ std::string P(const std::string& nev) {
     return lbx::findPath(lbx::pathJoin({ProgramKonyvtar, nev}));
 }
 
+// An installation the package manager keeps looks for no update of its own.
 bool automatikusKereses() {
+    if (!lbx::ProgramFajlCserelheto()) return false;
     std::string intbeall = P("intbeall.dta");
     if (lbx::fileExists(intbeall) && !FejlesztoiKornyezet() &&
         MaiDatum < lbx::AUTOMATA_VEGE_DATUM) {
@@ -122,6 +124,10 @@ void IndulasiErtesitesek() {
 }
 
 void Programfrisstsletltse1Click() {
+    if (!lbx::ProgramFajlCserelheto()) {
+        lbx::ui().message(lbx::CSOMAGKEZELO_FRISSIT_UZENET);
+        return;
+    }
     if (lbx::GepOffline())
         lbx::ui().message("Nincs internet");
     else

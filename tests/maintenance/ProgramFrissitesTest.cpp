@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -24,6 +25,7 @@
 #include "shell/startup/Programadatok.h"
 #include "shell/update/Frissitolista.h"
 #include "tests/support/HttpSzerver.h"
+#include "tests/support/RendszerProgram.h"
 #include "tests/support/TestKornyezet.h"
 
 extern char** environ;
@@ -312,6 +314,40 @@ TEST_F(ProgramFrissitesTeszt, InstallerReplacesTheProgramFileOnlyAfterTheProgram
     EXPECT_FALSE(fileExists(P("Lonbrix2025.ex")));
     while (::waitpid(-1, nullptr, WNOHANG) > 0) {
     }
+}
+
+// A program file the user may not replace (a package in a system folder):
+// the run says that the package manager updates it and fetches nothing, not
+// even the data files, and counts no failure.
+TEST_F(ProgramFrissitesTeszt, AProgramThePackageManagerKeepsIsNotUpdatedByItself) {
+    lista({kinal("Lonbrix2025.ex", "Lonbrix2025.ex", "0000.00.00", "uj program"),
+           kinal("m.dta", "mindig.dta", "0000.00.00", "adat")});
+    RendszerProgram rendszer(*dir, "usr/bin");
+    telepitoBeallitas().programFajl = rendszer.fajl();
+    rendszer.masikFelhasznalokent([&] {
+        ui->expectMessage(CSOMAGKEZELO_FRISSIT_UZENET);
+        LetoltesHTTP(a);
+    });
+    EXPECT_FALSE(a.sikeres_letoltes);
+    EXPECT_EQ(a.Eszoveg, CSOMAGKEZELO_FRISSIT_UZENET);
+    EXPECT_FALSE(fileExists(P("Lonbrix2025.ex")));
+    EXPECT_FALSE(fileExists(P("mindig.dta")));
+    EXPECT_EQ(hibak(), 0);
+    EXPECT_FALSE(SajatFTPbezaras(a));
+}
+
+// The installer is looked for in the installation's helpers' folder, then
+// beside the program (the build).
+TEST_F(ProgramFrissitesTeszt, TheInstallerIsTakenFromTheHelpersFolderOrBesideTheProgram) {
+    const std::string program = *dir / "pfx/bin/Lonbrix2025";
+    writeFile(program, "program");
+    EXPECT_EQ(TelepitoProgram(program), *dir / "pfx/bin/EXEnevez");
+    const std::string seged =
+        std::filesystem::path(pathJoin({*dir / "pfx/bin", SEGEDPROGRAM_MAPPA, "EXEnevez"}))
+            .lexically_normal()
+            .string();
+    writeFile(seged, "telepito");
+    EXPECT_EQ(TelepitoProgram(program), seged);
 }
 
 TEST_F(ProgramFrissitesTeszt, BareFileNames) {

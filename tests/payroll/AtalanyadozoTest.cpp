@@ -21,6 +21,7 @@
 #include "shell/registry/UrlapNyitok.h"
 #include "shell/registry/szerzodes/AEVexportXLSX.h"
 #include "tests/core/AevTesztAlap.h"
+#include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
 namespace {
@@ -35,7 +36,7 @@ TEST(AtalanyJovedelem, IncomeAndCostsFromTheRevenue) {
     EXPECT_EQ(AEVjovSzamolas("sok", 40).jovedelem, 0);
 }
 
-class AtalanyTablaTeszt : public ::testing::Test {
+class AtalanyTablaTeszt : public AdatTeszt {
   protected:
     AEVevesTablaTipus t{};
     AEVtype nyito{};
@@ -43,6 +44,7 @@ class AtalanyTablaTeszt : public ::testing::Test {
     BJtype bj{};
 
     void SetUp() override {
+        AdatTeszt::SetUp();
         for (int m = 1; m <= 12; ++m) {
             t.SZJAalap[m] = 100000 + m;
             t.GongyTBalap[m] = 300000.0 * m;

@@ -7,8 +7,8 @@
 #include "payroll/engine/JogcimAlap.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "core/text/Szovegek.h"
-#include "platform/ScriptedUi.h"
 #include "tests/payroll/SzamfejtesTesztUi.h"
+#include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
 namespace {
@@ -22,12 +22,12 @@ JRtype sor(const char* kod, int szamol, double erteke = 0) {
     return r;
 }
 
-struct JogcimAlapTeszt : ::testing::Test {
+struct JogcimAlapTeszt : AdatTeszt {
     SzkriptSzamfejtesUi dialogok;
     SzamfejtesAllapot a{dialogok};
-    ScriptedUi port;
 
     void SetUp() override {
+        AdatTeszt::SetUp();
         a.HMI.munkanap = 21;
         a.HMI.szamlalo[hmiSzamlalo::naptari] = 31;
         a.JVM.NapiOra = 8;
@@ -86,7 +86,7 @@ TEST_F(JogcimAlapTeszt, HourlyWageOnA174HourMonth) {
 }
 
 TEST_F(JogcimAlapTeszt, ConstantValueIsAskedOnlyWhileZeroAndCancelLeavesZero) {
-    port.expectInput("Próba jogcím számítás alapja", std::nullopt)
+    ui->expectInput("Próba jogcím számítás alapja", std::nullopt)
         .expectInput("Próba jogcím számítás alapja (állandó érték, Ft)", "12 500,5");
     JRtype r = sor("4101", 8);
     EXPECT_EQ(JogcimAlapSzamitas(a, r, 3), 0);
@@ -95,20 +95,20 @@ TEST_F(JogcimAlapTeszt, ConstantValueIsAskedOnlyWhileZeroAndCancelLeavesZero) {
     EXPECT_EQ(JogcimAlapSzamitas(a, m, 3), 12500.5);
     EXPECT_EQ(m.erteke, 12500.5);
     EXPECT_EQ(JogcimAlapSzamitas(a, m, 3), 12500.5) << "asked once";
-    EXPECT_TRUE(port.done()) << port.report();
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(JogcimAlapTeszt, AbsenceFeeProposalAndAverageEarnings) {
     a.BJ.brutto = 100000;
     a.HMI.munkanap = 3;
-    port.expectInput("Napi távolléti díj", std::nullopt);
+    ui->expectInput("Napi távolléti díj", std::nullopt);
     EXPECT_DOUBLE_EQ(alap(sor("1301", 14)), Kerekit(2, 100000.0 / 3));
     EXPECT_DOUBLE_EQ(a.BJ.tavoldij, 100000.0 / 3) << "Cancel keeps the unrounded proposal";
     EXPECT_DOUBLE_EQ(alap(sor("1302", 19)), Kerekit(2, 100000.0 / 3 / 8));
 
     a.BJ.tavoldij = 0;
     a.HMI.munkanap = 0;
-    port.expectInput("Napi távolléti díj", "0");
+    ui->expectInput("Napi távolléti díj", "0");
     EXPECT_EQ(alap(sor("1301", 14)), 0);
 
     dialogok.atlagNapi = 10000;
@@ -117,7 +117,7 @@ TEST_F(JogcimAlapTeszt, AbsenceFeeProposalAndAverageEarnings) {
     EXPECT_EQ(alap(sor("1602", 16)), 10000);
     EXPECT_EQ(alap(sor("1603", 17)), 1250);
     EXPECT_EQ(dialogok.atlagKerdesek, 1);
-    EXPECT_TRUE(port.done()) << port.report();
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(JogcimAlapTeszt, SickPayAndEkhoAdjustments) {

@@ -75,6 +75,32 @@ TEST(InstallSettings, WrittenForItsOwnerOnlyAtTheFirstStartAndAfterEveryRewrite)
     EXPECT_EQ(again.get(setting::LevelTitok), titok);
 }
 
+// A start that may not write yet keeps the secrets it made in memory; they
+// reach the file when the start writes them, once.
+TEST(InstallSettings, SecretsMadeForLaterAreWrittenOnlyWhenAsked) {
+    test::TempDir d;
+    const std::string f = d / "TELEPITES.TXT";
+    InstallSettings s;
+    ASSERT_TRUE(s.load(f, SecretsWrite::later)) << s.error();
+    EXPECT_EQ(filesIn(d.path()), 0u);
+    EXPECT_TRUE(s.madeAtLoad(setting::KodTitok));
+    const std::string kod = s.get(setting::KodTitok);
+    ASSERT_TRUE(s.writeMadeSecrets()) << s.error();
+    EXPECT_EQ(modeOf(f), 0600u);
+    InstallSettings again;
+    ASSERT_TRUE(again.load(f, SecretsWrite::later)) << again.error();
+    EXPECT_EQ(again.get(setting::KodTitok), kod);
+    test::writeFile(f, "UgyfelKod=3\n");  // changed by hand meanwhile: nothing to write
+    EXPECT_TRUE(again.writeMadeSecrets());
+    EXPECT_EQ(test::readFile(f), "UgyfelKod=3\n");
+
+    InstallSettings nincs;
+    ASSERT_TRUE(nincs.load(d / "nincs/TELEPITES.TXT", SecretsWrite::later)) << nincs.error();
+    EXPECT_FALSE(nincs.writeMadeSecrets());
+    EXPECT_NE(nincs.error().find("nem írható"), std::string::npos) << nincs.error();
+    EXPECT_FALSE(std::filesystem::exists(d / "nincs"));
+}
+
 // Adding the secrets or a changed value keeps every line the file holds
 // that is no setting, in its place and with its line end.
 TEST(InstallSettings, CommentsAndBlankLinesSurviveEveryRewrite) {

@@ -12,6 +12,7 @@
 #include "shell/update/Frissitolista.h"
 #include "shell/update/Uzenofal.h"
 #include "tests/support/HttpSzerver.h"
+#include "tests/support/RendszerProgram.h"
 #include "tests/shell/UrlapFelvevo.h"
 #include "tests/support/TestKornyezet.h"
 #include "shell/registry/szerzodes/HelpForm.h"
@@ -190,6 +191,34 @@ TEST_F(FrissitesTeszt, PlainHttpServerAddressIsRefused) {
     ui->expectMessage("A frissítési szerver címe (http://127.0.0.1:1/) nem https:// kezdetű");
     EXPECT_TRUE(ellenorzes());
     EXPECT_FALSE(fileExists(P("lbx25ver.txt")));
+}
+
+// The program replaces its file only where the user may write the file and
+// its folder; a package in a system folder is not the user's to replace.
+TEST_F(FrissitesTeszt, TheProgramFileIsReplaceableOnlyWhereTheUserMayWriteIt) {
+    const std::string sajat = *dir / "sajat/bin/Lonbrix2025";
+    writeFile(sajat, "program");
+    EXPECT_TRUE(ProgramFajlCserelheto(sajat));
+    EXPECT_FALSE(ProgramFajlCserelheto(*dir / "nincs/bin/Lonbrix2025"));
+    EXPECT_FALSE(ProgramFajlCserelheto(""));
+    RendszerProgram rendszer(*dir, "usr/bin");
+    rendszer.masikFelhasznalokent([&] { EXPECT_FALSE(ProgramFajlCserelheto(rendszer.fajl())); });
+}
+
+// An installation the package manager keeps: the start-up looks for no
+// update and the menu command says who updates it; nothing is fetched.
+TEST_F(FrissitesTeszt, AnInstallationThePackageManagerKeepsFetchesNothing) {
+    szerver("25.04.0520");
+    RendszerProgram rendszer(*dir, "usr/bin");
+    ProgramFajlBeallitas(rendszer.fajl());
+    rendszer.masikFelhasznalokent([&] {
+        EXPECT_TRUE(ellenorzes());
+        ui->expectMessage(CSOMAGKEZELO_FRISSIT_UZENET);
+        Programfrisstsletltse1Click();
+    });
+    EXPECT_TRUE(urlapok.mutatott().empty());
+    EXPECT_FALSE(fileExists(P("lbx25ver.txt")));
+    EXPECT_FALSE(fileExists(P("filelist.txt")));
 }
 
 TEST_F(FrissitesTeszt, OfflineComputerIsToldAndTheCheckGoesOn) {

@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "core/files/Globalis.h"
 #include "core/files/RecordFile.h"
 #include "platform/InstallSettings.h"
@@ -17,6 +20,7 @@
 #include "shell/startup/FutasJelzo.h"
 #include "shell/startup/Hibakezelo.h"
 #include "shell/startup/Munkadir.h"
+#include "shell/startup/Programadatok.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
@@ -77,15 +81,50 @@ class MunkadirTeszt : public AdatTeszt {
     std::string P() const { return *dir / "prog"; }
 };
 
-TEST_F(MunkadirTeszt, FirstStartWritesTheProgramFolderAsDataFolder) {
+TEST_F(MunkadirTeszt, FirstStartTakesTheProgramFolderAsDataFolderAndWritesItLater) {
     auto e = MunkadirBeolvas(P(), P());
     EXPECT_TRUE(e.vegzett);
     EXPECT_FALSE(e.lokalis);
+    EXPECT_TRUE(e.munkadirUj);
     EXPECT_EQ(MunkaKonyvtar, P());
     EXPECT_EQ(ProgramKonyvtar, P());
-    EXPECT_EQ(readFile(P() + "/MUNKADIR.TXT"), P() + "\n");
+    EXPECT_FALSE(fileExists(P() + "/MUNKADIR.TXT"));
     EXPECT_EQ(CegKonyvtar, "00000000");
     EXPECT_EQ(EvSzam, "2025");
+    MunkadirIras(P() + "/");
+    EXPECT_EQ(readFile(P() + "/MUNKADIR.TXT"), P() + "/\n");
+    EXPECT_FALSE(MunkadirBeolvas(P(), P()).munkadirUj);
+    EXPECT_THROW(MunkadirIras(*dir / "nincs"), IOError);
+}
+
+// LONBRIX_HOME as the start-up takes it: a relative one from the folder the
+// program was started in.
+TEST_F(MunkadirTeszt, InstallationFolderFromLonbrixHomeRelativeToTheStartFolder) {
+    struct Kornyezet {
+        std::optional<std::string> elozo;
+        Kornyezet() {
+            if (const char* h = std::getenv("LONBRIX_HOME")) elozo = h;
+        }
+        ~Kornyezet() {
+            if (elozo)
+                ::setenv("LONBRIX_HOME", elozo->c_str(), 1);
+            else
+                ::unsetenv("LONBRIX_HOME");
+        }
+    } visszaallitas;
+    const std::pair<const char*, std::string> esetek[] = {
+        {"relhome", "/munka/relhome"},
+        {"./relhome/", "/munka/relhome"},
+        {"../masik//hely", "/masik/hely"},
+        {"/opt/lonbrix", "/opt/lonbrix"},
+    };
+    for (const auto& [ertek, vart] : esetek) {
+        ::setenv("LONBRIX_HOME", ertek, 1);
+        EXPECT_EQ(TelepitesiKonyvtar("/munka"), vart) << ertek;
+    }
+    ::unsetenv("LONBRIX_HOME");
+    const char* home = std::getenv("HOME");
+    EXPECT_EQ(TelepitesiKonyvtar("/munka"), pathJoin({home ? home : "", "Lonbrix"}));
 }
 
 TEST_F(MunkadirTeszt, ReadsTheFirstLineWithWindowsLineEnds) {

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -83,6 +85,7 @@ class IndulasTeszt : public AdatTeszt {
 // rewrites the companies' older mail settings files; a later start leaves
 // the files to the opening of their company.
 TEST_F(IndulasTeszt, TheFirstStartOfThisVersionRewritesTheOlderMailSettings) {
+    kezelok(1);
     const std::string telepites = *dir / "TELEPITES.TXT";
     writeFile(telepites, "JelszoKulcs=" + std::string(49, 'k') + "\nKodTitok=titok\n");
     auto regiFajl = [&](const std::string& ceg) {
@@ -114,7 +117,6 @@ TEST_F(IndulasTeszt, CreateSetsTheWorkingDateAndTheFolders) {
     EXPECT_EQ(MunkaKonyvtar, P);
     EXPECT_EQ(ProgramDatum, "0000.00.00");
     EXPECT_EQ(foablak().forraskod, "2025.4");
-    EXPECT_EQ(readFile(P + "/MUNKADIR.TXT"), P + "\n");
 }
 
 TEST_F(IndulasTeszt, FirstStartEntersOperatorOneAndOpensTheChosenCompany) {
@@ -283,15 +285,37 @@ TEST_F(IndulasTeszt, FirstStartSetsOperatorOnesPasswordTypedTwice) {
     EXPECT_EQ(KezeloKod, 1);
 }
 
-// Cancel at either prompt ends the program and leaves the operators and the
-// installation file as they were.
+// A fresh installation, as the program starts it: the installation file
+// without its secrets, no MUNKADIR.TXT, the shipped tables beside the program.
+void frissTelepites(const std::string& P, const std::string& szallitott,
+                    const std::string& beallitasok = "") {
+    writeFile(P + "/TELEPITES.TXT", "UgyfelKod=5\n" + beallitasok);
+    writeFile(szallitott + "/JOGC2025.DTA", std::string(40, 'j'));
+    ASSERT_TRUE(installSettings().load(P + "/TELEPITES.TXT", SecretsWrite::later))
+        << installSettings().error();
+}
+
+// Every file and folder under a folder, with the files' bytes.
+std::map<std::string, std::string> tartalom(const std::string& mappa) {
+    std::map<std::string, std::string> m;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(mappa)) {
+        const std::string nev = e.path().lexically_relative(mappa).string();
+        m[nev] = e.is_directory() ? "(mappa)" : readFile(e.path().string());
+    }
+    return m;
+}
+
+// Cancel at either prompt ends the program and leaves the program folder
+// (the data folder too) exactly as it was: nothing is written before operator
+// 1 has a password.
 TEST_F(IndulasTeszt, FirstStartCancelEndsTheProgramAndChangesNothing) {
-    writeFile(P + "/TELEPITES.TXT", "UgyfelKod=5\n");
+    frissTelepites(P, *dir / "share/lonbrix/2025");
+    const std::map<std::string, std::string> elotte{{"TELEPITES.TXT", "UgyfelKod=5\n"}};
+    ASSERT_TRUE(FormCreate({P, P, P + "/nincs_ilyen_program"}));
+    EXPECT_EQ(tartalom(P), elotte);
     for (int hol = 0; hol < 2; ++hol) {
         SCOPED_TRACE(hol);
         naplo.clear();
-        const bool ulst = fileExists(P + "/ULST.DTA");
-        const std::string kezelokElotte = ulst ? readFile(P + "/ULST.DTA") : "";
         if (hol == 0) {
             ui->expectSecret(ELSO_JELSZO_KERES, std::nullopt);
         } else {
@@ -303,9 +327,45 @@ TEST_F(IndulasTeszt, FirstStartCancelEndsTheProgramAndChangesNothing) {
         EXPECT_FALSE(jelzoVan());
         EXPECT_TRUE(naplo.empty());
         EXPECT_TRUE(urlapok.mutatott().empty());
-        EXPECT_EQ(readFile(P + "/TELEPITES.TXT"), "UgyfelKod=5\n");
-        EXPECT_EQ(fileExists(P + "/ULST.DTA") ? readFile(P + "/ULST.DTA") : "", kezelokElotte);
+        EXPECT_EQ(tartalom(P), elotte);
     }
+}
+
+// Once the password is given twice, the start writes what it held back: the
+// installation file with its new secrets, MUNKADIR.TXT, the shipped tables;
+// then operator 1.
+TEST_F(IndulasTeszt, FirstStartWritesItsFilesOnceOperatorOneHasAPassword) {
+    frissTelepites(P, *dir / "share/lonbrix/2025");
+    ASSERT_TRUE(FormCreate({P, P, P + "/nincs_ilyen_program"}));
+    elsoJelszo();
+    urlapok.valasz("TZorqY", false);
+    EXPECT_FALSE(FormActivate());
+    EXPECT_EQ(readFile(P + "/MUNKADIR.TXT"), P + "\n");
+    EXPECT_EQ(readFile(P + "/JOGC2025.DTA"), std::string(40, 'j'));
+    const std::string telepites = readFile(P + "/TELEPITES.TXT");
+    EXPECT_EQ(telepites.rfind("UgyfelKod=5\n", 0), 0u) << telepites;
+    for (const char* titok : {setting::JelszoKulcs, setting::KodTitok, setting::LevelTitok})
+        EXPECT_NE(telepites.find(std::string("\n") + titok + "=" + installSettings().get(titok)),
+                  std::string::npos)
+            << titok;
+    KezeloBelepes(ELSO_KEZELO_NEV, "Titok#25");
+    EXPECT_EQ(KezeloKod, 1);
+}
+
+// The system operator of the developer environment coming into a fresh
+// installation writes the start's files too.
+TEST_F(IndulasTeszt, FreshInstallationEnteredByTheSystemOperatorWritesItsFilesThen) {
+    frissTelepites(P, *dir / "share/lonbrix/2025",
+                   "FejlesztoiKornyezet=1\nMesterJelszo=" + hashPassword("Mester#8", 1000) + "\n");
+    ASSERT_TRUE(FormCreate({P, P, P + "/nincs_ilyen_program"}));
+    EXPECT_FALSE(fileExists(P + "/MUNKADIR.TXT"));
+    ui->expectAsk("Belépés rendszer operátorként?", true);
+    ui->expectSecret("Kérem a mesterjelszót vagy a napi kódot:", std::string("Mester#8"));
+    urlapok.valasz("TZorqY", false);
+    EXPECT_FALSE(FormActivate());
+    EXPECT_EQ(readFile(P + "/MUNKADIR.TXT"), P + "\n");
+    EXPECT_TRUE(fileExists(P + "/JOGC2025.DTA"));
+    EXPECT_FALSE(fileExists(P + "/ULST.DTA"));
 }
 
 // `--mesterjelszo`: asked twice, a mismatch or an empty one changes nothing;

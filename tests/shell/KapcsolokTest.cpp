@@ -1,5 +1,6 @@
 // The terminal switches: --help and --version answer without the program
-// going on; anything else leaves the start to the program.
+// going on, a switch the program does not know is refused with the usage;
+// anything else leaves the start to the program.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,30 +10,44 @@
 
 namespace lbx::test {
 
-TEST(TerminalKapcsolok, AnswersHelpAndVersionAndLeavesTheRestToTheProgram) {
+TEST(TerminalKapcsolok, AnswersHelpAndVersionRefusesTheUnknownAndLeavesTheRestToTheProgram) {
     struct Eset {
         std::vector<std::string> args;
         std::optional<int> kod;
-        std::string reszlet;
+        std::string ki;    // a piece of the standard output; empty: nothing there
+        std::string hiba;  // a piece of the error output; empty: nothing there
     };
     const std::string verzio = std::string("Lonbrix ") + VERZIOSZAM + ".";
     for (const Eset& e : {
-             Eset{{"--help"}, 0, "--mesterjelszo"},
-             Eset{{"--version"}, 0, verzio},
-             Eset{{"-platform", "offscreen", "--version"}, 0, verzio},
-             Eset{{"--mesterjelszo", "--help"}, std::nullopt, ""},
-             Eset{{}, std::nullopt, ""},
-             Eset{{"-platform", "offscreen"}, std::nullopt, ""},
+             Eset{{"--help"}, 0, "--mesterjelszo", ""},
+             Eset{{"--version"}, 0, verzio, ""},
+             Eset{{"-platform", "offscreen", "--version"}, 0, verzio, ""},
+             Eset{{"-style=fusion", "-reverse", "--help"}, 0, "--version", ""},
+             Eset{{"--mesterjelszo", "--help"}, std::nullopt, "", ""},
+             Eset{{}, std::nullopt, "", ""},
+             Eset{{"-platform", "offscreen"}, std::nullopt, "", ""},
+             Eset{{"-h"}, 2, "", "Ismeretlen kapcsoló: -h\n"},
+             Eset{{"-v"}, 2, "", "Ismeretlen kapcsoló: -v\n"},
+             Eset{{"--foo"}, 2, "", "Ismeretlen kapcsoló: --foo\n"},
+             Eset{{"--version", "--foo"}, 2, "", "Ismeretlen kapcsoló: --foo\n"},
+             Eset{{"--mesterjelszo", "-x"}, 2, "", "Ismeretlen kapcsoló: -x\n"},
+             Eset{{"ceg.zip"}, 2, "", "Ismeretlen kapcsoló: ceg.zip\n"},
+             Eset{{"-platform"}, 2, "", "Ismeretlen kapcsoló: -platform\n"},
          }) {
-        std::ostringstream ki;
-        EXPECT_EQ(TerminalKapcsolo(e.args, "/proc/self/exe", ki), e.kod) << ki.str();
-        if (e.reszlet.empty())
-            EXPECT_EQ(ki.str(), "");
-        else
-            EXPECT_NE(ki.str().find(e.reszlet), std::string::npos) << ki.str();
+        SCOPED_TRACE(testing::PrintToString(e.args));
+        std::ostringstream ki, hiba;
+        EXPECT_EQ(TerminalKapcsolo(e.args, "/proc/self/exe", ki, hiba), e.kod);
+        for (auto [szoveg, resz] : {std::pair{ki.str(), e.ki}, std::pair{hiba.str(), e.hiba}}) {
+            if (resz.empty())
+                EXPECT_EQ(szoveg, "");
+            else
+                EXPECT_NE(szoveg.find(resz), std::string::npos) << szoveg;
+        }
+        if (!e.hiba.empty())
+            EXPECT_NE(hiba.str().find("Használat: Lonbrix2025"), std::string::npos);
     }
-    std::ostringstream sugo;
-    TerminalKapcsolo({"--help"}, "", sugo);
+    std::ostringstream sugo, semmi;
+    TerminalKapcsolo({"--help"}, "", sugo, semmi);
     for (const char* k : {"--mesterjelszo", "--version", "--help"})
         EXPECT_NE(sugo.str().find(k), std::string::npos) << k;
 }

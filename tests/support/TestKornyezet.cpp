@@ -4,6 +4,7 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,17 @@ std::string readFile(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::string parancsKimenete(const std::string& parancs) {
+    std::string ki;
+    if (FILE* p = ::popen(parancs.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) ki.append(buf, n);
+        ::pclose(p);
+    }
+    return ki;
 }
 
 AdatTeszt::AdatTeszt() { mindenAlaphelyzet(); }

@@ -28,6 +28,8 @@ class TempDir {
 void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);
 void makeFolders(const std::string& path);
+// What a shell command writes on its standard output.
+std::string parancsKimenete(const std::string& parancs);
 // The folder is on a file system whose changes the program watches (a local
 // one: ext2/3/4, xfs, btrfs, tmpfs).
 bool watchedFileSystem(const std::string& path);

@@ -38,19 +38,8 @@ using lbx::test::writeFile;
 
 namespace {
 
-std::string parancs(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
-
 std::string pdfInfo(const std::string& pdf, const std::string& mezo) {
-    std::string info = parancs("pdfinfo '" + pdf + "' 2>/dev/null");
+    std::string info = test::parancsKimenete("pdfinfo '" + pdf + "' 2>/dev/null");
     std::size_t a = info.find(mezo + ":");
     if (a == std::string::npos) return {};
     a = info.find_first_not_of(' ', a + mezo.size() + 1);
@@ -58,16 +47,24 @@ std::string pdfInfo(const std::string& pdf, const std::string& mezo) {
 }
 
 std::string pdfSzoveg(const std::string& pdf) {
-    return parancs("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    return test::parancsKimenete("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+}
+
+// The left and the right edge in points of the first word of the PDF.
+std::pair<double, double> szoSzelei(const std::string& pdf) {
+    QString html = QString::fromStdString(
+        test::parancsKimenete("pdftotext -bbox '" + pdf + "' - 2>/dev/null"));
+    QRegularExpression re(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\""));
+    auto m = re.match(html);
+    return m.hasMatch() ? std::pair(m.captured(1).toDouble(), m.captured(2).toDouble())
+                        : std::pair(-1.0, -1.0);
 }
 
 // Width in points of the first word of the PDF.
 double szoSzelesseg(const std::string& pdf) {
-    QString html = QString::fromStdString(parancs("pdftotext -bbox '" + pdf + "' - 2>/dev/null"));
-    QRegularExpression re(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\""));
-    auto m = re.match(html);
-    return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : -1;
+    const auto [bal, jobb] = szoSzelei(pdf);
+    return bal < 0 ? -1 : jobb - bal;
 }
 
 // Columns holding anything but the background.
@@ -195,7 +192,8 @@ TEST_F(NyomtFormTeszt, ZoomIsKeptBetween100And200Percent) {
     const QSize masfel = form->oldalKep().size();
     QImage minta = elonezetKep(1, 1);
     QFontMetrics fm16(nyomtatBetu(16), &minta);
-    EXPECT_EQ(masfel.width(), qRound(fm16.horizontalAdvance('W') * 90 * 1.5));
+    EXPECT_EQ(masfel.width(),
+              qRound((fm16.horizontalAdvance('W') * LapSzelessegBetuben(false) + 16) * 1.5));
     EXPECT_EQ(masfel.height(), qRound((fm16.height() + 4) * 72 * 1.5));
     EXPECT_GT(masfel.width(), szaz.width() * 2);
     // closing returns to the sizes of the print settings; the next showing starts at 100 %
@@ -272,8 +270,9 @@ TEST_F(NyomtFormTeszt, WrittenPdfIsWellFormedAndMatchesThePrintedPlaces) {
             iro.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
             ASSERT_TRUE(NyomtatasEszkozre(iro, fajl, Betumeretek{}, fekvo, false, 1));
         }
-        EXPECT_EQ(parancs("pdfinfo '" + sajat + "' 2>&1 >/dev/null"), "");  // no complaint
-        EXPECT_EQ(parancs("pdftotext '" + sajat + "' /dev/null 2>&1"), "");
+        EXPECT_EQ(test::parancsKimenete("pdfinfo '" + sajat + "' 2>&1 >/dev/null"),
+                  "");  // no complaint
+        EXPECT_EQ(test::parancsKimenete("pdftotext '" + sajat + "' /dev/null 2>&1"), "");
         EXPECT_EQ(pdfInfo(sajat, "Pages"), "3");
         EXPECT_EQ(pdfInfo(sajat, "Page size"), fekvo ? "842 x 595 pts (A4)" : "595 x 842 pts (A4)");
         const std::string szoveg = pdfSzoveg(sajat);
@@ -285,8 +284,8 @@ TEST_F(NyomtFormTeszt, WrittenPdfIsWellFormedAndMatchesThePrintedPlaces) {
             "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<"));
         auto szavak = [&](const std::string& pdf) {
             std::vector<std::string> r;
-            const QString html =
-                QString::fromStdString(parancs("pdftotext -bbox '" + pdf + "' - 2>/dev/null"));
+            const QString html = QString::fromStdString(
+                test::parancsKimenete("pdftotext -bbox '" + pdf + "' - 2>/dev/null"));
             for (auto it = szo.globalMatch(html); it.hasNext();) {
                 auto m = it.next();
                 r.push_back(QStringLiteral("%1 %2 %3 %4")
@@ -342,6 +341,51 @@ TEST_F(NyomtFormTeszt, APageLongerThanASheetGoesOnToTheNextSheet) {
     EXPECT_EQ(pdfSzoveg(egy).find("vege"), std::string::npos);
 }
 
+// Printing lays the sheets out on the printer's own printable area as the
+// PDF does on its own: a line wider than the area is drawn narrower, to its
+// edge, where a printer with a smaller margin prints it as it is; a page a
+// line longer than the sheet is drawn smaller on it; and a page break with
+// only a size marker after it makes no sheet.
+TEST_F(NyomtFormTeszt, PrintingLaysTheSheetsOutOnThePrintersOwnArea) {
+    auto nyomtat = [&](const std::string& fajl, double margo) {
+        const std::string ut = *dir / "nyomtato.pdf";
+        {
+            QPdfWriter iro(QString::fromStdString(ut));
+            iro.setPageSize(QPageSize(QPageSize::A4));
+            iro.setPageMargins(QMarginsF(margo, margo, margo, margo), QPageLayout::Millimeter);
+            EXPECT_TRUE(NyomtatasEszkozre(iro, fajl, Betumeretek{}, false, false, 1));
+        }
+        return ut;
+    };
+    auto sajat = [&](const std::string& fajl) {
+        const std::string ut = *dir / "sajat.pdf";
+        EXPECT_TRUE(PdfIras(ut, fajl, Betumeretek{}, false));
+        return ut;
+    };
+    const double betu = szoSzelesseg(sajat("W\r\n"));
+    const std::string szeles = std::string(86, 'W') + "\r\n";
+    const auto [bal, jobb] = szoSzelei(sajat(szeles));
+    EXPECT_LT(jobb - bal, 86 * betu - 1);
+    EXPECT_LE(jobb, 595 - 14);  // the PDF's 5 mm, in whole points
+    EXPECT_GT(jobb, 595 - 14 - 0.7);
+    EXPECT_NEAR(szoSzelesseg(nyomtat(szeles, 4.2)), 86 * betu, 0.05);
+    const auto [bal5, jobb5] = szoSzelei(nyomtat(szeles, 5));
+    EXPECT_LE(jobb5, 595 - 14);
+    EXPECT_LT(jobb5 - bal5, 86 * betu - 1);
+
+    std::string hosszu;
+    for (int i = 1; i <= 300; ++i) hosszu += "sor " + std::to_string(i) + "\r\n";
+    const int lap = PdfLapjai(hosszu, Betumeretek{}, false)[1].sor;  // a line more
+    hosszu.resize(hosszu.find("sor " + std::to_string(lap + 1) + "\r\n"));
+    for (const std::string& ut : {sajat(hosszu), nyomtat(hosszu, 5)}) {
+        EXPECT_EQ(pdfInfo(ut, "Pages"), "1");
+        EXPECT_NE(pdfSzoveg(ut).find("sor " + std::to_string(lap) + "\n"), std::string::npos);
+    }
+    const std::string marker = "a\r\n" + NyPica + NyLapdobas + NyPica;
+    EXPECT_EQ(pdfInfo(sajat(marker), "Pages"), "1");
+    EXPECT_EQ(pdfInfo(nyomtat(marker, 5), "Pages"), "1");
+}
+
 // The PDFs of one process: each embeds its own fonts, numbered from the
 // first, whatever documents came before it (the fonts' metrics and the
 // compressed subsets are kept between them); the bytes are the golden
@@ -372,11 +416,13 @@ TEST_F(NyomtFormTeszt, PdfsOfOneProcessKeepTheirBytes) {
     EXPECT_EQ(szalon, kozbulso);
 }
 
-// A page one line longer than a sheet of its print shows as two sheets, the
-// last line at the top of the second, each as the preview of its lines
-// alone; the page keeps its number, and with "aktuális oldal" ticked the
-// print, the saved file and raw printing hold the whole page, as the two
-// sheets do. Zoomed, the sheets are those of printing at the larger sizes.
+// A page longer than a sheet of its print shows as the sheets of the print,
+// the rest of the page at the top of the next sheet, each as the preview of
+// its lines alone; the page keeps its number, and with "aktuális oldal"
+// ticked the print, the saved file and raw printing hold the whole page, as
+// the sheets do. A page a line longer than its sheet, or with a line wider
+// than it, shows as one sheet, drawn smaller as it is printed. Zoomed, the
+// sheets are those of printing at the larger sizes.
 TEST_F(NyomtFormTeszt, APageLongerThanASheetShowsAsTheSheetsOfThePrint) {
     auto sorok = [](int tol, int ig) {
         std::string f;
@@ -385,10 +431,8 @@ TEST_F(NyomtFormTeszt, APageLongerThanASheetShowsAsTheSheetsOfThePrint) {
     };
     // the lines of a sheet of the print
     auto lapSorai = [&](const Betumeretek& m, bool fekvo = false) {
-        int n = 0;
-        for (const PdfSzo& sz : PdfSzavai(sorok(1, 200), m, fekvo))
-            n += sz.oldal == 1 && sz.szoveg == "sor";
-        return n;
+        const std::vector<PdfLap> v = PdfLapjai(sorok(1, 300), m, fekvo);
+        return v.size() > 1 ? v[1].sor - 1 : 0;
     };
     auto kep = [&](const std::string& fajl, const char* zoom = "100") {
         writeFile(NyomtatFile.path(), fajl);
@@ -399,12 +443,22 @@ TEST_F(NyomtFormTeszt, APageLongerThanASheetShowsAsTheSheetsOfThePrint) {
     };
     const int lap = lapSorai(Betumeretek{});
     ASSERT_GT(lap, 50);
-    const QImage elsoLap = kep(sorok(1, lap)), masodikLap = kep(sorok(lap + 1, lap + 1));
+    const QImage elsoLap = kep(sorok(1, lap)), masodikLap = kep(sorok(lap + 1, 2 * lap));
     const QImage vege = kep("vege\r\n");
     const int w = elsoLap.width(), h = elsoLap.height();
     EXPECT_EQ(kep(sorok(1, lap) + NyLapdobas + "vege\r\n").size(), elsoLap.size());
+    // a line more: one sheet, every line on it
+    const QImage kicsinyitett = kep(sorok(1, lap + 1));
+    EXPECT_EQ(kicsinyitett.size(), elsoLap.size());
+    EXPECT_NE(kicsinyitett, elsoLap);
+    // a line wider than the sheet: whole on it, as wide as the printable area
+    const QImage szeles = kep(std::string(100, 'W') + "\r\n");
+    const double teljes = tintaSzelesseg(kep(std::string(85, 'W') + "\r\n")) / 85.0;
+    EXPECT_EQ(szeles.size(), elsoLap.size());
+    EXPECT_NEAR(tintaSzelesseg(szeles), teljes * LapSzelessegBetuben(false), teljes);
+    EXPECT_LT(tintaSzelesseg(szeles) + 8, w);
 
-    const std::string fajl = sorok(1, lap + 1) + NyLapdobas + "vege\r\n" + NyLapdobas;
+    const std::string fajl = sorok(1, 2 * lap) + NyLapdobas + "vege\r\n" + NyLapdobas;
     const QImage k = kep(fajl);
     ASSERT_EQ(k.size(), QSize(w, 2 * h + 8));
     EXPECT_EQ(k.copy(0, 0, w, h), elsoLap);
@@ -425,12 +479,12 @@ TEST_F(NyomtFormTeszt, APageLongerThanASheetShowsAsTheSheetsOfThePrint) {
         .expectMessage("Nyomtatás kész");
     form->NyomtatGombClick();
     EXPECT_EQ(pdfInfo(pdf, "Pages"), "2");
-    const std::string utolso = "sor " + std::to_string(lap + 1);
+    const std::string utolso = "sor " + std::to_string(2 * lap);
     EXPECT_NE(pdfSzoveg(pdf).find(utolso + "\n"), std::string::npos);
     EXPECT_EQ(pdfSzoveg(pdf).find("vege"), std::string::npos);
     ui->expectInput("Hova:", cel).expectMessage("A mentés megtörtént.");
     form->FilebaNyomtatGombClick();
-    EXPECT_EQ(readFile(cel), sorok(1, lap + 1));
+    EXPECT_EQ(readFile(cel), sorok(1, 2 * lap));
     TDOSnyForm* dos = form->dosNyomtatas();
     dos->FormActivate();
     dos->CBport->setCurrentIndex(2);
@@ -444,9 +498,13 @@ TEST_F(NyomtFormTeszt, APageLongerThanASheetShowsAsTheSheetsOfThePrint) {
     const QImage nagy = kep("vege\r\n", "150");
     const int lap150 = lapSorai(form->meretek());
     ASSERT_LT(lap150, lap * 3 / 4);
-    const QImage nagyMasodik = kep(sorok(lap150 + 1, lap + 1), "150");
+    const std::vector<PdfLap> nagyLapok = PdfLapjai(fajl, form->meretek(), false);
+    ASSERT_GT(nagyLapok.size(), 2u);
+    ASSERT_EQ(nagyLapok[1].skala, 1);
+    const QImage nagyMasodik = kep(sorok(lap150 + 1, 2 * lap150), "150");
     const QImage kn = kep(fajl, "150");
-    ASSERT_EQ(kn.size(), QSize(nagy.width(), 2 * nagy.height() + 8));
+    const int n = static_cast<int>(nagyLapok.size()) - 1;  // "vege" is the next page's
+    ASSERT_EQ(kn.size(), QSize(nagy.width(), n * nagy.height() + (n - 1) * 8));
     EXPECT_EQ(kn.copy(0, nagy.height() + 8, nagy.width(), nagy.height()), nagyMasodik);
 
     // a landscape sheet holds fewer lines
@@ -455,15 +513,17 @@ TEST_F(NyomtFormTeszt, APageLongerThanASheetShowsAsTheSheetsOfThePrint) {
     ASSERT_LT(fekvo, lap);
     const QImage fekvoLap = kep("vege\r\n");
     EXPECT_EQ(kep(sorok(1, fekvo)).size(), fekvoLap.size());
-    const QImage kf = kep(sorok(1, fekvo + 1));
+    const QImage kf = kep(sorok(1, 2 * fekvo));
     ASSERT_EQ(kf.size(), QSize(fekvoLap.width(), 2 * fekvoLap.height() + 8));
     EXPECT_EQ(kf.copy(0, fekvoLap.height() + 8, fekvoLap.width(), fekvoLap.height()),
-              kep(sorok(fekvo + 1, fekvo + 1)));
+              kep(sorok(fekvo + 1, 2 * fekvo)));
 }
 
-// The EKHO certificate in two copies is one page of 104 lines, the second
-// copy following the first: the preview shows the page as the two sheets
-// of its PDF, each as the preview of its lines alone.
+// The EKHO certificate in two copies is one page of 104 lines, printed on
+// landscape sheets: the preview shows the page as the two sheets of its PDF,
+// each as the preview of its lines alone (the second, holding the rest,
+// drawn a little smaller). On a portrait sheet the page is drawn smaller to
+// fit one.
 TEST_F(NyomtFormTeszt, TheTwoCopiesOfACertificateShowAsTheSheetsOfItsPdf) {
     const std::string ekho =
         readFile(std::string(LBX_TEST_DATA) + "/../certificates/expected/ekho_2pld.txt");
@@ -480,18 +540,17 @@ TEST_F(NyomtFormTeszt, TheTwoCopiesOfACertificateShowAsTheSheetsOfItsPdf) {
         return f;
     };
     const std::string pdf = *dir / "ekho.pdf";
-    auto lapjai = [&](const std::string& f) {
-        EXPECT_TRUE(PdfIras(pdf, f, Betumeretek{}, false));
-        return pdfInfo(pdf, "Pages");
-    };
-    ASSERT_EQ(lapjai(ekho), "2");
+    ASSERT_TRUE(PdfIras(pdf, ekho, Betumeretek{}, false));
+    EXPECT_EQ(pdfInfo(pdf, "Pages"), "1");
+    ASSERT_TRUE(PdfIras(pdf, ekho, Betumeretek{}, true));
+    ASSERT_EQ(pdfInfo(pdf, "Pages"), "2");
     // the first sheet of the PDF holds the first `lap` lines
-    std::size_t lap = 1, tul = sorok.size();
-    while (tul - lap > 1) {
-        const std::size_t k = (lap + tul) / 2;
-        (lapjai(elso(k)) == "1" ? lap : tul) = k;
-    }
-    ASSERT_GT(lap, 60u);  // within the second copy, in its elite size
+    const std::vector<PdfLap> lapok = PdfLapjai(ekho, Betumeretek{}, true);
+    ASSERT_EQ(lapok.size(), 2u);
+    EXPECT_EQ(lapok[0].skala, 1);
+    EXPECT_LT(lapok[1].skala, 1);
+    const std::size_t lap = lapok[1].sor - 1;
+    ASSERT_GT(lap, 40u);
     std::string maradek = NyElite;
     for (std::size_t i = lap; i < sorok.size(); ++i) maradek += sorok[i];
 
@@ -500,6 +559,7 @@ TEST_F(NyomtFormTeszt, TheTwoCopiesOfACertificateShowAsTheSheetsOfItsPdf) {
         form->FormActivate();
         return form->oldalKep();
     };
+    form->elforgatas = true;
     const QImage elsoLap = kep(elso(lap)), masodikLap = kep(maradek);
     const int w = elsoLap.width(), h = elsoLap.height();
     ASSERT_EQ(masodikLap.size(), elsoLap.size());
@@ -608,15 +668,21 @@ TEST_F(NyomtFormTeszt, ReportsShowThePreviewModallyFromPageOne) {
     form->KovetkezoOldalClick();
     form->EgyOldal->setChecked(true);
     QString felirat;
-    QTimer::singleShot(50, [&] {
+    // timers of this test alone: none of them fires in a later test's dialog
+    QTimer lepes, orszem;
+    lepes.setSingleShot(true);
+    orszem.setSingleShot(true);
+    QObject::connect(&lepes, &QTimer::timeout, [&] {
         if (auto* d = qobject_cast<TNyomt*>(QApplication::activeModalWidget())) {
             felirat = d->Label2->text();
             d->BezarasGombClick();
         }
     });
-    QTimer::singleShot(3000, [] {
+    QObject::connect(&orszem, &QTimer::timeout, [] {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
+    lepes.start(50);
+    orszem.start(3000);
     NyomtMegmutatas();
     EXPECT_EQ(felirat, "1. oldal");
     EXPECT_TRUE(form->EgyOldal->isChecked());  // the tick holds into later showings

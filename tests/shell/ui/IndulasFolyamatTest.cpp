@@ -43,7 +43,7 @@ TEST_F(IndulasFolyamat, FreshFolderCompanyAddedAndEntered) {
     TFoform foform;
     shellUrlapokRegisztralasa(&foform);
     ASSERT_TRUE(foform.FormCreate({P, P, P + "/nincs"}));
-    EXPECT_EQ(readFile(P + "/MUNKADIR.TXT"), P + "\n");
+    EXPECT_FALSE(fileExists(P + "/MUNKADIR.TXT"));  // not before operator 1 has a password
 
     // A fresh installation: operator 1 sets a password first.
     ui->expectSecret(ELSO_JELSZO_KERES, std::string("Titok#25"))
@@ -85,6 +85,7 @@ TEST_F(IndulasFolyamat, FreshFolderCompanyAddedAndEntered) {
     EXPECT_TRUE(fileExists(P + "/MINTA/2025/CONFIG.DTA"));
     EXPECT_TRUE(fileExists(P + "/MINTA/2025/JOGC2025.DTA"));
     EXPECT_TRUE(fileExists(P + "/MINTA/KMCfile25.dta"));
+    EXPECT_EQ(readFile(P + "/MUNKADIR.TXT"), P + "\n");
     EXPECT_TRUE(foform.isVisible());
 }
 
