@@ -20,6 +20,7 @@
 #include "core/records/Beallitasrekordok.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
+#include "shell/kezelo/Bejelentkezes.h"
 #include "shell/startup/Foablak.h"
 #include "shell/startup/Indulas.h"
 #include "tests/support/Folyamatok.h"
@@ -41,7 +42,8 @@ class LevelAtalakitasOles : public AdatTeszt {
     }
 
     // Three companies, each with an older file in its folder and in two year
-    // folders; a TELEPITES.TXT of the version before (no LevelTitok).
+    // folders; a TELEPITES.TXT of the version before (no LevelTitok) and one
+    // operator.
     void regiAdatok() {
         for (const std::string& m : mappak) std::filesystem::remove_all(pathJoin({P, m}));
         installSettings().set(setting::JelszoKulcs, KULCS);
@@ -54,6 +56,11 @@ class LevelAtalakitasOles : public AdatTeszt {
                       std::string(reinterpret_cast<const char*>(&r), sizeof r));
         }
         writeFile(telepites, "JelszoKulcs=" + KULCS + "\nKodTitok=titok\n");
+        // An installation in use: its operators are there, so the start
+        // writes before anyone logs in.
+        MunkaKonyvtar = P;
+        std::filesystem::remove(pathJoin({P, "ULST.DTA"}));
+        ASSERT_TRUE(UjKezelo("Kezelo", "jelszo"));
     }
     bool indulas() {
         if (!installSettings().load(telepites)) return false;
