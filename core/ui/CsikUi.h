@@ -2,7 +2,8 @@
 // progress bar (a repair form's, the report host's); every other prompt goes
 // on to the port in use. Installs itself for its lifetime. A task inside the
 // routine's run (a file copy) has the bar for itself and gives it back as it
-// stood; when the run ends the bar is empty again.
+// stood; when the run ends the bar is empty again, or, for a form whose bar
+// shows that its run is over (`VEGET_MUTAT`), full.
 #pragma once
 
 #include <QProgressBar>
@@ -15,7 +16,9 @@ namespace lbx {
 
 class CsikUi final : public TovabbitoUi {
   public:
-    explicit CsikUi(QProgressBar* csik) : csik_(csik) {}
+    static constexpr bool VEGET_MUTAT = true;
+    explicit CsikUi(QProgressBar* csik, bool vegetMutat = false)
+        : csik_(csik), vegetMutat_(vegetMutat) {}
 
     void progressStart(const std::string&, int maximum) override {
         kint_.emplace_back(csik_->maximum(), csik_->value());
@@ -30,6 +33,8 @@ class CsikUi final : public TovabbitoUi {
         if (kint_.size() > 1) {
             csik_->setMaximum(kint_.back().first);
             csik_->setValue(kint_.back().second);
+        } else if (vegetMutat_) {
+            csik_->setValue(csik_->maximum());
         } else {
             csik_->setMaximum(100);
             csik_->setValue(0);
@@ -39,6 +44,7 @@ class CsikUi final : public TovabbitoUi {
 
   private:
     QProgressBar* csik_;
+    bool vegetMutat_;
     std::vector<std::pair<int, int>> kint_;  // the bar as each start found it
 };
 

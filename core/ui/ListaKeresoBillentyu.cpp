@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ui/EnterLepteto.h"
+#include "core/ui/ListaBillentyuk.h"
 #include "platform/ui/QtUi.h"
 
 namespace lbx {
@@ -32,6 +33,8 @@ KeresoBillentyu ListaKeresoBillentyu(QListWidget* lista, TipusKereses& kereso, Q
     // has pressed it before the list sees the key), never a character of the
     // search.
     if (gyorsBillentyu(k)) return KeresoBillentyu::Egyeb;
+    // Space ticks the line of a check list (the list's own key).
+    if (k->key() == Qt::Key_Space && jeloloListaSor(lista)) return KeresoBillentyu::Egyeb;
     const std::string szoveg = ss(k->text());
     if (!Nyomtathato(szoveg)) return KeresoBillentyu::Egyeb;
     ugras = ListaKarakter(kereso, sorok, kijelolt, szoveg);

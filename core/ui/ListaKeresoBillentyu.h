@@ -2,7 +2,8 @@
 // TExtListBox): Esc clears an active search, Enter jumps to its match, a
 // printable character narrows it and jumps. A key with Alt or Ctrl is no
 // character of the search (Alt+letter is the shortcut of the button whose
-// caption names the letter). What is left to the form says the answer.
+// caption names the letter), nor is Space in a list whose line has a check
+// box (it ticks the line). What is left to the form says the answer.
 #pragma once
 
 #include "core/lists/ListaKereses.h"

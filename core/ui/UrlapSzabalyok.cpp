@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyleOption>
 #include <QTimer>
@@ -23,8 +24,10 @@
 #include <algorithm>
 
 #include "core/ui/AblakAktivalas.h"
+#include "core/ui/AblakHely.h"
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/GyorsGomb.h"
+#include "core/ui/ListaBillentyuk.h"
 #include "platform/Ui.h"
 
 namespace lbx {
@@ -76,24 +79,17 @@ bool fokusszal(const QStyleOption* o, bool csakFokuszban, Rajz&& rajz) {
     return true;
 }
 
-// The property naming the item a drop-down shows whole however long it is.
-constexpr const char* TELJES_ELEM = "lbxListaTeljesElem";
-
-// The widest text the drop-down `w` shows whole: LISTAMEZO_KARAKTER average
-// characters, or its item named by listaMezoTeljesElem when that is wider.
+// The widest text the drop-down `w` shows whole: as wide as its screen
+// allows, less LISTAMEZO_KEPERNYO_KERET for the window around it.
 int szovegHatar(const QWidget* w) {
-    int hatar = w->fontMetrics().averageCharWidth() * LISTAMEZO_KARAKTER;
-    const auto* c = qobject_cast<const QComboBox*>(w);
-    bool van = false;
-    const int elem = w->property(TELJES_ELEM).toInt(&van);
-    if (c && van && elem >= 0 && elem < c->count())
-        hatar = std::max(hatar, w->fontMetrics().horizontalAdvance(c->itemText(elem)));
-    return hatar;
+    const QScreen* k = w->screen();
+    if (!k) return QWIDGETSIZE_MAX;
+    return std::max(k->availableGeometry().width() - LISTAMEZO_KEPERNYO_KERET, 0);
 }
 
-// The look of the controls: a drop-down's text is at most LISTAMEZO_KARAKTER
-// characters wide (or as its named item needs) and a longer item shows cut
-// with "…"; a control that has the focus shows it, however the focus got there.
+// The look of the controls: a drop-down's text is no wider than its screen
+// allows and a longer item shows cut with "…"; a control that has the focus
+// shows it, however the focus got there.
 class Stilus : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
@@ -216,6 +212,42 @@ int elemSzelesseg(QComboBox* c, int i) {
     return c->style()->sizeFromContents(QStyle::CT_MenuItem, &o, tartalom, c).width();
 }
 
+// Calls `valtozas` for `w` whenever the lines of its model `m` change; once
+// per model (false when `w` already follows it, or has none).
+template <class Fn>
+bool modellKovetes(QWidget* w, QAbstractItemModel* m, Fn valtozas) {
+    if (!m || w->property("lbxKovetettModell").value<QObject*>() == m) return false;
+    w->setProperty("lbxKovetettModell", QVariant::fromValue<QObject*>(m));
+    QObject::connect(m, &QAbstractItemModel::rowsInserted, w, valtozas);
+    QObject::connect(m, &QAbstractItemModel::rowsRemoved, w, valtozas);
+    QObject::connect(m, &QAbstractItemModel::modelReset, w, valtozas);
+    QObject::connect(m, &QAbstractItemModel::dataChanged, w, valtozas);
+    QObject::connect(m, &QAbstractItemModel::layoutChanged, w, valtozas);
+    return true;
+}
+
+// A drop-down whose items changed reckons both of its sizes anew (it keeps
+// the smallest it may take from before otherwise), so that the window around
+// it grows with it; once for the changes of one turn.
+void listaMezoMeretKerese(QComboBox* c) {
+    if (c->property("lbxListaMezoMeret").toBool()) return;
+    c->setProperty("lbxListaMezoMeret", true);
+    QTimer::singleShot(0, c, [c] {
+        c->setProperty("lbxListaMezoMeret", false);
+        QEvent e(QEvent::StyleChange);
+        QCoreApplication::sendEvent(c, &e);
+        c->updateGeometry();
+    });
+}
+
+// A drop-down is as wide as its longest item, also one added after it
+// showed, so that every item shows whole when chosen.
+void listaMezoSzelesseg(QComboBox* c) {
+    if (c->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow)
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    modellKovetes(c, c->model(), [c] { listaMezoMeretKerese(c); });
+}
+
 // The open list of a drop-down is as wide as its longest item (within the screen).
 void listaSzelesites(QComboBox* c) {
     QAbstractItemView* v = c->view();
@@ -273,15 +305,7 @@ void listaIgazitasKerese(QListView* v) {
 
 // Follows the lines of the list's model (once per model).
 void listaFigyeles(QListView* v) {
-    QAbstractItemModel* m = v->model();
-    if (!m || v->property("lbxListaModell").value<QObject*>() == m) return;
-    v->setProperty("lbxListaModell", QVariant::fromValue<QObject*>(m));
-    const auto kerese = [v] { listaIgazitasKerese(v); };
-    QObject::connect(m, &QAbstractItemModel::rowsInserted, v, kerese);
-    QObject::connect(m, &QAbstractItemModel::modelReset, v, kerese);
-    QObject::connect(m, &QAbstractItemModel::dataChanged, v, kerese);
-    QObject::connect(m, &QAbstractItemModel::layoutChanged, v, kerese);
-    listaIgazitasKerese(v);
+    if (modellKovetes(v, v->model(), [v] { listaIgazitasKerese(v); })) listaIgazitasKerese(v);
 }
 
 // The width a dialog's title takes with the window's icon and buttons.
@@ -302,6 +326,31 @@ void uzenetSzelesites(QMessageBox* m) {
     });
 }
 
+// The windows of the program that are placed on the screen: not a pop-up,
+// nor one of Qt's own dialogs, which size and place themselves as they show.
+bool helyezettAblak(const QWidget* w) {
+    if (!w->isWindow() || szabvanyosParbeszed(w)) return false;
+    return w->windowType() == Qt::Window || w->windowType() == Qt::Dialog;
+}
+
+// A window opens with its frame on the screen; one that its own showing
+// made larger is placed again.
+void ablakMegjelenes(QWidget* w, QEvent* e) {
+    if (e->spontaneous() || !helyezettAblak(w)) return;
+    ablakElhelyezes(w);
+    QTimer::singleShot(0, w, [w] {
+        if (w->isVisible() && !ablakBelul(w)) ablakElhelyezes(w);
+    });
+}
+
+// A showing window that grew (its contents asked for more) stays on the screen.
+void ablakNovekedes(QWidget* w, QResizeEvent* e) {
+    if (!w->isVisible() || !helyezettAblak(w)) return;
+    if (e->size().width() <= e->oldSize().width() && e->size().height() <= e->oldSize().height())
+        return;
+    ablakBehuzas(w);
+}
+
 class Szabalyok : public QObject {
   public:
     using QObject::QObject;
@@ -317,11 +366,16 @@ class Szabalyok : public QObject {
                     w->focusPolicy() == Qt::WheelFocus)
                     w->setFocusPolicy(Qt::StrongFocus);
                 if (auto* le = qobject_cast<QLineEdit*>(w)) maszkSzelesseg(le);
+                if (auto* c = qobject_cast<QComboBox*>(w)) listaMezoSzelesseg(c);
                 return false;
             case QEvent::Show:
                 if (auto* d = qobject_cast<QDialog*>(w)) dialogusMeretezes(d);
                 if (auto* m = qobject_cast<QMessageBox*>(w)) uzenetSzelesites(m);
                 if (auto* v = qobject_cast<QListView*>(w)) listaFigyeles(v);
+                ablakMegjelenes(w, e);
+                return false;
+            case QEvent::Resize:
+                ablakNovekedes(w, static_cast<QResizeEvent*>(e));
                 return false;
             case QEvent::WindowTitleChange:
                 // A title set while showing (the dialog's use) must show whole too.
@@ -341,6 +395,7 @@ class Szabalyok : public QObject {
                 return false;
             case QEvent::KeyPress:
                 if (auto* c = qobject_cast<QComboBox*>(w)) listaSzelesites(c);
+                if (listaNyilValasztas(w, static_cast<QKeyEvent*>(e))) return true;
                 return enterBillentyu(w, static_cast<QKeyEvent*>(e));
             default:
                 return false;
@@ -405,13 +460,6 @@ void urlapSzabalyokTelepitese() {
     qApp->installEventFilter(telepitett);
     ablakAktivalasTelepitese();
     gyorsGombSzabalyTelepitese();
-}
-
-void listaMezoTeljesElem(QComboBox* c, int elem) {
-    c->setProperty(TELJES_ELEM, elem);
-    // the size the drop-down asks is reckoned anew, even if it was laid out already
-    QEvent e(QEvent::StyleChange);
-    QCoreApplication::sendEvent(c, &e);
 }
 
 int listaMezoSzovegHatar(const QComboBox* c) { return szovegHatar(c); }

@@ -16,16 +16,19 @@
 //   and buttons) and as large as its contents ask, so nothing is cut, but
 //   no larger than the screen; a standard message box too, however short
 //   its text.
+// - A window opens with its frame within the screen, centred over the
+//   window that opened it, at the same place each time (AblakHely.h).
 // - A click into a masked edit behind its typed characters puts the cursor
 //   on the first blank position, so that typing is taken wherever the field
 //   was clicked; a click on typed characters keeps its place.
-// - A drop-down's text is at most LISTAMEZO_KARAKTER characters wide (the
-//   frame and the arrow besides), so an item up to that shows whole, and its open
-//   list as wide as its items (an item wider than the screen shows whole as
-//   its hint); a form whose row has room lets a drop-down show a longer item
-//   whole (listaMezoTeljesElem); a control with the focus shows it.
+// - A drop-down is as wide as its longest item (within the screen), so each
+//   item shows whole when chosen, and its open list as wide as its items (an
+//   item wider than the screen shows whole as its hint); a control with the
+//   focus shows it.
 // - A list of a dialog is at least as wide as its widest line, within the
 //   screen less LISTA_KEPERNYO_KERET; the dialog grows with it.
+// - The keys of the lists of ListaBillentyuk.h: Up and Down choose a line
+//   that is only outlined.
 // - A window that closes hands the keyboard back to the window that opened
 //   it (AblakAktivalas.h); a button's Alt key presses it as a click does,
 //   after the leaving check of the field it takes the focus from (GyorsGomb.h).
@@ -46,15 +49,12 @@ namespace lbx {
 inline constexpr int DIALOGUS_CIM_KERET = 140;
 // Height of the window's title bar, kept free on the screen.
 inline constexpr int DIALOGUS_CIMSOR = 30;
-// Widest text of a drop-down, in average characters; longer items show cut
-// with "…" and its open list is as wide as its longest item.
-inline constexpr int LISTAMEZO_KARAKTER = 30;
-// A drop-down whose item `elem` (its usual choice) is longer than
-// LISTAMEZO_KARAKTER characters shows that item whole: its text is as wide
-// as that item needs. For a form whose row has room for it; longer items
-// still show cut, whole in the open list.
-void listaMezoTeljesElem(QComboBox* c, int elem);
-// The widest text the drop-down shows whole, in pixels of its font.
+// Room a drop-down as wide as the screen allows leaves beside its text: its
+// frame and arrow, the margins of its sheet and window, the window's frame.
+inline constexpr int LISTAMEZO_KEPERNYO_KERET = 200;
+// The widest text a drop-down shows whole, in pixels of its font: its
+// screen's width less LISTAMEZO_KEPERNYO_KERET; a longer item shows cut with
+// "…" and whole in the open list (and as the line's hint).
 int listaMezoSzovegHatar(const QComboBox* c);
 // The program's font: the family of the fixed-pitch print font's sans-serif
 // sister, at the size of a plain desktop's font.

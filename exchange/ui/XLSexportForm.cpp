@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/ui/CsikUi.h"
 #include "core/ui/EnterLepteto.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
@@ -86,6 +87,7 @@ void TXLSexportForm::FormCreate() {
 }
 
 void TXLSexportForm::FormActivate() {
+    csik->setValue(0);
     CBfajta->setToolTip(QString::fromUtf8(lbx::XLS_VALASSZON));
     if (EUtvonal->text().isEmpty()) UtvonalBeolvasas();
     const int hossz = lbx::XLSlistaHossz(CBfajta->count());
@@ -147,8 +149,9 @@ void TXLSexportForm::RendbenGombAllitas() {
 void TXLSexportForm::RendbenGombClick() {
     RendbenGombAllitas();
     if (!RendbenGomb->isEnabled()) return;
-    lbx::XLSexportRendben(CBfajta->currentIndex(), ertekek());
     csik->setValue(0);
+    lbx::CsikUi futas(csik, lbx::CsikUi::VEGET_MUTAT);
+    lbx::XLSexportRendben(CBfajta->currentIndex(), ertekek());
 }
 
 void TXLSexportForm::BezarasGombClick() { reject(); }

@@ -47,8 +47,14 @@ void TMentFigyForm::showEvent(QShowEvent* e) {
 }
 
 void TMentFigyForm::FormActivate() {
+    // "Ön legutóbb <time> időpontban készített …", or with no backup at all
+    // "Ön még soha nem készített …".
     const std::string mikor = lbx::FileDatum();
-    MikoriLabel->setText(lbx::qs(mikor.empty() ? "soha" : mikor));
+    const bool soha = mikor.empty();
+    Label3->setText(soha ? QStringLiteral("Ön még") : QStringLiteral("Ön legutóbb"));
+    MikoriLabel->setText(lbx::qs(soha ? "soha" : mikor));
+    Label2->setText(soha ? QStringLiteral("nem készített biztonsági mentést!")
+                         : QStringLiteral("időpontban készített biztonsági mentést!"));
 }
 
 void TMentFigyForm::MentesGombClick() { lbx::UrlapMegnyitas("TMForm"); }

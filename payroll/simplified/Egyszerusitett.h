@@ -118,7 +118,7 @@ inline constexpr const char* EGYSZ_OK_SORREND = "a záró nap a kezdő nap előt
 inline constexpr const char* EGYSZ_EGYHUZAMBAN_UZENET =
     "FIGYELEM! A megadott napok száma meghaladja egyhuzamban az 5 napot!";
 inline constexpr const char* EGYSZ_VEGZETTSEG_MENTES_UZENET =
-    "FIGYELEM! Nem állította ba a tevékenység végzéséhez szükséges végzettség igényt a jogviszony "
+    "FIGYELEM! Nem állította be a tevékenység végzéséhez szükséges végzettség igényt a jogviszony "
     "kiegészítő lapon! Így nem tudom meghatározni a mentesített keretösszeget!";
 inline constexpr const char* EGYSZ_KEZDO_HIBA = "Súlyos hiba! Adjon meg érvényes kezdő dátumot!";
 inline constexpr const char* EGYSZ_ZARO_HIBA = "Súlyos hiba! Adjon meg érvényes záró dátumot!";

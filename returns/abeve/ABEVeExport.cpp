@@ -13,6 +13,7 @@
 #include "returns/abeve/T1041.h"
 #include "returns/abeve/T1042E.h"
 #include "returns/anyk/ABEVeVezerlok.h"
+#include "returns/anyk/ImportFajl.h"
 #include "returns/m2508/Export2508.h"
 #include "returns/m30/ExportM30.h"
 #include "returns/m30/M30Nyomtatas.h"
@@ -23,8 +24,6 @@
 #include "shell/registry/szerzodes/T1011form.h"
 
 namespace lbx::abeve {
-
-namespace {}  // namespace
 
 ExportMuvelet ExportDiszpecser(const std::string& nyomtatvany, const std::string& evSzam,
                                int cbhonap, const std::string& maiDatum, bool fejleszto) {
@@ -82,10 +81,31 @@ void kimenoFutasban(Fn&& fn) {
         ui().message(kimenoFutasUzenet(h));
     }
 }
+
+// The returns made of the ticked lines of the list: with none ticked they
+// are refused before anything is asked.
+bool kijeloltekbol(ExportMuvelet m) {
+    switch (m) {
+        case ExportMuvelet::T1011U:
+        case ExportMuvelet::T1041:
+        case ExportMuvelet::T1042E:
+        case ExportMuvelet::Havi2508:
+        case ExportMuvelet::M30Export:
+            return true;
+        default:
+            return false;
+    }
+}
 }  // namespace
 
 void ExportGombClick(ABEVeAllapot& a, const ExportEpitok& epitok) {
     ABEVeVezerlok& v = a.v;
+    const ExportMuvelet m =
+        ExportDiszpecser(v.nyomtatvany, EvSzam, v.CBhonap, MaiDatum, FejlesztoiKornyezet());
+    if (kijeloltekbol(m) && !vanKijelolt(v)) {
+        ui().message(NINCS_KIJELOLT_EXPORT);
+        return;
+    }
     v.Eutvonal = ExportMappa(Levag(utf8Substr(v.Eutvonal, 0, 255)));
     if (!KonyvtarEllenorzes(v.Eutvonal, false)) return;
 
@@ -100,8 +120,6 @@ void ExportGombClick(ABEVeAllapot& a, const ExportEpitok& epitok) {
     if (!ok) ok = ui().ask("Hibát találtam. Ennek ellenére folytassuk?");
     if (!ok) return;
 
-    const ExportMuvelet m =
-        ExportDiszpecser(ny, EvSzam, v.CBhonap, MaiDatum, FejlesztoiKornyezet());
     auto futtat = [&](const ExportEpitok::Epito& e) {
         if (!e) {
             ui().message(NEM_ELERHETO);

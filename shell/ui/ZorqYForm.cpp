@@ -324,7 +324,7 @@ void TZorqY::javaslat() {
 }
 
 void TZorqY::keresoFeliratok() {
-    KeresoLabel->setText(qs(kereso_.felirat()));
+    KeresoLabel->setText(kereso_.fut() ? qs(kereso_.felirat()) : QString());
     TajekLabel->setVisible(kereso_.fut());
 }
 

@@ -124,8 +124,9 @@ void THibaEllForm::EllenorzesGombClick() {
         p.jelolt.push_back(Lista->item(i)->checkState() == Qt::Checked);
     }
     lbx::hibaell::FutasEredmeny e;
+    Csik->setValue(0);
     {
-        lbx::CsikUi csik(Csik);
+        lbx::CsikUi csik(Csik, lbx::CsikUi::VEGET_MUTAT);
         e = lbx::hibaell::EllenorzesGombClick(p);
     }
     ok = e.ok;

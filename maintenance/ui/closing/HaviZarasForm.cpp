@@ -17,7 +17,7 @@ THaviZarasForm::THaviZarasForm(QWidget* parent) : QDialog(parent) {
     Label1 =
         new QLabel(QStringLiteral("A kiválasztott hónapra rögzített adatokat véglegesen"), this);
     Label2 = new QLabel(
-        QStringLiteral("módosíthatatlanná teszi. Csak akkor indítsa el, he egészen"), this);
+        QStringLiteral("módosíthatatlanná teszi. Csak akkor indítsa el, ha egészen"), this);
     Label3 = new QLabel(QStringLiteral("biztos abban, hogy ezt akarja!"), this);
     for (QLabel* c : {Label1, Label2, Label3}) {
         QPalette p = c->palette();

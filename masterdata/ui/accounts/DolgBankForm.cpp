@@ -129,7 +129,7 @@ void TDolgBankForm::ModositGombClick() {
 void TDolgBankForm::TorlesGombClick() {
     int rek = kijeloltRekord();
     if (rek < 0) {
-        ui().message("Elször válassza ki, melyik tételt!");
+        ui().message("Először válassza ki, melyik tételt!");
         return;
     }
     DBtorles(rek);

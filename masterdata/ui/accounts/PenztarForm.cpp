@@ -92,7 +92,7 @@ void TPenztarForm::ModositGombClick() {
 void TPenztarForm::TorlesGombClick() {
     int rek = kijeloltRekord();
     if (rek < 0) {
-        ui().message("Elször válassza ki, melyik tételt!");
+        ui().message("Először válassza ki, melyik tételt!");
         return;
     }
     PenztarTorles(p_, rek);

@@ -59,8 +59,6 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
         "rendelkező tagállamban kiadott adóazonosító"));
     Eadoszam = maszkosMezo(m, ADOSZAM_MASZK);
     CBny_fajta = listaMezo(m, NY_FAJTA_LISTA, 12);
-    // Most employees draw no pension: that status shows whole; the row has room for it.
-    listaMezoTeljesElem(CBny_fajta, 0);
     Etorzs_sz = maszkosMezo(m, "000-00000-0");
     Ecsalgazd = szovegMezo(m, 20, true), Ereg_szam = szovegMezo(m, 20, true);
     Eostermsz = szovegMezo(m, 20, true), Eostokmssz = szovegMezo(m, 20, true);
@@ -149,7 +147,17 @@ TDRlapForm::TDRlapForm(QWidget* parent) : TLapForm(parent) {
         ++i;
     };
     auto ujSor = [&] { i = (i + 3) / 4 * 4; };
-    for (const Sor& s : sorok) hozzaad(s.cimke, s.w);
+    for (const Sor& s : sorok) {
+        if (s.w != CBny_fajta) {
+            hozzaad(s.cimke, s.w);
+            continue;
+        }
+        // The pension statuses are long: a row of their own shows each whole.
+        ujSor();
+        racs->addWidget(new QLabel(QString::fromUtf8(s.cimke), m), i / 4, 0);
+        racs->addWidget(s.w, i / 4, 1, 1, 7, Qt::AlignLeft);
+        i += 4;
+    }
     const char* cimCimkek[3] = {"Állandó lakcím", "Tartózkodási hely", "Levelezési cím"};
     int c = 0;
     for (Cim* cim : {&all, &th, &lev}) {

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,7 +102,9 @@ TJVlapForm::TJVlapForm(QWidget* parent) : TLapForm(parent) {
 
     // Two columns of rows, so that the sheet fits a small screen: the
     // relationship on the left, the tax allowances on the right.
-    auto* ketOszlop = new QHBoxLayout(Mezok);
+    auto* fo = new QVBoxLayout(Mezok);
+    auto* ketOszlop = new QHBoxLayout;
+    fo->addLayout(ketOszlop);
     QGridLayout* g = nullptr;
     int sor = 0;
     auto oszlop = [&] {
@@ -156,11 +159,11 @@ TJVlapForm::TJVlapForm(QWidget* parent) : TLapForm(parent) {
     sorba("Személyi kedvezmény", CBszemKedvTip);
     sorba("Kutas kedvezmény", CBCOVIDkutasKedv);
     sorba("Időszak", CBCOVIDkedvKezd, CBCOVIDkedvVege);
-    // The long caption wraps beside its drop-down.
-    LnincsMinTBJalap->setWordWrap(true);
-    g->addWidget(LnincsMinTBJalap, sor, 0);
-    sorba(QString(), CBnincsMinTBJalap);
     g->setRowStretch(sor, 1);
+    // The rule on the lower limit of the contribution base has long items:
+    // its caption and drop-down take the whole width under the columns.
+    fo->addWidget(LnincsMinTBJalap);
+    fo->addWidget(CBnincsMinTBJalap, 0, Qt::AlignLeft);
 
     using CB = QComboBox;
     connect(CBjelleg, qOverload<int>(&CB::currentIndexChanged), this, [this] {

@@ -1,5 +1,6 @@
 #include "masterdata/ui/relations/SZABform.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,7 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "core/people/Nevek.h"
@@ -26,20 +30,62 @@
 
 using namespace lbx;
 
+namespace {
+
+// The children's rows scroll inside the window when the screen is too low
+// for all ten; the area is as wide as its rows (with room for its scroll
+// bar) and asks for all of their height.
+class GyermekTerulet : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        if (!widget()) return QScrollArea::sizeHint();
+        return widget()->sizeHint() + keret();
+    }
+    QSize minimumSizeHint() const override {
+        if (!widget()) return QScrollArea::minimumSizeHint();
+        return {widget()->minimumSizeHint().width() + keret().width(),
+                QScrollArea::minimumSizeHint().height()};
+    }
+
+  private:
+    QSize keret() const {
+        const int sav = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        return {2 * frameWidth() + sav, 2 * frameWidth()};
+    }
+};
+
+}  // namespace
+
 TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Szabadság és családi adatok megadása"));
     lap = new TSZABlapform(this);
-    auto* g = new QGridLayout;
+    // A child takes two lines: the entitlement's long titles have the second
+    // one, under the dependant's kind, to themselves.
+    auto* terulet = new GyermekTerulet(this);
+    terulet->setFrameShape(QFrame::NoFrame);
+    terulet->setWidgetResizable(true);
+    terulet->setFocusPolicy(Qt::NoFocus);
+    terulet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* gyermekek = new QWidget(terulet);
+    terulet->setWidget(gyermekek);
+    auto* g = new QGridLayout(gyermekek);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(2);
     const char* fej[] = {"Gyermek neve",
                          "Szül. ideje",
                          "Adóazonosító",
                          "Eltartott minőség",
-                         "Jogosultság jogcíme",
                          "Mértéke Ft",
                          "Igénybe vehető kezd-vége",
                          "",
                          "30 év alatti anya kedv."};
-    for (int o = 0; o < 9; ++o) g->addWidget(new QLabel(QString::fromUtf8(fej[o]), this), 0, o);
+    for (int o = 0; o < 8; ++o) g->addWidget(new QLabel(QString::fromUtf8(fej[o]), this), 0, o);
+    g->addWidget(new QLabel(QStringLiteral("Jogosultság jogcíme"), this), 1, 3, 1, 6);
+    // The field that takes the focus scrolls into view.
+    connect(qApp, &QApplication::focusChanged, this, [terulet, gyermekek](QWidget*, QWidget* uj) {
+        if (uj && gyermekek->isAncestorOf(uj)) terulet->ensureWidgetVisible(uj);
+    });
     for (int i = 0; i < 10; ++i) {
         Enev[i] = szovegMezo(this, 30);
         Egyns[i] = maszkosMezo(this, "9999.99.99");
@@ -53,9 +99,10 @@ TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
         CBanya30alatt[i] = listaMezo(this, ANYA30ALATT_LISTA, 4);
         BitBtn[i] = Gomb("Kiegészítő adatok", this);
         BitBtn[i]->setToolTip(QStringLiteral("Gyermek egyéb adatai"));
-        QWidget* sor[] = {Enev[i],  Egyns[i], Eadoazon[i], CBeltart[i],      CBjogosult[i],
-                          Emert[i], Ekezd[i], Evege[i],    CBanya30alatt[i], BitBtn[i]};
-        for (int o = 0; o < 10; ++o) g->addWidget(sor[o], i + 1, o);
+        QWidget* sor[] = {Enev[i],  Egyns[i], Eadoazon[i],      CBeltart[i], Emert[i],
+                          Ekezd[i], Evege[i], CBanya30alatt[i], BitBtn[i]};
+        for (int o = 0; o < 9; ++o) g->addWidget(sor[o], 2 * i + 2, o);
+        g->addWidget(CBjogosult[i], 2 * i + 3, 3, 1, 6, Qt::AlignLeft);
         kilepeskor(Egyns[i], [this] { GyermekKiegEllenorzes(); });
         for (QComboBox* c : {CBeltart[i], CBjogosult[i]})
             connect(c, qOverload<int>(&QComboBox::activated), this, [this, c] {
@@ -139,7 +186,7 @@ TSZABform::TSZABform(QWidget* parent) : QDialog(parent) {
     gombok->addStretch();
     for (QPushButton* b : {AlapSzabUjraGomb, RogzitesGomb, BezarasGomb}) gombok->addWidget(b);
     auto* fo = new QVBoxLayout(this);
-    fo->addLayout(g);
+    fo->addWidget(terulet, 1);
     fo->addLayout(also);
     fo->addLayout(gombok);
     connect(AlapSzabUjraGomb, &QPushButton::clicked, this, [this] { AlapSzabUjraGombClick(); });

@@ -18,7 +18,7 @@ QString adatImportQs(const std::string& s) { return QString::fromStdString(s); }
 
 const char* const adatImportFigyelmeztetes[] = {
     "KÉRJÜK, OLVASSA EL FIGYELMESEN AZ ALÁBBIAKAT!",
-    "FIGYELEM! A program a bértáblákban lévő jogcímek dátumátt, amennyiben az 2024.12.31, "
+    "FIGYELEM! A program a bértáblákban lévő jogcímek dátumát, amennyiben az 2024.12.31, "
     "automatikusan át-",
     "állítja 2025.12.31-re. Ez azt jelenti, hogy amennyiben valamely jogcímet nem akar áthozni "
     "az új évre, azt manu-",
@@ -26,13 +26,13 @@ const char* const adatImportFigyelmeztetes[] = {
     "hozzájárulási adó kedvezmények).",
     "Amennyiben 2025.01.01. vagy ezutáni időpont, a program az átvételkor megtartja a "
     "beállított dátumot.",
-    "Ellenőrizze nyitás után egyenként a jogviszonyokat, jogviszony munkaidő adatokkat és a "
-    "bértáblákat., valamint",
+    "Ellenőrizze nyitás után egyenként a jogviszonyokat, jogviszony munkaidő adatokat és a "
+    "bértáblákat, valamint",
     "a szabadság és családi adatok beállításait (gyermekek jogosultsága, alap szabadság "
     "beállítások).",
     "Ellenőrizze a gyermek (szabadság lapon) és az első házas kedvezmény beállításait "
     "(jogviszony lapon).",
-    "Ellenőrizze a 25 év alattiak SZJA kedvezményének beállításait (jogviszony lapon)., ha "
+    "Ellenőrizze a 25 év alattiak SZJA kedvezményének beállításait (jogviszony lapon), ha "
     "kell, tiltsa le.",
     "Ellenőrizze a személyi kedvezmény (súlyos fogyatékosság kedvezménye) beállításait szintén "
     "a jogviszonynál. "};

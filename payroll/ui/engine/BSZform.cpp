@@ -70,7 +70,7 @@ TBSZform::TBSZform(QWidget* parent) : QDialog(parent) {
     KijeloltNyomtGomb = Gomb("Kijelöltek bérlap nyomt.", this);
     NemetNyomtGomb = Gomb("Kijelölteknek német bérlap", this);
     AngolNyomtGomb = Gomb("Kijelölteknek angol bérlap", this);
-    MindetGomb = Gomb("Mindet jelöl", this);
+    MindetGomb = Gomb("Mindet &jelöl", this);
     EgysemGomb = Gomb("Egyet sem jelöl", this);
     ForditGomb = Gomb("Jelölés fordítása", this);
     SzamfEllGomb = Gomb("Számfejtettek jelölése", this);

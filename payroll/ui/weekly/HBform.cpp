@@ -66,7 +66,7 @@ THBform::THBform(QWidget* parent) : QDialog(parent) {
     HBlista->setFont(fix);
     Ekivalasztva = new QLineEdit(this);
     Ekivalasztva->setReadOnly(true);
-    MindetGomb = Gomb("Mindet jelöl", this);
+    MindetGomb = Gomb("Mindet &jelöl", this);
     EgysemGomb = Gomb("Egyet sem jelöl", this);
     ForditGomb = Gomb("Jelölés fordítása", this);
     SzamfEllGomb = Gomb("Számfejtettek jelölése", this);

@@ -90,7 +90,7 @@ THMIform::THMIform(QWidget* parent) : QDialog(parent) {
     };
     RBleptetett = radio("léptetett");
     RBledolg = radio("Ledolgozott");
-    RBfizszab = radio("Fiezetett szabadság");
+    RBfizszab = radio("Fizetett szabadság");
     RBfnszab = radio("Fizetés nélküli szab.");
     RBfiztavollet = radio("Fizetett távollét");
     RBfntavollet = radio("FN.távol (nem kieső)");

@@ -168,10 +168,10 @@ TEST_F(ElsoBevallas, The2508OfAFreshCompanyFromTheMenu) {
         f->ExportGomb->click();
         EXPECT_EQ(f->JVlista->item(0)->checkState(), Qt::Unchecked);
         EXPECT_GT(f->Lista1->count(), 0);
-        // One more Export with nothing ticked writes nothing and says so.
+        // One more Export with nothing ticked writes nothing and says so
+        // before it offers the check.
         const std::string a = readFile(pathJoin({mappa, "IMP2508A_marcius_MINTAKFT.IMP"}));
-        ui->expectAsk("Előtte lefuttassunk egy hibaellenőrzést?", false)
-            .expectMessage(NINCS_KIJELOLT_EXPORT);
+        ui->expectMessage(NINCS_KIJELOLT_EXPORT);
         f->ExportGomb->click();
         EXPECT_EQ(readFile(pathJoin({mappa, "IMP2508A_marcius_MINTAKFT.IMP"})), a);
         f->MegseGomb->click();

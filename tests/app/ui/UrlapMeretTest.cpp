@@ -1,10 +1,12 @@
 // Every registered form on the smallest screen a clerk may have: each form is
-// opened through its opener, and the windows it shows are measured: their
-// minimum size fits a 1366×768 screen, at the size they take there each
+// opened through its opener, and the windows it shows are measured: they
+// open with the window manager's frame on the screen, their minimum size
+// fits a 1366×768 screen with that frame, at the size they take there each
 // button lies inside its window, and every text shows whole by the font
 // the program uses (labels, buttons, check boxes, group box titles, list and
 // drop-down entries, column headers and columns, masked fields). The test
-// lists the forms that do not.
+// lists the forms that do not. The record sheets the lists hold open at the
+// same place each time, wherever the window manager left them the last time.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -12,6 +14,7 @@
 #include <QDialog>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QThread>
 #include <QTimer>
@@ -20,6 +23,7 @@
 #include <iostream>
 #include <set>
 
+#include "core/ui/AblakHely.h"
 #include "core/ui/UrlapSzabalyok.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
@@ -34,9 +38,23 @@
 namespace lbx::test {
 namespace {
 
-// The screen, less the window's title bar.
-constexpr int SZELES = 1366;
-constexpr int MAGAS = 768 - 30;
+// The screen, less the window's frame.
+constexpr int SZELES = 1366 - 2 * ABLAK_SZEGELY;
+constexpr int MAGAS = 768 - DIALOGUS_CIMSOR - ABLAK_SZEGELY;
+
+std::string teglalap(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" +
+           std::to_string(r.x()) + "+" + std::to_string(r.y());
+}
+
+// The window as it opened: its frame (as the window manager draws one, and
+// as the platform reports it) lies within the screen's available area.
+void keretMeres(QWidget* ablak, const std::string& nev, std::vector<std::string>& hibak) {
+    const QRect hely = ablak->screen()->availableGeometry();
+    const QRect keret = ablak->geometry().marginsAdded(ablakKeret(ablak));
+    if (!hely.contains(keret) || !hely.contains(ablak->frameGeometry()))
+        hibak.push_back(nev + ": frame " + teglalap(keret) + " off the screen " + teglalap(hely));
+}
 
 std::string nevSzoveg(const QString& s) { return ss(s.left(40)); }
 
@@ -63,6 +81,7 @@ bool belul(QWidget* w, QWidget* ablak) {
 
 void meres(QWidget* ablak, const std::string& urlap, std::vector<std::string>& hibak) {
     const std::string nev = urlap + " \"" + ss(ablak->windowTitle()) + "\"";
+    keretMeres(ablak, nev, hibak);
     if (ablak->layout()) ablak->layout()->activate();
     const QSize min = ablak->minimumSizeHint().expandedTo(ablak->minimumSize());
     if (min.width() > SZELES || min.height() > MAGAS)
@@ -135,6 +154,35 @@ TEST_F(AdatTeszt, EveryRegisteredFormFitsASmallScreen) {
 TEST_F(AdatTeszt, EveryRegisteredFormFitsASmallScreenWithItsData) {
     cegEv();
     ellenorzes(ui.get(), true);
+}
+
+// Each record sheet a list holds, shown twice, with the window manager's
+// move in between (it moved the sheet while it was hidden, as it does when it
+// takes the frame into account differently), opens at the same place again.
+TEST_F(AdatTeszt, EverySheetOpensAtTheSamePlaceEachTime) {
+    cegEv();
+    RegisztraltFoform f(ui.get());
+    urlapEvAdatokkal();
+    std::vector<std::string> hibak;
+    int lapok = 0;
+    mindenUrlapLapjainakBejarasa(
+        f.foform(),
+        [&](QWidget* w, const std::string& nev) {
+            if (nev.find('>') == std::string::npos) return;  // shown modally by its form
+            ++lapok;
+            const QRect elso = w->geometry();
+            w->hide();
+            w->move(w->pos() + QPoint(0, 20));
+            w->show();
+            QApplication::processEvents();
+            if (w->geometry() != elso)
+                hibak.push_back(nev + ": " + teglalap(elso) + ", then " + teglalap(w->geometry()));
+        },
+        [](QDialog*) { return true; });
+    EXPECT_GT(lapok, 10) << "the sheets did not open";
+    std::string lista;
+    for (const std::string& h : hibak) lista += "\n  " + h;
+    EXPECT_TRUE(hibak.empty()) << "sheets that open elsewhere the second time:" << lista;
 }
 
 }  // namespace

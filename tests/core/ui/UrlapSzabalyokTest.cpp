@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QAbstractItemView>
 #include <QSpinBox>
@@ -203,38 +204,6 @@ TEST(UrlapSzabalyok, EnterMovesBetweenTheFieldsOfARecordSheetAndStoresFromTheLas
     EXPECT_TRUE(lap.valtozott);
 }
 
-TEST(UrlapSzabalyok, ADropDownStaysNarrowShowsItsItemCutAndOpensWide) {
-    lbx::urlapSzabalyokTelepitese();
-    QDialog d;
-    auto* combo = new QComboBox(&d);
-    const QString hosszu = QString("TBJ szerinti rendelkezés ").repeated(12);
-    combo->addItems({"rövid", hosszu});
-    combo->setCurrentIndex(1);
-    auto* l = new QVBoxLayout(&d);
-    l->addWidget(combo);
-    d.show();
-    QApplication::setActiveWindow(&d);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-    const int hatar = combo->fontMetrics().averageCharWidth() * lbx::LISTAMEZO_KARAKTER;
-    // the limit is the text's; the frame and the arrow come on top
-    EXPECT_LE(combo->sizeHint().width(), hatar + 40);
-    EXPECT_LE(d.minimumSizeHint().width(), hatar + 80);
-    QStyleOptionComboBox o;
-    o.initFrom(combo);
-    const int szoveg =
-        combo->style()
-            ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, combo)
-            .width();
-    EXPECT_GE(szoveg, hatar - combo->fontMetrics().averageCharWidth());
-    EXPECT_LT(combo->width(), combo->fontMetrics().horizontalAdvance(hosszu));
-
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QWidget* lista = combo->view()->window();
-    EXPECT_TRUE(lista->isVisible());
-    EXPECT_GE(lista->width(), combo->view()->sizeHintForColumn(0));
-    combo->hidePopup();
-}
-
 namespace {
 
 // The room a closed drop-down gives its text.
@@ -249,36 +218,47 @@ int szovegHely(QComboBox* c) {
 
 }  // namespace
 
-// A drop-down whose usual item is longer than the kit's limit shows it whole
-// once the form names it, even after it was laid out; its longer items still
-// show cut, and a drop-down the form names nothing for keeps the limit.
-TEST(UrlapSzabalyok, ADropDownShowsTheItemItsFormNamesWholeAndCutsLongerOnes) {
+// A closed drop-down shows each of its items whole, also one added after it
+// showed; only an item wider than the screen shows cut, and whole in the
+// open list.
+TEST(UrlapSzabalyok, ADropDownShowsItsLongestItemWholeWithinTheScreen) {
     lbx::urlapSzabalyokTelepitese();
     QDialog d;
     const QString szokasos = QString::fromUtf8("00 - Nem részesül nyugellátásban");
     const QString hosszabb =
         QString::fromUtf8("05 - Rokkantsági ellátásban, kivételes rokkantsági ellátásban részesül");
-    auto* sima = new QComboBox(&d);
-    auto* nevezett = new QComboBox(&d);
-    for (QComboBox* c : {sima, nevezett}) c->addItems({szokasos, hosszabb});
-    auto* l = new QHBoxLayout(&d);
-    l->addWidget(sima);
-    l->addWidget(nevezett);
-    const int hatar = sima->fontMetrics().averageCharWidth() * lbx::LISTAMEZO_KARAKTER;
-    const int kell = sima->fontMetrics().horizontalAdvance(szokasos);
-    ASSERT_GT(kell, hatar) << "the item must be longer than the kit's limit";
-    const int elotte = nevezett->sizeHint().width();
-    lbx::listaMezoTeljesElem(nevezett, 0);
-    EXPECT_GT(nevezett->sizeHint().width(), elotte);
+    auto* combo = new QComboBox(&d);
+    auto* kesobb = new QComboBox(&d);
+    combo->addItems({"rövid", szokasos, hosszabb});
+    kesobb->addItem(QStringLiteral("rövid"));
+    auto* l = new QVBoxLayout(&d);
+    l->addWidget(combo);
+    l->addWidget(kesobb);
     d.show();
     QApplication::setActiveWindow(&d);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_GE(szovegHely(combo), combo->fontMetrics().horizontalAdvance(hosszabb));
+    kesobb->addItem(szokasos);
+    QApplication::processEvents();
+    d.layout()->activate();
+    EXPECT_GE(szovegHely(kesobb), kesobb->fontMetrics().horizontalAdvance(szokasos));
 
-    EXPECT_GE(szovegHely(nevezett), kell);
-    EXPECT_LT(szovegHely(nevezett), sima->fontMetrics().horizontalAdvance(hosszabb));
-    EXPECT_EQ(lbx::listaMezoSzovegHatar(nevezett), kell);
-    EXPECT_LT(szovegHely(sima), kell);
-    EXPECT_EQ(lbx::listaMezoSzovegHatar(sima), hatar);
+    const QString tulHosszu = QString("TBJ szerinti rendelkezés ").repeated(12);
+    combo->addItem(tulHosszu);
+    combo->setCurrentIndex(3);
+    QApplication::processEvents();
+    d.layout()->activate();
+    const int kepernyo = d.screen()->availableGeometry().width();
+    EXPECT_LE(d.minimumSizeHint().width(), kepernyo);
+    EXPECT_EQ(lbx::listaMezoSzovegHatar(combo), kepernyo - lbx::LISTAMEZO_KEPERNYO_KERET);
+    EXPECT_LT(szovegHely(combo), combo->fontMetrics().horizontalAdvance(tulHosszu));
+    EXPECT_GE(szovegHely(combo), lbx::listaMezoSzovegHatar(combo) - 4);
+
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QWidget* lista = combo->view()->window();
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_GE(lista->width(), std::min(combo->view()->sizeHintForColumn(0), kepernyo));
+    combo->hidePopup();
 }
 
 TEST(UrlapSzabalyok, StandardMessageBoxesKeepTheirEnter) {

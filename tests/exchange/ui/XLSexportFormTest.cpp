@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <map>
@@ -17,6 +18,7 @@
 #include "core/files/Globalis.h"
 #include "exchange/ui/Urlapok.h"
 #include "exchange/ui/XLSexportForm.h"
+#include "platform/CsikFutas.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -130,6 +132,31 @@ TEST_F(XLSexportFormTeszt, TheCustomerEntriesAreAppendedOnceAndTheOpeningEmpties
         EXPECT_EQ(f->EUtvonal->text().toStdString(), *dir / "adat/CEG00001");
         f->BezarasGombClick();
     });
+    EXPECT_TRUE(ui->done());
+}
+
+// The export moves the form's bar, which shows the end of the run until the
+// next one starts or the form opens again.
+TEST_F(XLSexportFormTeszt, TheBarShowsTheEndOfTheRun) {
+    urlapNyitoRegisztralas("TXLSexportForm.TeljesTorzsadatXLSX", [](const UrlapKeres&) {
+        CsikFutas futas("", 100);
+        for (int i : {10, 40, 70}) lbx::ui().progressStep(i);
+        UrlapValasz v;
+        v.megnyilt = true;
+        return v;
+    });
+    for (int i = 0; i < 2; ++i)
+        modalFuttatas(megnyitas, [i] {
+            TXLSexportForm* f = urlap();
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->csik->value(), 0);
+            if (i == 0) {
+                f->RendbenGombClick();
+                EXPECT_EQ(f->csik->value(), f->csik->maximum());
+                EXPECT_EQ(f->csik->maximum(), 100);
+            }
+            f->BezarasGombClick();
+        });
     EXPECT_TRUE(ui->done());
 }
 

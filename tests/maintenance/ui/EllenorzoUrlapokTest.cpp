@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -93,6 +94,8 @@ TEST_F(EllenorzoUrlapok, CheckFormProposesAMonthTicksEveryLineAndClosesOnAPassin
     f.EllenorzesGombClick();
     EXPECT_FALSE(f.ok);
     EXPECT_EQ(f.CBhonap->currentIndex(), 2);
+    // the bar shows that the run is over
+    EXPECT_EQ(f.Csik->value(), f.Csik->maximum());
 }
 
 // The check run from the keyboard over the program's own message box: its

@@ -38,12 +38,24 @@ TEST_F(AdatTeszt, BackupFormShowsTheRememberedFolderAndOffersTheMailButtons) {
     EXPECT_FALSE(f.CBdcf->isChecked());
 }
 
+// The three lines read as one sentence: with a package its time, without
+// one "soha" in a sentence of its own.
 TEST_F(AdatTeszt, ReminderSaysNeverWithoutAPackage) {
     cegEv();
     ZorqYrek.adosz.set("12345678-2-41");
     TMentFigyForm f;
+    const auto mondat = [&] {
+        return (f.Label3->text() + " " + f.MikoriLabel->text() + " " + f.Label2->text())
+            .toStdString();
+    };
     f.FormActivate();
-    EXPECT_EQ(f.MikoriLabel->text().toStdString(), "soha");
+    EXPECT_EQ(mondat(), "Ön még soha nem készített biztonsági mentést!");
+
+    makeFolders(szintKonyvtar(Szint::C));
+    writeFile(szintUtvonal(Szint::C, "csomag.dcf"), "x");
+    f.FormActivate();
+    EXPECT_EQ(mondat().substr(0, 16), "Ön legutóbb 20");
+    EXPECT_TRUE(mondat().ends_with(" időpontban készített biztonsági mentést!")) << mondat();
 }
 
 }  // namespace

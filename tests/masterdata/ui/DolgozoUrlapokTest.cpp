@@ -14,6 +14,8 @@
 #include <QTest>
 #include <algorithm>
 
+#include "core/ui/AblakHely.h"
+#include "core/ui/UrlapSzabalyok.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Vezerlok.h"
@@ -215,31 +217,33 @@ TEST_F(DolgozoUrlapok, TheSexIsCheckedWhenTheFocusLeavesItNotWhenItsListOpens) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
-// "00 - Nem részesül nyugellátásban", the status of most employees, is longer
-// than a drop-down's usual limit; on a 1366 pixel wide screen the sheet still
-// fits and shows it whole when closed.
-TEST_F(DolgozoUrlapok, TheUsualPensionStatusShowsWholeOnASmallScreen) {
+// The pension statuses are long; on a 1366 pixel wide screen (less the
+// window's frame) the sheet still fits and shows each of them whole when
+// closed.
+TEST_F(DolgozoUrlapok, EveryPensionStatusShowsWholeOnASmallScreen) {
     DRnullazas();
     lap->pozicio = -1;
-    modalFuttatas([&] { return lap->exec(); },
-                  [&] {
-                      QComboBox* c = lap->CBny_fajta;
-                      c->setCurrentIndex(0);
-                      EXPECT_LE(lap->sizeHint().width(), 1366);
-                      lap->resize(lap->sizeHint().boundedTo(QSize(1366, 738)));
-                      QApplication::processEvents();
-                      QStyleOptionComboBox o;
-                      o.initFrom(c);
-                      const int hely = c->style()
-                                           ->subControlRect(QStyle::CC_ComboBox, &o,
-                                                            QStyle::SC_ComboBoxEditField, c)
-                                           .width() -
-                                       4;
-                      EXPECT_GE(hely, c->fontMetrics().horizontalAdvance(
-                                          QString::fromUtf8("00 - Nem részesül nyugellátásban")));
-                      EXPECT_LE(c->mapTo(lap, QPoint(c->width(), 0)).x(), lap->width());
-                      lap->MegseGomb->click();
-                  });
+    modalFuttatas(
+        [&] { return lap->exec(); },
+        [&] {
+            QComboBox* c = lap->CBny_fajta;
+            const QSize kepernyo(1366 - 2 * ABLAK_SZEGELY, 768 - DIALOGUS_CIMSOR - ABLAK_SZEGELY);
+            EXPECT_LE(lap->minimumSizeHint().width(), kepernyo.width());
+            lap->resize(lap->sizeHint().boundedTo(kepernyo));
+            QApplication::processEvents();
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            const int hely =
+                c->style()
+                    ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c)
+                    .width() -
+                4;
+            for (int i = 0; i < c->count(); ++i)
+                EXPECT_GE(hely, c->fontMetrics().horizontalAdvance(c->itemText(i)))
+                    << ss(c->itemText(i));
+            EXPECT_LE(c->mapTo(lap, QPoint(c->width(), 0)).x(), lap->width());
+            lap->MegseGomb->click();
+        });
 }
 
 TEST_F(DolgozoUrlapok, StoredEmployeeMailingTownStaysWhenItDiffered) {

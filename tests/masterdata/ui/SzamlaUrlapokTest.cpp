@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,6 +75,31 @@ TEST_F(SzamlaUrlapok, BankSheetAppliesItsRulesWhenAFieldIsLeft) {
     EXPECT_EQ(r.vege.get(), URES_DATUM);
 }
 
+// An employee's only account shows outlined as the list gets the focus; the
+// arrow chooses it, and Enter then opens it.
+TEST_F(SzamlaUrlapok, TheOnlyAccountIsChosenByTheArrow) {
+    evFajlIras("DOLGBANK.DTA",
+               std::vector<DBtype>{bankszamla(DOLGOZO, "11111111-11111111-11111111", 100)});
+    TDolgBankForm f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      ASSERT_EQ(f.Lista->count(), 1);
+                      ASSERT_EQ(QApplication::focusWidget(), f.Lista);
+                      ablakBillentyu(f.Lista, Qt::Key_Down);
+                      EXPECT_TRUE(f.Lista->item(0)->isSelected());
+                      bool nyilt = false;
+                      kovetkezoModal([&] {
+                          nyilt = true;
+                          if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                              d->reject();
+                      });
+                      ablakBillentyu(f.Lista, Qt::Key_Return);
+                      EXPECT_TRUE(nyilt) << "the account opened";
+                      EXPECT_TRUE(ui->done()) << ui->report();
+                      f.BezarasGomb->click();
+                  });
+}
+
 TEST_F(SzamlaUrlapok, BankListStaysOpenWhilePercentagesExceedHundred) {
     evFajlIras("DOLGBANK.DTA",
                std::vector<DBtype>{bankszamla(DOLGOZO, "11111111-11111111-11111111", 60),
@@ -117,7 +143,7 @@ TEST_F(SzamlaUrlapok, BankListOfAnEmployeeWithoutNumberCannotReorder) {
                       EXPECT_FALSE(f.Legomb->isVisible());
                       ui->expectMessage("Először válassza ki, melyik tételt!");
                       f.ModositGomb->click();
-                      ui->expectMessage("Elször válassza ki, melyik tételt!");
+                      ui->expectMessage("Először válassza ki, melyik tételt!");
                       f.TorlesGomb->click();
                       f.reject();
                   });

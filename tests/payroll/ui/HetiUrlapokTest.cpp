@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/files/Globalis.h"
 #include "core/records/Jogviszony.h"
@@ -215,6 +217,33 @@ TEST_F(HetiUrlapok, TheListFormFollowsTheChoicesAndTicksThePaidRelationships) {
                       EXPECT_EQ(f.JVlista->item(0)->checkState(), Qt::Unchecked);
                       EXPECT_EQ(f.JVlista->item(1)->checkState(), Qt::Checked);
                       EXPECT_TRUE(f.KijeloltNyomtGomb->isEnabled());
+                      f.BezarasGomb->click();
+                  });
+}
+
+// The relationship list from the keyboard alone: the first Down after the
+// list loads chooses its first line, Space ticks the line, and Alt+J
+// ("Mindet jelöl") ticks every line.
+TEST_F(HetiUrlapok, TheListFormTicksFromTheKeyboard) {
+    dolgozo(5, "Kiss", "Anna");
+    dolgozo(6, "Nagy", "Béla");
+    ev.iras();
+    THBform f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      f.JVbetoltGomb->click();
+                      ASSERT_EQ(f.JVlista->count(), 2);
+                      ASSERT_EQ(QApplication::focusWidget(), f.JVlista);
+                      ablakBillentyu(f.JVlista, Qt::Key_Down);
+                      EXPECT_EQ(f.JVlista->currentRow(), 0);
+                      EXPECT_TRUE(f.JVlista->item(0)->isSelected());
+                      ablakBillentyu(f.JVlista, Qt::Key_Space);
+                      EXPECT_EQ(f.JVlista->item(0)->checkState(), Qt::Checked);
+                      EXPECT_FALSE(f.KeresoLabel->isVisible()) << "no search started";
+                      ablakBillentyu(f.JVlista, Qt::Key_J, Qt::AltModifier);
+                      QTest::qWait(300);  // the button's pressed look passes
+                      EXPECT_EQ(f.JVlista->item(1)->checkState(), Qt::Checked);
+                      EXPECT_EQ(f.JVlista->item(0)->checkState(), Qt::Checked);
                       f.BezarasGomb->click();
                   });
 }

@@ -159,5 +159,46 @@ TEST_F(SzamfejtesUrlapok, PayrollListPlusTakesTheFirstLineAndAltLettersAreNoSear
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+// The relationship list from the keyboard alone: Enter in the month and on
+// the load button loads the list, the first Down chooses its first line,
+// Space ticks the line, and Alt+J ("Mindet jelöl") ticks every line.
+TEST_F(SzamfejtesUrlapok, PayrollListTicksFromTheKeyboard) {
+    cegEv();
+    MaiDatum = "2025.05.20";
+    CegEv ev;
+    ev.dolgozok = {dolgozoRekord(1), dolgozoRekord(2)};
+    ev.jogviszonyok = {folyoJogviszony(1, 0), folyoJogviszony(2, 0)};
+    ev.munkaadatok = {munkaadatRekord(1, 1, 1, "2025.01.01"),
+                      munkaadatRekord(2, 1, 2, "2025.01.01")};
+    ev.mindenHonap();
+    ev.iras();
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    TBSZform f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      ASSERT_EQ(QApplication::focusWidget(), f.CBHonap);
+                      ablakBillentyu(f.CBHonap, Qt::Key_Return);
+                      ablakBillentyu(f.JVbetoltGomb, Qt::Key_Return);
+                      ASSERT_EQ(f.JVlista->count(), 2);
+                      ASSERT_EQ(QApplication::focusWidget(), f.JVlista);
+                      ablakBillentyu(f.JVlista, Qt::Key_Down);
+                      EXPECT_EQ(f.JVlista->currentRow(), 0);
+                      EXPECT_TRUE(f.JVlista->item(0)->isSelected());
+                      EXPECT_EQ(f.JVlabel->text(), QString::fromUtf8("1/2 tétel"));
+                      ablakBillentyu(f.JVlista, Qt::Key_Space);
+                      EXPECT_EQ(f.JVlista->item(0)->checkState(), Qt::Checked);
+                      EXPECT_TRUE(f.KijeloltNyomtGomb->isEnabled());
+                      EXPECT_FALSE(f.KeresoLabel->isVisible()) << "no search started";
+                      ablakBillentyu(f.JVlista, Qt::Key_Down);
+                      EXPECT_EQ(f.JVlista->currentRow(), 1);
+                      ablakBillentyu(f.JVlista, Qt::Key_J, Qt::AltModifier);
+                      QTest::qWait(300);  // the button's pressed look passes
+                      EXPECT_EQ(f.JVlista->item(1)->checkState(), Qt::Checked);
+                      EXPECT_EQ(f.JVlista->item(0)->checkState(), Qt::Checked);
+                      f.BezarasGomb->click();
+                  });
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 }  // namespace
 }  // namespace lbx::test

@@ -21,6 +21,7 @@
 #include "returns/abeve/ABEVeAllapot.h"
 #include "returns/abeve/ABEVeExport.h"
 #include "returns/abeve/JVlistaEpites.h"
+#include "returns/anyk/ImportFajl.h"
 #include "shell/registry/Szerzodes.h"
 #include "shell/registry/szerzodes/HibaEllForm.h"
 #include "tests/support/Folyamatok.h"
@@ -358,6 +359,7 @@ class ABEVeExportTeszt : public ABEVeTeszt {
         ABEVeTeszt::SetUp();
         makeFolders(*dir / "EXPORT");
         a.v.Eutvonal = (*dir / "EXPORT");
+        a.v.JVlista = {{"   1    1 Kiss Anna [0]", true}};
         auto jel = [this](const char* n) {
             return [this, n](ABEVeVezerlok& v) {
                 futott.push_back(std::string(n) + ":" + std::to_string(v.szamlalo));
@@ -392,6 +394,25 @@ TEST_F(ABEVeExportTeszt, CheckOfferedForAMonthAndNoAnswerStops) {
     abeve::ExportGombClick(a, epitok);
     EXPECT_EQ(futott, (std::vector<std::string>{"2508:0"}));
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// A return made of the ticked lines, with none ticked, is refused before
+// the check is offered or the folder is looked at; the 58 return does not
+// go by the ticks.
+TEST_F(ABEVeExportTeszt, NothingTickedIsRefusedBeforeAnyQuestion) {
+    a.v.JVlista[0].kijelolt = false;
+    a.v.Eutvonal = (*dir / "NINCS") + "/";
+    MaiDatum = "2026.01.20";
+    a.v.CBhonap = 3;
+    for (const char* ny : {"2508 járulék bevallás", "25T1041 bejelentés", "25T1042E bejelentés",
+                           "25T1011U bejelentés", "25M30 igazolás"}) {
+        a.v.nyomtatvany = ny;
+        ui->expectMessage(NINCS_KIJELOLT_EXPORT);
+        abeve::ExportGombClick(a, epitok);
+        EXPECT_TRUE(ui->done()) << ny << ": " << ui->report();
+    }
+    EXPECT_TRUE(futott.empty());
+    EXPECT_EQ(a.v.Eutvonal, (*dir / "NINCS") + "/");
 }
 
 TEST_F(ABEVeExportTeszt, QuarterRunsTheQuarterly58WithoutTheCheck) {

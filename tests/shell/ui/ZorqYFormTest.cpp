@@ -84,6 +84,7 @@ TEST_F(ZorqYForm, TypeAheadEnterAndEscape) {
     EXPECT_EQ(forma->ECegnev->text(), "Gamma kft");
     billentyu(l, Qt::Key_Escape);  // ends the search
     EXPECT_TRUE(forma->kereso().empty());
+    EXPECT_TRUE(forma->KeresoLabel->text().isEmpty()) << forma->KeresoLabel->text().toStdString();
     EXPECT_TRUE(forma->TajekLabel->isHidden());
     EXPECT_TRUE(forma->isVisible());
 

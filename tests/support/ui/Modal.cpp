@@ -101,4 +101,8 @@ void billentyu(QWidget* w, int key, bool shift) {
     QApplication::sendEvent(w, &fel);
 }
 
+void ablakBillentyu(QWidget* w, Qt::Key key, Qt::KeyboardModifiers m) {
+    QTest::keyClick(w->window()->windowHandle(), key, m);
+}
+
 }  // namespace lbx::test

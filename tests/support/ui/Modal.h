@@ -3,6 +3,7 @@
 // limit and fails the test, so a test never hangs on a dialog.
 #pragma once
 
+#include <Qt>
 #include <functional>
 
 class QWidget;
@@ -36,5 +37,10 @@ bool kezeloHibakAtengedve();
 // Key presses to a widget, one event per character (non-ASCII letters too).
 void gepeles(QWidget* w, const char* utf8);
 void billentyu(QWidget* w, int key, bool shift = false);
+
+// A key pressed and let go as a clerk types it: through the window system to
+// the window of `w`, which gets it in its focused control (its shortcuts and
+// Alt+letters first).
+void ablakBillentyu(QWidget* w, Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier);
 
 }  // namespace lbx::test

@@ -185,10 +185,9 @@ void menuSorok(QComboBox* c, int hely, std::vector<std::string>& ki) {
 }
 
 // The texts a closed drop-down shows: each of its items, as it shows when
-// chosen, whole when it is no wider than the form kit lets that drop-down's
-// text be (LISTAMEZO_KARAKTER average characters, or the item the form has it
-// show whole; a longer item shows cut, whole in the list); the current one
-// whole unless the drop-down is as wide as the kit lets one be.
+// chosen, whole unless it is wider than the form kit lets a drop-down's text
+// be on the screen (such an item shows cut, whole in the list); the current
+// one whole unless the drop-down is as wide as the kit lets one be.
 void legordulok(QWidget* ablak, std::vector<std::string>& ki) {
     for (QComboBox* c : ablak->findChildren<QComboBox*>()) {
         if (!sajat(c, ablak) || c->isEditable()) continue;

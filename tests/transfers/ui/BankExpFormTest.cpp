@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -52,7 +53,7 @@ class BankExpFormTeszt : public RiportTeszt {
 
 TEST_F(BankExpFormTeszt, TheMonthlyModeAndTheSelectiveBatch) {
     futas("1", [](TBankExpForm* f) {
-        EXPECT_EQ(f->windowTitle(), QStringLiteral("Havi adatok feladása bankprogam felé"));
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Havi adatok feladása bankprogram felé"));
         EXPECT_EQ(f->CBhonap->currentIndex(), 12);
         EXPECT_TRUE(f->CBhonap->isEnabled());
         EXPECT_FALSE(f->EKezd->isEnabled());
@@ -72,7 +73,7 @@ TEST_F(BankExpFormTeszt, TheMonthlyModeAndTheSelectiveBatch) {
 
 TEST_F(BankExpFormTeszt, TheWeeklyModeAndASiteIdentifierOfTwoLetters) {
     futas("2", [this](TBankExpForm* f) {
-        EXPECT_EQ(f->windowTitle(), QStringLiteral("Heti előleg feladása bankprogam felé"));
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Heti előleg feladása bankprogram felé"));
         EXPECT_FALSE(f->CBhonap->isEnabled());
         EXPECT_TRUE(f->EKezd->isEnabled() && f->EVege->isEnabled());
         EXPECT_EQ(f->EKezd->text(), QStringLiteral("2025.01.15"));
@@ -85,6 +86,19 @@ TEST_F(BankExpFormTeszt, TheWeeklyModeAndASiteIdentifierOfTwoLetters) {
     });
     EXPECT_EQ(TazonBetoltes(), "ABC");
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// A finished run leaves the form's bar at its end (here the collection of
+// the retail transfers for the selective batch).
+TEST_F(BankExpFormTeszt, TheBarShowsTheEndOfARun) {
+    futas("1", [this](TBankExpForm* f) {
+        EXPECT_EQ(f->Csik->value(), 0);
+        f->RBszelektiv->click();
+        ui->expectMessage(LISTA_FIGYELEM);
+        f->LakossagiBetoltesGomb->click();
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_EQ(f->Csik->value(), f->Csik->maximum());
+    });
 }
 
 }  // namespace

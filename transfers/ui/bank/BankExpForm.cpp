@@ -204,8 +204,8 @@ void TBankExpForm::FormActivate() {
     beallitas(v);
     listaElemIras({});
     const bool havi = melyik != 2;
-    setWindowTitle(havi ? QStringLiteral("Havi adatok feladása bankprogam felé")
-                        : QStringLiteral("Heti előleg feladása bankprogam felé"));
+    setWindowTitle(havi ? QStringLiteral("Havi adatok feladása bankprogram felé")
+                        : QStringLiteral("Heti előleg feladása bankprogram felé"));
     for (QWidget* w : {static_cast<QWidget*>(EKezd), static_cast<QWidget*>(EVege),
                        static_cast<QWidget*>(EKezdCimke), static_cast<QWidget*>(EVegeCimke)})
         w->setEnabled(!havi);
@@ -254,7 +254,8 @@ void TBankExpForm::ListaBetoltes() {
 void TBankExpForm::LakossagiBetoltesGombClick() {
     Lista->clear();
     lbx::BankExpVezerlok v = vezerlok();
-    lbx::CsikUi csik(Csik);
+    Csik->setValue(0);
+    lbx::CsikUi csik(Csik, lbx::CsikUi::VEGET_MUTAT);
     lbx::LakossagiBetoltes(v, [this] { listaElemIras(QStringLiteral("Feldolgozás...")); });
     ListaBetoltes();
 }
@@ -290,7 +291,8 @@ void TBankExpForm::TallozasGombClick() {
 
 void TBankExpForm::RendbenGombClick() {
     lbx::BankExpVezerlok v = vezerlok();
-    lbx::CsikUi csik(Csik);
+    Csik->setValue(0);
+    lbx::CsikUi csik(Csik, lbx::CsikUi::VEGET_MUTAT);
     lbx::BankExpRendben(v);
     beallitas(v);
 }
