@@ -24,7 +24,7 @@ QMargins nagyobb(const QMargins& a, const QMargins& b) {
 }
 
 // The window the new one opens over: its parent's window, when that shows.
-const QWidget* nyito(const QWidget* ablak) {
+const QWidget* szuloAblak(const QWidget* ablak) {
     const QWidget* p = ablak->parentWidget();
     return p && p->window()->isVisible() ? p->window() : nullptr;
 }
@@ -50,7 +50,7 @@ QMargins ablakKeret(const QWidget* ablak) {
 }
 
 bool ablakBelul(const QWidget* ablak) {
-    const QWidget* szulo = nyito(ablak);
+    const QWidget* szulo = szuloAblak(ablak);
     QScreen* k = kepernyo(ablak, szulo);
     return !k || k->availableGeometry().contains(ablak->geometry().marginsAdded(ablakKeret(ablak)));
 }
@@ -60,7 +60,7 @@ namespace {
 // Places `ablak` with its frame within the screen, shrunk where needed:
 // centred over its opener (or the screen), or from where it stands.
 void elhelyezes(QWidget* ablak, bool kozepre) {
-    const QWidget* szulo = nyito(ablak);
+    const QWidget* szulo = szuloAblak(ablak);
     QScreen* k = kepernyo(ablak, szulo);
     if (!k) return;
     const QRect hely = k->availableGeometry();
