@@ -16,10 +16,12 @@
 // per relationship within 1.3x of its cost at 1 000. After the month-end the
 // payslips are made once more with every PDF drawn on the run's own thread,
 // checked to be the same files with the same bytes, and set against the
-// step. The program folder is the data folder.
+// step; the time the payslip run takes at its end to make its PDFs durable
+// (one syncfs) is printed. The program folder is the data folder.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +34,7 @@
 #include "bench/SablonHonap.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/HaviFajlok.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/print/PdfIrasSor.h"
@@ -245,6 +248,16 @@ void BM_7_TaxAndContributionWorkbook(benchmark::State& st) {
 
 int pdfek = 0;
 
+// The payslip run's end: from its first sync (the PDFs made durable in one
+// pass) to the run's return, the sync of the folder included.
+std::chrono::steady_clock::time_point szinkronKezdet;
+bool szinkronIndult = false;
+double berlapSzinkron = -1;
+void berlapSzinkronKezdet(const char*, const std::string&) {
+    if (!szinkronIndult) szinkronKezdet = std::chrono::steady_clock::now();
+    szinkronIndult = true;
+}
+
 void BM_8_PayslipsToPdf(benchmark::State& st) {
     lepes(st, "every payslip to PDF (PDFfeldolgozas)", [](Ev& e) {
         const std::string mappa = e.mappa("PDF");
@@ -252,7 +265,14 @@ void BM_8_PayslipsToPdf(benchmark::State& st) {
         BerlapPdfParameterek p;
         p.honap = HONAP;
         p.TervUtalasNap = URES_DATUM;
+        szinkronIndult = false;
+        kimenoSzinkron = berlapSzinkronKezdet;
         const int db = PDFfeldolgozas(mappa, sorok, p);
+        kimenoSzinkron = nullptr;
+        if (szinkronIndult)
+            berlapSzinkron =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - szinkronKezdet)
+                    .count();
         if (db != DB || fajlok(mappa, ".pdf") != DB)
             bench::elteres("the payslip run made " + std::to_string(db) + " PDFs");
         pdfek = db;
@@ -325,6 +345,9 @@ void osszegzes() {
         std::printf("  payslip PDFs a second: %.0f (goal at least 500: %s)\n", masodpercenkent,
                     masodpercenkent >= 500 ? "met" : "missed");
     }
+    if (berlapok && berlapSzinkron >= 0)
+        std::printf("  of it the payslip PDFs made durable at the run's end: %.3f s wall\n",
+                    berlapSzinkron);
     if (berlapok && egyenkentIdo.fal > 0)
         std::printf(
             "  the payslips one after the other (the same bytes): %.3f s wall, "

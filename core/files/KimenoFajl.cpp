@@ -129,6 +129,54 @@ bool kimenoFajlLetrehozas(RecordFile& f, std::string_view bajtok) {
     return f.createWith([&](RecordFile& uj) { uj.appendAll(bajtok.data(), bajtok.size()); });
 }
 
+namespace {
+std::set<std::string> futasMappai(const std::vector<std::string>& fajlok) {
+    std::set<std::string> mappak;
+    for (const std::string& f : fajlok) mappak.insert(folderOf(f));
+    return mappak;
+}
+}  // namespace
+
+void futasTartossaTetele(const std::vector<std::string>& fajlok,
+                         const std::function<void(std::size_t, int)>& hiba) {
+    const std::set<std::string> mappak = futasMappai(fajlok);
+    const auto fajlonkent = [&](const std::string* mappa) {
+        for (std::size_t i = 0; i < fajlok.size(); ++i) {
+            if (mappa && folderOf(fajlok[i]) != *mappa) continue;
+            szinkronJelzes("fsync", fajlok[i]);
+            const int fd = ::open(fajlok[i].c_str(), O_RDONLY | O_CLOEXEC);
+            const bool ok = fd >= 0 && ::fsync(fd) == 0;
+            const int err = errno;
+            if (fd >= 0) ::close(fd);
+            if (!ok) hiba(i, err);
+        }
+    };
+    if (fajlok.size() < KIS_FUTAS) {
+        fajlonkent(nullptr);
+        return;
+    }
+    std::set<dev_t> eszkozok;
+    for (const std::string& m : mappak) {
+        const int fd = ::open(m.empty() ? "." : m.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && !eszkozok.insert(st.st_dev).second) {
+            ::close(fd);
+            continue;
+        }
+        szinkronJelzes("syncfs", m);
+        const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!ok) fajlonkent(&m);
+    }
+}
+
+void futasMappaiSzinkron(const std::vector<std::string>& fajlok) {
+    for (const std::string& m : futasMappai(fajlok)) {
+        szinkronJelzes("mappa", m);
+        io::syncFolder(m);
+    }
+}
+
 // --- The run ------------------------------------------------------------------
 
 KimenoFutas::KimenoFutas() : elozo_(aktualisFutas) { aktualisFutas = this; }
@@ -262,39 +310,13 @@ void KimenoFutas::lezaras() {
               [](const Fajl& a, const Fajl& b) { return a.sorszam < b.sorszam; });
     hely_.clear();
 
-    // Durable first: a few files each on its own, more in one syncfs of
-    // each file system they lie on (an fsync of each where it is refused).
-    // A file whose bytes may not have reached the disk fails the run.
-    std::set<std::string> mappak;
-    for (const Fajl& f : fajlok_) mappak.insert(folderOf(f.oldal));
-    const auto fajlonkent = [&](const std::string* mappa) {
-        for (const Fajl& f : fajlok_) {
-            if (mappa && folderOf(f.oldal) != *mappa) continue;
-            szinkronJelzes("fsync", f.oldal);
-            const int fd = ::open(f.oldal.c_str(), O_RDONLY | O_CLOEXEC);
-            const bool ok = fd >= 0 && ::fsync(fd) == 0;
-            const int err = errno;
-            if (fd >= 0) ::close(fd);
-            if (!ok) bukas(IOError(ioResultFromErrno(err), f.cel));
-        }
-    };
-    if (fajlok_.size() < KIS_FUTAS) {
-        fajlonkent(nullptr);
-    } else {
-        std::set<dev_t> eszkozok;
-        for (const std::string& m : mappak) {
-            const int fd = ::open(m.empty() ? "." : m.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            struct stat st {};
-            if (fd >= 0 && ::fstat(fd, &st) == 0 && !eszkozok.insert(st.st_dev).second) {
-                ::close(fd);
-                continue;
-            }
-            szinkronJelzes("syncfs", m);
-            const bool ok = fd >= 0 && ::syncfs(fd) == 0;
-            if (fd >= 0) ::close(fd);
-            if (!ok) fajlonkent(&m);
-        }
-    }
+    // Durable first; a file whose bytes may not have reached the disk fails
+    // the run.
+    std::vector<std::string> oldalak;
+    for (const Fajl& f : fajlok_) oldalak.push_back(f.oldal);
+    futasTartossaTetele(oldalak, [&](std::size_t i, int err) {
+        bukas(IOError(ioResultFromErrno(err), fajlok_[i].cel));
+    });
 
     // Then the names, in the order the run wrote them last; a placement that
     // fails stops the placing (the lists, written last, stay as they were).
@@ -315,10 +337,7 @@ void KimenoFutas::lezaras() {
         for (const auto& fn : f.elhelyezve) fn();
     }
     figyeles::sajatIras();
-    for (const std::string& m : mappak) {
-        szinkronJelzes("mappa", m);
-        io::syncFolder(m);
-    }
+    futasMappaiSzinkron(oldalak);
     if (elso) bukas(*elso);
 }
 

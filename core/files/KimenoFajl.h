@@ -127,6 +127,16 @@ class KimenoFutas {
     KimenoFutas* elozo_ = nullptr;
 };
 
+// The files a run wrote (the side files of an export run, the PDFs of a
+// payslip run) made durable in one pass at its end: fewer than 16 each by
+// its own fsync, more by one syncfs of each file system their folders lie on
+// (an fsync of each file of a folder where it is refused). `hiba` gets the
+// index of each file that may not have reached the disk and the errno.
+void futasTartossaTetele(const std::vector<std::string>& fajlok,
+                         const std::function<void(std::size_t, int)>& hiba);
+// One sync of each folder of `fajlok`, once their names are placed.
+void futasMappaiSzinkron(const std::vector<std::string>& fajlok);
+
 // Test seam: called each time a run syncs, with the kind ("syncfs" with a
 // folder of the file system, "fsync" with a side file, "mappa" with a folder
 // after the renames). None by default.

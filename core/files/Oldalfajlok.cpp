@@ -1,6 +1,7 @@
 #include "core/files/Oldalfajlok.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/files/IOEredmeny.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
 
@@ -111,6 +113,16 @@ std::string gepNevResz() {
 
 std::string letrehozasOldalfajl(const std::string& fajl) {
     return fajl + "." + std::to_string(::getpid()) + "@" + gepNevResz() + ".uj";
+}
+
+int oldalfajlNyitas(const std::string& oldal, const std::string& nev) {
+    ::unlink(oldal.c_str());
+    const int fd = ::open(oldal.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int err = errno;
+        throw IOError(err == ENOENT ? IOEredmeny::NincsUtvonal : ioResultFromErrno(err), nev);
+    }
+    return fd;
 }
 
 void elhagyottOldalfajlokMappaban(const std::string& mappa) {

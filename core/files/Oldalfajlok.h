@@ -17,6 +17,11 @@ std::string gepNevResz();
 
 // The side file of a creation of `fajl` by this process.
 std::string letrehozasOldalfajl(const std::string& fajl);
+// Opens the side file `oldal` anew, exclusively (what an ended process of
+// the same number left under the name goes first); its descriptor. A missing
+// folder and any other failure are thrown as the I/O errors of the file
+// `nev`.
+int oldalfajlNyitas(const std::string& oldal, const std::string& nev);
 
 // Removes the side files in `mappa` left by a creation of this machine whose
 // process no longer exists, when the folder changed since this process last

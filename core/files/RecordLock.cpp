@@ -419,20 +419,6 @@ bool RecordFile::create() {
     return true;
 }
 
-namespace {
-// Opens a creation's private side file anew, exclusively; a missing folder
-// and any other failure are the I/O errors of the file `nev`.
-int oldalfajlNyitas(const std::string& tmp, const std::string& nev) {
-    ::unlink(tmp.c_str());
-    const int fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        const int err = errno;
-        throw IOError(err == ENOENT ? IOEredmeny::NincsUtvonal : ioResultFromErrno(err), nev);
-    }
-    return fd;
-}
-}  // namespace
-
 // The content goes into a private file first, which then gets the file's name
 // by the one placement (synced, then linked, or renamed without replacing
 // where links are refused, then the folder synced): the name appears with

@@ -2,15 +2,24 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
+#include "core/files/IOEredmeny.h"
+#include "core/files/KimenoFajl.h"
+#include "core/files/Oldalfajlok.h"
+#include "core/files/RecordIo.h"
 #include "core/print/NyomtatFajl.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
@@ -21,12 +30,29 @@ namespace lbx {
 namespace {
 
 std::function<PdfMunka()> munkaKeszito;
+// The PDFs handed over by this process so far: a side file of its own for
+// each, even for two PDFs of one name drawn at the same time.
+std::atomic<unsigned long> atadasok{0};
 
-const AlaphelyzetResz pdfMunkaAlaphelyzet(Reteg::core, "pdf iro szalak", [] { munkaKeszito = {}; });
+const AlaphelyzetResz pdfMunkaAlaphelyzet(Reteg::core, "pdf iro szalak", [] {
+    munkaKeszito = {};
+    atadasok = 0;
+});
 
 bool nemUresFajl(const std::string& ut) {
     struct stat st {};
     return ::stat(ut.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+// One try of the job: its side file created anew and exclusively, then the
+// PDF written into it.
+bool kiserlet(const PdfMunka& munka, const std::string& resz, const std::string& cel) {
+    try {
+        ::close(oldalfajlNyitas(resz, cel));
+    } catch (const IOError&) {
+        return false;  // told as a PDF not made
+    }
+    return munka(resz);
 }
 
 }  // namespace
@@ -121,18 +147,46 @@ struct PdfIrasSor::Belso {
         van.notify_all();
         for (std::thread& t : szalak) t.join();
         // Left early: what was made is placed, as the one-after-the-other run
-        // would have left it.
+        // would have left it, and made durable.
         for (const auto& f : sorban) elhelyez(*f);
+        try {
+            tartossa([](const std::string&) {});
+        } catch (...) {
+            // leaving anyway: nobody is told
+        }
     }
 
     // The side file of a job its writer is done with placed under its name
-    // when it was written whole, else removed; true when placed.
-    static bool elhelyez(const Feladat& f) {
+    // when it was written whole (the one placement: renamed over the earlier
+    // file of the name, which stays until then), else removed; true when
+    // placed. The placed PDF is made durable at the run's end.
+    bool elhelyez(const Feladat& f) {
         if (f.irva && !f.hiba && nemUresFajl(f.resz) &&
-            std::rename(f.resz.c_str(), f.cel.c_str()) == 0)
+            io::placeSideFile(-1, f.resz, f.cel, true, false, false) == 0) {
+            elhelyezve.push_back(f.cel);
             return true;
+        }
         std::remove(f.resz.c_str());
         return false;
+    }
+
+    // The PDFs placed since the last time made durable in one pass (no sync
+    // of each PDF as it is placed); `hiba` gets each that may not have
+    // reached the disk. A name that holds no file any more (removed or
+    // renamed by someone else meanwhile) is no failure of this run.
+    void tartossa(const std::function<void(const std::string&)>& hiba) {
+        if (elhelyezve.empty()) return;
+        std::vector<std::string> fajlok;
+        std::set<std::string> volt;
+        for (std::string& n : elhelyezve)
+            if (volt.insert(n).second) fajlok.push_back(std::move(n));
+        elhelyezve.clear();
+        std::vector<std::string> rosszak;
+        futasTartossaTetele(fajlok, [&](std::size_t i, int err) {
+            if (err != ENOENT) rosszak.push_back(fajlok[i]);
+        });
+        futasMappaiSzinkron(fajlok);
+        for (const std::string& r : rosszak) hiba(r);
     }
 
     void iro() {
@@ -148,7 +202,8 @@ struct PdfIrasSor::Belso {
             bool irva = false;
             std::exception_ptr hiba;
             try {
-                for (int i = 0; i < f->kiserletek && !irva; ++i) irva = f->munka(f->resz);
+                for (int i = 0; i < f->kiserletek && !irva; ++i)
+                    irva = kiserlet(f->munka, f->resz, f->cel);
             } catch (...) {
                 hiba = std::current_exception();
             }
@@ -189,13 +244,21 @@ struct PdfIrasSor::Belso {
         while (!sorban.empty()) elsoHelyezese();
     }
 
+    void lezaras() {
+        vegig();
+        tartossa([this](const std::string& cel) {
+            kozvetito.TovabbitoUi::message("A PDF fájl nem készült el: " + cel);
+        });
+    }
+
     std::mutex mutex;
     std::condition_variable van, megirtak;
     std::deque<std::shared_ptr<Feladat>> varo;    // not yet taken by a writer
     std::deque<std::shared_ptr<Feladat>> sorban;  // handed over, not yet placed
     int irok;
-    unsigned long atadasok = 0;
     std::vector<std::thread> szalak;
+    std::vector<std::string> elhelyezve;  // placed, not yet made durable
+    std::set<std::string> mappak;         // the folders handed over into
     Kozvetito kozvetito;
     bool vege = false;
     bool helyezes = false;  // placing: the port is not held back meanwhile
@@ -208,6 +271,8 @@ PdfIrasSor::~PdfIrasSor() = default;
 
 void PdfIrasSor::atadas(const std::string& mappa, const std::string& nev,
                         std::function<void(bool)> kesz, int kiserletek) {
+    // What a killed run left in the folder goes with the first PDF into it.
+    if (b_->mappak.insert(mappa).second) elhagyottOldalfajlokMappaban(mappa);
     PdfMunka munka = PdfMunkaKeszites();
     if (!munka) {
         b_->vegig();
@@ -220,9 +285,11 @@ void PdfIrasSor::atadas(const std::string& mappa, const std::string& nev,
     b_->indulas();
     auto f = std::make_shared<Belso::Feladat>();
     f->cel = pathJoin({mappa, nev});
-    // A side file of its own: a later PDF of the same name may be drawn
-    // at the same time.
-    f->resz = f->cel + "." + std::to_string(++b_->atadasok) + ".part";
+    // A side file of its own, named as the record layer names its side
+    // files (this process and machine): another copy may draw a PDF of the
+    // same name into the folder, and a later PDF of the same name may be
+    // drawn at the same time.
+    f->resz = letrehozasOldalfajl(f->cel + "." + std::to_string(++atadasok));
     f->munka = std::move(munka);
     f->kiserletek = kiserletek;
     f->kesz = std::move(kesz);
@@ -235,5 +302,7 @@ void PdfIrasSor::atadas(const std::string& mappa, const std::string& nev,
 }
 
 void PdfIrasSor::vegig() { b_->vegig(); }
+
+void PdfIrasSor::lezaras() { b_->lezaras(); }
 
 }  // namespace lbx

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -31,19 +32,25 @@ std::string utvonalFajl() { return pathJoin({ProgramKonyvtar, CegKonyvtar, PDF_U
 class PdfMappa {
   public:
     explicit PdfMappa(const std::string& mappa) : mappa_(findPath(mappa)) {
-        for (const std::string& n : folderNames(mappa_)) nevek_.emplace(caseFolded(n), n);
+        for (const std::string& n : folderNames(mappa_)) {
+            nevek_.emplace(caseFolded(n), n);
+            pontosan_.insert(n);
+        }
     }
-    // The earlier file of the name removed: the name as written, else the
-    // one the folder held in other letter case.
+    // Once the new PDF of the name is placed (which replaced the earlier
+    // file of the name as written): the earlier one the folder held in other
+    // letter case, when it held none as written, removed.
     void regiTorles(const std::string& nev) const {
-        if (std::remove(pathJoin({mappa_, nev}).c_str()) == 0 || errno != ENOENT) return;
+        if (pontosan_.count(nev)) return;
         const auto it = nevek_.find(caseFolded(nev));
-        if (it != nevek_.end()) std::remove(pathJoin({mappa_, it->second}).c_str());
+        if (it != nevek_.end() && it->second != nev)
+            std::remove(pathJoin({mappa_, it->second}).c_str());
     }
 
   private:
     std::string mappa_;
     std::unordered_map<std::string, std::string> nevek_;  // lower case -> first name
+    std::unordered_set<std::string> pontosan_;            // every name as written
 };
 
 int futtatas(const std::string& mappa, std::vector<BerlapListaSor>& sorok,
@@ -61,12 +68,13 @@ int futtatas(const std::string& mappa, std::vector<BerlapListaSor>& sorok,
             if (frissit) frissit(i);
         };
         // The print job just ended as the PDF `nev`; the earlier file of the
-        // name goes first. The pause the operator set is made after it.
+        // name stays until the new one is placed (a PDF that fails leaves
+        // it). The pause the operator set is made after it.
         auto pdf = [&](int i, const std::string& nev) {
             allapot(i, ALLAPOT_PDF);
-            regiek.regiTorles(nev);
             const std::string ut = pathJoin({mappa, nev});
-            irok.atadas(mappa, nev, [&db, &allapot, i, ut](bool kesz) {
+            irok.atadas(mappa, nev, [&db, &allapot, &regiek, i, nev, ut](bool kesz) {
+                if (kesz) regiek.regiTorles(nev);
                 if (kesz && fileExists(findPath(ut)))
                     ++db;
                 else
@@ -101,7 +109,7 @@ int futtatas(const std::string& mappa, std::vector<BerlapListaSor>& sorok,
             NyomtatasVege();
             if (nyomtatva) pdf(i, berlapPdfNev(DolgozoNeve(), k.ssz, k.jvssz, p.honap, {}));
         }
-        irok.vegig();
+        irok.lezaras();
     }
     ui().message(std::to_string(db) + PDF_VEGE);
     return db;

@@ -31,7 +31,10 @@ std::string berlapPdfNev(const std::string& nev, int ssz, int jvssz, int honap,
 // The runs; the number of PDFs made. A computation whose employee record is
 // missing gets no payslip. The payslips are written one after the other and
 // their PDFs drawn meanwhile on writer threads (PdfIrasSor); a positive
-// pause setting (pdfvarakozik) is waited after each PDF, none at 0.
+// pause setting (pdfvarakozik) is waited after each PDF, none at 0. The
+// earlier PDF of a name is replaced only by placing the new one (a PDF that
+// fails, or a run killed before it, leaves it), and the run's PDFs are made
+// durable once at its end.
 int PDFfeldolgozas(const std::string& mappa, std::vector<BerlapListaSor>& sorok,
                    const BerlapPdfParameterek& p, const BerlapFrissites& frissit = {});
 int PDFFeldolgozasSzelektiven(const std::string& mappa, std::vector<BerlapListaSor>& sorok,

@@ -2,8 +2,11 @@
 // they were handed over whatever order the writers finish in, a failure told
 // before a later message, a question keeping the answer Enter gives, a
 // writer's exception raised on the run's thread, and the one-after-the-other
-// way without a job maker.
+// way without a job maker; each drawn into a side file of this process made
+// exclusively, the run made durable once at its end, and what an ended
+// process left swept at the first PDF into the folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -12,14 +15,22 @@
 #include <thread>
 #include <vector>
 
+#include "core/files/KimenoFajl.h"
+#include "core/files/Oldalfajlok.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/print/PdfIrasSor.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "tests/support/Folyamatok.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
 namespace {
+
+std::vector<std::pair<std::string, std::string>> szinkronok;  // kind, path
+void szinkronFelvetel(const char* fajta, const std::string& ut) {
+    szinkronok.emplace_back(fajta, ut);
+}
 
 class PdfIrasSorTeszt : public AdatTeszt {
   protected:
@@ -44,6 +55,69 @@ class PdfIrasSorTeszt : public AdatTeszt {
     std::string mappa, nyomtatSzoveg;
     int szamlalo = 0;
 };
+
+// Each PDF is drawn into a side file of this process and machine, made
+// anew and empty before the writer opens it; nothing is synced while the
+// run goes on, and its end makes the PDFs durable in one pass: a few each
+// by its own fsync, more by one syncfs, then one sync of the folder.
+TEST_F(PdfIrasSorTeszt, SideFilesOfThisProcessAndTheRunMadeDurableOnceAtItsEnd) {
+    for (const int db : {3, 20}) {
+        SCOPED_TRACE(db);
+        szinkronok.clear();
+        kimenoSzinkron = szinkronFelvetel;
+        std::vector<std::string> reszek;
+        setPdfMunkaKeszito([&reszek]() -> PdfMunka {
+            return [&reszek](const std::string& ut) {
+                EXPECT_TRUE(fileExists(ut)) << ut;
+                EXPECT_EQ(readFile(ut), "") << ut;
+                reszek.push_back(ut);  // one writer thread
+                writeFile(ut, fileNameOf(ut));
+                return true;
+            };
+        });
+        PdfIrasSor sor(1);
+        for (int i = 0; i < db; ++i)
+            sor.atadas(mappa, "p" + std::to_string(i) + ".pdf", [](bool jo) { EXPECT_TRUE(jo); });
+        sor.vegig();
+        EXPECT_TRUE(szinkronok.empty());
+        sor.lezaras();
+        ASSERT_EQ(reszek.size(), static_cast<std::size_t>(db));
+        const std::string sajat = "." + std::to_string(::getpid()) + "@" + gepNevResz() + ".uj";
+        std::vector<std::pair<std::string, std::string>> vart;
+        for (int i = 0; i < db; ++i) {
+            const std::string cel = pathJoin({mappa, "p" + std::to_string(i) + ".pdf"});
+            EXPECT_EQ(reszek[i].substr(0, cel.size() + 1), cel + ".") << reszek[i];
+            EXPECT_EQ(reszek[i].substr(reszek[i].size() - sajat.size()), sajat) << reszek[i];
+            EXPECT_EQ(readFile(cel), fileNameOf(reszek[i]));
+            if (db < 16) vart.emplace_back("fsync", cel);
+        }
+        if (db >= 16) vart.emplace_back("syncfs", mappa);
+        vart.emplace_back("mappa", mappa);
+        EXPECT_EQ(szinkronok, vart);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappa), {}), db);
+    }
+}
+
+// A side file that an ended process of this machine left beside a name goes
+// at the first PDF handed over into the folder; one of a running process or
+// of another machine stays.
+TEST_F(PdfIrasSorTeszt, WhatAnEndedProcessLeftGoesAtTheFirstPdf) {
+    const pid_t vege = gyerekben([] {});
+    ASSERT_TRUE(bevar(vege));
+    const std::string gep = "@" + gepNevResz() + ".uj";
+    const std::string halott = pathJoin({mappa, "a.pdf.3." + std::to_string(vege) + gep});
+    const std::string el = pathJoin({mappa, "b.pdf.1." + std::to_string(::getppid()) + gep});
+    const std::string masGep = pathJoin({mappa, "c.pdf.1." + std::to_string(vege) + "@mas.uj"});
+    for (const std::string& f : {halott, el, masGep}) writeFile(f, "%PDF-1.4 half");
+    PdfIrasSor sor(2);
+    nyomtatSzoveg = "a";
+    sor.atadas(mappa, "a.pdf", {});
+    sor.lezaras();
+    EXPECT_FALSE(fileExists(halott));
+    EXPECT_TRUE(fileExists(el));
+    EXPECT_TRUE(fileExists(masGep));
+    EXPECT_EQ(readFile(pathJoin({mappa, "a.pdf"})), "a");
+}
 
 TEST_F(PdfIrasSorTeszt, PlacedAndReportedInTheOrderHandedOver) {
     std::vector<std::string> kesz;

@@ -1,6 +1,6 @@
 // The payslips as PDF files: file names per computation and per work data,
-// the pauses, a computation whose employee is gone, a failed PDF, and the
-// remembered folder.
+// the pauses, a computation whose employee is gone, a failed PDF (the earlier
+// file of its name kept), and the remembered folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -105,7 +105,9 @@ TEST_F(BerlapPdfTeszt, AComputationWhoseEmployeeIsGoneGetsNoPdf) {
     EXPECT_EQ(utf8Substr(sorok[1].szoveg, 94), ALLAPOT_ELOKESZITES);
 }
 
-TEST_F(BerlapPdfTeszt, AFailedPdfIsNotCountedAndTheOlderFileIsGone) {
+// The earlier PDF of a name goes only when the new one takes its name: a
+// PDF that was not made leaves it.
+TEST_F(BerlapPdfTeszt, AFailedPdfIsNotCountedAndTheOlderFileStays) {
     janos({1});
     iras();
     const std::string regi = pathJoin({mappa, "KovcsJnos(0012-0001)2025_Marcius.pdf"});
@@ -116,7 +118,8 @@ TEST_F(BerlapPdfTeszt, AFailedPdfIsNotCountedAndTheOlderFileIsGone) {
     ui->expectMessage("0 db PDF készítése megtörtént.");
     EXPECT_EQ(futtat(sorok, true), 0);
     EXPECT_TRUE(ui->done()) << ui->report();
-    EXPECT_FALSE(std::filesystem::exists(regi));
+    EXPECT_EQ(test::readFile(regi), "older");
+    EXPECT_EQ(fajlok(), std::vector<std::string>{"KovcsJnos(0012-0001)2025_Marcius.pdf"});
     EXPECT_EQ(utf8Substr(sorok[0].szoveg, 95), ALLAPOT_SIKERTELEN);
 }
 
@@ -135,9 +138,12 @@ TEST_F(BerlapPdfTeszt, PdfsOfTheWriterThreadsComeAsOneAfterTheOther) {
     for (const std::string& f : fajlok()) egyenkent[f] = test::readFile(pathJoin({mappa, f}));
 
     // The same run through writer threads, with an older file of one name
-    // in other letter case, a failing PDF and an employee gone.
+    // in other letter case, a failing PDF with an older file and an employee
+    // gone.
     for (const std::string& f : fajlok()) std::filesystem::remove(pathJoin({mappa, f}));
     test::writeFile(pathJoin({mappa, "dolgozember(0010-0001)2025_marcius.PDF"}), "older");
+    const std::string kovacs = pathJoin({mappa, "KovcsEmber(0012-0001)2025_Marcius.pdf"});
+    test::writeFile(kovacs, "older");
     setPdfMunkaKeszito([&]() -> PdfMunka {
         const std::string fajl = test::readFile(NyomtatFile.path());
         return [fajl](const std::string& ut) {
@@ -148,17 +154,19 @@ TEST_F(BerlapPdfTeszt, PdfsOfTheWriterThreadsComeAsOneAfterTheOther) {
     });
     ev.dolgozok.erase(ev.dolgozok.begin() + 3);  // employee 13
     iras();
-    ui->expectMessage("A PDF fájl nem készült el: " +
-                      pathJoin({mappa, "KovcsEmber(0012-0001)2025_Marcius.pdf"}));
+    ui->expectMessage("A PDF fájl nem készült el: " + kovacs);
     ui->expectMessage(DOLGOZO_HIANYZIK);
     ui->expectMessage("3 db PDF készítése megtörtént.");
     EXPECT_EQ(futtat(sorok, true), 3);
     EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_EQ(fajlok(), (std::vector<std::string>{"DolgozEmber(0010-0001)2025_Marcius.pdf",
                                                   "DolgozEmber(0011-0001)2025_Marcius.pdf",
-                                                  "DolgozEmber(0014-0001)2025_Marcius.pdf"}));
+                                                  "DolgozEmber(0014-0001)2025_Marcius.pdf",
+                                                  "KovcsEmber(0012-0001)2025_Marcius.pdf"}));
     for (const std::string& f : fajlok())
-        EXPECT_EQ(test::readFile(pathJoin({mappa, f})), egyenkent[f]) << f;
+        if (f.find("Kovcs") == std::string::npos)
+            EXPECT_EQ(test::readFile(pathJoin({mappa, f})), egyenkent[f]) << f;
+    EXPECT_EQ(test::readFile(kovacs), "older");  // the PDF that failed left it
     EXPECT_EQ(utf8Substr(sorok[2].szoveg, 95), ALLAPOT_SIKERTELEN);
     EXPECT_EQ(utf8Substr(sorok[3].szoveg, 95), ALLAPOT_ELOKESZITES);
     EXPECT_EQ(utf8Substr(sorok[4].szoveg, 95), ALLAPOT_PDF);
