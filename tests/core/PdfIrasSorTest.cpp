@@ -112,7 +112,7 @@ TEST_F(PdfIrasSorTeszt, WhatAnEndedProcessLeftGoesAtTheFirstPdf) {
     PdfIrasSor sor(2);
     nyomtatSzoveg = "a";
     sor.atadas(mappa, "a.pdf", {});
-    sor.lezaras();
+    sor.vegig();
     EXPECT_FALSE(fileExists(halott));
     EXPECT_TRUE(fileExists(el));
     EXPECT_TRUE(fileExists(masGep));

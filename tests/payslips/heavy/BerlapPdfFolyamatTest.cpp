@@ -6,6 +6,7 @@
 // names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/files/RecordFile.h"
 #include "core/print/PdfIrasSor.h"
 #include "core/text/Szovegek.h"
 #include "payslips/pdf/BerlapPdf.h"
@@ -53,6 +55,9 @@ std::string kisPdf(const std::string& tartalom) {
     s += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
     return s;
 }
+
+int irasok = 0;
+void irasSzamlalo(const std::string&) { ++irasok; }
 
 int darabja(const std::string& s, const std::string& mit) {
     int n = 0;
@@ -171,16 +176,24 @@ TEST_F(BerlapPdfFolyamat, TwoRunsIntoOneFolderLeaveEveryPdfWhole) {
 // holds its whole new one (never neither), and a later run for one other
 // employee leaves nothing beside the names.
 TEST_F(BerlapPdfFolyamat, AKilledRunLeavesTheOldOrTheNewPdfAndTheNextRunSweeps) {
+    // The kill points spread over the record writes of a whole run.
+    irasok = 0;
+    irasElott = irasSzamlalo;
     const std::map<std::string, std::string> uj = egyedul("uj");
+    irasElott = nullptr;
+    const int run = irasok;
+    ASSERT_GE(run, 8);
     auto regiek = [&] {
         for (const auto& [n, b] : uj) writeFile(pathJoin({mappa, n}), "older " + n);
     };
-    int megolve = 0;
-    for (const int hanyadik : {6, 20, 45, 80, 120, 170, 230, 300}) {
+    int megolve = 0, hagyott = 0;
+    for (int k = 1; k <= 8; ++k) {
+        const int hanyadik = run * k / 9;
         SCOPED_TRACE(hanyadik);
         regiek();
         const OlesVege v = irasElottMegolve(hanyadik, [&] {
             rajzolo("uj");
+            ui->expectMessage(std::to_string(kDolgozok) + PDF_VEGE);
             futtat(mappa);
         });
         ASSERT_NE(v, OlesVege::Hibas);
@@ -193,7 +206,10 @@ TEST_F(BerlapPdfFolyamat, AKilledRunLeavesTheOldOrTheNewPdfAndTheNextRunSweeps) 
             EXPECT_TRUE(most == b || most == "older " + n) << n;
             ujak += most == b;
         }
-        if (v == OlesVege::Lefutott) EXPECT_EQ(ujak, kDolgozok);
+        hagyott += static_cast<int>(nevek().size()) - kDolgozok;  // beside the names
+        if (v == OlesVege::Lefutott) {
+            EXPECT_EQ(ujak, kDolgozok);
+        }
         // The next run, for the last employee only.
         rajzolo("uj");
         ui->expectMessage(std::string("1") + PDF_VEGE);
@@ -202,7 +218,8 @@ TEST_F(BerlapPdfFolyamat, AKilledRunLeavesTheOldOrTheNewPdfAndTheNextRunSweeps) 
         for (const auto& [n, b] : uj) vart.push_back(n);
         EXPECT_EQ(nevek(), vart);
     }
-    EXPECT_GE(megolve, 4);
+    EXPECT_GE(megolve, 6);
+    EXPECT_GT(hagyott, 0);  // the kills came while PDFs were being drawn
 }
 
 }  // namespace
