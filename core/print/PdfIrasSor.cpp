@@ -1,7 +1,6 @@
 #include "core/print/PdfIrasSor.h"
 
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <algorithm>
