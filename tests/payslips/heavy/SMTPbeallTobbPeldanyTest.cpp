@@ -55,7 +55,7 @@ class SMTPbeallTobbPeldany : public AdatTeszt {
 // Workstation B finds its own settings stored (no question: they open here)
 // while workstation A stores its settings under its own LevelTitok: B finds
 // A's under its lock, says so and writes nothing.
-TEST_F(SMTPbeallTobbPeldany, SettingsAnotherInstallationStoresWhileASaveWaitsAreLeftAsTheyAre) {
+TEST_F(SMTPbeallTobbPeldany, SettingsAnotherInstallationStoresBeforeASavesLockAreLeftAsTheyAre) {
     const std::string emc = szintUtvonal(Szint::C, "EMC2.DTA");
     const std::string oldal = szintUtvonal(Szint::C, SMTP_JELSZO_FAJL);
     installSettings().set(setting::LevelTitok, std::string(49, 'a'));
@@ -79,7 +79,11 @@ TEST_F(SMTPbeallTobbPeldany, SettingsAnotherInstallationStoresWhileASaveWaitsAre
         if (f.tryOpen() != IOEredmeny::Rendben) std::_Exit(2);
         RecordFile::Lock zar(f);
         writeFile(jel, "");
-        while (!zarraVar(st.st_ino)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto vege = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!zarraVar(st.st_ino)) {
+            if (std::chrono::steady_clock::now() > vege) std::_Exit(4);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         const int fd = ::open(emc.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0 ||
             ::pwrite(fd, aRekord.data(), aRekord.size(), 0) != static_cast<ssize_t>(aRekord.size()))
