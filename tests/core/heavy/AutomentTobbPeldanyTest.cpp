@@ -1,6 +1,7 @@
 // Safety copies taken at once by several workstations, as real processes: in
 // a year without an AUTOMENT folder every copy is taken, each under a serial
-// of its own.
+// of its own, and the folder another workstation makes at the same moment is
+// no error.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@ namespace {
 
 class AutomentTobbPeldany : public test::AdatTeszt {
   protected:
+    test::MemoriaMappa memoria;
     void SetUp() override {
         AdatTeszt::SetUp();
         cegEv();
@@ -45,6 +47,25 @@ TEST_F(AutomentTobbPeldany, CopiesTakenAtOnceEachGetTheirOwnSerial) {
         EXPECT_EQ(nevek, (std::set<std::string>{"DOLGADAT.001", "DOLGADAT.002", "DOLGADAT.003",
                                                 "DOLGADAT.004"}));
         if (HasFailure()) return;
+    }
+}
+
+// The moment between one workstation's look for the folder and its making it
+// is short: many workstations, many rounds, each of them making the folder.
+TEST_F(AutomentTobbPeldany, AFolderAnotherWorkstationMakesMeanwhileIsNoError) {
+    constexpr int kMasolok = 8, kKorok = 200;
+    const std::string mappa = szintUtvonal(Szint::Y, "AUTOMENT");
+    test::writeFile(szintUtvonal(Szint::Y, "DOLGADAT.DTA"), "dolgozok");
+    for (int kor = 0; kor < kKorok; ++kor) {
+        SCOPED_TRACE("round " + std::to_string(kor));
+        std::filesystem::remove_all(mappa);
+        ASSERT_TRUE(test::parhuzamosan(kMasolok, [&](int p) {
+            if (!AutomentMasolat("DOLGADAT", "DTA"))
+                throw std::runtime_error("copy " + std::to_string(p) + " not taken");
+        }));
+        ASSERT_EQ(std::distance(std::filesystem::directory_iterator(mappa),
+                                std::filesystem::directory_iterator()),
+                  kMasolok);
     }
 }
 
