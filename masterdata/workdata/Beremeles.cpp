@@ -12,6 +12,7 @@
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/relations/JogviszonyAdatok.h"
+#include "core/text/SzamValasz.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "platform/Codepage.h"
@@ -110,7 +111,7 @@ std::string beremelesCimke(int jeloltDb, int osszesDb) {
 bool mindetKerdes() { return ui().ask("Jól meggondolta? Mindenkinek egyforma lesz a bére?"); }
 
 std::optional<double> kijelolesBruttoAlapjan(const std::string& ujber) {
-    std::optional<std::string> v = ui().input("Régi bér összege", "Régi bér összege", ujber);
+    std::optional<std::string> v = szamValasz("Régi bér összege", "Régi bér összege", ujber);
     if (!v) return std::nullopt;
     return szamMezo(*v);
 }

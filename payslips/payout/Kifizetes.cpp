@@ -13,6 +13,7 @@
 #include "core/records/Kotelezettseg.h"
 #include "core/relations/Ervenyesseg.h"
 #include "core/relations/JogviszonyAdatok.h"
+#include "core/text/SzamValasz.h"
 #include "core/text/Szovegek.h"
 #include "payroll/weekly/HetiFajlok.h"
 #include "platform/CsikFutas.h"
@@ -195,7 +196,7 @@ Darabok CimletBontas(double osszeg, double legnagyobb) {
 }
 
 double LegnagyobbCimlet() {
-    const auto v = ui().input("Legnagyobb címlet beolvasás", "Kiadható legnagyobb címlet", "20000");
+    const auto v = szamValasz("Legnagyobb címlet beolvasás", "Kiadható legnagyobb címlet", "20000");
     if (!v) return 20000;
     try {
         return SzamErtek(SzamBeolvas(*v));

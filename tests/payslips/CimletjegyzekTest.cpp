@@ -44,12 +44,21 @@ TEST_F(CimletjegyzekTeszt, LargestDenominationFromTheInputBox) {
     const struct {
         std::optional<std::string> valasz;
         double vart;
-    } esetek[] = {{"10000", 10000}, {std::nullopt, 20000}, {"sok", 0}, {"1-2", 0}, {"2", 2}};
+    } esetek[] = {{"10000", 10000}, {std::nullopt, 20000}, {"2", 2}};
     for (const auto& e : esetek) {
         ui->expectInput("Kiadható legnagyobb címlet", e.valasz);
         EXPECT_EQ(kifizetes::LegnagyobbCimlet(), e.vart);
     }
-    EXPECT_TRUE(ui->done());
+    // no number, or a dot that may group the thousands: said, and asked again
+    ui->expectInput("Kiadható legnagyobb címlet", "sok")
+        .expectMessage("a beírt érték nem szám („sok”)!")
+        .expectInput("Kiadható legnagyobb címlet", "1-2")
+        .expectMessage("a beírt érték nem szám („1-2”)!")
+        .expectInput("Kiadható legnagyobb címlet", "20.000")
+        .expectMessage("a „20.000” nem egyértelmű")
+        .expectInput("Kiadható legnagyobb címlet", "20000");
+    EXPECT_EQ(kifizetes::LegnagyobbCimlet(), 20000);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(CimletjegyzekTeszt, MonthlyListWithRunningTotalsOverPages) {

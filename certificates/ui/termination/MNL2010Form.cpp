@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/Gomb.h"
+#include "core/ui/SzamMezok.h"
 #include "core/ui/Vezerlok.h"
 
 namespace {
@@ -21,30 +22,35 @@ TMNL2010Form::TMNL2010Form(QWidget* parent) : QDialog(parent) {
     E6honap = lbx::szovegMezo(this, 40);
     E6FEOR = lbx::szovegMezo(this, 4);
     EKezdonap = lbx::maszkosMezo(this, "9999.99.99");
-    EJarAlap = lbx::szovegMezo(this, 20);
-    Ehonapszam = lbx::szovegMezo(this, 10);
-    Ealapber = lbx::szovegMezo(this, 20);
+    EJarAlap =
+        lbx::szamMezo(lbx::szovegMezo(this, 20), {"Járulékalap összege", lbx::SzamFajta::forint});
+    Ehonapszam = lbx::szamMezo(lbx::szovegMezo(this, 10),
+                               {"Biztosított hónapok száma", lbx::SzamFajta::nap});
+    Ealapber = lbx::szamMezo(
+        lbx::szovegMezo(this, 20),
+        {"Szerződésben megállapított alapbér, illetmény, díjazás összege", lbx::SzamFajta::forint});
     for (QLineEdit*& m : MaskEdit) m = lbx::maszkosMezo(this, "9999.99.99");
     RendbenGomb = lbx::Gomb("&Rendben", this);
     MegseGomb = lbx::Gomb("Mégse", this);
 
     auto* r = new QGridLayout;
     int sor = 0;
-    auto hely = [&](const char* felirat, QWidget* w, QWidget* w2 = nullptr) {
-        r->addWidget(new QLabel(QString::fromUtf8(felirat), this), sor, 0);
+    auto hely = [&](const QString& felirat, QWidget* w, QWidget* w2 = nullptr) {
+        r->addWidget(new QLabel(felirat, this), sor, 0);
         r->addWidget(w, sor, 1);
         if (w2) r->addWidget(w2, sor, 2);
         ++sor;
     };
-    hely("Az utolsó, legalább 6 hónapig betöltött munkakör megnevezése és FEOR száma:", E6honap,
-         E6FEOR);
-    hely("A mv. megszűnését megelőző 4 napt.negyedév kezdőnapja:", EKezdonap);
-    hely("Járulékalap összege", EJarAlap);
-    hely("Biztosított hónapok száma", Ehonapszam);
-    hely(
-        "A munkaviszony megszűnésekor irányadó, szerződésben megállapított alapbér,\n"
-        "illetmény, díjazás összege (Ft)",
-        Ealapber);
+    hely(QString::fromUtf8(
+             "Az utolsó, legalább 6 hónapig betöltött munkakör megnevezése és FEOR száma:"),
+         E6honap, E6FEOR);
+    hely(QString::fromUtf8("A mv. megszűnését megelőző 4 napt.negyedév kezdőnapja:"), EKezdonap);
+    hely(lbx::szamFelirat(EJarAlap), EJarAlap);
+    hely(lbx::szamFelirat(Ehonapszam), Ehonapszam);
+    hely(QString::fromUtf8(
+             "A munkaviszony megszűnésekor irányadó, szerződésben megállapított alapbér,\n"
+             "illetmény, díjazás összege (Ft)"),
+         Ealapber);
     r->addWidget(new QLabel(QString::fromUtf8("A munkaviszony alatt 30 napot meghaladó "
                                               "fiz.nélküli szabadság időtartama:"),
                             this),
@@ -67,7 +73,7 @@ TMNL2010Form::TMNL2010Form(QWidget* parent) : QDialog(parent) {
     fo->addLayout(g);
     setMinimumWidth(720);
     connect(EKezdonap, &QLineEdit::editingFinished, this, [this] { EKezdonapExit(); });
-    connect(RendbenGomb, &QPushButton::clicked, this, [this] { RendbenGombClick(); });
+    lbx::mentoGomb(RendbenGomb, [this] { RendbenGombClick(); });
     connect(MegseGomb, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "certificates/termination/Allaskeresesi.h"
 #include "certificates/ui/termination/AllaskeresesiUrlapok.h"
@@ -125,6 +126,37 @@ TEST_F(MNL2010FormTeszt, ZeroBasePayAsksAndYesKeepsTheDialogOpenAtTheBasePay) {
     });
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(MNL2010mezok.Ealapber, "0");
+    kesz();
+}
+
+// The amounts printed on the certificate are forint amounts: "250.000" typed
+// into either is refused by "Rendben" with the field's name, the dialog stays
+// open with the focus on the field; the months take a decimal comma or dot.
+TEST_F(MNL2010FormTeszt, AnAmountWithADotGroupingTheThousandsIsRefused) {
+    kiiras(350000);
+    const int ok = modalFuttatas(megnyitas, [this] {
+        TMNL2010Form* f = dialogus();
+        ASSERT_NE(f, nullptr);
+        for (QLineEdit* e : {f->EJarAlap, f->Ealapber}) {
+            const QString elotte = e->text();
+            e->setFocus(Qt::OtherFocusReason);
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("250.000"));
+            ui->expectMessage(e == f->EJarAlap ? "Járulékalap összege: a „250.000” nem egyértelmű"
+                                               : "díjazás összege: a „250.000” nem egyértelmű");
+            f->RendbenGomb->click();
+            kesz();
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), e);
+            e->setText(elotte);
+        }
+        f->Ehonapszam->setText(qs("11.5"));
+        f->RendbenGomb->click();
+    });
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(MNL2010mezok.EJarAlap, "1200000");
+    EXPECT_EQ(MNL2010mezok.Ealapber, "350000");
+    EXPECT_EQ(MNL2010mezok.Ehonapszam, "11.5");
     kesz();
 }
 

@@ -137,7 +137,10 @@ TEST_F(MunkaadatUrlapok, GroupRaiseCountsTheTickedLines) {
                       ASSERT_EQ(f.Lista->count(), 1);
                       EXPECT_EQ(f.Ujber->text(), QStringLiteral("0"));
                       EXPECT_EQ(f.Label1->text(), QStringLiteral("Kijelölve: 0, össz. dolgozó: 1"));
-                      ui->expectInput("Régi bér összege", "250000");
+                      // the old wage with a dot grouping its thousands is asked again
+                      ui->expectInput("Régi bér összege", "250.000")
+                          .expectMessage("Régi bér összege: a „250.000” nem egyértelmű")
+                          .expectInput("Régi bér összege", "250000");
                       f.KijelolesGomb->click();
                       EXPECT_EQ(f.Lista->item(0)->checkState(), Qt::Checked);
                       EXPECT_EQ(f.Label1->text(), QStringLiteral("Kijelölve: 1, össz. dolgozó: 1"));

@@ -15,6 +15,7 @@
 #include "core/files/Globalis.h"
 #include "core/ui/Vezerlok.h"
 #include "platform/Paths.h"
+#include "returns/anyk/ImportFajl.h"
 #include "returns/ui/Urlapok.h"
 #include "returns/ui/abeve/ABEVeForm.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -71,6 +72,28 @@ TEST_F(TABEVeFormTeszt, RegistryOpensTheFormForTheMenusKind) {
             EXPECT_EQ(f->JVlista->item(i)->checkState(), Qt::Checked);
         f->SenkitGomb->click();
         EXPECT_EQ(f->JVlista->item(0)->checkState(), Qt::Unchecked);
+        f->MegseGomb->click();
+    });
+    EXPECT_TRUE(UrlapMegnyitas("TABEVeForm", {{"nyomtatvany", "2508 járulék bevallás"}}).megnyilt);
+    EXPECT_TRUE(latta);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// "Export" with no line ticked says so before it offers the check of the
+// month or looks at the folder: no question comes first.
+TEST_F(TABEVeFormTeszt, ExportWithNothingTickedIsRefusedBeforeTheCheckIsOffered) {
+    QWidget szulo;
+    returnsUrlapokRegisztralasa(&szulo);
+    bool latta = false;
+    QTimer::singleShot(0, [this, &latta] {
+        auto* f = qobject_cast<TABEVeForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        latta = true;
+        f->SenkitGomb->click();
+        ui->expectMessage(NINCS_KIJELOLT_EXPORT);
+        f->ExportGomb->click();
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_TRUE(f->isVisible());
         f->MegseGomb->click();
     });
     EXPECT_TRUE(UrlapMegnyitas("TABEVeForm", {{"nyomtatvany", "2508 járulék bevallás"}}).megnyilt);
