@@ -184,6 +184,7 @@ void PdfIro::szoveg(int betu, const QList<quint32>& glyfek, const QList<QPointF>
     Betu& b = betuk_[betu];
     Arc& a = arcok_[b.arc];
     b.hasznalt = true;
+    if (a.szelesseg.empty()) a.szelesseg = b.szelesseg;
     std::string& s = tartalom_;
     s += "BT\n/F";
     pdfEgesz(s, betu);
@@ -213,8 +214,8 @@ void PdfIro::szoveg(int betu, const QList<quint32>& glyfek, const QList<QPointF>
             futam = true;
         }
         pdfHex4(s, g);
-        auto w = b.szelesseg.find(g);
-        tollX = p.x() + (w != b.szelesseg.end() ? w->second * b.meret / 1000.0 : 0);
+        auto w = a.szelesseg.find(g);
+        tollX = p.x() + (w != a.szelesseg.end() ? w->second * b.meret / 1000.0 : 0);
         tollY = p.y();
     }
     if (futam) s += ">] TJ\n";
@@ -415,6 +416,10 @@ bool PdfIro::zar() {
     oldalZar();
     std::string forras = "<< /ProcSet [/PDF /Text] /Font <<";
     std::vector<std::pair<int, int>> arcFont(arcok_.size());  // ToUnicode, descriptor
+    std::vector<int> arcFo(arcok_.size(), 0);                 // the face's font object
+    auto arcNev = [](const Arc& a) {
+        return std::string(a.felkover ? "LBXAAB+" : "LBXAAA+") + a.nev;
+    };
     for (std::size_t ai = 0; ai < arcok_.size(); ++ai) {
         const Arc& a = arcok_[ai];
         bool kell = false;
@@ -424,7 +429,7 @@ bool PdfIro::zar() {
         const std::string& hhea = ttTabla(*a.adat, "hhea");
         const double em = ttU16(head, 18) > 0 ? ttU16(head, 18) : 1000;
         auto e = [&](int v) { return std::lround(v * 1000.0 / em); };
-        const std::string nev = std::string(a.felkover ? "LBXAAB+" : "LBXAAA+") + a.nev;
+        const std::string nev = arcNev(a);
 
         const std::shared_ptr<const PdfTomoritettResz> resz = tomoritettResz(a);
         const int fajl = objektum();
@@ -455,12 +460,12 @@ bool PdfIro::zar() {
         kiir(s);
         arcFont[ai] = {unicode, leiro};
     }
-    for (std::size_t bi = 0; bi < betuk_.size(); ++bi) {
-        const Betu& b = betuk_[bi];
-        if (!b.hasznalt) continue;
-        const Arc& a = arcok_[b.arc];
-        const auto [unicode, leiro] = arcFont[b.arc];
-        const std::string nev = std::string(a.felkover ? "LBXAAB+" : "LBXAAA+") + a.nev;
+    // One font of each face, named by every size drawn in it.
+    for (std::size_t ai = 0; ai < arcok_.size(); ++ai) {
+        const Arc& a = arcok_[ai];
+        const auto [unicode, leiro] = arcFont[ai];
+        if (leiro == 0) continue;
+        const std::string nev = arcNev(a);
         const int cid = objektum();
         std::string s;
         kezd(s, cid);
@@ -469,7 +474,7 @@ bool PdfIro::zar() {
              " /FontDescriptor ";
         pdfEgesz(s, leiro);
         s += " 0 R /CIDToGIDMap /Identity /W [";
-        for (const auto& [g, w] : b.szelesseg) {
+        for (const auto& [g, w] : a.szelesseg) {
             if (g >= a.hasznalt.size() || !a.hasznalt[g]) continue;
             pdfEgesz(s, g);
             s += " [";
@@ -486,10 +491,15 @@ bool PdfIro::zar() {
         pdfEgesz(s, unicode);
         s += " 0 R >>\nendobj\n";
         kiir(s);
+        arcFo[ai] = fo;
+    }
+    for (std::size_t bi = 0; bi < betuk_.size(); ++bi) {
+        const Betu& b = betuk_[bi];
+        if (!b.hasznalt) continue;
         forras += " /F";
         pdfEgesz(forras, static_cast<long long>(bi));
         forras += ' ';
-        pdfEgesz(forras, fo);
+        pdfEgesz(forras, arcFo[b.arc]);
         forras += " 0 R";
     }
     forras += " >> >>";
