@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -22,14 +23,21 @@ namespace {
 // Objects of the frame, written last.
 constexpr int kPdfKatalogus = 1, kPdfOldalfa = 2, kPdfForrasok = 3;
 
-void pdfSzam(std::string& s, double v) {
-    if (std::fabs(v) < 0.0005) v = 0;
-    char b[32];
-    auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, 3);
+void pdfSzam(std::string& s, double v, int tizedes = 3) {
+    if (std::fabs(v) < 0.5 * std::pow(10.0, -tizedes)) v = 0;
+    char b[40];
+    auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, tizedes);
     char* e = r.ptr;
     while (e > b && e[-1] == '0') --e;
     if (e > b && e[-1] == '.') --e;
     s.append(b, e);
+}
+
+// The number as a PDF reader reads it back after pdfSzam.
+double pdfIrt(double v, int tizedes = 3) {
+    std::string t;
+    pdfSzam(t, v, tizedes);
+    return std::strtod(t.c_str(), nullptr);
 }
 
 void pdfEgesz(std::string& s, long long v) {
@@ -173,6 +181,7 @@ int PdfIro::betu(std::shared_ptr<const PdfArcAdat> arc, bool felkover, double me
     Betu b;
     b.arc = a;
     b.meret = meret;
+    b.minta = glyf['W'];
     for (int i = 0; i < 256; ++i)
         if (meret > 0) b.szelesseg[glyf[i]] = elore[i] / meret * 1000.0;
     betuk_.push_back(std::move(b));
@@ -184,12 +193,31 @@ void PdfIro::szoveg(int betu, const QList<quint32>& glyfek, const QList<QPointF>
     Betu& b = betuk_[betu];
     Arc& a = arcok_[b.arc];
     b.hasznalt = true;
+    if (a.szelesseg.empty()) a.szelesseg = b.szelesseg;
+    // The face's widths are those of its first size drawn. Another size,
+    // whose advances differ from them by a little (they are whole fractions
+    // of a pixel), is stretched to its own advances as much as its "W" is:
+    // the print font has a fixed pitch, so every glyph advances as in a font
+    // of that size's widths, and the moves between glyphs are written as
+    // there, shrunk by the stretch.
+    double nyujtas = 100;
+    const auto sajat = b.szelesseg.find(b.minta), arce = a.szelesseg.find(b.minta);
+    if (sajat != b.szelesseg.end() && arce != a.szelesseg.end() && arce->second > 0 &&
+        sajat->second != arce->second) {
+        // The widths as the fonts write them.
+        nyujtas = pdfIrt(100 * pdfIrt(sajat->second) / pdfIrt(arce->second), 10);
+    }
     std::string& s = tartalom_;
     s += "BT\n/F";
     pdfEgesz(s, betu);
     s += ' ';
     pdfSzam(s, b.meret);
     s += " Tf\n";
+    if (nyujtas != nyujtas_) {
+        pdfSzam(s, nyujtas, 10);
+        s += " Tz\n";
+        nyujtas_ = nyujtas;
+    }
     bool futam = false;
     double tollX = 0, tollY = 0;
     for (qsizetype i = 0; i < glyfek.size() && i < helyek.size(); ++i) {
@@ -200,7 +228,10 @@ void PdfIro::szoveg(int betu, const QList<quint32>& glyfek, const QList<QPointF>
             const double eltol = (p.x() - tollX) * 1000.0 / b.meret;
             if (std::fabs(eltol) >= 0.01) {
                 s += '>';
-                pdfSzam(s, -eltol);
+                if (nyujtas == 100)
+                    pdfSzam(s, -eltol);
+                else
+                    pdfSzam(s, pdfIrt(-eltol) * 100 / nyujtas, 6);
                 s += '<';
             }
         } else {
@@ -263,6 +294,7 @@ void PdfIro::oldalZar() {
 void PdfIro::ujOldal() {
     oldalZar();
     oldalNyitva_ = true;
+    nyujtas_ = 100;
     tartalom_.clear();
     // Pixels, y downwards from the printable area's corner.
     tartalom_ += "q ";
@@ -415,6 +447,10 @@ bool PdfIro::zar() {
     oldalZar();
     std::string forras = "<< /ProcSet [/PDF /Text] /Font <<";
     std::vector<std::pair<int, int>> arcFont(arcok_.size());  // ToUnicode, descriptor
+    std::vector<int> arcFo(arcok_.size(), 0);                 // the face's font object
+    auto arcNev = [](const Arc& a) {
+        return std::string(a.felkover ? "LBXAAB+" : "LBXAAA+") + a.nev;
+    };
     for (std::size_t ai = 0; ai < arcok_.size(); ++ai) {
         const Arc& a = arcok_[ai];
         bool kell = false;
@@ -424,7 +460,7 @@ bool PdfIro::zar() {
         const std::string& hhea = ttTabla(*a.adat, "hhea");
         const double em = ttU16(head, 18) > 0 ? ttU16(head, 18) : 1000;
         auto e = [&](int v) { return std::lround(v * 1000.0 / em); };
-        const std::string nev = std::string(a.felkover ? "LBXAAB+" : "LBXAAA+") + a.nev;
+        const std::string nev = arcNev(a);
 
         const std::shared_ptr<const PdfTomoritettResz> resz = tomoritettResz(a);
         const int fajl = objektum();
@@ -455,12 +491,12 @@ bool PdfIro::zar() {
         kiir(s);
         arcFont[ai] = {unicode, leiro};
     }
-    for (std::size_t bi = 0; bi < betuk_.size(); ++bi) {
-        const Betu& b = betuk_[bi];
-        if (!b.hasznalt) continue;
-        const Arc& a = arcok_[b.arc];
-        const auto [unicode, leiro] = arcFont[b.arc];
-        const std::string nev = std::string(a.felkover ? "LBXAAB+" : "LBXAAA+") + a.nev;
+    // One font of each face, named by every size drawn in it.
+    for (std::size_t ai = 0; ai < arcok_.size(); ++ai) {
+        const Arc& a = arcok_[ai];
+        const auto [unicode, leiro] = arcFont[ai];
+        if (leiro == 0) continue;
+        const std::string nev = arcNev(a);
         const int cid = objektum();
         std::string s;
         kezd(s, cid);
@@ -469,7 +505,7 @@ bool PdfIro::zar() {
              " /FontDescriptor ";
         pdfEgesz(s, leiro);
         s += " 0 R /CIDToGIDMap /Identity /W [";
-        for (const auto& [g, w] : b.szelesseg) {
+        for (const auto& [g, w] : a.szelesseg) {
             if (g >= a.hasznalt.size() || !a.hasznalt[g]) continue;
             pdfEgesz(s, g);
             s += " [";
@@ -486,10 +522,15 @@ bool PdfIro::zar() {
         pdfEgesz(s, unicode);
         s += " 0 R >>\nendobj\n";
         kiir(s);
+        arcFo[ai] = fo;
+    }
+    for (std::size_t bi = 0; bi < betuk_.size(); ++bi) {
+        const Betu& b = betuk_[bi];
+        if (!b.hasznalt) continue;
         forras += " /F";
         pdfEgesz(forras, static_cast<long long>(bi));
         forras += ' ';
-        pdfEgesz(forras, fo);
+        pdfEgesz(forras, arcFo[b.arc]);
         forras += " 0 R";
     }
     forras += " >> >>";

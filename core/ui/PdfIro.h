@@ -38,9 +38,12 @@ class PdfIro {
     bool nyit(const std::string& utvonal);
     // A font of face `arc` at `meret` pixels: `kar`, `glyf` and `elore` give
     // the character, the glyph and the advance of each byte. Returns its
-    // number in this document (0 for the first one asked for). A face's
-    // subset of the same glyphs as an earlier document's is embedded with
-    // that document's compressed streams.
+    // number in this document (0 for the first one asked for). Each face is
+    // embedded once, whatever sizes it is drawn at; the advances of its
+    // first size drawn are the face's widths, and its other sizes are
+    // stretched horizontally to their own advances. A face's subset of the same glyphs as
+    // an earlier document's is embedded with that document's compressed
+    // streams.
     int betu(std::shared_ptr<const PdfArcAdat> arc, bool felkover, double meret,
              const std::array<QChar, 256>& kar, const std::array<quint32, 256>& glyf,
              const std::array<qreal, 256>& elore);
@@ -61,11 +64,13 @@ class PdfIro {
         std::shared_ptr<const PdfArcAdat> adat;
         std::map<quint32, QChar> unicode;
         std::vector<char> hasznalt;
+        std::map<quint32, double> szelesseg;  // in 1/1000 of the size drawn at
     };
     struct Betu {  // one face at one size
         int arc = 0;
         double meret = 0;
         std::map<quint32, double> szelesseg;  // in 1/1000 of the size
+        quint32 minta = 0;                    // the glyph of "W"
         bool hasznalt = false;
     };
     int objektum();
@@ -87,6 +92,7 @@ class PdfIro {
     std::vector<Betu> betuk_;
     std::string tartalom_;
     bool oldalNyitva_ = false;
+    double nyujtas_ = 100;  // the horizontal scaling of the page's text (%)
 };
 
 }  // namespace lbx

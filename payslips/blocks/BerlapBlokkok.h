@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/records/Berrekordok.h"
+#include "core/records/Dolgozo.h"
+#include "core/records/Kotelezettseg.h"
 #include "payslips/frame/Berlap.h"
 
 namespace lbx {
@@ -17,6 +19,13 @@ namespace lbx {
 // The rows of the open pay-item work file, from its first row (JRrek holds
 // the last one afterwards).
 std::vector<JRtype> berlapSorok();
+
+// The employee's bank accounts (DOLGBANK.DTA) and obligations
+// (TARTASIKOT.DTA) in file order, read through the employee index of the
+// stored files: a run of payslips reads neither file whole for each payslip,
+// and a payslip on its own reads it once.
+std::vector<DBtype> berlapBankszamlak(Integer ssz);
+std::vector<TKtype> berlapKotelezettsegek(Integer ssz);
 
 // Line pieces: 75 "-" after the margin; a bold caption line; a total line
 // (bold caption of 60 characters ending in its sign, the amount and " Ft").

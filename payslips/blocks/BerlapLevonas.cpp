@@ -138,12 +138,7 @@ void levonasokReszletezese(BerlapAllapot& a, const std::vector<JRtype>& sorok) {
 void tartasiKotelezettsegek(BerlapAllapot& a, const LevonasOsszegek& o) {
     const std::vector<TKMtype> mozgasok =
         protokollRekordok<TKMtype>(szintUtvonal(Szint::P, "TKMID.DTA"), IOHiba);
-    TARTASIKOTnyitas();
-    std::vector<TKtype> kotelezettsegek;
-    {
-        ZarasVegen zaras(TARTASIKOTfile);
-        kotelezettsegek = TARTASIKOTfile.readAll<TKtype>();
-    }
+    const std::vector<TKtype> kotelezettsegek = berlapKotelezettsegek(DRrek.ssz);
     const bool egyszerusitett = BJrek.efjell != 0;
     bool cim = false;
     for (const TKMtype& m : mozgasok) {
@@ -192,12 +187,7 @@ bool szamlaszamUres(const std::string& szla) {
 
 // The transfers to the employee's accounts used in this month.
 void utalasok(BerlapAllapot& a) {
-    DOLGBANKnyitas();
-    std::vector<DBtype> szamlak;
-    {
-        ZarasVegen zaras(DOLGBANKfile);
-        szamlak = DOLGBANKfile.readAll<DBtype>();
-    }
+    const std::vector<DBtype> szamlak = berlapBankszamlak(BJrek.ssz);
     const std::string ho = EvSzam + "." + ketJegy(a.honap);
     const std::string honapVege = ho + "." + ketJegy(HonapNapjai(evSzamErtek(), a.honap));
     const std::string kilep = JVrek.kilep.get();

@@ -6,6 +6,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
+#include "core/files/TaroltRekordok.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Munkaido.h"
 #include "core/text/Szovegek.h"
@@ -20,6 +21,14 @@ std::vector<JRtype> berlapSorok() {
     std::vector<JRtype> sorok = JRMUNKAfile.readAll<JRtype>();
     if (!sorok.empty()) JRrek = sorok.back();
     return sorok;
+}
+
+std::vector<DBtype> berlapBankszamlak(Integer ssz) {
+    return dolgozoRekordjai<DBtype>(DOLGBANKfile.path(), ssz, IOHiba);
+}
+
+std::vector<TKtype> berlapKotelezettsegek(Integer ssz) {
+    return dolgozoRekordjai<TKtype>(TARTASIKOTfile.path(), ssz, IOHiba);
 }
 
 std::string berlapVonal(const BerlapAllapot& a) { return a.Margo + std::string(75, '-'); }
@@ -52,7 +61,7 @@ int IgazolatlanNapokSzama(int ssz) {
         const std::string utvonal =
             pathJoin({ProgramKonyvtar, CegKonyvtar, EvSzam, "HMID" + ketJegy(m) + ".DTA"});
         IOEredmeny eredmeny = IOEredmeny::Rendben;
-        for (const HMItype& r : protokollRekordok<HMItype>(utvonal, eredmeny)) {
+        for (const HMItype& r : dolgozoRekordjai<HMItype>(utvonal, ssz, eredmeny)) {
             if (r.ssz != ssz) continue;
             for (const HMInap& n : r.nap)
                 if (n.kod == 14) ++db;

@@ -275,12 +275,7 @@ void modositoEsNettohoz(IdegenAllapot& a) {
 void kotelezettsegek(const IdegenAllapot& a) {
     const std::vector<TKMtype> mozgasok =
         protokollRekordok<TKMtype>(szintUtvonal(Szint::P, "TKMID.DTA"), IOHiba);
-    TARTASIKOTnyitas();
-    std::vector<TKtype> kot;
-    {
-        ZarasVegen zaras(TARTASIKOTfile);
-        kot = TARTASIKOTfile.readAll<TKtype>();
-    }
+    const std::vector<TKtype> kot = berlapKotelezettsegek(DRrek.ssz);
     for (const TKMtype& m : mozgasok) {
         if (m.ssz != DRrek.ssz || m.honap != a.honap || m.ev != evSzamErtek()) continue;
         if ((m.jvssz != BJrek.jvssz && m.jvssz != 0) ||
@@ -299,12 +294,7 @@ void kotelezettsegek(const IdegenAllapot& a) {
 }
 
 void utalasok(IdegenAllapot& a) {
-    DOLGBANKnyitas();
-    std::vector<DBtype> szamlak;
-    {
-        ZarasVegen zaras(DOLGBANKfile);
-        szamlak = DOLGBANKfile.readAll<DBtype>();
-    }
+    const std::vector<DBtype> szamlak = berlapBankszamlak(BJrek.ssz);
     const std::string honapVege = EvSzam + "." + NullaTolt(std::to_string(a.honap), 2) + "." +
                                   ketJegy(HonapNapjai(evSzamErtek(), a.honap));
     double adott = 0;

@@ -7,6 +7,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
+#include "core/files/TaroltRekordok.h"
 #include "core/legal/Jogviszonyok.h"
 #include "core/people/Nevek.h"
 #include "core/people/Szabadsag.h"
@@ -104,7 +105,8 @@ void idoszakOsszegek(BerlapAllapot& a) {
     const double d = JVMrek.NapiOra;
     for (int m = std::max(JVMrek.mkkezd, 1); m <= a.honap - 1; ++m) {
         HMImasolatFrissites(m);
-        const std::vector<HMItype> recs = protokollRekordok<HMItype>(HMIDmasolat(m), IOHiba);
+        const std::vector<HMItype> recs =
+            dolgozoRekordjai<HMItype>(HMIDmasolat(m), HMIrek.ssz, IOHiba);
         const HMItype alap = BerlapAlapNaptar(m);
         for (const HMItype& r : recs) {
             if (r.ssz != HMIrek.ssz || r.jvssz != HMIrek.jvssz) continue;

@@ -95,6 +95,72 @@ TEST_F(BerlapLevonasTeszt, AnAccountEndingInTheMonthServesOnlyALeaverOfThatMonth
     }
 }
 
+// The accounts and obligations of several employees in one file: each
+// payslip of a series lists its own employee's, in file order, and the ones
+// the files hold when it is printed (an account changed, added or removed
+// between two payslips, the obligations' file rewritten).
+TEST_F(BerlapLevonasTeszt, EachPayslipOfASeriesTakesItsEmployeesAccountsAsTheFilesHoldThem) {
+    BJrek.brutto = 100000;
+    jrmunka({});
+    auto masike = [](DBtype d) {
+        d.ssz = 2;
+        return d;
+    };
+    TKtype masikKot = kotelezettseg("A1", "Szabó Béla");
+    masikKot.ssz = 2;
+    const TKMtype levonas = mozgas("A1", 1000);
+    auto nyomtatas = [&](Integer ssz) {
+        DRrek.ssz = BJrek.ssz = JVrek.ssz = ssz;
+        TKMtype m = levonas;
+        m.ssz = ssz;
+        test::rekordokIrasa(szintUtvonal(Szint::P, "TKMID.DTA"), std::vector<TKMtype>{m});
+        return sorai(nyomtat(2));
+    };
+    struct Eset {
+        std::vector<DBtype> szamlak;
+        std::vector<TKtype> kotelezettsegek;
+        std::vector<const char*> elso, masodik;  // the account numbers listed
+        const char *elsoNev, *masodikNev;        // the beneficiary of A1
+    };
+    const std::vector<Eset> esetek = {
+        {{szamla("11111111-11111111-11111111", 40, 0),
+          masike(szamla("22222222-22222222-22222222", 100, 0)),
+          szamla("33333333-33333333-33333333", 100, 0)},
+         {kotelezettseg("A1", "Kovács Anna"), masikKot},
+         {"11111111-11111111-11111111", "33333333-33333333-33333333"},
+         {"22222222-22222222-22222222"},
+         "Kovács Anna",
+         "Szabó Béla"},
+        {{szamla("44444444-44444444-44444444", 100, 0),
+          masike(szamla("22222222-22222222-22222222", 50, 0)),
+          masike(szamla("55555555-55555555-55555555", 100, 0))},
+         {masikKot},
+         {"44444444-44444444-44444444"},
+         {"22222222-22222222-22222222", "55555555-55555555-55555555"},
+         "",
+         "Szabó Béla"},
+    };
+    for (std::size_t i = 0; i < esetek.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Eset& e = esetek[i];
+        szamlak(e.szamlak);
+        test::rekordokIrasa(TARTASIKOTfile.path(), e.kotelezettsegek);
+        for (Integer ssz : {1, 2}) {
+            const auto s = nyomtatas(ssz);
+            std::vector<std::string> listazott;
+            const std::string elotte = "Utalás bankszámlára (";
+            for (const std::string& sor : s)
+                if (const auto p = sor.find(elotte); p != std::string::npos)
+                    listazott.push_back(sor.substr(p + elotte.size(), 26));
+            const auto& vart = ssz == 1 ? e.elso : e.masodik;
+            EXPECT_EQ(listazott, std::vector<std::string>(vart.begin(), vart.end())) << ssz;
+            const std::string nev = ssz == 1 ? e.elsoNev : e.masodikNev;
+            EXPECT_TRUE(van(s, LM + JobbraTolt("A1      " + nev, 58) + " -    1'000,00 Ft *"))
+                << ssz << talalt(s, "1'000,00 Ft *");
+        }
+    }
+}
+
 TEST_F(BerlapLevonasTeszt, ObligationsOfTheMonthWithTheirBeneficiaries) {
     BJrek.brutto = 300000;
     BJrek.egyeble = 40000;

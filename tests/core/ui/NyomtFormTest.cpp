@@ -77,6 +77,20 @@ int tintaSzelesseg(const QImage& kep) {
     return jobb < bal ? 0 : jobb - bal + 1;
 }
 
+// The fonts pdffonts lists, by name.
+std::vector<std::string> pdfBetui(const std::string& pdf) {
+    std::vector<std::string> r;
+    const std::string lista = test::parancsKimenete("pdffonts '" + pdf + "' 2>/dev/null");
+    std::size_t p = lista.find('\n', lista.find("---"));
+    while (p != std::string::npos && p + 1 < lista.size()) {
+        const std::size_t e = lista.find('\n', p + 1);
+        const std::string sor = lista.substr(p + 1, e - p - 1);
+        r.push_back(sor.substr(0, sor.find(' ')));
+        p = e;
+    }
+    return r;
+}
+
 // Three pages with Hungarian text, markers and a table frame.
 std::string haromOldal() {
     std::string f;
@@ -414,6 +428,29 @@ TEST_F(NyomtFormTeszt, PdfsOfOneProcessKeepTheirBytes) {
     });
     szal.join();
     EXPECT_EQ(szalon, kozbulso);
+}
+
+// A face drawn at several sizes is embedded once: the regular and the bold
+// face each have one font in the PDF, and the text is the text printing on
+// a PDF device gives.
+TEST_F(NyomtFormTeszt, EachFaceIsEmbeddedOnceWhateverSizesItIsDrawnAt) {
+    const std::string fajl = fromUtf8(
+        "normál \x01kövér\x02\r\n\x06"
+        "elite \x01"
+        "elite kövér\x02\r\n\x07\x08széles\x09 \x03sűrített\x04\r\n");
+    const std::string sajat = *dir / "meretek.pdf", nyomtatott = *dir / "nyomtatott.pdf";
+    ASSERT_TRUE(PdfIras(sajat, fajl, Betumeretek{}, false));
+    {
+        QPdfWriter iro(QString::fromStdString(nyomtatott));
+        iro.setPageSize(QPageSize(QPageSize::A4));
+        iro.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        ASSERT_TRUE(NyomtatasEszkozre(iro, fajl, Betumeretek{}, false, false, 1));
+    }
+    EXPECT_EQ(pdfBetui(sajat),
+              (std::vector<std::string>{"LBXAAA+DejaVuSansMono", "LBXAAB+DejaVuSansMono-Bold"}));
+    const std::string szoveg = pdfSzoveg(sajat);
+    EXPECT_NE(szoveg.find("elite elite kövér"), std::string::npos) << szoveg;
+    EXPECT_EQ(szoveg, pdfSzoveg(nyomtatott));
 }
 
 // A page longer than a sheet of its print shows as the sheets of the print,
