@@ -340,20 +340,17 @@ bool readsAsNumber(std::string_view text, double& value) {
     return res.ec == std::errc() && res.ptr == s.data() + s.size() && std::isfinite(value);
 }
 
-bool Workbook::save(const std::string& path, std::string* error) const {
-    // Written beside the name and renamed over it, so that a failure leaves
-    // no part of a workbook under the name.
+bool Workbook::write(const std::string& path, std::string* error) const {
     if (holdsNul(path)) {
         if (error) *error = "the name holds a NUL byte";
         return false;
     }
-    const std::string oldal = path + "." + std::to_string(::getpid()) + ".uj";
     auto hiba = [&](const std::string& miert) {
-        std::remove(oldal.c_str());
+        ::unlink(path.c_str());  // what was written of it; never a folder of that name
         if (error) *error = miert;
         return false;
     };
-    lxw_workbook* wb = workbook_new(oldal.c_str());
+    lxw_workbook* wb = workbook_new(path.c_str());
     if (!wb) return hiba("the workbook could not be started");
     std::map<std::string, lxw_format*> formatok;
     auto format = [&](const Format& f) -> lxw_format* {
@@ -411,8 +408,6 @@ bool Workbook::save(const std::string& path, std::string* error) const {
     lxw_error err = workbook_close(wb);
     if (!jo) return hiba("a sheet name the workbook cannot hold");
     if (err != LXW_NO_ERROR) return hiba(lxw_strerror(err));
-    if (std::rename(oldal.c_str(), path.c_str()) != 0)
-        return hiba("the workbook could not be put in place");
     return true;
 }
 

@@ -107,9 +107,12 @@ class Workbook {
     // The width set on a column of the current sheet (0: the default).
     double columnWidth(int col) const;
 
-    // Saves the workbook; false with a reason when the file cannot be written
-    // (a path holding a NUL byte is refused: nothing is written).
-    bool save(const std::string& path, std::string* error = nullptr) const;
+    // Writes the workbook as the file `path`, made or emptied: the side file
+    // that its caller then places under the file's name (a handed-over
+    // workbook is saved by core's kimenoMunkafuzet). False with a reason when
+    // it cannot be written, and nothing is left under `path` then (a path
+    // holding a NUL byte is refused: nothing is written).
+    bool write(const std::string& path, std::string* error = nullptr) const;
 
     // Reads back what the model holds (mainly for tests and callers that
     // build further on a sheet).

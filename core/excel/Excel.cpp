@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/files/Globalis.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/RecordFile.h"
 #include "core/gates/Kapuk.h"
 #include "core/text/Bevitel.h"
@@ -99,7 +100,7 @@ void ExcelbeMentes(const std::string& szovegFajl, const std::string& munkafuzet)
     wb.setColumnWidth(w < 27 ? 0 : 26, w - 1, 15);
 
     std::string hiba;
-    if (!wb.save(munkafuzet, &hiba)) {
+    if (!lbx::kimenoMunkafuzet(wb, munkafuzet, &hiba)) {
         lbx::ui().message("Az Excel fájl mentése nem történt meg!");
         return;
     }

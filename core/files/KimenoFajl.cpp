@@ -19,6 +19,7 @@
 #include "core/files/RecordIo.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
+#include "platform/Workbook.h"
 
 namespace lbx {
 
@@ -79,13 +80,14 @@ void irhatoNev(const std::string& cel) {
 }
 
 // Places the side file under its name by the record layer's one placement
-// (the syncs are the run's own): a name new to the folder is made without
-// replacing one that another copy made meanwhile; a name that holds a file
-// is renamed over under that file's exclusive lock, with its mode. The side
-// file is removed when it cannot be placed.
-void helyere(const std::string& oldal, const std::string& cel, bool volt) {
+// (synced with its folder when `sync`; a run makes its syncs itself): a name
+// new to the folder is made without replacing one that another copy made
+// meanwhile; a name that holds a file is renamed over under that file's
+// exclusive lock, with its mode. The side file is removed when it cannot be
+// placed.
+void helyere(const std::string& oldal, const std::string& cel, bool volt, bool sync = false) {
     if (!volt) {
-        const int err = io::placeSideFile(-1, oldal, cel, false, false, false);
+        const int err = io::placeSideFile(-1, oldal, cel, false, sync, sync);
         if (err == 0) return;
         if (err != EEXIST) hiba(err, cel);
         // Made meanwhile by another copy: its file is replaced under its lock.
@@ -104,7 +106,7 @@ void helyere(const std::string& oldal, const std::string& cel, bool volt) {
         if (::stat(f.foundPath().c_str(), &st) == 0) ::chmod(oldal.c_str(), st.st_mode & 07777);
     }
     const std::string nev = f.isOpen() ? f.foundPath() : cel;
-    const int err = io::placeSideFile(-1, oldal, nev, f.isOpen(), false, false);
+    const int err = io::placeSideFile(-1, oldal, nev, f.isOpen(), sync, sync);
     if (err != 0) hiba(err, cel);
 }
 
@@ -170,11 +172,45 @@ void futasTartossaTetele(const std::vector<std::string>& fajlok,
     }
 }
 
-void futasMappaiSzinkron(const std::vector<std::string>& fajlok) {
+void futasMappaiSzinkron(const std::vector<std::string>& fajlok,
+                         const std::function<void(const std::string&, IOEredmeny)>& hiba) {
     for (const std::string& m : futasMappai(fajlok)) {
         szinkronJelzes("mappa", m);
-        io::syncFolder(m);
+        const IOEredmeny r = io::syncFolder(m);
+        if (r != IOEredmeny::Rendben) hiba(m, r);
     }
+}
+
+std::string kimenoOldalfajl(const std::string& utvonal) {
+    const std::string cel = findPath(utvonal);
+    elhagyottOldalfajlokMappaban(folderOf(cel));
+    return letrehozasOldalfajl(cel);
+}
+
+void kimenoOldalfajlElhelyezes(const std::string& oldal, const std::string& utvonal) {
+    const std::string cel = findPath(utvonal);
+    try {
+        helyere(oldal, cel, fileExists(cel), true);
+    } catch (const IOError& e) {
+        throw IOError(e.code(), utvonal);
+    }
+    figyeles::sajatIras();
+}
+
+bool kimenoMunkafuzet(const Workbook& wb, const std::string& utvonal, std::string* hiba) {
+    if (holdsNul(utvonal)) {
+        if (hiba) *hiba = "the name holds a NUL byte";
+        return false;
+    }
+    const std::string oldal = kimenoOldalfajl(utvonal);
+    if (!wb.write(oldal, hiba)) return false;
+    try {
+        kimenoOldalfajlElhelyezes(oldal, utvonal);
+    } catch (const IOError& e) {
+        if (hiba) *hiba = e.what();
+        return false;
+    }
+    return true;
 }
 
 // --- The run ------------------------------------------------------------------
@@ -323,22 +359,33 @@ void KimenoFutas::lezaras() {
     std::vector<Fajl> fajlok = std::move(fajlok_);
     fajlok_.clear();
     std::optional<IOError> elso;
+    std::size_t elhelyezett = 0;
+    bool korabbi = false;  // a name not placed holds a file from before
     for (Fajl& f : fajlok) {
         if (elso) {
             ::unlink(f.oldal.c_str());
+            korabbi = korabbi || f.volt;
             continue;
         }
         try {
             helyere(f.oldal, f.cel, f.volt);
         } catch (const IOError& e) {
             elso = e;
+            korabbi = korabbi || f.volt;
             continue;
         }
+        ++elhelyezett;
         for (const auto& fn : f.elhelyezve) fn();
     }
     figyeles::sajatIras();
-    futasMappaiSzinkron(oldalak);
-    if (elso) bukas(*elso);
+    futasMappaiSzinkron(oldalak, [&](const std::string& m, IOEredmeny r) {
+        if (!elso) elso = IOError(r, m.empty() ? "." : m);
+    });
+    if (elso) {
+        hiba_ =
+            std::make_exception_ptr(KimenoFutasHiba(*elso, elhelyezett, fajlok.size(), korabbi));
+        std::rethrow_exception(hiba_);
+    }
 }
 
 namespace {
@@ -361,8 +408,22 @@ std::string futasHibaOka(IOEredmeny e) {
 }  // namespace
 
 std::string kimenoFutasUzenet(const IOError& e) {
-    return "Az exportálás hibával zárult, egyik fájl sem került a helyére. A hiba: " + e.file() +
-           " (" + futasHibaOka(e.code()) + ").";
+    const std::string ok = " A hiba: " + e.file() + " (" + futasHibaOka(e.code()) + ").";
+    const auto* h = dynamic_cast<const KimenoFutasHiba*>(&e);
+    if (!h || h->elhelyezett() == 0)
+        return "Az exportálás hibával zárult, egyik fájl sem került a helyére." + ok;
+    const std::string ismetles = " Az exportálás megismétlése rendbe teszi a mappát.";
+    if (h->elhelyezett() >= h->osszes())
+        return "Az exportálás hibával zárult: mind a(z) " + std::to_string(h->osszes()) +
+               " fájl a helyére került, de a mappát nem sikerült lemezre írni, így egy "
+               "áramszünet után hiányozhatnak." +
+               ismetles + ok;
+    return "Az exportálás hibával zárult, a(z) " + std::to_string(h->osszes()) + " fájlból csak " +
+           std::to_string(h->elhelyezett()) + " került a helyére" +
+           (h->korabbi() ? ", a mappában most ennek és egy korábbi exportálásnak a fájljai "
+                           "keverednek."
+                         : ", a többi hiányzik.") +
+           ismetles + ok;
 }
 
 }  // namespace lbx

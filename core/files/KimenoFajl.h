@@ -12,7 +12,11 @@
 // one pass (one syncfs of their file system), renamed into place and their
 // folder synced once. A run that fails, or is left before its end, places
 // nothing: every name stays as it was. A crash while they are renamed leaves
-// each name with its old content or the whole new one.
+// each name with its old content or the whole new one; a placement that
+// fails part-way is reported with the number of files it placed.
+//
+// A file its writer writes itself (a PDF, a workbook) is written into the
+// side file kimenoOldalfajl gives and placed by kimenoOldalfajlElhelyezes.
 #pragma once
 
 #include <cstddef>
@@ -41,12 +45,45 @@ void kimenoFajlIras(const std::string& utvonal, std::string_view bajtok);
 // false (nothing written) when the name exists. Open afterwards.
 bool kimenoFajlLetrehozas(RecordFile& f, std::string_view bajtok);
 
-// The error of a run that placed nothing, naming the file that failed.
+class Workbook;
+
+// A handed-over file that its writer writes itself (a PDF drawn by its
+// writer, a workbook saved by its library): the side file to write it into,
+// "<name>.<pid>@<machine>.uj" beside the name as found (the side files of
+// ended processes of this machine in that folder are removed first) ...
+std::string kimenoOldalfajl(const std::string& utvonal);
+// ... and, once it is written whole, its placement under the name: synced,
+// placed by io::placeSideFile (a new name without replacing one another copy
+// made meanwhile, a file under the name renamed over under its exclusive
+// lock, with its mode), the folder synced. The name holds its old file or
+// the whole new one at every moment. Throws IOError naming `utvonal`; the
+// side file is removed then.
+void kimenoOldalfajlElhelyezes(const std::string& oldal, const std::string& utvonal);
+// The workbook saved as the handed-over file `utvonal` that way; false, with
+// the reason in `hiba`, when it could not be (a name holding a NUL byte is
+// refused: nothing is written).
+bool kimenoMunkafuzet(const Workbook& wb, const std::string& utvonal, std::string* hiba = nullptr);
+
+// The error of a failed run, naming the file that failed. A run whose
+// placing stopped part-way says how many of its files stand under their
+// names; made with the file and the cause only, it placed none.
 class KimenoFutasHiba : public IOError {
   public:
     using IOError::IOError;
+    // `elhelyezett` of the run's `osszes` files were placed; `korabbi`: a
+    // name it did not place holds a file from before the run.
+    KimenoFutasHiba(const IOError& e, std::size_t elhelyezett, std::size_t osszes, bool korabbi)
+        : IOError(e), elhelyezett_(elhelyezett), osszes_(osszes), korabbi_(korabbi) {}
+    std::size_t elhelyezett() const { return elhelyezett_; }
+    std::size_t osszes() const { return osszes_; }
+    bool korabbi() const { return korabbi_; }
+
+  private:
+    std::size_t elhelyezett_ = 0, osszes_ = 0;
+    bool korabbi_ = false;
 };
-// The operator's message of such a run: the file and the cause.
+// The operator's message of a failed run: how much of it was placed (none,
+// part of it, or all without the folder's sync), the file and the cause.
 std::string kimenoFutasUzenet(const IOError& e);
 
 // One export run's handed-over files. While it lives (the innermost one of
@@ -65,8 +102,11 @@ std::string kimenoFutasUzenet(const IOError& e);
 // later write of the run and lezaras() throw KimenoFutasHiba naming the
 // first file that failed, and nothing is placed. A run left without
 // lezaras() (an exception, an early return) places nothing either. Should a
-// placement itself fail, the files placed before it stay and the rest are
-// not placed. The side files of a killed run are removed by the next run
+// placement itself fail, the files placed before it stay, the rest are not
+// placed (their side files removed, their names as before the run), the
+// folders are synced all the same, and lezaras() throws a KimenoFutasHiba
+// that counts the placed ones; so does a folder sync that fails after the
+// placing (EIO). The side files of a killed run are removed by the next run
 // that writes into the folder (their process has ended).
 class KimenoFutas {
   public:
@@ -134,8 +174,11 @@ class KimenoFutas {
 // index of each file that may not have reached the disk and the errno.
 void futasTartossaTetele(const std::vector<std::string>& fajlok,
                          const std::function<void(std::size_t, int)>& hiba);
-// One sync of each folder of `fajlok`, once their names are placed.
-void futasMappaiSzinkron(const std::vector<std::string>& fajlok);
+// One sync of each folder of `fajlok`, once their names are placed; `hiba`
+// gets each folder whose sync failed (a file system that cannot sync a
+// folder is no failure) and the cause.
+void futasMappaiSzinkron(const std::vector<std::string>& fajlok,
+                         const std::function<void(const std::string&, IOEredmeny)>& hiba);
 
 // Test seam: called each time a run syncs, with the kind ("syncfs" with a
 // folder of the file system, "fsync" with a side file, "mappa" with a folder

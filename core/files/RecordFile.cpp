@@ -20,6 +20,7 @@ namespace lbx {
 IrasElottiHorog irasElott = nullptr;
 ElhelyezesHorog elhelyezesLepes = nullptr;
 int elhelyezesLinkHiba = 0;
+ElhelyezesHibaHorog elhelyezesHiba = nullptr;
 
 namespace {
 const AlaphelyzetResz irasElottAlaphelyzet(Reteg::core, "iras elotti horog",
@@ -27,6 +28,7 @@ const AlaphelyzetResz irasElottAlaphelyzet(Reteg::core, "iras elotti horog",
 const AlaphelyzetResz elhelyezesAlaphelyzet(Reteg::core, "elhelyezes horgai", [] {
     elhelyezesLepes = nullptr;
     elhelyezesLinkHiba = 0;
+    elhelyezesHiba = nullptr;
 });
 
 // How long tryOpen() waits for a short exclusive hold (one append or update)

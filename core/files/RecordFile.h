@@ -105,6 +105,13 @@ extern IrasElottiHorog irasElott;
 using ElhelyezesHorog = void (*)(const char* lepes, const std::string& utvonal);
 extern ElhelyezesHorog elhelyezesLepes;
 extern int elhelyezesLinkHiba;
+// Test seam: asked before the same steps with the same paths ("fsync" the
+// side file's sync, "hely" its placement under the name, "mappa" the sync of
+// a folder, also the one an export run makes at its end); an errno it
+// answers is taken as that step's failure (0: the step is made). None by
+// default.
+using ElhelyezesHibaHorog = int (*)(const char* lepes, const std::string& utvonal);
+extern ElhelyezesHibaHorog elhelyezesHiba;
 
 // Every whole record of a file as a read-only mapping of the file (no copy).
 // It stays valid while the view lives, also when the file is closed or

@@ -43,18 +43,39 @@ bool writeFully(int fd, const char* p, std::size_t len, off_t at) {
     return true;
 }
 
-void syncFolder(const std::string& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);  // some file systems refuse it for folders (EINVAL): nothing more to do
-    ::close(fd);
-}
-
 namespace {
 
 void placeStep(const char* step, const std::string& path) {
     if (elhelyezesLepes) elhelyezesLepes(step, path);
 }
+
+// The errno the test seam answers for a step (0: none).
+int stepFault(const char* step, const std::string& path) {
+    return elhelyezesHiba ? elhelyezesHiba(step, path) : 0;
+}
+
+// 0 when the folder is synced, or its file system does not sync folders
+// (EINVAL); otherwise the errno.
+int folderSync(const std::string& folder) {
+    if (const int err = stepFault("mappa", folder)) return err == EINVAL ? 0 : err;
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    int err = 0;
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EINVAL) err = errno;
+        break;
+    }
+    ::close(fd);
+    return err;
+}
+
+}  // namespace
+
+IOEredmeny syncFolder(const std::string& folder) { return ioResultFromErrno(folderSync(folder)); }
+
+namespace {
 
 bool noHardLinks(int err) {
     return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK;
@@ -82,8 +103,9 @@ int placeSideFile(int fd, const std::string& oldal, const std::string& cel, bool
                   bool syncFile, bool syncFolderToo) {
     if (syncFile) {
         const int sfd = fd >= 0 ? fd : ::open(oldal.c_str(), O_RDONLY | O_CLOEXEC);
-        const bool ok = sfd >= 0 && ::fsync(sfd) == 0;
-        const int err = errno;
+        const int hiba = stepFault("fsync", oldal);
+        const bool ok = sfd >= 0 && hiba == 0 && ::fsync(sfd) == 0;
+        const int err = hiba != 0 ? hiba : errno;
         if (sfd >= 0 && sfd != fd) ::close(sfd);
         if (!ok) {
             ::unlink(oldal.c_str());
@@ -91,10 +113,10 @@ int placeSideFile(int fd, const std::string& oldal, const std::string& cel, bool
         }
         placeStep("fsync", oldal);
     }
-    int err = 0;
-    if (replace) {
+    int err = stepFault("hely", cel);  // as the file system's refusal
+    if (err == 0 && replace) {
         if (::rename(oldal.c_str(), cel.c_str()) != 0) err = errno;
-    } else {
+    } else if (err == 0) {
         if (elhelyezesLinkHiba != 0) {
             err = elhelyezesLinkHiba;
         } else if (::link(oldal.c_str(), cel.c_str()) != 0) {
@@ -112,7 +134,7 @@ int placeSideFile(int fd, const std::string& oldal, const std::string& cel, bool
     }
     placeStep("hely", cel);
     if (syncFolderToo) {
-        syncFolder(folderOf(cel));
+        if (const int e = folderSync(folderOf(cel))) return e;
         placeStep("mappa", folderOf(cel));
     }
     return 0;

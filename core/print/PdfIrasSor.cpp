@@ -184,7 +184,13 @@ struct PdfIrasSor::Belso {
         futasTartossaTetele(fajlok, [&](std::size_t i, int err) {
             if (err != ENOENT) rosszak.push_back(fajlok[i]);
         });
-        futasMappaiSzinkron(fajlok);
+        std::set<std::string> rosszMappak;
+        futasMappaiSzinkron(fajlok,
+                            [&](const std::string& m, IOEredmeny) { rosszMappak.insert(m); });
+        for (const std::string& f : fajlok)
+            if (rosszMappak.count(folderOf(f)) &&
+                std::find(rosszak.begin(), rosszak.end(), f) == rosszak.end())
+                rosszak.push_back(f);
         for (const std::string& r : rosszak) hiba(r);
     }
 

@@ -22,12 +22,15 @@
 #include <tuple>
 #include <vector>
 
+#include "core/files/IOEredmeny.h"
+#include "core/files/KimenoFajl.h"
 #include "core/print/NyomtatElemzes.h"
 #include "core/print/Nyconf.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/PdfIro.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Codepage.h"
+#include "platform/Paths.h"
 
 namespace lbx {
 
@@ -679,16 +682,19 @@ bool pdfFajlIras(const std::string& utvonal, std::string_view fajl, const PdfBea
 
 bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumeretek& m, bool fekvo,
              bool egyOldal, int oldal, const std::function<void(std::size_t)>& halad) {
-    const QString cel = QString::fromStdString(utvonal);
-    const QString resz = cel + QStringLiteral(".part");
-    bool jo = pdfFajlIras(resz.toStdString(), fajl, pdfBeallitas(m, fekvo), egyOldal, oldal, halad);
-    if (jo) {
-        jo = QFile(resz).size() > 0;
-        if (jo && QFile::exists(cel)) jo = QFile::remove(cel);
-        if (jo) jo = QFile::rename(resz, cel);
+    if (holdsNul(utvonal)) return false;
+    const std::string resz = kimenoOldalfajl(utvonal);
+    if (!pdfFajlIras(resz, fajl, pdfBeallitas(m, fekvo), egyOldal, oldal, halad) ||
+        QFile(QString::fromStdString(resz)).size() == 0) {
+        QFile::remove(QString::fromStdString(resz));
+        return false;
     }
-    if (!jo) QFile::remove(resz);
-    return jo;
+    try {
+        kimenoOldalfajlElhelyezes(resz, utvonal);
+    } catch (const IOError&) {
+        return false;
+    }
+    return true;
 }
 
 bool PdfFajlba(const std::string& utvonal, std::string_view fajl, const PdfBeallitas& b) {

@@ -113,8 +113,10 @@ bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const B
 
 // The print file as an A4 PDF at `utvonal`, with the page geometry of
 // printing (1200 dpi, 5 mm free at each edge), its fonts embedded with only
-// the glyphs used; written completely or not at all (a side file renamed
-// over the target at the end); true when written.
+// the glyphs used; written completely or not at all: drawn into the side
+// file of a handed-over file and placed under the name by kimenoOldalfajl-
+// Elhelyezes (KimenoFajl.h), so the name holds its old PDF or the whole new
+// one at every moment; true when written and placed.
 bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumeretek& m, bool fekvo,
              bool egyOldal = false, int oldal = 1,
              const std::function<void(std::size_t)>& halad = {});

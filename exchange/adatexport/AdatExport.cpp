@@ -9,6 +9,7 @@
 #include "core/files/Masolas.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/IOEredmeny.h"
 #include "core/gates/Kapuk.h"
 #include "core/sort/Rendezesek.h"
 #include "core/text/Szovegek.h"
@@ -93,7 +94,10 @@ std::string UtvonalMentes(const std::string& utvonal) {
     const std::string s = utvonalIgazitas(utvonal);
     // The memory is a convenience: a folder that cannot be written keeps
     // the old one, and the export itself reports its own errors.
-    csereIras(findPath(utvonalFajl()), fromUtf8(s) + "\r\n");
+    try {
+        csereIras(findPath(utvonalFajl()), fromUtf8(s) + "\r\n");
+    } catch (const IOError&) {  // the old memory stays
+    }
     return s;
 }
 

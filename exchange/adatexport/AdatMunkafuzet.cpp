@@ -1,6 +1,7 @@
 // The frame of the data export's workbooks (see AdatExportXLSX.h).
 #include <string>
 
+#include "core/files/KimenoFajl.h"
 #include "exchange/adatexport/AdatExportXLSX.h"
 #include "exchange/frame/XLSkeret.h"
 #include "platform/CsikFutas.h"
@@ -16,7 +17,7 @@ void adatMunkafuzet(const std::string& utvonal, const std::string& fajlnev, bool
     CsikFutas futas(XLS_CSIK_SZOVEG, 100);
     Workbook wb;
     iras(wb);
-    mentve = wb.save(pathJoin({utvonal, fajlnev}));
+    mentve = kimenoMunkafuzet(wb, pathJoin({utvonal, fajlnev}));
     futas.zaras();
     if (!mentve) ui().message("Az Excel fájl mentése nem történt meg!");
     kesz = true;

@@ -1,18 +1,11 @@
 // The employees' master data file (see DolgExportCSV.h).
 #include "exchange/adatexport/DolgExportCSV.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/IOEredmeny.h"
 #include "core/files/Nyitas.h"
-#include "core/files/Oldalfajlok.h"
-#include "core/files/RecordIo.h"
 #include "core/legal/Kodszovegek.h"
 #include "core/text/Szovegek.h"
 #include "exchange/torzsadat/TorzsadatCellak.h"
@@ -214,32 +207,10 @@ std::string DolgExportTartalom(const std::vector<DRtype>& dolgozok) {
     return fromUtf8(ki);
 }
 
-bool csereIras(const std::string& cel, const std::string& bajtok) {
+void csereIras(const std::string& cel, const std::string& bajtok) {
     // Refused as a name whose folder is missing: no file can have it.
-    if (holdsNul(cel)) {
-        errno = ENOENT;
-        return false;
-    }
-    const std::string oldal = letrehozasOldalfajl(cel);
-    const int fd = ::open(oldal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool jo = io::writeFully(fd, bajtok.data(), bajtok.size(), 0) && ::fsync(fd) == 0;
-    int hiba = errno;
-    if (::close(fd) != 0 && jo) {
-        jo = false;
-        hiba = errno;
-    }
-    if (jo && std::rename(oldal.c_str(), cel.c_str()) != 0) {
-        jo = false;
-        hiba = errno;
-    }
-    if (!jo) {
-        ::unlink(oldal.c_str());
-        errno = hiba;
-        return false;
-    }
-    io::syncFolder(folderOf(cel));
-    return true;
+    if (holdsNul(cel)) throw IOError(IOEredmeny::NincsUtvonal, cel);
+    kimenoFajlIras(cel, bajtok);
 }
 
 void DolgExportCSV(const std::string& utvonal, const std::string& fajlnev, bool& kesz,
@@ -247,7 +218,7 @@ void DolgExportCSV(const std::string& utvonal, const std::string& fajlnev, bool&
     kesz = mentve = false;
     const std::vector<DRtype> dolgozok = protokollRekordok<DRtype>(DOLGADATfile.path(), IOHiba);
     const std::string cel = pathJoin({utvonal, fajlnev});
-    if (!csereIras(cel, DolgExportTartalom(dolgozok))) throw IOError(ioResultFromErrno(errno), cel);
+    csereIras(cel, DolgExportTartalom(dolgozok));
     kesz = mentve = true;
 }
 

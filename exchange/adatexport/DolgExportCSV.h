@@ -3,8 +3,8 @@
 // and one line per employee record of DOLGADAT.DTA in file order. A field
 // holding ";", '"', CR or LF is quoted with its quotes doubled; a text that
 // begins "=", "+", "-" or "@" gets a leading "'" so that a spreadsheet does
-// not take it for a formula. The file is written beside its name and renamed
-// into place, so a failed write leaves no half file.
+// not take it for a formula. The file is written beside its name and placed
+// under it whole, so a failed write leaves no half file.
 #pragma once
 
 #include <string>
@@ -27,9 +27,10 @@ std::string DolgExportTartalom(const std::vector<DRtype>& dolgozok);
 void DolgExportCSV(const std::string& utvonal, const std::string& fajlnev, bool& kesz,
                    bool& mentve);
 
-// Bytes written to a side file in the target's folder, synced and renamed
-// over the target; false (errno set, no side file left) on a failure, and
-// for a target holding a NUL byte (ENOENT, nothing written).
-bool csereIras(const std::string& cel, const std::string& bajtok);
+// The bytes as the handed-over file `cel` (kimenoFajlIras: written beside the
+// name, synced, placed by the record layer's one placement); an I/O error
+// throws lbx::IOError and leaves the name as it was, a target holding a NUL
+// byte too (NincsUtvonal, nothing written).
+void csereIras(const std::string& cel, const std::string& bajtok);
 
 }  // namespace lbx::adatexport

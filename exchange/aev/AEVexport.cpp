@@ -7,6 +7,7 @@
 #include "core/aev/AevTabla.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/KimenoFajl.h"
 #include "core/legal/Jogviszonyok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
@@ -133,7 +134,7 @@ bool AEVexportXLSX(const std::string& fajlnev, bool generaljontablat) {
     }
     Workbook wb;
     AEVlap(wb);
-    if (!wb.save(fajlnev)) {
+    if (!kimenoMunkafuzet(wb, fajlnev)) {
         ui().message("Az Excel fájl mentése nem történt meg!");
         return false;
     }

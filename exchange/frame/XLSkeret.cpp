@@ -2,6 +2,7 @@
 #include "exchange/frame/XLSkeret.h"
 
 #include "core/files/IOEredmeny.h"
+#include "core/files/KimenoFajl.h"
 #include "core/text/Szovegek.h"
 #include "platform/CsikFutas.h"
 #include "platform/Desktop.h"
@@ -32,7 +33,7 @@ bool XLSexportFuttatas(const XLSexportErtekek& p, const std::function<bool()>& t
     }
     const std::string utvonal = XLSutvonal(p);
     std::string hiba;
-    const bool mentve = wb.save(utvonal, &hiba);
+    const bool mentve = kimenoMunkafuzet(wb, utvonal, &hiba);
     futas.zaras();
     if (!mentve) {
         ui().message("Az Excel fájl mentése nem történt meg!");

@@ -10,6 +10,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/IOEredmeny.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/Masolas.h"
 #include "core/files/Nyitas.h"
 #include "core/legal/BJmuveletek.h"
@@ -439,7 +440,7 @@ bool TanariXLSXbe(const XLSexportErtekek& p) {
         return false;
     }
     const std::string utvonal = XLSutvonal(p);
-    if (!wb.save(utvonal)) {
+    if (!kimenoMunkafuzet(wb, utvonal)) {
         ui().message("Az Excel fájl mentése nem történt meg!");
         return false;
     }

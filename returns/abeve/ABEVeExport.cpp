@@ -71,8 +71,8 @@ ExportEpitok ExportEpitokAlap() {
 }
 
 namespace {
-// A run whose files could not be written places none of them: the operator
-// is told which file failed and why.
+// A run that failed: the operator is told how many of its files were placed
+// (none, when a file could not be written), which file failed and why.
 template <class Fn>
 void kimenoFutasban(Fn&& fn) {
     try {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "core/files/IOEredmeny.h"
 #include "core/files/KimenoFajl.h"
 #include "core/files/Oldalfajlok.h"
+#include "core/files/RecordFile.h"
 #include "platform/Paths.h"
 #include "tests/support/Folyamatok.h"
 #include "tests/support/TestKornyezet.h"
@@ -180,6 +182,97 @@ TEST_F(KimenoFutasTeszt, AWriteThatFailsHalfWayFailsTheWholeRunAndPlacesNothing)
     for (int i = 0; i < 3; ++i) EXPECT_EQ(readFile(ut(nev(i))), "old") << i;
     EXPECT_EQ(nevekMappaban(mappa).size(), 4u);
     EXPECT_EQ(oldalfajlok(mappa), 0u);
+}
+
+// A run whose placing fails at one name (a disk error, a full disk) or whose
+// folder sync fails after it: the names placed before stand with their new
+// files and are counted, every later one keeps what it held before the run
+// (its side file removed), the folder is synced all the same, and the
+// operator is told how many were placed and whether the folder now mixes
+// two runs.
+struct Hibahely {
+    std::string lepes, utvonal;
+    int err = 0;
+};
+Hibahely hibahely;
+int hibaAHelyen(const char* lepes, const std::string& utvonal) {
+    return lepes == hibahely.lepes && utvonal == hibahely.utvonal ? hibahely.err : 0;
+}
+
+TEST_F(KimenoFutasTeszt, APlacementThatFailsPartWayCountsWhatItPlacedAndLeavesTheRestAsBefore) {
+    constexpr int kNevek = 10;  // and the list after them: 11 files
+    struct Eset {
+        int regiek;  // names 0 .. regiek-1 and the list held an earlier run's files
+        int hibas;   // the name whose placement fails (-1: the folder's sync)
+        int err;
+        int elhelyezett;
+        std::string uzenet;
+    };
+    const std::string ismetles = " Az exportálás megismétlése rendbe teszi a mappát.";
+    const Eset esetek[] = {
+        {6, 4, EIO, 4,
+         "Az exportálás hibával zárult, a(z) 11 fájlból csak 4 került a helyére, a mappában "
+         "most ennek és egy korábbi exportálásnak a fájljai keverednek." +
+             ismetles + " A hiba: " + ut(nev(4)) + " (I/O error 1005)."},
+        {0, 7, ENOSPC, 7,
+         "Az exportálás hibával zárult, a(z) 11 fájlból csak 7 került a helyére, a többi "
+         "hiányzik." +
+             ismetles + " A hiba: " + ut(nev(7)) +
+             " (megtelt a lemez, vagy nem sikerült az írás)."},
+        {6, 0, EIO, 0,
+         "Az exportálás hibával zárult, egyik fájl sem került a helyére. A hiba: " + ut(nev(0)) +
+             " (I/O error 1005)."},
+        {6, -1, EIO, 11,
+         "Az exportálás hibával zárult: mind a(z) 11 fájl a helyére került, de a mappát nem "
+         "sikerült lemezre írni, így egy áramszünet után hiányozhatnak." +
+             ismetles + " A hiba: " + mappa + " (I/O error 1005)."},
+        {6, -1, EINVAL, 11, ""},  // a file system that does not sync folders
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.hibas);
+        std::filesystem::remove_all(mappa);
+        makeFolders(mappa);
+        for (int i = 0; i < e.regiek; ++i) writeFile(ut(nev(i)), "earlier");
+        if (e.regiek > 0) writeFile(ut("LISTA.TXT"), "earlier");
+        szinkronok.clear();
+        hibahely = {e.hibas < 0 ? "mappa" : "hely", e.hibas < 0 ? mappa : ut(nev(e.hibas)), e.err};
+        elhelyezesHiba = hibaAHelyen;
+        std::vector<int> elhelyezve;
+        std::string uzenet;
+        {
+            KimenoFutas futas;
+            for (int i = 0; i < kNevek; ++i)
+                futas.iras(ut(nev(i)), tartalom(i), [&elhelyezve, i] { elhelyezve.push_back(i); });
+            futas.iras(ut("LISTA.TXT"), "the list", [&elhelyezve] { elhelyezve.push_back(99); });
+            try {
+                futas.lezaras();
+            } catch (const KimenoFutasHiba& h) {
+                EXPECT_EQ(h.elhelyezett(), static_cast<std::size_t>(e.elhelyezett));
+                EXPECT_EQ(h.osszes(), 11u);
+                uzenet = kimenoFutasUzenet(h);
+            }
+        }
+        elhelyezesHiba = nullptr;
+        EXPECT_EQ(uzenet, e.uzenet);
+        const int utolso = e.hibas < 0 ? kNevek : e.hibas;  // the names placed
+        for (int i = 0; i < kNevek; ++i) {
+            const std::string most = fileExists(ut(nev(i))) ? readFile(ut(nev(i))) : "-";
+            EXPECT_EQ(most, i < utolso ? tartalom(i) : i < e.regiek ? "earlier" : "-") << i;
+        }
+        EXPECT_EQ(fileExists(ut("LISTA.TXT")) ? readFile(ut("LISTA.TXT")) : "-",
+                  e.hibas < 0    ? "the list"
+                  : e.regiek > 0 ? "earlier"
+                                 : "-");
+        std::vector<int> vart;
+        for (int i = 0; i < utolso; ++i) vart.push_back(i);
+        if (e.hibas < 0) vart.push_back(99);
+        EXPECT_EQ(elhelyezve, vart);
+        EXPECT_EQ(oldalfajlok(mappa), 0u);
+        // What was placed is synced with its folder once the placing stops.
+        ASSERT_FALSE(szinkronok.empty());
+        EXPECT_EQ(szinkronok.back().fajta, "mappa");
+        EXPECT_EQ(szinkronok.back().utvonal, mappa);
+    }
 }
 
 TEST_F(KimenoFutasTeszt, WhatCountsAFileRunsOnlyOnceItIsPlaced) {

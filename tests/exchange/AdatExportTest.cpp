@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/IOEredmeny.h"
+#include "core/files/RecordFile.h"
 #include "exchange/adatexport/AdatExport.h"
 #include "exchange/adatexport/DolgExportCSV.h"
 #include "platform/Codepage.h"
@@ -164,6 +166,42 @@ TEST_F(AdatExportTeszt, FailedWriteLeavesNoFile) {
     EXPECT_FALSE(kesz);
     EXPECT_FALSE(mentve);
     EXPECT_TRUE(std::filesystem::is_empty(ki));
+}
+
+// The file over an earlier one of the name goes through the one placement:
+// synced beside the name while the name holds the earlier file whole, then
+// placed; a placement the disk refuses leaves the earlier file.
+std::vector<std::pair<std::string, std::string>> csvLepesek;  // step, what the name held
+std::string figyeltCsv;
+void csvLepesFelvetel(const char* lepes, const std::string&) {
+    csvLepesek.emplace_back(lepes, readFile(figyeltCsv));
+}
+
+TEST_F(AdatExportTeszt, TheFileReplacesAnEarlierOneOnlyByItsPlacement) {
+    ev.dolgozok = {dolgozoRekord(1)};
+    ev.iras();
+    DOLGADATfile.assign(szintUtvonal(Szint::Y, "DOLGADAT.DTA"));
+    figyeltCsv = pathJoin({ki, "t.CSV"});
+    writeFile(figyeltCsv, "earlier");
+    csvLepesek.clear();
+    elhelyezesLepes = csvLepesFelvetel;
+    bool kesz = false, mentve = false;
+    adatexport::DolgExportCSV(ki, "t.CSV", kesz, mentve);
+    EXPECT_TRUE(kesz && mentve);
+    const std::string uj = kimenet("t.CSV");
+    EXPECT_NE(uj, "earlier");
+    using L = std::pair<std::string, std::string>;
+    EXPECT_EQ(csvLepesek, (std::vector<L>{{"fsync", "earlier"}, {"hely", uj}, {"mappa", uj}}));
+    elhelyezesLepes = nullptr;
+    writeFile(figyeltCsv, "earlier");
+    elhelyezesHiba = [](const char* lepes, const std::string&) {
+        return std::string(lepes) == "hely" ? EIO : 0;
+    };
+    EXPECT_THROW(adatexport::DolgExportCSV(ki, "t.CSV", kesz, mentve), IOError);
+    EXPECT_FALSE(mentve);
+    EXPECT_EQ(kimenet("t.CSV"), "earlier");
+    for (const auto& e : std::filesystem::directory_iterator(ki))
+        EXPECT_EQ(e.path().filename(), "t.CSV");
 }
 
 // A typed name with a NUL byte: refused as a name the folder cannot take

@@ -2,6 +2,7 @@
 // row, at least one, the total of the twelve months; built for everyone.
 #include <gtest/gtest.h>
 
+#include "core/files/KimenoFajl.h"
 #include "core/text/Szovegek.h"
 #include "exchange/tables/EvesJogcim.h"
 #include "platform/Workbook.h"
@@ -56,7 +57,7 @@ TEST_F(EvesJogcimTeszt, AnEmptyTableGivesOneRowAndEveryFilledRowIsWritten) {
         IJTdarab = n;
         Workbook wb;
         EvesJogcimLap(wb);
-        ASSERT_TRUE(wb.save(*dir / "ki/e.xlsx"));
+        ASSERT_TRUE(kimenoMunkafuzet(wb, *dir / "ki/e.xlsx"));
         const XlsxFuzet f = xlsxVisszaolvasas(*dir / "ki/e.xlsx");
         ASSERT_TRUE(f.ok) << f.hiba;
         const XlsxLap& l = f.lapok[0];

@@ -16,7 +16,7 @@ namespace {
 XlsxFuzet mentesEsOlvasas(const Workbook& wb, const TempDir& d) {
     const std::string path = d / "f.xlsx";
     std::string hiba;
-    EXPECT_TRUE(wb.save(path, &hiba)) << hiba;
+    EXPECT_TRUE(wb.write(path, &hiba)) << hiba;
     XlsxFuzet f = xlsxVisszaolvasas(path);
     EXPECT_TRUE(f.ok) << f.hiba;
     return f;
@@ -133,7 +133,7 @@ TEST(WorkbookFormatok, SheetsInOrderWithTheActiveOneAndAutofitUnderLaterWidths) 
     EXPECT_EQ(f.lapok[2].cellak.size(), 0u);
 }
 
-TEST(WorkbookFormatok, AFailedSaveLeavesNoFileOfTheName) {
+TEST(WorkbookFormatok, AFailedWriteLeavesNoFileOfTheName) {
     TempDir d;
     Workbook wb;
     wb.setText(0, 0, "a");
@@ -147,20 +147,19 @@ TEST(WorkbookFormatok, AFailedSaveLeavesNoFileOfTheName) {
         makeFolders(mappa);
         ASSERT_EQ(::chmod(mappa.c_str(), 0555), 0);
     }
-    EXPECT_FALSE(wb.save(mappa + "/f.xlsx", &hiba));
+    EXPECT_FALSE(wb.write(mappa + "/f.xlsx", &hiba));
     EXPECT_FALSE(hiba.empty());
     if (::geteuid() != 0) {
         ::chmod(mappa.c_str(), 0755);
         EXPECT_TRUE(std::filesystem::is_empty(mappa));
     }
-    // The name taken by a folder: the workbook written beside cannot take
-    // its place and is removed.
+    // A folder under the name: nothing is written, and the folder stays.
     makeFolders(d / "mappa.xlsx");
-    EXPECT_FALSE(wb.save(d / "mappa.xlsx", &hiba));
+    EXPECT_FALSE(wb.write(d / "mappa.xlsx", &hiba));
     EXPECT_TRUE(std::filesystem::is_directory(d / "mappa.xlsx"));
     // A sheet name the file cannot hold is refused, and nothing is left.
     wb.setSheetName("a/b");
-    EXPECT_FALSE(wb.save(d / "g.xlsx", &hiba));
+    EXPECT_FALSE(wb.write(d / "g.xlsx", &hiba));
     EXPECT_FALSE(std::filesystem::exists(d / "g.xlsx"));
     int fajlok = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(d.path())) ++fajlok;
@@ -175,13 +174,13 @@ TEST(WorkbookFormatok, ANameHoldingANulByteIsRefusedWhole) {
     wb.setText(0, 0, "a");
     const std::string nulos = d / ("proba.xlsx" + std::string(1, '\0') + "x");
     std::string hiba;
-    EXPECT_FALSE(wb.save(nulos, &hiba));
+    EXPECT_FALSE(wb.write(nulos, &hiba));
     EXPECT_FALSE(hiba.empty());
     EXPECT_TRUE(std::filesystem::is_empty(d.path()));
     writeFile(d / "proba.xlsx", "eredeti");
     EXPECT_FALSE(fileExists(nulos));
     EXPECT_FALSE(folderExists(d.path() + std::string(1, '\0')));
-    EXPECT_FALSE(wb.save(nulos, &hiba));
+    EXPECT_FALSE(wb.write(nulos, &hiba));
     EXPECT_EQ(readFile(d / "proba.xlsx"), "eredeti");
 }
 }  // namespace

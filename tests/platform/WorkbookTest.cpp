@@ -103,7 +103,7 @@ TEST(Workbook, ADateBecomesADateCellAndAnythingElseStaysText) {
 
     test::TempDir dir;
     const std::string ut = dir / "datumok.xlsx";
-    ASSERT_TRUE(wb.save(ut));
+    ASSERT_TRUE(wb.write(ut));
     const test::XlsxFuzet f = test::xlsxVisszaolvasas(ut);
     ASSERT_TRUE(f.ok) << f.hiba;
     XlsxSheet olvaso;

@@ -1,7 +1,8 @@
 // The one placement killed at random points: a creation with content on a
 // file system that refuses hard links never shows a name empty or half
 // written, and an export run killed while it places its files leaves each
-// name with its old content or its whole new one.
+// name with its old content or its whole new one, as does a writer of a
+// handed-over file killed while it writes or places it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -90,6 +91,33 @@ TEST_F(ElhelyezesOles, ARunKilledWhilePlacingLeavesEachNameOldOrWholeNew) {
             EXPECT_TRUE(b.find_first_not_of(b[0]) == std::string::npos) << i;
         }
         for (int i = 0; i < kFajlok; ++i) writeFile(ut(i), tartalom(i, 'o'));
+    }
+}
+
+// A handed-over file that its writer writes itself (a PDF, a workbook) into
+// its side file, then places: killed anywhere, each name holds its old
+// content or the whole new one, and the next writer into the folder removes
+// the killed one's side file.
+TEST_F(ElhelyezesOles, AFileItsWriterWritesKilledAnywhereLeavesTheOldOrTheWholeNew) {
+    constexpr int kFajlok = 8;
+    for (int i = 0; i < kFajlok; ++i) writeFile(ut(i), tartalom(i, 'o'));
+    for (int kor = 0; kor < kKorok; ++kor) {
+        megolve([&] {
+            for (int n = 0;; ++n) {
+                const int i = n % kFajlok;
+                const std::string oldal = kimenoOldalfajl(ut(i));
+                writeFile(oldal, tartalom(i, static_cast<char>('a' + n % 26)));
+                kimenoOldalfajlElhelyezes(oldal, ut(i));
+            }
+        });
+        for (int i = 0; i < kFajlok; ++i) {
+            const std::string b = readFile(ut(i));
+            ASSERT_EQ(b.size(), tartalom(i, 'o').size()) << i;
+            EXPECT_TRUE(b.find_first_not_of(b[0]) == std::string::npos) << i;
+        }
+        (void)kimenoOldalfajl(ut(0));
+        for (const auto& e : std::filesystem::directory_iterator(mappa))
+            EXPECT_NE(e.path().extension(), ".uj") << e.path();
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,8 @@
 #include <thread>
 
 #include "core/files/Globalis.h"
+#include "core/files/Oldalfajlok.h"
+#include "core/files/RecordFile.h"
 #include "core/print/Nyconf.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/print/Nyomtato.h"
@@ -44,6 +47,14 @@ std::string pdfInfo(const std::string& pdf, const std::string& mezo) {
     if (a == std::string::npos) return {};
     a = info.find_first_not_of(' ', a + mezo.size() + 1);
     return info.substr(a, info.find('\n', a) - a);
+}
+
+// The side files of handed-over files left in a folder.
+std::size_t oldalfajlokSzama(const std::string& mappa) {
+    std::size_t db = 0;
+    for (const auto& e : std::filesystem::directory_iterator(mappa))
+        db += e.path().extension() == ".uj";
+    return db;
 }
 
 std::string pdfSzoveg(const std::string& pdf) {
@@ -269,6 +280,47 @@ TEST_F(NyomtFormTeszt, PdfHoldsEveryPageInTheReportsOrientation) {
     EXPECT_FALSE(fileExists(*dir / "nincs/x.pdf"));
 }
 
+// A PDF over an earlier one of the name: drawn into the side file of this
+// process and machine, synced, then placed by the one placement, so the
+// name holds the earlier PDF or the whole new one at every step; a
+// placement the disk refuses leaves the earlier PDF whole.
+namespace {
+struct PdfLepes {
+    std::string lepes, utvonal, tartalom;
+};
+std::vector<PdfLepes> pdfLepesek;
+std::string figyeltPdf;
+void pdfLepesFelvetel(const char* lepes, const std::string& utvonal) {
+    pdfLepesek.push_back({lepes, utvonal, readFile(figyeltPdf)});
+}
+}  // namespace
+
+TEST_F(NyomtFormTeszt, APdfReplacesTheEarlierOneOnlyByPlacingTheWholeNewOne) {
+    figyeltPdf = *dir / "lista.pdf";
+    ASSERT_TRUE(PdfIras(figyeltPdf, "earlier\r\n", Betumeretek{}, false));
+    const std::string regi = readFile(figyeltPdf);
+    pdfLepesek.clear();
+    elhelyezesLepes = pdfLepesFelvetel;
+    ASSERT_TRUE(PdfIras(figyeltPdf, haromOldal(), Betumeretek{}, false));
+    const std::string uj = readFile(figyeltPdf);
+    EXPECT_NE(uj, regi);
+    ASSERT_EQ(pdfLepesek.size(), 3u);
+    EXPECT_EQ(pdfLepesek[0].lepes, "fsync");
+    EXPECT_EQ(pdfLepesek[0].utvonal, letrehozasOldalfajl(figyeltPdf));
+    EXPECT_EQ(pdfLepesek[0].tartalom, regi);
+    EXPECT_EQ(pdfLepesek[1].lepes, "hely");
+    EXPECT_EQ(pdfLepesek[1].tartalom, uj);
+    EXPECT_EQ(pdfLepesek[2].lepes, "mappa");
+    EXPECT_EQ(oldalfajlokSzama(dir->path()), 0u);
+    elhelyezesLepes = nullptr;
+    elhelyezesHiba = [](const char* lepes, const std::string&) {
+        return std::string(lepes) == "hely" ? ENOSPC : 0;
+    };
+    EXPECT_FALSE(PdfIras(figyeltPdf, "third\r\n", Betumeretek{}, false));
+    EXPECT_EQ(readFile(figyeltPdf), uj);
+    EXPECT_EQ(oldalfajlokSzama(dir->path()), 0u);
+}
+
 // The written PDF reads without a complaint, has every page and its text,
 // and puts each word where printing on a PDF device puts it.
 TEST_F(NyomtFormTeszt, WrittenPdfIsWellFormedAndMatchesThePrintedPlaces) {
@@ -277,7 +329,7 @@ TEST_F(NyomtFormTeszt, WrittenPdfIsWellFormedAndMatchesThePrintedPlaces) {
     for (bool fekvo : {false, true}) {
         SCOPED_TRACE(fekvo);
         ASSERT_TRUE(PdfIras(sajat, fajl, Betumeretek{}, fekvo));
-        EXPECT_FALSE(fileExists(sajat + ".part"));
+        EXPECT_EQ(oldalfajlokSzama(dir->path()), 0u);
         {
             QPdfWriter iro(QString::fromStdString(nyomtatott));
             iro.setPageSize(QPageSize(QPageSize::A4));
@@ -322,7 +374,7 @@ TEST_F(NyomtFormTeszt, WrittenPdfIsWellFormedAndMatchesThePrintedPlaces) {
     EXPECT_LT(std::filesystem::file_size(sajat), 40000u);
     // An unwritable place: false, nothing left behind.
     EXPECT_FALSE(PdfIras(*dir / "nincs/x.pdf", fajl, Betumeretek{}, false));
-    EXPECT_FALSE(fileExists(*dir / "nincs/x.pdf.part"));
+    EXPECT_FALSE(fileExists(*dir / "nincs"));
 }
 
 // A page longer than a sheet goes on to the next sheet in the PDF, on a
