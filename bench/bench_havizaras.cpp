@@ -33,10 +33,10 @@
 // lapok küldése e-mailben" in encrypted archives to a real SMTP server on
 // 127.0.0.1 (aiosmtpd with STARTTLS, the tests' server, stopped by its
 // process id); the PDFs drawn in the run, the archives made alone and the
-// mails sent alone are timed apart, with the server's processor time, to show
-// what bounds the run. The program folder is the data folder; the payslips
-// go through the PDF writer of the preview form with the shipped settings
-// (no pause after a PDF at the setting 0).
+// first 200 mails sent alone are timed apart, with the server's processor
+// time, to show what bounds the run. The program folder is the data folder;
+// the payslips go through the PDF writer of the preview form with the shipped
+// settings (no pause after a PDF at the setting 0).
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <unistd.h>
@@ -548,9 +548,13 @@ struct MailEredmeny {
     double pdfFal = 0;         // of it the PDFs drawn (one at a time)
     double szerverFutas = 0;   // the server's processor time meanwhile
     bench::Ido archivumok;     // the archives made alone
-    bench::Ido kuldesek;       // the mails sent alone
+    int kuldesDb = 0;          // the mails sent alone, the first of them
+    bench::Ido kuldesek;       // their time
     double szerverKuldes = 0;  // the server's processor time meanwhile
 } mail;
+
+// The mails sent alone: enough for their rate, not the whole run again.
+constexpr int KULON_KULDES_DB = 200;
 
 // The first MAIL_DB employees get the address dolgozo<ssz>@example.hu (the
 // others none); the company's mail settings point at the server with the
@@ -667,9 +671,11 @@ void BM_14_PayslipMail(benchmark::State& st) {
         b.felhasznalo = mb.felhasznalo;
         b.jelszo = mb.jelszo;
         b.caFajl = ca.caFajl();
+        mail.kuldesDb = std::min(db, KULON_KULDES_DB);
         cpu0 = gyerekekCpu();
         mail.kuldesek = bench::meres([&] {
             for (const auto& [ssz, ut] : mailPdfek) {
+                if (ssz > mail.kuldesDb) break;
                 SmtpUzenet u;
                 u.feladoCim = mb.kuldoCim;
                 u.feladoNev = mb.kuldoNev;
@@ -682,7 +688,7 @@ void BM_14_PayslipMail(benchmark::State& st) {
             }
         });
         mail.szerverKuldes = gyerekekCpu() - cpu0;
-        if (static_cast<int>(srv.levelek().size()) != 2 * db)
+        if (static_cast<int>(srv.levelek().size()) != db + mail.kuldesDb)
             bench::elteres("the server received another count of the mails sent alone");
         szerver.reset();
     }
@@ -705,33 +711,41 @@ const Lepes* lepesNev(const char* resz) {
 void mailKiiras() {
     if (mail.db == 0) return;
     const double n = mail.db, f = mail.futas.fal;
-    const double kuldes = f - mail.pdfFal;
+    // Per mail: the PDF (drawn in the run), the archive and the mail (each
+    // made alone), and what is left of the run (the form, its list).
+    const double pdf = mail.pdfFal / n, archivum = mail.archivumok.fal / n,
+                 kuldes = mail.kuldesek.fal / mail.kuldesDb;
+    const double tobbi = f / n - pdf - archivum - kuldes;
+    const bool szerver = mail.szerverKuldes >= 0.7 * mail.kuldesek.fal;
     std::printf(
         "\npayslips by e-mail, %d employees (TBerlapMailForm, STARTTLS to aiosmtpd on "
         "127.0.0.1, encrypted archives):\n",
         mail.db);
     std::printf(
-        "  the form's run: %.3f s wall, %.3f s CPU: %.0f PDFs, archives and mails a "
-        "second (%.3f ms each)\n",
-        f, mail.futas.cpu, n / f, 1000 * f / n);
-    std::printf(
-        "    of it the PDFs drawn one at a time: %.3f s (%.0f a second, %.0f%% of the run)"
-        "; the rest (archive, mail, list): %.3f s\n",
-        mail.pdfFal, mail.pdfFal > 0 ? n / mail.pdfFal : 0.0, 100 * mail.pdfFal / f, kuldes);
-    std::printf("    the server's CPU meanwhile: %.3f s (%.0f%% of the run)\n", mail.szerverFutas,
-                100 * mail.szerverFutas / f);
+        "  the form's run: %.3f s wall, %.3f s CPU: %.1f PDFs, archives and mails a second "
+        "(%.2f ms each); the server's CPU meanwhile %.3f s\n",
+        f, mail.futas.cpu, n / f, 1000 * f / n, mail.szerverFutas);
+    std::printf("    the PDFs drawn in the run (one at a time): %.3f s, %.0f a second\n",
+                mail.pdfFal, mail.pdfFal > 0 ? n / mail.pdfFal : 0.0);
     std::printf("  rutin: the archives alone (TitkositottZIPkeszites): %.3f s, %.0f a second\n",
                 mail.archivumok.fal, n / mail.archivumok.fal);
     std::printf(
-        "  rutin: the mails alone (SmtpKuldes, a connection each): %.3f s wall, %.3f s "
-        "CPU, %.0f a second; the server's CPU meanwhile %.3f s (%.0f%% of it)\n",
-        mail.kuldesek.fal, mail.kuldesek.cpu, n / mail.kuldesek.fal, mail.szerverKuldes,
-        100 * mail.szerverKuldes / mail.kuldesek.fal);
-    const char* kotes = mail.pdfFal >= kuldes
-                            ? "the PDFs (drawn one at a time)"
-                            : (mail.szerverKuldes >= 0.7 * mail.kuldesek.fal
-                                   ? "the server (busy through the sending)"
-                                   : "the sending on this side (TLS, the mail's making)");
+        "  rutin: the first %d mails alone (SmtpKuldes, a connection each): %.3f s wall, "
+        "%.3f s CPU here, %.1f a second; the server's CPU meanwhile %.3f s (%.0f%% of the "
+        "time)\n",
+        mail.kuldesDb, mail.kuldesek.fal, mail.kuldesek.cpu, mail.kuldesDb / mail.kuldesek.fal,
+        mail.szerverKuldes, 100 * mail.szerverKuldes / mail.kuldesek.fal);
+    std::printf(
+        "  per mail: PDF %.2f ms, archive %.2f ms, sending %.2f ms, the form and its list "
+        "%.2f ms\n",
+        1000 * pdf, 1000 * archivum, 1000 * kuldes, 1000 * tobbi);
+    const double legtobb = std::max({pdf, archivum, kuldes, tobbi});
+    const char* kotes = legtobb == pdf        ? "the PDFs (made one at a time)"
+                        : legtobb == archivum ? "the archives"
+                        : legtobb == kuldes   ? (szerver ? "the server (busy through the sending)"
+                                                         : "the sending on this side, not the "
+                                                           "server (mostly idle)")
+                                              : "the form and its progress list";
     std::printf("  bound by: %s\n", kotes);
 }
 
@@ -760,11 +774,18 @@ void osszegzes() {
         if (!leglassabb || l.ido.fal > leglassabb->ido.fal) leglassabb = &l;
     }
     const double cel = DB <= 1000 ? 3 : 3 + 17.0 * (DB - 1000) / 9000;
+    const Lepes* urlap = lepesNev("TBerLapokEgyediPDFform");
     std::printf("  %-58s %9.3f %9.3f %6s %12.4f (goal under %.0f s: %s)\n",
                 "whole month-end through the forms", urlapon.fal, urlapon.cpu, "",
-                1000 * urlapon.fal / DB, cel, urlapon.fal < cel ? "met" : "missed");
+                1000 * urlapon.fal / DB, cel,
+                !urlap              ? "not judged"
+                : urlapon.fal < cel ? "met"
+                                    : "missed");
     if (leglassabb) std::printf("  slowest step: %s\n", leglassabb->nev);
-    const Lepes* urlap = lepesNev("TBerLapokEgyediPDFform");
+    if (!urlap)
+        std::printf(
+            "  (the payslip form did not run: the month-end through the forms lacks its "
+            "payslips)\n");
     if (urlap) {
         const double mp = DB / urlap->ido.fal;
         std::printf("  payslip PDFs a second through the form: %.0f (goal at least 500: %s)\n", mp,
