@@ -5,56 +5,106 @@
 // list with its bank feed, a GIRO bank batch, the posting file, the tax and
 // contribution workbook and every payslip to PDF. Each employee has the
 // working time a real month has (the calendar's working days of 8 hours).
-// Each step runs as its own benchmark in that order on the same year, is
-// timed and checked (its files there and not empty, one import file a
-// relationship besides the company's, one PDF a relationship); the summary
-// prints each step's time, its share of the whole and its cost per
-// relationship (to compare the sizes). The payslips go through the PDF
-// writer of the preview form with the shipped settings (no pause after a
-// PDF at the setting 0). Goals: at 1 000 the whole month-end under 3 s and
-// at least 500 payslip PDFs a second; at 10 000 under 30 s, each step's cost
-// per relationship within 1.3x of its cost at 1 000. After the month-end the
-// payslips are made once more with every PDF drawn on the run's own thread,
-// checked to be the same files with the same bytes, and set against the
-// step; the time the payslip run takes at its end to make its PDFs durable
-// (one syncfs) is printed. The program folder is the data folder.
+//
+// Where the clerk has a form for a step, the step presses its buttons: the
+// form is opened through the registry as its menu command opens it
+// (offscreen), keeps the defaults it opens with, gets the folder typed in and
+// its button pressed, and every question it asks is answered as Enter answers
+// it (bench/UrlapLepes.h). So the 08 export runs from "ÁNYK export átadás",
+// the bank batch from "Havi adatok feladása bankprogram felé", the workbook
+// from "Export készítése XLSX file-ba" and the payslips from "Bérszámfejtő
+// lapok exportálása PDF-be" as it opens (one PDF per computation, the list
+// showing each line's progress). The routine each form calls runs just before
+// it as a step of its own ("rutin: ..."), into a folder of its own, and the
+// form's files are checked to be the same files with the same bytes; the
+// steps without a form here (the register, the transfer table and list, the
+// posting file) run at the routine level. Each step is timed and checked (its
+// files there and not empty, one import file a relationship besides the
+// company's, one PDF a relationship); the summary prints each step's time,
+// its share of the month-end through the forms and its cost per relationship
+// (to compare the sizes), and the routine-level month-end beside it.
+//
+// Goals: at 1 000 the month-end through the forms under 3 s and at least 500
+// payslip PDFs a second through the form; at 10 000 under 20 s, each step's
+// cost per relationship within 1.2x of its cost at 1 000. After the month-end
+// the payslips are made once more with every PDF drawn on the run's own thread
+// and checked to be the same bytes; the time the routine payslip run takes at
+// its end to make its PDFs durable (one syncfs) is printed. Last, the payslips of the first 1 000
+// employees (each given an e-mail address) are mailed from "Bérszámfejtő
+// lapok küldése e-mailben" in encrypted archives to a real SMTP server on
+// 127.0.0.1 (aiosmtpd with STARTTLS, the tests' server, stopped by its
+// process id); the PDFs drawn in the run, the archives made alone and the
+// first 200 mails sent alone are timed apart, with the server's processor
+// time, to show what bounds the run. The program folder is the data folder;
+// the payslips go through the PDF writer of the preview form with the shipped
+// settings (no pause after a PDF at the setting 0).
 #include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "bench/BenchEv.h"
 #include "bench/ImportExport.h"
 #include "bench/SablonHonap.h"
+#include "bench/UrlapLepes.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
-#include "core/files/KimenoFajl.h"
 #include "core/files/HaviFajlok.h"
+#include "core/files/KimenoFajl.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/print/PdfIrasSor.h"
 #include "core/ui/NyomtForm.h"
+#include "core/ui/Vezerlok.h"
 #include "exchange/XLSexportErtekek.h"
 #include "exchange/tables/AesJTabla.h"
+#include "exchange/ui/Urlapok.h"
+#include "exchange/ui/XLSexportForm.h"
+#include "payslips/mail/BerlapMail.h"
+#include "payslips/mail/BerlapMailFuttatas.h"
+#include "payslips/mail/SMTPbeallitas.h"
+#include "payslips/mail/SmtpKuldo.h"
 #include "payslips/pdf/BerlapPdf.h"
+#include "payslips/ui/BerLapokEgyediPDFform.h"
+#include "payslips/ui/BerlapMailForm.h"
+#include "payslips/ui/Urlapok.h"
 #include "platform/Clock.h"
+#include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "reports/register/Berjegyzek.h"
 #include "returns/anyk/Masolatok.h"
 #include "returns/m2508/Export2508.h"
+#include "returns/ui/Urlapok.h"
+#include "returns/ui/abeve/ABEVeForm.h"
 #include "shell/ceg/ZorqY.h"
 #include "tests/support/RiportEv.h"
+#include "tests/support/SmtpSzerver.h"
 #include "transfers/bank/BankFeladas.h"
 #include "transfers/list/MHVU.h"
 #include "transfers/list/UtalasFeed.h"
 #include "transfers/posting/KontirFile.h"
 #include "transfers/table/TablaFeltoltes.h"
 #include "transfers/table/UtalasTabla.h"
+#include "transfers/ui/Urlapok.h"
+#include "transfers/ui/bank/BankExpForm.h"
 
 namespace {
 
@@ -64,6 +114,8 @@ namespace fs = std::filesystem;
 
 int DB = 1000;
 constexpr int HONAP = 3;
+constexpr int MAIL_DB = 1000;  // the employees with an e-mail address
+constexpr const char* SZAMLA = "11773016-11111018-00000000";
 
 // DB relationships of the month's template, each with a bank account for the
 // whole net pay, the postings of the template's pay items, every one ticked in
@@ -134,6 +186,12 @@ struct Ev {
 
 Ev& ev() { return bench::evMeret<Ev>(DB); }
 
+// The clerk at the forms: every question answered as Enter answers it.
+bench::EnterUi ugyintezo;
+
+// The preview form of the program, which installs the PDF writer.
+TNyomt* nyomtato = nullptr;
+
 // --- Checks ---------------------------------------------------------------------
 
 void nemUres(const std::string& ut, const std::string& mi) {
@@ -155,27 +213,78 @@ int fajlok(const std::string& mappa, const std::string& vege) {
     return db;
 }
 
-// --- The steps ------------------------------------------------------------------
+// The payslip PDFs of a folder by the employee's number, the digits after the
+// first "(" of the name (...(0012-0001)2025_Marcius.pdf, ...(0012)2025_...).
+std::map<int, std::string> berlapokSzammal(const std::string& mappa) {
+    std::map<int, std::string> ki;
+    for (const auto& f : fs::directory_iterator(mappa)) {
+        const std::string n = f.path().filename().string();
+        const std::size_t p = n.find('(');
+        if (n.size() < 4 || n.compare(n.size() - 4, 4, ".pdf") != 0 || p == std::string::npos)
+            continue;
+        if (!ki.emplace(std::atoi(n.c_str() + p + 1), f.path().string()).second)
+            bench::elteres("two payslips of one employee in " + mappa);
+    }
+    return ki;
+}
 
-struct Lepes {
-    const char* nev;
-    bench::Ido ido;
-    bool futott = false;
-};
-std::vector<Lepes> lepesek;
-
-template <class F>
-void lepes(benchmark::State& st, const char* nev, F&& f) {
-    Ev& e = ev();
-    for (auto _ : st) {
-        const bench::Ido i = bench::meres([&] { f(e); });
-        st.SetIterationTime(i.fal);
-        lepesek.push_back({nev, i, true});
+// Every payslip of folder b has the bytes of the same employee's payslip in
+// folder a (the names of the two runs differ), and b holds `db` of them.
+void egyezoBerlapok(const std::string& a, const std::string& b, int db) {
+    const std::map<int, std::string> elso = berlapokSzammal(a), masik = berlapokSzammal(b);
+    if (static_cast<int>(masik.size()) != db)
+        bench::elteres(b + " holds " + std::to_string(masik.size()) + " payslips");
+    for (const auto& [ssz, ut] : masik) {
+        const auto it = elso.find(ssz);
+        if (it == elso.end()) bench::elteres(fs::path(ut).filename().string() + " has no pair");
+        if (readFile(it->second) != readFile(ut))
+            bench::elteres("the payslips of employee " + std::to_string(ssz) + " differ");
     }
 }
 
-void BM_1_PayrollRegister(benchmark::State& st) {
-    lepes(st, "payroll register (Berjegyzek2025)", [](Ev&) {
+void uzent(const std::string& szoveg, const std::string& mi) {
+    if (std::find(ugyintezo.uzenetek.begin(), ugyintezo.uzenetek.end(), szoveg) ==
+        ugyintezo.uzenetek.end())
+        bench::elteres(mi + " did not say \"" + szoveg + "\"");
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// --- The steps ------------------------------------------------------------------
+
+enum class Fajta {
+    Urlap,    // through the clerk's form
+    Rutin,    // the routine of a step without a form here: part of the month-end
+    Mellette  // the routine a form calls, run beside the form's step
+};
+
+struct Lepes {
+    const char* nev;
+    Fajta fajta;
+    bench::Ido ido;
+};
+std::vector<Lepes> lepesek;
+std::set<std::string> kerdesek;  // what the forms asked, with Enter's answer
+
+template <class F>
+void lepes(benchmark::State& st, Fajta fajta, const char* nev, F&& f) {
+    Ev& e = ev();
+    for (auto _ : st) {
+        if (fajta == Fajta::Urlap) {
+            ugyintezo.uzenetek.clear();
+            ugyintezo.kerdesek.clear();
+            setUi(&ugyintezo);
+        }
+        const bench::Ido i = bench::meres([&] { f(e); });
+        st.SetIterationTime(i.fal);
+        lepesek.push_back({nev, fajta, i});
+        kerdesek.insert(ugyintezo.kerdesek.begin(), ugyintezo.kerdesek.end());
+        ugyintezo.kerdesek.clear();
+    }
+}
+
+void BM_01_PayrollRegister(benchmark::State& st) {
+    lepes(st, Fajta::Rutin, "rutin: payroll register (Berjegyzek2025)", [](Ev&) {
         szerzodes::BJertekek p;
         p.CBHonap = HONAP;
         p.ENyomtDatum = "2025.04.10";
@@ -184,30 +293,58 @@ void BM_1_PayrollRegister(benchmark::State& st) {
     });
 }
 
-void BM_2_Return08Export(benchmark::State& st) {
-    lepes(st, "08 return export (UjExport2508)", [](Ev& e) {
+// One import file a relationship and the company's 2508A.
+void importFajlok(const std::string& mappa, int szamlalo) {
+    if (szamlalo != DB)
+        bench::elteres("the 08 export wrote " + std::to_string(szamlalo) + " employees");
+    if (fajlok(mappa, ".IMP") != DB + 1)
+        bench::elteres("the 08 export left another count of import files");
+}
+
+void BM_02_Return08Export(benchmark::State& st) {
+    lepes(st, Fajta::Mellette, "rutin: 08 return export (UjExport2508)", [](Ev& e) {
         ABEVeVezerlok v = bench::exportVezerlok("2508", e.dir.path(), "EXPORT08", e.lista, DB);
+        v.EOlvUtv = v.Eutvonal;  // read where it is written, as the form proposes
         v.CBhonap = HONAP;
         v.Ekezd = "2025.03.01";
         v.Evege = "2025.03.31";
         UjExport2508(v);
-        if (v.szamlalo != DB)
-            bench::elteres("the 08 export wrote " + std::to_string(v.szamlalo) + " employees");
-        // One import file a relationship and the company's 2508A.
-        if (fajlok(e.mappa("EXPORT08"), ".IMP") != DB + 1)
-            bench::elteres("the 08 export left another count of import files");
+        importFajlok(e.mappa("EXPORT08"), v.szamlalo);
+        // The folder is the form's next: the files name it in their list.
+        fs::rename(e.mappa("EXPORT08"), pathJoin({e.dir.path(), "EXPORT08_RUTIN"}));
     });
 }
 
-void BM_3_TransferTable(benchmark::State& st) {
-    lepes(st, "transfer table (TablaFeltoltes)", [](Ev&) {
+// "ÁNYK export átadás" of the 08 as the menu opens it: March, its period and
+// the relationships paid in it ticked; the folder typed in, "Export".
+void BM_03_Return08ExportForm(benchmark::State& st) {
+    lepes(st, Fajta::Urlap, "form: 08 return export (TABEVeForm, Export)", [](Ev& e) {
+        const std::string mappa = e.mappa("EXPORT08");
+        int szamlalo = -1;
+        bench::urlapon<TABEVeForm>(
+            "TABEVeForm", {{"nyomtatvany", "2508 járulék bevallás"}}, [&](TABEVeForm& f) {
+                if (f.CBhonap->currentIndex() != HONAP || f.JVlista->count() != DB)
+                    bench::elteres("the 08 export form opened on another month or list");
+                f.Eutvonal->setText(q(mappa + "/"));
+                f.EutvonalExit();
+                f.ExportGomb->click();
+                szamlalo = f.allapot.v.szamlalo;
+                f.MegseGomb->click();
+            });
+        importFajlok(mappa, szamlalo);
+        bench::egyezoMappak(e.mappa("EXPORT08_RUTIN"), mappa);
+    });
+}
+
+void BM_04_TransferTable(benchmark::State& st) {
+    lepes(st, Fajta::Rutin, "rutin: transfer table (TablaFeltoltes)", [](Ev&) {
         if (!TablaFeltoltes({.honap = HONAP})) bench::elteres("TablaFeltoltes failed");
         nemUres(UTALfile.path(), "the transfer table");
     });
 }
 
-void BM_4_TransferListAndFeed(benchmark::State& st) {
-    lepes(st, "transfer list with the bank feed (MHVU)", [](Ev&) {
+void BM_05_TransferListAndFeed(benchmark::State& st) {
+    lepes(st, Fajta::Rutin, "rutin: transfer list with the bank feed (MHVU)", [](Ev&) {
         MHVUertekek m;
         m.CBHonap = HONAP;
         if (!MHVU(m)) bench::elteres("the transfer list stopped");
@@ -216,11 +353,11 @@ void BM_4_TransferListAndFeed(benchmark::State& st) {
     });
 }
 
-void BM_5_BankBatch(benchmark::State& st) {
-    lepes(st, "GIRO bank batch (FeladasOTP)", [](Ev& e) {
+void BM_06_BankBatch(benchmark::State& st) {
+    lepes(st, Fajta::Mellette, "rutin: GIRO bank batch (FeladasOTP)", [](Ev& e) {
         BankExpVezerlok v;
         v.CBhonap = HONAP;
-        v.Eszlaszam = "11773016-11111018-00000000";
+        v.Eszlaszam = SZAMLA;
         v.EKuldes = v.EJovDat = "2025.04.10";
         v.EUtvonal = e.mappa("BANK") + "/";
         if (!FeladasOTP(v)) bench::elteres("the bank batch was not written");
@@ -228,8 +365,34 @@ void BM_5_BankBatch(benchmark::State& st) {
     });
 }
 
-void BM_6_PostingFile(benchmark::State& st) {
-    lepes(st, "posting file (KontirFeladas)", [](Ev& e) {
+// "Havi adatok feladása bankprogram felé" as the menu opens it: the month
+// before the working date, its dates, retail accounts and simplified
+// employment ticked; the bank, the debit account and the folder typed in,
+// "Rendben".
+void BM_07_BankBatchForm(benchmark::State& st) {
+    lepes(st, Fajta::Urlap, "form: GIRO bank batch (TBankExpForm, Rendben)", [](Ev& e) {
+        const std::string mappa = e.mappa("BANK_URLAP");
+        bench::urlapon<TBankExpForm>(
+            "TBankExpForm", {{"melyik", "1"}, {"RBnormal", "1"}}, [&](TBankExpForm& f) {
+                if (f.CBhonap->currentIndex() != HONAP || !f.RBnormal->isChecked())
+                    bench::elteres("the bank export form opened on another month or batch");
+                f.CBbank->setCurrentIndex(1);  // OTP direct Elektra Terminál
+                mezoBeallitas(f.Eszlaszam, SZAMLA);
+                f.EszlaszamExit();
+                f.EUtvonal->setText(q(mappa + "/"));
+                f.EUtvonalExit();
+                f.RendbenGomb->click();
+                f.BezarasGomb->click();
+            });
+        const std::string batch = pathJoin({mappa, "b_export.txt"});
+        nemUres(batch, "the bank batch of the form");
+        bench::egyezoFajl(batch, readFile(pathJoin({e.mappa("BANK"), "b_export.txt"})),
+                          "the bank batch of the form");
+    });
+}
+
+void BM_08_PostingFile(benchmark::State& st) {
+    lepes(st, Fajta::Rutin, "rutin: posting file (KontirFeladas)", [](Ev& e) {
         KontirParameterek p;
         p.honap = HONAP;
         p.utvonal = e.mappa("KONYVELES") + "/";
@@ -238,18 +401,38 @@ void BM_6_PostingFile(benchmark::State& st) {
     });
 }
 
-void BM_7_TaxAndContributionWorkbook(benchmark::State& st) {
-    lepes(st, "tax and contribution workbook (AesJTablaXLSX)", [](Ev& e) {
+void BM_09_TaxAndContributionWorkbook(benchmark::State& st) {
+    lepes(st, Fajta::Mellette, "rutin: tax and contribution workbook (AesJTablaXLSX)", [](Ev& e) {
         const XLSexportErtekek p{.EUtvonal = e.mappa("XLS"), .Efilenev = AESJT_FAJLNEV};
         if (!AesJTablaXLSX(p)) bench::elteres("the tax and contribution workbook was not saved");
         nemUres(pathJoin({e.mappa("XLS"), AESJT_FAJLNEV}), "the tax and contribution workbook");
     });
 }
 
+// "Export készítése XLSX file-ba": "Adó és járulék tábla" chosen, its file
+// name as proposed, the folder typed in, "Rendben".
+void BM_10_TaxAndContributionWorkbookForm(benchmark::State& st) {
+    lepes(st, Fajta::Urlap, "form: tax and contribution workbook (TXLSexportForm)", [](Ev& e) {
+        const std::string mappa = e.mappa("XLS_URLAP");
+        bench::urlapon<TXLSexportForm>("TXLSexportForm", {}, [&](TXLSexportForm& f) {
+            const int k = f.CBfajta->findText(QStringLiteral("Adó és járulék tábla"));
+            if (k < 0) bench::elteres("the workbook form offers no tax and contribution table");
+            f.CBfajta->setCurrentIndex(k);
+            f.EUtvonal->setText(q(mappa));
+            f.EUtvonalExit();
+            if (f.Efilenev->text() != q(AESJT_FAJLNEV))
+                bench::elteres("the workbook form proposed another file name");
+            f.RendbenGomb->click();
+            f.BezarasGomb->click();
+        });
+        nemUres(pathJoin({mappa, AESJT_FAJLNEV}), "the tax and contribution workbook of the form");
+    });
+}
+
 int pdfek = 0;
 
-// The payslip run's end: from its first sync (the PDFs made durable in one
-// pass) to the run's return, the sync of the folder included.
+// The routine payslip run's end: from its first sync (the PDFs made durable
+// in one pass) to the run's return, the sync of the folder included.
 std::chrono::steady_clock::time_point szinkronKezdet;
 bool szinkronIndult = false;
 double berlapSzinkron = -1;
@@ -258,8 +441,8 @@ void berlapSzinkronKezdet(const char*, const std::string&) {
     szinkronIndult = true;
 }
 
-void BM_8_PayslipsToPdf(benchmark::State& st) {
-    lepes(st, "every payslip to PDF (PDFfeldolgozas)", [](Ev& e) {
+void BM_11_PayslipsToPdf(benchmark::State& st) {
+    lepes(st, Fajta::Mellette, "rutin: every payslip to PDF (PDFfeldolgozas)", [](Ev& e) {
         const std::string mappa = e.mappa("PDF");
         std::vector<BerlapListaSor> sorok = berlapListaBetoltes(HONAP, true, false);
         BerlapPdfParameterek p;
@@ -279,22 +462,49 @@ void BM_8_PayslipsToPdf(benchmark::State& st) {
     });
 }
 
+// "Bérszámfejtő lapok exportálása PDF-be" as it opens: March, every
+// computation of the month on its own line and ticked, "Egy adott dolgozó
+// összes számfejtése ... egyben" not ticked (one PDF per computation, the
+// line's progress shown in the list); the folder typed in, "PDF készítés".
+void BM_12_PayslipForm(benchmark::State& st) {
+    lepes(st, Fajta::Urlap, "form: every payslip to PDF (TBerLapokEgyediPDFform)", [](Ev& e) {
+        const std::string mappa = e.mappa("PDF_URLAP");
+        bench::urlapon<TBerLapokEgyediPDFform>(
+            "TBerLapokEgyediPDFform", {}, [&](TBerLapokEgyediPDFform& f) {
+                if (f.CBhonap->currentIndex() != HONAP || f.CBegyben->isChecked() ||
+                    f.Lista->count() != DB)
+                    bench::elteres("the payslip form opened on another month or list");
+                f.EUtvonal->setText(q(mappa));
+                f.EUtvonalExit();
+                f.KuldesGomb->click();
+                f.BezarasGomb->click();
+            });
+        uzent(std::to_string(DB) + PDF_VEGE, "the payslip form");
+        if (fajlok(mappa, ".pdf") != DB) bench::elteres("the payslip form made another count");
+        if (pdfek > 0) egyezoBerlapok(e.mappa("PDF"), mappa, DB);
+    });
+}
+
 #define HAVIZARAS_LEPES(f) \
     BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
-HAVIZARAS_LEPES(BM_1_PayrollRegister);
-HAVIZARAS_LEPES(BM_2_Return08Export);
-HAVIZARAS_LEPES(BM_3_TransferTable);
-HAVIZARAS_LEPES(BM_4_TransferListAndFeed);
-HAVIZARAS_LEPES(BM_5_BankBatch);
-HAVIZARAS_LEPES(BM_6_PostingFile);
-HAVIZARAS_LEPES(BM_7_TaxAndContributionWorkbook);
-HAVIZARAS_LEPES(BM_8_PayslipsToPdf);
+HAVIZARAS_LEPES(BM_01_PayrollRegister);
+HAVIZARAS_LEPES(BM_02_Return08Export);
+HAVIZARAS_LEPES(BM_03_Return08ExportForm);
+HAVIZARAS_LEPES(BM_04_TransferTable);
+HAVIZARAS_LEPES(BM_05_TransferListAndFeed);
+HAVIZARAS_LEPES(BM_06_BankBatch);
+HAVIZARAS_LEPES(BM_07_BankBatchForm);
+HAVIZARAS_LEPES(BM_08_PostingFile);
+HAVIZARAS_LEPES(BM_09_TaxAndContributionWorkbook);
+HAVIZARAS_LEPES(BM_10_TaxAndContributionWorkbookForm);
+HAVIZARAS_LEPES(BM_11_PayslipsToPdf);
+HAVIZARAS_LEPES(BM_12_PayslipForm);
 
 // After the month-end, outside it: the payslips once more with every PDF
 // drawn on the run's own thread (no writer threads), checked to have the
 // same files with the same bytes as the run of the step.
 bench::Ido egyenkentIdo;
-void BM_9_PayslipsOneAfterTheOther(benchmark::State& st) {
+void BM_13_PayslipsOneAfterTheOther(benchmark::State& st) {
     Ev& e = ev();
     for (auto _ : st) {
         const std::string mappa = e.mappa("PDF_EGYENKENT");
@@ -311,40 +521,308 @@ void BM_9_PayslipsOneAfterTheOther(benchmark::State& st) {
         if (pdfek > 0) bench::egyezoMappak(e.mappa("PDF"), mappa);
     }
 }
-BENCHMARK(BM_9_PayslipsOneAfterTheOther)
+BENCHMARK(BM_13_PayslipsOneAfterTheOther)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
 
+// --- The payslips by e-mail ----------------------------------------------------
+
+// The processor time (user and system, seconds) of this program's running
+// child processes: the SMTP server while it runs.
+double gyerekekCpu() {
+    double ossz = 0;
+    const long tik = sysconf(_SC_CLK_TCK);
+    DIR* d = opendir("/proc");
+    if (!d) return 0;
+    while (dirent* b = readdir(d)) {
+        if (b->d_name[0] < '1' || b->d_name[0] > '9') continue;
+        std::ifstream f(std::string("/proc/") + b->d_name + "/stat");
+        std::string sor;
+        if (!std::getline(f, sor)) continue;
+        const std::size_t p = sor.rfind(')');
+        if (p == std::string::npos) continue;
+        // After the command: state, ppid, ... utime (14th field), stime (15th).
+        std::vector<std::string> mezok;
+        std::string m;
+        for (std::size_t i = p + 2; i <= sor.size(); ++i) {
+            if (i == sor.size() || sor[i] == ' ') {
+                mezok.push_back(m);
+                m.clear();
+            } else {
+                m += sor[i];
+            }
+        }
+        if (mezok.size() > 12 && std::atol(mezok[1].c_str()) == getpid())
+            ossz +=
+                static_cast<double>(std::atoll(mezok[11].c_str()) + std::atoll(mezok[12].c_str())) /
+                static_cast<double>(tik);
+    }
+    closedir(d);
+    return ossz;
+}
+
+struct MailEredmeny {
+    int db = 0;
+    bench::Ido futas;          // the form's run, opened to closed
+    double pdfFal = 0;         // of it the PDFs drawn (one at a time)
+    double szerverFutas = 0;   // the server's processor time meanwhile
+    bench::Ido archivumok;     // the archives made alone
+    int kuldesDb = 0;          // the mails sent alone, the first of them
+    bench::Ido kuldesek;       // their time
+    double szerverKuldes = 0;  // the server's processor time meanwhile
+} mail;
+
+// The mails sent alone: enough for their rate, not the whole run again.
+constexpr int KULON_KULDES_DB = 200;
+
+// The first MAIL_DB employees get the address dolgozo<ssz>@example.hu (the
+// others none); the company's mail settings point at the server with the
+// encrypted archive chosen.
+void mailBeallitas(const SmtpSzerver& srv, int db) {
+    std::vector<SZABtype> cs;
+    for (Integer ssz = 1; ssz <= db; ++ssz) {
+        cs.push_back(csaladRekord(ssz));
+        cs.back().Emailcim.set("dolgozo" + std::to_string(ssz) + "@example.hu");
+    }
+    rekordokIrasa(pathJoin({szintKonyvtar(Szint::Y), "CSALSZAB.DTA"}), cs);
+    SMTPbeallBetoltes();
+    SMTPbeallMezok m;
+    m.ESMTPhostNev = "localhost";
+    m.ESMTPhostport = std::to_string(srv.port());
+    m.ESMTPuserNev = "berlap";
+    m.ESMTPpwd = "Titok-123";
+    m.EMailKuldoNev = "Bérszámfejtés";
+    m.EMailKuldoCim = "ber@pelda.example";
+    m.CBtitkosit = 1;   // ZIP AES256
+    m.CBkapcsolat = 0;  // STARTTLS
+    if (!SMTPbeallMentes(m)) bench::elteres("the mail settings were not saved");
+}
+
+// The PDF writer of the preview form, the time of each PDF added to `ido`
+// when given.
+void pdfIro(double* ido) {
+    setPdfKeszito([ido](const std::string& ut) {
+        bool ok = false;
+        const bench::Ido i = bench::meres(
+            [&] { nyomtato->KikuldesPDFbe(nullptr, folderOf(ut), fileNameOf(ut), ok); });
+        if (ido) *ido += i.fal;
+        return ok;
+    });
+}
+
+// The SMTP server of the step, stopped also when a check stops the run.
+std::unique_ptr<SmtpSzerver> szerver;
+
+// "Bérszámfejtő lapok küldése e-mailben" as it opens (March, a line per
+// computation of the employees with an address, each ticked), "Küldés"; then
+// the same archives made alone and the same mails sent alone.
+void BM_14_PayslipMail(benchmark::State& st) {
+    Ev& e = ev();
+    for (auto _ : st) {
+        const int db = std::min(DB, MAIL_DB);
+        TesztCA ca(e.dir / "ca");
+        if (!ca.rendben()) bench::elteres("no test certificate authority (openssl)");
+        const auto [cert, kulcs] = ca.tanusitvany("localhost");
+        installSettings().ensureSecrets();
+        installSettings().set(setting::TovabbiCAfajl, ca.caFajl());
+        szerver = std::make_unique<SmtpSzerver>(e.dir / "smtp", cert, kulcs);
+        const SmtpSzerver& srv = *szerver;
+        if (!srv.fut()) bench::elteres("the SMTP server (python3-aiosmtpd) did not start");
+        mailBeallitas(srv, db);
+
+        ugyintezo.uzenetek.clear();
+        ugyintezo.kerdesek.clear();
+        setUi(&ugyintezo);
+        pdfIro(&mail.pdfFal);
+        double cpu0 = gyerekekCpu();
+        mail.futas = bench::meres([&] {
+            bench::urlapon<TBerlapMailForm>("TBerlapMailForm", {}, [&](TBerlapMailForm& f) {
+                if (f.CBhonap->currentIndex() != HONAP || f.CBegyben->isChecked() ||
+                    f.Lista->count() != db)
+                    bench::elteres("the mail form opened on another month or list");
+                f.KuldesGomb->click();
+                f.BezarasGomb->click();
+            });
+        });
+        mail.szerverFutas = gyerekekCpu() - cpu0;
+        pdfIro(nullptr);
+        kerdesek.insert(ugyintezo.kerdesek.begin(), ugyintezo.kerdesek.end());
+        st.SetIterationTime(mail.futas.fal);
+        uzent(MAIL_BIZALMAS, "the mail form");
+        uzent(std::to_string(db) + MAIL_VEGE, "the mail form");
+        const std::vector<FogadottLevel> levelek = srv.levelek();
+        if (static_cast<int>(levelek.size()) != db)
+            bench::elteres("the server received " + std::to_string(levelek.size()) + " mails");
+        const LevelReszek elso = levelBontas(levelek.front().fajl);
+        if (elso.mellekletek.size() != 1 || !elso.mellekletek[0].first.ends_with(".zip"))
+            bench::elteres("the first mail carries no encrypted archive");
+        if (fajlok(PDFKonyvtar, ".zip") != db) bench::elteres("another count of archives");
+        mail.db = db;
+        // The same payslips through the PDF export, now that the employees
+        // have their family and leave records (the annual leave shows).
+        const std::string rutin = e.mappa("PDF_MAIL_RUTIN");
+        std::vector<BerlapListaSor> sorok = berlapListaBetoltes(HONAP, true, false);
+        for (BerlapListaSor& s : sorok) s.jelolt = berlapSorKulcs(s.szoveg).ssz <= db;
+        BerlapPdfParameterek p;
+        p.honap = HONAP;
+        p.TervUtalasNap = URES_DATUM;
+        if (PDFfeldolgozas(rutin, sorok, p) != db)
+            bench::elteres("the PDF export of the mailed payslips made another count");
+        egyezoBerlapok(rutin, PDFKonyvtar, db);
+
+        // The archives alone, of the same PDFs, beside the mailed ones.
+        const std::map<int, std::string> mailPdfek = berlapokSzammal(PDFKonyvtar);
+        mail.archivumok = bench::meres([&] {
+            for (const auto& [ssz, ut] : mailPdfek) {
+                bool kesz = false, ok = false;
+                const std::string nev = fileNameOf(ut);
+                TitkositottZIPkeszites(PDFKonyvtar, nev, "rutin_" + berlapZipNev(nev), "NAGY0101",
+                                       kesz, ok);
+                if (!ok) bench::elteres("the archive of " + nev + " was not made");
+            }
+        });
+
+        // The mails alone: each mailed archive once more, to its employee.
+        const MailBeallitas mb = MailBeallitasOlvasas();
+        SmtpBeallitas b;
+        b.host = mb.host;
+        b.port = mb.port;
+        b.felhasznalo = mb.felhasznalo;
+        b.jelszo = mb.jelszo;
+        b.caFajl = ca.caFajl();
+        mail.kuldesDb = std::min(db, KULON_KULDES_DB);
+        cpu0 = gyerekekCpu();
+        mail.kuldesek = bench::meres([&] {
+            for (const auto& [ssz, ut] : mailPdfek) {
+                if (ssz > mail.kuldesDb) break;
+                SmtpUzenet u;
+                u.feladoCim = mb.kuldoCim;
+                u.feladoNev = mb.kuldoNev;
+                u.cimzettCim = "dolgozo" + std::to_string(ssz) + "@example.hu";
+                u.cimzettNev = "Dolgozó " + std::to_string(ssz);
+                u.targy = BERLAP_TARGY + fileNameOf(ut);
+                u.sorok = berlapEmailSablon();
+                u.mellekletek = {pathJoin({PDFKonyvtar, berlapZipNev(fileNameOf(ut))})};
+                if (!SmtpKuldes(b, u).ok()) bench::elteres("a mail of the send alone failed");
+            }
+        });
+        mail.szerverKuldes = gyerekekCpu() - cpu0;
+        if (static_cast<int>(srv.levelek().size()) != db + mail.kuldesDb)
+            bench::elteres("the server received another count of the mails sent alone");
+        szerver.reset();
+    }
+}
+BENCHMARK(BM_14_PayslipMail)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// --- The summary ----------------------------------------------------------------
+
+void sorKiiras(const char* nev, const bench::Ido& i, double osszes) {
+    std::printf("  %-58s %9.3f %9.3f %6.1f%% %12.4f\n", nev, i.fal, i.cpu,
+                osszes > 0 ? 100 * i.fal / osszes : 0.0, 1000 * i.fal / DB);
+}
+
+const Lepes* lepesNev(const char* resz) {
+    for (const Lepes& l : lepesek)
+        if (std::strstr(l.nev, resz) && l.ido.fal > 0) return &l;
+    return nullptr;
+}
+
+void mailKiiras() {
+    if (mail.db == 0) return;
+    const double n = mail.db, f = mail.futas.fal;
+    // Per mail: the PDF (drawn in the run), the archive and the mail (each
+    // made alone), and what is left of the run (the form, its list).
+    const double pdf = mail.pdfFal / n, archivum = mail.archivumok.fal / n,
+                 kuldes = mail.kuldesek.fal / mail.kuldesDb;
+    const double tobbi = f / n - pdf - archivum - kuldes;
+    const bool szerver = mail.szerverKuldes >= 0.7 * mail.kuldesek.fal;
+    std::printf(
+        "\npayslips by e-mail, %d employees (TBerlapMailForm, STARTTLS to aiosmtpd on "
+        "127.0.0.1, encrypted archives):\n",
+        mail.db);
+    std::printf(
+        "  the form's run: %.3f s wall, %.3f s CPU: %.1f PDFs, archives and mails a second "
+        "(%.2f ms each); the server's CPU meanwhile %.3f s\n",
+        f, mail.futas.cpu, n / f, 1000 * f / n, mail.szerverFutas);
+    std::printf("    the PDFs drawn in the run (one at a time): %.3f s, %.0f a second\n",
+                mail.pdfFal, mail.pdfFal > 0 ? n / mail.pdfFal : 0.0);
+    std::printf("  rutin: the archives alone (TitkositottZIPkeszites): %.3f s, %.0f a second\n",
+                mail.archivumok.fal, n / mail.archivumok.fal);
+    std::printf(
+        "  rutin: the first %d mails alone (SmtpKuldes, a connection each): %.3f s wall, "
+        "%.3f s CPU here, %.1f a second; the server's CPU meanwhile %.3f s (%.0f%% of the "
+        "time)\n",
+        mail.kuldesDb, mail.kuldesek.fal, mail.kuldesek.cpu, mail.kuldesDb / mail.kuldesek.fal,
+        mail.szerverKuldes, 100 * mail.szerverKuldes / mail.kuldesek.fal);
+    std::printf(
+        "  per mail: PDF %.2f ms, archive %.2f ms, sending %.2f ms, the form and its list "
+        "%.2f ms\n",
+        1000 * pdf, 1000 * archivum, 1000 * kuldes, 1000 * tobbi);
+    const double legtobb = std::max({pdf, archivum, kuldes, tobbi});
+    const char* kotes = legtobb == pdf        ? "the PDFs (made one at a time)"
+                        : legtobb == archivum ? "the archives"
+                        : legtobb == kuldes   ? (szerver ? "the server (busy through the sending)"
+                                                         : "the sending on this side, not the "
+                                                           "server (mostly idle)")
+                                              : "the form and its progress list";
+    std::printf("  bound by: %s\n", kotes);
+}
+
 void osszegzes() {
     if (lepesek.empty()) return;
-    bench::Ido osszes;
+    bench::Ido urlapon, rutin;
     for (const Lepes& l : lepesek) {
-        osszes.fal += l.ido.fal;
-        osszes.cpu += l.ido.cpu;
+        if (l.fajta != Fajta::Mellette) {
+            urlapon.fal += l.ido.fal;
+            urlapon.cpu += l.ido.cpu;
+        }
+        if (l.fajta != Fajta::Urlap) {
+            rutin.fal += l.ido.fal;
+            rutin.cpu += l.ido.cpu;
+        }
     }
-    std::printf("\nmonth-end of %d relationships (March computed and stored in %.3f s wall):\n", DB,
-                ev().szamfejtes.fal);
-    std::printf("  %-48s %9s %9s %7s %12s\n", "step", "wall s", "CPU s", "share", "ms/relation");
-    const Lepes* leglassabb = &lepesek.front();
+    std::printf(
+        "\nmonth-end of %d relationships through the clerk's forms (March computed and "
+        "stored in %.3f s wall):\n",
+        DB, ev().szamfejtes.fal);
+    std::printf("  %-58s %9s %9s %7s %12s\n", "step", "wall s", "CPU s", "share", "ms/relation");
+    const Lepes* leglassabb = nullptr;
     for (const Lepes& l : lepesek) {
-        std::printf("  %-48s %9.3f %9.3f %6.1f%% %12.4f\n", l.nev, l.ido.fal, l.ido.cpu,
-                    osszes.fal > 0 ? 100 * l.ido.fal / osszes.fal : 0.0, 1000 * l.ido.fal / DB);
-        if (l.ido.fal > leglassabb->ido.fal) leglassabb = &l;
+        if (l.fajta == Fajta::Mellette) continue;
+        sorKiiras(l.nev, l.ido, urlapon.fal);
+        if (!leglassabb || l.ido.fal > leglassabb->ido.fal) leglassabb = &l;
     }
-    const double cel = DB <= 1000 ? 3 : 3.0 * DB / 1000;
-    std::printf("  %-48s %9.3f %9.3f %6s %12.4f (goal under %.0f s: %s)\n", "whole month-end",
-                osszes.fal, osszes.cpu, "", 1000 * osszes.fal / DB, cel,
-                osszes.fal < cel ? "met" : "missed");
-    std::printf("  slowest step: %s\n", leglassabb->nev);
-    const Lepes* berlapok = nullptr;  // the payslip step, when it ran
+    const double cel = DB <= 1000 ? 3 : 3 + 17.0 * (DB - 1000) / 9000;
+    const Lepes* urlap = lepesNev("TBerLapokEgyediPDFform");
+    std::printf("  %-58s %9.3f %9.3f %6s %12.4f (goal under %.0f s: %s)\n",
+                "whole month-end through the forms", urlapon.fal, urlapon.cpu, "",
+                1000 * urlapon.fal / DB, cel,
+                !urlap              ? "not judged"
+                : urlapon.fal < cel ? "met"
+                                    : "missed");
+    if (leglassabb) std::printf("  slowest step: %s\n", leglassabb->nev);
+    if (!urlap)
+        std::printf(
+            "  (the payslip form did not run: the month-end through the forms lacks its "
+            "payslips)\n");
+    if (urlap) {
+        const double mp = DB / urlap->ido.fal;
+        std::printf("  payslip PDFs a second through the form: %.0f (goal at least 500: %s)\n", mp,
+                    mp >= 500 ? "met" : "missed");
+    }
+
+    std::printf("\nthe routines the forms call, run beside them:\n");
     for (const Lepes& l : lepesek)
-        if (std::strstr(l.nev, "PDFfeldolgozas") && l.ido.fal > 0) berlapok = &l;
-    if (berlapok && pdfek > 0) {
-        const double masodpercenkent = pdfek / berlapok->ido.fal;
-        std::printf("  payslip PDFs a second: %.0f (goal at least 500: %s)\n", masodpercenkent,
-                    masodpercenkent >= 500 ? "met" : "missed");
-    }
+        if (l.fajta == Fajta::Mellette) sorKiiras(l.nev, l.ido, rutin.fal);
+    std::printf("  %-58s %9.3f %9.3f %6s %12.4f\n", "whole month-end at the routine level",
+                rutin.fal, rutin.cpu, "", 1000 * rutin.fal / DB);
+    const Lepes* berlapok = lepesNev("PDFfeldolgozas");
+    if (berlapok && pdfek > 0)
+        std::printf(
+            "  payslip PDFs a second at the routine level (PDFfeldolgozas, no progress "
+            "list): %.0f\n",
+            pdfek / berlapok->ido.fal);
     if (berlapok && berlapSzinkron >= 0)
         std::printf("  of it the payslip PDFs made durable at the run's end: %.3f s wall\n",
                     berlapSzinkron);
@@ -353,6 +831,11 @@ void osszegzes() {
             "  the payslips one after the other (the same bytes): %.3f s wall, "
             "%.3f s CPU; the writer threads %.1fx faster\n",
             egyenkentIdo.fal, egyenkentIdo.cpu, egyenkentIdo.fal / berlapok->ido.fal);
+    if (!kerdesek.empty()) {
+        std::printf("  the forms asked (answered as Enter answers):\n");
+        for (const std::string& k : kerdesek) std::printf("    %s\n", k.c_str());
+    }
+    mailKiiras();
     std::fflush(stdout);
 }
 
@@ -379,6 +862,13 @@ int main(int argc, char** argv) {
     // The preview form installs the program's PDF writer, as at start-up;
     // the previews of the reports are not shown.
     TNyomt nyomt;
+    nyomtato = &nyomt;
     setNyomtMegmutato({});
+    // The forms the month-end opens, registered as the program registers them.
+    QWidget foablak;
+    payslipsUrlapokRegisztralasa(&foablak);
+    returnsUrlapokRegisztralasa(&foablak);
+    transfersUrlapokRegisztralasa(&foablak);
+    exchangeUrlapokRegisztralasa(&foablak);
     return bench::benchFo(argc, argv, osszegzes);
 }
