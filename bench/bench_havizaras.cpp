@@ -338,7 +338,9 @@ void BM_03_Return08ExportForm(benchmark::State& st) {
 
 void BM_04_TransferTable(benchmark::State& st) {
     lepes(st, Fajta::Rutin, "rutin: transfer table (TablaFeltoltes)", [](Ev&) {
-        if (!TablaFeltoltes({.honap = HONAP})) bench::elteres("TablaFeltoltes failed");
+        TablaFeltoltesErtekek p;
+        p.honap = HONAP;
+        if (!TablaFeltoltes(p)) bench::elteres("TablaFeltoltes failed");
         nemUres(UTALfile.path(), "the transfer table");
     });
 }
