@@ -1,0 +1,45 @@
+// What a run shows while it holds the main thread (a list whose lines get
+// their state one by one, a name, a progress bar). A change goes to the
+// control at once; the screen takes it through the event loop, which a run
+// lets paint at most every FUTAS_FRISSITES_MS, so showing costs the same at
+// the 10 000th line as at the first. While it paints, nothing typed or
+// clicked is taken: input waits for the run's end. A list whose lines a run
+// updates one by one has lines of one size for the run (FutasLista), else each
+// change measures every line of the list again.
+#pragma once
+
+#include <QPointer>
+
+class QListWidget;
+class QString;
+
+namespace lbx {
+
+// The shortest time between two paints of a run's changes.
+inline constexpr int FUTAS_FRISSITES_MS = 50;
+
+// The changes made so far reach the screen: the event loop paints them now
+// when the last paint of a run was FUTAS_FRISSITES_MS or more ago, else with
+// a later change or when the run is over.
+void futasKijelzes();
+
+// The list of one run, every line of it one line: for the run's time its
+// lines are laid out with one size (the last line's); afterwards the list
+// is laid out line by line again, as it was.
+class FutasLista {
+  public:
+    explicit FutasLista(QListWidget* lista);
+    ~FutasLista();
+    FutasLista(const FutasLista&) = delete;
+    FutasLista& operator=(const FutasLista&) = delete;
+
+    // Line `sor` (when there is one) gets `szoveg` and becomes the current
+    // line; shown as futasKijelzes shows it.
+    void sor(int sor, const QString& szoveg);
+
+  private:
+    QPointer<QListWidget> lista_;
+    bool egyforma_;  // the list's own setting before the run
+};
+
+}  // namespace lbx
