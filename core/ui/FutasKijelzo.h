@@ -9,9 +9,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <utility>
+#include <vector>
 
 class QListWidget;
-class QString;
 
 namespace lbx {
 
@@ -25,7 +28,11 @@ void futasKijelzes();
 
 // The list of one run, every line of it one line: for the run's time its
 // lines are laid out with one size (the last line's); afterwards the list
-// is laid out line by line again, as it was.
+// is laid out line by line again, as it was. A line's new state waits with
+// the run's list and goes onto the list when the screen takes it (each
+// change onto a list lays the whole list out again), or as soon as an event
+// loop runs (a question in the middle of the run), and at the latest when the
+// run lets the list go.
 class FutasLista {
   public:
     explicit FutasLista(QListWidget* lista);
@@ -38,8 +45,12 @@ class FutasLista {
     void sor(int sor, const QString& szoveg);
 
   private:
+    void atvitel();  // the waiting states onto the list
+
     QPointer<QListWidget> lista_;
     bool egyforma_;  // the list's own setting before the run
+    std::vector<std::pair<int, QString>> varo_;
+    QTimer idozito_;  // the waiting states onto the list when an event loop runs
 };
 
 }  // namespace lbx

@@ -71,15 +71,19 @@ TEST(FutasKijelzo, AChangeReachesTheScreenWithTheEventLoopOrWithTheNextPeriod) {
     FutasLista futas(&a.l);
     futas.sor(1, QStringLiteral("első"));  // the first change of a run is painted at once
     EXPECT_EQ(a.festesek.db, 1);
+    EXPECT_EQ(a.l.item(1)->text(), QStringLiteral("első"));
     futas.sor(2, QStringLiteral("második"));  // within the period: not yet
     EXPECT_EQ(a.festesek.db, 1);
-    QApplication::processEvents();  // the run is over: the loop paints it
-    EXPECT_EQ(a.festesek.db, 2);
+    // An event loop runs (a question of the run, or the run is over).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a.festesek.db == 2; }, 1000));
+    EXPECT_EQ(a.l.item(2)->text(), QStringLiteral("második"));
+    EXPECT_EQ(a.l.currentRow(), 2);
 
     futas.sor(3, QStringLiteral("harmadik"));
     const int eddig = a.festesek.db;
     QTest::qSleep(FUTAS_FRISSITES_MS + 10);  // the run goes on without the loop
     futas.sor(4, QStringLiteral("negyedik"));
     EXPECT_EQ(a.festesek.db, eddig + 1);
+    EXPECT_EQ(a.l.item(3)->text(), QStringLiteral("harmadik"));
     EXPECT_EQ(a.l.currentRow(), 4);
 }
