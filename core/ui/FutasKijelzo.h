@@ -1,11 +1,9 @@
 // What a run shows while it holds the main thread (a list whose lines get
-// their state one by one, a name, a progress bar). A change goes to the
-// control at once; the screen takes it through the event loop, which a run
-// lets paint at most every FUTAS_FRISSITES_MS, so showing costs the same at
-// the 10 000th line as at the first. While it paints, nothing typed or
-// clicked is taken: input waits for the run's end. A list whose lines a run
-// updates one by one has lines of one size for the run (FutasLista), else each
-// change measures every line of the list again.
+// their state one by one, a name, a progress bar). A name or a bar takes its
+// change at once, a list as FutasLista says; the screen takes them through
+// the event loop, which a run lets paint at most every FUTAS_FRISSITES_MS, so
+// showing costs the same at the 10 000th line as at the first. While it
+// paints, nothing typed or clicked is taken: input waits for the run's end.
 #pragma once
 
 #include <QPointer>
