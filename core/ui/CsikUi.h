@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ui/FutasKijelzo.h"
 #include "platform/TovabbitoUi.h"
 
 namespace lbx {
@@ -27,7 +28,7 @@ class CsikUi final : public TovabbitoUi {
     }
     void progressStep(int position) override {
         csik_->setValue(position);
-        csik_->repaint();
+        futasKijelzes();
     }
     void progressFinish() override {
         if (kint_.size() > 1) {

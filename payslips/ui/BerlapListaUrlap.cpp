@@ -10,9 +10,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/ui/FutasKijelzo.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "platform/ui/QtUi.h"
@@ -106,9 +108,7 @@ std::vector<lbx::BerlapListaSor> BerlapListaUrlap::sorok() const {
 }
 
 lbx::BerlapFrissites BerlapListaUrlap::frissito(std::vector<lbx::BerlapListaSor>& s) {
-    return [this, &s](int i) {
-        Lista->item(i)->setText(lbx::qs(s[i].szoveg));
-        Lista->setCurrentRow(i);
-        Lista->repaint();
-    };
+    // The list keeps lines of one size for as long as the run holds its updater.
+    auto futas = std::make_shared<lbx::FutasLista>(Lista);
+    return [futas, &s](int i) { futas->sor(i, lbx::qs(s[i].szoveg)); };
 }

@@ -15,6 +15,7 @@
 #include "core/files/Globalis.h"
 #include "core/print/Nyconf.h"
 #include "core/text/Szovegek.h"
+#include "core/ui/FutasKijelzo.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 
@@ -199,7 +200,7 @@ BelepNyilBeallitasok TBelepNyilForm::ertekek() const {
 void TBelepNyilForm::RendbenGombClick() {
     lbx::belepnyil::BelepNyilNyomtatas(ertekek(), [this](const std::string& nev) {
         ENev->setText(belepQs(nev));
-        ENev->repaint();
+        lbx::futasKijelzes();
     });
     ENev->setText(belepQs(JELOLJE));
 }

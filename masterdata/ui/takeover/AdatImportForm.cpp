@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/files/Globalis.h"
+#include "core/ui/FutasKijelzo.h"
 #include "core/ui/Gomb.h"
 #include "shell/registry/UrlapNyitok.h"
 
@@ -113,7 +114,7 @@ lbx::AtvetelBeallitas TAdatImportForm::beallitas() const {
     b.kedvModositas = CBkedvFtmodositas->isChecked();
     b.statusz = [this](const std::string& s) {
         Efolyamatban->setText(adatImportQs(s));
-        Efolyamatban->repaint();
+        lbx::futasKijelzes();
     };
     return b;
 }

@@ -15,6 +15,7 @@
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/EnterLepteto.h"
+#include "core/ui/FutasKijelzo.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "payroll/browse/HJRbongeszo.h"
@@ -171,7 +172,7 @@ void THJRform::EllenorzesGombClick() {
     Lista->clear();
     berell::Ellenorzes(CBhibasTorlese->isChecked(), [this](const std::string& sor) {
         Lista->addItem(qs(sor));
-        Lista->repaint();
+        futasKijelzes();
     });
     CBhonapChange();
     Lista->setFocus(Qt::OtherFocusReason);

@@ -15,6 +15,7 @@
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/EnterLepteto.h"
+#include "core/ui/FutasKijelzo.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
 #include "platform/TovabbitoUi.h"
@@ -45,7 +46,7 @@ class BJcsikUi final : public TovabbitoUi {
     }
     void progressStep(int position) override {
         csik_->setValue(position);
-        csik_->repaint();
+        futasKijelzes();
     }
     void progressFinish() override {
         if (szint_ == 0 || --szint_ > 0) return;

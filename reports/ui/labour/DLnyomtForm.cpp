@@ -11,6 +11,7 @@
 #include <QShowEvent>
 
 #include "core/ui/EnterLepteto.h"
+#include "core/ui/FutasKijelzo.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/NyomtForm.h"
 #include "core/ui/Vezerlok.h"
@@ -172,7 +173,7 @@ void TDLnyomtForm::SemmitGombClick() {
 void TDLnyomtForm::NyomtatGombClick() {
     lbx::DLnyomtatas(ertekek(), [this](int p) {
         Csik->setValue(p);
-        Csik->repaint();
+        lbx::futasKijelzes();
     });
     if (Nyomt) Nyomt->Label1->setText(QString::fromUtf8(lbx::DOLGOZOLISTA_CIM));
     lbx::NyomtMegmutatas();
@@ -233,7 +234,7 @@ class DLlistaKeszUi final : public TovabbitoUi {
     }
     void progressStep(int p) override {
         f_->Csik->setValue(p);
-        f_->Csik->repaint();
+        futasKijelzes();
     }
     void progressFinish() override {
         if (szint_ > 0) --szint_;

@@ -1,0 +1,282 @@
+// The forms whose run shows its progress line by line, each pressed through
+// the form itself offscreen as the clerk presses it, with the form's
+// defaults, over 1 000 relationships (or the number given with --meret=N,
+// 10 000 for the large run): "PDF készítés" of the payslip PDF form (the
+// selective run, every line ticked, its list line updated at each state),
+// "Rendben" of the entry papers form (every relationship ticked, the name of
+// each shown as it prints) and "Rendben" of the previous-year take-over form
+// (its state line at each relationship). March is computed and stored for
+// every relationship first. Each form's run is timed; the summary prints its
+// seconds and its cost per line, and a digest of what the run left (the
+// files made, the print file, the list's lines and current line after the
+// run) to set a run of one build against another's.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/BenchEv.h"
+#include "bench/SablonHonap.h"
+#include "certificates/ui/entry/BelepNyilForm.h"
+#include "core/files/Globalis.h"
+#include "core/print/NyomtatFajl.h"
+#include "core/ui/NyomtForm.h"
+#include "masterdata/ui/takeover/AdatImportForm.h"
+#include "payslips/ui/BerLapokEgyediPDFform.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "shell/ceg/ZorqY.h"
+#include "shell/registry/UrlapNyitok.h"
+#include "tests/support/RiportEv.h"
+
+namespace {
+
+using namespace lbx;
+using namespace lbx::test;
+namespace fs = std::filesystem;
+
+int DB = 1000;
+constexpr int HONAP = 3;
+
+// DB relationships of the month's template, each with a bank account for the
+// whole net pay; March computed and stored for all of them.
+struct Ev {
+    TempDir dir;
+    bench::SablonHonap sablon{HONAP};
+    explicit Ev(int n) {
+        beallit();
+        for (int k = 0; k < 42; ++k)
+            if (sablon.honapMinta.nap[k].nap > 0 && sablon.honapMinta.nap[k].kod == 1)
+                sablon.honapMinta.ora[k].ora = 8;
+        RiportEv ev;
+        bench::jogviszonyok(ev, n, [&](Integer ssz, DRtype& dr, JVtype& jv, JVMtype& jvm) {
+            dr = bench::dolgozo(ssz, "1980.01.01");
+            jv = sablon.jogviszony(ssz);
+            jv.aktiv = 1;
+            jvm = sablon.munkaadat(ssz);
+            jvm.mhirsz.set("1111");
+            jvm.MKor.set("Munkatárs");
+            ev.hmid[HONAP].push_back(sablon.munkaido(ssz));
+            ev.bankszamlak.push_back(bankszamlaRekord(ssz, 0, 100));
+            ev.bankszamlak.back().szla.set("10400016-12345670-00000006");
+        });
+        ev.jogcimek = {jogcimRekord("1101", "Alapbér", 0, 0),
+                       jogcimRekord("3151", "Nyugdíjjárulék", 1, 18.5),
+                       jogcimRekord("6101", "Személyi jövedelemadó", 1, 15),
+                       jogcimRekord("2121", "Szociális hozzájárulási adó", 1, 13)};
+        ev.mindenHonap();
+        ev.iras();
+        RogzitesMunkamenet m(HONAP);
+        for (std::size_t i = 0; i < ev.dolgozok.size(); ++i) {
+            SzamfejtesAllapot a =
+                sablon.allapot(ev.dolgozok[i], ev.jogviszonyok[i], ev.munkaadatok[i]);
+            if (!bench::SablonHonap::tarolas(a, m, "2025.04.05"))
+                bench::elteres("a relationship was not computed or stored as the template says");
+        }
+    }
+    void beallit() {
+        bench::evBeallitas(dir, {.egyMappa = true, .maiDatum = "2025.04.10"});
+        setFixedNow(DateTime{2025, 4, 10, 10, 0, 0});
+        ZorqYrek.nev.set("Példa Kft.");
+        ZorqYrek.adosz.set("12345678-2-42");
+    }
+    std::string mappa(const std::string& nev) const {
+        const std::string m = pathJoin({dir.path(), nev});
+        makeFolders(m);
+        return m;
+    }
+};
+
+Ev& ev() { return bench::evMeret<Ev>(DB); }
+
+// --- What a run left -------------------------------------------------------------
+
+std::uint64_t fnv(std::uint64_t h, const std::string& s) {
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+    return (h ^ 0xff) * 1099511628211ULL;
+}
+constexpr std::uint64_t FNV_KEZD = 14695981039346656037ULL;
+
+// The files of the folder, names and bytes, in name order.
+std::uint64_t mappaLenyomat(const std::string& mappa, int& db) {
+    std::vector<std::string> nevek;
+    for (const auto& f : fs::directory_iterator(mappa)) nevek.push_back(f.path().filename());
+    std::sort(nevek.begin(), nevek.end());
+    std::uint64_t h = FNV_KEZD;
+    for (const std::string& n : nevek) h = fnv(fnv(h, n), readFile(pathJoin({mappa, n})));
+    db = static_cast<int>(nevek.size());
+    return h;
+}
+
+// The list's lines with their ticks, and its current line.
+std::uint64_t listaLenyomat(const QListWidget* l) {
+    std::uint64_t h = FNV_KEZD;
+    for (int i = 0; i < l->count(); ++i)
+        h = fnv(h, l->item(i)->text().toStdString() +
+                       (l->item(i)->checkState() == Qt::Checked ? "+" : "-"));
+    return fnv(h, std::to_string(l->currentRow()));
+}
+
+struct Urlap {
+    const char* nev = nullptr;
+    bench::Ido ido;
+    int sorok = 0;
+    std::string lenyomat;
+};
+std::vector<Urlap> urlapok;
+
+template <class F>
+void urlapFutas(benchmark::State& st, const char* nev, F&& f) {
+    Ev& e = ev();
+    for (auto _ : st) {
+        Urlap u;
+        u.nev = nev;
+        f(e, u);
+        st.SetIterationTime(u.ido.fal);
+        urlapok.push_back(u);
+    }
+}
+
+char hex[64];
+const char* hx(std::uint64_t h) {
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
+
+// --- The forms ---------------------------------------------------------------------
+
+void BM_PayslipPdfForm(benchmark::State& st) {
+    urlapFutas(st, "payslip PDF form, PDF készítés", [](Ev& e, Urlap& u) {
+        const std::string mappa = e.mappa("PDF");
+        TBerLapokEgyediPDFform f;
+        f.show();
+        f.EUtvonal->setText(QString::fromStdString(mappa));
+        f.EUtvonalExit();
+        if (f.CBegyben->isChecked() || f.Lista->count() != DB)
+            bench::elteres("the payslip form opened with another list");
+        u.sorok = f.Lista->count();
+        u.ido = bench::meres([&] { f.KuldesGomb->click(); });
+        int db = 0;
+        const std::uint64_t fajlok = mappaLenyomat(mappa, db);
+        if (db != DB) bench::elteres("the payslip form made " + std::to_string(db) + " PDFs");
+        u.lenyomat = std::string("PDFs ") + hx(fajlok);
+        u.lenyomat += std::string(", list ") + hx(listaLenyomat(f.Lista));
+    });
+}
+
+void BM_EntryPapersForm(benchmark::State& st) {
+    urlapFutas(st, "entry papers form, Rendben", [](Ev&, Urlap& u) {
+        TBelepNyilForm f;  // set up as its opener does
+        f.FormActivate();
+        f.show();
+        f.MindenGomb->click();
+        u.sorok = f.JVlista->count();
+        if (u.sorok < DB)
+            bench::elteres("the entry papers form opened with " + std::to_string(u.sorok) +
+                           " lines");
+        u.ido = bench::meres([&] { f.RendbenGomb->click(); });
+        u.lenyomat = std::string("print file ") + hx(fnv(FNV_KEZD, readFile(NyomtatFile.path())));
+        u.lenyomat += std::string(", list ") + hx(listaLenyomat(f.JVlista));
+        u.lenyomat += ", name " + f.ENev->text().toStdString();
+    });
+}
+
+// Last: the previous year (DB relationships, each with two work data of five
+// wage-table rows) taken over into this one. The backup package the run makes
+// first is not part of what is measured: its opener answers that it was made.
+void elozoEv() {
+    const std::string e = elozoEviKonyvtar();
+    makeFolders(e);
+    std::vector<DRtype> d;
+    std::vector<JVtype> j;
+    std::vector<JVMtype> m;
+    std::vector<JRtype> r;
+    for (int i = 1; i <= DB; ++i) {
+        d.push_back(dolgozoRekord(i));
+        JVtype jv = jogviszonyRekord(i, 1, 0, "2020.01.01");
+        jv.aktiv = true;
+        j.push_back(jv);
+        for (int k = 1; k <= 2; ++k) {
+            m.push_back(munkaadatRekord(i, 1, k, "2024.01.01"));
+            for (int s = 0; s < 5; ++s)
+                r.push_back(berdSor(i, 1, k, 1, std::to_string(1000 + s), 100));
+        }
+    }
+    rekordokIrasa(pathJoin({e, "DOLGADAT.DTA"}), d);
+    rekordokIrasa(pathJoin({e, "JOGVISZ.DTA"}), j);
+    rekordokIrasa(pathJoin({e, "JOGVMUNK.DTA"}), m);
+    rekordokIrasa(pathJoin({e, "BERTABLA.DTA"}), r);
+}
+
+void BM_TakeOverForm(benchmark::State& st) {
+    urlapFutas(st, "take-over form, Rendben", [](Ev&, Urlap& u) {
+        elozoEv();
+        urlapNyitoRegisztralas("TMForm.BecsomagoljaZIP", [](const UrlapKeres&) {
+            UrlapValasz v;
+            v.ok = true;
+            return v;
+        });
+        TAdatImportForm f;
+        f.show();
+        f.CBmegertettem->click();
+        u.sorok = DB;
+        u.ido = bench::meres([&] { f.RendbenGomb->click(); });
+        int db = 0;
+        u.lenyomat = std::string("year folder ") + hx(mappaLenyomat(adatEvKonyvtar(EvSzam), db));
+        u.lenyomat += ", status " + f.Efolyamatban->text().toStdString();
+    });
+}
+
+#define LISTA_URLAP(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
+LISTA_URLAP(BM_PayslipPdfForm);
+LISTA_URLAP(BM_EntryPapersForm);
+LISTA_URLAP(BM_TakeOverForm);
+
+void osszegzes() {
+    std::printf("\nthe forms' runs over %d relationships:\n", DB);
+    std::printf("  %-36s %7s %9s %9s %11s\n", "form", "lines", "wall s", "CPU s", "ms/line");
+    for (const Urlap& u : urlapok)
+        std::printf("  %-36s %7d %9.3f %9.3f %11.4f\n", u.nev, u.sorok, u.ido.fal, u.ido.cpu,
+                    u.sorok > 0 ? 1000 * u.ido.fal / u.sorok : 0.0);
+    for (const Urlap& u : urlapok) std::printf("  %s: %s\n", u.nev, u.lenyomat.c_str());
+    std::fflush(stdout);
+}
+
+// --meret=N: the number of relationships (1 000 when not given).
+void meretBeolvasas(int& argc, char** argv) {
+    int k = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--meret=", 8) == 0) {
+            DB = std::atoi(argv[i] + 8);
+            if (DB < 1) bench::elteres(std::string("a size of no relationships: ") + argv[i]);
+            continue;
+        }
+        argv[k++] = argv[i];
+    }
+    argc = k;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    meretBeolvasas(argc, argv);
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The preview form installs the program's PDF writer, as at start-up;
+    // the previews are not shown.
+    TNyomt nyomt;
+    setNyomtMegmutato({});
+    return bench::benchFo(argc, argv, osszegzes);
+}
