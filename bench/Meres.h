@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -88,6 +89,21 @@ Ev& evMeret(int n) {
     if (!e) e = std::make_unique<Ev>(n);
     e->beallit();
     return *e;
+}
+
+// Takes `--meret=N` (the number of relationships) out of the arguments into
+// `db`, which keeps its value when the option is not given.
+inline void meretBeolvasas(int& argc, char** argv, int& db) {
+    int k = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--meret=", 8) == 0) {
+            db = std::atoi(argv[i] + 8);
+            if (db < 1) elteres(std::string("a size of no relationships: ") + argv[i]);
+            continue;
+        }
+        argv[k++] = argv[i];
+    }
+    argc = k;
 }
 
 // The main of a benchmark program: the runs, then `osszegzes` (the speed-up

@@ -254,24 +254,10 @@ void osszegzes() {
     std::fflush(stdout);
 }
 
-// --meret=N: the number of relationships (1 000 when not given).
-void meretBeolvasas(int& argc, char** argv) {
-    int k = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--meret=", 8) == 0) {
-            DB = std::atoi(argv[i] + 8);
-            if (DB < 1) bench::elteres(std::string("a size of no relationships: ") + argv[i]);
-            continue;
-        }
-        argv[k++] = argv[i];
-    }
-    argc = k;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    meretBeolvasas(argc, argv);
+    bench::meretBeolvasas(argc, argv, DB);
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // The preview form installs the program's PDF writer, as at start-up;
