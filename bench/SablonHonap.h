@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Meres.h"
 #include "core/dates/Datumok.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
@@ -21,6 +22,7 @@
 #include "tests/payroll/NettoTeszt.h"
 #include "tests/payroll/SzamfejtesTesztUi.h"
 #include "tests/support/CegFixture.h"
+#include "tests/support/RiportEv.h"
 
 namespace lbx::bench {
 
@@ -55,6 +57,19 @@ struct SablonHonap {
         m.Hora = 40;
         return m;
     }
+    // The calendar's working days of the month worked, 8 hours each.
+    void nyolcOrasNapok() {
+        for (int k = 0; k < 42; ++k)
+            if (honapMinta.nap[k].nap > 0 && honapMinta.nap[k].kod == 1) honapMinta.ora[k].ora = 8;
+    }
+    // The pay items of the template's rows, for the year's pay-item file.
+    static std::vector<JRtype> jogcimek() {
+        return {test::jogcimRekord("1101", "Alapbér", 0, 0),
+                test::jogcimRekord("3151", "Nyugdíjjárulék", 1, 18.5),
+                test::jogcimRekord("6101", "Személyi jövedelemadó", 1, 15),
+                test::jogcimRekord("2121", "Szociális hozzájárulási adó", 1, 13)};
+    }
+
     // The month's free working-time record of relationship ssz.
     HMItype munkaido(Integer ssz) const {
         HMItype h = honapMinta;
@@ -88,6 +103,18 @@ struct SablonHonap {
         const RogzitesEredmeny e = SzamfejtesRogzites(a, m, datum);
         return e.hanyadik == 1 && a.BJ.brutto == 400000 && a.BJ.TBjarUj == 74000 &&
                a.BJ.szjam == 60000 && a.BJ.SzocAdo == 52000;
+    }
+
+    // Computes and stores the month of every relationship of `ev` in one
+    // session, a stop when one is not stored as the template says.
+    void mindTarolasa(const test::CegEv& ev, const std::string& datum) {
+        RogzitesMunkamenet m(honap);
+        bool jo = true;
+        for (std::size_t i = 0; i < ev.dolgozok.size(); ++i) {
+            SzamfejtesAllapot a = allapot(ev.dolgozok[i], ev.jogviszonyok[i], ev.munkaadatok[i]);
+            jo = tarolas(a, m, datum) && jo;
+        }
+        if (!jo) elteres("a relationship was not computed or stored as the template says");
     }
 };
 

@@ -127,10 +127,7 @@ struct Ev {
     bench::Ido szamfejtes;
     explicit Ev(int n) {
         beallit();
-        // The calendar's working days worked, 8 hours each.
-        for (int k = 0; k < 42; ++k)
-            if (sablon.honapMinta.nap[k].nap > 0 && sablon.honapMinta.nap[k].kod == 1)
-                sablon.honapMinta.ora[k].ora = 8;
+        sablon.nyolcOrasNapok();
         RiportEv ev;
         bench::jogviszonyok(ev, n, [&](Integer ssz, DRtype& dr, JVtype& jv, JVMtype& jvm) {
             dr = bench::dolgozo(ssz, "1980.01.01");
@@ -150,25 +147,12 @@ struct Ev {
                    kontRekord("6101", "Személyi jövedelemadó", "4710", "4620"),
                    kontRekord("2121", "Szociális hozzájárulási adó", "5640", "4732"),
                    kontRekord("BANK", "Utalás bankszámlára", "4710", "3840")};
-        ev.jogcimek = {jogcimRekord("1101", "Alapbér", 0, 0),
-                       jogcimRekord("3151", "Nyugdíjjárulék", 1, 18.5),
-                       jogcimRekord("6101", "Személyi jövedelemadó", 1, 15),
-                       jogcimRekord("2121", "Szociális hozzájárulási adó", 1, 13)};
+        ev.jogcimek = bench::SablonHonap::jogcimek();
         ev.mindenHonap();
         ev.iras();
         bench::bevallasCeg();
         rekordokIrasa(masolatEvUtvonal("JOGVISZM.DTA"), ev.jogviszonyok);
-        szamfejtes = bench::meres([&] {
-            RogzitesMunkamenet m(HONAP);
-            bool jo = true;
-            for (std::size_t i = 0; i < ev.dolgozok.size(); ++i) {
-                SzamfejtesAllapot a =
-                    sablon.allapot(ev.dolgozok[i], ev.jogviszonyok[i], ev.munkaadatok[i]);
-                jo = bench::SablonHonap::tarolas(a, m, "2025.04.05") && jo;
-            }
-            if (!jo)
-                bench::elteres("a relationship was not computed or stored as the template says");
-        });
+        szamfejtes = bench::meres([&] { sablon.mindTarolasa(ev, "2025.04.05"); });
     }
     void beallit() {
         bench::evBeallitas(dir, {.egyMappa = true, .maiDatum = "2025.04.10"});

@@ -57,9 +57,7 @@ struct Ev {
     bench::SablonHonap sablon{HONAP};
     explicit Ev(int n) {
         beallit();
-        for (int k = 0; k < 42; ++k)
-            if (sablon.honapMinta.nap[k].nap > 0 && sablon.honapMinta.nap[k].kod == 1)
-                sablon.honapMinta.ora[k].ora = 8;
+        sablon.nyolcOrasNapok();
         RiportEv ev;
         bench::jogviszonyok(ev, n, [&](Integer ssz, DRtype& dr, JVtype& jv, JVMtype& jvm) {
             dr = bench::dolgozo(ssz, "1980.01.01");
@@ -72,19 +70,10 @@ struct Ev {
             ev.bankszamlak.push_back(bankszamlaRekord(ssz, 0, 100));
             ev.bankszamlak.back().szla.set("10400016-12345670-00000006");
         });
-        ev.jogcimek = {jogcimRekord("1101", "Alapbér", 0, 0),
-                       jogcimRekord("3151", "Nyugdíjjárulék", 1, 18.5),
-                       jogcimRekord("6101", "Személyi jövedelemadó", 1, 15),
-                       jogcimRekord("2121", "Szociális hozzájárulási adó", 1, 13)};
+        ev.jogcimek = bench::SablonHonap::jogcimek();
         ev.mindenHonap();
         ev.iras();
-        RogzitesMunkamenet m(HONAP);
-        for (std::size_t i = 0; i < ev.dolgozok.size(); ++i) {
-            SzamfejtesAllapot a =
-                sablon.allapot(ev.dolgozok[i], ev.jogviszonyok[i], ev.munkaadatok[i]);
-            if (!bench::SablonHonap::tarolas(a, m, "2025.04.05"))
-                bench::elteres("a relationship was not computed or stored as the template says");
-        }
+        sablon.mindTarolasa(ev, "2025.04.05");
     }
     void beallit() {
         bench::evBeallitas(dir, {.egyMappa = true, .maiDatum = "2025.04.10"});
