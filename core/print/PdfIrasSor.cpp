@@ -180,18 +180,14 @@ struct PdfIrasSor::Belso {
         for (std::string& n : elhelyezve)
             if (volt.insert(n).second) fajlok.push_back(std::move(n));
         elhelyezve.clear();
-        std::vector<std::string> rosszak;
+        std::set<std::string> rosszak, rosszMappak;
         futasTartossaTetele(fajlok, [&](std::size_t i, int err) {
-            if (err != ENOENT) rosszak.push_back(fajlok[i]);
+            if (err != ENOENT) rosszak.insert(fajlok[i]);
         });
-        std::set<std::string> rosszMappak;
         futasMappaiSzinkron(fajlok,
                             [&](const std::string& m, IOEredmeny) { rosszMappak.insert(m); });
         for (const std::string& f : fajlok)
-            if (rosszMappak.count(folderOf(f)) &&
-                std::find(rosszak.begin(), rosszak.end(), f) == rosszak.end())
-                rosszak.push_back(f);
-        for (const std::string& r : rosszak) hiba(r);
+            if (rosszak.count(f) || rosszMappak.count(folderOf(f))) hiba(f);
     }
 
     void iro() {

@@ -195,7 +195,7 @@ void utalasok(BerlapAllapot& a) {
     const bool tervezett = !uresDatum(a.TervUtalasNap) && !Levag(a.TervUtalasNap).empty();
     double adott = 0;
     for (const DBtype& db : szamlak) {
-        if (db.ssz != BJrek.ssz || JVrek.banktilt) continue;
+        if (JVrek.banktilt) continue;
         DBrek = db;
         if (tervezett && !BankszamlaErvenyes(a.TervUtalasNap, true)) continue;
         const bool hasznalt =

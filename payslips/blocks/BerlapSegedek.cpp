@@ -62,7 +62,6 @@ int IgazolatlanNapokSzama(int ssz) {
             pathJoin({ProgramKonyvtar, CegKonyvtar, EvSzam, "HMID" + ketJegy(m) + ".DTA"});
         IOEredmeny eredmeny = IOEredmeny::Rendben;
         for (const HMItype& r : dolgozoRekordjai<HMItype>(utvonal, ssz, eredmeny)) {
-            if (r.ssz != ssz) continue;
             for (const HMInap& n : r.nap)
                 if (n.kod == 14) ++db;
         }

@@ -299,7 +299,7 @@ void utalasok(IdegenAllapot& a) {
                                   ketJegy(HonapNapjai(evSzamErtek(), a.honap));
     double adott = 0;
     for (const DBtype& db : szamlak) {
-        if (db.ssz != BJrek.ssz || JVrek.banktilt) continue;
+        if (JVrek.banktilt) continue;
         DBrek = db;
         if (!BankszamlaErvenyes(honapVege, true)) continue;
         double x = db.szaz != 0 ? Kerekit(0, db.szaz * a.Kifizetendo / 100) : Kerekit(0, db.fixft);

@@ -109,7 +109,7 @@ void idoszakOsszegek(BerlapAllapot& a) {
             dolgozoRekordjai<HMItype>(HMIDmasolat(m), HMIrek.ssz, IOHiba);
         const HMItype alap = BerlapAlapNaptar(m);
         for (const HMItype& r : recs) {
-            if (r.ssz != HMIrek.ssz || r.jvssz != HMIrek.jvssz) continue;
+            if (r.jvssz != HMIrek.jvssz) continue;
             for (int i = 0; i < 42; ++i) {
                 const int k = r.nap[i].kod, b = alap.nap[i].kod;
                 if (k == 1) o.osszledolgozott += r.ora[i].ora;
