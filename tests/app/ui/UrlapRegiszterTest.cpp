@@ -65,6 +65,10 @@ TEST_F(AdatTeszt, EveryFormTheCommandsOpenHasAnOpenerOrAnOwnerStillToCome) {
     std::vector<std::string> gazdatlan;
     for (const std::string& n : kert) {
         if (nyitok.count(n) || nyitok.count(urlapResz(n))) continue;
+        // A name the code puts together ("TNyomtatasok." + a report's
+        // name): served when its family has openers.
+        const auto csalad = nyitok.lower_bound(n + ".");
+        if (csalad != nyitok.end() && csalad->rfind(n + ".", 0) == 0) continue;
         if (const char* g = urlapGazda(urlapResz(n)))
             hianyzo[g].push_back(n);
         else
