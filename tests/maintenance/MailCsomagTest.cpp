@@ -189,7 +189,9 @@ TEST_F(MailCsomagTeszt, SupportMailFailuresSendNothingAndKeepThePackage) {
         EXPECT_TRUE(srv->levelek().empty()) << e.miert;
         EXPECT_TRUE(fileExists(tamogatasiCsomagNev()));
         EXPECT_EQ(a.Einfo.find("Titok-123"), std::string::npos);
-        if (!e.b.starttlsKinal) EXPECT_TRUE(srv->belepesek().empty()) << "no login in the clear";
+        if (!e.b.starttlsKinal) {
+            EXPECT_TRUE(srv->belepesek().empty()) << "no login in the clear";
+        }
     }
 }
 
