@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -18,11 +19,13 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/JelszoKodolas.h"
+#include "core/files/RecordFile.h"
 #include "core/files/SMTPjelszo.h"
 #include "core/records/Beallitasrekordok.h"
 #include "maintenance/backup/Kotetek.h"
 #include "maintenance/backup/Mentes.h"
 #include "maintenance/backup/MentesFigyelo.h"
+#include "maintenance/backup/ZipCsomag.h"
 #include "payslips/mail/SMTPbeallitas.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
@@ -304,6 +307,94 @@ TEST_F(MentesTeszt, AMediumThatFillsBesideTheEarlierBackupAsksBeforeGivingItUp) 
                                 elso + " kiírva: 70000 byte (0 pozíciótól)"),
                       m.Flista.end());
         }
+}
+
+std::vector<std::pair<std::string, std::string>> lepesek;
+void lepesFelvetel(const char* lepes, const std::string& utvonal) {
+    lepesek.emplace_back(lepes, utvonal);
+}
+bool lepett(const std::string& lepes, const std::string& utvonal) {
+    return std::find(lepesek.begin(), lepesek.end(), std::pair(lepes, utvonal)) != lepesek.end();
+}
+// The path of the fsync step of a side file of this process beside `nev`.
+bool oldalfajlSzinkron(const std::string& nev) {
+    const std::string elotag = nev + "." + std::to_string(::getpid()) + "@";
+    return std::any_of(lepesek.begin(), lepesek.end(), [&](const auto& l) {
+        return l.first == "fsync" && l.second.rfind(elotag, 0) == 0 && l.second.size() > 3 &&
+               l.second.compare(l.second.size() - 3, 3, ".uj") == 0;
+    });
+}
+
+// The packages of the company folder (the backup, the support service's
+// copy, the package read back from a volume set) are written under side
+// names of this process and placed by the one placement, synced with their
+// folder; so are the files of the volume set, volumes first.
+TEST_F(MentesTeszt, EveryPackageAndVolumeSetFileIsPlacedSyncedFromASideFileOfItsProcess) {
+    const std::string zip = c("CSOMAG2025_12345678.DZP");
+    lepesek.clear();
+    elhelyezesLepes = lepesFelvetel;
+    ASSERT_TRUE(m.MentesGombClick());
+    EXPECT_TRUE(oldalfajlSzinkron(zip));
+    EXPECT_TRUE(lepett("hely", zip));
+    EXPECT_TRUE(lepett("mappa", szintKonyvtar(Szint::C)));
+    std::vector<std::string> celbe;
+    for (const auto& [l, p] : lepesek)
+        if (l == "hely" && folderOf(p) == normalizePath(cel)) celbe.push_back(fileNameOf(p));
+    EXPECT_EQ(celbe, (std::vector<std::string>{"CSOMAG2025_12345678_DZP.000", "file_len.dta",
+                                               "ceg_neve.txt", "program.txt"}));
+
+    lepesek.clear();
+    makeFolders(folderOf(tamogatasiCsomagNev()));
+    ASSERT_TRUE(TitkokNelkuliMasolat(zip, tamogatasiCsomagNev()));
+    EXPECT_TRUE(oldalfajlSzinkron(tamogatasiCsomagNev()));
+    EXPECT_TRUE(lepett("hely", tamogatasiCsomagNev()));
+
+    lepesek.clear();
+    std::string filenev;
+    FlistaSorok f;
+    ASSERT_TRUE(FloppyrolMasol(cel, filenev, f));
+    EXPECT_TRUE(oldalfajlSzinkron(zip));
+    EXPECT_TRUE(lepett("hely", zip));
+
+    lepesek.clear();
+    ui->expectAsk("Biztosan ezt szeretné?", true).expectMessage(VisszatoltesKeszSzoveg());
+    ASSERT_TRUE(m.BetoltesGombClick());
+    EXPECT_TRUE(oldalfajlSzinkron(zip));
+    EXPECT_TRUE(lepett("hely", zip));
+    for (const auto& e : std::filesystem::directory_iterator(szintKonyvtar(Szint::C)))
+        EXPECT_NE(e.path().extension(), ".uj") << e.path();
+    elhelyezesLepes = nullptr;
+}
+
+std::string hibasHely;  // the name whose placement fails
+int helyHiba(const char* lepes, const std::string& utvonal) {
+    return std::string(lepes) == "hely" && fileNameOf(utvonal) == hibasHely ? EIO : 0;
+}
+
+// A placement of the new set that fails: before any file of it was placed,
+// the earlier set is whole and the list says so; part-way, the message says
+// which file failed and the list does not claim the earlier one.
+TEST_F(MentesTeszt, APlacementOfTheNewSetThatFailsIsToldAndKeepsWhatItCan) {
+    ASSERT_TRUE(m.MentesGombClick());
+    const auto regi = celFajlok();
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, 'u'));
+    elhelyezesHiba = helyHiba;
+    hibasHely = "CSOMAG2025_12345678_DZP.000";
+    ui->expectAsk("Felülírhatom?", true).expectMessage(")\nCSOMAG2025_12345678_DZP.000\n írásakor");
+    EXPECT_FALSE(m.MentesGombClick());
+    EXPECT_EQ(celFajlok(), regi);
+    EXPECT_TRUE(korabbiMegmaradtSorok(m.Flista));
+
+    hibasHely = "ceg_neve.txt";
+    ui->expectAsk("Felülírhatom?", true).expectMessage("ceg_neve.txt\n írásakor");
+    EXPECT_FALSE(m.MentesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_FALSE(korabbiMegmaradtSorok(m.Flista));
+    EXPECT_EQ(m.Flista[m.Flista.size() - 2], "*** A mentés nem volt sikeres! ***");
+    EXPECT_EQ(kotetek(false), csomag(false));
+    EXPECT_EQ(celFajlok()["ceg_neve.txt"], regi.at("ceg_neve.txt"));
+    for (const auto& [n, b] : celFajlok()) EXPECT_EQ(n.find(".uj"), std::string::npos) << n;
+    elhelyezesHiba = nullptr;
 }
 
 TEST_F(MentesTeszt, AReadOnlyMediumIsReportedUntilTheOperatorGivesUp) {
