@@ -52,7 +52,8 @@ class KotetMedium {
 };
 
 // The medium in use (files on disk unless a test installs its own; not
-// owned; nullptr restores the default).
+// owned; nullptr restores the default). The disk's creations and writes of
+// files on the target each call the record layer's irasElott hook first.
 KotetMedium& kotetMedium();
 void setKotetMedium(KotetMedium* medium);
 
