@@ -213,6 +213,46 @@ bool kimenoMunkafuzet(const Workbook& wb, const std::string& utvonal, std::strin
     return true;
 }
 
+void kimenoOldalfajlokElhelyezese(const std::vector<std::pair<std::string, std::string>>& fajlok) {
+    std::vector<std::string> oldalak, celok;
+    for (const auto& [oldal, utvonal] : fajlok) {
+        oldalak.push_back(oldal);
+        celok.push_back(findPath(utvonal));
+    }
+    const auto elvetes = [&](std::size_t tol) {
+        for (std::size_t i = tol; i < oldalak.size(); ++i) ::unlink(oldalak[i].c_str());
+    };
+    std::optional<IOError> elso;
+    futasTartossaTetele(oldalak, [&](std::size_t i, int err) {
+        if (!elso) elso = IOError(ioResultFromErrno(err), fajlok[i].second);
+    });
+    if (elso) {
+        elvetes(0);
+        throw KimenoFutasHiba(elso->code(), elso->file());
+    }
+    std::size_t elhelyezett = 0;
+    bool korabbi = false;  // a name not placed holds a file from before
+    for (std::size_t i = 0; i < fajlok.size(); ++i) {
+        const bool volt = fileExists(celok[i]);
+        try {
+            helyere(oldalak[i], celok[i], volt);
+        } catch (const IOError& e) {
+            elso = IOError(e.code(), fajlok[i].second);
+            korabbi = volt;
+            for (std::size_t j = i + 1; j < fajlok.size(); ++j)
+                korabbi = korabbi || fileExists(celok[j]);
+            elvetes(i + 1);
+            break;
+        }
+        ++elhelyezett;
+    }
+    if (elhelyezett > 0) figyeles::sajatIras();
+    futasMappaiSzinkron(celok, [&](const std::string& m, IOEredmeny r) {
+        if (!elso) elso = IOError(r, m.empty() ? "." : m);
+    });
+    if (elso) throw KimenoFutasHiba(*elso, elhelyezett, fajlok.size(), korabbi);
+}
+
 // --- The run ------------------------------------------------------------------
 
 KimenoFutas::KimenoFutas() : elozo_(aktualisFutas) { aktualisFutas = this; }

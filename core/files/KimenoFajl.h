@@ -63,6 +63,15 @@ void kimenoOldalfajlElhelyezes(const std::string& oldal, const std::string& utvo
 // the reason in `hiba`, when it could not be (a name holding a NUL byte is
 // refused: nothing is written).
 bool kimenoMunkafuzet(const Workbook& wb, const std::string& utvonal, std::string* hiba = nullptr);
+// Side files (kimenoOldalfajl) written whole that belong together, each
+// with its name (`oldal`, `utvonal`), placed as a run places its files: all
+// made durable first, then placed under their names back to back in the
+// order given (as kimenoOldalfajlElhelyezes places one), then one sync of
+// each folder. A side file that cannot be made durable places none (every
+// side file is removed); a placement that fails stops the placing (the rest
+// keep their names as they were, their side files removed). Throws
+// KimenoFutasHiba naming the file (`utvonal`) and counting the placed ones.
+void kimenoOldalfajlokElhelyezese(const std::vector<std::pair<std::string, std::string>>& fajlok);
 
 // The error of a failed run, naming the file that failed. A run whose
 // placing stopped part-way says how many of its files stand under their

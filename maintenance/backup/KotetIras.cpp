@@ -1,14 +1,21 @@
-// Writing a package onto the target as a volume set.
+// Writing a package onto the target as a volume set: every file under a
+// side name of this process, placed once the medium's part is whole.
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/files/Globalis.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/Masolas.h"
 #include "core/files/RecordFile.h"
 #include "core/gates/Kapuk.h"
@@ -27,11 +34,12 @@ namespace {
 
 class LemezFajl final : public KotetFajl {
   public:
-    explicit LemezFajl(int fd) : fd_(fd) {}
+    LemezFajl(int fd, std::string utvonal) : fd_(fd), utvonal_(std::move(utvonal)) {}
     ~LemezFajl() override {
         if (fd_ >= 0) ::close(fd_);
     }
     long ir(const char* adat, std::size_t n) override {
+        if (irasElott) irasElott(utvonal_);
         std::size_t kesz = 0;
         while (kesz < n) {
             const ssize_t w = ::write(fd_, adat + kesz, n - kesz);
@@ -51,19 +59,28 @@ class LemezFajl final : public KotetFajl {
 
   private:
     int fd_;
+    std::string utvonal_;
 };
 
 class LemezMedium final : public KotetMedium {
   public:
     std::unique_ptr<KotetFajl> letrehoz(const std::string& utvonal, bool, int& hiba) override {
-        const int fd =
-            ::open(findPath(utvonal).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (irasElott) irasElott(utvonal);
+        const std::string p = findPath(utvonal);
+        const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0) {
             hiba = errno;
             return nullptr;
         }
         hiba = 0;
-        return std::make_unique<LemezFajl>(fd);
+        return std::make_unique<LemezFajl>(fd, p);
+    }
+    std::optional<MediumHely> hely(const std::string& mappa) override {
+        struct statvfs s {};
+        if (::statvfs(findPath(mappa).c_str(), &s) != 0) return std::nullopt;
+        const std::uint64_t blokk = s.f_frsize > 0 ? s.f_frsize : s.f_bsize;
+        if (blokk == 0) return std::nullopt;
+        return MediumHely{static_cast<std::uint64_t>(s.f_bavail) * blokk, blokk};
     }
 };
 
@@ -90,79 +107,236 @@ int oldalFajl(const std::string& utvonal, const std::string& adat) {
     return 0;
 }
 
-bool kotetekIrasa(const std::string& cel, const std::string& csomag, bool dcf,
-                  FlistaSorok& flista) {
-    const std::string T = celMappa(cel);
-    if (!KonyvtarEllenorzes(T + "program.txt", true)) return false;
+// The order the files of a medium are placed in: the volumes, then the
+// length, the company's name and the program's note.
+enum Rang { KOTET = 0, HOSSZ = 1, CEGNEV = 2, PROGRAM = 3 };
 
-    if (fileExists(findPath(T + "ceg_neve.txt"))) {
-        const std::string korabbi = toUtf8(csomagFajlOlvasas(T + "ceg_neve.txt").value_or(""));
-        if (!ui().ask("Van korábbi mentés a lemezen. A cég: \n" + korabbi + "\n" + "Felülírhatom?"))
-            return false;
+// The new set's files of the medium in use, under side names of this
+// process until they are placed; what is not placed is removed.
+class UjKeszlet {
+  public:
+    UjKeszlet() = default;
+    UjKeszlet(const UjKeszlet&) = delete;
+    UjKeszlet& operator=(const UjKeszlet&) = delete;
+    ~UjKeszlet() { elvetes(); }
+
+    // The side file of the name `cel` (given on first use).
+    std::string oldal(const std::string& cel, Rang rang) {
+        for (const Fajl& f : fajlok_)
+            if (f.cel == cel) return f.oldal;
+        fajlok_.push_back({cel, kimenoOldalfajl(cel), rang});
+        return fajlok_.back().oldal;
+    }
+    void elvet(const std::string& cel) {
+        std::erase_if(fajlok_, [&](const Fajl& f) {
+            if (f.cel != cel) return false;
+            ::unlink(f.oldal.c_str());
+            return true;
+        });
+    }
+    void elvetes() {
+        for (const Fajl& f : fajlok_) ::unlink(f.oldal.c_str());
+        fajlok_.clear();
+    }
+    // Places every file written so far, synced (KimenoFutasHiba when not
+    // all of them could be).
+    void elhelyezes() {
+        std::stable_sort(fajlok_.begin(), fajlok_.end(),
+                         [](const Fajl& a, const Fajl& b) { return a.rang < b.rang; });
+        std::vector<std::pair<std::string, std::string>> v;
+        for (const Fajl& f : fajlok_) v.emplace_back(f.oldal, f.cel);
+        fajlok_.clear();
+        kimenoOldalfajlokElhelyezese(v);
     }
 
+  private:
+    struct Fajl {
+        std::string cel, oldal;
+        Rang rang;
+    };
+    std::vector<Fajl> fajlok_;
+};
+
+// The earlier set in the folder: the files the new set takes the names of.
+struct KorabbiKeszlet {
+    std::vector<std::string> fajlok;  // as found
+    bool van = false;                 // a set (its volume 000 or its company's name)
+    std::uint64_t meret(std::uint64_t blokk) const {
+        std::uint64_t n = 0;
+        for (const std::string& f : fajlok) {
+            struct stat st {};
+            if (::stat(f.c_str(), &st) == 0)
+                n += (static_cast<std::uint64_t>(st.st_size) + blokk - 1) / blokk * blokk;
+        }
+        return n;
+    }
+    // Removes it (the operator chose to).
+    void torles() {
+        for (const std::string& f : fajlok) ::unlink(f.c_str());
+        fajlok.clear();
+        van = false;
+    }
+};
+
+template <class KotetNev>
+KorabbiKeszlet korabbiKeszlet(const std::string& T, const KotetNev& kotetNev) {
+    KorabbiKeszlet k;
+    for (const char* n : {"program.txt", "file_len.dta", "ceg_neve.txt"}) {
+        const std::string p = findPath(T + n);
+        if (!fileExists(p)) continue;
+        k.fajlok.push_back(p);
+        k.van = k.van || std::string(n) == "ceg_neve.txt";
+    }
+    for (int n = 0; n < 1000; ++n) {
+        const std::string p = findPath(T + kotetNev(n));
+        if (!fileExists(p)) break;
+        k.fajlok.push_back(p);
+        k.van = true;
+    }
+    return k;
+}
+
+// Where the medium cannot hold the earlier set beside the new one (of
+// `ujMeret` bytes; `szabad` bytes free beside the earlier one): whether to
+// remove the earlier one first and go on. `tobbLemez`: the new one needs
+// more than this medium even then.
+bool korabbiTorleseKerdes(bool tobbLemez, std::uint64_t szabad, std::uint64_t ujMeret) {
+    const std::string helyzet =
+        tobbLemez ? "Az új mentés (" + std::to_string(ujMeret) +
+                        " byte) a korábbi mentés törlése után sem fér el a lemezen, a kiírás "
+                        "több lemezre folytatódik.\n"
+                  : "A lemezen nincs elég hely ahhoz, hogy az új mentés a korábbi mellé "
+                    "kerüljön (szabad hely: " +
+                        std::to_string(szabad) + " byte, az új mentés: " + std::to_string(ujMeret) +
+                        " byte).\n";
+    return ui().ask(helyzet +
+                    "Ha folytatom, előbb törlöm a korábbi mentést, és ha az új nem készül el, a "
+                    "lemezen egyik mentés sem lesz meg.\nHa a korábbi mentést meg akarja "
+                    "tartani, válassza a Nem-et, és mentsen másik lemezre.\nTöröljem a korábbi "
+                    "mentést és folytassam?");
+}
+
+std::string kotetHibaSzoveg(bool dcf, int err, const std::string& nev) {
+    return dcf ? std::string("Hiba történt")
+               : "Hiba történt (" + std::to_string(lemezHibaKod(err)) + ")\n" + nev + "\n" +
+                     " írásakor";
+}
+
+bool kotetekIrasa(const std::string& cel, const std::string& csomag, bool dcf, FlistaSorok& flista,
+                  bool* korabbiMegvan) {
+    const std::string T = celMappa(cel);
+    if (korabbiMegvan) *korabbiMegvan = false;
+    if (!KonyvtarEllenorzes(T + "program.txt", true)) return false;
+
+    const std::string csomagNev = fileNameOf(csomag);
+    auto kotetNev = [&](int n) { return dcf ? dcfKotetNev(n) : zipKotetNev(csomagNev, n); };
+    KorabbiKeszlet korabbi = korabbiKeszlet(T, kotetNev);
+    // Every return below that leaves the earlier set as it was says so.
+    const auto megmaradt = [&] {
+        if (korabbiMegvan) *korabbiMegvan = korabbi.van;
+        return false;
+    };
+
+    if (fileExists(findPath(T + "ceg_neve.txt"))) {
+        const std::string nev = toUtf8(csomagFajlOlvasas(T + "ceg_neve.txt").value_or(""));
+        if (!ui().ask("Van korábbi mentés a lemezen. A cég: \n" + nev + "\n" + "Felülírhatom?"))
+            return megmaradt();
+    }
+
+    UjKeszlet uj;
     const std::string program =
         fromUtf8(VerzioSzoveg() + " mentés\r\n" + "A mentés készült: " + MaiDatum + " " +
                  IdoSzoveg() + " Készítette: " + KezeloNev + "\r\n");
-    if (const int e = oldalFajl(T + "program.txt", program); e != 0) {
+    if (const int e = oldalFajl(uj.oldal(T + "program.txt", PROGRAM), program); e != 0) {
         const int kod = lemezHibaKod(e);
         ui().message(kod == LEMEZ_IRASVEDETT ? "A lemez írásvédett"
                      : kod == ISMERETLEN_MEGHAJTO
                          ? "Ismeretlen meghajtó"
                          : "Nem tudom írni a program azonosítót! Hibakód: " + std::to_string(kod));
-        return false;
+        return megmaradt();
     }
     for (;;) {
-        const int e = oldalFajl(T + "file_len.dta", "");
+        const int e = oldalFajl(uj.oldal(T + "file_len.dta", HOSSZ), "");
         if (e == 0) break;
         const int kod = lemezHibaKod(e);
         const std::string szoveg = kod == LEMEZ_IRASVEDETT      ? "A lemez írásvédett"
                                    : kod == ISMERETLEN_MEGHAJTO ? "Ismeretlen meghajtó"
                                                                 : "Tegyen be egy lemezt";
-        if (!ui().askYes(szoveg + "\nÚjra próbáljam?")) return false;
+        if (!ui().askYes(szoveg + "\nÚjra próbáljam?")) return megmaradt();
     }
 
     std::ifstream be(findPath(csomag), std::ios::binary);
     if (!be) {
         ui().message("Nem tudom megnyitni a forrás adatokat!");
-        return false;
+        return megmaradt();
     }
     be.seekg(0, std::ios::end);
     const std::int64_t teljes = be.tellg();
     be.seekg(0);
 
+    // The earlier set stays until the new one is whole, so the medium must
+    // hold both: where it cannot, the operator chooses before anything of
+    // the earlier set is touched.
+    const std::uint64_t ujMeret = static_cast<std::uint64_t>(teljes);
+    if (korabbi.van) {
+        if (const std::optional<MediumHely> h = kotetMedium().hely(T)) {
+            const auto kerek = [&](std::uint64_t n) {
+                return (n + h->blokk - 1) / h->blokk * h->blokk;
+            };
+            const std::uint64_t kell = kerek(ujMeret) + kerek(4) + kerek(ZorqYrek.nev.raw().size());
+            if (h->szabad < kell) {
+                if (!korabbiTorleseKerdes(h->szabad + korabbi.meret(h->blokk) < kell, h->szabad,
+                                          ujMeret))
+                    return megmaradt();
+                korabbi.torles();
+            }
+        }
+    }
+
     flista.push_back("--- Mentés ---");
     flista.push_back("Cég neve: " + ZorqYrek.nev.get());
     flista.push_back("Mentett év: " + EvSzam);
 
-    const std::string csomagNev = fileNameOf(csomag);
-    auto kotetNev = [&](int n) { return dcf ? dcfKotetNev(n) : zipKotetNev(csomagNev, n); };
-    if (const int e = oldalFajl(T + kotetNev(0), ""); e != 0) {
-        ui().message(dcf ? std::string("Hiba történt")
-                         : "Hiba történt (" + std::to_string(lemezHibaKod(e)) + ")\n" +
-                               kotetNev(0) + "\n" + " írásakor");
-        return false;
+    if (const int e = oldalFajl(uj.oldal(T + kotetNev(0), KOTET), ""); e != 0) {
+        ui().message(kotetHibaSzoveg(dcf, e, kotetNev(0)));
+        return megmaradt();
     }
     std::int32_t hossz = static_cast<std::int32_t>(teljes);
     std::string hosszBajt(4, '\0');
     for (int i = 0; i < 4; ++i)
         hosszBajt[i] = static_cast<char>((static_cast<std::uint32_t>(hossz) >> (8 * i)) & 0xFF);
-    if (oldalFajl(T + "file_len.dta", hosszBajt) != 0)
+    if (oldalFajl(uj.oldal(T + "file_len.dta", HOSSZ), hosszBajt) != 0)
         throw IOError(IOEredmeny::IrasiHiba, T + "file_len.dta");
     flista.push_back("Fájl hossza: " + std::to_string(teljes) + " byte");
-    if (oldalFajl(T + "ceg_neve.txt", ZorqYrek.nev.raw()) != 0) {
+    if (oldalFajl(uj.oldal(T + "ceg_neve.txt", CEGNEV), ZorqYrek.nev.raw()) != 0) {
         ui().message("Nem tudom írni a cégazonosítót.");
-        return false;
+        return megmaradt();
     }
+
+    // The medium's files are placed once its part of the set is written
+    // whole; false (the message shown) when they could not all be.
+    const auto elhelyezes = [&]() {
+        try {
+            uj.elhelyezes();
+            return true;
+        } catch (const KimenoFutasHiba& e) {
+            if (e.elhelyezett() > 0) korabbi.van = false;
+            ui().message("Hiba történt (" + std::to_string(ioKod(e.code())) + ")\n" +
+                         fileNameOf(e.file()) + "\n" + " írásakor");
+            return false;
+        }
+    };
 
     std::vector<char> puffer(64000);
     std::int64_t irt = 0, pozicio = 0;
     for (int kotet = 0;; ++kotet) {
         const std::string nev = kotetNev(kotet);
         int hiba = 0;
-        std::unique_ptr<KotetFajl> ki = kotetMedium().letrehoz(T + nev, true, hiba);
+        std::unique_ptr<KotetFajl> ki =
+            kotetMedium().letrehoz(uj.oldal(T + nev, KOTET), true, hiba);
         if (!ki) throw IOError(ioResultFromErrno(hiba), T + nev);
         std::int64_t darab = 0;
+        int irasHiba = 0;
         be.clear();
         be.seekg(irt);
         while (irt < teljes) {
@@ -170,16 +344,37 @@ bool kotetekIrasa(const std::string& cel, const std::string& csomag, bool dcf,
             const std::streamsize olvasott = be.gcount();
             if (olvasott <= 0) throw IOError(IOEredmeny::OlvasasiHiba, csomag);
             const long w = ki->ir(puffer.data(), static_cast<std::size_t>(olvasott));
+            if (w < 0) irasHiba = errno ? errno : EIO;
             if (w > 0) {
                 irt += w;
                 darab += w;
             }
             if (w < olvasott) break;
         }
-        ki->zar();
+        if (!ki->zar()) throw IOError(IOEredmeny::IrasiHiba, T + nev);
+        ki.reset();
+        if (irt < teljes && kotet == 0 && korabbi.van) {
+            // The first medium is full, or fails, while it still holds the
+            // earlier set: nothing of that set is given up unasked.
+            uj.elvet(T + nev);
+            if (irasHiba != 0) {
+                ui().message(kotetHibaSzoveg(dcf, irasHiba, nev));
+                return megmaradt();
+            }
+            if (!korabbiTorleseKerdes(
+                    static_cast<std::uint64_t>(darab) + korabbi.meret(1) < ujMeret,
+                    static_cast<std::uint64_t>(darab), ujMeret))
+                return megmaradt();
+            korabbi.torles();
+            irt = 0;
+            kotet = -1;
+            continue;
+        }
         flista.push_back((dcf ? T + nev : nev) + " kiírva: " + std::to_string(darab) + " byte (" +
                          std::to_string(pozicio) + " pozíciótól)");
         pozicio += darab;
+        if (!elhelyezes()) return megmaradt();
+        korabbi.van = false;  // the medium holds the new set's part now
         if (irt >= teljes) return true;
         if (!ui().askYes("Kérem a következő lemezt! Folytathatom a kiírást?")) return false;
     }
@@ -209,12 +404,13 @@ std::string dcfKotetNev(int n) {
 }
 
 bool FloppyraMasol(const std::string& cel, const std::string& forrasutv,
-                   const std::string& forrasnev, FlistaSorok& flista) {
-    return kotetekIrasa(cel, pathJoin({forrasutv, forrasnev}), false, flista);
+                   const std::string& forrasnev, FlistaSorok& flista, bool* korabbiMegvan) {
+    return kotetekIrasa(cel, pathJoin({forrasutv, forrasnev}), false, flista, korabbiMegvan);
 }
 
-bool FloppyraMasolDCF(const std::string& cel, const std::string& sn, FlistaSorok& flista) {
-    return kotetekIrasa(cel, sn, true, flista);
+bool FloppyraMasolDCF(const std::string& cel, const std::string& sn, FlistaSorok& flista,
+                      bool* korabbiMegvan) {
+    return kotetekIrasa(cel, sn, true, flista, korabbiMegvan);
 }
 
 }  // namespace lbx

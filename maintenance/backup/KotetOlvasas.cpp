@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/files/Globalis.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/RecordFile.h"
 #include "core/text/Szovegek.h"
 #include "maintenance/backup/FajlMuveletek.h"
@@ -143,11 +144,9 @@ bool FloppyrolMasol(const std::string& forras, std::string& filenev, FlistaSorok
     const KotetKeszlet k = kotetKeszletFajta(forras);
     filenev = k.csomag;
     const std::string cel = findPath(k.csomag);
-    const std::string oldal = cel + ".uj";
+    const std::string oldal = kimenoOldalfajl(cel);
     if (!kotetekBeolvasasa(forras, k, oldal, flista)) return false;
-    std::error_code e;
-    std::filesystem::rename(oldal, cel, e);
-    if (e) throw IOError(ioResultFromErrno(e.value()), cel);
+    kimenoOldalfajlElhelyezes(oldal, cel);
     return true;
 }
 

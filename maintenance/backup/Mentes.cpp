@@ -23,11 +23,14 @@ std::string mentesVegjelNelkul(std::string p) {
     return p;
 }
 
-void mentesEredmeny(FlistaSorok& flista, bool ok) {
+// `korabbiMegvan`: the copy failed and left the target's earlier backup
+// whole.
+void mentesEredmeny(FlistaSorok& flista, bool ok, bool korabbiMegvan) {
     flista.push_back("");
     flista.push_back(ok ? Levag(ZorqYrek.nev.get()) + " cég " + EvSzam +
                               ". évének mentése megtörtént."
                         : "*** A mentés nem volt sikeres! ***");
+    if (!ok && korabbiMegvan) flista.push_back(KORABBI_MENTES_MEGMARADT);
     flista.push_back("");
 }
 
@@ -92,14 +95,14 @@ bool MFormAllapot::MentesGombClick() {
             "tud tenni a géptől függetlenül, pl. pendrive, külső merevlemez stb.\nAmennyiben "
             "megsérül a számítógépe, ez a mentés nem fog segíteni Önnek, csak ha az a "
             "számítógéptől teljesen elkülönül.");
-    bool ok = false;
+    bool ok = false, korabbi = false;
     if (CBdcf) {
         const std::string pack = dcfCsomagNev();
         std::error_code e;
         std::filesystem::remove(pack, e);
         const bool csomagolva = BecsomagoljaDCF(Flista);
         lemezreIras(Flista);
-        ok = csomagolva && FloppyraMasolDCF(EUtvonal, pack, Flista);
+        ok = csomagolva && FloppyraMasolDCF(EUtvonal, pack, Flista, &korabbi);
     } else {
         const std::string zip = zipCsomagNev();
         if (!BecsomagoljaZIP(zip, Flista)) {
@@ -109,9 +112,10 @@ bool MFormAllapot::MentesGombClick() {
             return false;
         }
         lemezreIras(Flista);
-        ok = FloppyraMasol(EUtvonal, szintKonyvtar(Szint::C) + "/", fileNameOf(zip), Flista);
+        ok = FloppyraMasol(EUtvonal, szintKonyvtar(Szint::C) + "/", fileNameOf(zip), Flista,
+                           &korabbi);
     }
-    mentesEredmeny(Flista, ok);
+    mentesEredmeny(Flista, ok, korabbi);
     return ok;
 }
 

@@ -30,6 +30,11 @@ struct MFormAllapot {
     bool EmailbolGombClick();
 };
 
+// The save's line after "*** A mentés nem volt sikeres! ***" when the
+// target's earlier backup was left whole.
+inline constexpr const char* KORABBI_MENTES_MEGMARADT =
+    "A lemezen lévő korábbi mentés megmaradt, abból továbbra is vissza lehet tölteni.";
+
 // P\<company>\MENT_UTV.txt
 std::string mentesUtvonalFajl();
 
@@ -37,12 +42,13 @@ std::string mentesUtvonalFajl();
 // a side file there: unpacks it into a work folder and checks every entry,
 // takes the dated safety copies and the dated safety package, then replaces
 // the year's package files with the package's (files of the list it lacks
-// are removed), copies back the company-level files it brought, renames
-// `csomag` to `celCsomag` when that is given, writes the usage-log line
-// `naplo` and reopens the company year. The package may hold only names the
-// program packs, at most the free space and 4 GiB unpacked, and record files
-// of whole records: anything else is refused, naming `csomagNev` (the
-// package the operator chose; empty: `csomag`) and the entries. On a refusal
+// are removed), copies back the company-level files it brought, places
+// `csomag` (a side file of kimenoOldalfajl) under `celCsomag`, synced, when
+// that is given, writes the usage-log line `naplo` and reopens the company
+// year. The package may hold only names the program packs, at most the free
+// space and 4 GiB unpacked, and record files of whole records: anything else
+// is refused, naming `csomagNev` (the package the operator chose; empty:
+// `csomag`) and the entries. On a refusal
 // or an error before the replacing, nothing has changed. A finished restore
 // ends with VisszatoltesKeszSzoveg(), as a list line and a message. True when
 // the year was restored.

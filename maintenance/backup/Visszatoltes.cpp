@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/files/Globalis.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/Masolas.h"
 #include "core/files/SMTPjelszo.h"
 #include "core/gates/Kapuk.h"
@@ -236,10 +237,7 @@ bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& 
     }
     flista.push_back("");
 
-    if (!celCsomag.empty()) {
-        std::filesystem::rename(csomag, findPath(celCsomag), e);
-        if (e) throw IOError(ioResultFromErrno(e.value()), celCsomag);
-    }
+    if (!celCsomag.empty()) kimenoOldalfajlElhelyezes(csomag, celCsomag);
 
     std::set<std::string> hozottNagy;
     for (const std::string& n : hozott) hozottNagy.insert(nagybetus(n));
@@ -299,7 +297,7 @@ bool MFormAllapot::BetoltesGombClick() {
     if (!BiztosanKerdes()) return false;
 
     const KotetKeszlet k = kotetKeszletFajta(mappa);
-    const std::string oldal = findPath(k.csomag) + ".uj";
+    const std::string oldal = kimenoOldalfajl(k.csomag);
     struct OldalTorles {
         const std::string& fajl;
         ~OldalTorles() {

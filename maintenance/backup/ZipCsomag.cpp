@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <set>
 #include <vector>
 
+#include "core/files/KimenoFajl.h"
 #include "core/records/Beallitasrekordok.h"
 #include "maintenance/backup/FajlMuveletek.h"
 #include "platform/Paths.h"
@@ -102,17 +102,20 @@ std::string bejegyzesOlvasas(zip_t* za, zip_uint64_t i, bool& jo) {
     return adat;
 }
 
-// The package written beside its place (`oldal`): closed and renamed over
-// `cel` when `jo`, discarded otherwise; true when it is in place.
+// The package written into its side file `oldal` (kimenoOldalfajl): closed
+// and placed under `cel`, synced, when `jo`; discarded otherwise. True when
+// it is in place.
 bool helyereZaras(zip_t* za, bool jo, const std::string& oldal, const std::string& cel) {
     if (jo) jo = zip_close(za) == 0;
     if (!jo) zip_discard(za);
-    std::error_code e;
     if (jo) {
-        std::filesystem::rename(oldal, cel, e);
-        jo = !e;
+        try {
+            kimenoOldalfajlElhelyezes(oldal, cel);
+        } catch (const IOError&) {
+            jo = false;
+        }
     }
-    if (!jo) std::filesystem::remove(oldal, e);
+    if (!jo) ::unlink(oldal.c_str());
     return jo;
 }
 
@@ -122,8 +125,7 @@ bool BecsomagoljaZIP(const std::string& archiveName, FlistaSorok& flista) {
     flista.push_back("Csomagolás megkezdése...");
     flista.push_back("");
     const std::string cel = findPath(archiveName);
-    const std::string oldal = cel + ".uj";
-    std::remove(oldal.c_str());
+    const std::string oldal = kimenoOldalfajl(cel);
     bool ok1 = false;
     int hiba = 0;
     zip_t* za = zip_open(oldal.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &hiba);
@@ -146,8 +148,7 @@ bool TitkokNelkuliMasolat(const std::string& csomag, const std::string& cel) {
     int hiba = 0;
     zip_t* be = zip_open(findPath(csomag).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &hiba);
     if (!be) return false;
-    const std::string celUt = findPath(cel), oldal = celUt + ".uj";
-    std::remove(oldal.c_str());
+    const std::string celUt = findPath(cel), oldal = kimenoOldalfajl(celUt);
     zip_t* ki = zip_open(oldal.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &hiba);
     if (!ki) {
         zip_close(be);

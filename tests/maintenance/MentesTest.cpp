@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -13,15 +14,18 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "core/files/Globalis.h"
 #include "core/files/JelszoKodolas.h"
+#include "core/files/RecordFile.h"
 #include "core/files/SMTPjelszo.h"
 #include "core/records/Beallitasrekordok.h"
 #include "maintenance/backup/Kotetek.h"
 #include "maintenance/backup/Mentes.h"
 #include "maintenance/backup/MentesFigyelo.h"
+#include "maintenance/backup/ZipCsomag.h"
 #include "payslips/mail/SMTPbeallitas.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
@@ -39,7 +43,8 @@ namespace {
 class TesztMedium final : public KotetMedium {
   public:
     std::size_t kapacitas = 1u << 30;
-    std::vector<int> oldalHibak;  // errno values of the next side-file creations
+    std::vector<int> oldalHibak;       // errno values of the next side-file creations
+    std::optional<MediumHely> szabad;  // what it tells of its free space (unknown)
     class Fajl final : public KotetFajl {
       public:
         Fajl(std::string p, std::size_t k) : p_(std::move(p)), k_(k) { writeFile(p_, ""); }
@@ -66,6 +71,7 @@ class TesztMedium final : public KotetMedium {
         hiba = 0;
         return std::make_unique<Fajl>(p, kotet ? kapacitas : std::size_t(1) << 30);
     }
+    std::optional<MediumHely> hely(const std::string&) override { return szabad; }
 };
 
 class MentesTeszt : public AdatTeszt {
@@ -97,6 +103,29 @@ class MentesTeszt : public AdatTeszt {
     std::string y(const std::string& f) { return szintUtvonal(Szint::Y, f); }
     std::string c(const std::string& f) { return szintUtvonal(Szint::C, f); }
     std::string t(const std::string& f) { return pathJoin({cel, f}); }
+    // Every file of the target with its bytes.
+    std::map<std::string, std::string> celFajlok() {
+        std::map<std::string, std::string> v;
+        for (const auto& f : std::filesystem::directory_iterator(cel))
+            if (f.is_regular_file()) v[f.path().filename().string()] = readFile(f.path().string());
+        return v;
+    }
+    // The volumes of the target joined, and how many there are.
+    std::string kotetek(bool dcf, int* db = nullptr) {
+        std::string v;
+        int n = 0;
+        for (;; ++n) {
+            const std::string p =
+                t(dcf ? dcfKotetNev(n) : zipKotetNev("CSOMAG2025_12345678.DZP", n));
+            if (!fileExists(p)) break;
+            v += readFile(p);
+        }
+        if (db) *db = n;
+        return v;
+    }
+    std::string csomag(bool dcf) {
+        return readFile(dcf ? c("CSOMAG.DCF") : c("CSOMAG2025_12345678.DZP"));
+    }
     // Every file under the company folder with its bytes.
     std::map<std::string, std::string> cegMappa() {
         std::map<std::string, std::string> v;
@@ -173,7 +202,199 @@ TEST_F(MentesTeszt, NoToOverwriteLeavesTheTargetAsItWas) {
     EXPECT_EQ(readFile(t("ceg_neve.txt")), fromUtf8("Másik Bt"));
     EXPECT_EQ(readFile(t("program.txt")), "regi");
     EXPECT_FALSE(fileExists(t("CSOMAG2025_12345678_DZP.000")));
+    EXPECT_EQ(m.Flista[m.Flista.size() - 3], "*** A mentés nem volt sikeres! ***");
+    EXPECT_EQ(m.Flista[m.Flista.size() - 2], KORABBI_MENTES_MEGMARADT);
+}
+
+// The last lines of a failed save that left the earlier backup whole.
+bool korabbiMegmaradtSorok(const FlistaSorok& f) {
+    return f.size() >= 3 && f[f.size() - 3] == "*** A mentés nem volt sikeres! ***" &&
+           f[f.size() - 2] == KORABBI_MENTES_MEGMARADT;
+}
+
+const char* const TOROLJEM = "Töröljem a korábbi mentést és folytassam?";
+const char* const TOBB_LEMEZ = "a korábbi mentés törlése után sem fér el a lemezen";
+const char* const NINCS_HELY = "A lemezen nincs elég hely ahhoz, hogy az új mentés a korábbi";
+const char* const KOVETKEZO = "Kérem a következő lemezt! Folytathatom a kiírást?";
+
+// A medium that cannot hold the earlier backup beside the new one, seen from
+// its free space: the operator is asked before anything of the earlier one
+// is touched. No keeps it whole, and the list says so; Yes removes it and
+// writes the new set, over several media where the new one needs them.
+TEST_F(MentesTeszt, AMediumTooSmallForBothAsksBeforeTheEarlierBackupIsTouched) {
+    std::mt19937 gen(5);
+    std::string nagy;
+    for (int i = 0; i < 150000; ++i) nagy += static_cast<char>(gen());
+    for (const bool dcf : {false, true})
+        for (const bool ujNagyobb : {false, true})
+            for (const bool igen : {false, true}) {
+                SCOPED_TRACE(std::string(dcf ? "DCF" : "ZIP") +
+                             (ujNagyobb ? " larger" : " smaller") + (igen ? " yes" : " no"));
+                std::filesystem::remove_all(cel);
+                makeFolders(cel);
+                medium.szabad.reset();
+                medium.kapacitas = 1u << 30;
+                m.CBdcf = dcf;
+                m.Flista.clear();
+                if (ujNagyobb)
+                    std::filesystem::remove(y("BERD02.DTA"));
+                else
+                    writeFile(y("BERD02.DTA"), nagy);
+                ASSERT_TRUE(m.MentesGombClick());
+                const auto regi = celFajlok();
+                if (ujNagyobb)
+                    writeFile(y("BERD02.DTA"), nagy);
+                else
+                    std::filesystem::remove(y("BERD02.DTA"));
+
+                medium.szabad = MediumHely{10, 1};
+                if (ujNagyobb) medium.kapacitas = 60000;
+                ui->expectAsk("Felülírhatom?", true)
+                    .expectAsk(ujNagyobb ? TOBB_LEMEZ : NINCS_HELY, igen);
+                if (igen && ujNagyobb)
+                    ui->expectAskYes(KOVETKEZO, true).expectAskYes(KOVETKEZO, true);
+                EXPECT_EQ(m.MentesGombClick(), igen);
+                EXPECT_TRUE(ui->done()) << ui->report();
+                if (!igen) {
+                    EXPECT_EQ(celFajlok(), regi);
+                    EXPECT_TRUE(korabbiMegmaradtSorok(m.Flista));
+                    continue;
+                }
+                int db = 0;
+                EXPECT_EQ(kotetek(dcf, &db), csomag(dcf));
+                EXPECT_EQ(db, ujNagyobb ? 3 : 1);
+                for (const auto& [n, b] : celFajlok())
+                    EXPECT_EQ(n.find(".uj"), std::string::npos) << n;
+                EXPECT_EQ(readFile(t("ceg_neve.txt")), fromUtf8("Próba Kft"));
+            }
+}
+
+// A medium that fills while it still holds the earlier backup (its free
+// space not known beforehand): the operator is asked then, not for the next
+// medium; No leaves the earlier backup whole, Yes removes it and writes the
+// new set from its start.
+TEST_F(MentesTeszt, AMediumThatFillsBesideTheEarlierBackupAsksBeforeGivingItUp) {
+    std::mt19937 gen(7);
+    std::string nagy;
+    for (int i = 0; i < 150000; ++i) nagy += static_cast<char>(gen());
+    for (const bool dcf : {false, true})
+        for (const bool igen : {false, true}) {
+            SCOPED_TRACE(std::string(dcf ? "DCF" : "ZIP") + (igen ? " yes" : " no"));
+            std::filesystem::remove_all(cel);
+            makeFolders(cel);
+            medium.kapacitas = 1u << 30;
+            m.CBdcf = dcf;
+            m.Flista.clear();
+            std::filesystem::remove(y("BERD02.DTA"));
+            ASSERT_TRUE(m.MentesGombClick());
+            const auto regi = celFajlok();
+            writeFile(y("BERD02.DTA"), nagy);
+            medium.kapacitas = 70000;
+            ui->expectAsk("Felülírhatom?", true).expectAsk(TOBB_LEMEZ, igen);
+            if (igen) ui->expectAskYes(KOVETKEZO, true).expectAskYes(KOVETKEZO, true);
+            EXPECT_EQ(m.MentesGombClick(), igen);
+            EXPECT_TRUE(ui->done()) << ui->report();
+            if (!igen) {
+                EXPECT_EQ(celFajlok(), regi);
+                EXPECT_TRUE(korabbiMegmaradtSorok(m.Flista));
+                continue;
+            }
+            EXPECT_EQ(kotetek(dcf), csomag(dcf));
+            for (const auto& [n, b] : celFajlok()) EXPECT_EQ(n.find(".uj"), std::string::npos) << n;
+            const std::string elso =
+                dcf ? t(dcfKotetNev(0)) : zipKotetNev("CSOMAG2025_12345678.DZP", 0);
+            EXPECT_NE(std::find(m.Flista.begin(), m.Flista.end(),
+                                elso + " kiírva: 70000 byte (0 pozíciótól)"),
+                      m.Flista.end());
+        }
+}
+
+std::vector<std::pair<std::string, std::string>> lepesek;
+void lepesFelvetel(const char* lepes, const std::string& utvonal) {
+    lepesek.emplace_back(lepes, utvonal);
+}
+bool lepett(const std::string& lepes, const std::string& utvonal) {
+    return std::find(lepesek.begin(), lepesek.end(), std::pair(lepes, utvonal)) != lepesek.end();
+}
+// The path of the fsync step of a side file of this process beside `nev`.
+bool oldalfajlSzinkron(const std::string& nev) {
+    const std::string elotag = nev + "." + std::to_string(::getpid()) + "@";
+    return std::any_of(lepesek.begin(), lepesek.end(), [&](const auto& l) {
+        return l.first == "fsync" && l.second.rfind(elotag, 0) == 0 && l.second.size() > 3 &&
+               l.second.compare(l.second.size() - 3, 3, ".uj") == 0;
+    });
+}
+
+// The packages of the company folder (the backup, the support service's
+// copy, the package read back from a volume set) are written under side
+// names of this process and placed by the one placement, synced with their
+// folder; so are the files of the volume set, volumes first.
+TEST_F(MentesTeszt, EveryPackageAndVolumeSetFileIsPlacedSyncedFromASideFileOfItsProcess) {
+    const std::string zip = c("CSOMAG2025_12345678.DZP");
+    lepesek.clear();
+    elhelyezesLepes = lepesFelvetel;
+    ASSERT_TRUE(m.MentesGombClick());
+    EXPECT_TRUE(oldalfajlSzinkron(zip));
+    EXPECT_TRUE(lepett("hely", zip));
+    EXPECT_TRUE(lepett("mappa", szintKonyvtar(Szint::C)));
+    std::vector<std::string> celbe;
+    for (const auto& [l, p] : lepesek)
+        if (l == "hely" && folderOf(p) == normalizePath(cel)) celbe.push_back(fileNameOf(p));
+    EXPECT_EQ(celbe, (std::vector<std::string>{"CSOMAG2025_12345678_DZP.000", "file_len.dta",
+                                               "ceg_neve.txt", "program.txt"}));
+
+    lepesek.clear();
+    makeFolders(folderOf(tamogatasiCsomagNev()));
+    ASSERT_TRUE(TitkokNelkuliMasolat(zip, tamogatasiCsomagNev()));
+    EXPECT_TRUE(oldalfajlSzinkron(tamogatasiCsomagNev()));
+    EXPECT_TRUE(lepett("hely", tamogatasiCsomagNev()));
+
+    lepesek.clear();
+    std::string filenev;
+    FlistaSorok f;
+    ASSERT_TRUE(FloppyrolMasol(cel, filenev, f));
+    EXPECT_TRUE(oldalfajlSzinkron(zip));
+    EXPECT_TRUE(lepett("hely", zip));
+
+    lepesek.clear();
+    ui->expectAsk("Biztosan ezt szeretné?", true).expectMessage(VisszatoltesKeszSzoveg());
+    ASSERT_TRUE(m.BetoltesGombClick());
+    EXPECT_TRUE(oldalfajlSzinkron(zip));
+    EXPECT_TRUE(lepett("hely", zip));
+    for (const auto& e : std::filesystem::directory_iterator(szintKonyvtar(Szint::C)))
+        EXPECT_NE(e.path().extension(), ".uj") << e.path();
+    elhelyezesLepes = nullptr;
+}
+
+std::string hibasHely;  // the name whose placement fails
+int helyHiba(const char* lepes, const std::string& utvonal) {
+    return std::string(lepes) == "hely" && fileNameOf(utvonal) == hibasHely ? EIO : 0;
+}
+
+// A placement of the new set that fails: before any file of it was placed,
+// the earlier set is whole and the list says so; part-way, the message says
+// which file failed and the list does not claim the earlier one.
+TEST_F(MentesTeszt, APlacementOfTheNewSetThatFailsIsToldAndKeepsWhatItCan) {
+    ASSERT_TRUE(m.MentesGombClick());
+    const auto regi = celFajlok();
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, 'u'));
+    elhelyezesHiba = helyHiba;
+    hibasHely = "CSOMAG2025_12345678_DZP.000";
+    ui->expectAsk("Felülírhatom?", true).expectMessage(")\nCSOMAG2025_12345678_DZP.000\n írásakor");
+    EXPECT_FALSE(m.MentesGombClick());
+    EXPECT_EQ(celFajlok(), regi);
+    EXPECT_TRUE(korabbiMegmaradtSorok(m.Flista));
+
+    hibasHely = "ceg_neve.txt";
+    ui->expectAsk("Felülírhatom?", true).expectMessage("ceg_neve.txt\n írásakor");
+    EXPECT_FALSE(m.MentesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_FALSE(korabbiMegmaradtSorok(m.Flista));
     EXPECT_EQ(m.Flista[m.Flista.size() - 2], "*** A mentés nem volt sikeres! ***");
+    EXPECT_EQ(kotetek(false), csomag(false));
+    EXPECT_EQ(celFajlok()["ceg_neve.txt"], regi.at("ceg_neve.txt"));
+    for (const auto& [n, b] : celFajlok()) EXPECT_EQ(n.find(".uj"), std::string::npos) << n;
+    elhelyezesHiba = nullptr;
 }
 
 TEST_F(MentesTeszt, AReadOnlyMediumIsReportedUntilTheOperatorGivesUp) {
