@@ -28,10 +28,6 @@ void CafeteriaAlapSzamitas2022(SzamfejtesAllapot& a, bool jelzo);
 void SZJAszamitas2023(SzamfejtesAllapot& a);
 // The family contribution allowance as a row of code 6305.
 void CsaladiJarKedv(SzamfejtesAllapot& a);
-// The monthly family-allowance amount of one dependant as stored by the family
-// sheet, taken in month `honap`: a standard amount of the year's first month
-// becomes the amount in force in that month; any other amount stands.
-double CsaladiKedvezmenyHaviOsszeg(double tarolt, int honap);
 
 // Contributions and other deductions from gross pay.
 void BruttobolVonandok(SzamfejtesAllapot& a);

@@ -5,28 +5,15 @@
 #include "core/files/HaviFajlok.h"
 #include "core/legal/EvesOsszegek.h"
 #include "core/text/Szovegek.h"
-#include "masterdata/relations/Szabadsag.h"
 #include "payroll/engine/BJosszesito.h"
 #include "payroll/engine/JogcimAlap.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/net/CsaladiKedvezmeny.h"
 #include "payroll/net/NettoLepesek.h"
 #include "payroll/net/NettoSegito.h"
 #include "platform/Ui.h"
 
 namespace lbx {
-
-double CsaladiKedvezmenyHaviOsszeg(double tarolt, int honap) {
-    const int ev = evSzamErtek();
-    const double tobbletElso = CsaladiKedvezmenyTobblet(ev, 1);
-    const double tobblet = CsaladiKedvezmenyTobblet(ev, honap);
-    for (int n = 1; n <= 3; ++n) {
-        const double elso = CsaladiKedvezmenyAlap(ev, 1, n);
-        const double most = CsaladiKedvezmenyAlap(ev, honap, n);
-        if (tarolt == elso) return most;
-        if (tarolt == elso + tobbletElso) return most + tobblet;
-    }
-    return tarolt;
-}
 
 namespace {
 
@@ -60,18 +47,7 @@ bool szjaUresDatum(const Datum& d) { return uresDatum(d.get()); }
 // The family allowance of the month from the employee's family record.
 double szjaHaviCsaladiKedvezmeny(int ssz, int honap) {
     const std::optional<SZABtype> r = netto::csaladRekord(ssz);
-    if (!r) return 0;
-    const std::string kulcs = netto::honapKulcs(honap);
-    double ossz = 0;
-    for (int i = 1; i <= 10; ++i) {
-        if (!EltartottSzamit(*r, i)) continue;
-        const Datum& kezd = r->kezd[i - 1];
-        const Datum& vege = r->vege[i - 1];
-        if (!szjaUresDatum(kezd) && evHonap(kezd.get()) > kulcs) continue;
-        if (!szjaUresDatum(vege) && evHonap(vege.get()) < kulcs) continue;
-        ossz += CsaladiKedvezmenyHaviOsszeg(r->mert[i - 1], honap);
-    }
-    return ossz;
+    return r ? CsaladiKedvezmenyHonapban(*r, honap) : 0;
 }
 
 // The limit of the tax base an allowance may use: all of it when it is not

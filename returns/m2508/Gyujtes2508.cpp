@@ -13,6 +13,7 @@
 #include "core/people/Nevek.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/relations/Szabadsag.h"
+#include "payroll/net/CsaladiKedvezmeny.h"
 #include "platform/InstallSettings.h"
 #include "platform/Ui.h"
 #include "returns/m2508/Szemely2508.h"
@@ -334,15 +335,7 @@ bool kedvCsoport(Integer kod) {
 std::string Szemely2508::honapKulcs() const { return EvSzam + "." + ketJegy(honap); }
 
 void csaladiKedvezmenyek(Szemely2508& s) {
-    const std::string kulcs = s.honapKulcs();
-    for (int i = 1; i <= 10; ++i) {
-        if (!EltartottSzamit(s.szab, i)) continue;
-        const std::string kezd = s.szab.kezd[i - 1].raw();
-        const std::string vege = s.szab.vege[i - 1].raw();
-        if (!uresDatum(kezd) && kezd.substr(0, 7) > kulcs) continue;
-        if (!uresDatum(vege) && vege.substr(0, 7) < kulcs) continue;
-        s.M04tabla(22, 1) += s.szab.mert[i - 1];
-    }
+    s.M04tabla(22, 1) += CsaladiKedvezmenyHonapban(s.szab, s.honap);
 }
 
 void szemelyiSzabalyok(Szemely2508& s, const BJtype& bj) {

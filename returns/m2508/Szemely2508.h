@@ -101,8 +101,9 @@ struct Szemely2508 {
 
 // --- Collection ------------------------------------------------------------
 
-// The person's family allowance of the month from the family record: the
-// amounts of the dependants valid in the month into M04tabla[22,1].
+// The person's family allowance of the month from the family record, the
+// figure the computation takes (CsaladiKedvezmenyHonapban), into
+// M04tabla[22,1].
 void csaladiKedvezmenyek(Szemely2508& s);
 // The person rules of a payroll record that is not simplified employment.
 void szemelyiSzabalyok(Szemely2508& s, const BJtype& bj);

@@ -166,6 +166,14 @@ TEST_F(NettoSZJATeszt, StandardAmountsOfTheFamilySheetAreRaisedFromJuly) {
         {{{220000}, {286670, URES_DATUM, URES_DATUM, 4}, {220000}}, 12, 1090000, 0},
         {{{50000}}, 9, 50000, 52500},  // typed by hand
         {{{100000}}, 3, 100000, 45000},
+        // The July amount typed by hand for two children stays as typed; so
+        // does the amount of two typed for one child.
+        {{{200000}, {200000}}, 9, 400000, 0},
+        {{{133330}}, 7, 133330, 40001},  // (400'000 - 133'330) x 15 % = 40'000.5
+        // A dependant whose entitlement ends in August: the last month it
+        // counts, then the other child alone, at the amount of two.
+        {{{133330}, {133330, "2025.01.01", "2025.08.31"}}, 8, 400000, 0},
+        {{{133330}, {133330, "2025.01.01", "2025.08.31"}}, 9, 200000, 30000},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.honap);

@@ -372,6 +372,58 @@ TEST_F(Egy2508MTeszt, CrossCheckAboveFiveForints) {
     M04ellenorzes(*s);
 }
 
+// The family allowance of the month in M04 row 22 column 1: the figure the
+// computation takes, the amounts the family sheet proposed raised from July
+// by the law, a typed amount as typed, a dependant only within its dates.
+TEST_F(Egy2508MTeszt, FamilyAllowanceEntitlementOfTheMonth) {
+    struct Tag {
+        double mert;
+        const char* vege = "2025.12.31";
+        int eltart = 1;
+    };
+    struct Eset {
+        const char* nev;
+        std::vector<Tag> tagok;
+        int honap;
+        double jogosult;
+    };
+    const Eset esetek[] = {
+        {"one child in June", {{66670}}, 6, 66670},
+        {"one child in July", {{66670}}, 7, 100000},
+        {"two children in June", {{133330}, {133330}}, 6, 266660},
+        {"two children in July", {{133330}, {133330}}, 7, 400000},
+        {"three children in June", {{220000}, {220000}, {220000}}, 6, 660000},
+        {"three children in July", {{220000}, {220000}, {220000}}, 7, 990000},
+        {"three, one of kind 4, in December",
+         {{220000}, {286670, "2025.12.31", 4}, {220000}},
+         12,
+         1090000},
+        {"the second child's entitlement ends in August: August",
+         {{133330}, {133330, "2025.08.31"}},
+         8,
+         400000},
+        {"the second child's entitlement ends in August: September",
+         {{133330}, {133330, "2025.08.31"}},
+         9,
+         200000},
+        {"amounts typed by hand", {{200000}, {50000}}, 9, 250000},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        szab = csaladRekord(1);
+        for (std::size_t i = 0; i < e.tagok.size(); ++i) {
+            szab.GYnv[i].set("Kiss Gyermek");
+            szab.eltart[i] = e.tagok[i].eltart;
+            szab.mert[i] = e.tagok[i].mert;
+            szab.kezd[i].set("2025.01.01");
+            szab.vege[i].set(e.tagok[i].vege);
+        }
+        uj(e.honap);
+        csaladiKedvezmenyek(*s);
+        EXPECT_EQ(s->M04tabla(22, 1), e.jogosult);
+    }
+}
+
 // The whole builder over the fixture year: a payroll record with its pay
 // items and relationship, a simplified-employment person without unit sheets.
 class Egy2508MFutas : public RiportTeszt {

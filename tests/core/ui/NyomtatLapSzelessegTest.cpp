@@ -527,6 +527,33 @@ TEST(NyomtatLapSzelesseg, ASheetWiderThanThePrintableAreaIsDrawnNarrower) {
     lapon(hosszu);
 }
 
+// With the margins of the print settings the sheet is narrowed toward the
+// point where lines start: by the room from the left margin to the right
+// edge over the widest line's reach from the margin, so that line ends at
+// the right edge of the printable area and no glyph passes it. A line that
+// fits beside the margin keeps its size.
+TEST(NyomtatLapSzelesseg, ASheetWithMarginsIsDrawnNarrowerTowardWhereLinesStart) {
+    NYCONFnullazas();
+    NYCONFrek.balmargo = 20;
+    NYCONFrek.fentmargo = 20;
+    const double allo = LapSzelessegBetuben(false);
+    const double margo = allo * 20 / 200;  // in letters: the printable area is 200 mm wide
+    struct Eset {
+        int betuk;
+        double skala;
+    };
+    for (const Eset& e : {Eset{70, 1}, Eset{90, (allo - margo) / 90},
+                          Eset{100, (allo - margo) / 100}, Eset{130, (allo - margo) / 130}}) {
+        SCOPED_TRACE(e.betuk);
+        const std::string f = "rovid\r\n" + std::string(e.betuk, 'X') + "\r\nrovid\r\n";
+        const std::vector<double> v = skalai(f);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_NEAR(v[0], e.skala, 0.003);
+        lapon(f);
+    }
+    NYCONFnullazas();
+}
+
 // A page that passes the bottom of its sheet by at most a tenth of the
 // sheet's height is drawn smaller to fit it; a longer page goes on to a new
 // sheet at the line that would pass the bottom, and its rest is laid out
