@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/records/Dolgozo.h"
+#include "core/records/Jogviszony.h"
 
 namespace lbx {
 
@@ -33,6 +34,8 @@ std::vector<TorlottDolgozo> ListaBetoltes();
 // whose number is in use, is refused with a message. False when nothing
 // changed.
 bool VisszaGombClick(const TorlottDolgozo* valasztott);
+// Every deleted employee, record by record as the single restore: one whose
+// number is in use stays deleted. True when any came back.
 bool OsszesVisszaGombClick();
 // The relationships / work data the stored payroll refers to are rebuilt:
 // stubs for the missing ones go to the deleted-records file, then every
@@ -44,13 +47,20 @@ void JVMhelyreGombClick();
 
 namespace jogvvissza {
 
-// One line per record of TORLJOGV.DTA (the index is the record).
-std::vector<std::string> JVlistaBetoltes();
-// `index` the chosen line, -1 when none is.
-void HelyreGombClick(int index);
-// Brings the record of line `index` back into JOGVISZ.DTA unless the
-// employee has a relationship of that number already.
-bool HelyreAllitas(int index);
+// One line of the list and the deleted relationship it shows.
+struct TorlottJogviszony {
+    std::string sor;
+    JVtype rekord;
+};
+// One line per record of TORLJOGV.DTA.
+std::vector<TorlottJogviszony> JVlistaBetoltes();
+// `valasztott` the chosen line, nullptr when none is.
+void HelyreGombClick(const TorlottJogviszony* valasztott);
+// Brings the chosen relationship back into JOGVISZ.DTA: found afresh in
+// TORLJOGV.DTA by its employee and relationship number, refused with a
+// message when it is gone meanwhile or the employee has a relationship of
+// that number already. False when nothing changed.
+bool HelyreAllitas(const TorlottJogviszony& valasztott);
 
 }  // namespace jogvvissza
 
