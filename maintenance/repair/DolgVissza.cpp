@@ -79,15 +79,16 @@ bool ugyanazDolgozo(const DRtype& a, const DRtype& b) {
     return a.ssz == b.ssz && a.adoazon.raw() == b.adoazon.raw();
 }
 
-// Every deleted record (those found under the lock, in file order) whose
-// key is free comes back, then the stubs whose key is still free. -1 when a
-// safety copy failed (nothing changed then).
-template <class T, class Kulcs>
+// Every deleted record (those found under the lock, in file order, each
+// taken by its identity `azonos`) whose key is free comes back, then the
+// stubs whose key is still free. -1 when a safety copy failed (nothing
+// changed then).
+template <class T, class Azonos, class Kulcs>
 int mindVissza(const std::string& foFajl, const std::string& torlesFajl,
-               const std::vector<T>& csonkok, Kulcs&& ugyanaz, int& maradt) {
+               const std::vector<T>& csonkok, Azonos&& azonos, Kulcs&& ugyanaz, int& maradt) {
     const auto t = visszaallitas<T>(
         foFajl, torlesFajl, [&](const std::vector<T>& fo, const std::vector<T>& torolt) {
-            VisszaTerv<T> terv = valasztottakTerve(fo, torolt, torolt, ugyanaz, ugyanaz);
+            VisszaTerv<T> terv = valasztottakTerve(fo, torolt, torolt, azonos, ugyanaz);
             csonkokHozza(terv, fo, csonkok, ugyanaz);
             return terv;
         });
@@ -158,7 +159,8 @@ bool VisszaGombClick(const TorlottDolgozo* valasztott) {
 bool OsszesVisszaGombClick() {
     if (!ui().ask("Biztosan helyreállíthatok mindenkit?")) return false;
     int maradt = 0;
-    const int vissza = mindVissza<DRtype>("DOLGADAT.DTA", "TORLDOLG.DTA", {}, sszKulcs, maradt);
+    const int vissza =
+        mindVissza<DRtype>("DOLGADAT.DTA", "TORLDOLG.DTA", {}, ugyanazDolgozo, sszKulcs, maradt);
     if (maradt > 0) ui().message(maradtSzoveg(maradt).substr(1));
     return vissza > 0;
 }
@@ -175,9 +177,9 @@ void JVhelyreGombClick() {
         torolt.push_back(csonkok.back());
     });
     int maradt = 0;
-    const int vissza = mindVissza<JVtype>(
-        "JOGVISZ.DTA", "TORLJOGV.DTA", csonkok,
-        [](const JVtype& a, const JVtype& b) { return jvKulcs(a, b); }, maradt);
+    auto kulcs = [](const JVtype& a, const JVtype& b) { return jvKulcs(a, b); };
+    const int vissza =
+        mindVissza<JVtype>("JOGVISZ.DTA", "TORLJOGV.DTA", csonkok, kulcs, kulcs, maradt);
     if (vissza < 0) return;
     ui().progressStep(0);
     ui().message(std::to_string(vissza) + " db jogviszony adat lett helyreállítva." +
@@ -196,9 +198,9 @@ void JVMhelyreGombClick() {
         torolt.push_back(csonkok.back());
     });
     int maradt = 0;
-    const int vissza = mindVissza<JVMtype>(
-        "JOGVMUNK.DTA", "TORLJOGVMUNK.DTA", csonkok,
-        [](const JVMtype& a, const JVMtype& b) { return jvmKulcs(a, b); }, maradt);
+    auto kulcs = [](const JVMtype& a, const JVMtype& b) { return jvmKulcs(a, b); };
+    const int vissza =
+        mindVissza<JVMtype>("JOGVMUNK.DTA", "TORLJOGVMUNK.DTA", csonkok, kulcs, kulcs, maradt);
     if (vissza < 0) return;
     ui().progressStep(0);
     ui().message(std::to_string(vissza) + " db jogviszony kiegészítő adat lett helyreállítva." +

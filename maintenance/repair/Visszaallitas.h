@@ -2,7 +2,9 @@
 // relationships (TJogvVisszaForm) from the year's deleted-records files.
 // A record comes back only when its key is free in the main file (also of
 // the records brought back in the same run); otherwise it stays in the
-// deleted-records file and the operator is told. Before a file changes its
+// deleted-records file and the operator is told. The record chosen is found
+// afresh by its identity and checked and appended under the main file's
+// lock (maintenance/repair/Visszahozas.h). Before a file changes its
 // numbered safety copy is taken; a failed copy changes nothing.
 #pragma once
 
@@ -38,8 +40,8 @@ bool VisszaGombClick(const TorlottDolgozo* valasztott);
 // number is in use stays deleted. True when any came back.
 bool OsszesVisszaGombClick();
 // The relationships / work data the stored payroll refers to are rebuilt:
-// stubs for the missing ones go to the deleted-records file, then every
-// deleted record whose key is free comes back.
+// every deleted record whose key is free comes back, then a stub for each
+// key the payroll names that is still missing.
 void JVhelyreGombClick();
 void JVMhelyreGombClick();
 
