@@ -10,6 +10,7 @@
 #include "core/records/Munkaadat.h"
 #include "maintenance/repair/JavitoSegedek.h"
 #include "maintenance/repair/Vegyes.h"
+#include "maintenance/repair/Visszahozas.h"
 #include "platform/Ui.h"
 
 namespace lbx::vegyes {
@@ -185,28 +186,33 @@ JVMtype jvmCsonk(const BJtype& bj) {
 }  // namespace
 
 void ToroltJVMrekHelyreall() {
-    std::vector<JVMtype> jvm = beolvas<JVMtype>(evFajl("JOGVMUNK.DTA"));
-    const std::vector<JVMtype> torolt = beolvas<JVMtype>(evFajl("TORLJOGVMUNK.DTA"));
-    std::vector<JVMtype> uj;
+    std::vector<BJtype> eredmenyek;
     for (int m = 1; m <= 12; ++m) {
         const std::vector<BJtype> berj = beolvas<BJtype>(evFajl(haviNev("BERJ", m)));
-        for (std::size_t i = 0; i < berj.size(); ++i) {
-            const BJtype& bj = berj[i];
-            haladas(i + 1, berj.size());
-            auto sajat = [&](const JVMtype& r) { return jvmKulcs(r, bj); };
-            if (vanIlyen(jvm, sajat)) continue;
-            auto t = std::find_if(torolt.begin(), torolt.end(), sajat);
-            uj.push_back(t != torolt.end() ? *t : jvmCsonk(bj));
-            jvm.push_back(uj.back());
-        }
+        for (std::size_t i = 0; i < berj.size(); ++i) haladas(i + 1, berj.size());
+        eredmenyek.insert(eredmenyek.end(), berj.begin(), berj.end());
     }
-    if (uj.empty()) {
+    // Looked at again under the lock of JOGVMUNK.DTA, as every restore: of
+    // two workstations running this at once the second finds what the first
+    // one added. The deleted record stays among the deleted ones.
+    const auto t = visszaallitas<JVMtype>(
+        "JOGVMUNK.DTA", "TORLJOGVMUNK.DTA",
+        [&](const std::vector<JVMtype>& fo, const std::vector<JVMtype>& torolt) {
+            VisszaTerv<JVMtype> terv;
+            for (const BJtype& bj : eredmenyek) {
+                auto sajat = [&](const JVMtype& r) { return jvmKulcs(r, bj); };
+                if (vanIlyen(fo, sajat) || vanIlyen(terv.vissza, sajat)) continue;
+                auto d = std::find_if(torolt.begin(), torolt.end(), sajat);
+                terv.vissza.push_back(d != torolt.end() ? *d : jvmCsonk(bj));
+            }
+            return terv;
+        });
+    if (!t) return;
+    if (t->vissza.empty()) {
         ui().message("Nem volt szükség visszaállításra.");
         return;
     }
-    if (!biztonsagiMasolatok({"JOGVMUNK.DTA"})) return;
-    hozzafuz(evFajl("JOGVMUNK.DTA"), uj);
-    ui().message("Felvittem " + std::to_string(uj.size()) + " db tételt.");
+    ui().message("Felvittem " + std::to_string(t->vissza.size()) + " db tételt.");
 }
 
 }  // namespace lbx::vegyes

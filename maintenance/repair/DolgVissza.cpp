@@ -1,6 +1,5 @@
 // The restore of deleted employees and the rebuilding of missing
 // relationships and work data from the stored payroll.
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "core/text/Szovegek.h"
 #include "maintenance/repair/JavitoSegedek.h"
 #include "maintenance/repair/Visszaallitas.h"
+#include "maintenance/repair/Visszahozas.h"
 #include "platform/Ui.h"
 
 namespace lbx::dolgvissza {
@@ -72,28 +72,29 @@ JVMtype munkaadatCsonk(Integer ssz, Integer jvssz, Integer JVMssz) {
     return r;
 }
 
-// Every deleted record (those of `torlesFajl`, then the new `csonkok`) whose
-// key is free moves to `foFajl`, in order; the others stay. Returns how many
-// came back, or -1 when a safety copy failed (nothing changed then).
-template <class T, class Kulcs>
-int visszahozas(const std::string& foFajl, const std::string& torlesFajl,
-                const std::vector<T>& csonkok, Kulcs&& ugyanaz, int& maradt) {
-    std::vector<T> fo = beolvas<T>(evFajl(foFajl));
-    std::vector<T> torolt = beolvas<T>(evFajl(torlesFajl));
-    torolt.insert(torolt.end(), csonkok.begin(), csonkok.end());
-    std::vector<T> vissza, marad;
-    for (const T& r : torolt) {
-        const bool foglalt = vanIlyen(fo, [&](const T& f) { return ugyanaz(f, r); });
-        (foglalt ? marad : vissza).push_back(r);
-        if (!foglalt) fo.push_back(r);
-    }
-    maradt = static_cast<int>(marad.size());
-    if (vissza.empty() && csonkok.empty()) return 0;
-    if (!biztonsagiMasolatok({foFajl, torlesFajl})) return -1;
-    hozzafuz(evFajl(torlesFajl), csonkok);  // the stubs reach the deleted records first
-    hozzafuz(evFajl(foFajl), vissza);
-    kivesz(evFajl(torlesFajl), vissza);
-    return static_cast<int>(vissza.size());
+// The keys in the main files.
+bool sszKulcs(const DRtype& a, const DRtype& b) { return a.ssz == b.ssz; }
+// An employee is the same person by number and tax id.
+bool ugyanazDolgozo(const DRtype& a, const DRtype& b) {
+    return a.ssz == b.ssz && a.adoazon.raw() == b.adoazon.raw();
+}
+
+// Every deleted record (those found under the lock, in file order, each
+// taken by its identity `azonos`) whose key is free comes back, then the
+// stubs whose key is still free. -1 when a safety copy failed (nothing
+// changed then).
+template <class T, class Azonos, class Kulcs>
+int mindVissza(const std::string& foFajl, const std::string& torlesFajl,
+               const std::vector<T>& csonkok, Azonos&& azonos, Kulcs&& ugyanaz, int& maradt) {
+    const auto t = visszaallitas<T>(
+        foFajl, torlesFajl, [&](const std::vector<T>& fo, const std::vector<T>& torolt) {
+            VisszaTerv<T> terv = valasztottakTerve(fo, torolt, torolt, azonos, ugyanaz);
+            csonkokHozza(terv, fo, csonkok, ugyanaz);
+            return terv;
+        });
+    if (!t) return -1;
+    maradt = static_cast<int>(t->foglalt.size());
+    return static_cast<int>(t->vissza.size());
 }
 
 std::string maradtSzoveg(int maradt) {
@@ -135,71 +136,31 @@ std::vector<TorlottDolgozo> ListaBetoltes() {
     return sorok;
 }
 
-namespace {
-
-// The deleted record the operator chose, found by its number and tax id (the
-// very record where several share them); nullptr when it is gone.
-const DRtype* valasztottRekord(const std::vector<DRtype>& torolt, const DRtype& valasztott) {
-    const DRtype* talalt = nullptr;
-    for (const DRtype& d : torolt) {
-        if (d.ssz != valasztott.ssz || d.adoazon.raw() != valasztott.adoazon.raw()) continue;
-        if (std::memcmp(&d, &valasztott, sizeof d) == 0) return &d;
-        if (!talalt) talalt = &d;
-    }
-    return talalt;
-}
-
-bool sorszamFoglalt(const std::vector<DRtype>& dolgozok, Integer ssz) {
-    if (!vanIlyen(dolgozok, [&](const DRtype& d) { return d.ssz == ssz; })) return false;
-    ui().message("Nem lehetett visszaállítani, mivel van már " + std::to_string(ssz) +
-                 " sorszámú dolgozó!");
-    return true;
-}
-
-bool eltunt(const DRtype* r, Integer ssz) {
-    if (r) return false;
-    ui().message("Nem lehetett visszaállítani, mivel a(z) " + std::to_string(ssz) +
-                 " sorszámú dolgozó már nincs a törölt dolgozók között!");
-    return true;
-}
-
-}  // namespace
-
 bool VisszaGombClick(const TorlottDolgozo* valasztott) {
     if (!valasztott) return false;
     if (!ui().ask("Valóban visszaállíthatom?")) return false;
     const Integer ssz = valasztott->rekord.ssz;
-    // Looked at first, so that a refusal copies nothing.
-    if (eltunt(valasztottRekord(beolvas<DRtype>(evFajl("TORLDOLG.DTA")), valasztott->rekord),
-               ssz) ||
-        sorszamFoglalt(beolvas<DRtype>(evFajl("DOLGADAT.DTA")), ssz))
-        return false;
-    if (!biztonsagiMasolatok({"DOLGADAT.DTA", "TORLDOLG.DTA"})) return false;
-    // The checks again and the append under the lock of DOLGADAT.DTA, as a
-    // new employee's save does: of two workstations restoring the employee,
-    // or one restoring while the other stores a new employee with the same
-    // number, the second finds what the first one stored.
-    RecordFile f(sizeof(DRtype));
-    f.assign(evFajl("DOLGADAT.DTA"));
-    IOEredmeny e{};
-    nyitasProtokoll(f, e);
-    ZarasVegen zaras(f);
-    RecordFile::Lock zar(f);
-    const std::vector<DRtype> torolt = beolvas<DRtype>(evFajl("TORLDOLG.DTA"));
-    const DRtype* r = valasztottRekord(torolt, valasztott->rekord);
-    if (eltunt(r, ssz) || sorszamFoglalt(f.readAll<DRtype>(), ssz)) return false;
-    const DRtype vissza = *r;
-    f.append(&vissza);
-    kivesz(evFajl("TORLDOLG.DTA"), std::vector<DRtype>{vissza});
-    return true;
+    const auto t = visszaallitas<DRtype>(
+        "DOLGADAT.DTA", "TORLDOLG.DTA",
+        [&](const std::vector<DRtype>& fo, const std::vector<DRtype>& torolt) {
+            return valasztottakTerve(fo, torolt, std::vector<DRtype>{valasztott->rekord},
+                                     ugyanazDolgozo, sszKulcs);
+        });
+    if (!t) return false;
+    if (!t->eltunt.empty())
+        ui().message("Nem lehetett visszaállítani, mivel a(z) " + std::to_string(ssz) +
+                     " sorszámú dolgozó már nincs a törölt dolgozók között!");
+    else if (!t->foglalt.empty())
+        ui().message("Nem lehetett visszaállítani, mivel van már " + std::to_string(ssz) +
+                     " sorszámú dolgozó!");
+    return !t->vissza.empty();
 }
 
 bool OsszesVisszaGombClick() {
     if (!ui().ask("Biztosan helyreállíthatok mindenkit?")) return false;
     int maradt = 0;
-    const int vissza = visszahozas<DRtype>(
-        "DOLGADAT.DTA", "TORLDOLG.DTA", {},
-        [](const DRtype& a, const DRtype& b) { return a.ssz == b.ssz; }, maradt);
+    const int vissza =
+        mindVissza<DRtype>("DOLGADAT.DTA", "TORLDOLG.DTA", {}, ugyanazDolgozo, sszKulcs, maradt);
     if (maradt > 0) ui().message(maradtSzoveg(maradt).substr(1));
     return vissza > 0;
 }
@@ -216,9 +177,9 @@ void JVhelyreGombClick() {
         torolt.push_back(csonkok.back());
     });
     int maradt = 0;
-    const int vissza = visszahozas<JVtype>(
-        "JOGVISZ.DTA", "TORLJOGV.DTA", csonkok,
-        [](const JVtype& a, const JVtype& b) { return jvKulcs(a, b); }, maradt);
+    auto kulcs = [](const JVtype& a, const JVtype& b) { return jvKulcs(a, b); };
+    const int vissza =
+        mindVissza<JVtype>("JOGVISZ.DTA", "TORLJOGV.DTA", csonkok, kulcs, kulcs, maradt);
     if (vissza < 0) return;
     ui().progressStep(0);
     ui().message(std::to_string(vissza) + " db jogviszony adat lett helyreállítva." +
@@ -237,9 +198,9 @@ void JVMhelyreGombClick() {
         torolt.push_back(csonkok.back());
     });
     int maradt = 0;
-    const int vissza = visszahozas<JVMtype>(
-        "JOGVMUNK.DTA", "TORLJOGVMUNK.DTA", csonkok,
-        [](const JVMtype& a, const JVMtype& b) { return jvmKulcs(a, b); }, maradt);
+    auto kulcs = [](const JVMtype& a, const JVMtype& b) { return jvmKulcs(a, b); };
+    const int vissza =
+        mindVissza<JVMtype>("JOGVMUNK.DTA", "TORLJOGVMUNK.DTA", csonkok, kulcs, kulcs, maradt);
     if (vissza < 0) return;
     ui().progressStep(0);
     ui().message(std::to_string(vissza) + " db jogviszony kiegészítő adat lett helyreállítva." +

@@ -8,15 +8,16 @@
 #include "core/text/Szovegek.h"
 #include "maintenance/repair/JavitoSegedek.h"
 #include "maintenance/repair/Visszaallitas.h"
+#include "maintenance/repair/Visszahozas.h"
 #include "platform/Ui.h"
 
 namespace lbx::jogvvissza {
 
 using namespace javito;
 
-std::vector<std::string> JVlistaBetoltes() {
+std::vector<TorlottJogviszony> JVlistaBetoltes() {
     const std::vector<DRtype> dolgozok = beolvas<DRtype>(evFajl("DOLGADAT.DTA"));
-    std::vector<std::string> sorok;
+    std::vector<TorlottJogviszony> sorok;
     for (const JVtype& jv : beolvas<JVtype>(evFajl("TORLJOGV.DTA"))) {
         std::string nev = "Nem találom a dolgozót! Először azt állí";
         for (const DRtype& d : dolgozok)
@@ -27,34 +28,44 @@ std::vector<std::string> JVlistaBetoltes() {
         const char* jelleg = jv.jelleg >= 0 && jv.jelleg < JOGVISZONY_JELLEG_DB
                                  ? JOGVISZONY_JELLEGEK[jv.jelleg].nev
                                  : "";
-        sorok.push_back(BalraTolt(std::to_string(jv.ssz), 4) + " " +
-                        BalraTolt(std::to_string(jv.jvssz), 3) + " " + BalLevagJobbraTolt(nev, 40) +
-                        " " + jv.belep.get() + " " + jv.kilep.get() + " " + jelleg);
+        sorok.push_back({BalraTolt(std::to_string(jv.ssz), 4) + " " +
+                             BalraTolt(std::to_string(jv.jvssz), 3) + " " +
+                             BalLevagJobbraTolt(nev, 40) + " " + jv.belep.get() + " " +
+                             jv.kilep.get() + " " + jelleg,
+                         jv});
     }
     return sorok;
 }
 
-void HelyreGombClick(int index) {
-    if (index < 0) {
+void HelyreGombClick(const TorlottJogviszony* valasztott) {
+    if (!valasztott) {
         ui().message("Először álljon rá arra a sorra, amit szeretne visszaállítani!");
         return;
     }
-    HelyreAllitas(index);
+    HelyreAllitas(*valasztott);
 }
 
-bool HelyreAllitas(int index) {
-    const std::vector<JVtype> torolt = beolvas<JVtype>(evFajl("TORLJOGV.DTA"));
-    if (index < 0 || index >= static_cast<int>(torolt.size())) return false;
-    const JVtype r = torolt[static_cast<std::size_t>(index)];
-    const std::vector<JVtype> jv = beolvas<JVtype>(evFajl("JOGVISZ.DTA"));
-    if (vanIlyen(jv, [&](const JVtype& j) { return jvKulcs(j, r); })) {
+bool HelyreAllitas(const TorlottJogviszony& valasztott) {
+    const JVtype& v = valasztott.rekord;
+    // A relationship is the employee's relationship of that number.
+    auto ugyanaz = [](const JVtype& a, const JVtype& b) { return jvKulcs(a, b); };
+    const auto t = visszaallitas<JVtype>(
+        "JOGVISZ.DTA", "TORLJOGV.DTA",
+        [&](const std::vector<JVtype>& fo, const std::vector<JVtype>& torolt) {
+            return valasztottakTerve(fo, torolt, std::vector<JVtype>{v}, ugyanaz, ugyanaz);
+        });
+    if (!t) return false;
+    if (!t->eltunt.empty()) {
+        ui().message("Nem lehetett helyreállítani, mivel a(z) " + std::to_string(v.ssz) +
+                     " sorszámú dolgozó " + std::to_string(v.jvssz) +
+                     " sorszámú jogviszonya már nincs a törölt jogviszonyok között!");
+        return false;
+    }
+    if (!t->foglalt.empty()) {
         ui().message(
             "Nem lehetett helyreállítani, mivel van már ilyen sorszámú jogviszonya a dolgozónak!");
         return false;
     }
-    if (!biztonsagiMasolatok({"JOGVISZ.DTA", "TORLJOGV.DTA"})) return false;
-    hozzafuz(evFajl("JOGVISZ.DTA"), std::vector<JVtype>{r});
-    kivesz(evFajl("TORLJOGV.DTA"), std::vector<JVtype>{r});
     ui().message("A helyreállítás megtörtént!");
     return true;
 }

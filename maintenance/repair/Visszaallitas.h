@@ -2,7 +2,9 @@
 // relationships (TJogvVisszaForm) from the year's deleted-records files.
 // A record comes back only when its key is free in the main file (also of
 // the records brought back in the same run); otherwise it stays in the
-// deleted-records file and the operator is told. Before a file changes its
+// deleted-records file and the operator is told. The record chosen is found
+// afresh by its identity and checked and appended under the main file's
+// lock (maintenance/repair/Visszahozas.h). Before a file changes its
 // numbered safety copy is taken; a failed copy changes nothing.
 #pragma once
 
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "core/records/Dolgozo.h"
+#include "core/records/Jogviszony.h"
 
 namespace lbx {
 
@@ -33,10 +36,12 @@ std::vector<TorlottDolgozo> ListaBetoltes();
 // whose number is in use, is refused with a message. False when nothing
 // changed.
 bool VisszaGombClick(const TorlottDolgozo* valasztott);
+// Every deleted employee, record by record as the single restore: one whose
+// number is in use stays deleted. True when any came back.
 bool OsszesVisszaGombClick();
 // The relationships / work data the stored payroll refers to are rebuilt:
-// stubs for the missing ones go to the deleted-records file, then every
-// deleted record whose key is free comes back.
+// every deleted record whose key is free comes back, then a stub for each
+// key the payroll names that is still missing.
 void JVhelyreGombClick();
 void JVMhelyreGombClick();
 
@@ -44,13 +49,20 @@ void JVMhelyreGombClick();
 
 namespace jogvvissza {
 
-// One line per record of TORLJOGV.DTA (the index is the record).
-std::vector<std::string> JVlistaBetoltes();
-// `index` the chosen line, -1 when none is.
-void HelyreGombClick(int index);
-// Brings the record of line `index` back into JOGVISZ.DTA unless the
-// employee has a relationship of that number already.
-bool HelyreAllitas(int index);
+// One line of the list and the deleted relationship it shows.
+struct TorlottJogviszony {
+    std::string sor;
+    JVtype rekord;
+};
+// One line per record of TORLJOGV.DTA.
+std::vector<TorlottJogviszony> JVlistaBetoltes();
+// `valasztott` the chosen line, nullptr when none is.
+void HelyreGombClick(const TorlottJogviszony* valasztott);
+// Brings the chosen relationship back into JOGVISZ.DTA: found afresh in
+// TORLJOGV.DTA by its employee and relationship number, refused with a
+// message when it is gone meanwhile or the employee has a relationship of
+// that number already. False when nothing changed.
+bool HelyreAllitas(const TorlottJogviszony& valasztott);
 
 }  // namespace jogvvissza
 

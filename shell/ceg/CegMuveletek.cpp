@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
@@ -231,24 +232,26 @@ std::optional<int> CegArchivalas(int index) {
     return kijelolesUtan(index, static_cast<int>(cegekOlvasasa().size()));
 }
 
-std::vector<std::string> ArchivLista() {
-    std::vector<std::string> sorok;
+std::vector<ArchivSor> ArchivLista() {
+    std::vector<ArchivSor> sorok;
     auto archiv = cegFajlOlvasasa(ARCHIV_CEGEK_FAJL);
     for (std::size_t i = 0; i < archiv.size(); ++i) {
         const ZorqYtype& r = archiv[i];
-        sorok.push_back(BalLevagJobbraTolt(r.nev.get(), 36) + " " + cutPadRight(r.adosz.get(), 13) +
-                        " " + cutPadRight(r.cim.get(), 36) + "     [" + std::to_string(i) + "]");
+        sorok.push_back({BalLevagJobbraTolt(r.nev.get(), 36) + " " +
+                             cutPadRight(r.adosz.get(), 13) + " " + cutPadRight(r.cim.get(), 36) +
+                             "     [" + std::to_string(i) + "]",
+                         r});
     }
     return sorok;
 }
 
-bool CegVisszaallitas(int archivIndex) {
-    auto archiv = cegFajlOlvasasa(ARCHIV_CEGEK_FAJL);
-    if (archivIndex < 0 || archivIndex >= static_cast<int>(archiv.size())) {
+bool CegVisszaallitas(const ArchivSor* valasztott) {
+    if (!valasztott) {
         ui().message("Először jelölje ki a listában, melyiket állítsuk vissza!");
         return false;
     }
-    ZorqYtype rek = archiv[archivIndex];
+    const ZorqYtype& mutatott = valasztott->rekord;
+    ZorqYtype rek = mutatott;
     if (!konyvtarEllenorzes(rek.konyvt.get())) return false;
     auto megvan = [&](const std::vector<ZorqYtype>& cegek) {
         for (const auto& r : cegek)
@@ -260,25 +263,32 @@ bool CegVisszaallitas(int archivIndex) {
     bool kodFoglalt = rek.cegkod <= 0;
     for (const auto& r : cegek) kodFoglalt = kodFoglalt || r.cegkod == rek.cegkod;
     if (!megvan(cegek) && kodFoglalt) rek.cegkod = ujCegkod();
+    // The archive is locked inside the register's lock, in the order the
+    // archiving takes them; the record shown is taken out by its bytes, since
+    // the list may have changed since it was read (another workstation may
+    // have restored it or another one before it).
+    bool archivalt = false;
     cegekModositasa([&](std::vector<ZorqYtype>& most) {
-        if (!megvan(most)) most.push_back(rek);
-    });
-    RecordFile f(sizeof(ZorqYtype));
-    f.assign(szintUtvonal(Szint::D, ARCHIV_CEGEK_FAJL));
-    IOEredmeny r{};
-    nyitasProtokoll(f, r);
-    f.exclusively([&] {
-        // Taken out by its bytes: the list may have changed since it was shown.
-        auto most = f.readAll<ZorqYtype>();
-        for (auto it = most.begin(); it != most.end(); ++it)
-            if (std::memcmp(&*it, &archiv[archivIndex], sizeof(ZorqYtype)) == 0) {
-                most.erase(it);
-                f.replaceAll(most);
+        RecordFile f(sizeof(ZorqYtype));
+        f.assign(szintUtvonal(Szint::D, ARCHIV_CEGEK_FAJL));
+        IOEredmeny r{};
+        nyitasProtokoll(f, r);
+        ZarasVegen zaras(f);
+        RecordFile::Lock zar(f);
+        auto archiv = f.readAll<ZorqYtype>();
+        for (auto it = archiv.begin(); it != archiv.end(); ++it)
+            if (std::memcmp(&*it, &mutatott, sizeof(ZorqYtype)) == 0) {
+                archivalt = true;
+                if (!megvan(most)) most.push_back(rek);
+                archiv.erase(it);
+                f.replaceAll(archiv);
                 break;
             }
     });
-    f.close();
-    return true;
+    if (!archivalt)
+        ui().message("A(z) \"" + Levag(mutatott.nev.get()) +
+                     "\" cég már nincs az archivált cégek között, ezért nem állítottam vissza.");
+    return archivalt;
 }
 
 }  // namespace lbx

@@ -51,10 +51,18 @@ void CEGEKrendezes(std::vector<ZorqYtype>& cegek);
 // ArchivalasGombClick: the line to select afterwards, or nullopt when nothing changed.
 std::optional<int> CegArchivalas(int index);
 
-// The archive form's lines (line i shows archive record i).
-std::vector<std::string> ArchivLista();
-// VisszaallitasGombClick; true when the archive changed.
-bool CegVisszaallitas(int archivIndex);
+// One line of the archive form and the archived record it shows.
+struct ArchivSor {
+    std::string sor;
+    ZorqYtype rekord;
+};
+// The archive form's lines, one per archived record.
+std::vector<ArchivSor> ArchivLista();
+// VisszaallitasGombClick with the chosen line (nullptr: none). The record
+// shown is looked up afresh in the archive, under the locks of the register
+// and the archive; one no longer archived is refused with a message. True
+// when the archive changed.
+bool CegVisszaallitas(const ArchivSor* valasztott);
 
 // The line to select after the list shrank: the old one, else the last (-1 when empty).
 int kijelolesUtan(int regi, int sorokSzama);

@@ -65,11 +65,14 @@ void TArchivZorqYform::showEvent(QShowEvent* e) {
 
 void TArchivZorqYform::FormActivate() {
     Lista->clear();
-    for (const auto& s : lbx::ArchivLista()) Lista->addItem(qs(s));
+    sorok = lbx::ArchivLista();
+    for (const auto& s : sorok) Lista->addItem(qs(s.sor));
 }
 
 void TArchivZorqYform::VisszaallitasGombClick() {
-    if (lbx::CegVisszaallitas(Lista->currentRow())) FormActivate();
+    const int i = Lista->currentRow();
+    const bool van = i >= 0 && i < static_cast<int>(sorok.size());
+    if (lbx::CegVisszaallitas(van ? &sorok[static_cast<std::size_t>(i)] : nullptr)) FormActivate();
     Lista->setFocus();
 }
 

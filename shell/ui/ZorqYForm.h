@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/ceg/CegLista.h"
+#include "shell/ceg/CegMuveletek.h"
 
 class QComboBox;
 class QLabel;
@@ -29,6 +30,9 @@ class TArchivZorqYform : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
+
+  private:
+    std::vector<lbx::ArchivSor> sorok;  // the lines shown and their records
 };
 
 class TZorqY : public QDialog {

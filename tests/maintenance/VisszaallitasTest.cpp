@@ -98,6 +98,84 @@ TEST_F(Visszaallitas, AStaleLineRestoresItsOwnEmployeeOrIsRefused) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+// A deleted record may carry the number of another person's deleted record:
+// the line restores its own person (also when the record was changed since
+// the list was read), and never the other one.
+TEST_F(Visszaallitas, ALineNeverRestoresAnotherPersonOfTheSameNumber) {
+    const DRtype anna = nevesDolgozo(5, "Első", "Anna", "8111111111");
+    const DRtype bela = nevesDolgozo(5, "Második", "Béla", "8222222222");
+    DRtype belaMost = bela;  // deleted again after a change of its data
+    belaMost.tajszam.set("123456789");
+    struct Eset {
+        const char* nev;
+        std::vector<DRtype> torolt;  // TORLDOLG.DTA when the line is chosen
+        bool vissza;
+    };
+    const Eset esetek[] = {
+        {"changed since", {anna, belaMost}, true},
+        {"gone", {anna}, false},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        rekordokIrasa(Y("DOLGADAT.DTA"), std::vector<DRtype>{nevesDolgozo(1, "Élő", "Ede")});
+        rekordokIrasa(Y("TORLDOLG.DTA"), std::vector<DRtype>{anna, bela});
+        const auto sorok = dolgvissza::ListaBetoltes();
+        ASSERT_EQ(sorok.size(), 2u);
+        rekordokIrasa(Y("TORLDOLG.DTA"), e.torolt);
+        const auto elotte = pillanatkep();
+        ui->expectAsk("Valóban visszaállíthatom?", true);
+        if (!e.vissza)
+            ui->expectMessage(
+                "Nem lehetett visszaállítani, mivel a(z) 5 sorszámú dolgozó már nincs a "
+                "törölt dolgozók között!");
+        EXPECT_EQ(dolgvissza::VisszaGombClick(&sorok[1]), e.vissza);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        const auto dr = rekordokOlvasasa<DRtype>(Y("DOLGADAT.DTA"));
+        const auto torolt = rekordokOlvasasa<DRtype>(Y("TORLDOLG.DTA"));
+        if (!e.vissza) {
+            EXPECT_EQ(pillanatkep(), elotte);
+            continue;
+        }
+        ASSERT_EQ(dr.size(), 2u);
+        EXPECT_EQ(dr[1].adoazon.get(), "8222222222");
+        EXPECT_EQ(dr[1].tajszam.get(), "123456789");
+        ASSERT_EQ(torolt.size(), 1u);
+        EXPECT_EQ(torolt[0].adoazon.get(), "8111111111");
+    }
+}
+
+// Relationships likewise: after another workstation restored relationship 3,
+// its line in a list read before is refused and the later lines still bring
+// back their own relationship.
+TEST_F(Visszaallitas, AStaleRelationshipLineRestoresItsOwnRelationshipOrIsRefused) {
+    ev.dolgozok = {nevesDolgozo(4, "Négy", "Nóra")};
+    ev.iras();
+    rekordokIrasa(Y("TORLJOGV.DTA"), std::vector<JVtype>{jogviszonyRekord(4, 2, 1, "2025.01.01"),
+                                                         jogviszonyRekord(4, 3, 1, "2025.02.01"),
+                                                         jogviszonyRekord(4, 4, 1, "2025.03.01")});
+    const auto sorok = jogvvissza::JVlistaBetoltes();
+    ASSERT_EQ(sorok.size(), 3u);
+    ui->expectMessage("A helyreállítás megtörtént!");
+    ASSERT_TRUE(jogvvissza::HelyreAllitas(jogvvissza::JVlistaBetoltes()[1]));  // elsewhere
+
+    const auto elotte = pillanatkep();
+    ui->expectMessage(
+        "Nem lehetett helyreállítani, mivel a(z) 4 sorszámú dolgozó 3 sorszámú jogviszonya már "
+        "nincs a törölt jogviszonyok között!");
+    EXPECT_FALSE(jogvvissza::HelyreAllitas(sorok[1]));
+    EXPECT_EQ(pillanatkep(), elotte);
+    ui->expectMessage("A helyreállítás megtörtént!");
+    EXPECT_TRUE(jogvvissza::HelyreAllitas(sorok[2]));
+    const auto jv = rekordokOlvasasa<JVtype>(Y("JOGVISZ.DTA"));
+    ASSERT_EQ(jv.size(), 2u);
+    EXPECT_EQ(jv[0].jvssz, 3);
+    EXPECT_EQ(jv[1].jvssz, 4);
+    const auto torolt = rekordokOlvasasa<JVtype>(Y("TORLJOGV.DTA"));
+    ASSERT_EQ(torolt.size(), 1u);
+    EXPECT_EQ(torolt[0].jvssz, 2);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 TEST_F(Visszaallitas, TheChosenRelationshipComesBackEvenWithALongEmployeeNumber) {
     ev.dolgozok = {nevesDolgozo(12345, "Minta", "Anna")};
     ev.jogviszonyok = {jogviszonyRekord(12345, 2, 1, "2025.01.01")};
@@ -108,15 +186,15 @@ TEST_F(Visszaallitas, TheChosenRelationshipComesBackEvenWithALongEmployeeNumber)
                                       jogviszonyRekord(77, 1, 1, "2025.02.01")});
     const auto sorok = jogvvissza::JVlistaBetoltes();
     ASSERT_EQ(sorok.size(), 3u);
-    EXPECT_EQ(sorok[0].substr(0, 10 + 40), "12345   1 Minta Anna" + std::string(30, ' '));
-    EXPECT_EQ(sorok[2].substr(0, 9), "  77   1 ");
+    EXPECT_EQ(sorok[0].sor.substr(0, 10 + 40), "12345   1 Minta Anna" + std::string(30, ' '));
+    EXPECT_EQ(sorok[2].sor.substr(0, 9), "  77   1 ");
     const std::string nincs = "Nem találom a dolgozót! Először azt állí 2025.02.01";
-    EXPECT_EQ(sorok[2].substr(9, nincs.size()), nincs);
+    EXPECT_EQ(sorok[2].sor.substr(9, nincs.size()), nincs);
 
     ui->expectMessage("Először álljon rá arra a sorra");
-    jogvvissza::HelyreGombClick(-1);
+    jogvvissza::HelyreGombClick(nullptr);
     ui->expectMessage("A helyreállítás megtörtént!");
-    jogvvissza::HelyreGombClick(0);
+    jogvvissza::HelyreGombClick(&sorok[0]);
     const auto jv = rekordokOlvasasa<JVtype>(Y("JOGVISZ.DTA"));
     ASSERT_EQ(jv.size(), 2u);
     EXPECT_EQ(jv[1].ssz, 12345);
@@ -125,7 +203,7 @@ TEST_F(Visszaallitas, TheChosenRelationshipComesBackEvenWithALongEmployeeNumber)
 
     const auto elotte = pillanatkep();
     ui->expectMessage("van már ilyen sorszámú jogviszonya");
-    EXPECT_FALSE(jogvvissza::HelyreAllitas(0));  // 12345/2 is in use
+    EXPECT_FALSE(jogvvissza::HelyreAllitas(sorok[1]));  // 12345/2 is in use
     EXPECT_EQ(pillanatkep(), elotte);
     EXPECT_TRUE(ui->done()) << ui->report();
 }

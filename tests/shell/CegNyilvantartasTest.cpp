@@ -200,7 +200,7 @@ TEST_F(CegNyilvantartas, ArchiveAndRestoreKeepTheCode) {
     EXPECT_EQ(nevek(cegekOlvasasa()), (std::vector<std::string>{"Egy", "Három"}));
     auto lista = ArchivLista();
     ASSERT_EQ(lista.size(), 1u);
-    EXPECT_EQ(lista[0],
+    EXPECT_EQ(lista[0].sor,
               JobbraTolt("Kettő", 36) + " 12345678-2-07 " + std::string(36, ' ') + "     [0]");
     EXPECT_TRUE(naplo.empty());
 
@@ -209,8 +209,8 @@ TEST_F(CegNyilvantartas, ArchiveAndRestoreKeepTheCode) {
     EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 4);
 
     ui->expectMessage("Először jelölje ki a listában, melyiket állítsuk vissza!");
-    EXPECT_FALSE(CegVisszaallitas(-1));
-    EXPECT_TRUE(CegVisszaallitas(0));
+    EXPECT_FALSE(CegVisszaallitas(nullptr));
+    EXPECT_TRUE(CegVisszaallitas(&lista[0]));
     EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 2);
     EXPECT_EQ(cegekOlvasasa().back().konyvt.get(), "KETTO");
     EXPECT_TRUE(ArchivLista().empty());
@@ -220,18 +220,41 @@ TEST_F(CegNyilvantartas, RestoreRefusesWhatCannotBeRestoredSafely) {
     cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO")});
     cegFajl(ARCHIV_CEGEK_FAJL, {ceg(5, "Egy másik", "egy"), ceg(2, "Kódütközés", "UJ"),
                                 ceg(8, "Rossz", "../x"), ceg(0, "Kódnélküli", "NULLA")});
+    const auto lista = ArchivLista();
+    ASSERT_EQ(lista.size(), 4u);
     // Folder already registered (letter case aside): only leaves the archive.
-    EXPECT_TRUE(CegVisszaallitas(0));
+    EXPECT_TRUE(CegVisszaallitas(&lista[0]));
     EXPECT_EQ(cegekOlvasasa().size(), 2u);
     // Its code is taken meanwhile: a new one, above everything.
-    EXPECT_TRUE(CegVisszaallitas(0));
+    EXPECT_TRUE(CegVisszaallitas(&lista[1]));
     EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 9);
     // Not a plain folder name: refused and kept in the archive.
     ui->expectMessage(NEM_EGYSZERU_KONYVTAR);
-    EXPECT_FALSE(CegVisszaallitas(0));
+    EXPECT_FALSE(CegVisszaallitas(&lista[2]));
     EXPECT_EQ(ArchivLista().size(), 2u);
-    EXPECT_TRUE(CegVisszaallitas(1));
+    EXPECT_TRUE(CegVisszaallitas(&lista[3]));
     EXPECT_EQ(Integer(cegekOlvasasa().back().cegkod), 10);
+}
+
+// The archive list a workstation shows goes stale when another one restores
+// a company: each line still restores its own company, and a line whose
+// company has left the archive restores nothing.
+TEST_F(CegNyilvantartas, AStaleArchiveLineRestoresItsOwnCompanyOrIsRefused) {
+    cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY")});
+    cegFajl(ARCHIV_CEGEK_FAJL,
+            {ceg(2, "Kettő", "KETTO"), ceg(3, "Három", "HAROM"), ceg(4, "Négy", "NEGY")});
+    const auto lista = ArchivLista();
+    ASSERT_EQ(lista.size(), 3u);
+    EXPECT_TRUE(CegVisszaallitas(&ArchivLista()[0]));  // on another workstation
+
+    EXPECT_TRUE(CegVisszaallitas(&lista[1]));
+    EXPECT_EQ(cegekOlvasasa().back().konyvt.get(), "HAROM");
+    ui->expectMessage(
+        "A(z) \"Kettő\" cég már nincs az archivált cégek között, ezért nem állítottam vissza.");
+    EXPECT_FALSE(CegVisszaallitas(&lista[0]));
+    EXPECT_EQ(nevek(cegekOlvasasa()), (std::vector<std::string>{"Egy", "Kettő", "Három"}));
+    ASSERT_EQ(ArchivLista().size(), 1u);
+    EXPECT_EQ(ArchivLista()[0].rekord.konyvt.get(), "NEGY");
 }
 
 TEST_F(CegNyilvantartas, SortByCharacterCodes) {

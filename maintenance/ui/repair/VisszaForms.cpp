@@ -158,14 +158,16 @@ void TJogvVisszaForm::FormActivate() { JVlistaBetoltes(); }
 
 void TJogvVisszaForm::JVlistaBetoltes() {
     JVlista->clear();
-    for (const std::string& s : lbx::jogvvissza::JVlistaBetoltes()) JVlista->addItem(lbx::qs(s));
+    sorok = lbx::jogvvissza::JVlistaBetoltes();
+    for (const lbx::jogvvissza::TorlottJogviszony& s : sorok) JVlista->addItem(lbx::qs(s.sor));
     JVlista->setFocus();
 }
 
 void TJogvVisszaForm::HelyreGombClick() {
     const int sor = JVlista->currentRow();
-    lbx::jogvvissza::HelyreGombClick(sor);
-    if (sor >= 0) JVlistaBetoltes();
+    const bool van = sor >= 0 && sor < static_cast<int>(sorok.size());
+    lbx::jogvvissza::HelyreGombClick(van ? &sorok[static_cast<std::size_t>(sor)] : nullptr);
+    if (van) JVlistaBetoltes();
 }
 
 void TJogvVisszaForm::BezarasGombClick() { reject(); }

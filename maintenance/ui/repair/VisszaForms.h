@@ -65,4 +65,7 @@ class TJogvVisszaForm : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
+
+  private:
+    std::vector<lbx::jogvvissza::TorlottJogviszony> sorok;  // the lines shown and their records
 };
