@@ -6,10 +6,14 @@
 // "Rendben" of the entry papers form (every relationship ticked, the name of
 // each shown as it prints) and "Rendben" of the previous-year take-over form
 // (its state line at each relationship). March is computed and stored for
-// every relationship first. Each form's run is timed; the summary prints its
-// seconds and its cost per line, and a digest of what the run left (the
-// files made, the print file, the list's lines and current line after the
-// run) to set a run of one build against another's.
+// every relationship first. Each form's run is timed, with the peak of the
+// process's resident memory while it ran (the year made for the benchmark
+// included); the summary prints its seconds, its cost per line and that
+// peak, the opening of the entry papers form (its list of every
+// relationship) apart, and a digest of what the run left (the files made,
+// the print file, the list's lines and current line after the run) to set a
+// run of one build against another's. Goals at 10 000 (--meret=10000): the
+// entry papers form under 30 s and 300 MB.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -92,11 +97,43 @@ Ev& ev() { return bench::evMeret<Ev>(DB); }
 
 // --- What a run left -------------------------------------------------------------
 
+std::uint64_t fnvResz(std::uint64_t h, const char* p, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        h = (h ^ static_cast<unsigned char>(p[i])) * 1099511628211ULL;
+    return h;
+}
+std::uint64_t fnvVege(std::uint64_t h) { return (h ^ 0xff) * 1099511628211ULL; }
 std::uint64_t fnv(std::uint64_t h, const std::string& s) {
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
-    return (h ^ 0xff) * 1099511628211ULL;
+    return fnvVege(fnvResz(h, s.data(), s.size()));
 }
 constexpr std::uint64_t FNV_KEZD = 14695981039346656037ULL;
+
+// The digest of a file's bytes as fnv() of its whole text gives it, read a
+// piece at a time (a print file of 10 000 relationships runs to hundreds of
+// megabytes: held whole it would be the largest thing the run measures).
+std::uint64_t fajlLenyomat(std::uint64_t h, const std::string& ut) {
+    std::ifstream be(ut, std::ios::binary);
+    std::vector<char> puffer(1 << 20);
+    while (be) {
+        be.read(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+        h = fnvResz(h, puffer.data(), static_cast<std::size_t>(be.gcount()));
+    }
+    return fnvVege(h);
+}
+
+// The process's resident memory: its peak is set back to what it holds now
+// (the kernel's clear_refs), and read (VmHWM) in MiB.
+void csucsVissza() {
+    std::ofstream f("/proc/self/clear_refs");
+    f << "5";
+}
+double csucsMiB() {
+    std::ifstream f("/proc/self/status");
+    std::string sor;
+    while (std::getline(f, sor))
+        if (sor.rfind("VmHWM:", 0) == 0) return std::atof(sor.c_str() + 6) / 1024;
+    return 0;
+}
 
 // The files of the folder, names and bytes, in name order.
 std::uint64_t mappaLenyomat(const std::string& mappa, int& db) {
@@ -104,7 +141,7 @@ std::uint64_t mappaLenyomat(const std::string& mappa, int& db) {
     for (const auto& f : fs::directory_iterator(mappa)) nevek.push_back(f.path().filename());
     std::sort(nevek.begin(), nevek.end());
     std::uint64_t h = FNV_KEZD;
-    for (const std::string& n : nevek) h = fnv(fnv(h, n), readFile(pathJoin({mappa, n})));
+    for (const std::string& n : nevek) h = fajlLenyomat(fnv(h, n), pathJoin({mappa, n}));
     db = static_cast<int>(nevek.size());
     return h;
 }
@@ -121,6 +158,8 @@ std::uint64_t listaLenyomat(const QListWidget* l) {
 struct Urlap {
     const char* nev = nullptr;
     bench::Ido ido;
+    double csucs = 0;   // MiB, the process's peak while the form ran
+    bench::Ido nyitas;  // the opening, where it is measured apart
     int sorok = 0;
     std::string lenyomat;
 };
@@ -132,7 +171,9 @@ void urlapFutas(benchmark::State& st, const char* nev, F&& f) {
     for (auto _ : st) {
         Urlap u;
         u.nev = nev;
+        csucsVissza();
         f(e, u);
+        u.csucs = csucsMiB();
         st.SetIterationTime(u.ido.fal);
         urlapok.push_back(u);
     }
@@ -168,15 +209,18 @@ void BM_PayslipPdfForm(benchmark::State& st) {
 void BM_EntryPapersForm(benchmark::State& st) {
     urlapFutas(st, "entry papers form, Rendben", [](Ev&, Urlap& u) {
         TBelepNyilForm f;  // set up as its opener does
-        f.FormActivate();
-        f.show();
+        u.nyitas = bench::meres([&] {
+            f.FormActivate();
+            f.show();
+        });
         f.MindenGomb->click();
         u.sorok = f.JVlista->count();
         if (u.sorok < DB)
             bench::elteres("the entry papers form opened with " + std::to_string(u.sorok) +
                            " lines");
         u.ido = bench::meres([&] { f.RendbenGomb->click(); });
-        u.lenyomat = std::string("print file ") + hx(fnv(FNV_KEZD, readFile(NyomtatFile.path())));
+        u.lenyomat = std::string("print file ") + hx(fajlLenyomat(FNV_KEZD, NyomtatFile.path()));
+        u.lenyomat += " (" + std::to_string(fs::file_size(NyomtatFile.path())) + " bytes)";
         u.lenyomat += std::string(", list ") + hx(listaLenyomat(f.JVlista));
         u.lenyomat += ", name " + f.ENev->text().toStdString();
     });
@@ -235,10 +279,21 @@ LISTA_URLAP(BM_TakeOverForm);
 
 void osszegzes() {
     std::printf("\nthe forms' runs over %d relationships:\n", DB);
-    std::printf("  %-36s %7s %9s %9s %11s\n", "form", "lines", "wall s", "CPU s", "ms/line");
+    std::printf("  %-36s %7s %9s %9s %11s %11s %9s\n", "form", "lines", "wall s", "CPU s",
+                "ms/line", "CPU ms/line", "peak MiB");
     for (const Urlap& u : urlapok)
-        std::printf("  %-36s %7d %9.3f %9.3f %11.4f\n", u.nev, u.sorok, u.ido.fal, u.ido.cpu,
-                    u.sorok > 0 ? 1000 * u.ido.fal / u.sorok : 0.0);
+        std::printf("  %-36s %7d %9.3f %9.3f %11.4f %11.4f %9.0f\n", u.nev, u.sorok, u.ido.fal,
+                    u.ido.cpu, u.sorok > 0 ? 1000 * u.ido.fal / u.sorok : 0.0,
+                    u.sorok > 0 ? 1000 * u.ido.cpu / u.sorok : 0.0, u.csucs);
+    for (const Urlap& u : urlapok)
+        if (u.nyitas.fal > 0)
+            std::printf("  %s: opening (its list) %.3f s wall, %.3f s CPU, %.4f ms a line\n", u.nev,
+                        u.nyitas.fal, u.nyitas.cpu,
+                        u.sorok > 0 ? 1000 * u.nyitas.fal / u.sorok : 0.0);
+    for (const Urlap& u : urlapok)
+        if (DB >= 10000 && std::strstr(u.nev, "entry papers"))
+            std::printf("  %s: goal under 30 s and 300 MB at 10 000 lines: %s\n", u.nev,
+                        u.ido.fal < 30 && u.csucs * 1.048576 < 300 ? "met" : "missed");
     for (const Urlap& u : urlapok) std::printf("  %s: %s\n", u.nev, u.lenyomat.c_str());
     std::fflush(stdout);
 }
