@@ -106,8 +106,7 @@ void nyilvantartasPeldany(const DokKornyezet& k, const std::vector<NYPtype>& tag
 
 void NyilvantartasbaVetel(int peldany, const DokKornyezet& k) {
     if (peldany < 1) return;
-    const std::vector<NYPtype> tagsagok =
-        protokollRekordok<NYPtype>(pathJoin({masolatEvKonyvtar(EvSzam), "DOLGNYP.DTA"}), IOHiba);
+    const std::vector<NYPtype> tagsagok = BelepTagsagok(k, DRrek.ssz);
     for (int i = 0; i < peldany; ++i) nyilvantartasPeldany(k, tagsagok);
 }
 

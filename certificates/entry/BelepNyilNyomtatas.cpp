@@ -12,6 +12,7 @@
 #include "core/people/Nevek.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/records/Dolgozo.h"
+#include "core/records/Dolgozonkent.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/relations/JogviszonyAdatok.h"
@@ -55,10 +56,19 @@ void belepFrissites(std::initializer_list<const char*> fajlok) {
     for (const char* f : fajlok) FileHelyire(pathJoin({adatEvKonyvtar(EvSzam), f}), false);
 }
 
-std::optional<DRtype> belepDolgozo(const std::vector<DRtype>& dolgozok, Integer ssz) {
-    for (const DRtype& d : dolgozok)
-        if (d.ssz == ssz) return d;
+// The employees of the read copy by number (the first record of a number).
+Dolgozonkent<DRtype> belepDolgozok() {
+    return Dolgozonkent<DRtype>(protokollRekordok<DRtype>(belepMasolat("DOLGADAT.DTA"), IOHiba));
+}
+
+std::optional<DRtype> belepDolgozo(const Dolgozonkent<DRtype>& dolgozok, Integer ssz) {
+    if (const DRtype* d = dolgozok.elso(ssz)) return *d;
     return std::nullopt;
+}
+
+void munkaadatDatumra(const Dolgozonkent<JVMtype>& munkaadatok, const std::string& datum) {
+    const std::vector<JVMtype>& sajat = munkaadatok[JVrek.ssz];
+    JVMrek = JVMdatumra(sajat.data(), sajat.size(), JVrek, datum);
 }
 
 void belepAbevconf() {
@@ -92,6 +102,33 @@ void MunkaadatDatumra(const std::string& datum) {
     JOGVMUNKfile.assign(szintUtvonal(Szint::Y, "JOGVMUNK.DTA"));
 }
 
+BelepFutasAdatok BelepFutasAdatokBeolvasasa() {
+    BelepFutasAdatok a;
+    a.munkaadatok =
+        Dolgozonkent<JVMtype>(protokollRekordok<JVMtype>(belepMasolat("JOGVMUNK.DTA"), IOHiba));
+    a.tagsagok =
+        Dolgozonkent<NYPtype>(protokollRekordok<NYPtype>(belepMasolat("DOLGNYP.DTA"), IOHiba));
+    // The file the leave look-up reads, opened as it opens it.
+    CSALSZABnyitas();
+    ZarasVegen zaras(CSALSZABfile);
+    a.szabadsagok = Dolgozonkent<SZABtype>(CSALSZABfile.readAll<SZABtype>());
+    return a;
+}
+
+void MunkaadatDatumra(const DokKornyezet& k, const std::string& datum) {
+    if (k.adatok)
+        munkaadatDatumra(k.adatok->munkaadatok, datum);
+    else
+        MunkaadatDatumra(datum);
+}
+
+std::vector<NYPtype> BelepTagsagok(const DokKornyezet& k, Integer ssz) {
+    if (k.adatok) return k.adatok->tagsagok[ssz];
+    std::vector<NYPtype> t = protokollRekordok<NYPtype>(belepMasolat("DOLGNYP.DTA"), IOHiba);
+    std::erase_if(t, [ssz](const NYPtype& p) { return p.ssz != ssz; });
+    return t;
+}
+
 void MasolatSzabaly(BelepNyilBeallitasok& b) {
     for (const DokMezo& d : BELEP_DOKUMENTUMOK)
         if (d.dok != BelepDok::AdojovairasNyil) b.*d.mezo = b.Edit1;
@@ -105,8 +142,9 @@ bool MasolatMezokEngedelyezve(const std::string& osszes) {
 std::vector<std::string> JVlistaBetoltes() {
     belepFrissites({"JOGVISZ.DTA", "JOGVMUNK.DTA", "DOLGADAT.DTA"});
     const std::vector<JVtype> jvk = protokollRekordok<JVtype>(belepMasolat("JOGVISZ.DTA"), IOHiba);
-    const std::vector<DRtype> dolgozok =
-        protokollRekordok<DRtype>(belepMasolat("DOLGADAT.DTA"), IOHiba);
+    const Dolgozonkent<DRtype> dolgozok = belepDolgozok();
+    const Dolgozonkent<JVMtype> munkaadatok(
+        protokollRekordok<JVMtype>(belepMasolat("JOGVMUNK.DTA"), IOHiba));
     std::vector<std::string> sorok;
     for (std::size_t i = 0; i < jvk.size(); ++i) {
         JVrek = jvk[i];
@@ -116,7 +154,7 @@ std::vector<std::string> JVlistaBetoltes() {
             nev = DolgozoNeve(*d);
         else
             ui().message(NINCS_DOLGOZO);
-        MunkaadatDatumra("");
+        munkaadatDatumra(munkaadatok, "");
         sorok.push_back(BalraTolt(std::to_string(JVrek.ssz), 4) + " " +
                         BalLevagJobbraTolt(nev, 25) + " " + JVrek.belep.get() + " " +
                         JVrek.kilep.get() + " " + BalLevagJobbraTolt(JVMrek.MKor.get(), 30) + " [" +
@@ -146,8 +184,10 @@ void BelepNyilNyomtatas(const BelepNyilBeallitasok& b,
         return;
     }
     const std::vector<JVtype> jvk = protokollRekordok<JVtype>(belepMasolat("JOGVISZ.DTA"), IOHiba);
-    const std::vector<DRtype> dolgozok =
-        protokollRekordok<DRtype>(belepMasolat("DOLGADAT.DTA"), IOHiba);
+    const Dolgozonkent<DRtype> dolgozok = belepDolgozok();
+    // Read once for the run: each line takes its employee's records.
+    const BelepFutasAdatok adatok = BelepFutasAdatokBeolvasasa();
+    k.adatok = &adatok;
     RiportFutas futas(false);
     for (const int rsz : b.jeloltek) {
         if (rsz < 0 || static_cast<std::size_t>(rsz) >= jvk.size()) continue;
@@ -159,7 +199,7 @@ void BelepNyilNyomtatas(const BelepNyilBeallitasok& b,
         }
         DRrek = *d;
         if (nevKijelzes) nevKijelzes(DolgozoNeve());
-        MunkaadatDatumra(EvSzam + ".12.31");
+        MunkaadatDatumra(k, EvSzam + ".12.31");
         for (std::size_t i = 0; i < BELEP_DOKUMENTUMOK.size(); ++i) {
             if (peldanyok[i] < 1) continue;
             if (DokRutin r = dokRutin(BELEP_DOKUMENTUMOK[i].dok)) r(peldanyok[i], k);

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "certificates/common/IgazolasKeret.h"
+#include "core/records/Dolgozo.h"
+#include "core/records/Dolgozonkent.h"
+#include "core/records/Kotelezettseg.h"
+#include "core/records/Munkaadat.h"
 
 namespace lbx::belepnyil {
 
@@ -64,13 +68,25 @@ struct DokMezo {
 // The thirteen documents in print order with their copies fields.
 extern const std::array<DokMezo, BELEP_DOK_DB> BELEP_DOKUMENTUMOK;
 
+// What the documents read by employee, read once for a run: the work data
+// (JOGVMUNK.DTA) and the fund memberships (DOLGNYP.DTA) of the year's read
+// copies, and the leave records (CSALSZAB.DTA, CSALSZABfile).
+struct BelepFutasAdatok {
+    Dolgozonkent<JVMtype> munkaadatok;
+    Dolgozonkent<NYPtype> tagsagok;
+    Dolgozonkent<SZABtype> szabadsagok;
+};
+BelepFutasAdatok BelepFutasAdatokBeolvasasa();
+
 // What the documents read besides JVrek, DRrek and JVMrek: the copies, the
 // margin in blanks, the place and date of issue and the accounting-firm
-// option.
+// option; the run's records by employee (without them a document reads the
+// read copies itself).
 struct DokKornyezet {
     int margo = 0;
     Kiallitas kiallitas;
     bool gdprKonyv = true;
+    const BelepFutasAdatok* adatok = nullptr;
     // The margin string.
     std::string m() const { return std::string(static_cast<std::size_t>(margo), ' '); }
 };
@@ -79,8 +95,13 @@ using DokRutin = void (*)(int peldany, const DokKornyezet& k);
 DokRutin dokRutin(BelepDok d);
 
 // The work data of JVrek valid at `datum` into JVMrek, from the year's read
-// copy of JOGVMUNK.DTA.
+// copy of JOGVMUNK.DTA; the second form from the run's work data (the read
+// copy when the documents have none).
 void MunkaadatDatumra(const std::string& datum);
+void MunkaadatDatumra(const DokKornyezet& k, const std::string& datum);
+// The fund memberships of employee `ssz`, from the run's records (the read
+// copy when the documents have none).
+std::vector<NYPtype> BelepTagsagok(const DokKornyezet& k, Integer ssz);
 
 // Edit1Change: every other copies field takes the text of "Összes
 // nyomtatvány" except "Adóalap kiegészítés nyilatkozat", which keeps its own;

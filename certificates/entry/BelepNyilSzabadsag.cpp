@@ -132,17 +132,18 @@ void gyermekPeldany(const DokKornyezet& k) {
 
 void EvesSzabadsagMegallapitas(int peldany, const DokKornyezet& k) {
     if (peldany < 1) return;
-    MunkaadatDatumra(k.kiallitas.kelte);
+    MunkaadatDatumra(k, k.kiallitas.kelte);
     Szabadsag sz;
     sz.tv = TVhatalyAlatt(JVrek.TVhataly);
     sz.alap = sz.tv ? KOZNEVELESI_SZABADSAG : 20;
-    sz.eves = EvesSzabadsag(JVrek.TVhataly);
+    sz.eves = k.adatok ? EvesSzabadsag(JVrek.TVhataly, k.adatok->szabadsagok.elso(DRrek.ssz))
+                       : EvesSzabadsag(JVrek.TVhataly);
     for (int i = 0; i < peldany; ++i) szabadsagPeldany(k, sz);
 }
 
 void GyermekSzabNyilatkozat(int peldany, const DokKornyezet& k) {
     if (peldany < 1) return;
-    MunkaadatDatumra(k.kiallitas.kelte);
+    MunkaadatDatumra(k, k.kiallitas.kelte);
     for (int i = 0; i < peldany; ++i) gyermekPeldany(k);
 }
 

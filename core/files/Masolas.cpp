@@ -19,6 +19,7 @@
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
 #include "core/files/RecordFile.h"
+#include "core/files/TaroltRekordok.h"
 #include "core/gates/Kapuk.h"
 #include "platform/CsikFutas.h"
 #include "platform/Paths.h"
@@ -109,7 +110,8 @@ int zarvaOlvasasraNyit(const std::string& utvonal, Fd& fd) {
 }
 
 bool letrehoz(const std::string& utvonal, Fd& fd) {
-    lbx::figyeles::sajatIras();  // the copy's writes follow: the watches hear of them
+    lbx::figyeles::sajatIras();          // the copy's writes follow: the watches hear of them
+    lbx::taroltFelulirasElott(utvonal);  // written over in place: its indexes read it again
     int f = ::open(utvonal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     fd.reset(f);
     return f >= 0;

@@ -208,6 +208,21 @@ void taroltHozzafuzve(const std::string& utvonal, std::size_t meret, std::int64_
     k.db = elso + static_cast<std::int64_t>(n);
 }
 
+void taroltFelulirasElott(const std::string& utvonal) {
+    KepTar& tar = kepTar();
+    if (tar.empty()) return;
+    // By the name it was asked for, the name found on disk or the file itself.
+    const std::string valodi = findPath(utvonal);
+    const std::uint64_t ino = taroltInode(valodi);
+    for (auto it = tar.begin(); it != tar.end();) {
+        const TaroltKep* k = it->second.get();
+        if (!k || it->first.first == utvonal || k->valodi == valodi || (ino != 0 && k->ino == ino))
+            it = tar.erase(it);
+        else
+            ++it;
+    }
+}
+
 void taroltRekordokElengedese() { kepTar().clear(); }
 
 }  // namespace lbx

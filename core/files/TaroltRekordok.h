@@ -62,6 +62,11 @@ std::vector<T> dolgozoRekordjai(const std::string& utvonal, Integer ssz, IOEredm
 void taroltHozzafuzve(const std::string& utvonal, std::size_t meret, std::int64_t elso,
                       const void* rekordok, std::size_t n, std::uint64_t fajl = 0);
 
+// The file at `utvonal` is about to be written over in place (a copy made
+// onto it): its records may then stand anywhere, so every index of it is let
+// go and the file is read whole again at its next use.
+void taroltFelulirasElott(const std::string& utvonal);
+
 // Forgets every index (the files are read whole again at their next use).
 void taroltRekordokElengedese();
 

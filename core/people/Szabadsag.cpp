@@ -39,6 +39,18 @@ long long eletkor(const std::string& szuletes) {
 
 bool beallitott(const std::string& datum) { return !datum.empty() && datum != URES_DATUM; }
 
+// The year's leave of JVrek from SZABrek (see EvesSzabadsag).
+Double evesSzabadsagSZABbol() {
+    Double osszes = SZABrek.alapszab + SZABrek.GYkieg;
+    std::string evEleje = EvSzam + ".01.01", evVege = EvSzam + ".12.31";
+    std::string belep = JVrek.belep.get(), kilep = JVrek.kilep.get();
+    bool vanKilep = beallitott(kilep);
+    if (belep <= evEleje && (!vanKilep || kilep >= evVege)) return osszes;
+    std::string tol = belep > evEleje ? belep : evEleje;
+    std::string ig = vanKilep && kilep < evVege ? kilep : evVege;
+    return Kerekit(2, NapokSzama(tol, ig) / 365.0 * osszes);
+}
+
 }  // namespace
 
 bool TVhatalyAlatt(int hataly) { return hataly == 1 || hataly == 2; }
@@ -74,14 +86,20 @@ int GyermekPotszabadsag() {
 
 Double EvesSzabadsag(int hataly) {
     if (lbx::szabKereses(DRrek.ssz) < 0) SZABrek.alapszab = AlapSzabadsag(hataly);
-    Double osszes = SZABrek.alapszab + SZABrek.GYkieg;
-    std::string evEleje = EvSzam + ".01.01", evVege = EvSzam + ".12.31";
-    std::string belep = JVrek.belep.get(), kilep = JVrek.kilep.get();
-    bool vanKilep = beallitott(kilep);
-    if (belep <= evEleje && (!vanKilep || kilep >= evVege)) return osszes;
-    std::string tol = belep > evEleje ? belep : evEleje;
-    std::string ig = vanKilep && kilep < evVege ? kilep : evVege;
-    return Kerekit(2, NapokSzama(tol, ig) / 365.0 * osszes);
+    return evesSzabadsagSZABbol();
+}
+
+Double EvesSzabadsag(int hataly, const SZABtype* szab) {
+    // SZABrek as szabKereses leaves it.
+    if (szab) {
+        SZABrek = *szab;
+    } else {
+        SZABrek = SZABtype{};
+        SZABnullazas();
+        SZABrek.ssz = DRrek.ssz;
+        SZABrek.alapszab = AlapSzabadsag(hataly);
+    }
+    return evesSzabadsagSZABbol();
 }
 
 }  // namespace lbx

@@ -10,6 +10,10 @@
 #include "core/records/Mezok.h"
 
 namespace lbx {
+struct SZABtype;
+}
+
+namespace lbx {
 
 struct KorSzabadsag {
     int kor;
@@ -35,5 +39,9 @@ int GyermekPotszabadsag();
 // carried-over days and the other extra leave (nyito, kieg) are not in it:
 // callers add them unprorated, after the call has loaded SZABrek.
 Double EvesSzabadsag(int hataly);
+// The same with the employee's first record of CSALSZAB.DTA handed over
+// (nullptr: he has none) instead of looked up in the file: for a run over
+// many employees that read the file once.
+Double EvesSzabadsag(int hataly, const SZABtype* szab);
 
 }  // namespace lbx

@@ -3,10 +3,13 @@
 #include "masterdata/takeover/Atvetel.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <map>
+#include <functional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/files/Globalis.h"
 #include "core/files/Masolas.h"
@@ -14,6 +17,7 @@
 #include "core/text/Szovegek.h"
 #include "core/people/Nevek.h"
 #include "core/records/Berrekordok.h"
+#include "core/records/Dolgozonkent.h"
 #include "masterdata/payitems/JRfajlok.h"
 #include "masterdata/payitems/JogcimKonvertalas.h"
 #include "masterdata/takeover/AtvetelFajlok.h"
@@ -27,6 +31,13 @@ namespace lbx {
 namespace {
 
 using AtvetelKulcs = std::tuple<int, int, int>;
+struct AtvetelKulcsHash {
+    std::size_t operator()(const AtvetelKulcs& k) const {
+        const auto [ssz, jvssz, jvmssz] = k;
+        return std::hash<std::int64_t>()(jogviszonyKulcs(ssz, jvssz)) * 31 +
+               std::hash<int>()(jvmssz);
+    }
+};
 
 void atvetelStatusz(const AtvetelBeallitas& b, const std::string& s) {
     if (b.statusz) b.statusz(s);
@@ -117,17 +128,15 @@ void LBXAtvetel(const AtvetelBeallitas& b) {
     atvetelStatusz(b, "Bértáblák átvételének indítása");
 
     // Indexes over last year's files, each list in file order.
-    std::map<int, std::size_t> dolgozoHol;
+    std::unordered_map<int, std::size_t> dolgozoHol;
     for (std::size_t i = 0; i < dolg.size(); ++i) dolgozoHol.emplace(dolg[i].ssz, i);
-    std::map<std::pair<int, int>, std::vector<std::size_t>> munkaHol;
-    for (std::size_t i = 0; i < munka.size(); ++i)
-        munkaHol[{munka[i].ssz, munka[i].jvssz}].push_back(i);
-    std::map<AtvetelKulcs, std::vector<std::size_t>> sorHol, tiltoHol;
+    const Jogviszonyonkent<JVMtype> munkaHol(munka);
+    std::unordered_map<AtvetelKulcs, std::vector<std::size_t>, AtvetelKulcsHash> sorHol, tiltoHol;
     for (std::size_t i = 0; i < bertabla.size(); ++i)
         sorHol[{bertabla[i].ssz, bertabla[i].jvssz, bertabla[i].JVMssz}].push_back(i);
     for (std::size_t i = 0; i < tilto.size(); ++i)
         tiltoHol[{tilto[i].ssz, tilto[i].jvssz, tilto[i].JVMssz}].push_back(i);
-    std::map<int, std::size_t> szabHol;
+    std::unordered_map<int, std::size_t> szabHol;
     for (std::size_t i = 0; i < szab.size(); ++i) szabHol.emplace(szab[i].ssz, i);
 
     std::vector<JVtype> ujJogv;
@@ -135,7 +144,7 @@ void LBXAtvetel(const AtvetelBeallitas& b) {
     std::vector<DRtype> ujDolg;
     std::vector<SZABtype> ujSzab;
     std::vector<JRtype> ujSorok, ujTiltok;
-    std::set<int> dolgVan, szabVan;
+    std::unordered_set<int> dolgVan, szabVan;
     ujJogv.reserve(jogv.size());
     ujMunka.reserve(munka.size());
     ujDolg.reserve(dolg.size());
@@ -160,8 +169,7 @@ void LBXAtvetel(const AtvetelBeallitas& b) {
         ujJogv.push_back(jv);
 
         int sorszam = 0;
-        auto mh = munkaHol.find({jv.ssz, jv.jvssz});
-        for (std::size_t mi : mh == munkaHol.end() ? std::vector<std::size_t>{} : mh->second) {
+        for (const std::size_t mi : munkaHol(jv.ssz, jv.jvssz)) {
             JVMtype m;
             JVMrekKonvertalas(munka[mi], m);
             const std::string vege = m.ErvVege.get();

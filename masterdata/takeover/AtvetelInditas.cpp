@@ -6,6 +6,7 @@
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
 #include "core/log/HasznalatiNaplo.h"
+#include "core/records/Dolgozonkent.h"
 #include "core/records/Kotelezettseg.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/takeover/Atvetel.h"
@@ -25,11 +26,10 @@ namespace {
 // Accounts of the new year's employees whose end is empty or not before the year.
 template <class T>
 void szamlaAtvetel(const std::string& fajl, const std::vector<DRtype>& dolgozok, Datum T::*vege) {
-    const auto elozo = atvetelOlvasas<T>(pathJoin({elozoEviKonyvtar(), fajl}));
+    const Dolgozonkent<T> elozo(atvetelOlvasas<T>(pathJoin({elozoEviKonyvtar(), fajl})));
     std::vector<T> uj;
     for (const DRtype& d : dolgozok)
-        for (const T& r : elozo) {
-            if (r.ssz != d.ssz) continue;
+        for (const T& r : elozo[d.ssz]) {
             const std::string v = (r.*vege).get();
             const bool kitoltott = v.find_first_not_of(" .") != std::string::npos;
             if (kitoltott && v.substr(0, 4) < EvSzam) continue;

@@ -1,6 +1,8 @@
 // The build of the relationship list, its keys, filter and lines, and its fill.
 #include "returns/abeve/JVlistaEpites.h"
 
+#include <unordered_map>
+
 #include "core/dates/Datumok.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
@@ -13,6 +15,7 @@
 #include "core/people/Nevek.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
+#include "core/records/Dolgozonkent.h"
 #include "core/records/Munkaadat.h"
 #include "core/relations/JogviszonyAdatok.h"
 #include "core/sort/Quicksort.h"
@@ -38,10 +41,11 @@ std::vector<BJtype> honapEredmenyei(const std::string& mm) {
     return protokollRekordok<BJtype>(masolatEvUtvonal("BERJ" + mm + ".DTA"), IOHiba);
 }
 
-const BJtype* eredmenye(const std::vector<BJtype>& berj, const JOGVISZMtype& jv) {
-    for (const BJtype& b : berj)
-        if (b.ssz == jv.ssz && b.jvssz == jv.jvssz) return &b;
-    return nullptr;
+// The relationship's first payroll result of the month, or nullptr.
+const BJtype* eredmenye(const std::vector<BJtype>& berj, const Jogviszonyonkent<BJtype>& hol,
+                        const JOGVISZMtype& jv) {
+    const std::vector<std::size_t>& h = hol(jv.ssz, jv.jvssz);
+    return h.empty() ? nullptr : &berj[h.front()];
 }
 
 // The read copies of the build; the month's payroll files are created empty
@@ -73,18 +77,19 @@ std::string datumSzoveg(const Datum& d) { return d.raw(); }
 }  // namespace
 
 std::string NevTabla::nev(Integer ssz) const {
-    for (const Bejegyzes& b : bejegyzesek)
-        if (b.ssz == ssz) return b.nev;
-    return {};
+    const auto it = hely.find(ssz);
+    return it == hely.end() ? std::string() : bejegyzesek[it->second].nev;
 }
 
 NevTabla NevTablaEpites(const std::vector<DRtype>& dolgozok) {
     NevTabla t;
     t.bejegyzesek.reserve(dolgozok.size());
-    for (const DRtype& d : dolgozok)
+    for (const DRtype& d : dolgozok) {
+        t.hely.emplace(d.ssz, t.bejegyzesek.size());  // the first of a number stays
         t.bejegyzesek.push_back(
             {d.ssz, JobbLevag(BalLevagJobbraTolt(
                         Levag(d.vez_nev1.get()) + " " + Levag(d.ker_nev1.get()), 40))});
+    }
     return t;
 }
 
@@ -144,10 +149,13 @@ void JVlistaOsszerak(ABEVeAllapot& a) {
     if (m30)
         quicksortRendezes(jogviszonyok, [&](const JVtype& jv) { return JellegKulcs(nevek, jv); });
     const std::vector<BJtype> berj = honapEredmenyei(mm);
+    const Jogviszonyonkent<BJtype> berjHol(berj);
     const bool t1041 = nyKezdodik(ny, yy + "T1041");
     const bool t104x = t1041 || nyKezdodik(ny, yy + "T1042");
 
     std::vector<JOGVISZMtype> m;
+    // M30: the lines of each employee so far, in their order in m.
+    std::unordered_map<Integer, std::vector<std::size_t>> dolgozoSorai;
     for (JVtype jv : jogviszonyok) {
         if (!(uresDatum(jv.JVvege.raw()) || jv.JVvege.raw() >= ev + ".01.01" ||
               nyTartalmaz(ny, "T1041")))
@@ -155,8 +163,9 @@ void JVlistaOsszerak(ABEVeAllapot& a) {
         if (m30) {
             if (v.CBjvOsszevon || alkalmi(jv.jelleg)) jv.jvssz = 0;
             bool eldobva = false;
-            for (JOGVISZMtype& t : m) {
-                if (t.ssz != jv.ssz) continue;
+            std::vector<std::size_t>& sorai = dolgozoSorai[jv.ssz];
+            for (const std::size_t i : sorai) {
+                JOGVISZMtype& t = m[i];
                 if (t.jvssz != 0 && jv.jvssz != 0) continue;
                 if (jv.jvssz == 0) {
                     eldobva = true;
@@ -166,10 +175,13 @@ void JVlistaOsszerak(ABEVeAllapot& a) {
                 eldobva = true;
                 break;
             }
-            if (!eldobva) m.push_back(jv);
+            if (!eldobva) {
+                sorai.push_back(m.size());
+                m.push_back(jv);
+            }
         } else if (alkalmi(jv.jelleg) && !nyKezdodik(ny, yy + "08")) {
-            for (const BJtype& b : berj) {
-                if (b.ssz != jv.ssz || b.jvssz != jv.jvssz) continue;
+            for (const std::size_t i : berjHol(jv.ssz, jv.jvssz)) {
+                const BJtype& b = berj[i];
                 JOGVISZMtype uj = jv;
                 uj.belep.set(ev + "." + mm + "." + b.efkezd.get());
                 uj.kilep.set(ev + "." + mm + "." + b.efvege.get());
@@ -196,11 +208,13 @@ void JVlistaBetoltes(ABEVeAllapot& a) {
     const std::string yy = evKod();
     v.JVlista.clear();
     const std::vector<JOGVISZMtype> m = JOGVISZMbetoltes();
-    const std::vector<DRtype> dolgozok =
-        protokollRekordok<DRtype>(masolatEvUtvonal("DOLGADAT.DTA"), IOHiba);
-    const std::vector<JVMtype> munkaadatok =
-        protokollRekordok<JVMtype>(masolatEvUtvonal("JOGVMUNK.DTA"), IOHiba);
+    // Looked up by number: the employee, his work data and the month's result.
+    const Dolgozonkent<DRtype> dolgozok(
+        protokollRekordok<DRtype>(masolatEvUtvonal("DOLGADAT.DTA"), IOHiba));
+    const Dolgozonkent<JVMtype> munkaadatok(
+        protokollRekordok<JVMtype>(masolatEvUtvonal("JOGVMUNK.DTA"), IOHiba));
     const std::vector<BJtype> berj = honapEredmenyei(HonapKod(a));
+    const Jogviszonyonkent<BJtype> berjHol(berj);
     const std::string datum =
         EvSzam + "." + (v.CBhonap > 0 ? ketJegy(v.CBhonap) + ".31" : std::string("12.31"));
     const bool havi08 = nyKezdodik(ny, yy + "08");
@@ -210,19 +224,15 @@ void JVlistaBetoltes(ABEVeAllapot& a) {
     for (std::size_t r = 0; r < m.size(); ++r) {
         const JOGVISZMtype& jv = m[r];
         if (!Megfelelo(ny, jv.jelleg)) continue;
-        const DRtype* dr = nullptr;
-        for (const DRtype& d : dolgozok)
-            if (d.ssz == jv.ssz) {
-                dr = &d;
-                break;
-            }
+        const DRtype* dr = dolgozok.elso(jv.ssz);
         if (!dr)
             ui().message(
                 "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");
-        const JVMtype jvm = JVMdatumra(munkaadatok.data(), munkaadatok.size(), jv, datum);
+        const std::vector<JVMtype>& sajat = munkaadatok[jv.ssz];
+        const JVMtype jvm = JVMdatumra(sajat.data(), sajat.size(), jv, datum);
         std::string feor = jvm.FEOR.get();
         std::string munkakor = jvm.MKor.get();
-        const BJtype* b = eredmenye(berj, jv);
+        const BJtype* b = eredmenye(berj, berjHol, jv);
         if (t1042 && b) {
             feor = std::string(8, ' ');
             munkakor = b->efjell >= 0 && static_cast<std::size_t>(b->efjell) < efjellLista.size()

@@ -5,7 +5,9 @@
 // 08 pre-checks and the 58 narrowing of the period.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/records/Mezok.h"
@@ -22,13 +24,15 @@ struct ABEVeAllapot;
 // --- Names and keys -----------------------------------------------------------
 
 // The name table: employee number and name (surname trimmed, a blank, given
-// name trimmed, cut to 40), in file order; it grows with the file.
+// name trimmed, cut to 40), in file order; it grows with the file. A number
+// is looked up by its first entry.
 struct NevTabla {
     struct Bejegyzes {
         Integer ssz;
         std::string nev;
     };
     std::vector<Bejegyzes> bejegyzesek;
+    std::unordered_map<Integer, std::size_t> hely;  // number -> its first entry
     // The name of the number; empty when it is not in the table.
     std::string nev(Integer ssz) const;
 };

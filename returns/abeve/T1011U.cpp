@@ -2,6 +2,7 @@
 #include "returns/abeve/T1011U.h"
 
 #include <cstdio>
+#include <unordered_map>
 #include <vector>
 
 #include "core/files/Globalis.h"
@@ -11,6 +12,7 @@
 #include "core/files/Nyitas.h"
 #include "core/people/Nevek.h"
 #include "core/records/Beallitasrekordok.h"
+#include "core/records/Dolgozonkent.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/CsikFutas.h"
@@ -139,6 +141,9 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
     std::vector<std::string> hianyzok;
     if (!t1011ListaIras(v, lista, "")) hianyzok.push_back(T1011U_LISTA);
     const std::vector<JVlistaTetel> tetelek = kijeloltTetelek(v, JOGVISZMbetoltes());
+    // The items of each employee, in list order.
+    std::unordered_map<Integer, std::vector<std::size_t>> dolgozoTetelei;
+    for (std::size_t i = 0; i < tetelek.size(); ++i) dolgozoTetelei[tetelek[i].ssz].push_back(i);
     const std::vector<DRtype> dolgozok =
         protokollRekordok<DRtype>(masolatEvUtvonal("DOLGADAT.DTA"), IOHiba);
 
@@ -152,8 +157,11 @@ void Lap21T1011U(ABEVeVezerlok& v, int k, const std::string& kezd, const std::st
         const DRtype& dr = dolgozok[i];
         ui().progressStep(t1011Szazalek(i + 1, dolgozok.size()));
         MezoSorok s;
-        for (const JVlistaTetel& t : tetelek) {
-            if (t.ssz != dr.ssz || !v.JVlista[static_cast<std::size_t>(t.sor)].kijelolt) continue;
+        const auto sajat = dolgozoTetelei.find(dr.ssz);
+        if (sajat == dolgozoTetelei.end()) continue;
+        for (const std::size_t ti : sajat->second) {
+            const JVlistaTetel& t = tetelek[ti];
+            if (!v.JVlista[static_cast<std::size_t>(t.sor)].kijelolt) continue;
             if (s.ures()) {
                 v.JVlistaAktualis = t.sor;
                 t1011Sorok(dr, b, s);

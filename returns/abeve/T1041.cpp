@@ -12,6 +12,7 @@
 #include "core/legal/Kodszovegek.h"
 #include "core/people/Nevek.h"
 #include "core/records/Beallitasrekordok.h"
+#include "core/records/Dolgozonkent.h"
 #include "core/records/Munkaadat.h"
 #include "core/relations/JogviszonyAdatok.h"
 #include "core/text/Szovegek.h"
@@ -266,14 +267,14 @@ void Lap25T1041(ABEVeVezerlok& v) {
     v.Lista1.push_back("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
     const std::vector<JVlistaTetel> tetelek = kijeloltTetelek(v, JOGVISZMbetoltes());
-    const std::vector<DRtype> dolgozok =
-        protokollRekordok<DRtype>(masolatEvUtvonal("DOLGADAT.DTA"), IOHiba);
+    const Dolgozonkent<DRtype> dolgozok(
+        protokollRekordok<DRtype>(masolatEvUtvonal("DOLGADAT.DTA"), IOHiba));
 
     // The checked lines with their relationship and employee, in list order.
     std::vector<std::pair<const JVtype*, const DRtype*>> lapok;
     std::set<std::pair<Integer, Integer>> tobbesek;
     for (const JVlistaTetel& t : tetelek) {
-        const DRtype* dr = dolgozoKeres(dolgozok, t.ssz);
+        const DRtype* dr = dolgozok.elso(t.ssz);
         lapok.emplace_back(&t.jv, dr);
         if (dr && t.jv.tobbesJV == 1) tobbesek.insert({t.ssz, t.jvssz});
     }
@@ -281,7 +282,7 @@ void Lap25T1041(ABEVeVezerlok& v) {
         ui().message(TOBBES_TOBB);
         return;
     }
-    const std::vector<JVMtype> munkaadatok = masolatEvRekordok<JVMtype>("JOGVMUNK.DTA");
+    const Dolgozonkent<JVMtype> munkaadatok(masolatEvRekordok<JVMtype>("JOGVMUNK.DTA"));
     const std::vector<TFtype> masikok =
         protokollRekordok<TFtype>(adatEvUtvonal("TOBBESFOGL_DOLG.DTA"), IOHiba);
 
@@ -295,8 +296,8 @@ void Lap25T1041(ABEVeVezerlok& v) {
             continue;
         }
         ++p;
-        const JVMtype jvm =
-            JVMdatumra(munkaadatok.data(), munkaadatok.size(), *jv, EvSzam + ".12.31");
+        const std::vector<JVMtype>& sajat = munkaadatok[jv->ssz];
+        const JVMtype jvm = JVMdatumra(sajat.data(), sajat.size(), *jv, EvSzam + ".12.31");
         const std::string nev = DolgozoNeve(*dr);
         const std::string azon = szoveg(dr->adoazon);
         nevlista +=

@@ -9,6 +9,7 @@
 #include "core/people/Nevek.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/records/Berrekordok.h"
+#include "core/records/Dolgozonkent.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "returns/abeve/JVlista.h"
@@ -42,27 +43,25 @@ void Lap25T1042E(ABEVeVezerlok& v) {
     MezoSorok s;
     munkaltatoBlokk1042(s);
     const std::vector<JVlistaTetel> tetelek = kijeloltTetelek(v, JOGVISZMbetoltes());
-    const std::vector<DRtype> dolgozok =
-        protokollRekordok<DRtype>(masolatEvUtvonal("DOLGADAT.DTA"), IOHiba);
+    const Dolgozonkent<DRtype> dolgozok(
+        protokollRekordok<DRtype>(masolatEvUtvonal("DOLGADAT.DTA"), IOHiba));
     const std::vector<BJtype> eredmenyek =
         protokollRekordok<BJtype>(masolatEvUtvonal("BERJ" + ketJegy(v.CBhonap) + ".DTA"), IOHiba);
+    const Jogviszonyonkent<BJtype> eredmenyHol(eredmenyek);
 
     std::string nevlista;
     int p = 0;
     for (const JVlistaTetel& t : tetelek) {
         const JVtype* jv = &t.jv;
-        const DRtype* dr = dolgozoKeres(dolgozok, jv->ssz);
+        const DRtype* dr = dolgozok.elso(jv->ssz);
         if (!dr) {
             v.Lista1.push_back(kihagyottSor("25T1042E", jv->ssz));
             continue;
         }
         ++p;
         std::string kod;
-        for (const BJtype& b : eredmenyek)
-            if (b.ssz == jv->ssz && b.jvssz == jv->jvssz) {
-                kod = efjellKod(b.efjell);
-                break;
-            }
+        if (const std::vector<std::size_t>& h = eredmenyHol(jv->ssz, jv->jvssz); !h.empty())
+            kod = efjellKod(eredmenyek[h.front()].efjell);
         const std::string nev = DolgozoNeve(*dr);
         s.mezo(3155, p, fromUtf8(nev));
         s.mezo(3650, p, levag(dr->adoazon));

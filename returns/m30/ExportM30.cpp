@@ -131,9 +131,11 @@ void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
     const std::string munkaFajl = m30ProgramFajl("E" + yy + "M30.TXT");
     std::string implistSorok, hozzaadasSorok;
     std::vector<std::string> hianyzok;
-    std::vector<Integer> sorDolgozo;
-    sorDolgozo.reserve(v.JVlista.size());
-    for (const JVlistaSor& l : v.JVlista) sorDolgozo.push_back(M30ListaDolgozo(l.szoveg));
+    // The list's lines of each employee, in list order.
+    std::unordered_map<Integer, std::vector<std::size_t>> dolgozoSorai;
+    for (std::size_t s = 0; s < v.JVlista.size(); ++s)
+        dolgozoSorai[M30ListaDolgozo(v.JVlista[s].szoveg)].push_back(s);
+    const std::vector<std::size_t> nincsSora;
     for (std::size_t i = 0; i < dolgozok.size(); ++i) {
         const DRtype& dr = dolgozok[i];
         DRrek = dr;
@@ -141,8 +143,9 @@ void ExportM30(ABEVeVezerlok& v, const M30Forras& megadott) {
         MezoSorok sorok;
         int sor = 0;
         std::string info1;
-        for (std::size_t s = 0; s < v.JVlista.size(); ++s) {
-            if (!v.JVlista[s].kijelolt || sorDolgozo[s] != dr.ssz) continue;
+        const auto sajat = dolgozoSorai.find(dr.ssz);
+        for (const std::size_t s : sajat == dolgozoSorai.end() ? nincsSora : sajat->second) {
+            if (!v.JVlista[s].kijelolt) continue;
             v.JVlistaAktualis = static_cast<int>(s);
             const Integer jvssz = M30ListaJogviszony(v.JVlista[s].szoveg);
             JVtype jv{};

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <set>
+#include <unordered_map>
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
@@ -71,15 +72,17 @@ void fajlKeszites(ABEVeVezerlok& v, const Lapok2558& e, Menet& menet) {
 void kijeloltekBejarasa(ABEVeVezerlok& v, const std::function<void()>& munka) {
     const std::vector<JVtype> jogviszonyM = letezoMasolat<JVtype>("JOGVISZM.DTA");
     const std::vector<DRtype> dolgozok = letezoMasolat<DRtype>("DOLGADAT.DTA");
-    std::vector<Integer> sorDolgozo;
-    sorDolgozo.reserve(v.JVlista.size());
-    for (const JVlistaSor& l : v.JVlista)
-        sorDolgozo.push_back(listaSorDolgozo(l.szoveg, jogviszonyM));
+    // The list's lines of each employee, in list order.
+    std::unordered_map<Integer, std::vector<std::size_t>> dolgozoSorai;
+    for (std::size_t i = 0; i < v.JVlista.size(); ++i)
+        dolgozoSorai[listaSorDolgozo(v.JVlista[i].szoveg, jogviszonyM)].push_back(i);
     for (const DRtype& dr : dolgozok) {
         DRrek = dr;
-        for (std::size_t i = 0; i < v.JVlista.size(); ++i) {
+        const auto sajat = dolgozoSorai.find(dr.ssz);
+        if (sajat == dolgozoSorai.end()) continue;
+        for (const std::size_t i : sajat->second) {
             JVlistaSor& l = v.JVlista[i];
-            if (!l.kijelolt || sorDolgozo[i] != dr.ssz) continue;
+            if (!l.kijelolt) continue;
             JVrek = jogviszonyM[static_cast<std::size_t>(ListaAzonosito(l.szoveg))];
             munka();
             l.kijelolt = false;

@@ -138,6 +138,76 @@ TEST_F(BelepNyilTeszt, TwoRelationshipsOfOneEmployeeGetEveryDocumentTwiceInOrder
     EXPECT_EQ(u.back(), '\x0c');
 }
 
+// The list and the run take each relationship's own work data and each
+// employee's own fund memberships and leave record, wherever they stand in
+// their files: the
+// second relationship's work data changed on June 1 (the list and the
+// registration certificate take the one of the year's end, the leave papers
+// of April 10 the one then), and another employee's membership
+// stands between.
+TEST_F(BelepNyilTeszt, EachRelationshipTakesItsOwnWorkDataAndFunds) {
+    ev.munkaadatok[4].MKor.set("Raktáros");
+    JVMtype tavasz = munkaadatRekord(KILEPO_SSZ, 2, 1, "2025.02.01", "2025.05.31");
+    tavasz.MKor.set("Gyakornok");
+    JVMtype nyar = munkaadatRekord(KILEPO_SSZ, 2, 2, "2025.06.01");
+    nyar.MKor.set("Könyvelő");
+    ev.munkaadatok.insert(ev.munkaadatok.begin(), tavasz);
+    ev.munkaadatok.push_back(nyar);
+    SZABtype masSzab = csaladRekord(1), sajatSzab = csaladRekord(KILEPO_SSZ);
+    masSzab.alapszab = 40;
+    sajatSzab.alapszab = 30;
+    ev.csaladok = {masSzab, sajatSzab};
+    iras();
+    NYPtype sajat{}, masik{};
+    for (NYPtype* p : {&sajat, &masik}) {
+        p->kezd.set("2024.01.01");
+        p->vege.set(URES_DATUM);
+    }
+    sajat.ssz = KILEPO_SSZ;
+    sajat.kod.set("0001");
+    sajat.nev.set("Saját Pénztár");
+    masik.ssz = 1;
+    masik.kod.set("0009");
+    masik.nev.set("Másik Pénztár");
+    for (const std::string& mappa : {adatEvKonyvtar(EvSzam), masolatEvKonyvtar(EvSzam)})
+        rekordokIrasa(pathJoin({mappa, "DOLGNYP.DTA"}), std::vector<NYPtype>{masik, sajat, masik});
+
+    ui->expectMessage(NINCS_DOLGOZO);
+    const std::vector<std::string> sorok = JVlistaBetoltes();
+    ASSERT_EQ(sorok.size(), ev.jogviszonyok.size());
+    EXPECT_NE(sorok[4].find(" Raktáros "), std::string::npos) << sorok[4];
+    EXPECT_NE(sorok[6].find(" Könyvelő "), std::string::npos) << sorok[6];
+
+    BelepNyilBeallitasok b = csak(
+        {&BelepNyilBeallitasok::Edit6, &BelepNyilBeallitasok::Edit7, &BelepNyilBeallitasok::Edit12},
+        {6, 4});
+    b.Ekelt = "2025.04.10";
+    BelepNyilNyomtatas(b);
+    kesz();
+    const std::string u = toUtf8(nyomtatas());
+    // Per relationship: the registration certificate, then the leave
+    // statement and the child leave request (of the date of issue).
+    std::vector<std::string> munkakorok;
+    for (std::size_t p = u.find("Munkaköre (FEOR)"); p != std::string::npos;
+         p = u.find("Munkaköre (FEOR)", p + 1)) {
+        const std::size_t z = u.find(") ", u.find(": (", p)) + 2;
+        munkakorok.push_back(JobbLevag(u.substr(z, u.find('\r', z) - z)));
+    }
+    EXPECT_EQ(munkakorok, (std::vector<std::string>{"Könyvelő", "Gyakornok", "Gyakornok",
+                                                    "Raktáros", "Raktáros", "Raktáros"}));
+    EXPECT_EQ(elofordulas(u, "magánnyugdíjpénztár : (0001) Saját Pénztár"), 2u);
+    // The leave statements: the employee's own leave record (30 days, 20 of
+    // them the base).
+    std::vector<std::string> kor;
+    for (std::size_t p = u.find("Életkor alapján járó sz.:"); p != std::string::npos;
+         p = u.find("Életkor alapján járó sz.:", p + 1)) {
+        const std::size_t z = u.find(':', p) + 1;
+        kor.push_back(Levag(u.substr(z, u.find('\r', z) - z)));
+    }
+    EXPECT_EQ(kor, (std::vector<std::string>{"10 nap", "10 nap"}));
+    EXPECT_EQ(u.find("Másik"), std::string::npos);
+}
+
 TEST_F(BelepNyilTeszt, SeparateFieldsPrintOnlyTheirDocumentsAndAFractionPrintsNothing) {
     iras();
     BelepNyilNyomtatas(csak({&BelepNyilBeallitasok::Edit11, &BelepNyilBeallitasok::Edit13,

@@ -10,6 +10,7 @@
 #include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/files/Masolas.h"
 #include "core/files/RecordFile.h"
 #include "core/files/TaroltRekordok.h"
 #include "platform/Paths.h"
@@ -145,6 +146,36 @@ TEST_F(TaroltRekordokTeszt, AnotherProgramsWritesAreSeenWithAndWithoutWatches) {
         EXPECT_EQ(olvasas(5), (Lista{{3, 400}}));
         EXPECT_TRUE(olvasas(6).empty());
     }
+}
+
+// A read copy is made again over the old one in place (the same file): the
+// data file's records may stand anywhere in it now, so the copy's index
+// reads it whole again. Here the data file got a third record of employee 5
+// after his other two (rewritten whole), so his old places in the copy
+// still hold his records.
+TEST_F(TaroltRekordokTeszt, AReadCopyMadeAgainIsReadWholeAgain) {
+    const std::string masolat = pathJoin({masolatEvKonyvtar(EvSzam), "BERJ03.DTA"});
+    ASSERT_NE(masolat, ut);
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    rekordokIrasa(ut, std::vector<BJtype>{eredmeny(5, 1, 100), eredmeny(5, 2, 200),
+                                          eredmeny(6, 1, 300), eredmeny(7, 1, 400)});
+    ASSERT_TRUE(FileHelyire(ut, false));
+    const auto masolatbol = [&](Integer ssz) {
+        IOEredmeny e{};
+        Lista ki;
+        for (const BJtype& r : dolgozoRekordjai<BJtype>(masolat, ssz, e))
+            ki.push_back({r.hanyadik, r.brutto});
+        return ki;
+    };
+    EXPECT_EQ(masolatbol(5), (Lista{{1, 100}, {2, 200}}));
+    masikIro([&](RecordFile& f) {
+        f.replaceAll(std::vector<BJtype>{eredmeny(5, 1, 100), eredmeny(5, 2, 200),
+                                         eredmeny(5, 3, 250), eredmeny(6, 1, 300),
+                                         eredmeny(7, 1, 400)});
+    });
+    ASSERT_TRUE(FileHelyire(ut, false));
+    EXPECT_EQ(masolatbol(5), (Lista{{1, 100}, {2, 200}, {3, 250}}));
+    EXPECT_EQ(masolatbol(7), (Lista{{1, 400}}));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <cstring>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/files/Globalis.h"
 #include "core/records/Beallitasrekordok.h"
@@ -282,6 +285,25 @@ TEST_F(AtvetelMunkaadatTeszt, ExpiredWageRowKeptWithoutTheBoxAndNoRowsWithoutWag
     EXPECT_TRUE(uj<JRtype>("BERTABLA.DTA").empty());
     EXPECT_TRUE(uj<JRtype>("BERTILTO.DTA").empty());
     EXPECT_EQ(uj<JVMtype>("JOGVMUNK.DTA").size(), 2u);
+}
+
+// The accounts go over employee by employee in the order of the new year's
+// employees, each employee's in their order in last year's file.
+TEST_F(AtvetelTeszt, AccountsFollowTheNewEmployeesEachInItsFileOrder) {
+    rekordokIrasa(u("DOLGADAT.DTA"), std::vector<DRtype>{dolgozoRekord(2), dolgozoRekord(1)});
+    std::vector<DBtype> szamlak;
+    for (const auto& [ssz, szla] : {std::pair{1, "1-A"}, {2, "2-A"}, {3, "3-A"}, {1, "1-B"}}) {
+        DBtype d{};
+        d.ssz = ssz;
+        d.vege.set(URES_DATUM);
+        d.szla.set(szla);
+        szamlak.push_back(d);
+    }
+    rekordokIrasa(e("DOLGBANK.DTA"), szamlak);
+    ElozoEviBankok();
+    std::vector<std::string> atvett;
+    for (const DBtype& d : uj<DBtype>("DOLGBANK.DTA")) atvett.push_back(d.szla.get());
+    EXPECT_EQ(atvett, (std::vector<std::string>{"2-A", "1-A", "1-B"}));
 }
 
 TEST_F(AtvetelTeszt, AccountsEndedLastYearDroppedAndFundsCopied) {

@@ -174,6 +174,60 @@ TEST_F(ABEVeTeszt, CasualWorkerHasOneT1042LinePerPayrollRecord) {
     EXPECT_TRUE(a.v.JVlista.empty());
 }
 
+// Each line takes its own employee, work data and result, wherever they
+// stand in their files: two relationships of one employee, each with its
+// own work data, one of them changed at the start of March; the first
+// record of a number twice in the employee file; a result for the second
+// relationship only.
+TEST_F(ABEVeTeszt, EachLineFindsItsOwnEmployeeWorkDataAndResult) {
+    ev.jogviszonyok.push_back(jogviszonyRekord(1, 2, 0, "2025.01.01"));
+    ev.munkaadatok[0].FEOR.set("1111");
+    ev.munkaadatok[0].MKor.set("Első");
+    JVMtype februar = munkaadatRekord(1, 2, 1, "2025.01.01", "2025.02.28");
+    februar.FEOR.set("3333");
+    februar.MKor.set("Februári");
+    JVMtype marcius = munkaadatRekord(1, 2, 2, "2025.03.01");
+    marcius.FEOR.set("4444");
+    marcius.MKor.set("Márciusi");
+    ev.munkaadatok.insert(ev.munkaadatok.begin(), marcius);
+    ev.munkaadatok.push_back(februar);
+    ev.dolgozok.push_back(nevesDolgozo(2, "Zöld", "Zoltán", "8410000099"));
+    ev.eredmeny(3, 1, 300000).jvssz = 2;
+    ev.eredmeny(3, 2, 200000);
+    lista("2508 járulék bevallás", 3);
+    struct Sor {
+        Integer ssz, jvssz;
+        std::string nev, feor, munkakor;
+        bool kijelolt;
+    };
+    std::vector<Sor> sorok;
+    for (const JVlistaSor& l : a.v.JVlista)
+        sorok.push_back({std::stoi(l.szoveg.substr(0, 4)), std::stoi(l.szoveg.substr(5, 4)),
+                         JobbLevag(l.szoveg.substr(10, 25)), JobbLevag(l.szoveg.substr(36, 8)),
+                         JobbLevag(l.szoveg.substr(45, 20)), l.kijelolt});
+    ASSERT_EQ(sorok.size(), 5u);
+    const std::pair<Integer, Integer> kulcsok[] = {{5, 1}, {1, 1}, {1, 2}, {2, 1}, {4, 1}};
+    for (std::size_t i = 0; i < sorok.size(); ++i) {
+        EXPECT_EQ(sorok[i].ssz, kulcsok[i].first) << i;
+        EXPECT_EQ(sorok[i].jvssz, kulcsok[i].second) << i;
+        EXPECT_EQ(sorok[i].kijelolt, i == 2 || i == 3) << i;
+    }
+    EXPECT_EQ(sorok[1].nev, "Kiss Anna");
+    EXPECT_EQ(sorok[1].feor, "1111");
+    EXPECT_EQ(sorok[1].munkakor, "Első");
+    EXPECT_EQ(sorok[2].nev, "Kiss Anna");
+    EXPECT_EQ(sorok[2].feor, "4444");
+    EXPECT_EQ(sorok[2].munkakor, "Márciusi");
+    EXPECT_EQ(sorok[3].nev, "Nagy Béla");
+    // February's list takes the work data valid then.
+    a.v.CBhonap = 2;
+    abeve::CBhonapChange(a);
+    for (const JVlistaSor& l : a.v.JVlista)
+        if (l.szoveg.substr(0, 9) == "   1    2")
+            EXPECT_EQ(JobbLevag(l.szoveg.substr(36, 8)), "3333") << l.szoveg;
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 TEST_F(ABEVeTeszt, SoleTraderStartedInMarchNarrowsTheFirstQuarter) {
     for (JVtype& jv : ev.jogviszonyok)
         if (jv.ssz == 3) jv.belep.setRaw("2025.03.15");
