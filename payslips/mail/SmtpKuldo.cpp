@@ -338,11 +338,15 @@ SmtpEredmeny SmtpKuldes(const SmtpBeallitas& b, const SmtpUzenet& u) {
         if (!fileExists(m)) return hiba(F::Kuldes, "A melléklet nem olvasható: " + m);
 
     std::call_once(curlIndult, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    // Outside a run the mail's own connection ends with the call.
     Munkamenet sajat;
-    Munkamenet& m = futasok > 0 ? futasKapcsolat : sajat;
-    const SmtpEredmeny e = kuldes(m, b, u);
-    if (&m == &sajat) lezaras(sajat);
-    return e;
+    struct Zaras {
+        Munkamenet* m;
+        ~Zaras() {
+            if (m) lezaras(*m);
+        }
+    } zaras{futasok > 0 ? nullptr : &sajat};
+    return kuldes(zaras.m ? sajat : futasKapcsolat, b, u);
 }
 
 SmtpFutas::SmtpFutas() { ++smtp_kuldo::futasok; }
