@@ -1,6 +1,7 @@
 #include "shell/net/Tanusitvany.h"
 
 #include <curl/curl.h>
+#include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -53,7 +54,10 @@ X509_STORE* tarEpites(const std::string& osszes, const std::string& mappa) {
     if (!bio) return nullptr;
     STACK_OF(X509_INFO)* elemek = PEM_X509_INFO_read_bio(bio, nullptr, nullptr, nullptr);
     BIO_free(bio);
-    if (!elemek) return nullptr;
+    if (!elemek) {
+        ERR_clear_error();
+        return nullptr;
+    }
     X509_STORE* tar = X509_STORE_new();
     int db = 0;
     for (int i = 0; tar && i < sk_X509_INFO_num(elemek); ++i) {
@@ -74,9 +78,13 @@ X509_STORE* tarEpites(const std::string& osszes, const std::string& mappa) {
         }
     }
     sk_X509_INFO_pop_free(elemek, X509_INFO_free);
-    if (tar && db > 0 && (mappa.empty() || X509_STORE_load_path(tar, mappa.c_str()) == 1) &&
-        X509_STORE_set_flags(tar, X509_V_FLAG_TRUSTED_FIRST | X509_V_FLAG_PARTIAL_CHAIN) == 1)
-        return tar;
+    const bool jo =
+        tar && db > 0 && (mappa.empty() || X509_STORE_load_path(tar, mappa.c_str()) == 1) &&
+        X509_STORE_set_flags(tar, X509_V_FLAG_TRUSTED_FIRST | X509_V_FLAG_PARTIAL_CHAIN) == 1;
+    // The reader's complaints (the text's end) must not pass for a later
+    // connection's failure.
+    ERR_clear_error();
+    if (jo) return tar;
     X509_STORE_free(tar);
     return nullptr;
 }

@@ -104,8 +104,10 @@ TEST_F(SmtpKuldoTeszt, ConnectionFailuresLogInNowhereAndSendNothing) {
     };
     const std::vector<Eset> esetek = {
         {"no STARTTLS offered", false, "localhost", false, "Titok-123", "STARTTLS", 0},
-        {"certificate of another host", true, "masik.example", false, "Titok-123", "", 0},
-        {"certificate of another authority", true, "localhost", true, "Titok-123", "", 0},
+        {"certificate of another host", true, "masik.example", false, "Titok-123",
+         "no alternative certificate subject name matches", 0},
+        {"certificate of another authority", true, "localhost", true, "Titok-123",
+         "unable to get local issuer certificate", 0},
         {"refused login", true, "localhost", false, "rossz-jelszo", "535", 1},
     };
     test::TesztCA masik(dir->path() + "/masikca");
