@@ -33,9 +33,13 @@
 // employees (each given an e-mail address) are mailed from "Bérszámfejtő
 // lapok küldése e-mailben" in encrypted archives to a real SMTP server on
 // 127.0.0.1 (aiosmtpd with STARTTLS, the tests' server, stopped by its
-// process id); the PDFs drawn in the run, the archives made alone and the
-// first 200 mails sent alone are timed apart, with the server's processor
-// time, to show what bounds the run. The program folder is the data folder;
+// process id); every mail is checked to carry its employee's archive byte for
+// byte, and the mails a second through the form are judged against the goal
+// of at least 40; the PDFs drawn in the run, the archives made alone and the
+// first 200 mails sent alone (as a run sends them, over one connection) are
+// timed apart, with the server's processor time, to show what bounds the run.
+// The mail's summary prints also when its step runs alone
+// (--benchmark_filter=BM_14). The program folder is the data folder;
 // the payslips go through the PDF writer of the preview form with the shipped
 // settings (no pause after a PDF at the setting 0).
 #include <benchmark/benchmark.h>
@@ -60,6 +64,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/BenchEv.h"
@@ -550,6 +555,7 @@ double gyerekekCpu() {
 
 struct MailEredmeny {
     int db = 0;
+    double terheles[3] = {};   // the load average at the form's run's end
     bench::Ido futas;          // the form's run, opened to closed
     double pdfFal = 0;         // of it the PDFs drawn (one at a time)
     double szerverFutas = 0;   // the server's processor time meanwhile
@@ -597,6 +603,62 @@ void pdfIro(double* ido) {
     });
 }
 
+std::string base64Vissza(std::string_view s) {
+    std::string ki;
+    unsigned v = 0;
+    int bitek = 0;
+    for (char c : s) {
+        int d;
+        if (c >= 'A' && c <= 'Z')
+            d = c - 'A';
+        else if (c >= 'a' && c <= 'z')
+            d = c - 'a' + 26;
+        else if (c >= '0' && c <= '9')
+            d = c - '0' + 52;
+        else if (c == '+')
+            d = 62;
+        else if (c == '/')
+            d = 63;
+        else
+            continue;
+        v = (v << 6) | static_cast<unsigned>(d);
+        bitek += 6;
+        if (bitek >= 8) {
+            bitek -= 8;
+            ki += static_cast<char>((v >> bitek) & 0xFF);
+        }
+    }
+    return ki;
+}
+
+// Every mail the server received carries one attachment, the archive of its
+// recipient's payslip, with the bytes of that archive in PDFKonyvtar.
+void egyezoMellekletek(const std::vector<FogadottLevel>& levelek) {
+    for (const FogadottLevel& l : levelek) {
+        const std::string eml = readFile(l.fajl);
+        const std::string jel = "filename=\"";
+        const std::size_t p = eml.find(jel);
+        if (p == std::string::npos || eml.find(jel, p + 1) != std::string::npos)
+            bench::elteres(l.fajl + " carries no single attachment");
+        const std::size_t q = eml.find('"', p + jel.size());
+        const std::string nev = eml.substr(p + jel.size(), q - p - jel.size());
+        // The part's header ends at its empty line, its base64 lines at the boundary.
+        std::size_t kezd = eml.find("\n\r\n", q);
+        kezd = std::min(kezd, eml.find("\n\n", q));
+        const std::size_t veg = eml.find("\n--", kezd);
+        if (q == std::string::npos || kezd == std::string::npos || veg == std::string::npos)
+            bench::elteres(l.fajl + ": the attachment cannot be read");
+        const std::size_t z = nev.find('(');
+        if (l.cimzettek.size() != 1 || z == std::string::npos ||
+            l.cimzettek[0] !=
+                "dolgozo" + std::to_string(std::atoi(nev.c_str() + z + 1)) + "@example.hu")
+            bench::elteres(l.fajl + ": " + nev + " went to another recipient");
+        if (base64Vissza(std::string_view(eml).substr(kezd, veg - kezd)) !=
+            readFile(pathJoin({PDFKonyvtar, nev})))
+            bench::elteres("the mailed " + nev + " differs from its archive");
+    }
+}
+
 // The SMTP server of the step, stopped also when a check stops the run.
 std::unique_ptr<SmtpSzerver> szerver;
 
@@ -632,6 +694,7 @@ void BM_14_PayslipMail(benchmark::State& st) {
             });
         });
         mail.szerverFutas = gyerekekCpu() - cpu0;
+        getloadavg(mail.terheles, 3);
         pdfIro(nullptr);
         kerdesek.insert(ugyintezo.kerdesek.begin(), ugyintezo.kerdesek.end());
         st.SetIterationTime(mail.futas.fal);
@@ -644,6 +707,7 @@ void BM_14_PayslipMail(benchmark::State& st) {
         if (elso.mellekletek.size() != 1 || !elso.mellekletek[0].first.ends_with(".zip"))
             bench::elteres("the first mail carries no encrypted archive");
         if (fajlok(PDFKonyvtar, ".zip") != db) bench::elteres("another count of archives");
+        egyezoMellekletek(levelek);
         mail.db = db;
         // The same payslips through the PDF export, now that the employees
         // have their family and leave records (the annual leave shows).
@@ -669,7 +733,8 @@ void BM_14_PayslipMail(benchmark::State& st) {
             }
         });
 
-        // The mails alone: each mailed archive once more, to its employee.
+        // The mails alone: each mailed archive once more, to its employee, as a
+        // run sends them (over one connection).
         const MailBeallitas mb = MailBeallitasOlvasas();
         SmtpBeallitas b;
         b.host = mb.host;
@@ -680,6 +745,7 @@ void BM_14_PayslipMail(benchmark::State& st) {
         mail.kuldesDb = std::min(db, KULON_KULDES_DB);
         cpu0 = gyerekekCpu();
         mail.kuldesek = bench::meres([&] {
+            const SmtpFutas futas;
             for (const auto& [ssz, ut] : mailPdfek) {
                 if (ssz > mail.kuldesDb) break;
                 SmtpUzenet u;
@@ -731,12 +797,17 @@ void mailKiiras() {
         "  the form's run: %.3f s wall, %.3f s CPU: %.1f PDFs, archives and mails a second "
         "(%.2f ms each); the server's CPU meanwhile %.3f s\n",
         f, mail.futas.cpu, n / f, 1000 * f / n, mail.szerverFutas);
+    std::printf(
+        "  mails a second through the form: %.1f (goal at least 40: %s); load average at the "
+        "run's end %.2f %.2f %.2f\n",
+        n / f, n / f >= 40 ? "met" : "missed", mail.terheles[0], mail.terheles[1],
+        mail.terheles[2]);
     std::printf("    the PDFs drawn in the run (one at a time): %.3f s, %.0f a second\n",
                 mail.pdfFal, mail.pdfFal > 0 ? n / mail.pdfFal : 0.0);
     std::printf("  rutin: the archives alone (TitkositottZIPkeszites): %.3f s, %.0f a second\n",
                 mail.archivumok.fal, n / mail.archivumok.fal);
     std::printf(
-        "  rutin: the first %d mails alone (SmtpKuldes, a connection each): %.3f s wall, "
+        "  rutin: the first %d mails alone (SmtpKuldes in one run): %.3f s wall, "
         "%.3f s CPU here, %.1f a second; the server's CPU meanwhile %.3f s (%.0f%% of the "
         "time)\n",
         mail.kuldesDb, mail.kuldesek.fal, mail.kuldesek.cpu, mail.kuldesDb / mail.kuldesek.fal,
@@ -756,7 +827,11 @@ void mailKiiras() {
 }
 
 void osszegzes() {
-    if (lepesek.empty()) return;
+    if (lepesek.empty()) {
+        mailKiiras();
+        std::fflush(stdout);
+        return;
+    }
     bench::Ido urlapon, rutin;
     for (const Lepes& l : lepesek) {
         if (l.fajta != Fajta::Mellette) {

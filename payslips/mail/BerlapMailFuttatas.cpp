@@ -11,6 +11,7 @@
 #include "payslips/frame/Berlap.h"
 #include "payslips/mail/BerlapMail.h"
 #include "payslips/mail/SMTPbeallitas.h"
+#include "payslips/mail/SmtpKuldo.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
@@ -27,6 +28,8 @@ int futtatas(std::vector<BerlapListaSor>& sorok, const BerlapMailParameterek& p,
         return 0;
     }
     const bool szolgaltato = levelSzolgaltatoHost(m.host);
+    // The run's mails share one connection, closed at its end.
+    const SmtpFutas kapcsolat;
     int db = 0;
     if (p.honap >= 1 && p.honap <= 12) {
         BerlapFuttatasAdatok a(p.honap);

@@ -7,10 +7,12 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <sstream>
 
+#include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
 #include "shell/net/Tanusitvany.h"
 
@@ -81,13 +83,16 @@ std::string cimzettFejlec(const char* mezo, const std::string& nev, const std::s
     return std::string(mezo) + ": " + mimeSzoKodolas(nev, true) + " <" + cim + ">";
 }
 
-// What the session reached and the server's last answer. Outgoing lines are
+// What the session reached and the server's last answer before the
+// library's QUIT (whose goodbye would hide a refusal). Outgoing lines are
 // looked at only for their command word, so the login never reaches here;
 // of the answers to the login only the code is kept (a server may repeat
 // the credentials in their text).
 struct Naplo {
-    bool levelKezdve = false;  // MAIL FROM was sent: the login is behind us
-    bool belepes = false;      // AUTH was sent and its exchange has not ended
+    bool levelKezdve = false;     // MAIL FROM was sent: the login is behind us
+    bool belepes = false;         // AUTH was sent and its exchange has not ended
+    bool tartalomIndult = false;  // the server asked for the content (354)
+    bool kilepes = false;         // QUIT was sent
     std::string utolsoValasz;
 };
 
@@ -104,7 +109,8 @@ int naploFigyelo(CURL*, curl_infotype tipus, char* adat, size_t meret, void* cel
     if (tipus == CURLINFO_HEADER_OUT) {
         if (parancs(s, "AUTH ")) n.belepes = true;
         if (parancs(s, "MAIL FROM:")) n.levelKezdve = true;
-    } else if (tipus == CURLINFO_HEADER_IN) {
+        if (parancs(s, "QUIT")) n.kilepes = true;
+    } else if (tipus == CURLINFO_HEADER_IN && !n.kilepes) {
         while (!s.empty() && (s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
         if (n.belepes) {
             // Of the login's answers only the code of the last one is kept;
@@ -119,6 +125,7 @@ int naploFigyelo(CURL*, curl_infotype tipus, char* adat, size_t meret, void* cel
             }
         } else if (!s.empty()) {
             n.utolsoValasz.assign(s.substr(0, 300));
+            if (s.substr(0, 3) == "354") n.tartalomIndult = true;
         }
     }
     return 0;
@@ -129,6 +136,138 @@ SmtpEredmeny hiba(SmtpEredmenyFajta f, std::string szoveg) {
     e.fajta = f;
     e.szoveg = std::move(szoveg);
     return e;
+}
+
+// The connection a run keeps between its mails, and its certificates.
+struct Munkamenet {
+    CURL* c = nullptr;
+    std::shared_ptr<const TanusitvanyTar> tanusitvanyok;
+};
+
+int futasok = 0;  // the runs alive (SmtpFutas)
+Munkamenet futasKapcsolat;
+
+// Closes the connection (QUIT, its answer awaited for a bounded time).
+void lezaras(Munkamenet& m) {
+    if (m.c) curl_easy_cleanup(m.c);
+    m = {};
+}
+
+const AlaphelyzetResz futasAlaphelyzet(Reteg::payslips, "smtp", [] {
+    lezaras(futasKapcsolat);
+    futasok = 0;
+});
+
+// The answer that ends a kept connection, or none at all: the mail did not
+// reach the server's judgement.
+bool kapcsolatVege(const Naplo& n) {
+    const std::string& v = n.utolsoValasz;
+    return v.empty() || (v[0] != '4' && v[0] != '5') || v.rfind("421", 0) == 0;
+}
+
+struct Atvitel {
+    CURLcode r = CURLE_OK;
+    Naplo naplo;
+    char hibaPuffer[CURL_ERROR_SIZE] = {0};
+    long ujKapcsolatok = 0;  // connections made for it (0: the kept one)
+};
+
+// One attempt of the mail on the handle, every option set afresh; the handle
+// is left with none of this call's pointers.
+void atvitel(CURL* c, const TanusitvanyTar& t, const SmtpBeallitas& b, const SmtpUzenet& u,
+             bool ujKapcsolat, Atvitel& a) {
+    curl_easy_reset(c);
+    const bool implicit = b.kapcsolat == SmtpKapcsolat::ImplicitTls;
+    const std::string url =
+        std::string(implicit ? "smtps://" : "smtp://") + b.host + ":" + std::to_string(b.port);
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, implicit ? "smtps" : "smtp");
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    // Every new connection verifies the server in full: no session resumed.
+    curl_easy_setopt(c, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+    t.Beallitas(c);
+    if (ujKapcsolat) curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, b.kapcsolodasMp);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, b.atvitelMp);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, a.hibaPuffer);
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &naploFigyelo);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &a.naplo);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    if (!b.felhasznalo.empty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, b.felhasznalo.c_str());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, b.jelszo.c_str());
+    }
+    const std::string feladoBoritek = "<" + u.feladoCim + ">";
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, feladoBoritek.c_str());
+    curl_slist* cimzettek = curl_slist_append(nullptr, ("<" + u.cimzettCim + ">").c_str());
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, cimzettek);
+
+    curl_slist* fejlecek = nullptr;
+    for (const std::string& f :
+         {datumFejlec(), cimzettFejlec("From", u.feladoNev, u.feladoCim),
+          cimzettFejlec("To", u.cimzettNev, u.cimzettCim), "Subject: " + mimeSzoKodolas(u.targy),
+          uzenetAzonosito(u.feladoCim)})
+        fejlecek = curl_slist_append(fejlecek, f.c_str());
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, fejlecek);
+
+    std::string torzs;
+    for (const std::string& s : u.sorok) torzs += s + "\r\n";
+    curl_mime* mime = curl_mime_init(c);
+    curl_mimepart* resz = curl_mime_addpart(mime);
+    curl_mime_data(resz, torzs.data(), torzs.size());
+    curl_mime_type(resz, "text/plain; charset=UTF-8");
+    curl_mime_encoder(resz, "base64");
+    for (const std::string& m : u.mellekletek) {
+        resz = curl_mime_addpart(mime);
+        curl_mime_filedata(resz, m.c_str());
+        curl_mime_filename(resz, fileNameOf(m).c_str());
+        curl_mime_type(resz, mimeTipus(m).c_str());
+        curl_mime_encoder(resz, "base64");
+    }
+    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime);
+
+    a.r = curl_easy_perform(c);
+    curl_easy_getinfo(c, CURLINFO_NUM_CONNECTS, &a.ujKapcsolatok);
+    // What stays on the handle for the kept connection's end: bounded waits.
+    curl_easy_reset(c);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, b.kapcsolodasMp);
+    curl_mime_free(mime);
+    curl_slist_free_all(fejlecek);
+    curl_slist_free_all(cimzettek);
+}
+
+// The mail over the session's connection: once more over a new one when the
+// kept connection ended before the mail's content went out.
+SmtpEredmeny kuldes(Munkamenet& m, const SmtpBeallitas& b, const SmtpUzenet& u) {
+    using F = SmtpEredmenyFajta;
+    if (!m.c) m.c = curl_easy_init();
+    if (!m.c) return hiba(F::Csatlakozas, "A levelező komponens nem indult el.");
+    if (!m.tanusitvanyok || m.tanusitvanyok->caFajl() != b.caFajl) {
+        std::string caHiba;
+        m.tanusitvanyok = TanusitvanyTar::Betoltes(m.c, b.caFajl, caHiba);
+        if (!m.tanusitvanyok) return hiba(F::Csatlakozas, caHiba);
+    }
+    auto a = std::make_unique<Atvitel>();
+    atvitel(m.c, *m.tanusitvanyok, b, u, false, *a);
+    if (a->r != CURLE_OK && a->ujKapcsolatok == 0 && !a->naplo.tartalomIndult &&
+        kapcsolatVege(a->naplo)) {
+        a = std::make_unique<Atvitel>();
+        atvitel(m.c, *m.tanusitvanyok, b, u, true, *a);
+    }
+    if (a->r == CURLE_OK) {
+        SmtpEredmeny e;
+        e.fajta = F::Elkuldve;
+        return e;
+    }
+    std::string szoveg = a->hibaPuffer[0] ? a->hibaPuffer : curl_easy_strerror(a->r);
+    const std::string& v = a->naplo.utolsoValasz;
+    if (!v.empty() && (v[0] == '4' || v[0] == '5')) szoveg += " (" + v + ")";
+    return hiba(a->naplo.levelKezdve ? F::Kuldes : F::Csatlakozas, szoveg);
 }
 
 }  // namespace smtp_kuldo
@@ -199,80 +338,22 @@ SmtpEredmeny SmtpKuldes(const SmtpBeallitas& b, const SmtpUzenet& u) {
         if (!fileExists(m)) return hiba(F::Kuldes, "A melléklet nem olvasható: " + m);
 
     std::call_once(curlIndult, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURL* c = curl_easy_init();
-    if (!c) return hiba(F::Csatlakozas, "A levelező komponens nem indult el.");
+    // Outside a run the mail's own connection ends with the call.
+    Munkamenet sajat;
+    struct Zaras {
+        Munkamenet* m;
+        ~Zaras() {
+            if (m) lezaras(*m);
+        }
+    } zaras{futasok > 0 ? nullptr : &sajat};
+    return kuldes(zaras.m ? sajat : futasKapcsolat, b, u);
+}
 
-    std::string caHiba;
-    if (!TovabbiTanusitvanyok(c, b.caFajl, caHiba)) {
-        curl_easy_cleanup(c);
-        return hiba(F::Csatlakozas, caHiba);
-    }
+SmtpFutas::SmtpFutas() { ++smtp_kuldo::futasok; }
 
-    const bool implicit = b.kapcsolat == SmtpKapcsolat::ImplicitTls;
-    const std::string url =
-        std::string(implicit ? "smtps://" : "smtp://") + b.host + ":" + std::to_string(b.port);
-    char hibaPuffer[CURL_ERROR_SIZE] = {0};
-    Naplo naplo;
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, implicit ? "smtps" : "smtp");
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, b.kapcsolodasMp);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, b.atvitelMp);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, hibaPuffer);
-    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &naploFigyelo);
-    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &naplo);
-    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-    if (!b.felhasznalo.empty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, b.felhasznalo.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, b.jelszo.c_str());
-    }
-    const std::string feladoBoritek = "<" + u.feladoCim + ">";
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, feladoBoritek.c_str());
-    curl_slist* cimzettek = curl_slist_append(nullptr, ("<" + u.cimzettCim + ">").c_str());
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, cimzettek);
-
-    curl_slist* fejlecek = nullptr;
-    for (const std::string& f :
-         {datumFejlec(), cimzettFejlec("From", u.feladoNev, u.feladoCim),
-          cimzettFejlec("To", u.cimzettNev, u.cimzettCim), "Subject: " + mimeSzoKodolas(u.targy),
-          uzenetAzonosito(u.feladoCim)})
-        fejlecek = curl_slist_append(fejlecek, f.c_str());
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, fejlecek);
-
-    std::string torzs;
-    for (const std::string& s : u.sorok) torzs += s + "\r\n";
-    curl_mime* mime = curl_mime_init(c);
-    curl_mimepart* resz = curl_mime_addpart(mime);
-    curl_mime_data(resz, torzs.data(), torzs.size());
-    curl_mime_type(resz, "text/plain; charset=UTF-8");
-    curl_mime_encoder(resz, "base64");
-    for (const std::string& m : u.mellekletek) {
-        resz = curl_mime_addpart(mime);
-        curl_mime_filedata(resz, m.c_str());
-        curl_mime_filename(resz, fileNameOf(m).c_str());
-        curl_mime_type(resz, mimeTipus(m).c_str());
-        curl_mime_encoder(resz, "base64");
-    }
-    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime);
-
-    const CURLcode r = curl_easy_perform(c);
-    curl_easy_cleanup(c);
-    curl_mime_free(mime);
-    curl_slist_free_all(fejlecek);
-    curl_slist_free_all(cimzettek);
-    if (r == CURLE_OK) {
-        SmtpEredmeny e;
-        e.fajta = F::Elkuldve;
-        return e;
-    }
-    std::string szoveg = hibaPuffer[0] ? hibaPuffer : curl_easy_strerror(r);
-    const std::string& v = naplo.utolsoValasz;
-    if (!v.empty() && (v[0] == '4' || v[0] == '5')) szoveg += " (" + v + ")";
-    return hiba(naplo.levelKezdve ? F::Kuldes : F::Csatlakozas, szoveg);
+SmtpFutas::~SmtpFutas() {
+    if (smtp_kuldo::futasok > 0 && --smtp_kuldo::futasok == 0)
+        smtp_kuldo::lezaras(smtp_kuldo::futasKapcsolat);
 }
 
 }  // namespace lbx

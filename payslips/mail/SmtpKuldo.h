@@ -12,6 +12,15 @@
 // name, the addresses one mailbox each (no CR/LF, no second address); a bad
 // one fails before anything is connected. The password goes to the library
 // only as the login's password: never into a URL, a trace or a failure text.
+//
+// A mail sent outside a run has a connection of its own. Inside a run
+// (`SmtpFutas`, the payslips of a month) the mails go over one connection kept
+// open between them, with the trusted certificates read and parsed once; each
+// mail is set up afresh, so the library reuses the connection only for the
+// same server, port, login and TLS settings. A mail that finds the kept
+// connection closed by the server (no answer, or 421) before its content went
+// out is sent once more over a new connection, checked and logged in as the
+// first; a mail the server refuses stays refused, and the next mail goes on.
 #pragma once
 
 #include <string>
@@ -56,6 +65,16 @@ struct SmtpEredmeny {
 };
 
 SmtpEredmeny SmtpKuldes(const SmtpBeallitas& b, const SmtpUzenet& u);
+
+// While one lives, SmtpKuldes keeps its connection and certificates for the
+// next mail; the last one's end (and the program's reset) closes them.
+class SmtpFutas {
+  public:
+    SmtpFutas();
+    ~SmtpFutas();
+    SmtpFutas(const SmtpFutas&) = delete;
+    SmtpFutas& operator=(const SmtpFutas&) = delete;
+};
 
 // One mailbox address: local part "@" domain, printable ASCII without blanks,
 // quotes, brackets, commas or semicolons; the domain letters, digits, "-"

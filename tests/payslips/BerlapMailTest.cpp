@@ -293,6 +293,12 @@ TEST_F(BerlapMailTeszt, TenLinesThreeRefusedRecipients) {
     EXPECT_EQ(allapot(sorok[1]), ALLAPOT_SIKERTELEN);
     EXPECT_EQ(srv->levelek().size(), 7u);
     EXPECT_EQ(szunetek, std::vector<int>(10, 3));
+    // One connection for the run; a refusal (each tried once) may cost it.
+    const test::SmtpKapcsolatok k = srv->kapcsolatok(true);
+    EXPECT_EQ(k.elutasitott, 3);
+    EXPECT_LE(k.nyitott, 4);
+    EXPECT_EQ(srv->belepesek().size(), static_cast<size_t>(k.nyitott));
+    EXPECT_EQ(k.lezart, k.nyitott);
 }
 
 TEST_F(BerlapMailTeszt, GroupedLineMailsBothComputationsInOnePdf) {

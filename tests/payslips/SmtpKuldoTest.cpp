@@ -1,10 +1,14 @@
 // The SMTP sender against a real server on loopback: STARTTLS and implicit
 // TLS deliveries with encoded names and an attachment, the login only inside
-// TLS, certificate and host checks, refused logins and recipients, and
-// addresses that fail before anything is connected.
+// TLS, certificate and host checks, refused logins and recipients, addresses
+// that fail before anything is connected, and the runs that keep one
+// connection for their mails.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "payslips/mail/SmtpKuldo.h"
+#include "platform/Alaphelyzet.h"
 #include "tests/support/SmtpSzerver.h"
 #include "tests/support/TestKornyezet.h"
 
@@ -86,37 +90,57 @@ TEST_F(SmtpKuldoTeszt, DeliversOverStartTlsAndImplicitTlsWithTheLoginInsideTls) 
     }
 }
 
+// Each failure alone and inside a run whose kept connection to a trusted
+// server is open: no trust carries over to another server.
 TEST_F(SmtpKuldoTeszt, ConnectionFailuresLogInNowhereAndSendNothing) {
     struct Eset {
         const char* nev;
         bool starttlsKinal;
         std::string tanusitvanyNev;
+        bool masikCa;
         std::string jelszo;
         std::string szovegben;
         size_t belepesek;
     };
     const std::vector<Eset> esetek = {
-        {"no STARTTLS offered", false, "localhost", "Titok-123", "STARTTLS", 0},
-        {"certificate of another host", true, "masik.example", "Titok-123", "", 0},
-        {"refused login", true, "localhost", "rossz-jelszo", "535", 1},
+        {"no STARTTLS offered", false, "localhost", false, "Titok-123", "STARTTLS", 0},
+        {"certificate of another host", true, "masik.example", false, "Titok-123",
+         "no alternative certificate subject name matches", 0},
+        {"certificate of another authority", true, "localhost", true, "Titok-123",
+         "unable to get local issuer certificate", 0},
+        {"refused login", true, "localhost", false, "rossz-jelszo", "535", 1},
     };
+    test::TesztCA masik(dir->path() + "/masikca");
+    ASSERT_TRUE(masik.rendben());
+    SmtpSzerver jo(dir->path() + "/jo", tan.first, tan.second);
+    ASSERT_TRUE(jo.fut());
     int n = 0;
-    for (const Eset& e : esetek) {
-        SCOPED_TRACE(e.nev);
-        auto t = e.tanusitvanyNev == "localhost" ? tan : ca->tanusitvany(e.tanusitvanyNev);
-        SmtpSzerverBeallitas sb;
-        sb.starttlsKinal = e.starttlsKinal;
-        SmtpSzerver s(dir->path() + "/hiba" + std::to_string(++n), t.first, t.second, sb);
-        ASSERT_TRUE(s.fut());
-        SmtpBeallitas b = beallitas(s);
-        b.jelszo = e.jelszo;
-        SmtpEredmeny r = SmtpKuldes(b, uzenet());
-        EXPECT_EQ(r.fajta, SmtpEredmenyFajta::Csatlakozas) << r.szoveg;
-        EXPECT_NE(r.szoveg.find(e.szovegben), std::string::npos) << r.szoveg;
-        EXPECT_EQ(r.szoveg.find(e.jelszo), std::string::npos) << r.szoveg;
-        EXPECT_EQ(s.belepesek().size(), e.belepesek);
-        for (const auto& bk : s.belepesek()) EXPECT_TRUE(bk.tls);
-        EXPECT_TRUE(s.levelek().empty());
+    for (bool futasban : {false, true}) {
+        for (const Eset& e : esetek) {
+            SCOPED_TRACE(std::string(e.nev) + (futasban ? ", in a run" : ""));
+            auto t = e.masikCa                         ? masik.tanusitvany(e.tanusitvanyNev)
+                     : e.tanusitvanyNev == "localhost" ? tan
+                                                       : ca->tanusitvany(e.tanusitvanyNev);
+            SmtpSzerverBeallitas sb;
+            sb.starttlsKinal = e.starttlsKinal;
+            SmtpSzerver s(dir->path() + "/hiba" + std::to_string(++n), t.first, t.second, sb);
+            ASSERT_TRUE(s.fut());
+            std::optional<SmtpFutas> futas;
+            if (futasban) {
+                futas.emplace();
+                ASSERT_TRUE(SmtpKuldes(beallitas(jo), uzenet()).ok());
+            }
+            SmtpBeallitas b = beallitas(s);
+            b.jelszo = e.jelszo;
+            SmtpEredmeny r = SmtpKuldes(b, uzenet());
+            EXPECT_EQ(r.fajta, SmtpEredmenyFajta::Csatlakozas) << r.szoveg;
+            EXPECT_NE(r.szoveg.find(e.szovegben), std::string::npos) << r.szoveg;
+            EXPECT_EQ(r.szoveg.find(e.jelszo), std::string::npos) << r.szoveg;
+            EXPECT_EQ(s.belepesek().size(), e.belepesek);
+            for (const auto& bk : s.belepesek()) EXPECT_TRUE(bk.tls);
+            EXPECT_TRUE(s.levelek().empty());
+            EXPECT_EQ(s.kapcsolatok().nyitott, 1);
+        }
     }
 }
 
@@ -153,8 +177,129 @@ TEST_F(SmtpKuldoTeszt, RefusedRecipientIsASendingFailureWithTheServersAnswer) {
     SmtpSzerver s(dir->path() + "/srv", tan.first, tan.second, sb);
     SmtpEredmeny r = SmtpKuldes(beallitas(s), uzenet());
     EXPECT_EQ(r.fajta, SmtpEredmenyFajta::Kuldes);
-    EXPECT_NE(r.szoveg.find("550"), std::string::npos) << r.szoveg;
+    EXPECT_NE(r.szoveg.find("(550 5.1.1 Mailbox unavailable)"), std::string::npos) << r.szoveg;
     EXPECT_TRUE(s.levelek().empty());
+}
+
+// The mails of a run, each to its own recipient with its own attachment, go
+// over one connection with one login; the end of the run closes it, mails
+// outside a run have a connection each, and the reset closes a kept one.
+TEST_F(SmtpKuldoTeszt, ARunSendsItsMailsOverOneConnection) {
+    for (bool implicit : {false, true}) {
+        SCOPED_TRACE(implicit ? "SSL/TLS" : "STARTTLS");
+        SmtpSzerverBeallitas sb;
+        sb.implicitTls = implicit;
+        SmtpSzerver s(dir->path() + (implicit ? "/futas465" : "/futas587"), tan.first, tan.second,
+                      sb);
+        ASSERT_TRUE(s.fut());
+        const SmtpBeallitas b =
+            beallitas(s, implicit ? SmtpKapcsolat::ImplicitTls : SmtpKapcsolat::StartTls);
+        std::vector<std::string> mellekletek;
+        {
+            SmtpFutas futas;
+            for (int i = 1; i <= 4; ++i) {
+                SmtpUzenet u = uzenet();
+                u.cimzettCim = "dolgozo" + std::to_string(i) + "@example.hu";
+                mellekletek.push_back(dir->path() + "/lap" + std::to_string(i) + ".pdf");
+                test::writeFile(mellekletek.back(), "%PDF-" + std::string(i * 700, char('a' + i)));
+                u.mellekletek = {mellekletek.back()};
+                const SmtpEredmeny e = SmtpKuldes(b, u);
+                ASSERT_TRUE(e.ok()) << i << ": " << e.szoveg;
+            }
+            EXPECT_EQ(s.kapcsolatok().nyitott, 1);
+        }
+        EXPECT_EQ(s.kapcsolatok(true).lezart, 1);
+        const auto bel = s.belepesek();
+        ASSERT_EQ(bel.size(), 1u);
+        EXPECT_TRUE(bel[0].tls && bel[0].sikeres);
+        const auto l = s.levelek();
+        ASSERT_EQ(l.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(l[i].cimzettek,
+                      std::vector<std::string>{"dolgozo" + std::to_string(i + 1) + "@example.hu"});
+            const test::LevelReszek r = test::levelBontas(l[i].fajl);
+            ASSERT_EQ(r.mellekletek.size(), 1u);
+            EXPECT_EQ(test::readFile(r.mellekletek[0].second), test::readFile(mellekletek[i]));
+            EXPECT_EQ(r.subject, "Bérszámfejtő lap - Kovcsva(0012)2025_Marcius.pdf");
+        }
+
+        ASSERT_TRUE(SmtpKuldes(b, uzenet()).ok());
+        ASSERT_TRUE(SmtpKuldes(b, uzenet()).ok());
+        EXPECT_EQ(s.kapcsolatok(true).lezart, 3);
+
+        SmtpFutas futas;
+        ASSERT_TRUE(SmtpKuldes(b, uzenet()).ok());
+        mindenAlaphelyzet();
+        EXPECT_EQ(s.kapcsolatok(true).lezart, 4);
+        EXPECT_EQ(s.kapcsolatok().nyitott, 4);
+    }
+}
+
+// A server that ends the connection after two mails (with 421, or without a
+// word) at the next MAIL: that mail goes once more over a new connection,
+// checked and logged in as the first, and the run goes on.
+TEST_F(SmtpKuldoTeszt, AConnectionTheServerEndsIsMadeAgainAndTheRunGoesOn) {
+    for (bool szotlanul : {false, true}) {
+        SCOPED_TRACE(szotlanul ? "closed without a word" : "421");
+        SmtpSzerverBeallitas sb;
+        sb.kapcsolatonkentLevel = 2;
+        sb.szotlanulZar = szotlanul;
+        SmtpSzerver s(dir->path() + (szotlanul ? "/szotlan" : "/421"), tan.first, tan.second, sb);
+        ASSERT_TRUE(s.fut());
+        {
+            SmtpFutas futas;
+            for (int i = 1; i <= 5; ++i) {
+                SmtpUzenet u = uzenet();
+                u.cimzettCim = "dolgozo" + std::to_string(i) + "@example.hu";
+                const SmtpEredmeny e = SmtpKuldes(beallitas(s), u);
+                EXPECT_TRUE(e.ok()) << i << ": " << e.szoveg;
+            }
+        }
+        const auto l = s.levelek();
+        ASSERT_EQ(l.size(), 5u);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(l[i].cimzettek,
+                      std::vector<std::string>{"dolgozo" + std::to_string(i + 1) + "@example.hu"});
+        const test::SmtpKapcsolatok k = s.kapcsolatok(true);
+        EXPECT_EQ(k.nyitott, 3);
+        EXPECT_EQ(k.bontott, 2);
+        EXPECT_EQ(k.lezart, 3);
+        const auto bel = s.belepesek();
+        ASSERT_EQ(bel.size(), 3u);
+        for (const auto& bk : bel) EXPECT_TRUE(bk.tls && bk.sikeres);
+    }
+}
+
+// In a run a refused recipient stays that mail's failure, sent once; the
+// mails after it go out.
+TEST_F(SmtpKuldoTeszt, InARunARefusedRecipientFailsAloneAndTheNextMailsGoOut) {
+    SmtpSzerverBeallitas sb;
+    sb.elutasitott = {"dolgozo2@example.hu"};
+    SmtpSzerver s(dir->path() + "/srv", tan.first, tan.second, sb);
+    ASSERT_TRUE(s.fut());
+    std::vector<SmtpEredmeny> r;
+    {
+        SmtpFutas futas;
+        for (int i = 1; i <= 4; ++i) {
+            SmtpUzenet u = uzenet();
+            u.cimzettCim = "dolgozo" + std::to_string(i) + "@example.hu";
+            r.push_back(SmtpKuldes(beallitas(s), u));
+        }
+    }
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_TRUE(r[0].ok()) << r[0].szoveg;
+    EXPECT_EQ(r[1].fajta, SmtpEredmenyFajta::Kuldes) << r[1].szoveg;
+    EXPECT_NE(r[1].szoveg.find("550"), std::string::npos) << r[1].szoveg;
+    EXPECT_TRUE(r[2].ok()) << r[2].szoveg;
+    EXPECT_TRUE(r[3].ok()) << r[3].szoveg;
+    const auto l = s.levelek();
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[1].cimzettek, std::vector<std::string>{"dolgozo3@example.hu"});
+    // The refused mail was tried once; the refusal may cost the connection.
+    const test::SmtpKapcsolatok k = s.kapcsolatok();
+    EXPECT_EQ(k.elutasitott, 1);
+    EXPECT_LE(k.nyitott, 2);
+    EXPECT_EQ(s.belepesek().size(), static_cast<size_t>(k.nyitott));
 }
 
 TEST_F(SmtpKuldoTeszt, BadAddressesAndHostsFailBeforeConnecting) {

@@ -40,8 +40,9 @@ std::vector<std::vector<std::string>> tabosSorok(const std::string& fajl) {
 const char* kSzerverProgram = R"(
 import asyncio, base64, os, signal, ssl, sys
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
-mode, port, cert, key, user, pwd, offer, outdir, refuse, echo = sys.argv[1:11]
+mode, port, cert, key, user, pwd, offer, outdir, refuse, echo, limit, ending = sys.argv[1:13]
 refused = set(x for x in refuse.split(',') if x)
+limit = int(limit)
 counter = [0]
 def log(*fields):
     with open(os.path.join(outdir, 'log.txt'), 'a') as f:
@@ -51,13 +52,26 @@ def tls_on(server):
         return True
     return server.transport is not None and server.transport.get_extra_info('ssl_object') is not None
 class Handler:
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        if limit > 0 and getattr(server, 'mails', 0) >= limit:
+            log('ended')
+            if ending == 'silent':
+                server.transport.close()
+                return '250 OK'
+            asyncio.get_running_loop().call_soon(server.transport.close)
+            return '421 4.7.0 Too many messages on this connection, closing'
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return '250 OK'
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address in refused:
+            log('refused', address)
             return '550 5.1.1 Mailbox unavailable'
         envelope.rcpt_tos.append(address)
         return '250 OK'
     async def handle_DATA(self, server, session, envelope):
         counter[0] += 1
+        server.mails = getattr(server, 'mails', 0) + 1
         fn = os.path.join(outdir, 'mail%d.eml' % counter[0])
         with open(fn, 'wb') as f:
             f.write(envelope.original_content or envelope.content)
@@ -71,12 +85,25 @@ def auth(server, session, envelope, mechanism, data):
         return AuthResult(success=False, handled=False,
                           message='535 5.7.8 Rejected: AUTH PLAIN %s (%s)' % (line, data.password.decode()))
     return AuthResult(success=ok, handled=False)
+class Session(SMTP):
+    # A connection counts from its first EHLO (the start's probe of the port
+    # says nothing) to its end.
+    opened = False
+    async def smtp_EHLO(self, arg):
+        if not self.opened:
+            self.opened = True
+            log('open')
+        await super().smtp_EHLO(arg)
+    def connection_lost(self, error):
+        if self.opened:
+            log('close')
+        super().connection_lost(error)
 ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 ctx.load_cert_chain(cert, key)
 loop = asyncio.new_event_loop()
 asyncio.set_event_loop(loop)
 def factory():
-    return SMTP(Handler(), hostname='localhost',
+    return Session(Handler(), hostname='localhost',
                 tls_context=ctx if (mode == 'starttls' and offer == '1') else None,
                 require_starttls=False, authenticator=auth, auth_require_tls=False,
                 loop=loop)
@@ -171,10 +198,12 @@ SmtpSzerver::SmtpSzerver(const std::string& mappa, const std::string& cert,
     port_ = szabadPort();
     std::string elutasitott;
     for (const std::string& c : b.elutasitott) elutasitott += (elutasitott.empty() ? "" : ",") + c;
-    pid_ = csendesInditas({"/usr/bin/python3", "-c", smtp_szerver::kSzerverProgram,
-                           b.implicitTls ? "implicit" : "starttls", std::to_string(port_), cert,
-                           kulcs, b.felhasznalo, b.jelszo, b.starttlsKinal ? "1" : "0", mappa_,
-                           elutasitott, b.belepestVisszhangoz ? "1" : "0"});
+    pid_ =
+        csendesInditas({"/usr/bin/python3", "-c", smtp_szerver::kSzerverProgram,
+                        b.implicitTls ? "implicit" : "starttls", std::to_string(port_), cert, kulcs,
+                        b.felhasznalo, b.jelszo, b.starttlsKinal ? "1" : "0", mappa_, elutasitott,
+                        b.belepestVisszhangoz ? "1" : "0", std::to_string(b.kapcsolatonkentLevel),
+                        b.szotlanulZar ? "silent" : "421"});
     for (int i = 0; i < 200 && pid_ > 0 && !portFogad(port_); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }
@@ -199,6 +228,23 @@ std::vector<FogadottLevel> SmtpSzerver::levelek() const {
         ki.push_back(l);
     }
     return ki;
+}
+
+SmtpKapcsolatok SmtpSzerver::kapcsolatok(bool lezarasig) const {
+    SmtpKapcsolatok k;
+    for (int i = 0; i < 200; ++i) {
+        k = {};
+        for (const auto& m : smtp_szerver::tabosSorok(mappa_ + "/log.txt")) {
+            if (m.empty()) continue;
+            k.nyitott += m[0] == "open";
+            k.lezart += m[0] == "close";
+            k.bontott += m[0] == "ended";
+            k.elutasitott += m[0] == "refused";
+        }
+        if (!lezarasig || k.lezart >= k.nyitott) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return k;
 }
 
 std::vector<BelepesKiserlet> SmtpSzerver::belepesek() const {

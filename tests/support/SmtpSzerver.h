@@ -2,9 +2,9 @@
 // 127.0.0.1 and a free port, with a test certificate authority and server
 // certificates made with the openssl tool at test time in a temporary folder
 // (nothing of it is kept). The server offers STARTTLS or speaks TLS from the
-// first byte, accepts one login, can refuse chosen recipients, and writes
-// every mail it accepts and every login attempt into its folder. Stopped by
-// its process id.
+// first byte, accepts one login, can refuse chosen recipients, can end a
+// connection after some mails, and writes every mail it accepts, every login
+// attempt and every connection into its folder. Stopped by its process id.
 #pragma once
 
 #include <sys/types.h>
@@ -38,6 +38,16 @@ struct SmtpSzerverBeallitas {
     std::string jelszo = "Titok-123";
     std::vector<std::string> elutasitott;  // recipients answered with 550
     bool belepestVisszhangoz = false;      // a refused login's answer repeats the credentials
+    // After this many mails on one connection the next MAIL ends it: with
+    // 421 and a close, or (szotlanulZar) a close without a word. 0: never.
+    int kapcsolatonkentLevel = 0;
+    bool szotlanulZar = false;
+};
+
+// The connections the server accepted, those that have ended, those it ended
+// itself at a MAIL (kapcsolatonkentLevel), and the recipients it refused.
+struct SmtpKapcsolatok {
+    int nyitott = 0, lezart = 0, bontott = 0, elutasitott = 0;
 };
 
 struct FogadottLevel {
@@ -61,6 +71,9 @@ class SmtpSzerver {
 
     std::vector<FogadottLevel> levelek() const;
     std::vector<BelepesKiserlet> belepesek() const;
+    // With `lezarasig`, waits (a few seconds at most) until every connection
+    // has ended.
+    SmtpKapcsolatok kapcsolatok(bool lezarasig = false) const;
 
   private:
     std::string mappa_;
