@@ -352,7 +352,10 @@ bool THBform::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == JVlista) {
         JVlistaKeyPress(k);
-        return k->isAccepted();
+        const bool kezelt = k->isAccepted();
+        // a key left to the list (Tab to the next control too) goes no further
+        k->accept();
+        return kezelt;
     }
     return QDialog::eventFilter(o, e);
 }
