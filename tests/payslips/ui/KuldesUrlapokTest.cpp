@@ -183,7 +183,9 @@ TEST_F(KuldesUrlapok, ThePdfRunHoldsItsButtonsSoASecondPressMakesNoSecondRun) {
     ASSERT_EQ(f.Lista->count(), 2);
     f.EUtvonal->setText(QString::fromStdString(mappa));
     f.EUtvonalExit();
+    QApplication::setActiveWindow(&f);
     f.KuldesGomb->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), f.KuldesGomb);
     bool kattintva = false;
     std::vector<std::string> kozben;  // buttons on while the run went
     QObject::connect(f.Lista, &QListWidget::currentRowChanged, &f, [&] {
