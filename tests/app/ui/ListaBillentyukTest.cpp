@@ -103,19 +103,12 @@ void proba(QWidget* ablak, const std::string& nev, Probak& p) {
                 ablakBillentyu(v, Qt::Key_Space);
         }
         if (QWidget* kovetkezo = tabUtan(v); kovetkezo && fokuszba(v)) {
-            // the first control the focus reaches (which may pass it on by its own rule)
-            QWidget* elso = nullptr;
-            QObject fokuszKozben;
-            QObject::connect(qApp, &QApplication::focusChanged, &fokuszKozben,
-                             [&elso](QWidget*, QWidget* uj) {
-                                 if (!elso) elso = uj;
-                             });
             ablakBillentyu(v, Qt::Key_Tab);
             if (!ablak->isVisible()) return;
-            if (elso != kovetkezo)
+            if (QWidget* most = QApplication::focusWidget(); most != kovetkezo)
                 hibak.push_back(hol + ": Tab gave the focus to " +
-                                (elso ? std::string(elso->metaObject()->className()) + " " +
-                                            ss(elso->objectName())
+                                (most ? std::string(most->metaObject()->className()) + " " +
+                                            ss(most->objectName())
                                       : std::string("nothing")));
         }
         const char b = elsoBetu(v);
