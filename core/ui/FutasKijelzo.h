@@ -32,8 +32,8 @@ void futasKijelzes();
 // are off, the start button pressed included. At its end what the window
 // system held back while the run painted (a second click, a key) reaches
 // the window while they are still off and starts nothing; then they are on
-// again and the focus is back where it stood. A button the window turns on
-// during the run stays as the window left it.
+// again and the focus is back where it stood. A button that was off before
+// the run stays off.
 class FutasGombTartas {
   public:
     explicit FutasGombTartas(QWidget* ablak);

@@ -180,7 +180,7 @@ bool TNyomt::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-int TNyomt::pagingSzelesseg() const {
+int TNyomt::lapozoSzelesseg() const {
     int x = 8;
     for (QPushButton* g : {ElsoOldal, ElozoOldal, KovetkezoOldal, UtolsoOldal, UgrasGomb})
         x += g->sizeHint().width() + 8;
@@ -191,7 +191,7 @@ int TNyomt::gombSorSzelesseg() const {
     const int gw = std::max(BezarasGomb->sizeHint().width(), 90);
     const int jobb =
         std::max(FilebaNyomtatGomb->sizeHint().width(), NyomtatGomb->sizeHint().width() + 8 + gw);
-    return pagingSzelesseg() + 8 + DOSnyomtGomb->sizeHint().width() + 8 +
+    return lapozoSzelesseg() + 8 + DOSnyomtGomb->sizeHint().width() + 8 +
            EgyOldal->sizeHint().width() + 8 + jobb + 8;
 }
 
@@ -217,7 +217,7 @@ void TNyomt::elrendezes() {
     hely(StaticText1, EgyOldal->x(), alsoSor);
     hely(Eszazalek, StaticText1->x() + StaticText1->sizeHint().width() + 6, alsoSor, 70);
     // On a screen too narrow for one row the paging buttons go a row higher.
-    const int lapozoSor = pagingSzelesseg() + 8 > DOSnyomtGomb->x() ? cimkeSor : felsoSor;
+    const int lapozoSor = lapozoSzelesseg() + 8 > DOSnyomtGomb->x() ? cimkeSor : felsoSor;
     int x = 8;
     for (QPushButton* g : {ElsoOldal, ElozoOldal, KovetkezoOldal, UtolsoOldal, UgrasGomb}) {
         hely(g, x, lapozoSor);

@@ -95,7 +95,7 @@ class TNyomt : public QDialog {
     // The current page, its label ("Ez a N. oldal" or "N. oldal") and its image.
     void oldalra(int oldal, bool ezA);
     void elrendezes();
-    int pagingSzelesseg() const;   // the paging buttons in a row, from the left edge
+    int lapozoSzelesseg() const;   // the paging buttons in a row, from the left edge
     int gombSorSzelesseg() const;  // the row of the paging buttons and those on the right
     std::string nyomtatFajl() const;
     void haladas(std::size_t pos);
