@@ -55,8 +55,8 @@ bool Jogviszonyrendezes() {
         }
         if (arvaDb > 0) {
             return "Hiba! Nem tudom rendezni a jogviszonyokat! Olyan jogviszonyt találtam (" +
-                   std::to_string(arvaDb) + " db), ami nincs dolgozóhoz rendelve(Sorszám:" + arva +
-                   ")!";
+                   std::to_string(arvaDb) +
+                   " db), ami nincs dolgozóhoz rendelve (Sorszám: " + arva + ")!";
         }
 
         std::vector<JVtype> uj;

@@ -3,10 +3,12 @@
 // on to the port in use. Installs itself for its lifetime. A task inside the
 // routine's run (a file copy) has the bar for itself and gives it back as it
 // stood; when the run ends the bar is empty again, or, for a form whose bar
-// shows that its run is over (`VEGET_MUTAT`), full.
+// shows that its run is over (`VEGET_MUTAT`), full. From the first start to
+// the last finish the buttons of the bar's window are held (FutasGombTartas).
 #pragma once
 
 #include <QProgressBar>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,7 @@ class CsikUi final : public TovabbitoUi {
         : csik_(csik), vegetMutat_(vegetMutat) {}
 
     void progressStart(const std::string&, int maximum) override {
+        if (kint_.empty()) tartas_.emplace(csik_);
         kint_.emplace_back(csik_->maximum(), csik_->value());
         csik_->setMaximum(maximum);
         csik_->setValue(0);
@@ -41,12 +44,14 @@ class CsikUi final : public TovabbitoUi {
             csik_->setValue(0);
         }
         if (!kint_.empty()) kint_.pop_back();
+        if (kint_.empty()) tartas_.reset();
     }
 
   private:
     QProgressBar* csik_;
     bool vegetMutat_;
     std::vector<std::pair<int, int>> kint_;  // the bar as each start found it
+    std::optional<FutasGombTartas> tartas_;  // the window's buttons while the run goes
 };
 
 }  // namespace lbx

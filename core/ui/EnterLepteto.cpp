@@ -192,6 +192,15 @@ void FokuszSorrend(const std::vector<QWidget*>& elemek) {
     for (std::size_t i = 1; i < elemek.size(); ++i) QWidget::setTabOrder(elemek[i - 1], elemek[i]);
 }
 
+bool ElsoMezoFokusz(QWidget* tarolo) {
+    for (QWidget* w : FokuszalhatoElemek(tarolo)) {
+        if (!w->isVisible() || !w->isEnabled() || qobject_cast<QPushButton*>(w)) continue;
+        w->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
 EnterLepteto::EnterLepteto(QWidget* form, std::function<void()> esc)
     : QObject(form), form_(form), esc_(std::move(esc)) {
     form->installEventFilter(this);

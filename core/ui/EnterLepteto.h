@@ -53,6 +53,9 @@ std::vector<QWidget*> FokuszalhatoElemek(QWidget* tarolo);
 std::vector<QWidget*> OlvasasiSorrend(QWidget* tarolo, const std::vector<QWidget*>& elemek);
 // Puts the controls one after the other in the focus order.
 void FokuszSorrend(const std::vector<QWidget*>& elemek);
+// Gives the focus to the first field inside `tarolo` (in focus order, shown
+// and enabled, no push button), as a form opens; false when it has none.
+bool ElsoMezoFokusz(QWidget* tarolo);
 
 // Installed on a form; active while the form is shown.
 class EnterLepteto : public QObject {

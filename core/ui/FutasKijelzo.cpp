@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "platform/Alaphelyzet.h"
 
@@ -30,7 +31,30 @@ void futasKijelzes() {
     if (festesEsedekes()) festes();
 }
 
-FutasLista::FutasLista(QListWidget* lista) : lista_(lista), egyforma_(lista->uniformItemSizes()) {
+FutasGombTartas::FutasGombTartas(QWidget* ablak) {
+    if (!ablak) return;
+    ablak = ablak->window();
+    fokusz_ = QApplication::focusWidget();
+    for (QPushButton* g : ablak->findChildren<QPushButton*>()) {
+        if (g->window() != ablak || !g->isEnabled()) continue;
+        if (g == fokusz_) ablak->setFocus(Qt::OtherFocusReason);  // no other control takes its keys
+        g->setEnabled(false);
+        gombok_.emplace_back(g);
+    }
+}
+
+FutasGombTartas::~FutasGombTartas() {
+    if (gombok_.empty()) return;
+    // The presses held back while the run painted meet the buttons off.
+    QApplication::processEvents();
+    for (const QPointer<QPushButton>& g : gombok_)
+        if (g) g->setEnabled(true);
+    if (fokusz_ && fokusz_->isEnabled() && fokusz_->isVisible())
+        fokusz_->setFocus(Qt::OtherFocusReason);
+}
+
+FutasLista::FutasLista(QListWidget* lista)
+    : lista_(lista), egyforma_(lista->uniformItemSizes()), gombok_(lista) {
     lista->setUniformItemSizes(true);
     idozito_.setSingleShot(true);
     idozito_.setInterval(0);

@@ -28,6 +28,7 @@
 #include "core/print/Nyomtato.h"
 #include "core/text/Szovegek.h"
 #include "core/ui/DOSnyForm.h"
+#include "core/ui/Vezerlok.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/ui/QtUi.h"
@@ -44,6 +45,8 @@ QPushButton* gomb(const char* felirat, QWidget* szulo) {
 
 // Between two sheets of one page.
 constexpr int kLapKoz = 8;
+// The step of the size field's Up and Down, in per cent.
+constexpr double MERET_LEPES = 10;
 // Where lines start on a sheet, from its left and top edge.
 constexpr int kLapSzegely = 8;
 
@@ -81,6 +84,8 @@ TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(lbx::NyomtElforgat
     Eszazalek = new QLineEdit(QStringLiteral("100 %"), this);
     Eszazalek->installEventFilter(this);
     lbx::SajatEnterJelzes(Eszazalek);
+    // However the focus reaches it, what is typed replaces the size shown.
+    lbx::belepeskorKijeloles(Eszazalek);
     NyomtatGomb = gomb("&Nyomtatás", this);
     NyomtatGomb->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     FilebaNyomtatGomb = gomb("&Fájlba nyomtat", this);
@@ -104,7 +109,11 @@ TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(lbx::NyomtElforgat
     kepMeretezes();
     QSize kepernyo(1024, 768);
     if (QScreen* s = QApplication::primaryScreen()) kepernyo = s->availableSize();
-    resize(std::min(kepernyo.width() - 20, 2 * 8 + 2 * 8 + lap_.width() + 32),
+    // As wide as the buttons' row needs, so that the paging buttons and the
+    // buttons on the right show whole side by side, where the screen allows.
+    const int gombSor = std::min(kepernyo.width() - 20, gombSorSzelesseg());
+    setMinimumWidth(gombSor);
+    resize(std::max(gombSor, std::min(kepernyo.width() - 20, 2 * 8 + 2 * 8 + lap_.width() + 32)),
            std::min(kepernyo.height() - 100, lap_.height() + 50));
     elrendezes();
 
@@ -157,8 +166,33 @@ bool TNyomt::eventFilter(QObject* o, QEvent* e) {
             NyomtatGomb->setFocus();  // leaving the edit applies the zoom
             return true;
         }
+        // Up and Down step the size by ten, at once, within its range.
+        if (k == Qt::Key_Up || k == Qt::Key_Down) {
+            const double lepes = k == Qt::Key_Up ? MERET_LEPES : -MERET_LEPES;
+            Eszazalek->setText(QString::fromStdString(roviditett(beirtSzazalek() + lepes)));
+            meretLepes_ = true;  // the focus stays in the field
+            zoomAlkalmaz();
+            meretLepes_ = false;
+            Eszazalek->selectAll();
+            return true;
+        }
     }
     return QDialog::eventFilter(o, e);
+}
+
+int TNyomt::lapozoSzelesseg() const {
+    int x = 8;
+    for (QPushButton* g : {ElsoOldal, ElozoOldal, KovetkezoOldal, UtolsoOldal, UgrasGomb})
+        x += g->sizeHint().width() + 8;
+    return x;
+}
+
+int TNyomt::gombSorSzelesseg() const {
+    const int gw = std::max(BezarasGomb->sizeHint().width(), 90);
+    const int jobb =
+        std::max(FilebaNyomtatGomb->sizeHint().width(), NyomtatGomb->sizeHint().width() + 8 + gw);
+    return lapozoSzelesseg() + 8 + DOSnyomtGomb->sizeHint().width() + 8 +
+           EgyOldal->sizeHint().width() + 8 + jobb + 8;
 }
 
 void TNyomt::elrendezes() {
@@ -168,7 +202,8 @@ void TNyomt::elrendezes() {
     auto hely = [&](QWidget* c, int x, int y, int cw = -1) {
         c->setGeometry(x, y, cw < 0 ? c->sizeHint().width() : cw, bh);
     };
-    const int alsoSor = h - 10 - bh, felsoSor = alsoSor - bh - 6, cimkeSor = felsoSor - bh - 4;
+    const int alsoSor = h - 10 - bh, felsoSor = alsoSor - bh - 6;
+    int cimkeSor = felsoSor - bh - 4;
     const int gw = std::max(BezarasGomb->sizeHint().width(), 90);
     hely(BezarasGomb, w - 8 - gw, alsoSor, gw);
     const int nyw = NyomtatGomb->sizeHint().width();
@@ -181,10 +216,16 @@ void TNyomt::elrendezes() {
     hely(DOSnyomtGomb, EgyOldal->x() - 8 - dw, felsoSor, dw);
     hely(StaticText1, EgyOldal->x(), alsoSor);
     hely(Eszazalek, StaticText1->x() + StaticText1->sizeHint().width() + 6, alsoSor, 70);
+    // On a screen too narrow for one row the paging buttons go a row higher.
+    const int lapozoSor = lapozoSzelesseg() + 8 > DOSnyomtGomb->x() ? cimkeSor : felsoSor;
     int x = 8;
     for (QPushButton* g : {ElsoOldal, ElozoOldal, KovetkezoOldal, UtolsoOldal, UgrasGomb}) {
-        hely(g, x, felsoSor);
+        hely(g, x, lapozoSor);
         x += g->width() + 8;
+    }
+    if (lapozoSor == cimkeSor) {
+        cimkeSor -= bh + 4;
+        ScrollBox1->setGeometry(8, 8, std::max(0, w - 16), std::max(0, h - 100 - bh - 4));
     }
     // The page label sits above the paging buttons, where the buttons on the
     // right never cover it.
@@ -223,15 +264,18 @@ void TNyomt::FormClose() {
 
 void TNyomt::EszazalekExit() { zoomAlkalmaz(); }
 
-void TNyomt::zoomAlkalmaz() {
+double TNyomt::beirtSzazalek() const {
     double v = 0;
     try {
         v = lbx::SzamErtek(Eszazalek->text().toStdString());
     } catch (const lbx::ConversionError&) {
         v = 0;  // unreadable: taken as the lower limit
     }
-    if (v > 200) v = 200;
-    if (v < 100) v = 100;
+    return std::clamp(v, 100.0, 200.0);
+}
+
+void TNyomt::zoomAlkalmaz() {
+    const double v = beirtSzazalek();
     szazalek_ = v;
     const QString szoveg = QString::fromStdString(roviditett(v) + " %");
     Eszazalek->setText(szoveg);
@@ -273,7 +317,7 @@ void TNyomt::TextMegnez() {
     NyomtLista->resize(kep_.width() + 8, kep_.height() + 8);
     ProgressBar1->setRange(0, 1);  // idle: an empty bar, never the busy look
     ProgressBar1->setValue(0);
-    if (isActiveWindow()) NyomtatGomb->setFocus();
+    if (isActiveWindow() && !meretLepes_) NyomtatGomb->setFocus();
 }
 
 void TNyomt::oldalra(int oldal, bool ezA) {

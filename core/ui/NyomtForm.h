@@ -90,16 +90,20 @@ class TNyomt : public QDialog {
 
   private:
     void zoomAlkalmaz();
+    double beirtSzazalek() const;  // the size field's number within 100 and 200
     void kepMeretezes();
     // The current page, its label ("Ez a N. oldal" or "N. oldal") and its image.
     void oldalra(int oldal, bool ezA);
     void elrendezes();
+    int lapozoSzelesseg() const;   // the paging buttons in a row, from the left edge
+    int gombSorSzelesseg() const;  // the row of the paging buttons and those on the right
     std::string nyomtatFajl() const;
     void haladas(std::size_t pos);
 
     int oldal_ = 1;
     int oldalszam_ = 1;
     double szazalek_ = 100;
+    bool meretLepes_ = false;  // Up or Down in the size field is being applied
     lbx::Betumeretek meretek_;
     QSize lap_;   // a sheet of the page image
     QImage kep_;  // the current page: one sheet or more

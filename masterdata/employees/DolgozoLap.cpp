@@ -47,7 +47,7 @@ void AdoazonositoEllenorzes(const std::string& adoazon, const std::string& szuli
     if (!hiba.empty()) ui().message(hiba);
     const std::string datum = AdoazonositoSzulDatum(SzamBeolvas(adoazon));
     if (KezeloKod == ADOAZON_UZENET_KEZELO || datum != szulido)
-        ui().message("HIBA! Az adószám szerinti születési dátum:" + datum);
+        ui().message("HIBA! Az adószám szerinti születési dátum: " + datum);
 }
 
 void TAJszamEllenorzes(const std::string& taj) {

@@ -62,8 +62,9 @@ bool AdatVerzioEllenorzes(bool uzenet) {
                                                           program + " verzióra."}});
     if (!uzenet) return false;
     if (olvasva && tarolt > program)
-        ui().message("A hálózatban magasabb verziójú program van telepítve (telepítve:" + program +
-                     " / a hálózatban:" + tarolt + ")!\nKérjük, Ön is telepítse fel a frissebbet!");
+        ui().message("A hálózatban magasabb verziójú program van telepítve (telepítve: " + program +
+                     " / a hálózatban: " + tarolt +
+                     ")!\nKérjük, Ön is telepítse fel a frissebbet!");
     return regebbi;
 }
 

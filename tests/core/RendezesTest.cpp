@@ -331,7 +331,7 @@ TEST_F(Rendezes, RelationshipResortRefusesDuplicatesAndOrphans) {
          {dolgozo(1, "a")},
          {jogviszony(9, 1), jogviszony(1, 1), jogviszony(9, 2), jogviszony(4, 1)},
          "Hiba! Nem tudom rendezni a jogviszonyokat! Olyan jogviszonyt találtam (3 db), ami "
-         "nincs dolgozóhoz rendelve(Sorszám:9; 9; 4)!"},
+         "nincs dolgozóhoz rendelve (Sorszám: 9; 9; 4)!"},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);

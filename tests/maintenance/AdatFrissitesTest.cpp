@@ -98,8 +98,8 @@ TEST_F(AdatFrissitesTeszt, CompanyStampOnlyGrows) {
     // a newer program stamped it: warned, kept
     writeFile(fajl, "25.05.0101\r\n");
     ui->expectMessage(
-        "A hálózatban magasabb verziójú program van telepítve (telepítve:25.04.0414 / a "
-        "hálózatban:25.05.0101)!\nKérjük, Ön is telepítse fel a frissebbet!");
+        "A hálózatban magasabb verziójú program van telepítve (telepítve: 25.04.0414 / a "
+        "hálózatban: 25.05.0101)!\nKérjük, Ön is telepítse fel a frissebbet!");
     EXPECT_FALSE(AdatVerzioEllenorzes(true));
     EXPECT_EQ(readFile(fajl), "25.05.0101\r\n");
     // without messages an older stamp is raised silently, and False told

@@ -30,7 +30,7 @@ TEST_F(DolgozoLapEllenorzes, TaxIdMessagesOnLeavingTheField) {
         {"          ", URES_DATUM, {"Először töltse ki a születési dátumot"}},
         {"8414091130", SZULIDO, {"Hibás adóazonosító!"}},  // remainder 10
         {"8414091009", SZULIDO, {"Hibás adóazonosító!"}},
-        {HELYES_ADOAZON, "1980.05.18", {"HIBA! Az adószám szerinti születési dátum:1980.05.17"}},
+        {HELYES_ADOAZON, "1980.05.18", {"HIBA! Az adószám szerinti születési dátum: 1980.05.17"}},
         {HELYES_ADOAZON, SZULIDO, {}},
     };
     for (const Eset& e : esetek) {
@@ -42,7 +42,7 @@ TEST_F(DolgozoLapEllenorzes, TaxIdMessagesOnLeavingTheField) {
 
 TEST_F(DolgozoLapEllenorzes, OperatorTwentyOneAlwaysGetsTheBirthDateMessage) {
     KezeloKod = ADOAZON_UZENET_KEZELO;
-    ui->expectMessage("HIBA! Az adószám szerinti születési dátum:1980.05.17");
+    ui->expectMessage("HIBA! Az adószám szerinti születési dátum: 1980.05.17");
     AdoazonositoEllenorzes(HELYES_ADOAZON, SZULIDO);
 }
 

@@ -269,8 +269,8 @@ TEST_F(MegnyitasTeszt, DataVersionStampDecidesTheRefresh) {
 
     writeFile(Y("DVER2025.DTA"), "25.04.0601\n");
     ui->expectMessage(
-        "A hálózatban magasabb verziójú program van telepítve (telepítve:25.04.0414 / a "
-        "hálózatban:25.04.0601)!\nKérjük, Ön is telepítse fel a frissebbet!");
+        "A hálózatban magasabb verziójú program van telepítve (telepítve: 25.04.0414 / a "
+        "hálózatban: 25.04.0601)!\nKérjük, Ön is telepítse fel a frissebbet!");
     ASSERT_TRUE(nyitas());
     EXPECT_EQ(urlapok.mutatott().size(), 1u);
 }

@@ -198,10 +198,13 @@ BelepNyilBeallitasok TBelepNyilForm::ertekek() const {
 }
 
 void TBelepNyilForm::RendbenGombClick() {
-    lbx::belepnyil::BelepNyilNyomtatas(ertekek(), [this](const std::string& nev) {
-        ENev->setText(belepQs(nev));
-        lbx::futasKijelzes();
-    });
+    {
+        const lbx::FutasGombTartas tartas(this);
+        lbx::belepnyil::BelepNyilNyomtatas(ertekek(), [this](const std::string& nev) {
+            ENev->setText(belepQs(nev));
+            lbx::futasKijelzes();
+        });
+    }
     ENev->setText(belepQs(JELOLJE));
 }
 

@@ -190,7 +190,10 @@ bool TTobbJVvalForm::eventFilter(QObject* o, QEvent* e) {
     if (o == JVlista && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         JVlistaKeyPress(k);
-        return k->isAccepted();
+        const bool kezelt = k->isAccepted();
+        // a key left to the list (Tab to the next control too) goes no further
+        k->accept();
+        return kezelt;
     }
     return QDialog::eventFilter(o, e);
 }

@@ -188,6 +188,7 @@ void TJRlapForm::Betoltes() {
     mezokBetoltese();
     // The correction shows on the sheet; the record keeps it only when stored.
     JRrek = eredeti;
+    betoltottKod_ = Levag(rekKod(JRrek));
 }
 
 void TJRlapForm::mentes(JRtype& r) const {
@@ -238,8 +239,21 @@ void TJRlapForm::RogzitesGombClick() {
 
 void TJRlapForm::EkodExit() {
     if (pozicio != -1) return;
-    JRkodKilepes(Ekod->text().toStdString(), melyiket);
-    mezokBetoltese();
+    // Only a changed code brings its catalogue item: leaving the field again
+    // with the code it holds keeps everything typed since.
+    const std::string kod = Levag(kod8(Ekod->text().toStdString()));
+    if (kod == betoltottKod_) return;
+    switch (JRkodKilepes(kod, melyiket)) {
+        case JRkodEredmeny::Atveve:
+            mezokBetoltese();
+            break;
+        case JRkodEredmeny::Letezik:
+            Ekod->clear();
+            break;
+        case JRkodEredmeny::Semmi:  // not in the catalogue: what was typed stays
+            break;
+    }
+    betoltottKod_ = Levag(rekKod(JRrek));
 }
 
 void TJRlapForm::EkodKeyDown() {
@@ -253,8 +267,11 @@ void TJRlapForm::EkodKeyDown() {
     }
     if (v.Lista->count() == 0) return;
     v.exec();
-    if (!(v.ok && JRvalasztasBetoltes(v.valasz))) JRrek = masolat;
-    mezokBetoltese();
+    if (v.ok && JRvalasztasBetoltes(v.valasz)) {
+        mezokBetoltese();
+    } else {
+        JRrek = masolat;  // nothing chosen: the sheet keeps what was typed
+    }
 }
 
 void TJRlapForm::CBhatasaChange() {

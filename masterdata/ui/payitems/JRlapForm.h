@@ -4,6 +4,8 @@
 // choice come from the sheet's rules; storing writes the record itself.
 #pragma once
 
+#include <string>
+
 #include "core/ui/LapForm.h"
 
 namespace lbx {
@@ -74,4 +76,7 @@ class TJRlapForm : public TLapForm {
     QLabel* LAjszaz;
     QLabel* LJovtip;
     QLabel* LIdegen[3];
+    // The code whose record the sheet was last filled from: leaving the code
+    // field with it unchanged loads nothing.
+    std::string betoltottKod_;
 };

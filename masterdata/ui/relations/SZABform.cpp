@@ -209,7 +209,8 @@ void TSZABform::showEvent(QShowEvent* e) {
     Betoltes();
     if (!van) ui().message("Figyelem! A dolgozóhoz még nincs tárolt szabadság adat!");
     Emert1Change();
-    BezarasGomb->setFocus();
+    // The window opens in its first field, as every sheet does.
+    ElsoMezoFokusz(this);
 }
 
 void TSZABform::done(int r) {

@@ -36,7 +36,7 @@ std::string szoveg(const QLineEdit* e) { return Levag(ss(e->text())); }
 
 void TSZABform::Betoltes() {
     SZABtype& r = SZABrek;
-    if (r.alapszab == 0 && ui().ask("Nincs megadva az alap szabdság értéke. Beálíthatom?"))
+    if (r.alapszab == 0 && ui().ask("Nincs megadva az alap szabadság értéke. Beállíthatom?"))
         r.alapszab = AlapSzabadsag(JVrek.TVhataly);
     for (int i = 0; i < 10; ++i) {
         Enev[i]->setText(qs(Levag(r.GYnv[i].get())));

@@ -120,7 +120,12 @@ lbx::AtvetelBeallitas TAdatImportForm::beallitas() const {
 }
 
 void TAdatImportForm::RendbenGombClick() {
-    if (lbx::AdatImportInditas(beallitas())) accept();
+    bool kesz = false;
+    {
+        const lbx::FutasGombTartas tartas(this);
+        kesz = lbx::AdatImportInditas(beallitas());
+    }
+    if (kesz) accept();
 }
 
 void TAdatImportForm::BezarasGombClick() {

@@ -89,6 +89,7 @@ TAtlagKerForm::TAtlagKerForm(QWidget* parent) : QDialog(parent) {
     napi->addWidget(new QLabel(QStringLiteral("Ft"), this));
 
     RendbenGomb = Gomb("&Rendben", this);
+    AlapGombJelzes(RendbenGomb);  // Enter in the daily amount confirms it
     MegseGomb = Gomb("Mégse", this);
     auto* gombok = new QHBoxLayout;
     gombok->addStretch();

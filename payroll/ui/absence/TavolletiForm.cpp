@@ -111,6 +111,7 @@ TTavolletiForm::TTavolletiForm(QWidget* parent) : QDialog(parent) {
 
     UjraszamolGomb = Gomb("Távolléti díj újraszámítása", this);
     RendbenGomb = Gomb("&Rendben", this);
+    AlapGombJelzes(RendbenGomb);  // Enter in the daily amount confirms it
     MegseGomb = Gomb("&Mégse", this);
     auto* gombok = new QHBoxLayout;
     gombok->addWidget(UjraszamolGomb);

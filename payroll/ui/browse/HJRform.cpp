@@ -170,10 +170,13 @@ void THJRform::EllenorzesGombClick() {
     const bool kipipalva = CBhibasTorlese->isChecked();
     if (kipipalva && !berell::HibasTorlesErvenyes()) CBhibasTorlese->setChecked(false);
     Lista->clear();
-    berell::Ellenorzes(CBhibasTorlese->isChecked(), [this](const std::string& sor) {
-        Lista->addItem(qs(sor));
-        futasKijelzes();
-    });
+    {
+        const FutasGombTartas tartas(this);
+        berell::Ellenorzes(CBhibasTorlese->isChecked(), [this](const std::string& sor) {
+            Lista->addItem(qs(sor));
+            futasKijelzes();
+        });
+    }
     CBhonapChange();
     Lista->setFocus(Qt::OtherFocusReason);
 }

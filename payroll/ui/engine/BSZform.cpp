@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
@@ -428,6 +429,16 @@ void TBSZform::rendezes(bool nevsorba) {
 }
 
 bool TBSZform::eventFilter(QObject* o, QEvent* e) {
+    // Reached by Tab, the computation list chooses its current line (the
+    // first when none), as Enter in the relationship list does, so the
+    // buttons of a computation are there at once.
+    if (o == BJlista && e->type() == QEvent::FocusIn && BJlista->count() > 0 &&
+        BJlista->Kijelolt() < 0) {
+        const auto ok = static_cast<QFocusEvent*>(e)->reason();
+        if (ok == Qt::TabFocusReason || ok == Qt::BacktabFocusReason)
+            BJlista->setCurrentRow(std::max(BJlista->currentRow(), 0),
+                                   QItemSelectionModel::ClearAndSelect);
+    }
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -437,7 +448,10 @@ bool TBSZform::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == JVlista) {
         JVlistaKeyPress(k);
-        return k->isAccepted();
+        const bool kezelt = k->isAccepted();
+        // a key left to the list (Tab to the next control too) goes no further
+        k->accept();
+        return kezelt;
     }
     if (o == BJlista && enter) {
         MegnyitasGombClick();

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -114,7 +115,8 @@ THBform::THBform(QWidget* parent) : QDialog(parent) {
     fo->addLayout(gombok);
     resize(1200, 760);
 
-    for (QWidget* w : {static_cast<QWidget*>(CBHonap), static_cast<QWidget*>(JVlista)})
+    for (QWidget* w : {static_cast<QWidget*>(CBHonap), static_cast<QWidget*>(JVlista),
+                       static_cast<QWidget*>(HBlista)})
         w->installEventFilter(this);
     connect(CBHonap, qOverload<int>(&QComboBox::activated), this, [this] {
         JVlista->clear();
@@ -343,6 +345,15 @@ void THBform::rendezes(bool nevsorba) {
 }
 
 bool THBform::eventFilter(QObject* o, QEvent* e) {
+    // Reached by Tab, the payment list chooses its current line (the first
+    // when none), as Enter in the relationship list does.
+    if (o == HBlista && e->type() == QEvent::FocusIn && HBlista->count() > 0 &&
+        HBlista->Kijelolt() < 0) {
+        const auto ok = static_cast<QFocusEvent*>(e)->reason();
+        if (ok == Qt::TabFocusReason || ok == Qt::BacktabFocusReason)
+            HBlista->setCurrentRow(std::max(HBlista->currentRow(), 0),
+                                   QItemSelectionModel::ClearAndSelect);
+    }
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -352,7 +363,10 @@ bool THBform::eventFilter(QObject* o, QEvent* e) {
     }
     if (o == JVlista) {
         JVlistaKeyPress(k);
-        return k->isAccepted();
+        const bool kezelt = k->isAccepted();
+        // a key left to the list (Tab to the next control too) goes no further
+        k->accept();
+        return kezelt;
     }
     return QDialog::eventFilter(o, e);
 }

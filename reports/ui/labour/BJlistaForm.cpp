@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
@@ -39,6 +40,7 @@ class BJcsikUi final : public TovabbitoUi {
     BJcsikUi(QLabel* label, QProgressBar* csik) : label_(label), csik_(csik) {}
     void progressStart(const std::string&, int maximum) override {
         if (szint_++ > 0) return;  // a task inside the clean-up keeps the bar
+        tartas_.emplace(csik_);
         csik_->setMaximum(maximum);
         csik_->setValue(0);
         label_->show();
@@ -52,12 +54,14 @@ class BJcsikUi final : public TovabbitoUi {
         if (szint_ == 0 || --szint_ > 0) return;
         label_->hide();
         csik_->hide();
+        tartas_.reset();
     }
 
   private:
     QLabel* label_;
     QProgressBar* csik_;
     int szint_ = 0;
+    std::optional<FutasGombTartas> tartas_;  // the form's buttons while it runs
 };
 
 }  // namespace

@@ -171,10 +171,13 @@ void TDLnyomtForm::SemmitGombClick() {
 }
 
 void TDLnyomtForm::NyomtatGombClick() {
-    lbx::DLnyomtatas(ertekek(), [this](int p) {
-        Csik->setValue(p);
-        lbx::futasKijelzes();
-    });
+    {
+        const lbx::FutasGombTartas tartas(this);
+        lbx::DLnyomtatas(ertekek(), [this](int p) {
+            Csik->setValue(p);
+            lbx::futasKijelzes();
+        });
+    }
     if (Nyomt) Nyomt->Label1->setText(QString::fromUtf8(lbx::DOLGOZOLISTA_CIM));
     lbx::NyomtMegmutatas();
 }

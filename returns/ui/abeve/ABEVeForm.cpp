@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "core/ui/EnterLepteto.h"
+#include "core/ui/FutasKijelzo.h"
 #include "core/ui/Gomb.h"
 #include "core/ui/Vezerlok.h"
 #include "returns/m2508/Export2508.h"
@@ -344,7 +345,10 @@ void TABEVeForm::SenkitGombClick() {
     kezelo([this] { lbx::abeve::SenkitGombClick(allapot); });
 }
 void TABEVeForm::ExportGombClick() {
-    kezelo([this] { lbx::abeve::ExportGombClick(allapot, epitok); });
+    kezelo([this] {
+        const lbx::FutasGombTartas tartas(this);
+        lbx::abeve::ExportGombClick(allapot, epitok);
+    });
 }
 
 void TABEVeForm::JVlistaClick() {

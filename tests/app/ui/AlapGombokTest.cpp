@@ -64,6 +64,7 @@ const std::map<std::string, std::string>& alapGombosUrlapok() {
         {"TEGPlapForm", "&Rendben"},       {"TCAFBlapForm", "&Rendben"},
         {"TTKBlapForm", "&Rögzítés"},      {"TTKlapForm", "&Rögzítés"},
         {"THBlapForm", "&Rögzítés"},       {"THBTform", "&Rögzítés"},
+        {"TAtlagKerForm", "&Rendben"},
     };
     return m;
 }

@@ -5,7 +5,9 @@
 // line of each check list and ticks it off again; in each list with lines, a
 // letter of its first line that starts a search the window shows
 // ("Keressük: …") is followed by Esc, after which no search text and no hint
-// of Esc stays on screen. The test lists the lists that do otherwise.
+// of Esc stays on screen; Tab from each list gives the focus to the control
+// after it, never one further on. The test lists the lists that do
+// otherwise.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -60,6 +62,16 @@ bool fokuszba(QAbstractItemView* v) {
     return QApplication::focusWidget() == v;
 }
 
+// The control Tab takes the focus to from `v`: the next one in the focus
+// chain of its window that takes the focus by Tab.
+QWidget* tabUtan(QWidget* v) {
+    for (QWidget* w = v->nextInFocusChain(); w && w != v; w = w->nextInFocusChain())
+        if (w->window() == v->window() && !v->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
 struct Probak {
     int jelolok = 0;    // check lists whose line Space was typed in
     int keresesek = 0;  // searches that Esc ended
@@ -89,6 +101,15 @@ void proba(QWidget* ablak, const std::string& nev, Probak& p) {
                 hibak.push_back(hol + ": Space did not tick the line");
             else
                 ablakBillentyu(v, Qt::Key_Space);
+        }
+        if (QWidget* kovetkezo = tabUtan(v); kovetkezo && fokuszba(v)) {
+            ablakBillentyu(v, Qt::Key_Tab);
+            if (!ablak->isVisible()) return;
+            if (QWidget* most = QApplication::focusWidget(); most != kovetkezo)
+                hibak.push_back(hol + ": Tab gave the focus to " +
+                                (most ? std::string(most->metaObject()->className()) + " " +
+                                            ss(most->objectName())
+                                      : std::string("nothing")));
         }
         const char b = elsoBetu(v);
         if (!b || !fokuszba(v)) continue;

@@ -203,7 +203,7 @@ const std::vector<Kilepesuzenet>& kilepesUzenetek() {
         {"two messages",
          [](Ui& u) {
              u.message("Hibás adóazonosító!");
-             u.message("HIBA! Az adószám szerinti születési dátum:1985.06.15");
+             u.message("HIBA! Az adószám szerinti születési dátum: 1985.06.15");
          }},
         {"a question", [](Ui& u) { u.ask("Folytassam?"); }},
         {"a question Enter answers Igen", [](Ui& u) { u.askYes("Létrehozzam?"); }},
@@ -374,11 +374,11 @@ TEST_F(AdatTeszt, TheTajNumberTakesTypingAfterEveryMessageOfTheTaxIdCheck) {
         std::vector<std::string> uzenetek;
     };
     const std::vector<Eset> esetek{
-        {"19850612", "8432641235", {"HIBA! Az adószám szerinti születési dátum:1985.06.15"}},
+        {"19850612", "8432641235", {"HIBA! Az adószám szerinti születési dátum: 1985.06.15"}},
         {"19850615", "8432641234", {"Hibás adóazonosító!"}},
         {"19850612",
          "8432641234",
-         {"Hibás adóazonosító!", "HIBA! Az adószám szerinti születési dátum:1985.06.15"}},
+         {"Hibás adóazonosító!", "HIBA! Az adószám szerinti születési dátum: 1985.06.15"}},
         {"19850612", "84326412", {"Hibás az adóazonosító hossza!"}},
         {"", "8432641235", {"Először töltse ki a születési dátumot"}},
     };

@@ -7,8 +7,12 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QTest>
 
+#include "core/ui/CsikUi.h"
 #include "core/ui/FutasKijelzo.h"
 #include "platform/Alaphelyzet.h"
 
@@ -86,4 +90,42 @@ TEST(FutasKijelzo, AChangeReachesTheScreenWithTheEventLoopOrWithTheNextPeriod) {
     EXPECT_EQ(a.festesek.db, eddig + 1);
     EXPECT_EQ(a.l.item(3)->text(), QStringLiteral("harmadik"));
     EXPECT_EQ(a.l.currentRow(), 4);
+}
+
+// A form's own bar holds the form's buttons from the run's first start to
+// its last finish, a task inside the run included; a button the form had
+// off stays off, and the focus comes back to where it was.
+TEST(FutasKijelzo, ARunOnTheFormsBarHoldsItsButtonsForItsLength) {
+    QWidget ablak;
+    auto* inditas = new QPushButton(QStringLiteral("Indítás"), &ablak);
+    auto* bezaras = new QPushButton(QStringLiteral("Bezárás"), &ablak);
+    auto* tiltott = new QPushButton(QStringLiteral("Másik"), &ablak);
+    auto* csik = new QProgressBar(&ablak);
+    auto* l = new QVBoxLayout(&ablak);
+    for (QWidget* w : {static_cast<QWidget*>(inditas), static_cast<QWidget*>(bezaras),
+                       static_cast<QWidget*>(tiltott), static_cast<QWidget*>(csik)})
+        l->addWidget(w);
+    tiltott->setEnabled(false);
+    ablak.show();
+    QApplication::setActiveWindow(&ablak);
+    inditas->setFocus();
+    QApplication::processEvents();
+    {
+        CsikUi port(csik);
+        ui().progressStart("", 2);
+        EXPECT_FALSE(inditas->isEnabled());
+        EXPECT_FALSE(bezaras->isEnabled());
+        ui().progressStart("másolás", 1);  // a task inside the run
+        ui().progressFinish();
+        EXPECT_FALSE(inditas->isEnabled());
+        ui().progressStep(1);
+        ui().progressFinish();
+        EXPECT_TRUE(inditas->isEnabled());
+        EXPECT_TRUE(bezaras->isEnabled());
+        EXPECT_FALSE(tiltott->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), inditas);
+        ui().progressStart("", 1);  // the same port's next run
+        EXPECT_FALSE(inditas->isEnabled());
+    }
+    EXPECT_TRUE(inditas->isEnabled());
 }

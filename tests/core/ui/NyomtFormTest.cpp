@@ -34,6 +34,9 @@
 #include "platform/Paths.h"
 #include "tests/support/Golden.h"
 #include "tests/support/TestKornyezet.h"
+#include "tests/support/ui/Modal.h"
+
+#include <QTest>
 
 using namespace lbx;
 using lbx::test::readFile;
@@ -815,4 +818,38 @@ TEST_F(NyomtFormTeszt, PageLabelShowsIdleBarAndWhitePaper) {
     form->TextMegnez();
     EXPECT_GT(form->ProgressBar1->maximum(), 0);
     form->hide();
+}
+
+// The size field from the keyboard: reached by Tab it takes what is typed,
+// Enter applies it; Up and Down step it by ten within its range.
+TEST_F(NyomtFormTeszt, TheSizeFieldTakesTypingEnterAndTheArrows) {
+    test::modalFuttatas([&] { return form->exec(); },
+                        [&] {
+                            form->EgyOldal->setFocus(Qt::OtherFocusReason);
+                            test::ablakBillentyu(form->EgyOldal, Qt::Key_Tab);
+                            ASSERT_EQ(QApplication::focusWidget(), form->Eszazalek);
+                            for (char c : std::string("150"))
+                                QTest::keyClick(form->windowHandle(), c);
+                            test::ablakBillentyu(form->Eszazalek, Qt::Key_Return);
+                            EXPECT_EQ(form->Eszazalek->text(), QStringLiteral("150 %"));
+                            EXPECT_EQ(form->meretek().pica, 16);
+                            form->Eszazalek->setFocus(Qt::MouseFocusReason);
+                            test::ablakBillentyu(form->Eszazalek, Qt::Key_Down);
+                            EXPECT_EQ(form->Eszazalek->text(), QStringLiteral("140 %"));
+                            EXPECT_EQ(form->meretek().pica, 15);
+                            test::ablakBillentyu(form->Eszazalek, Qt::Key_Up);
+                            test::ablakBillentyu(form->Eszazalek, Qt::Key_Up);
+                            EXPECT_EQ(form->Eszazalek->text(), QStringLiteral("160 %"));
+                            for (int i = 0; i < 8; ++i)
+                                test::ablakBillentyu(form->Eszazalek, Qt::Key_Down);
+                            EXPECT_EQ(form->Eszazalek->text(), QStringLiteral("100 %"));
+                            // below the range: the lower end
+                            form->Eszazalek->setFocus(Qt::TabFocusReason);
+                            for (char c : std::string("60"))
+                                QTest::keyClick(form->windowHandle(), c);
+                            test::ablakBillentyu(form->Eszazalek, Qt::Key_Return);
+                            EXPECT_EQ(form->Eszazalek->text(), QStringLiteral("100 %"));
+                            EXPECT_NE(QApplication::focusWidget(), form->Eszazalek);
+                            form->BezarasGomb->click();
+                        });
 }

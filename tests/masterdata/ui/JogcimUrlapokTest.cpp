@@ -9,13 +9,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/ui/ExtListBox.h"
+#include "core/ui/Vezerlok.h"
 #include "masterdata/payitems/JRfajlok.h"
 #include "masterdata/payitems/JRlista.h"
 #include "masterdata/ui/payitems/BertablaForm.h"
 #include "masterdata/ui/payitems/JRform.h"
 #include "masterdata/ui/payitems/JRlapForm.h"
+#include "masterdata/ui/payitems/JogcimUrlapok.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/masterdata/JogcimTeszt.h"
 #include "tests/support/ui/Modal.h"
@@ -166,6 +169,72 @@ TEST_F(JogcimUrlapok, AnAmountThatIsNoNumberOrCarriesAThousandsDotIsRefusedAtSto
     EXPECT_EQ(v[0].erteke, 12.5);
     EXPECT_EQ(v[0].egyseg, 1);
     EXPECT_EQ(v[0].emax, 0);
+}
+
+// A new wage-table row from the keyboard: the code brings its catalogue
+// item once; going back over the code with Shift+Tab and on with Tab keeps
+// the amount typed since, and a changed code brings its own item.
+TEST_F(JogcimUrlapok, LeavingTheCodeAgainKeepsWhatWasTyped) {
+    munkaadat(2);
+    JRtype premium = jogcimSor("1153", "Prémium, jutalom");
+    premium.noveli = true;
+    JRtype alapber = jogcimSor("1101", "Alapbér");
+    alapber.erteke = 1000;
+    rekordokIrasa(cegesJogcimFajl(), std::vector<JRtype>{premium, alapber});
+    rekordokIrasa(y("BERTABLA.DTA"), std::vector<JRtype>{});
+    QWidget szulo;
+    jogcimUrlapokRegisztralasa(&szulo);
+    auto tab = [](QWidget* w, int n, bool vissza) {
+        for (int i = 0; i < n; ++i)
+            ablakBillentyu(QApplication::focusWidget() ? QApplication::focusWidget() : w,
+                           Qt::Key_Tab, vissza ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    kovetkezoModal([&] {
+        auto* lista = qobject_cast<TJRform*>(QApplication::activeModalWidget());
+        ASSERT_NE(lista, nullptr);
+        kovetkezoModal([&] {
+            auto* lap = qobject_cast<TJRlapForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(lap, nullptr);
+            ASSERT_EQ(QApplication::focusWidget(), lap->Ekod);
+            gepeles(lap->Ekod, "1153");
+            tab(lap, 3, false);
+            ASSERT_EQ(QApplication::focusWidget(), lap->Eerteke);
+            EXPECT_EQ(lap->ENev->text(), QString::fromUtf8("Prémium, jutalom"));
+            gepeles(lap->Eerteke, "50000");
+            lap->ENev->setText(QString::fromUtf8("Prémium"));
+            tab(lap, 3, true);
+            ASSERT_EQ(QApplication::focusWidget(), lap->Ekod);
+            tab(lap, 1, false);
+            EXPECT_EQ(lap->Eerteke->text(), QStringLiteral("50000"));
+            EXPECT_EQ(lap->ENev->text(), QString::fromUtf8("Prémium"));
+            // another code brings its own item
+            lap->Ekod->setFocus(Qt::OtherFocusReason);
+            lap->Ekod->setText(QStringLiteral("1101"));
+            tab(lap, 1, false);
+            EXPECT_EQ(lap->ENev->text(), QString::fromUtf8("Alapbér"));
+            EXPECT_EQ(lap->Eerteke->text(), tizedesSzoveg(1000));
+            // and back to the first code, typed over again
+            lap->Ekod->setFocus(Qt::OtherFocusReason);
+            lap->Ekod->setText(QStringLiteral("1153"));
+            tab(lap, 1, false);
+            EXPECT_EQ(lap->ENev->text(), QString::fromUtf8("Prémium, jutalom"));
+            lap->Eerteke->setText(QStringLiteral("380000"));
+            tab(lap, 1, true);
+            ASSERT_EQ(QApplication::focusWidget(), lap->Ekod);
+            tab(lap, 1, false);
+            lap->RogzitesGomb->click();
+        });
+        lista->HozzaadGomb->click();
+        lista->MegseGomb->click();
+    });
+    UrlapMegnyitas("TJRform", {{"melyiket", "2"}});
+    const std::vector<JRtype> v = olvas<JRtype>(y("BERTABLA.DTA"));
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(Levag(v[0].kod.get()), "1153");
+    EXPECT_EQ(Levag(v[0].nev.get()), "Prémium, jutalom");
+    EXPECT_EQ(v[0].erteke, 380000);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    urlapNyitokTorlese();
 }
 
 }  // namespace

@@ -11,12 +11,17 @@
 #include <QPushButton>
 
 #include "core/ui/Vezerlok.h"
+#include "masterdata/ui/relations/JogviszonyUrlapok.h"
 #include "masterdata/ui/relations/SZABform.h"
 #include "platform/ui/QtUi.h"
+#include "shell/registry/UrlapNyitok.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
 #include "tests/support/ui/Modal.h"
 
+#include <QTest>
+
 using namespace lbx;
+using test::kovetkezoModal;
 using test::modalFuttatas;
 
 namespace {
@@ -195,3 +200,25 @@ TEST_F(SZABformTeszt, AnAmountOrADayCountThatIsNoNumberIsRefusedWithTheFocusOnIt
 }
 
 }  // namespace
+
+// Opened from the employee list, the window starts in the first child's name
+// after its question, so what is typed goes into the name, blanks included.
+TEST_F(SZABformTeszt, OpensInTheFirstChildsNameAfterAskingForTheBaseLeave) {
+    ev.csaladok = {test::csaladRekord(3)};
+    ev.iras();
+    QWidget szulo;
+    jogviszonyUrlapokRegisztralasa(&szulo);
+    ui->expectAsk("Nincs megadva az alap szabadság értéke. Beállíthatom?", true);
+    kovetkezoModal([&] {
+        auto* f = qobject_cast<TSZABform*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), f->Enev[0]);
+        for (char c : std::string("Kiss Bence")) QTest::keyClick(f->windowHandle(), c);
+        EXPECT_EQ(f->Enev[0]->text(), QStringLiteral("Kiss Bence"));
+        EXPECT_TRUE(f->isVisible());
+        f->BezarasGomb->click();
+    });
+    UrlapMegnyitas("TSZABform", {{"voltvaltozas", "0"}});
+    EXPECT_TRUE(ui->done()) << ui->report();
+    urlapNyitokTorlese();
+}

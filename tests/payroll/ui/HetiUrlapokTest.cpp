@@ -211,7 +211,12 @@ TEST_F(HetiUrlapok, TheListFormFollowsTheChoicesAndTicksThePaidRelationships) {
                       EXPECT_TRUE(f.UjelolegGomb->isEnabled());
                       EXPECT_EQ(f.HBlista->count(), 1);
                       EXPECT_EQ(ss(f.Ekivalasztva->text()), "(6) Nagy Béla, Lakatos");
-                      f.HBlista->setCurrentRow(0);
+                      // Tab from the relationship list reaches the payments and
+                      // chooses the current one
+                      f.JVlista->setFocus(Qt::OtherFocusReason);
+                      ablakBillentyu(f.JVlista, Qt::Key_Tab);
+                      EXPECT_EQ(QApplication::focusWidget(), f.HBlista);
+                      EXPECT_EQ(f.HBlista->Kijelolt(), 0);
                       EXPECT_TRUE(f.TorlesGomb->isEnabled());
                       f.SzamfEllGomb->click();
                       EXPECT_EQ(f.JVlista->item(0)->checkState(), Qt::Unchecked);

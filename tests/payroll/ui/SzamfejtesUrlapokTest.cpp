@@ -200,5 +200,44 @@ TEST_F(SzamfejtesUrlapok, PayrollListTicksFromTheKeyboard) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+// The computations of the chosen relationship from the keyboard alone: Tab
+// from the relationship list reaches the list of its computations, which
+// chooses its current line as it takes the focus, so "Törlés" and
+// "Megnyitás" are enabled at once; Shift+Tab goes back.
+TEST_F(SzamfejtesUrlapok, PayrollListReachesTheComputationsByTab) {
+    cegEv();
+    MaiDatum = "2025.05.20";
+    CegEv ev;
+    ev.dolgozok = {dolgozoRekord(1)};
+    ev.jogviszonyok = {folyoJogviszony(1, 0)};
+    ev.munkaadatok = {munkaadatRekord(1, 1, 1, "2025.01.01")};
+    ev.mindenHonap();
+    ev.berj[4] = {berjRekord(1, 1, 1, 1), berjRekord(1, 1, 1, 2)};
+    ev.iras();
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    ev.masolatIras();
+    TBSZform f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      ablakBillentyu(f.CBHonap, Qt::Key_Return);
+                      ablakBillentyu(f.JVbetoltGomb, Qt::Key_Return);
+                      ASSERT_EQ(QApplication::focusWidget(), f.JVlista);
+                      ablakBillentyu(f.JVlista, Qt::Key_Down);
+                      ASSERT_EQ(f.BJlista->count(), 2);
+                      EXPECT_FALSE(f.TorlesGomb->isEnabled());
+                      ablakBillentyu(f.JVlista, Qt::Key_Tab);
+                      ASSERT_EQ(QApplication::focusWidget(), f.BJlista);
+                      EXPECT_EQ(f.BJlista->Kijelolt(), 0);
+                      EXPECT_TRUE(f.TorlesGomb->isEnabled());
+                      EXPECT_TRUE(f.MegnyitasGomb->isEnabled());
+                      ablakBillentyu(f.BJlista, Qt::Key_Down);
+                      EXPECT_EQ(f.BJlista->Kijelolt(), 1);
+                      ablakBillentyu(f.BJlista, Qt::Key_Tab, Qt::ShiftModifier);
+                      EXPECT_EQ(QApplication::focusWidget(), f.JVlista);
+                      f.BezarasGomb->click();
+                  });
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 }  // namespace
 }  // namespace lbx::test

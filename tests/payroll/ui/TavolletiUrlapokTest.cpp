@@ -108,5 +108,37 @@ TEST_F(TavolletiUrlapok, AverageEarningsFormReadsTheBuffersAndHandsBackTheChoice
     }
 }
 
+// Enter in the daily fee confirms it, as "Rendben" does; in the average
+// earnings dialog too.
+TEST_F(TavolletiUrlapok, EnterInTheDailyAmountConfirmsIt) {
+    TavolletiSzamolas sz(a, 3);
+    sz.FormActivate();
+    kovetkezoModal([&] {
+        auto* f = qobject_cast<TTavolletiForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), f->Edit17);
+        f->Edit17->setText(QStringLiteral("15000"));
+        ablakBillentyu(f->Edit17, Qt::Key_Return);
+        if (f->isVisible()) f->MegseGomb->click();
+    });
+    EXPECT_DOUBLE_EQ(regiszterSzamfejtesUi().TavolletiDijMegerosites(sz), 15000);
+
+    JVrek = a.JV;
+    JVMrek = a.JVM;
+    HMIrek = tavHMI(1, 1, 1, 0, "11777");
+    rekordokIrasa(pathJoin({adatEvKonyvtar("2025"), "BERTABLA.DTA"}),
+                  std::vector<JRtype>{tavSor("1101", 0, 0, 250000)});
+    kovetkezoModal([&] {
+        auto* f = qobject_cast<TAtlagKerForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), f->ENapiAtlag);
+        f->ENapiAtlag->setText(QStringLiteral("9000"));
+        ablakBillentyu(f->ENapiAtlag, Qt::Key_Return);
+        if (f->isVisible()) f->MegseGomb->click();
+    });
+    EXPECT_DOUBLE_EQ(regiszterSzamfejtesUi().AtlagKereset(5, 1, 1, 1), 9000);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 }  // namespace
 }  // namespace lbx::test

@@ -159,6 +159,52 @@ TEST_F(KuldesUrlapok, PdfFormRunsTheTickedLinesAndReloadsTheList) {
     EXPECT_FALSE(std::filesystem::exists(mappa + "/nincs"));
 }
 
+// A second press of the start button while the PDFs are made is no second
+// run: the form's buttons are off for the run's length and on again after.
+TEST_F(KuldesUrlapok, ThePdfRunHoldsItsButtonsSoASecondPressMakesNoSecondRun) {
+    test::CegEv ev;
+    for (Integer ssz : {12, 13}) {
+        ev.dolgozok.push_back(test::nevesDolgozo(ssz, ssz == 12 ? "Kovács" : "Nagy", "János"));
+        ev.jogviszonyok.push_back(test::jogviszonyRekord(ssz, 1, 0, "2024.03.01"));
+        ev.munkaadatok.push_back(test::munkaadatRekord(ssz, 1, 1, "2024.03.01"));
+        ev.berj[3].push_back(test::berjRekord(ssz, 1, 1, 1));
+        ev.hmid[3].push_back(test::hmiHonap(ssz, 1, 1, 1, 3));
+    }
+    ev.iras();
+    const std::string mappa = dir->path() + "/ki";
+    test::makeFolders(mappa);
+    setPdfKeszito([](const std::string& ut) {
+        test::writeFile(ut, test::readFile(NyomtatFile.path()));
+        return true;
+    });
+    MaiDatum = "2025.04.03";
+    TBerLapokEgyediPDFform f;
+    f.show();
+    ASSERT_EQ(f.Lista->count(), 2);
+    f.EUtvonal->setText(QString::fromStdString(mappa));
+    f.EUtvonalExit();
+    QApplication::setActiveWindow(&f);
+    f.KuldesGomb->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), f.KuldesGomb);
+    bool kattintva = false;
+    std::vector<std::string> kozben;  // buttons on while the run went
+    QObject::connect(f.Lista, &QListWidget::currentRowChanged, &f, [&] {
+        if (kattintva) return;
+        kattintva = true;
+        for (QPushButton* g : {f.KuldesGomb, f.SenkitGomb, f.BezarasGomb})
+            if (g->isEnabled()) kozben.push_back(g->text().toStdString());
+        test::ablakKattintas(f.KuldesGomb);
+    });
+    ui->expectMessage("2 db PDF készítése megtörtént.");  // once
+    f.KuldesGomb->click();
+    EXPECT_TRUE(kattintva);
+    EXPECT_TRUE(kozben.empty()) << kozben.front();
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_TRUE(f.KuldesGomb->isEnabled());
+    EXPECT_TRUE(f.BezarasGomb->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.KuldesGomb);
+}
+
 TEST_F(KuldesUrlapok, TheGroupedLineGivesOneRealPdfWithAPagePerPayslip) {
     test::CegEv ev;
     ev.dolgozok.push_back(test::nevesDolgozo(12, "Kovács", "János"));

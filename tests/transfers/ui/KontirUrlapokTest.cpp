@@ -102,6 +102,36 @@ TEST_F(KontirUrlapTeszt, SheetFillsFromTheRecordAndKeepsADuplicateOpen) {
     EXPECT_TRUE(ui->done());
 }
 
+// Going back over the pay code with Shift+Tab and on with Tab keeps the
+// accounts typed; a changed pay code brings its name and empties them.
+TEST_F(KontirUrlapTeszt, LeavingThePayCodeUnchangedKeepsTheAccounts) {
+    iras();
+    lista([this](TTKbeallForm* f) {
+        f->Lista->setCurrentRow(1);
+        kovetkezoModal([this] {
+            auto* s = dialogus<TKontRekForm>();
+            ASSERT_NE(s, nullptr);
+            ASSERT_EQ(QApplication::focusWidget(), s->Etar);
+            s->Etar->setText("5420");
+            ablakBillentyu(s->Etar, Qt::Key_Tab, Qt::ShiftModifier);
+            ablakBillentyu(s->ENev, Qt::Key_Tab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), s->EJogcim);
+            ablakBillentyu(s->EJogcim, Qt::Key_Tab);
+            EXPECT_EQ(s->Etar->text().toStdString(), "5420");
+            EXPECT_FALSE(s->EKov->text().isEmpty());
+            s->EJogcim->setFocus(Qt::OtherFocusReason);
+            s->EJogcim->setText("4101");
+            ablakBillentyu(s->EJogcim, Qt::Key_Tab);
+            EXPECT_EQ(s->ENev->text().toStdString(), "Letiltás");
+            EXPECT_TRUE(s->Etar->text().isEmpty());
+            EXPECT_TRUE(s->EKov->text().isEmpty());
+            s->MegseGomb->click();
+        });
+        f->ModositGombClick();
+    });
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 TEST_F(KontirUrlapTeszt, PostingFormTakesThePresetsAndEnablesItsBoxes) {
     UrlapBeallitas("TWyqkonForm", {{"CBHonap", "5"},
                                    {"CBosszesito_konyv", "1"},

@@ -61,12 +61,17 @@ void TKontRekForm::FormActivate() {
     EKov->setText(lbx::qs(e.EKov));
     EFigyMSZ->setText(lbx::qs(e.EFigyMSZ));
     Etovabb->setText(lbx::qs(e.Etovabb));
+    betoltottJogcim_ = lbx::Levag(e.EJogcim);
     (e.EJogcim.empty() ? EJogcim : Etar)->setFocus(Qt::OtherFocusReason);
 }
 
 void TKontRekForm::EJogcimExit() {
+    // Only a changed pay code brings its name and empties the accounts:
+    // leaving the field again with the code it holds keeps what was typed.
+    if (lbx::Levag(lbx::ss(EJogcim->text())) == betoltottJogcim_) return;
     const auto j = lbx::JogcimKereses(lbx::ss(EJogcim->text()));
     if (!j) return;
+    betoltottJogcim_ = lbx::Levag(j->first);
     EJogcim->setText(lbx::qs(j->first));
     ENev->setText(lbx::qs(j->second));
     Etar->clear();

@@ -3,6 +3,8 @@
 // (-1 a new one). F1 in the pay code opens the pay-item chooser.
 #pragma once
 
+#include <string>
+
 #include <QDialog>
 
 #include "transfers/posting/KontBeallitas.h"
@@ -39,4 +41,5 @@ class TKontRekForm : public QDialog {
 
   private:
     TValasztoForm* valaszto_ = nullptr;
+    std::string betoltottJogcim_;  // the pay code the sheet's name and accounts belong to
 };

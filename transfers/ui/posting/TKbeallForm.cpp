@@ -228,7 +228,10 @@ bool TTKbeallForm::eventFilter(QObject* o, QEvent* e) {
     if (o == Lista && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         ListaKeyPress(k);
-        return k->isAccepted();
+        const bool kezelt = k->isAccepted();
+        // a key left to the list (Tab to the next control too) goes no further
+        k->accept();
+        return kezelt;
     }
     return QDialog::eventFilter(o, e);
 }
