@@ -341,9 +341,11 @@ void TNyomt::NyomtatasBeallitassal() {
             true);
         if (!cel) return;
         const std::string fajl = nyomtatFajl();
-        const bool ok = lbx::PdfIras(*cel, fajl, meretek_, elforgatas, EgyOldal->isChecked(),
-                                     oldal_, [this](std::size_t pos) { haladas(pos); });
-        lbx::ui().message(ok ? "Nyomtatás kész" : "A PDF fájl nem készült el: " + *cel);
+        std::string uzenet;
+        const bool ok = lbx::PdfIras(
+            *cel, fajl, meretek_, elforgatas, EgyOldal->isChecked(), oldal_,
+            [this](std::size_t pos) { haladas(pos); }, &uzenet);
+        lbx::ui().message(ok ? "Nyomtatás kész" : uzenet);
         return;
     }
     const std::string kezdo = lbx::nyomtatoKivalasztas(nyomtatok, lbx::ui().defaultPrinter());
