@@ -153,7 +153,13 @@ std::vector<std::string> berlapEmailSablon() {
     f.assign(szintUtvonal(Szint::C, BERLAP_EMAIL_FAJL));
     IOEredmeny eredmeny = IOEredmeny::Rendben;
     nyitasProtokoll(f, eredmeny, berlap_mail::alapIras);
-    const std::vector<char> b = f.readAllBytes();
+    // The text opened is read, also when it is replaced or removed
+    // meanwhile: a file under this name is only ever made or replaced whole.
+    std::vector<char> b;
+    {
+        RecordFile::HeldFileLock zar(f);
+        b = f.readAllBytes();
+    }
     f.close();
     const std::string tartalom(b.begin(), b.end());
     std::vector<std::string> sorok;

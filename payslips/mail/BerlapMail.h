@@ -26,9 +26,11 @@ inline constexpr const char* BERLAP_EMAIL_FAJL = "berlap_email.txt";
 // the whole text or not at all (a side file of this process, synced and
 // placed by the record layer; what a killed write left beside it goes first).
 void BerlapEmailSzovegAlap();
-// The template's lines, read whole under the file's shared lock by the
-// open-or-create protocol (the default is created when the file is missing;
-// a file another copy holds locked is waited for as the protocol waits).
+// The template's lines: the file opened by the open-or-create protocol (the
+// default is created when the file is missing; a file another copy holds
+// locked is waited for as the protocol waits) and read whole under the
+// shared lock of the file opened, also when another copy replaces or
+// removes it meanwhile (the old text, whole).
 // Throws IOError when the text cannot be read: no line of it is used then.
 std::vector<std::string> berlapEmailSablon();
 // The first occurrence of each placeholder of the line filled, in order:

@@ -91,7 +91,7 @@ class BerlapEmailSzovegFolyamat : public BerlapKuldesTeszt {
 // finds a whole text every time, never a part of one and never nothing.
 TEST_F(BerlapEmailSzovegFolyamat, WritersOfTheDefaultAndOfAClerksTextNeverShowAReaderPartOfOne) {
     constexpr int kIrasok = 1500, kOlvasasok = 3000;
-    const bool jo = parhuzamosan(4, [&](int i) {
+    const auto szerep = [&](int i) {
         if (i < 2) {
             for (int k = 0; k < kIrasok; ++k) {
                 std::remove(findPath(szoveg).c_str());
@@ -107,6 +107,16 @@ TEST_F(BerlapEmailSzovegFolyamat, WritersOfTheDefaultAndOfAClerksTextNeverShowAR
                 if (t != ismert[0] && t != ismert[1] && t != ismert[2])
                     throw std::runtime_error("read " + std::to_string(k) + ": \"" + t + "\"");
             }
+        }
+    };
+    const bool jo = parhuzamosan(4, [&](int i) {
+        try {
+            szerep(i);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(std::string(i < 2    ? "default"
+                                                 : i == 2 ? "clerk"
+                                                          : "reader") +
+                                     ": " + e.what());
         }
     });
     EXPECT_TRUE(jo);
@@ -199,8 +209,17 @@ TEST_F(BerlapEmailSzovegFolyamat, AMailWhoseTextCannotBeReadIsNotSent) {
     nyitasKiserletek = 2;
     nyitasSzunetMs = 10;
 
+    // The other workstation ends however the test does.
+    struct Tarto {
+        pid_t pid = -1;
+        void vege() {
+            if (pid > 0) megol(pid);
+            pid = -1;
+        }
+        ~Tarto() { vege(); }
+    } tarto;
     const std::string jel = dir->path() + "/zarva";
-    const pid_t tarto = gyerekben([&] {
+    tarto.pid = gyerekben([&] {
         RecordFile f(1);
         f.assign(findPath(szoveg));
         if (f.tryOpen() != IOEredmeny::Rendben) std::_Exit(2);
@@ -208,7 +227,7 @@ TEST_F(BerlapEmailSzovegFolyamat, AMailWhoseTextCannotBeReadIsNotSent) {
         writeFile(jel, "");
         for (;;) ::pause();
     });
-    ASSERT_GT(tarto, 0);
+    ASSERT_GT(tarto.pid, 0);
     while (!fileExists(jel)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     std::vector<BerlapListaSor> sorok = berlapListaBetoltes(3, false, true);
@@ -218,14 +237,10 @@ TEST_F(BerlapEmailSzovegFolyamat, AMailWhoseTextCannotBeReadIsNotSent) {
     p.TervUtalasNap = URES_DATUM;
     ui->expectMessage(BERLAP_SZOVEG_HIBA + std::string("I/O error 32: "));
     ui->expectMessage("1 db e-mail küldése megtörtént.");
-    bool el = true;
     const int db = MailFeldolgozasSzelektiven(sorok, p, [&](int i) {
-        if (el && i == 0 && utf8Substr(sorok[0].szoveg, 118) == ALLAPOT_SIKERTELEN) {
-            megol(tarto);
-            el = false;
-        }
+        if (i == 0 && utf8Substr(sorok[0].szoveg, 118) == ALLAPOT_SIKERTELEN) tarto.vege();
     });
-    if (el) megol(tarto);
+    tarto.vege();
     EXPECT_EQ(db, 1);
     EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_EQ(utf8Substr(sorok[0].szoveg, 118), ALLAPOT_SIKERTELEN);
