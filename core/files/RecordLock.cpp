@@ -345,8 +345,9 @@ bool RecordFile::reopenLocked(LockKind kind, bool missingOk) {
             close();
             return false;
         }
-        // The path names the very file held and locked (named again since
-        // the look): a second lock of it would wait for this one for ever.
+        // The path opens the very file held and locked (a removal of the
+        // name still under way lets it be opened a moment after its last
+        // link went): a second lock of it would wait for this one for ever.
         struct stat nyitott {};
         if (fd >= 0 && ::fstat(fd, &nyitott) == 0 && nyitott.st_dev == dev_ &&
             nyitott.st_ino == ino_) {
