@@ -110,9 +110,9 @@ TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(lbx::NyomtElforgat
 
     if (!Nyomt) Nyomt = this;
     lbx::setNyomtMegmutato([this] { exec(); });
-    lbx::setPdfKeszito([this](const std::string& utvonal) {
+    lbx::setPdfKeszitoUzenettel([this](const std::string& utvonal, std::string* uzenet) {
         bool ok = false;
-        KikuldesPDFbe(nullptr, lbx::folderOf(utvonal), lbx::fileNameOf(utvonal), ok);
+        KikuldesPDFbe(nullptr, lbx::folderOf(utvonal), lbx::fileNameOf(utvonal), ok, uzenet);
         return ok;
     });
     // The same PDF as KikuldesPDFbe's, its print file and settings taken now,
@@ -323,11 +323,12 @@ bool TNyomt::Kikuldes(QPagedPaintDevice& eszkoz) {
     return ok;
 }
 
-void TNyomt::KikuldesPDFbe(QObject*, const std::string& mappa, const std::string& fajlnev,
-                           bool& Ok) {
+void TNyomt::KikuldesPDFbe(QObject*, const std::string& mappa, const std::string& fajlnev, bool& Ok,
+                           std::string* uzenet) {
     Ok = false;
     const std::string fajl = nyomtatFajl();
-    Ok = lbx::PdfIras(lbx::pathJoin({mappa, fajlnev}), fajl, lbx::nyconfMeretek(), elforgatas);
+    Ok = lbx::PdfIras(lbx::pathJoin({mappa, fajlnev}), fajl, lbx::nyconfMeretek(), elforgatas,
+                      false, 1, {}, uzenet);
 }
 
 void TNyomt::NyomtatasBeallitassal() {

@@ -278,6 +278,19 @@ TEST_F(NyomtFormTeszt, PdfHoldsEveryPageInTheReportsOrientation) {
     form->KikuldesPDFbe(nullptr, *dir / "nincs", "x.pdf", ok);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(fileExists(*dir / "nincs/x.pdf"));
+
+    // A run's PDF placed whose folder could not be synced: after its tries
+    // the run says what happened, not that the PDF was not made.
+    elhelyezesHiba = [](const char* lepes, const std::string&) {
+        return std::string(lepes) == "mappa" ? EIO : 0;
+    };
+    ui->expectMessage("A fájl a helyére került (" + *dir / "fekvo.pdf" +
+                      "), de a mappát nem sikerült lemezre írni, így egy áramszünet után "
+                      "hiányozhat. A mentés megismétlése rendbe teszi a mappát. A hiba: " +
+                      dir->path() + " (I/O error 1005).");
+    EXPECT_FALSE(PdfKeszitesJelentve(dir->path(), "fekvo.pdf", 2));
+    elhelyezesHiba = nullptr;
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 // A PDF over an earlier one of the name: drawn into the side file of this
