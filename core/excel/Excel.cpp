@@ -99,9 +99,9 @@ void ExcelbeMentes(const std::string& szovegFajl, const std::string& munkafuzet)
     if (fejsorok > 0) wb.setBold(0, 0, static_cast<int>(fejsorok) - 1, w - 1);
     wb.setColumnWidth(w < 27 ? 0 : 26, w - 1, 15);
 
-    std::string hiba;
-    if (!lbx::kimenoMunkafuzet(wb, munkafuzet, &hiba)) {
-        lbx::ui().message("Az Excel fájl mentése nem történt meg!");
+    std::string uzenet;
+    if (!lbx::kimenoMunkafuzet(wb, munkafuzet, &uzenet)) {
+        lbx::ui().message(uzenet);
         return;
     }
     if (FejlesztoiKornyezet()) lbx::openWithDesktop(munkafuzet);

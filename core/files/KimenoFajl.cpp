@@ -85,11 +85,24 @@ void irhatoNev(const std::string& cel) {
 // meanwhile; a name that holds a file is renamed over under that file's
 // exclusive lock, with its mode. The side file is removed when it cannot be
 // placed.
+// A placement that failed with `err`: when the side file `oldal` (its
+// identity in `st`) stands under the name all the same, only the folder's
+// sync failed, and the error says so (a run of one file, placed).
+[[noreturn]] void elhelyezesHibaja(int err, const struct stat& st, const std::string& nev,
+                                   const std::string& cel) {
+    struct stat most {};
+    if (::stat(nev.c_str(), &most) == 0 && most.st_dev == st.st_dev && most.st_ino == st.st_ino)
+        throw KimenoFutasHiba(IOError(ioResultFromErrno(err), cel), 1, 1, false);
+    hiba(err, cel);
+}
+
 void helyere(const std::string& oldal, const std::string& cel, bool volt, bool sync = false) {
+    struct stat oldalAllapot {};
+    ::stat(oldal.c_str(), &oldalAllapot);
     if (!volt) {
         const int err = io::placeSideFile(-1, oldal, cel, false, sync, sync);
         if (err == 0) return;
-        if (err != EEXIST) hiba(err, cel);
+        if (err != EEXIST) elhelyezesHibaja(err, oldalAllapot, cel, cel);
         // Made meanwhile by another copy: its file is replaced under its lock.
     }
     RecordFile f(1);
@@ -107,7 +120,7 @@ void helyere(const std::string& oldal, const std::string& cel, bool volt, bool s
     }
     const std::string nev = f.isOpen() ? f.foundPath() : cel;
     const int err = io::placeSideFile(-1, oldal, nev, f.isOpen(), sync, sync);
-    if (err != 0) hiba(err, cel);
+    if (err != 0) elhelyezesHibaja(err, oldalAllapot, nev, cel);
 }
 
 }  // namespace
@@ -121,9 +134,21 @@ void kimenoFajlIras(const std::string& utvonal, std::string_view bajtok) {
         futas->iras(utvonal, bajtok);
         return;
     }
+    const std::string cel = findPath(utvonal);
+    const bool volt = fileExists(cel);
     RecordFile f(1);
-    f.assign(findPath(utvonal));
-    kimenoFajlIras(f, bajtok);
+    f.assign(cel);
+    try {
+        kimenoFajlIras(f, bajtok);
+    } catch (const IOError& e) {
+        // Only the folder's sync failed when the new file got the name: the
+        // old file the rewrite held is no longer named, or a name that was
+        // missing is there now.
+        std::int64_t meret = 0;
+        if (f.isOpen() ? !f.stillNamed(meret) && fileExists(cel) : !volt && fileExists(cel))
+            throw KimenoFutasHiba(e, 1, 1, false);
+        throw;
+    }
     f.close();
 }
 
@@ -191,23 +216,35 @@ void kimenoOldalfajlElhelyezes(const std::string& oldal, const std::string& utvo
     const std::string cel = findPath(utvonal);
     try {
         helyere(oldal, cel, fileExists(cel), true);
+    } catch (const KimenoFutasHiba& e) {
+        figyeles::sajatIras();
+        throw KimenoFutasHiba(IOError(e.code(), utvonal), e.elhelyezett(), e.osszes(), false);
     } catch (const IOError& e) {
         throw IOError(e.code(), utvonal);
     }
     figyeles::sajatIras();
 }
 
-bool kimenoMunkafuzet(const Workbook& wb, const std::string& utvonal, std::string* hiba) {
+bool kimenoMunkafuzet(const Workbook& wb, const std::string& utvonal, std::string* uzenet) {
     if (holdsNul(utvonal)) {
-        if (hiba) *hiba = "the name holds a NUL byte";
+        // As a name whose folder is missing: no file can have it.
+        if (uzenet)
+            *uzenet = kimenoFajlUzenet(
+                IOError(IOEredmeny::NincsUtvonal, utvonal.substr(0, utvonal.find('\0'))),
+                MUNKAFUZET_NEM_MENTVE);
         return false;
     }
     const std::string oldal = kimenoOldalfajl(utvonal);
-    if (!wb.write(oldal, hiba)) return false;
+    std::string ok;
+    if (!wb.write(oldal, &ok)) {
+        if (uzenet)
+            *uzenet = std::string(MUNKAFUZET_NEM_MENTVE) + " A hiba: " + utvonal + " (" + ok + ").";
+        return false;
+    }
     try {
         kimenoOldalfajlElhelyezes(oldal, utvonal);
     } catch (const IOError& e) {
-        if (hiba) *hiba = e.what();
+        if (uzenet) *uzenet = kimenoFajlUzenet(e, MUNKAFUZET_NEM_MENTVE);
         return false;
     }
     return true;
@@ -446,6 +483,16 @@ std::string futasHibaOka(IOEredmeny e) {
     }
 }
 }  // namespace
+
+std::string kimenoFajlUzenet(const IOError& e, const std::string& nemMentve) {
+    const auto* h = dynamic_cast<const KimenoFutasHiba*>(&e);
+    if (h && h->osszes() > 0 && h->elhelyezett() >= h->osszes())
+        return "A fájl a helyére került (" + e.file() +
+               "), de a mappát nem sikerült lemezre írni, így egy áramszünet után hiányozhat. "
+               "A mentés megismétlése rendbe teszi a mappát. A hiba: " +
+               folderOf(e.file()) + " (" + futasHibaOka(e.code()) + ").";
+    return nemMentve + " A hiba: " + e.file() + " (" + futasHibaOka(e.code()) + ").";
+}
 
 std::string kimenoFutasUzenet(const IOError& e) {
     const std::string ok = " A hiba: " + e.file() + " (" + futasHibaOka(e.code()) + ").";

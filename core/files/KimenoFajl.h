@@ -39,7 +39,9 @@ class RecordFile;
 // lock held or not; open afterwards).
 void kimenoFajlIras(RecordFile& f, std::string_view bajtok);
 // The same for the file at `utvonal` (found without regard to letter case),
-// closed afterwards. Inside a KimenoFutas the file goes into the run.
+// closed afterwards. Inside a KimenoFutas the file goes into the run. When
+// only the folder's sync failed after the new file got its name, the error
+// is a KimenoFutasHiba of one file, placed (see kimenoFajlUzenet).
 void kimenoFajlIras(const std::string& utvonal, std::string_view bajtok);
 // A file that must not exist yet, created exclusively with its whole content;
 // false (nothing written) when the name exists. Open afterwards.
@@ -57,12 +59,19 @@ std::string kimenoOldalfajl(const std::string& utvonal);
 // made meanwhile, a file under the name renamed over under its exclusive
 // lock, with its mode), the folder synced. The name holds its old file or
 // the whole new one at every moment. Throws IOError naming `utvonal`; the
-// side file is removed then.
+// side file is removed then. When only the folder's sync failed, the new
+// file stands under its name: the error is a KimenoFutasHiba of one file,
+// placed (kimenoFajlUzenet tells the operator so).
 void kimenoOldalfajlElhelyezes(const std::string& oldal, const std::string& utvonal);
+// What the workbooks' savers say when the workbook is not under its name.
+inline constexpr const char* MUNKAFUZET_NEM_MENTVE = "Az Excel fájl mentése nem történt meg!";
 // The workbook saved as the handed-over file `utvonal` that way; false, with
-// the reason in `hiba`, when it could not be (a name holding a NUL byte is
-// refused: nothing is written).
-bool kimenoMunkafuzet(const Workbook& wb, const std::string& utvonal, std::string* hiba = nullptr);
+// the operator's message in `uzenet` (kimenoFajlUzenet with
+// MUNKAFUZET_NEM_MENTVE, or the workbook writer's own reason), when it was
+// not saved and on disk (a name holding a NUL byte is refused: nothing is
+// written).
+bool kimenoMunkafuzet(const Workbook& wb, const std::string& utvonal,
+                      std::string* uzenet = nullptr);
 // Side files (kimenoOldalfajl) written whole that belong together, each
 // with its name (`oldal`, `utvonal`), placed as a run places its files: all
 // made durable first, then placed under their names back to back in the
@@ -94,6 +103,12 @@ class KimenoFutasHiba : public IOError {
 // The operator's message of a failed run: how much of it was placed (none,
 // part of it, or all without the folder's sync), the file and the cause.
 std::string kimenoFutasUzenet(const IOError& e);
+// The operator's message of a single handed-over file whose save failed
+// with `e`: a file that stands under its name with only its folder's sync
+// failed (a KimenoFutasHiba with every file placed) is told so, with the
+// folder and the cause; otherwise `nemMentve` (the writer's own words for a
+// file that was not saved) followed by the file and the cause.
+std::string kimenoFajlUzenet(const IOError& e, const std::string& nemMentve);
 
 // One export run's handed-over files. While it lives (the innermost one of
 // the thread), kimenoFajlIras(utvonal, ...) writes the bytes into the side

@@ -345,6 +345,16 @@ bool RecordFile::reopenLocked(LockKind kind, bool missingOk) {
             close();
             return false;
         }
+        // The path opens the very file held and locked (a removal of the
+        // name still under way lets it be opened a moment after its last
+        // link went): a second lock of it would wait for this one for ever.
+        struct stat nyitott {};
+        if (fd >= 0 && ::fstat(fd, &nyitott) == 0 && nyitott.st_dev == dev_ &&
+            nyitott.st_ino == ino_) {
+            ::close(fd);
+            lockedBytes_ = static_cast<std::int64_t>(nyitott.st_size);
+            return true;
+        }
         if (fd < 0 || !lockWhole(fd, kind, true)) {
             int err = errno;
             if (fd >= 0) ::close(fd);

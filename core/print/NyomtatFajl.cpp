@@ -87,7 +87,7 @@ void NyomtatoFajl::close() {
 
 namespace {
 std::function<void()> megmutato;
-std::function<bool(const std::string&)> pdfKeszito;
+std::function<bool(const std::string&, std::string*)> pdfKeszito;
 }  // namespace
 
 void NyomtMegmutatas() {
@@ -96,19 +96,30 @@ void NyomtMegmutatas() {
 
 void setNyomtMegmutato(std::function<void()> mutato) { megmutato = std::move(mutato); }
 
-bool KikuldesPDFbe(const std::string& mappa, const std::string& fajlnev) {
+bool KikuldesPDFbe(const std::string& mappa, const std::string& fajlnev, std::string* uzenet) {
+    if (uzenet) uzenet->clear();
     if (!pdfKeszito) return false;
-    return pdfKeszito(pathJoin({mappa, fajlnev}));
+    return pdfKeszito(pathJoin({mappa, fajlnev}), uzenet);
 }
 
 void setPdfKeszito(std::function<bool(const std::string&)> keszito) {
+    if (!keszito) {
+        pdfKeszito = {};
+        return;
+    }
+    pdfKeszito = [k = std::move(keszito)](const std::string& ut, std::string*) { return k(ut); };
+}
+
+void setPdfKeszitoUzenettel(std::function<bool(const std::string&, std::string*)> keszito) {
     pdfKeszito = std::move(keszito);
 }
 
 bool PdfKeszitesJelentve(const std::string& mappa, const std::string& fajlnev, int kiserletek) {
+    std::string uzenet;
     for (int i = 0; i < kiserletek; ++i)
-        if (KikuldesPDFbe(mappa, fajlnev)) return true;
-    ui().message("A PDF fájl nem készült el: " + pathJoin({mappa, fajlnev}));
+        if (KikuldesPDFbe(mappa, fajlnev, &uzenet)) return true;
+    ui().message(uzenet.empty() ? "A PDF fájl nem készült el: " + pathJoin({mappa, fajlnev})
+                                : uzenet);
     return false;
 }
 

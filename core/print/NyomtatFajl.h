@@ -65,13 +65,19 @@ void setNyomtMegmutato(std::function<void()> mutato);
 
 // Renders the print file into the PDF file folder/name, synchronously; true
 // when the file has been written. Installed by the forms layer like the
-// preview; false while none is installed.
-bool KikuldesPDFbe(const std::string& mappa, const std::string& fajlnev);
+// preview; false while none is installed. A maker that tells why it failed
+// leaves the operator's message in `uzenet` then.
+bool KikuldesPDFbe(const std::string& mappa, const std::string& fajlnev,
+                   std::string* uzenet = nullptr);
 void setPdfKeszito(std::function<bool(const std::string& utvonal)> keszito);
+void setPdfKeszitoUzenettel(
+    std::function<bool(const std::string& utvonal, std::string* uzenet)> keszito);
 
 // KikuldesPDFbe tried up to `kiserletek` times; when every try failed the
-// operator is told which file could not be made. For callers that make PDFs
-// one after the other (payslips by e-mail, PDF export).
+// operator is told which file could not be made, and why when the maker
+// said so (a PDF placed whose folder could not be synced is told as such).
+// For callers that make PDFs one after the other (payslips by e-mail, PDF
+// export).
 bool PdfKeszitesJelentve(const std::string& mappa, const std::string& fajlnev, int kiserletek = 3);
 
 }  // namespace lbx

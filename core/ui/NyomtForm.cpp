@@ -119,9 +119,9 @@ TNyomt::TNyomt(QWidget* parent) : QDialog(parent), elforgatas(lbx::NyomtElforgat
 
     if (!Nyomt) Nyomt = this;
     lbx::setNyomtMegmutato([this] { exec(); });
-    lbx::setPdfKeszito([this](const std::string& utvonal) {
+    lbx::setPdfKeszitoUzenettel([this](const std::string& utvonal, std::string* uzenet) {
         bool ok = false;
-        KikuldesPDFbe(nullptr, lbx::folderOf(utvonal), lbx::fileNameOf(utvonal), ok);
+        KikuldesPDFbe(nullptr, lbx::folderOf(utvonal), lbx::fileNameOf(utvonal), ok, uzenet);
         return ok;
     });
     // The same PDF as KikuldesPDFbe's, its print file and settings taken now,
@@ -367,11 +367,12 @@ bool TNyomt::Kikuldes(QPagedPaintDevice& eszkoz) {
     return ok;
 }
 
-void TNyomt::KikuldesPDFbe(QObject*, const std::string& mappa, const std::string& fajlnev,
-                           bool& Ok) {
+void TNyomt::KikuldesPDFbe(QObject*, const std::string& mappa, const std::string& fajlnev, bool& Ok,
+                           std::string* uzenet) {
     Ok = false;
     const std::string fajl = nyomtatFajl();
-    Ok = lbx::PdfIras(lbx::pathJoin({mappa, fajlnev}), fajl, lbx::nyconfMeretek(), elforgatas);
+    Ok = lbx::PdfIras(lbx::pathJoin({mappa, fajlnev}), fajl, lbx::nyconfMeretek(), elforgatas,
+                      false, 1, {}, uzenet);
 }
 
 void TNyomt::NyomtatasBeallitassal() {
@@ -385,9 +386,11 @@ void TNyomt::NyomtatasBeallitassal() {
             true);
         if (!cel) return;
         const std::string fajl = nyomtatFajl();
-        const bool ok = lbx::PdfIras(*cel, fajl, meretek_, elforgatas, EgyOldal->isChecked(),
-                                     oldal_, [this](std::size_t pos) { haladas(pos); });
-        lbx::ui().message(ok ? "Nyomtatás kész" : "A PDF fájl nem készült el: " + *cel);
+        std::string uzenet;
+        const bool ok = lbx::PdfIras(
+            *cel, fajl, meretek_, elforgatas, EgyOldal->isChecked(), oldal_,
+            [this](std::size_t pos) { haladas(pos); }, &uzenet);
+        lbx::ui().message(ok ? "Nyomtatás kész" : uzenet);
         return;
     }
     const std::string kezdo = lbx::nyomtatoKivalasztas(nyomtatok, lbx::ui().defaultPrinter());

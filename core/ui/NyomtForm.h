@@ -69,9 +69,10 @@ class TNyomt : public QDialog {
     // pages, or the current one when "aktuális oldal" is ticked).
     bool Kikuldes(QPagedPaintDevice& eszkoz);
     // The print file as the PDF mappa/fajlnev, every page, at the sizes of
-    // the print settings; Ok tells whether the file was written.
+    // the print settings; Ok tells whether the file was written (when not,
+    // `uzenet` gets the operator's message, see PdfIras).
     void KikuldesPDFbe(QObject* Sender, const std::string& mappa, const std::string& fajlnev,
-                       bool& Ok);
+                       bool& Ok, std::string* uzenet = nullptr);
     // The printer setup dialog and Kikuldes; with no printer installed,
     // the offer of a PDF file instead.
     void NyomtatasBeallitassal();

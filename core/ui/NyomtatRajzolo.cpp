@@ -681,7 +681,10 @@ bool pdfFajlIras(const std::string& utvonal, std::string_view fajl, const PdfBea
 }  // namespace
 
 bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumeretek& m, bool fekvo,
-             bool egyOldal, int oldal, const std::function<void(std::size_t)>& halad) {
+             bool egyOldal, int oldal, const std::function<void(std::size_t)>& halad,
+             std::string* uzenet) {
+    const std::string nemKeszult = PDF_NEM_KESZULT + utvonal.substr(0, utvonal.find('\0'));
+    if (uzenet) *uzenet = nemKeszult;
     if (holdsNul(utvonal)) return false;
     const std::string resz = kimenoOldalfajl(utvonal);
     if (!pdfFajlIras(resz, fajl, pdfBeallitas(m, fekvo), egyOldal, oldal, halad) ||
@@ -691,7 +694,8 @@ bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumerete
     }
     try {
         kimenoOldalfajlElhelyezes(resz, utvonal);
-    } catch (const IOError&) {
+    } catch (const IOError& e) {
+        if (uzenet) *uzenet = kimenoFajlUzenet(e, nemKeszult);
         return false;
     }
     return true;

@@ -116,10 +116,15 @@ bool NyomtatasEszkozre(QPagedPaintDevice& eszkoz, std::string_view fajl, const B
 // the glyphs used; written completely or not at all: drawn into the side
 // file of a handed-over file and placed under the name by kimenoOldalfajl-
 // Elhelyezes (KimenoFajl.h), so the name holds its old PDF or the whole new
-// one at every moment; true when written and placed.
+// one at every moment; true when written and placed. When false, `uzenet`
+// gets the operator's message: "A PDF fájl nem készült el: " and the file,
+// with the cause of a failed placement, or what happened when the PDF stands
+// under its name and only its folder's sync failed (kimenoFajlUzenet).
 bool PdfIras(const std::string& utvonal, std::string_view fajl, const Betumeretek& m, bool fekvo,
              bool egyOldal = false, int oldal = 1,
-             const std::function<void(std::size_t)>& halad = {});
+             const std::function<void(std::size_t)>& halad = {}, std::string* uzenet = nullptr);
+// The words of a PDF that was not made.
+inline constexpr const char* PDF_NEM_KESZULT = "A PDF fájl nem készült el: ";
 
 // What a PDF of the print file is drawn with, taken when it is asked for:
 // the sizes, the margins of NYCONFrek and the orientation.

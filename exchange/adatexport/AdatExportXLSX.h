@@ -7,7 +7,9 @@
 // would give.
 //
 // Error policy: both flags are cleared first; a failed save shows "Az Excel
-// fájl mentése nem történt meg!" and leaves the saved flag clear; an I/O error
+// fájl mentése nem történt meg!" with the file and the cause (a workbook
+// placed whose folder could not be synced is told as such, see
+// kimenoFajlUzenet) and leaves the saved flag clear; an I/O error
 // of a data file throws lbx::IOError (the application's handler reports it)
 // and no workbook is written.
 #pragma once

@@ -17,9 +17,10 @@ void adatMunkafuzet(const std::string& utvonal, const std::string& fajlnev, bool
     CsikFutas futas(XLS_CSIK_SZOVEG, 100);
     Workbook wb;
     iras(wb);
-    mentve = kimenoMunkafuzet(wb, pathJoin({utvonal, fajlnev}));
+    std::string uzenet;
+    mentve = kimenoMunkafuzet(wb, pathJoin({utvonal, fajlnev}), &uzenet);
     futas.zaras();
-    if (!mentve) ui().message("Az Excel fájl mentése nem történt meg!");
+    if (!mentve) ui().message(uzenet);
     kesz = true;
 }
 

@@ -11,6 +11,7 @@
 #include "exchange/torzsadat/TorzsadatCellak.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
+#include "platform/Ui.h"
 
 namespace lbx::adatexport {
 
@@ -218,7 +219,14 @@ void DolgExportCSV(const std::string& utvonal, const std::string& fajlnev, bool&
     kesz = mentve = false;
     const std::vector<DRtype> dolgozok = protokollRekordok<DRtype>(DOLGADATfile.path(), IOHiba);
     const std::string cel = pathJoin({utvonal, fajlnev});
-    csereIras(cel, DolgExportTartalom(dolgozok));
+    try {
+        csereIras(cel, DolgExportTartalom(dolgozok));
+    } catch (const KimenoFutasHiba& e) {
+        // The file stands under its name, its folder may not be on disk.
+        ui().message(kimenoFajlUzenet(e, ""));
+        kesz = true;
+        return;
+    }
     kesz = mentve = true;
 }
 

@@ -134,8 +134,9 @@ bool AEVexportXLSX(const std::string& fajlnev, bool generaljontablat) {
     }
     Workbook wb;
     AEVlap(wb);
-    if (!kimenoMunkafuzet(wb, fajlnev)) {
-        ui().message("Az Excel fájl mentése nem történt meg!");
+    std::string uzenet;
+    if (!kimenoMunkafuzet(wb, fajlnev, &uzenet)) {
+        ui().message(uzenet);
         return false;
     }
     ui().message("A táblázatot \"" + fajlnev + "\" útvonalra és néven mentettem.");

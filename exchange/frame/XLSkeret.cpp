@@ -32,11 +32,11 @@ bool XLSexportFuttatas(const XLSexportErtekek& p, const std::function<bool()>& t
         return false;
     }
     const std::string utvonal = XLSutvonal(p);
-    std::string hiba;
-    const bool mentve = kimenoMunkafuzet(wb, utvonal, &hiba);
+    std::string uzenet;
+    const bool mentve = kimenoMunkafuzet(wb, utvonal, &uzenet);
     futas.zaras();
     if (!mentve) {
-        ui().message("Az Excel fájl mentése nem történt meg!");
+        ui().message(uzenet);
         return false;
     }
     ui().message("A kimeneti fájl mentése megtörtént.");

@@ -5,8 +5,10 @@
 //
 // Error policy: an I/O error of a data or work file stops the run with its
 // message through the Ui port, and no workbook is written. A failed save
-// shows "Az Excel fájl mentése nem történt meg!" and leaves no file of the
-// name new (the workbook is written beside it and renamed over it).
+// shows "Az Excel fájl mentése nem történt meg!" with the file and the cause,
+// and leaves no file of the name new (the workbook is written beside it and
+// renamed over it); a workbook placed whose folder could not be synced is
+// told as placed, with the cause (kimenoFajlUzenet).
 #pragma once
 
 #include <cstdint>

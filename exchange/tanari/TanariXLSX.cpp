@@ -440,8 +440,9 @@ bool TanariXLSXbe(const XLSexportErtekek& p) {
         return false;
     }
     const std::string utvonal = XLSutvonal(p);
-    if (!kimenoMunkafuzet(wb, utvonal)) {
-        ui().message("Az Excel fájl mentése nem történt meg!");
+    std::string uzenet;
+    if (!kimenoMunkafuzet(wb, utvonal, &uzenet)) {
+        ui().message(uzenet);
         return false;
     }
     ui().message("A fájl mentése megtörtént.");

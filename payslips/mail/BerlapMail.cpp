@@ -2,14 +2,14 @@
 
 #include <zip.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/IOEredmeny.h"
+#include "core/files/Nyitas.h"
+#include "core/files/Oldalfajlok.h"
+#include "core/files/RecordFile.h"
 #include "core/people/Nevek.h"
 #include "core/records/Dolgozo.h"
 #include "core/text/Szovegek.h"
@@ -47,6 +47,18 @@ constexpr const char* ALAP_SZOLGALTATO_HOST = "smtp.gmail.com";
 constexpr const char* ALAP_ZIP_PROGRAM_CIM = "https://www.7-zip.org";
 constexpr const char* ALAP_ZIP_PROGRAM_HELY = "a Download menüpont alatt.";
 
+// The default text as the file holds it: code page 1250, CR LF.
+std::string alapTartalom() {
+    std::string t;
+    for (const char* s : alapSorok) t += fromUtf8(s) + "\r\n";
+    return t;
+}
+
+void alapIras(RecordFile& uj) {
+    const std::string t = alapTartalom();
+    uj.appendAll(t.data(), t.size());
+}
+
 void cserel(std::string& sor, const std::string& mit, const std::string& mire) {
     const std::size_t p = sor.find(mit);
     if (p != std::string::npos) sor.replace(p, mit.size(), mire);
@@ -72,7 +84,16 @@ void kuldes(Valtozat v, const std::string& pdfNev, bool Zip, bool& Done, bool& O
     const std::string dolgozo = DolgozoNeve();
     const std::string ceg = Levag(ZorqYrek.nev.get());
     const std::string konyvelo = Levag(installSettings().get(setting::KonyveloCegNev));
-    for (const std::string& s : berlapEmailSablon())
+    std::vector<std::string> sablon;
+    try {
+        sablon = berlapEmailSablon();
+    } catch (const IOError& e) {
+        // A mail whose text did not read goes nowhere.
+        ui().message(BERLAP_SZOVEG_HIBA + std::string(e.what()));
+        Done = true;
+        return;
+    }
+    for (const std::string& s : sablon)
         u.sorok.push_back(berlapHelyettesites(s, dolgozo, ceg, konyvelo));
     if (Zip)
         for (const std::string& s : berlapTitkositasiFigyelmeztetesek()) u.sorok.push_back(s);
@@ -120,35 +141,27 @@ void kuldes(Valtozat v, const std::string& pdfNev, bool Zip, bool& Done, bool& O
 std::string berlapPdfKonyvtar() { return pathJoin({adatEvKonyvtar(EvSzam), "PDF"}); }
 
 void BerlapEmailSzovegAlap() {
-    const std::string cel = szintUtvonal(Szint::C, BERLAP_EMAIL_FAJL);
-    const std::string oldal = cel + ".uj";
-    std::string tartalom;
-    for (const char* s : berlap_mail::alapSorok) tartalom += fromUtf8(s) + "\r\n";
-    std::FILE* f = std::fopen(oldal.c_str(), "wb");
-    if (!f) throw IOError(ioResultFromErrno(errno), oldal);
-    const bool irva = std::fwrite(tartalom.data(), 1, tartalom.size(), f) == tartalom.size();
-    const int hiba = errno;
-    if (std::fclose(f) != 0 || !irva) {
-        std::remove(oldal.c_str());
-        throw IOError(ioResultFromErrno(irva ? errno : hiba), cel);
-    }
-    if (std::rename(oldal.c_str(), findPath(cel).c_str()) != 0) {
-        const int e = errno;
-        std::remove(oldal.c_str());
-        throw IOError(ioResultFromErrno(e), cel);
-    }
+    RecordFile f(1);
+    f.assign(szintUtvonal(Szint::C, BERLAP_EMAIL_FAJL));
+    elhagyottOldalfajlokMappaban(folderOf(findPath(f.path())));
+    f.createWith([](RecordFile& uj) { berlap_mail::alapIras(uj); });
+    f.close();
 }
 
 std::vector<std::string> berlapEmailSablon() {
-    std::string fajl = findPath(szintUtvonal(Szint::C, BERLAP_EMAIL_FAJL));
-    if (!fileExists(fajl)) {
-        BerlapEmailSzovegAlap();
-        fajl = findPath(szintUtvonal(Szint::C, BERLAP_EMAIL_FAJL));
+    RecordFile f(1);
+    f.assign(szintUtvonal(Szint::C, BERLAP_EMAIL_FAJL));
+    IOEredmeny eredmeny = IOEredmeny::Rendben;
+    nyitasProtokoll(f, eredmeny, berlap_mail::alapIras);
+    // The text opened is read, also when it is replaced or removed
+    // meanwhile: a file under this name is only ever made or replaced whole.
+    std::vector<char> b;
+    {
+        RecordFile::HeldFileLock zar(f);
+        b = f.readAllBytes();
     }
-    std::ifstream f(fajl, std::ios::binary);
-    if (!f) throw IOError(ioResultFromErrno(errno), fajl);
-    const std::string tartalom{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    if (f.bad()) throw IOError(IOEredmeny::OlvasasiHiba, fajl);
+    f.close();
+    const std::string tartalom(b.begin(), b.end());
     std::vector<std::string> sorok;
     std::size_t p = 0;
     while (p < tartalom.size()) {

@@ -20,9 +20,18 @@ std::string berlapPdfKonyvtar();
 
 inline constexpr const char* BERLAP_EMAIL_FAJL = "berlap_email.txt";
 
-// (Re)writes berlap_email.txt of the company folder with the seven default lines.
+// Writes berlap_email.txt of the company folder with the seven default lines
+// when the file is missing. The check is the exclusive creation itself: a
+// text another workstation saved meanwhile stays, and the name appears with
+// the whole text or not at all (a side file of this process, synced and
+// placed by the record layer; what a killed write left beside it goes first).
 void BerlapEmailSzovegAlap();
-// The template's lines (the default written first when the file is missing).
+// The template's lines: the file opened by the open-or-create protocol (the
+// default is created when the file is missing; a file another copy holds
+// locked is waited for as the protocol waits) and read whole under the
+// shared lock of the file opened, also when another copy replaces or
+// removes it meanwhile (the old text, whole).
+// Throws IOError when the text cannot be read: no line of it is used then.
 std::vector<std::string> berlapEmailSablon();
 // The first occurrence of each placeholder of the line filled, in order:
 // "*?DOLGOZO", "*?CEGNEV", "*?KONYVELOCEGNEV".
@@ -61,5 +70,8 @@ void EgyLapKuldeseUJ(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok);
 
 inline constexpr const char* ZIP_HIBA = "HIBA! NEM VOLT CSOMAGOLHATÓ!";
 inline constexpr const char* BERLAP_TARGY = "Bérszámfejtő lap - ";
+// A sender whose mail text did not read sends nothing: this, followed by the
+// I/O error, and the line of the run is marked as failed.
+inline constexpr const char* BERLAP_SZOVEG_HIBA = "Levélszöveg hiba: ";
 
 }  // namespace lbx

@@ -1,6 +1,7 @@
 #include "shell/startup/Hibakezelo.h"
 
 #include "core/files/IOEredmeny.h"
+#include "core/files/KimenoFajl.h"
 #include "platform/Ui.h"
 
 namespace lbx {
@@ -19,6 +20,11 @@ std::string bejelentes(const std::string& uzenet) {
 }  // namespace
 
 std::vector<std::string> HibaUzenetek(const std::exception& e) {
+    // A handed-over file that stands under its name, its folder not synced:
+    // told as it happened, not as a failure of the program.
+    if (const auto* k = dynamic_cast<const KimenoFutasHiba*>(&e);
+        k && k->osszes() > 0 && k->elhelyezett() >= k->osszes())
+        return {k->osszes() == 1 ? kimenoFajlUzenet(*k, "") : kimenoFutasUzenet(*k)};
     // An I/O error is told by its code; a file name cannot pass for one.
     if (const auto* io = dynamic_cast<const IOError*>(&e)) {
         switch (io->code()) {

@@ -8,9 +8,11 @@
 
 namespace lbx {
 
-// The texts shown for an error, in the order they are shown: an I/O error by
-// its code, any other error by its message (a message of the program's
-// platform layer that names an I/O error or a socket error).
+// The texts shown for an error, in the order they are shown: handed-over
+// files placed whose folder could not be synced as such (kimenoFajlUzenet,
+// kimenoFutasUzenet), an I/O error by its code, any other error by its
+// message (a message of the program's platform layer that names an I/O error
+// or a socket error).
 std::vector<std::string> HibaUzenetek(const std::exception& e);
 std::vector<std::string> HibaUzenetek(const std::string& uzenet);
 

@@ -202,6 +202,20 @@ TEST_F(AdatExportTeszt, TheFileReplacesAnEarlierOneOnlyByItsPlacement) {
     EXPECT_EQ(kimenet("t.CSV"), "earlier");
     for (const auto& e : std::filesystem::directory_iterator(ki))
         EXPECT_EQ(e.path().filename(), "t.CSV");
+    // Placed, its folder not synced: told as it happened, not as saved.
+    elhelyezesHiba = [](const char* lepes, const std::string&) {
+        return std::string(lepes) == "mappa" ? EIO : 0;
+    };
+    ui->expectMessage("A fájl a helyére került (" + figyeltCsv +
+                      "), de a mappát nem sikerült lemezre írni, így egy áramszünet után "
+                      "hiányozhat. A mentés megismétlése rendbe teszi a mappát. A hiba: " +
+                      ki + " (I/O error 1005).");
+    adatexport::DolgExportCSV(ki, "t.CSV", kesz, mentve);
+    elhelyezesHiba = nullptr;
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_TRUE(kesz);
+    EXPECT_FALSE(mentve);
+    EXPECT_EQ(kimenet("t.CSV"), uj);
 }
 
 // A typed name with a NUL byte: refused as a name the folder cannot take

@@ -3,11 +3,13 @@
 // tax tables over the report fixture year.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <stdexcept>
 
 #include "core/files/HaviFajlok.h"
 #include "core/files/IOEredmeny.h"
+#include "core/files/RecordFile.h"
 #include "exchange/frame/XLSkeret.h"
 #include "exchange/frame/XLStoltes.h"
 #include "platform/Desktop.h"
@@ -78,10 +80,10 @@ TEST_F(XLSkeretTeszt, AFailedSaveShowsOnlyItsMessageAndLeavesNoFile) {
     // folder too, so a folder that is a file stands in for it).
     writeFile(*dir / "nemmappa", "");
     XLSexportErtekek p = {.EUtvonal = *dir / "nemmappa", .Efilenev = "x.xlsx"};
-    ui->expectMessage("Az Excel fájl mentése nem történt meg!");
+    ui->expectMessage("Az Excel fájl mentése nem történt meg! A hiba: " + *dir / "nemmappa/x.xlsx");
     EXPECT_FALSE(XLSexportFuttatas(
         p, [] { return true; }, [](Workbook& wb) { wb.setText(0, 0, "a"); }));
-    EXPECT_EQ(ui->shown(), std::vector<std::string>{"Az Excel fájl mentése nem történt meg!"});
+    EXPECT_EQ(ui->shown().size(), 1u);
     if (::geteuid() != 0) {
         const std::string ro = *dir / "csakolvas";
         makeFolders(ro);
@@ -94,6 +96,50 @@ TEST_F(XLSkeretTeszt, AFailedSaveShowsOnlyItsMessageAndLeavesNoFile) {
         EXPECT_TRUE(std::filesystem::is_empty(ro));
     }
     EXPECT_FALSE(ui->progressOpen());
+}
+
+// A save that fails at its placement keeps the earlier workbook and says
+// why; one whose folder cannot be synced once the workbook is under its name
+// says that it stands there and what may happen to it. Neither tells the
+// save as done.
+TEST_F(XLSkeretTeszt, AFailedPlacementAndAnUnsyncedFolderAreToldAsTheyHappened) {
+    const std::string ut = XLSutvonal(ertekek());
+    const std::string mappa = *dir / "ki";
+    struct Eset {
+        const char* lepes;
+        std::string uzenet;
+        bool uj;  // the new workbook stands under the name
+    };
+    const std::vector<Eset> esetek = {
+        {"hely", "Az Excel fájl mentése nem történt meg! A hiba: " + ut + " (I/O error 1005).",
+         false},
+        {"mappa",
+         "A fájl a helyére került (" + ut +
+             "), de a mappát nem sikerült lemezre írni, így egy áramszünet után hiányozhat. A "
+             "mentés megismétlése rendbe teszi a mappát. A hiba: " +
+             mappa + " (I/O error 1005).",
+         true},
+    };
+    static const char* hibasLepes = nullptr;
+    for (const Eset& e : esetek) {
+        writeFile(ut, "earlier");
+        hibasLepes = e.lepes;
+        elhelyezesHiba = [](const char* lepes, const std::string&) {
+            return std::string(lepes) == hibasLepes ? EIO : 0;
+        };
+        ui->expectMessage(e.uzenet);
+        EXPECT_FALSE(XLSexportFuttatas(
+            ertekek(), [] { return true; }, [](Workbook& wb) { XLSfejlec(wb, 0, 0, {"új"}); }));
+        elhelyezesHiba = nullptr;
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_EQ(ui->shown().back(), e.uzenet);
+        EXPECT_EQ(readFile(ut) != "earlier", e.uj) << e.lepes;
+        if (e.uj) {
+            EXPECT_TRUE(xlsxVisszaolvasas(ut).ok);
+        }
+        for (const auto& f : std::filesystem::directory_iterator(mappa))
+            EXPECT_EQ(f.path().filename(), "proba.xlsx");
+    }
 }
 
 // A typed name with a NUL byte is refused as a name the folder cannot take:

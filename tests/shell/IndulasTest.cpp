@@ -4,10 +4,12 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
 #include "core/files/Globalis.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/RecordFile.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
@@ -208,6 +210,14 @@ TEST(Hibakezelo, TextsByTheErrorMessage) {
     auto hamis = HibaUzenetek(IOError(IOEredmeny::Megtagadva, "/adat/I/O error 32/x.DTA"));
     ASSERT_EQ(hamis.size(), 1u);
     EXPECT_EQ(hamis[0].rfind(alt, 0), 0u);
+    // A handed-over file under its name whose folder's sync failed (EIO).
+    const IOError eio(static_cast<IOEredmeny>(1000 + EIO), "/ki/KONTIROZ.DTA");
+    EXPECT_EQ(HibaUzenetek(KimenoFutasHiba(eio, 1, 1, false)),
+              std::vector<std::string>{
+                  "A fájl a helyére került (/ki/KONTIROZ.DTA), de a mappát nem sikerült lemezre "
+                  "írni, így egy áramszünet után hiányozhat. A mentés megismétlése rendbe teszi "
+                  "a mappát. A hiba: /ki (I/O error 1005)."});
+    EXPECT_EQ(HibaUzenetek(KimenoFutasHiba(eio, 0, 1, false))[0].rfind(alt, 0), 0u);
 }
 
 TEST_F(AdatTeszt, HandlerShowsTheTextsAndReturns) {

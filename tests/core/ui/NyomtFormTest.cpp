@@ -281,6 +281,19 @@ TEST_F(NyomtFormTeszt, PdfHoldsEveryPageInTheReportsOrientation) {
     form->KikuldesPDFbe(nullptr, *dir / "nincs", "x.pdf", ok);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(fileExists(*dir / "nincs/x.pdf"));
+
+    // A run's PDF placed whose folder could not be synced: after its tries
+    // the run says what happened, not that the PDF was not made.
+    elhelyezesHiba = [](const char* lepes, const std::string&) {
+        return std::string(lepes) == "mappa" ? EIO : 0;
+    };
+    ui->expectMessage("A fájl a helyére került (" + *dir / "fekvo.pdf" +
+                      "), de a mappát nem sikerült lemezre írni, így egy áramszünet után "
+                      "hiányozhat. A mentés megismétlése rendbe teszi a mappát. A hiba: " +
+                      dir->path() + " (I/O error 1005).");
+    EXPECT_FALSE(PdfKeszitesJelentve(dir->path(), "fekvo.pdf", 2));
+    elhelyezesHiba = nullptr;
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 // A PDF over an earlier one of the name: drawn into the side file of this
@@ -319,9 +332,23 @@ TEST_F(NyomtFormTeszt, APdfReplacesTheEarlierOneOnlyByPlacingTheWholeNewOne) {
     elhelyezesHiba = [](const char* lepes, const std::string&) {
         return std::string(lepes) == "hely" ? ENOSPC : 0;
     };
-    EXPECT_FALSE(PdfIras(figyeltPdf, "third\r\n", Betumeretek{}, false));
+    std::string uzenet;
+    EXPECT_FALSE(PdfIras(figyeltPdf, "third\r\n", Betumeretek{}, false, false, 1, {}, &uzenet));
     EXPECT_EQ(readFile(figyeltPdf), uj);
     EXPECT_EQ(oldalfajlokSzama(dir->path()), 0u);
+    EXPECT_EQ(uzenet, "A PDF fájl nem készült el: " + figyeltPdf + " A hiba: " + figyeltPdf +
+                          " (megtelt a lemez, vagy nem sikerült az írás).");
+    // Placed, its folder not synced: the new PDF stands, and the message says so.
+    elhelyezesHiba = [](const char* lepes, const std::string&) {
+        return std::string(lepes) == "mappa" ? EIO : 0;
+    };
+    EXPECT_FALSE(PdfIras(figyeltPdf, "third\r\n", Betumeretek{}, false, false, 1, {}, &uzenet));
+    elhelyezesHiba = nullptr;
+    EXPECT_NE(readFile(figyeltPdf), uj);
+    EXPECT_EQ(uzenet, "A fájl a helyére került (" + figyeltPdf +
+                          "), de a mappát nem sikerült lemezre írni, így egy áramszünet után "
+                          "hiányozhat. A mentés megismétlése rendbe teszi a mappát. A hiba: " +
+                          dir->path() + " (I/O error 1005).");
 }
 
 // The written PDF reads without a complaint, has every page and its text,
