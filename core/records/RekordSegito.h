@@ -1,11 +1,13 @@
 // Small helpers shared by the record families: a new record with zero
 // padding and its defaults, reading a whole file through its file variable,
-// the "one more than the largest" serial rule, and the text of a list index.
+// the "one more than the largest" serial rule, the text of a list index, and
+// finding again the record a list line showed.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/files/RecordFile.h"
@@ -51,5 +53,25 @@ template <std::size_t N>
 const char* listaElem(const std::array<const char*, N>& lista, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < N ? lista[index] : "";
 }
+
+// Where the record a list line showed (`mutatott`) stands in `recs` now,
+// found by its identity (`azonos`), never by the line's record number: the
+// very record where several share the identity, else the first one of it;
+// -1 when none has it (deleted meanwhile, or its numbers changed).
+template <class T, class Azonos>
+std::int64_t mutatottHelye(const std::vector<T>& recs, const T& mutatott, Azonos&& azonos) {
+    std::int64_t talalt = -1;
+    for (std::size_t i = 0; i < recs.size(); ++i) {
+        if (!azonos(recs[i], mutatott)) continue;
+        if (std::memcmp(&recs[i], &mutatott, sizeof(T)) == 0) return static_cast<std::int64_t>(i);
+        if (talalt < 0) talalt = static_cast<std::int64_t>(i);
+    }
+    return talalt;
+}
+
+// How the deletion of a record a list line showed ended: declined or refused
+// (nothing changed), deleted, or not done because the record is no longer
+// there (the list is stale: the form reloads it).
+enum class TorlesEredmeny { maradt, torolve, eltunt };
 
 }  // namespace lbx
