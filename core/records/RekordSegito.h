@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/files/RecordFile.h"
@@ -67,6 +68,25 @@ std::int64_t mutatottHelye(const std::vector<T>& recs, const T& mutatott, Azonos
         if (talalt < 0) talalt = static_cast<std::int64_t>(i);
     }
     return talalt;
+}
+
+// The same for a list whose lines carry no record: where the record whose
+// line `sor` (record number `rekordszam` in its brackets) was shown stands
+// now, by what the line showed. Among the records `tartozik` accepts, the
+// one at `rekordszam` when its line `sorja(r, rekordszam)` is still `sor`,
+// else the first whose line with that number is `sor`; -1 when none.
+template <class T, class Tartozik, class Sorja>
+std::int64_t mutatottSorHelye(const std::vector<T>& recs, const std::string& sor,
+                              std::int64_t rekordszam, Tartozik&& tartozik, Sorja&& sorja) {
+    auto egyezik = [&](std::size_t i) {
+        return tartozik(recs[i]) && sorja(recs[i], rekordszam) == sor;
+    };
+    if (rekordszam >= 0 && static_cast<std::size_t>(rekordszam) < recs.size() &&
+        egyezik(static_cast<std::size_t>(rekordszam)))
+        return rekordszam;
+    for (std::size_t i = 0; i < recs.size(); ++i)
+        if (egyezik(i)) return static_cast<std::int64_t>(i);
+    return -1;
 }
 
 // How the deletion of a record a list line showed ended: declined or refused

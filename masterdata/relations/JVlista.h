@@ -67,8 +67,12 @@ bool tfBetoltes(std::int64_t k, Integer dolgozo);
 // Stores TFrek: new (pozicio -1) with the next serial, appended; otherwise
 // over record pozicio.
 void TFrogzites(std::int64_t pozicio, Integer dolgozo, Integer jogviszony);
-// Deletion of record `k` of the list's file after the question, into its log.
-bool TFtorles(std::int64_t k, Integer dolgozo);
+// Deletion of the other employer of the list line `sor` after the question,
+// into its log: found again by what the line showed among the records of
+// (dolgozo, jogviszony) under the list file's exclusive lock, never by the
+// line's record number; one no longer there is refused with a message
+// (eltunt).
+TorlesEredmeny TFtorles(const std::string& sor, Integer dolgozo, Integer jogviszony);
 // The database's lines for the copy into a relationship, and the copy of
 // record k into TFrek.
 std::vector<std::pair<std::string, std::int64_t>> tfAdatbazisSorok();

@@ -226,14 +226,50 @@ TEST_F(TFlistaTeszt, EachListDeletesIntoItsOwnLog) {
     EXPECT_EQ(TFrek.dolgozo, 5);
 
     ui->expectAsk("Biztosan törölhetem a foglalkoztatót a listából?", true);
-    EXPECT_TRUE(TFtorles(0, 5));
+    EXPECT_EQ(TFtorles(tfListaBetoltes(5, 1)[0].first, 5, 1), TorlesEredmeny::torolve);
     ui->expectAsk("Biztosan törölhetem a foglalkoztatót a listából?", true);
-    EXPECT_TRUE(TFtorles(0, 0));
+    EXPECT_EQ(TFtorles(tfListaBetoltes(0, 0)[0].first, 0, 0), TorlesEredmeny::torolve);
     EXPECT_EQ(olvas<TFtype>(y("TOBBESFOGL_DOLGTORL.DTA"))[0].nev.get(), "Dolgozóé");
     EXPECT_EQ(olvas<TFtype>(y("TOBBESFOGLTORL.DTA"))[0].nev.get(), "Adatbázis");
     EXPECT_TRUE(olvas<TFtype>(y("TOBBESFOGL.DTA")).empty());
     EXPECT_TRUE(olvas<TFtype>(y("TOBBESFOGL_DOLG.DTA")).empty());
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The list was loaded, then another workstation changed the file of every
+// employee's other employers: the line chosen deletes its own record, never
+// the one now at its record number, or nothing.
+TEST_F(TFlistaTeszt, AStaleLineDeletesItsOwnEmployerOrNothing) {
+    const TFtype a = tf(1, 5, 1, "A"), masik = tf(1, 6, 1, "Masik"), b = tf(2, 5, 1, "B"),
+                 masik2 = tf(2, 6, 1, "Masik2");
+    struct Eset {
+        const char* nev;
+        std::vector<TFtype> most;  // TOBBESFOGL_DOLG.DTA after the other workstation
+        TorlesEredmeny eredmeny;
+        std::vector<std::string> marad;
+    };
+    const Eset esetek[] = {
+        {"an earlier one deleted, another's appended",
+         {masik, b, masik2},
+         TorlesEredmeny::torolve,
+         {"Masik", "Masik2"}},
+        {"the chosen one deleted", {a, masik}, TorlesEredmeny::eltunt, {"A", "Masik"}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        rekordokIrasa(y("TOBBESFOGL_DOLG.DTA"), std::vector<TFtype>{a, masik, b});
+        const std::string sor = tfListaBetoltes(5, 1).at(1).first;
+        rekordokIrasa(y("TOBBESFOGL_DOLG.DTA"), e.most);
+        ui->expectAsk("Biztosan törölhetem a foglalkoztatót a listából?", true);
+        if (e.eredmeny == TorlesEredmeny::eltunt)
+            ui->expectMessage("A foglalkoztatót időközben törölték");
+        EXPECT_EQ(TFtorles(sor, 5, 1), e.eredmeny);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        std::vector<std::string> marad;
+        for (const TFtype& r : olvas<TFtype>(y("TOBBESFOGL_DOLG.DTA")))
+            marad.push_back(Levag(r.nev.get()));
+        EXPECT_EQ(marad, e.marad);
+    }
 }
 
 }  // namespace
