@@ -1,7 +1,7 @@
 // Deletions of employees and relationships on two workstations at once, as
-// real processes on one data folder, each from a list it loaded before the
-// other one changed the file: no record other than the one chosen is deleted
-// and none is deleted (logged) twice.
+// real processes on one data folder (each with its own program folder), each
+// from a list it loaded before the other one changed the file: no record
+// other than the one chosen is deleted and none is deleted (logged) twice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +32,14 @@ class TorlesTobbPeldany : public TorzsadatTeszt {
         std::string k;
         for (int p = 0; p < 2; ++p) k += readFile(*dir / ("peldany" + std::to_string(p))) + " ";
         return k;
+    }
+    // A workstation of its own: the program folder (the read copies of the
+    // lists) copied for the child, the data folder shared.
+    void sajatMunkaallomas(int p, int kor) const {
+        const std::string sajat = *dir / ("prog" + std::to_string(kor) + "-" + std::to_string(p));
+        std::filesystem::copy(ProgramKonyvtar, sajat, std::filesystem::copy_options::recursive);
+        ProgramKonyvtar = sajat;
+        szabvanyosFajlnevek();
     }
     void kimenet(int p, const std::string& k) const {
         writeFile(*dir / ("peldany" + std::to_string(p)), k);
@@ -80,6 +88,7 @@ TEST_F(TorlesTobbPeldany, TwoWorkstationsDeleteOnlyTheEmployeesChosenEachOnce) {
             if (s.rekord.ssz == 2) kozos = s;
         ASSERT_EQ(kozos.rekord.ssz, 2);
         ASSERT_TRUE(parhuzamosan(2, [&](int p) {
+            sajatMunkaallomas(p, kor);
             AllandoValaszUi valasz(true);
             setUi(&valasz);
             std::string k = betu(DolgozoTorles(kozos), valasz);
@@ -121,6 +130,7 @@ TEST_F(TorlesTobbPeldany, TwoWorkstationsDeleteOnlyTheRelationshipsChosenEachOnc
             if (s.rekord.jvssz == 2) kozos = s;
         ASSERT_EQ(kozos.rekord.jvssz, 2);
         ASSERT_TRUE(parhuzamosan(2, [&](int p) {
+            sajatMunkaallomas(p, kor);
             AllandoValaszUi valasz(true);
             setUi(&valasz);
             std::string k = betu(JVtorles(kozos), valasz);
