@@ -1,11 +1,14 @@
 // Small helpers shared by the record families: a new record with zero
 // padding and its defaults, reading a whole file through its file variable,
-// the "one more than the largest" serial rule, and the text of a list index.
+// the "one more than the largest" serial rule, the text of a list index, and
+// finding again the record a list line showed.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/files/RecordFile.h"
@@ -51,5 +54,44 @@ template <std::size_t N>
 const char* listaElem(const std::array<const char*, N>& lista, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < N ? lista[index] : "";
 }
+
+// Where the record a list line showed (`mutatott`) stands in `recs` now,
+// found by its identity (`azonos`), never by the line's record number: the
+// very record where several share the identity, else the first one of it;
+// -1 when none has it (deleted meanwhile, or its numbers changed).
+template <class T, class Azonos>
+std::int64_t mutatottHelye(const std::vector<T>& recs, const T& mutatott, Azonos&& azonos) {
+    std::int64_t talalt = -1;
+    for (std::size_t i = 0; i < recs.size(); ++i) {
+        if (!azonos(recs[i], mutatott)) continue;
+        if (std::memcmp(&recs[i], &mutatott, sizeof(T)) == 0) return static_cast<std::int64_t>(i);
+        if (talalt < 0) talalt = static_cast<std::int64_t>(i);
+    }
+    return talalt;
+}
+
+// The same for a list whose lines carry no record: where the record whose
+// line `sor` (record number `rekordszam` in its brackets) was shown stands
+// now, by what the line showed. Among the records `tartozik` accepts, the
+// one at `rekordszam` when its line `sorja(r, rekordszam)` is still `sor`,
+// else the first whose line with that number is `sor`; -1 when none.
+template <class T, class Tartozik, class Sorja>
+std::int64_t mutatottSorHelye(const std::vector<T>& recs, const std::string& sor,
+                              std::int64_t rekordszam, Tartozik&& tartozik, Sorja&& sorja) {
+    auto egyezik = [&](std::size_t i) {
+        return tartozik(recs[i]) && sorja(recs[i], rekordszam) == sor;
+    };
+    if (rekordszam >= 0 && static_cast<std::size_t>(rekordszam) < recs.size() &&
+        egyezik(static_cast<std::size_t>(rekordszam)))
+        return rekordszam;
+    for (std::size_t i = 0; i < recs.size(); ++i)
+        if (egyezik(i)) return static_cast<std::int64_t>(i);
+    return -1;
+}
+
+// How the deletion of a record a list line showed ended: declined or refused
+// (nothing changed), deleted, or not done because the record is no longer
+// there (the list is stale: the form reloads it).
+enum class TorlesEredmeny { maradt, torolve, eltunt };
 
 }  // namespace lbx

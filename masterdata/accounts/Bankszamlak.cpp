@@ -61,12 +61,19 @@ std::string DBlistaSor(const DBtype& r, int rekordszam) {
            "      [" + std::to_string(rekordszam) + "]";
 }
 
-std::vector<std::string> DBlistaBetoltes() {
+std::vector<DBsor> DBlistaSorok() {
     std::vector<DBtype> recs = fajlRekordjai<DBtype>(DBfajl());
-    std::vector<std::string> sorok;
+    std::vector<DBsor> sorok;
     for (std::size_t i = 0; i < recs.size(); ++i)
-        if (recs[i].ssz == DRrek.ssz) sorok.push_back(DBlistaSor(recs[i], static_cast<int>(i)));
+        if (recs[i].ssz == DRrek.ssz)
+            sorok.push_back({DBlistaSor(recs[i], static_cast<int>(i)), recs[i]});
     if (szazalekOsszeg(recs, false) > 100) ui().message(DB_TULTERHELES);
+    return sorok;
+}
+
+std::vector<std::string> DBlistaBetoltes() {
+    std::vector<std::string> sorok;
+    for (DBsor& s : DBlistaSorok()) sorok.push_back(std::move(s.sor));
     return sorok;
 }
 
@@ -90,14 +97,23 @@ bool DBolvasas(int rekordszam) {
     return true;
 }
 
-bool DBtorles(int rekordszam) {
-    RecordFile& f = DBfajl();
-    std::vector<DBtype> recs = fajlRekordjai<DBtype>(f);
-    if (rekordszam < 0 || rekordszam >= static_cast<int>(recs.size())) return false;
-    DBrek = recs[rekordszam];
-    if (!ui().ask("\"" + DBrek.szla.get() + "\" bankszámla törlése. Mehet?")) return false;
-    if (!DBmunkaFajlos()) naploba(evFajl("DBANTORL.DTA"), &DBrek, sizeof DBrek);
-    return rekordKivetel(f, rekordszam);
+TorlesEredmeny DBtorles(const DBsor& valasztott) {
+    if (!ui().ask("\"" + valasztott.rekord.szla.get() + "\" bankszámla törlése. Mehet?"))
+        return TorlesEredmeny::maradt;
+    const std::optional<DBtype> torolt = mutatottKivetele(
+        DBfajl(), valasztott.rekord,
+        [](const DBtype& a, const DBtype& b) {
+            return a.ssz == b.ssz && a.szla.raw() == b.szla.raw();
+        },
+        DBmunkaFajlos() ? std::string() : evFajl("DBANTORL.DTA"));
+    if (!torolt) {
+        ui().message(
+            "A bankszámlát időközben törölték vagy megváltozott a száma, ezért nem töröltem. "
+            "Frissítse a listát!");
+        return TorlesEredmeny::eltunt;
+    }
+    DBrek = *torolt;
+    return TorlesEredmeny::torolve;
 }
 
 int DBcsere(int rekordszam, bool fel) {

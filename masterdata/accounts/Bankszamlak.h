@@ -9,6 +9,7 @@
 
 #include "core/files/RecordFile.h"
 #include "core/records/Kotelezettseg.h"
+#include "core/records/RekordSegito.h"
 
 namespace lbx {
 
@@ -30,8 +31,14 @@ bool DBmunkaFajlos();
 RecordFile& DBfajl();
 
 std::string DBlistaSor(const DBtype& r, int rekordszam);
+// One line of the list and the account it shows.
+struct DBsor {
+    std::string sor;
+    DBtype rekord;
+};
 // The list lines of the current employee's accounts, in file order. When the
 // percentages valid on the working date add up to more than 100 it says so.
+std::vector<DBsor> DBlistaSorok();
 std::vector<std::string> DBlistaBetoltes();
 // The window may close: the percentages valid on the working date (with the
 // work file: of all its records) are at most 100; otherwise it says so.
@@ -40,9 +47,11 @@ bool DBbezarhato();
 void DBujSzamla();
 // Reads record n of the file into DBrek; false when there is none.
 bool DBolvasas(int rekordszam);
-// Asks, then logs (not with the work file) and removes the record. True when
-// it was deleted.
-bool DBtorles(int rekordszam);
+// Asks about the account of the list line `valasztott`, then finds it again
+// by employee and account number under the file's exclusive lock (never by
+// the line's record number), logs it (not with the work file) and removes
+// it. One no longer there is refused with a message (eltunt).
+TorlesEredmeny DBtorles(const DBsor& valasztott);
 // Swaps the record with the one before it (fel) or after it in the file,
 // whichever employee that one belongs to. The moved record's new number; -1
 // when there is no such neighbour.

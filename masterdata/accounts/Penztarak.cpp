@@ -94,15 +94,21 @@ std::string PenztarListaSor(const PenztarLeiras& p, const NYPtype& r, int rekord
     return s + "    [" + std::to_string(rekordszam) + "]";
 }
 
-std::vector<std::string> PenztarListaBetoltes(const PenztarLeiras& p) {
+std::vector<PenztarSor> PenztarListaSorok(const PenztarLeiras& p) {
     FileHelyire(evFajl(p.fajl), false);
     RecordFile masolat(sizeof(NYPtype));
     masolat.assign(pathJoin({masolatEvKonyvtar(EvSzam), p.fajl}));
     std::vector<NYPtype> recs = fajlRekordjai<NYPtype>(masolat);
-    std::vector<std::string> sorok;
+    std::vector<PenztarSor> sorok;
     for (std::size_t i = 0; i < recs.size(); ++i)
         if (recs[i].ssz == DRrek.ssz)
-            sorok.push_back(PenztarListaSor(p, recs[i], static_cast<int>(i)));
+            sorok.push_back({PenztarListaSor(p, recs[i], static_cast<int>(i)), recs[i]});
+    return sorok;
+}
+
+std::vector<std::string> PenztarListaBetoltes(const PenztarLeiras& p) {
+    std::vector<std::string> sorok;
+    for (PenztarSor& s : PenztarListaSorok(p)) sorok.push_back(std::move(s.sor));
     return sorok;
 }
 
@@ -118,14 +124,23 @@ bool PenztarOlvasas(const PenztarLeiras& p, int rekordszam) {
     return true;
 }
 
-bool PenztarTorles(const PenztarLeiras& p, int rekordszam) {
-    RecordFile& f = adatFajl(p);
-    std::vector<NYPtype> recs = fajlRekordjai<NYPtype>(f);
-    if (rekordszam < 0 || rekordszam >= static_cast<int>(recs.size())) return false;
-    *p.rek = recs[rekordszam];
-    if (!ui().ask("\"" + p.rek->kod.get() + "\"" + p.torlesKerdes)) return false;
-    naploba(evFajl(p.naplo), p.rek, sizeof(NYPtype));
-    return rekordKivetel(f, rekordszam);
+TorlesEredmeny PenztarTorles(const PenztarLeiras& p, const PenztarSor& valasztott) {
+    if (!ui().ask("\"" + valasztott.rekord.kod.get() + "\"" + p.torlesKerdes))
+        return TorlesEredmeny::maradt;
+    const std::optional<NYPtype> torolt = mutatottKivetele(
+        adatFajl(p), valasztott.rekord,
+        [](const NYPtype& a, const NYPtype& b) {
+            return a.ssz == b.ssz && a.kod.raw() == b.kod.raw() && a.nysz.raw() == b.nysz.raw();
+        },
+        evFajl(p.naplo));
+    if (!torolt) {
+        ui().message(
+            "A pénztártagságot időközben törölték vagy megváltozott a pénztár kódja vagy a "
+            "tagsági szám, ezért nem töröltem. Frissítse a listát!");
+        return TorlesEredmeny::eltunt;
+    }
+    *p.rek = *torolt;
+    return TorlesEredmeny::torolve;
 }
 
 PenztarLapAdatok PenztarBetoltes(const PenztarLeiras& p, const std::vector<std::string>& kodSorok) {

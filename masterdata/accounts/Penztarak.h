@@ -40,13 +40,22 @@ inline constexpr const char* PENZTAR_NINCS_KIVALASZTVA =
 // The lines of the fund box: "Válasszon pénztárt!", then code, blank, name.
 std::vector<std::string> PenztarKodSorok(const PenztarLeiras& p);
 std::string PenztarListaSor(const PenztarLeiras& p, const NYPtype& r, int rekordszam);
+// One line of the list and the membership it shows.
+struct PenztarSor {
+    std::string sor;
+    NYPtype rekord;
+};
 // The employee's memberships, in file order, from the refreshed read copy.
+std::vector<PenztarSor> PenztarListaSorok(const PenztarLeiras& p);
 std::vector<std::string> PenztarListaBetoltes(const PenztarLeiras& p);
 // Reads record n of the data file into the buffer; false when there is none.
 bool PenztarOlvasas(const PenztarLeiras& p, int rekordszam);
-// Reads the record into the buffer, asks, then logs and removes it. True
-// when it was deleted.
-bool PenztarTorles(const PenztarLeiras& p, int rekordszam);
+// Asks about the membership of the list line `valasztott`, then finds it
+// again by employee, fund code and membership number under the data file's
+// exclusive lock (never by the line's record number), logs and removes it;
+// the buffer holds it. One no longer there is refused with a message
+// (eltunt).
+TorlesEredmeny PenztarTorles(const PenztarLeiras& p, const PenztarSor& valasztott);
 // The buffer as a new membership: mandatory when the employee has none
 // listed yet, voluntary otherwise.
 void PenztarUj(const PenztarLeiras& p, int meglevoSorok);

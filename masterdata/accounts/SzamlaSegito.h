@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/files/RecordFile.h"
+#include "core/records/RekordSegito.h"
 
 namespace lbx {
 
@@ -35,6 +37,30 @@ std::vector<T> fajlRekordjai(RecordFile& f) {
 bool rekordKivetel(RecordFile& f, std::int64_t n);
 // Appends a deleted record to its log (opened by the open-or-create protocol).
 void naploba(const std::string& utvonal, const void* rekord, std::size_t meret);
+// Removes the record a list line showed (`mutatott`), found again by its
+// identity (`azonos`, see mutatottHelye) under the file's exclusive lock,
+// never by the line's record number; under the same lock it goes to the log
+// `naplo` first (none: empty). The record removed; nullopt when no record has
+// that identity any more (nothing changed).
+template <class T, class Azonos>
+std::optional<T> mutatottKivetele(RecordFile& f, const T& mutatott, Azonos&& azonos,
+                                  const std::string& naplo) {
+    szamlaNyitas(f);
+    std::optional<T> kivett;
+    {
+        RecordFile::Lock zar(f);
+        std::vector<T> recs = f.readAll<T>();
+        const std::int64_t hely = mutatottHelye(recs, mutatott, azonos);
+        if (hely >= 0) {
+            kivett = recs[static_cast<std::size_t>(hely)];
+            if (!naplo.empty()) naploba(naplo, &*kivett, sizeof(T));
+            recs.erase(recs.begin() + hely);
+            f.replaceAll(recs);
+        }
+    }
+    f.close();
+    return kivett;
+}
 
 // A masked field with nothing typed in: only blanks and the mask's
 // separators ("-", ".") or nothing at all.

@@ -1,5 +1,7 @@
 #include "masterdata/datatables/TablaDef.h"
 
+#include <cstring>
+
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -47,6 +49,7 @@ std::vector<TDsor> TDlistaBetoltes() {
     for (std::size_t i = 0; i < recs.size(); ++i) {
         TDsor s;
         s.szoveg = TDlistaSor(recs[i], static_cast<int>(i), s.jelolt);
+        s.rekord = recs[i];
         sorok.push_back(std::move(s));
     }
     return sorok;
@@ -59,9 +62,20 @@ bool TDolvasas(int rekordszam) {
     return true;
 }
 
-bool TDtorles(int rekordszam) {
-    if (!ui().ask(TD_TORLES_KERDES)) return false;
-    return rekordKivetel(ADATLAPDEFfile, rekordszam);
+TorlesEredmeny TDtorles(const TDsor& valasztott) {
+    if (!ui().ask(TD_TORLES_KERDES)) return TorlesEredmeny::maradt;
+    const auto torolt = mutatottKivetele(
+        ADATLAPDEFfile, valasztott.rekord,
+        [](const TABLADEFtype& a, const TABLADEFtype& b) {
+            return std::memcmp(&a, &b, sizeof(TABLADEFtype)) == 0;
+        },
+        std::string());
+    if (!torolt) {
+        ui().message(
+            "A sort időközben törölték vagy módosították, ezért nem töröltem. Frissítse a listát!");
+        return TorlesEredmeny::eltunt;
+    }
+    return TorlesEredmeny::torolve;
 }
 
 int TDmozgatas(int rekordszam, bool fel) {

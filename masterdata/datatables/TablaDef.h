@@ -8,6 +8,8 @@
 
 #include "core/records/Beallitasrekordok.h"
 
+#include "core/records/RekordSegito.h"
+
 namespace lbx {
 
 inline constexpr const char* TD_VAN_KOD = "Van már ilyen kód!";
@@ -23,11 +25,15 @@ std::string TDlistaSor(const TABLADEFtype& r, int rekordszam, bool& jelolt);
 struct TDsor {
     std::string szoveg;
     bool jelolt = false;
+    TABLADEFtype rekord{};  // the row the line shows
 };
 std::vector<TDsor> TDlistaBetoltes();
 bool TDolvasas(int rekordszam);
-// Asks, then removes the record (no log). True when deleted.
-bool TDtorles(int rekordszam);
+// Asks, then removes the row of the list line `valasztott` (no log), found
+// again by its bytes under the definition file's exclusive lock, never by the
+// line's record number; a row deleted or changed meanwhile is refused with a
+// message (eltunt).
+TorlesEredmeny TDtorles(const TDsor& valasztott);
 // Swaps the record with the one before (fel) or after it; the new position,
 // or rekordszam unchanged at the end of the file.
 int TDmozgatas(int rekordszam, bool fel);

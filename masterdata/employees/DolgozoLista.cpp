@@ -75,7 +75,7 @@ std::string dolgozoListaSor(const DRtype& r, int rendezes, int rekordszam) {
            " " + JobbraTolt(r.tajszam.get(), 11) + "    [" + std::to_string(rekordszam) + "]";
 }
 
-std::vector<std::string> dolgozoListaBetoltes(const DolgozoSzuro& szuro, int rendezes) {
+std::vector<DolgozoSor> dolgozoListaSorok(const DolgozoSzuro& szuro, int rendezes) {
     FileHelyire(szintUtvonal(Szint::Y, "DOLGADAT.DTA"), false);
     RecordFile f(sizeof(DRtype));
     f.assign(pathJoin({masolatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}));
@@ -86,18 +86,29 @@ std::vector<std::string> dolgozoListaBetoltes(const DolgozoSzuro& szuro, int ren
         ZarasVegen zaras(f);
         mind = f.readAll<DRtype>();
     }
-    std::vector<std::pair<std::string, std::string>> sorok;  // sort key, line
+    struct Kulcsos {
+        std::string kulcs;  // sort key
+        DolgozoSor sor;
+    };
+    std::vector<Kulcsos> sorok;
     for (std::size_t i = 0; i < mind.size(); ++i) {
         if (!Megfelelo(mind[i], szuro)) continue;
         std::string sor = dolgozoListaSor(mind[i], rendezes, static_cast<int>(i));
-        sorok.emplace_back(upperCase(EkezetTelenites(sor)), std::move(sor));
+        std::string kulcs = upperCase(EkezetTelenites(sor));
+        sorok.push_back({std::move(kulcs), {std::move(sor), mind[i]}});
     }
-    std::stable_sort(sorok.begin(), sorok.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    std::stable_sort(sorok.begin(), sorok.end(), [](const Kulcsos& a, const Kulcsos& b) {
+        return a.kulcs != b.kulcs ? a.kulcs < b.kulcs : a.sor.sor < b.sor.sor;
     });
-    std::vector<std::string> ki;
+    std::vector<DolgozoSor> ki;
     ki.reserve(sorok.size());
-    for (auto& s : sorok) ki.push_back(std::move(s.second));
+    for (Kulcsos& s : sorok) ki.push_back(std::move(s.sor));
+    return ki;
+}
+
+std::vector<std::string> dolgozoListaBetoltes(const DolgozoSzuro& szuro, int rendezes) {
+    std::vector<std::string> ki;
+    for (DolgozoSor& s : dolgozoListaSorok(szuro, rendezes)) ki.push_back(std::move(s.sor));
     return ki;
 }
 

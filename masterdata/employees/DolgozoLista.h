@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/records/Dolgozo.h"
+#include "core/records/RekordSegito.h"
 
 namespace lbx {
 
@@ -30,8 +31,14 @@ bool Megfelelo(const DRtype& r, const DolgozoSzuro& szuro);
 const char* dolgozoFejsor(int rendezes);
 std::string dolgozoListaSor(const DRtype& r, int rendezes, int rekordszam);
 
+// One line of the list and the employee record it shows.
+struct DolgozoSor {
+    std::string sor;
+    DRtype rekord;
+};
 // The lines of the employees that pass the filter, read from the refreshed
 // program-folder copy of DOLGADAT.DTA and sorted as text.
+std::vector<DolgozoSor> dolgozoListaSorok(const DolgozoSzuro& szuro, int rendezes);
 std::vector<std::string> dolgozoListaBetoltes(const DolgozoSzuro& szuro, int rendezes);
 
 // The order stored for the company on this workstation (created with 0).
@@ -42,9 +49,13 @@ void rendszempontMentes(int rendezes);
 // false when the file holds no such record.
 bool dolgozoBetoltes(int rekordszam);
 
-// Deletes the employee of record `rekordszam` after the operator confirms;
-// refused while the employee has a stored payroll in any month of the year.
-// True when deleted.
-bool DolgozoTorles(int rekordszam);
+// Deletes the employee of the list line `valasztott` after the operator
+// confirms: found again by number and tax id under DOLGADAT.DTA's exclusive
+// lock, never by the line's record number, so that a list another
+// workstation changed meanwhile deletes no other employee; one no longer
+// there is refused with a message (eltunt). Refused too while the employee
+// has a stored payroll in any month of the year. The employee's records of
+// the other files follow, each file under its own lock.
+TorlesEredmeny DolgozoTorles(const DolgozoSor& valasztott);
 
 }  // namespace lbx

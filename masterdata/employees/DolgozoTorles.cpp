@@ -1,7 +1,9 @@
-// Deleting an employee: refused while a payroll of the year is stored for
-// the employee; otherwise each file's deleted records are appended to its
-// log first, then the file is replaced by its surviving records in one step.
-// Leave, accounts, funds and obligations of the employee stay.
+// Deleting an employee: the one the list showed, found again by number and
+// tax id under the employee file's exclusive lock; refused while a payroll of
+// the year is stored for the employee; otherwise each file's deleted records
+// are appended to its log first, then the file is replaced by its surviving
+// records in one step, each under its own lock. Leave, accounts, funds and
+// obligations of the employee stay.
 #include <vector>
 
 #include "core/files/Fajlok.h"
@@ -52,6 +54,10 @@ void naplohoz(const std::string& nev, const void* recs, std::size_t n, std::size
     if (n > 0) naplo.appendAll(recs, n);
 }
 
+bool ugyanazDolgozo(const DRtype& a, const DRtype& b) {
+    return a.ssz == b.ssz && a.adoazon.raw() == b.adoazon.raw();
+}
+
 // The employee's records of the file go to the log, the others stay.
 template <class T>
 void szures(RecordFile& f, const std::string& fajl, const std::string& naplo, Integer ssz) {
@@ -68,34 +74,46 @@ void szures(RecordFile& f, const std::string& fajl, const std::string& naplo, In
 
 }  // namespace
 
-bool DolgozoTorles(int rekordszam) {
-    if (!ui().ask("Biztosan töröljem a dolgozót és összes jogviszonyát?")) return false;
-    if (!dolgozoBetoltes(rekordszam)) return false;
-    const Integer ssz = DRrek.ssz;
+TorlesEredmeny DolgozoTorles(const DolgozoSor& valasztott) {
+    if (!ui().ask("Biztosan töröljem a dolgozót és összes jogviszonyát?"))
+        return TorlesEredmeny::maradt;
+    // The employee number is what the payroll check and the other files go
+    // by; the record found below has the same one.
+    const Integer ssz = valasztott.rekord.ssz;
     if (vanSzamfejtese(ssz)) {
         ui().message(
             "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza azt, "
             "ezután törölheti a dolgozót!");
-        return false;
+        return TorlesEredmeny::maradt;
     }
-    naplohoz("TORLDOLG.DTA", &DRrek, 1, sizeof(DRtype));
-    HNiras("Dolgozó törlése: (" + std::to_string(ssz) + ")");
-
     DOLGADATfile.assign(szintUtvonal(Szint::Y, "DOLGADAT.DTA"));
     DOLGADATnyitas();
     {
+        // Found, logged and taken out under one lock: of two workstations
+        // deleting at once the second finds the employee gone and logs
+        // nothing. The lock is given back before the other files are taken
+        // (the relationship sort holds JOGVISZ.DTA while it reads this file).
         ZarasVegen zaras(DOLGADATfile);
+        RecordFile::Lock zar(DOLGADATfile);
         std::vector<DRtype> mind = DOLGADATfile.readAll<DRtype>();
-        if (rekordszam < static_cast<int>(mind.size())) {
-            mind.erase(mind.begin() + rekordszam);
-            DOLGADATfile.replaceAll(mind);
+        const std::int64_t hely = mutatottHelye(mind, valasztott.rekord, ugyanazDolgozo);
+        if (hely < 0) {
+            ui().message(
+                "A dolgozót időközben törölték vagy megváltozott a sorszáma vagy az "
+                "adóazonosítója, ezért nem töröltem. Frissítse a listát!");
+            return TorlesEredmeny::eltunt;
         }
+        DRrek = mind[static_cast<std::size_t>(hely)];
+        naplohoz("TORLDOLG.DTA", &DRrek, 1, sizeof(DRtype));
+        HNiras("Dolgozó törlése: (" + std::to_string(ssz) + ")");
+        mind.erase(mind.begin() + hely);
+        DOLGADATfile.replaceAll(mind);
     }
     szures<JVtype>(JOGVISZfile, "JOGVISZ.DTA", "TORLJOGV.DTA", ssz);
     szures<JVMtype>(JOGVMUNKfile, "JOGVMUNK.DTA", "TORLJOGVMUNK.DTA", ssz);
     for (int m = 1; m <= 12; ++m)
         szures<HMItype>(HMIDfile, "HMID" + ketJegy(m) + ".DTA", "THMI" + ketJegy(m) + ".DTA", ssz);
-    return true;
+    return TorlesEredmeny::torolve;
 }
 
 }  // namespace lbx

@@ -8,6 +8,7 @@
 #include "core/records/Dolgozo.h"
 #include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
+#include "platform/Ui.h"
 #include "platform/UpperCase.h"
 
 namespace lbx {
@@ -16,6 +17,11 @@ namespace {
 void kepzettsegFajlNyitas() {
     DOLGKEPZfile.assign(szintUtvonal(Szint::C, "dolgkepz.dta"));
     DOLGKEPZnyitas();
+}
+
+std::string kepzettsegSor(const DKtype& r, std::int64_t rekordszam) {
+    return BalLevagJobbraTolt(r.Vegz.get(), 30) + " " + BalLevagJobbraTolt(r.Kiad.get(), 20) + " " +
+           BalLevagJobbraTolt(r.Irat.get(), 24) + " [" + std::to_string(rekordszam) + "]";
 }
 
 }  // namespace
@@ -33,9 +39,7 @@ std::vector<std::string> kepzettsegListaSorok() {
     for (std::size_t i = 0; i < mind.size(); ++i) {
         const DKtype& r = mind[i];
         if (r.ssz != DRrek.ssz) continue;
-        sorok.push_back(BalLevagJobbraTolt(r.Vegz.get(), 30) + " " +
-                        BalLevagJobbraTolt(r.Kiad.get(), 20) + " " +
-                        BalLevagJobbraTolt(r.Irat.get(), 24) + " [" + std::to_string(i) + "]");
+        sorok.push_back(kepzettsegSor(r, static_cast<std::int64_t>(i)));
     }
     return sorok;
 }
@@ -60,13 +64,23 @@ void kepzettsegTarolas(int pozicio, const std::string& vegz, const std::string& 
     RekordTarolas(DOLGKEPZfile, pozicio, &DKrek);
 }
 
-void kepzettsegTorles(int rekordszam) {
+TorlesEredmeny kepzettsegTorles(const std::string& sor) {
     kepzettsegFajlNyitas();
     ZarasVegen zaras(DOLGKEPZfile);
+    RecordFile::Lock zar(DOLGKEPZfile);  // found and compacted under one lock
     std::vector<DKtype> mind = DOLGKEPZfile.readAll<DKtype>();
-    if (rekordszam < 0 || rekordszam >= static_cast<int>(mind.size())) return;
-    mind.erase(mind.begin() + rekordszam);
+    const std::int64_t hely = mutatottSorHelye(
+        mind, sor, ListaAzonosito(sor), [](const DKtype& r) { return r.ssz == DRrek.ssz; },
+        kepzettsegSor);
+    if (hely < 0) {
+        ui().message(
+            "A képzettséget időközben törölték vagy módosították, ezért nem töröltem. Frissítse a "
+            "listát!");
+        return TorlesEredmeny::eltunt;
+    }
+    mind.erase(mind.begin() + hely);
     DOLGKEPZfile.replaceAll(mind);
+    return TorlesEredmeny::torolve;
 }
 
 }  // namespace lbx

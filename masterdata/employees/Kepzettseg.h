@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/records/RekordSegito.h"
+
 namespace lbx {
 
 inline constexpr const char* KEPZETTSEG_FEJSOR =
@@ -22,7 +24,10 @@ bool kepzettsegBetoltes(int rekordszam);
 // kept in upper case.
 void kepzettsegTarolas(int pozicio, const std::string& vegz, const std::string& kiad,
                        const std::string& irat);
-// Removes record `rekordszam`; the later records move one place down.
-void kepzettsegTorles(int rekordszam);
+// Removes the qualification of the list line `sor` of DRrek, found again by
+// what the line showed under the file's exclusive lock, never by the line's
+// record number; the later records move one place down. One no longer there
+// is refused with a message (eltunt).
+TorlesEredmeny kepzettsegTorles(const std::string& sor);
 
 }  // namespace lbx

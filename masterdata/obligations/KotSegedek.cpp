@@ -1,6 +1,7 @@
 #include "masterdata/obligations/KotSegedek.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "core/files/Globalis.h"
@@ -55,14 +56,28 @@ std::vector<char> masolatBajtok(const std::string& nev, std::size_t recordSize) 
     return b;
 }
 
-bool naplozottTorlesBajtok(RecordFile& f, std::int64_t rekordszam, const std::string& naplo,
+bool naplozottTorlesBajtok(RecordFile& f, const std::vector<char>& mutatott,
+                           const std::function<bool(const char*, const char*)>& azonos,
+                           const std::string& naplo,
                            const std::function<std::string(const char*)>& naploSzoveg,
                            std::vector<char>& torolt) {
-    std::vector<char> minden = f.readAllBytes();
     const std::size_t meret = f.recordSize();
+    if (mutatott.size() != meret) return false;
+    RecordFile::Lock zar(f);  // found, logged and compacted under one lock
+    std::vector<char> minden = f.readAllBytes();
     const std::size_t db = minden.size() / meret;
-    if (rekordszam < 0 || static_cast<std::size_t>(rekordszam) >= db) return false;
-    const std::size_t kezd = static_cast<std::size_t>(rekordszam) * meret;
+    std::size_t hely = db;
+    for (std::size_t i = 0; i < db; ++i) {
+        const char* r = minden.data() + i * meret;
+        if (!azonos(r, mutatott.data())) continue;
+        if (std::memcmp(r, mutatott.data(), meret) == 0) {
+            hely = i;
+            break;
+        }
+        if (hely == db) hely = i;
+    }
+    if (hely == db) return false;
+    const std::size_t kezd = hely * meret;
     torolt.assign(minden.begin() + kezd, minden.begin() + kezd + meret);
 
     RecordFile log(meret);

@@ -39,27 +39,42 @@ std::vector<T> masolatRekordok(const std::string& nev) {
     return out;
 }
 
-// Deletes record `rekordszam` of the open file `f`: the record goes whole to
-// the end of the log file `naplo` (opened or created here), `naploSzoveg` of
-// it to the usage log, and the file is replaced in one step by itself without
-// that record, so every later record moves one place down. Gives the deleted
-// record; nothing happens (nullopt) when the record no longer exists.
-bool naplozottTorlesBajtok(RecordFile& f, std::int64_t rekordszam, const std::string& naplo,
+// Deletes the record a list line showed (`mutatott`, its bytes) from the
+// open file `f`: found again under the file's exclusive lock by its identity
+// (`azonos`; the very record where several share it), never by the line's
+// record number; the record found goes whole to the end of the log file
+// `naplo` (opened or created here), `naploSzoveg` of it to the usage log,
+// and the file is replaced in one step by itself without that record, so
+// every later record moves one place down. Gives the deleted record; nothing
+// happens (nullopt) when no record has that identity any more.
+bool naplozottTorlesBajtok(RecordFile& f, const std::vector<char>& mutatott,
+                           const std::function<bool(const char*, const char*)>& azonos,
+                           const std::string& naplo,
                            const std::function<std::string(const char*)>& naploSzoveg,
                            std::vector<char>& torolt);
 template <class T>
-std::optional<T> naplozottTorles(RecordFile& f, std::int64_t rekordszam, const std::string& naplo,
+std::optional<T> naplozottTorles(RecordFile& f, const std::vector<char>& mutatott,
+                                 const std::function<bool(const T&, const T&)>& azonos,
+                                 const std::string& naplo,
                                  const std::function<std::string(const T&)>& naploSzoveg) {
-    std::vector<char> b;
-    auto szoveg = [&](const char* r) {
+    auto rekord = [](const char* b) {
         T rek;
-        std::memcpy(&rek, r, sizeof rek);
-        return naploSzoveg(rek);
+        std::memcpy(&rek, b, sizeof rek);
+        return rek;
     };
-    if (!naplozottTorlesBajtok(f, rekordszam, naplo, szoveg, b)) return std::nullopt;
-    T rek;
-    std::memcpy(&rek, b.data(), sizeof rek);
-    return rek;
+    std::vector<char> b;
+    if (mutatott.size() != sizeof(T) ||
+        !naplozottTorlesBajtok(
+            f, mutatott, [&](const char* a, const char* c) { return azonos(rekord(a), rekord(c)); },
+            naplo, [&](const char* r) { return naploSzoveg(rekord(r)); }, b))
+        return std::nullopt;
+    return rekord(b.data());
+}
+// The bytes of a record, as a list line keeps the record it shows.
+template <class T>
+std::vector<char> rekordBajtjai(const T& r) {
+    const char* b = reinterpret_cast<const char*>(&r);
+    return std::vector<char>(b, b + sizeof(T));
 }
 
 }  // namespace lbx

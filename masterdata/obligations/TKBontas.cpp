@@ -49,7 +49,7 @@ TKBlista TKBlistaBetoltes() {
     for (std::size_t i = 0; i < recs.size(); ++i) {
         const TKBtype& r = recs[i];
         if (!ugyanazKotelezettseg(r, TKrek.ssz, hatsz)) continue;
-        l.sorok.push_back({TKBlistaSor(r, static_cast<int>(i)), r.nemcs != 0});
+        l.sorok.push_back({TKBlistaSor(r, static_cast<int>(i)), r.nemcs != 0, rekordBajtjai(r)});
         if (r.nemcs) {
             szazOssz += r.szaz;
             fixOssz += r.fixft;
@@ -163,15 +163,18 @@ bool TKBmodositas(int& pozicio) {
     return true;
 }
 
-bool TKBtorles(int rekordszam) {
+TorlesEredmeny TKBtorles(const ListaElem& valasztott) {
     TARTKOTBONTAS2nyitas();
     ZarasVegen zaras(TKBfile);
-    std::optional<TKBtype> torolt =
-        naplozottTorles<TKBtype>(TKBfile, rekordszam, cegFajl(TKB_TOROLT_FAJL),
-                                 [](const TKBtype& r) { return naploElotag(r) + "bont.törlés"; });
-    if (!torolt) return false;
+    std::optional<TKBtype> torolt = naplozottTorles<TKBtype>(
+        TKBfile, valasztott.rekord, ugyanazBontas, cegFajl(TKB_TOROLT_FAJL),
+        [](const TKBtype& r) { return naploElotag(r) + "bont.törlés"; });
+    if (!torolt) {
+        ui().message("A bejegyzést időközben törölték, ezért nem töröltem. Frissítse a listát!");
+        return TorlesEredmeny::eltunt;
+    }
     TKBrek = *torolt;
-    return true;
+    return TorlesEredmeny::torolve;
 }
 
 bool TKBrekordOlvasas(int rekordszam) {

@@ -60,8 +60,11 @@ int TKBfelvitel();
 // split (employee, serial, decision number), else where that split is found
 // now; false (nothing written) when it is gone. pozicio follows the record.
 bool TKBmodositas(int& pozicio);
-// Deletes record `rekordszam` of the split file into its log; TKBrek holds it.
-bool TKBtorles(int rekordszam);
+// Deletes the split of the list line `valasztott` into its log, found again
+// by employee, serial and decision number under the split file's exclusive
+// lock (never by the line's record number); TKBrek holds it. One no longer
+// there is refused with a message (eltunt).
+TorlesEredmeny TKBtorles(const ListaElem& valasztott);
 // Reads record `rekordszam` of the split file into TKBrek.
 bool TKBrekordOlvasas(int rekordszam);
 

@@ -39,7 +39,8 @@ std::vector<ListaElem> TKlistaFeltoltes(Integer ssz) {
     std::vector<TKtype> recs = masolatRekordok<TKtype>("TARTASIKOT.DTA");
     for (std::size_t i = 0; i < recs.size(); ++i)
         if (recs[i].ssz == ssz)
-            sorok.push_back({TKlistaSor(recs[i], static_cast<int>(i)), TKkifizetve(recs[i])});
+            sorok.push_back({TKlistaSor(recs[i], static_cast<int>(i)), TKkifizetve(recs[i]),
+                             rekordBajtjai(recs[i])});
     return sorok;
 }
 
@@ -52,15 +53,24 @@ bool TKrekordOlvasas(int rekordszam) {
     return true;
 }
 
-bool TKtorles(int rekordszam) {
+TorlesEredmeny TKtorles(const ListaElem& valasztott) {
     TARTASIKOTnyitas();
     ZarasVegen zaras(TARTASIKOTfile);
-    std::optional<TKtype> torolt =
-        naplozottTorles<TKtype>(TARTASIKOTfile, rekordszam, cegFajl(TK_TOROLT_FAJL),
-                                [](const TKtype& r) { return Levag(r.hatsz.get()) + " törlés"; });
-    if (!torolt) return false;
+    std::optional<TKtype> torolt = naplozottTorles<TKtype>(
+        TARTASIKOTfile, valasztott.rekord,
+        [](const TKtype& a, const TKtype& b) {
+            return a.ssz == b.ssz && a.hatsz.raw() == b.hatsz.raw() &&
+                   a.kelte.raw() == b.kelte.raw();
+        },
+        cegFajl(TK_TOROLT_FAJL), [](const TKtype& r) { return Levag(r.hatsz.get()) + " törlés"; });
+    if (!torolt) {
+        ui().message(
+            "A bejegyzést időközben törölték vagy megváltozott a határozat száma vagy kelte, "
+            "ezért nem töröltem. Frissítse a listát!");
+        return TorlesEredmeny::eltunt;
+    }
     TKrek = *torolt;
-    return true;
+    return TorlesEredmeny::torolve;
 }
 
 void TKcsere(int a, int b) {

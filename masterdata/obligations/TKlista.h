@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "core/records/Kotelezettseg.h"
+#include "core/records/RekordSegito.h"
 
 namespace lbx {
 
 struct ListaElem {
     std::string sor;
     bool jelolt = false;
+    std::vector<char> rekord{};  // the bytes of the record shown, where the line deletes
 };
 
 inline constexpr const char* TK_FEJSOR =
@@ -37,10 +39,13 @@ std::vector<ListaElem> TKlistaFeltoltes(Integer ssz);
 
 // Reads record `rekordszam` of TARTASIKOT.DTA into TKrek; false when it is gone.
 bool TKrekordOlvasas(int rekordszam);
-// Deletes record `rekordszam`: appended whole to TOROLTTARTASIKOT.DTA, logged
-// as "<number> törlés", then TARTASIKOT.DTA is compacted. TKrek holds the
-// deleted record. Its splits and movements stay.
-bool TKtorles(int rekordszam);
+// Deletes the obligation of the list line `valasztott`, found again by
+// employee, decision number and date under TARTASIKOT.DTA's exclusive lock
+// (never by the line's record number): appended whole to
+// TOROLTTARTASIKOT.DTA, logged as "<number> törlés", then TARTASIKOT.DTA is
+// compacted. TKrek holds the deleted record. Its splits and movements stay.
+// One no longer there is refused with a message (eltunt).
+TorlesEredmeny TKtorles(const ListaElem& valasztott);
 // Exchanges the places of two records; every other record stays.
 void TKcsere(int a, int b);
 

@@ -2,6 +2,7 @@
 #include "masterdata/payitems/JRlista.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
@@ -144,7 +145,7 @@ std::string JRlistaSor(const JRtype& r, int rekordszam) {
 }
 
 JRlistaElem JRlistaElemKeszites(const JRtype& r, int rekordszam) {
-    return {JRlistaSor(r, rekordszam), fejsorJogcim(r)};
+    return {JRlistaSor(r, rekordszam), fejsorJogcim(r), r};
 }
 
 std::vector<JRlistaElem> JRlistaBetoltes(int melyiket) {
@@ -207,17 +208,25 @@ bool JRbetoltes(int rekordszam) {
     return true;
 }
 
-bool JRtorles(int melyiket, int rekordszam) {
+TorlesEredmeny JRtorles(int melyiket, const JRlistaElem& valasztott) {
     BERDnyitas();
     ZarasVegen zaras(BERDfile);
     RecordFile::Lock zar(BERDfile);
     std::vector<JRtype> recs = BERDfile.readAll<JRtype>();
-    if (rekordszam < 0 || rekordszam >= static_cast<int>(recs.size())) return false;
-    const JRtype& r = recs[rekordszam];
+    const std::int64_t hely = mutatottHelye(
+        recs, valasztott.rekord,
+        [](const JRtype& a, const JRtype& b) { return std::memcmp(&a, &b, sizeof(JRtype)) == 0; });
+    if (hely < 0) {
+        ui().message(
+            "A jogcímet időközben törölték vagy módosították, ezért nem töröltem. Frissítse a "
+            "listát!");
+        return TorlesEredmeny::eltunt;
+    }
+    const JRtype& r = recs[static_cast<std::size_t>(hely)];
     HNiras("Jogcím törlés: " + Levag(r.kod.get()) + " " + JRnaploToldalek(melyiket, r));
-    recs.erase(recs.begin() + rekordszam);
+    recs.erase(recs.begin() + hely);
     BERDfile.replaceAll(recs);
-    return true;
+    return TorlesEredmeny::torolve;
 }
 
 void JRcsere(int a, int b) {

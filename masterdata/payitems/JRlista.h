@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "core/records/Berrekordok.h"
+#include "core/records/RekordSegito.h"
 
 namespace lbx {
 
 struct JRlistaElem {
     std::string sor;      // ends in "[<record number>]"
     bool jelolt = false;  // a heading line
+    JRtype rekord{};      // the record the line shows (main list)
 };
 
 inline constexpr const char* JR_FEJSOR =
@@ -66,9 +68,12 @@ int JRkeresesKovetkezo(const std::vector<std::string>& sorok, int tol, std::stri
 
 // Record `rekordszam` of BERDfile into JRrek; false when there is none.
 bool JRbetoltes(int rekordszam);
-// Deletes record `rekordszam` of BERDfile after logging it; later records
-// move one place down.
-bool JRtorles(int melyiket, int rekordszam);
+// Deletes the row of the main-list line `valasztott` from BERDfile after
+// logging it; later records move one place down. The row is found again by
+// its bytes under the file's exclusive lock, never by the line's record
+// number: a row another workstation deleted or changed meanwhile is refused
+// with a message (eltunt).
+TorlesEredmeny JRtorles(int melyiket, const JRlistaElem& valasztott);
 // Exchanges two records of BERDfile; every other record stays.
 void JRcsere(int a, int b);
 // Blocks the company-list item of the code for JVrek / JVMrek (appended to

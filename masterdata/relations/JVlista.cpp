@@ -79,7 +79,7 @@ std::vector<JVsor> jvListaBetoltes() {
     for (std::size_t i = 0; i < mind.size(); ++i)
         if (mind[i].ssz == DRrek.ssz)
             sorok.push_back({jvListaSor(mind[i], static_cast<std::int64_t>(i)),
-                             static_cast<std::int64_t>(i), mind[i].aktiv != 0});
+                             static_cast<std::int64_t>(i), mind[i].aktiv != 0, mind[i]});
     return sorok;
 }
 
@@ -126,34 +126,45 @@ bool JVmasolasElokeszites(std::int64_t k) {
     return true;
 }
 
-bool JVtorles(std::int64_t k) {
-    if (!ui().ask("Biztosan töröljem?")) return false;
-    if (!jvBetoltes(k)) return false;
-    const int honap = tarolvaHonap(JVrek.ssz, JVrek.jvssz);
+TorlesEredmeny JVtorles(const JVsor& valasztott) {
+    if (!ui().ask("Biztosan töröljem?")) return TorlesEredmeny::maradt;
+    const Integer ssz = valasztott.rekord.ssz, jvssz = valasztott.rekord.jvssz;
+    const int honap = tarolvaHonap(ssz, jvssz);
     if (honap > 0) {
         ui().message("Ehhez a jogviszonyhoz van rögzített számfejtés vagy havi munkaidő adat (" +
                      std::to_string(honap) + " hónapban), így nem törölhető!");
-        return false;
+        return TorlesEredmeny::maradt;
     }
-    naplohoz("TORLJOGV.DTA", &JVrek, 1, sizeof(JVtype));
-    HNiras("Jogviszony törlése: (" + std::to_string(JVrek.ssz) + ") " + JVrek.fkod.get());
     {
+        // Found, logged and taken out under one lock: of two workstations
+        // deleting at once the second finds it gone and logs nothing.
         JOGVISZnyitas();
         ZarasVegen zaras(JOGVISZfile);
+        RecordFile::Lock zar(JOGVISZfile);
         std::vector<JVtype> mind = JOGVISZfile.readAll<JVtype>();
-        if (k < static_cast<std::int64_t>(mind.size())) {
-            mind.erase(mind.begin() + k);
-            JOGVISZfile.replaceAll(mind);
+        const std::int64_t hely = mutatottHelye(
+            mind, valasztott.rekord,
+            [](const JVtype& a, const JVtype& b) { return a.ssz == b.ssz && a.jvssz == b.jvssz; });
+        if (hely < 0) {
+            ui().message(
+                "A jogviszonyt időközben törölték, ezért nem töröltem. Frissítse a listát!");
+            return TorlesEredmeny::eltunt;
         }
+        JVrek = mind[static_cast<std::size_t>(hely)];
+        naplohoz("TORLJOGV.DTA", &JVrek, 1, sizeof(JVtype));
+        HNiras("Jogviszony törlése: (" + std::to_string(JVrek.ssz) + ") " + JVrek.fkod.get());
+        mind.erase(mind.begin() + hely);
+        JOGVISZfile.replaceAll(mind);
     }
     JOGVMUNKnyitas();
     ZarasVegen zaras(JOGVMUNKfile);
+    RecordFile::Lock zar(JOGVMUNKfile);  // read and compacted under one lock
     std::vector<JVMtype> torolt, marad;
     for (const JVMtype& r : JOGVMUNKfile.readAll<JVMtype>())
-        (r.ssz == JVrek.ssz && r.jvssz == JVrek.jvssz ? torolt : marad).push_back(r);
+        (r.ssz == ssz && r.jvssz == jvssz ? torolt : marad).push_back(r);
     naplohoz("TORLJOGVMUNK.DTA", torolt.data(), torolt.size(), sizeof(JVMtype));
     if (!torolt.empty()) JOGVMUNKfile.replaceAll(marad);
-    return true;
+    return TorlesEredmeny::torolve;
 }
 
 void jvIdoadatElokeszites() {

@@ -10,16 +10,19 @@
 
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
+#include "core/records/RekordSegito.h"
 
 namespace lbx {
 
 // The list line of JVrek, its record number in brackets.
 std::string jvListaSor(const JVtype& r, std::int64_t rekordszam);
-// The relationships of DRrek: line and record number, in file order.
+// The relationships of DRrek: line, record number and the record shown, in
+// file order.
 struct JVsor {
     std::string szoveg;
     std::int64_t rekordszam;
     bool aktiv;
+    JVtype rekord;
 };
 std::vector<JVsor> jvListaBetoltes();
 // Record `k` of JOGVISZ.DTA into JVrek; false when there is none.
@@ -36,9 +39,13 @@ void JVujElokeszites();
 bool JVelsoMunkaadat();
 // Record `k` as the template of a new relationship (empty code).
 bool JVmasolasElokeszites(std::int64_t k);
-// Deletion of record `k` after the question; refused while a payroll result
-// or working time of the relationship is stored in any month.
-bool JVtorles(std::int64_t k);
+// Deletion of the relationship of the list line `valasztott` after the
+// question: found again by employee and relationship number under
+// JOGVISZ.DTA's exclusive lock, never by the line's record number; one no
+// longer there is refused with a message (eltunt). Refused too while a
+// payroll result or working time of the relationship is stored in any month.
+// Its work data follow under JOGVMUNK.DTA's lock.
+TorlesEredmeny JVtorles(const JVsor& valasztott);
 
 // Stored time data of JVrek: the month files of the year are created when
 // missing and their read copies refreshed; then one line per run of equal day
@@ -60,8 +67,12 @@ bool tfBetoltes(std::int64_t k, Integer dolgozo);
 // Stores TFrek: new (pozicio -1) with the next serial, appended; otherwise
 // over record pozicio.
 void TFrogzites(std::int64_t pozicio, Integer dolgozo, Integer jogviszony);
-// Deletion of record `k` of the list's file after the question, into its log.
-bool TFtorles(std::int64_t k, Integer dolgozo);
+// Deletion of the other employer of the list line `sor` after the question,
+// into its log: found again by what the line showed among the records of
+// (dolgozo, jogviszony) under the list file's exclusive lock, never by the
+// line's record number; one no longer there is refused with a message
+// (eltunt).
+TorlesEredmeny TFtorles(const std::string& sor, Integer dolgozo, Integer jogviszony);
 // The database's lines for the copy into a relationship, and the copy of
 // record k into TFrek.
 std::vector<std::pair<std::string, std::int64_t>> tfAdatbazisSorok();

@@ -65,25 +65,36 @@ void TFrogzites(std::int64_t pozicio, Integer dolgozo, Integer jogviszony) {
     }
 }
 
-bool TFtorles(std::int64_t k, Integer dolgozo) {
-    if (!ui().ask("Biztosan törölhetem a foglalkoztatót a listából?")) return false;
-    std::vector<TFtype> mind = tfOlvasas(tfFajlNev(dolgozo));
-    if (k < 0 || k >= static_cast<std::int64_t>(mind.size())) return false;
+TorlesEredmeny TFtorles(const std::string& sor, Integer dolgozo, Integer jogviszony) {
+    if (!ui().ask("Biztosan törölhetem a foglalkoztatót a listából?"))
+        return TorlesEredmeny::maradt;
+    TFfile.assign(pathJoin({adatEvKonyvtar(EvSzam), tfFajlNev(dolgozo)}));
+    TOBBESFOGLnyitas();
+    ZarasVegen zaras(TFfile);
+    RecordFile::Lock zar(TFfile);  // found, logged and compacted under one lock
+    std::vector<TFtype> mind = TFfile.readAll<TFtype>();
+    const std::int64_t hely = mutatottSorHelye(
+        mind, sor, ListaAzonosito(sor),
+        [&](const TFtype& r) { return r.dolgozo == dolgozo && r.jogviszony == jogviszony; },
+        [](const TFtype& r, std::int64_t k) { return tfListaSor(r, k); });
+    if (hely < 0) {
+        ui().message(
+            "A foglalkoztatót időközben törölték vagy módosították, ezért nem töröltem. Frissítse "
+            "a listát!");
+        return TorlesEredmeny::eltunt;
+    }
     {
         RecordFile naplo(sizeof(TFtype));
         naplo.assign(pathJoin({adatEvKonyvtar(EvSzam),
                                dolgozo != 0 ? "TOBBESFOGL_DOLGTORL.DTA" : "TOBBESFOGLTORL.DTA"}));
         IOEredmeny eredmeny{};
         nyitasProtokoll(naplo, eredmeny);
-        ZarasVegen zaras(naplo);
-        naplo.append(&mind[static_cast<std::size_t>(k)]);
+        ZarasVegen naploZaras(naplo);
+        naplo.append(&mind[static_cast<std::size_t>(hely)]);
     }
-    mind.erase(mind.begin() + k);
-    TFfile.assign(pathJoin({adatEvKonyvtar(EvSzam), tfFajlNev(dolgozo)}));
-    TOBBESFOGLnyitas();
-    ZarasVegen zaras(TFfile);
+    mind.erase(mind.begin() + hely);
     TFfile.replaceAll(mind);
-    return true;
+    return TorlesEredmeny::torolve;
 }
 
 std::vector<std::pair<std::string, std::int64_t>> tfAdatbazisSorok() {

@@ -65,14 +65,20 @@ std::string jvmListaSor(const JVMtype& r, std::int64_t rekordszam) {
            BalLevagJobbraTolt(r.mhnev.get(), 30) + "   [" + std::to_string(rekordszam) + "]";
 }
 
-std::vector<std::string> jvmListaBetoltes() {
+std::vector<JVMsor> jvmListaSorok() {
     JOGVMUNKnyitas();
     ZarasVegen zaras(JOGVMUNKfile);
-    std::vector<std::string> sorok;
+    std::vector<JVMsor> sorok;
     const std::vector<JVMtype> mind = JOGVMUNKfile.readAll<JVMtype>();
     for (std::size_t i = 0; i < mind.size(); ++i)
         if (mind[i].ssz == JVrek.ssz && mind[i].jvssz == JVrek.jvssz)
-            sorok.push_back(jvmListaSor(mind[i], static_cast<std::int64_t>(i)));
+            sorok.push_back({jvmListaSor(mind[i], static_cast<std::int64_t>(i)), mind[i]});
+    return sorok;
+}
+
+std::vector<std::string> jvmListaBetoltes() {
+    std::vector<std::string> sorok;
+    for (JVMsor& s : jvmListaSorok()) sorok.push_back(std::move(s.sor));
     return sorok;
 }
 
@@ -163,25 +169,30 @@ bool JVMlezarasMasolas(std::int64_t k, const std::string& d) {
     return true;
 }
 
-bool JVMtorles(std::int64_t k) {
-    if (!ui().ask("Biztosan töröljem?")) return false;
-    if (!jvmBetoltes(k)) return false;
-    const JVMtype torolt = JVMrek;
-    HNiras("JV kieg. törlése: " + jvmKulcsSzoveg(torolt) + JVrek.fkod.get());
-    if (tarolvaJVMHonap(torolt) > 0) {
+TorlesEredmeny JVMtorles(const JVMsor& valasztott) {
+    if (!ui().ask("Biztosan töröljem?")) return TorlesEredmeny::maradt;
+    const JVMtype& mutatott = valasztott.rekord;
+    HNiras("JV kieg. törlése: " + jvmKulcsSzoveg(mutatott) + JVrek.fkod.get());
+    if (tarolvaJVMHonap(mutatott) > 0) {
         ui().message("Nem törölhető, mert van rá rögzítve adat!");
-        return false;
+        return TorlesEredmeny::maradt;
     }
     JOGVMUNKnyitas();
     ZarasVegen zaras(JOGVMUNKfile);
     RecordFile::Lock zar(JOGVMUNKfile);
     std::vector<JVMtype> mind = JOGVMUNKfile.readAll<JVMtype>();
-    const std::int64_t hely = jvmSajatHely(mind, k, torolt);
-    if (hely < 0) return false;
-    naploba(evFajl("TORLJOGVMUNK.DTA"), &mind[hely], sizeof(JVMtype));
+    const std::int64_t hely = jvmSajatHely(mind, -1, mutatott);
+    if (hely < 0) {
+        ui().message(
+            "A jogviszony kiegészítő adatot időközben törölték, ezért nem töröltem. Frissítse a "
+            "listát!");
+        return TorlesEredmeny::eltunt;
+    }
+    JVMrek = mind[static_cast<std::size_t>(hely)];
+    naploba(evFajl("TORLJOGVMUNK.DTA"), &JVMrek, sizeof(JVMtype));
     mind.erase(mind.begin() + hely);
     JOGVMUNKfile.replaceAll(mind);
-    return true;
+    return TorlesEredmeny::torolve;
 }
 
 bool bertablaElokeszites(std::int64_t k) {

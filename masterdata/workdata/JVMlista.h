@@ -8,17 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "core/records/Mezok.h"
+#include "core/records/Munkaadat.h"
+#include "core/records/RekordSegito.h"
 
 namespace lbx {
-
-struct JVMtype;
 
 inline constexpr const char* JVM_LISTA_FEJSOR =
     " Kód Érvényesség időtartam FEOR     Munkakör             Heti óra  MHirsz. MH neve";
 
 std::string jvmListaSor(const JVMtype& r, std::int64_t rekordszam);
+// One line of the list and the work-data record it shows.
+struct JVMsor {
+    std::string sor;
+    JVMtype rekord;
+};
 // The relationship's records of JOGVMUNK.DTA in file order.
+std::vector<JVMsor> jvmListaSorok();
 std::vector<std::string> jvmListaBetoltes();
 std::string jvmListaCim();
 // Record k of JOGVMUNK.DTA into JVMrek; false when there is none.
@@ -44,10 +49,13 @@ void JVMujElokeszites();
 // of the old one. False when the operator declines or there is no record.
 bool JVMlezarasMasolas(std::int64_t k, const std::string& d);
 
-// Deletion of record k after the question: refused while a payroll result or
-// a working-time record of it is stored in any month; otherwise it goes to
-// TORLJOGVMUNK.DTA, its wage-table rows stay. True when it was deleted.
-bool JVMtorles(std::int64_t k);
+// Deletion of the work data of the list line `valasztott` after the
+// question: refused while a payroll result or a working-time record of it is
+// stored in any month; otherwise it is found again by its keys and file
+// serial under JOGVMUNK.DTA's exclusive lock (never by the line's record
+// number) and goes to TORLJOGVMUNK.DTA, its wage-table rows stay. One no
+// longer there is refused with a message (eltunt).
+TorlesEredmeny JVMtorles(const JVMsor& valasztott);
 
 // The wage-table button: record k into JVMrek and the usage-log line.
 bool bertablaElokeszites(std::int64_t k);

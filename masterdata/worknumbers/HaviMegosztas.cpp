@@ -1,6 +1,7 @@
 #include "masterdata/worknumbers/HaviMegosztas.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
@@ -129,6 +130,7 @@ HMSZreszlet HMSZreszletBetoltes(int honap) {
             }
         r.sorok.push_back(JobbraTolt(m.kod.get(), 8) + " " + JobbraTolt(resz(nev, 0, 30), 30) +
                           " " + szamSzoveg(m.Arany) + "          [" + std::to_string(i) + "]");
+        r.rekordok.push_back(m);
         r.osszeg += m.Arany;
     }
     if (r.sorok.empty()) r.osszeg = 100;
@@ -147,12 +149,24 @@ double HMSZjavaslat(double osszeg) {
     return kerekitett == 100 ? 0 : Kerekit(2, 100 - kerekitett);
 }
 
-bool HMSZtorles(int honap, int rekordszam) {
-    if (rekordszam < 0) {
+TorlesEredmeny HMSZtorles(int honap, const MHSZtype* mutatott) {
+    if (!mutatott) {
         ui().message(HMSZ_VALASSZON_SORT);
-        return false;
+        return TorlesEredmeny::maradt;
     }
-    return rekordKivetel(honapFajl(honap), rekordszam);
+    const std::optional<MHSZtype> torolt = mutatottKivetele(
+        honapFajl(honap), *mutatott,
+        [](const MHSZtype& a, const MHSZtype& b) {
+            return std::memcmp(&a, &b, sizeof(MHSZtype)) == 0;
+        },
+        std::string());
+    if (!torolt) {
+        ui().message(
+            "A megosztás sorát időközben törölték vagy módosították, ezért nem töröltem. "
+            "Frissítse a listát!");
+        return TorlesEredmeny::eltunt;
+    }
+    return TorlesEredmeny::torolve;
 }
 
 bool HMSZolvasas(int honap, int rekordszam) {

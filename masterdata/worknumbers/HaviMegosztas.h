@@ -10,6 +10,8 @@
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 
+#include "core/records/RekordSegito.h"
+
 namespace lbx {
 
 inline constexpr const char* HMSZ_KILEPES_TILTVA =
@@ -50,8 +52,9 @@ bool HMSZmegnyitas(int rekordszam);
 // The split of the relationship in JVrek in the month.
 struct HMSZreszlet {
     std::vector<std::string> sorok;
-    double osszeg = 100;  // 100 for an empty split
-    std::string cimke;    // "Megosztás összesen : <sum> %"
+    std::vector<MHSZtype> rekordok;  // the record each line shows
+    double osszeg = 100;             // 100 for an empty split
+    std::string cimke;               // "Megosztás összesen : <sum> %"
 };
 HMSZreszlet HMSZreszletBetoltes(int honap);
 // The detail form may close: the sum, rounded to two decimals as the label
@@ -59,8 +62,11 @@ HMSZreszlet HMSZreszletBetoltes(int honap);
 bool HMSZbezarhato(double osszeg);
 // The percentage a new line proposes: 100 less the shown sum; 0 at 100.
 double HMSZjavaslat(double osszeg);
-// Removes record n of the month file, without a question.
-bool HMSZtorles(int honap, int rekordszam);
+// Removes the split line shown as `mutatott` (nullptr: no line chosen, said
+// so) from the month file, without a question: found again by its bytes
+// under the file's exclusive lock, never by the line's record number; one
+// deleted or changed meanwhile is refused with a message (eltunt).
+TorlesEredmeny HMSZtorles(int honap, const MHSZtype* mutatott);
 // Record n of the month file into MHSZrek; false when there is none.
 bool HMSZolvasas(int honap, int rekordszam);
 

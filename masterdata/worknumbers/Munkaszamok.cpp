@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/files/Fajlok.h"
+#include "core/files/HaviFajlok.h"
 #include "core/log/HasznalatiNaplo.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/accounts/SzamlaSegito.h"
@@ -55,11 +56,27 @@ std::string MSZnev(const std::string& kod) {
     return "";
 }
 
-bool MSZtorles(int rekordszam) {
-    if (!ui().ask(MSZ_TORLES_KERDES)) return false;
-    if (!MSZolvasas(rekordszam)) return false;
+TorlesEredmeny MSZtorles(const std::string& sor) {
+    if (!ui().ask(MSZ_TORLES_KERDES)) return TorlesEredmeny::maradt;
+    RecordFile& f = mszFajl();
+    szamlaNyitas(f);
+    ZarasVegen zaras(f);
+    RecordFile::Lock zar(f);  // found, logged and compacted under one lock
+    std::vector<MSZtype> recs = f.readAll<MSZtype>();
+    const std::int64_t hely = mutatottSorHelye(
+        recs, sor, ListaAzonosito(sor), [](const MSZtype&) { return true; },
+        [](const MSZtype& r, std::int64_t k) { return MSZlistaSor(r, static_cast<int>(k)); });
+    if (hely < 0) {
+        ui().message(
+            "A munkaszámot időközben törölték vagy módosították, ezért nem töröltem. Frissítse a "
+            "listát!");
+        return TorlesEredmeny::eltunt;
+    }
+    MSZrek = recs[static_cast<std::size_t>(hely)];
     HNiras("Munkaszám törlése: " + Levag(MSZrek.kod.get()));
-    return rekordKivetel(mszFajl(), rekordszam);
+    recs.erase(recs.begin() + hely);
+    f.replaceAll(recs);
+    return TorlesEredmeny::torolve;
 }
 
 MSZlapAdatok MUSZrekFeltoltes(const MSZtype& r) {

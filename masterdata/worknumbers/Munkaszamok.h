@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/records/Munkaadat.h"
+#include "core/records/RekordSegito.h"
 
 namespace lbx {
 
@@ -23,8 +24,11 @@ bool MSZolvasas(int rekordszam);
 // The name of the first record with this (trimmed) work number; empty when
 // there is none.
 std::string MSZnev(const std::string& kod);
-// Asks, then logs and removes record n. True when it was deleted.
-bool MSZtorles(int rekordszam);
+// Asks, then finds the work number of the list line `sor` again by what the
+// line showed under MSZAMOK.DTA's exclusive lock (never by the line's record
+// number), logs and removes it. One no longer there is refused with a
+// message (eltunt).
+TorlesEredmeny MSZtorles(const std::string& sor);
 
 // The sheet's controls as texts.
 struct MSZlapAdatok {

@@ -38,6 +38,7 @@ CegLista CegListaBeolvasas() {
         lista.sorok.push_back(
             BalraTolt(std::to_string(i + 1), 3) + " " + cutPadRight(r.nev.get(), 36) + " " +
             BalLevagJobbraTolt(r.adosz.get(), 13) + " " + BalraTolt(std::to_string(r.cegkod), 7));
+        lista.rekordok.push_back(r);
     }
     lista.cegszam = std::to_string(lista.sorok.size()) + " cég a listában.";
     return lista;

@@ -24,8 +24,9 @@ CegAdatok uresCegAdatok();                  // blank company: postal code "0000"
 extern const char* const CEG_STATUSZOK[4];
 
 struct CegLista {
-    std::vector<std::string> sorok;  // line i shows record i
-    std::string cegszam;             // "<n> cég a listában."
+    std::vector<std::string> sorok;   // line i shows record i
+    std::vector<ZorqYtype> rekordok;  // record i, as line i shows it
+    std::string cegszam;              // "<n> cég a listában."
 };
 
 // Builds the list (CegListaBeolvasas); records without a company code get a

@@ -155,18 +155,33 @@ bool CegModositas(const CegAdatok& a) {
     return true;
 }
 
-std::optional<int> CegTorles(int index) {
-    auto rek = ZorqYinput(index);
-    if (!rek) {
+std::optional<int> CegTorles(int index, const ZorqYtype* mutatott) {
+    if (!mutatott) {
         ui().message("Először jelölje ki a listában, melyiket töröljük!");
         return std::nullopt;
     }
     if (!ui().ask("Biztosan törölni szeretné a céget? Ezzel a cég mappája nem törlődik, csak "
                   "ebben a listában nem fog megjelenni. A cég adatai is mentésre kerülnek."))
         return std::nullopt;
-    cegFajlhozFuzes(TOROLT_CEGEK_FAJL, *rek);
-    naploBejegyzes("Cég törlése a listából: " + Levag(rek->nev.get()));
-    kivetel(*rek, nullptr);
+    // Found, logged and taken out under the register's lock: a list another
+    // workstation changed meanwhile takes out no other company, and of two
+    // deleting one company the second finds it gone.
+    std::optional<ZorqYtype> torolt;
+    cegekModositasa([&](std::vector<ZorqYtype>& cegek) {
+        for (auto it = cegek.begin(); it != cegek.end(); ++it)
+            if (it->cegkod == mutatott->cegkod && it->konyvt.raw() == mutatott->konyvt.raw()) {
+                torolt = *it;
+                cegFajlhozFuzes(TOROLT_CEGEK_FAJL, *it);
+                cegek.erase(it);
+                break;
+            }
+    });
+    if (torolt)
+        naploBejegyzes("Cég törlése a listából: " + Levag(torolt->nev.get()));
+    else
+        ui().message("A(z) \"" + Levag(mutatott->nev.get()) +
+                     "\" céget időközben törölték a listából, ezért nem töröltem. Frissítse a "
+                     "listát!");
     return kijelolesUtan(index, static_cast<int>(cegekOlvasasa().size()));
 }
 

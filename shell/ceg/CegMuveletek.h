@@ -35,9 +35,13 @@ UjCegBevitel UjBevitelAdatok(const CegAdatok& beirt);
 // ModositGombClick; true when the list is to be rebuilt.
 bool CegModositas(const CegAdatok& adatok);
 
-// TorlesGombClick: the line to select afterwards (-1 for none), or nullopt
-// when nothing changed.
-std::optional<int> CegTorles(int index);
+// TorlesGombClick on line `index` showing `mutatott` (nullptr: none chosen):
+// the company is found again by its code and folder under the register's
+// lock, never by the line's number, and logged and taken out there; one no
+// longer there is refused with a message. The line to select afterwards (-1
+// for none; the list is to be reloaded), or nullopt when nothing changed and
+// the list stands.
+std::optional<int> CegTorles(int index, const ZorqYtype* mutatott);
 
 // FelGombClick (irany -1) / LegombClick (irany +1): the line to select afterwards.
 int CegMozgatas(int index, int irany);

@@ -207,6 +207,7 @@ void TZorqY::FormActivate() {
 
 void TZorqY::CegListaBeolvasas(int sor) {
     lbx::CegLista l = lbx::CegListaBeolvasas();
+    rekordok_ = l.rekordok;
     QSignalBlocker blokk(Lista);
     Lista->clear();
     for (const auto& s : l.sorok) Lista->addItem(qs(s));
@@ -283,7 +284,9 @@ void TZorqY::ModositGombClick() {
 }
 
 void TZorqY::TorlesGombClick() {
-    auto uj = lbx::CegTorles(kijelolt());
+    const int sor = kijelolt();
+    const bool van = sor >= 0 && sor < static_cast<int>(rekordok_.size());
+    auto uj = lbx::CegTorles(sor, van ? &rekordok_[static_cast<std::size_t>(sor)] : nullptr);
     if (uj)
         kijeloles(*uj);
     else

@@ -104,4 +104,5 @@ class TZorqY : public QDialog {
 
     lbx::CegKereso kereso_;
     QString adoszBelepeskor_;
+    std::vector<lbx::ZorqYtype> rekordok_;  // the company each line shows
 };

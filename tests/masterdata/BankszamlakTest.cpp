@@ -144,7 +144,7 @@ TEST_F(Bankszamlak, IbanOnlyAccountIsListedAndDeletedWithItsLog) {
               "HU42-1177-3016-1111-1018-0 2025.01.01-    .  .           0 100,00%    HUF      [1]");
 
     ui->expectAsk("\"        -        -        \" bankszámla törlése. Mehet?", true);
-    ASSERT_TRUE(DBtorles(1));
+    ASSERT_EQ(DBtorles(DBlistaSorok().at(0)), TorlesEredmeny::torolve);
     auto maradt = evFajlOlvasas<DBtype>("DOLGBANK.DTA");
     ASSERT_EQ(maradt.size(), 1u);
     EXPECT_TRUE(azonos(maradt[0], masik));
@@ -153,11 +153,47 @@ TEST_F(Bankszamlak, IbanOnlyAccountIsListedAndDeletedWithItsLog) {
     EXPECT_TRUE(azonos(naplo[0], csakIban));
 }
 
+// The accounts were listed, then another workstation changed DOLGBANK.DTA
+// (it holds every employee's accounts): the line chosen deletes its own
+// account, wherever it stands now, or nothing.
+TEST_F(Bankszamlak, AStaleLineDeletesItsOwnAccountOrNothing) {
+    const DBtype a = bankszamla(DOLGOZO, SZLA_A, 50), masik = bankszamla(MASIK, SZLA_B, 100),
+                 b = bankszamla(DOLGOZO, SZLA_C, 50), masik2 = bankszamla(MASIK, SZLA_A, 100);
+    struct Eset {
+        const char* nev;
+        std::vector<DBtype> most;  // DOLGBANK.DTA after the other workstation
+        TorlesEredmeny eredmeny;
+        std::vector<DBtype> marad;
+    };
+    const Eset esetek[] = {
+        {"an earlier one deleted, another's appended",
+         {masik, b, masik2},
+         TorlesEredmeny::torolve,
+         {masik, masik2}},
+        {"the chosen one deleted", {a, masik}, TorlesEredmeny::eltunt, {a, masik}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        evFajlIras("DOLGBANK.DTA", std::vector<DBtype>{a, masik, b});
+        const DBsor sor = DBlistaSorok().at(1);
+        ASSERT_EQ(ListaAzonosito(sor.sor), 2);
+        evFajlIras("DOLGBANK.DTA", e.most);
+        ui->expectAsk("\"" + std::string(SZLA_C) + "\" bankszámla törlése. Mehet?", true);
+        if (e.eredmeny == TorlesEredmeny::eltunt)
+            ui->expectMessage("A bankszámlát időközben törölték");
+        EXPECT_EQ(DBtorles(sor), e.eredmeny);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        const auto maradt = evFajlOlvasas<DBtype>("DOLGBANK.DTA");
+        ASSERT_EQ(maradt.size(), e.marad.size());
+        for (std::size_t i = 0; i < maradt.size(); ++i) EXPECT_TRUE(azonos(maradt[i], e.marad[i]));
+    }
+}
+
 TEST_F(Bankszamlak, DeletionAnsweredNoChangesNothing) {
     evFajlIras("DOLGBANK.DTA", std::vector<DBtype>{bankszamla(DOLGOZO, SZLA_A, 100)});
     const std::string elotte = evBajtok("DOLGBANK.DTA");
     ui->expectAsk("bankszámla törlése. Mehet?", false);
-    EXPECT_FALSE(DBtorles(0));
+    EXPECT_EQ(DBtorles(DBlistaSorok().at(0)), TorlesEredmeny::maradt);
     EXPECT_EQ(evBajtok("DOLGBANK.DTA"), elotte);
     EXPECT_FALSE(fileExists(evFajl("DBANTORL.DTA")));
 }
@@ -221,7 +257,7 @@ TEST_F(Bankszamlak, EmployeeWithoutNumberWorksOnTheWorkFileWithoutLog) {
     EXPECT_FALSE(DBbezarhato());
 
     ui->expectAsk("bankszámla törlése. Mehet?", true);
-    ASSERT_TRUE(DBtorles(0));
+    ASSERT_EQ(DBtorles(DBlistaSorok().at(0)), TorlesEredmeny::torolve);
     EXPECT_EQ(rekordokOlvasasa<DBtype>(munka).size(), 1u);
     EXPECT_FALSE(fileExists(evFajl("DBANTORL.DTA")));
 }

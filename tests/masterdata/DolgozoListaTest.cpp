@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/files/HaviFajlok.h"
 #include "masterdata/employees/DolgozoLista.h"
 #include "core/text/Szovegek.h"
@@ -103,6 +105,18 @@ class DolgozoTorlesTeszt : public TorzsadatTeszt {
         ev.hmid[3] = {hmiHonap(1, 1, 1, 0, 3), hmiHonap(2, 1, 1, 0, 3)};
         ev.hmid[4] = {hmiHonap(1, 1, 1, 0, 4)};
     }
+    // The line of employee `ssz` in the list as it is loaded now.
+    static DolgozoSor sorja(Integer ssz) {
+        for (DolgozoSor& s : dolgozoListaSorok({}, 0))
+            if (s.rekord.ssz == ssz) return s;
+        ADD_FAILURE() << "no line of " << ssz;
+        return {};
+    }
+    static std::vector<Integer> szamok(const std::vector<DRtype>& dr) {
+        std::vector<Integer> k;
+        for (const DRtype& d : dr) k.push_back(d.ssz);
+        return k;
+    }
 };
 
 TEST_F(DolgozoTorlesTeszt, PayrollOnlyInDecemberRefusesAfterOpeningEveryMonth) {
@@ -111,7 +125,7 @@ TEST_F(DolgozoTorlesTeszt, PayrollOnlyInDecemberRefusesAfterOpeningEveryMonth) {
     const std::string dolgadat = readFile(y("DOLGADAT.DTA"));
     ui->expectAsk("Biztosan töröljem a dolgozót és összes jogviszonyát?", true);
     ui->expectMessage("Nem törölhető a dolgozó, mert van rögzített számfejtése.");
-    EXPECT_FALSE(DolgozoTorles(0));
+    EXPECT_EQ(DolgozoTorles(sorja(1)), TorlesEredmeny::maradt);
     for (int m = 1; m <= 12; ++m) {
         EXPECT_TRUE(fileExists(haviFajl(adatEvKonyvtar("2025"), "HMID", m))) << m;
         EXPECT_TRUE(fileExists(haviFajl(adatEvKonyvtar("2025"), "BERJ", m))) << m;
@@ -124,7 +138,7 @@ TEST_F(DolgozoTorlesTeszt, DeletionLogsAndCompactsEveryFileOfTheEmployee) {
     ev.berj[5] = {berjRekord(2, 1, 1, 1)};
     ev.iras();
     ui->expectAsk("Biztosan töröljem", true);
-    EXPECT_TRUE(DolgozoTorles(0));
+    EXPECT_EQ(DolgozoTorles(sorja(1)), TorlesEredmeny::torolve);
 
     std::vector<DRtype> dr = olvas<DRtype>(y("DOLGADAT.DTA"));
     ASSERT_EQ(dr.size(), 2u);
@@ -151,7 +165,7 @@ TEST_F(DolgozoTorlesTeszt, DeletionLogsAndCompactsEveryFileOfTheEmployee) {
 
     // A second deletion appends to the logs.
     ui->expectAsk("Biztosan töröljem", true);
-    EXPECT_TRUE(DolgozoTorles(1));
+    EXPECT_EQ(DolgozoTorles(sorja(3)), TorlesEredmeny::torolve);
     EXPECT_EQ(olvas<DRtype>(y("DOLGADAT.DTA")).size(), 1u);
     EXPECT_EQ(olvas<DRtype>(y("TORLDOLG.DTA")).size(), 2u);
 }
@@ -159,8 +173,66 @@ TEST_F(DolgozoTorlesTeszt, DeletionLogsAndCompactsEveryFileOfTheEmployee) {
 TEST_F(DolgozoTorlesTeszt, AnswerNoChangesNothing) {
     ev.iras();
     ui->expectAsk("Biztosan töröljem", false);
-    EXPECT_FALSE(DolgozoTorles(2));
+    EXPECT_EQ(DolgozoTorles(sorja(3)), TorlesEredmeny::maradt);
     EXPECT_EQ(olvas<DRtype>(y("DOLGADAT.DTA")).size(), 3u);
+}
+
+// The list was loaded, then another workstation changed the employee file;
+// the line chosen deletes its own employee, wherever it stands now, or
+// nothing.
+TEST_F(DolgozoTorlesTeszt, AStaleLineDeletesItsOwnEmployeeOrNothing) {
+    const DRtype a = ev.dolgozok[0], b = ev.dolgozok[1], c = ev.dolgozok[2];
+    DRtype ujC = nevesDolgozo(3, "Új", "Harmadik", "8123456780");  // number 3 handed out again
+    struct Eset {
+        const char* nev;
+        std::vector<DRtype> most;  // DOLGADAT.DTA after the other workstation
+        Integer valasztott;
+        TorlesEredmeny eredmeny;
+        std::vector<Integer> marad, naplo;
+    };
+    const Eset esetek[] = {
+        {"an earlier employee deleted", {b, c}, 2, TorlesEredmeny::torolve, {3}, {2}},
+        {"the chosen one deleted", {b, c}, 1, TorlesEredmeny::eltunt, {2, 3}, {}},
+        {"its number given to another person",
+         {a, b, ujC},
+         3,
+         TorlesEredmeny::eltunt,
+         {1, 2, 3},
+         {}},
+        {"the file sorted otherwise", {c, a, b}, 1, TorlesEredmeny::torolve, {3, 2}, {1}},
+        {"its name changed",
+         {a, nevesDolgozo(2, "Másik", "Név"), c},
+         2,
+         TorlesEredmeny::torolve,
+         {1, 3},
+         {2}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        ev.iras();
+        std::filesystem::remove(y("TORLDOLG.DTA"));
+        const DolgozoSor sor = sorja(e.valasztott);
+        rekordokIrasa(y("DOLGADAT.DTA"), e.most);
+        ui->expectAsk("Biztosan töröljem", true);
+        if (e.eredmeny == TorlesEredmeny::eltunt)
+            ui->expectMessage(
+                "A dolgozót időközben törölték vagy megváltozott a sorszáma vagy az "
+                "adóazonosítója, ezért nem töröltem. Frissítse a listát!");
+        EXPECT_EQ(DolgozoTorles(sor), e.eredmeny);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_EQ(szamok(olvas<DRtype>(y("DOLGADAT.DTA"))), e.marad);
+        const std::vector<DRtype> naplo = olvas<DRtype>(y("TORLDOLG.DTA"));
+        EXPECT_EQ(szamok(naplo), e.naplo);
+        if (!naplo.empty()) {
+            EXPECT_EQ(naplo[0].adoazon.get(), sor.rekord.adoazon.get());
+        }
+        // The relationships go with the employee deleted, none of another one.
+        const std::vector<JVtype> jv = olvas<JVtype>(y("JOGVISZ.DTA"));
+        std::size_t sajat = 0;
+        for (const JVtype& j : ev.jogviszonyok) sajat += j.ssz == e.valasztott;
+        EXPECT_EQ(jv.size(), ev.jogviszonyok.size() - (e.naplo.empty() ? 0 : sajat));
+        for (const JVtype& j : jv) EXPECT_TRUE(e.naplo.empty() || j.ssz != e.valasztott);
+    }
 }
 
 }  // namespace

@@ -80,11 +80,42 @@ TEST_F(KepzettsegTeszt, LongQualificationIsCutInTheListAndStoredWhole) {
 
     ASSERT_TRUE(kepzettsegBetoltes(1));
     kepzettsegTarolas(1, "Érettségi", "", "");
-    kepzettsegTorles(0);
+    DRrek = nevesDolgozo(2, "Más", "Dolgozó");
+    const std::string masikSora = kepzettsegListaSorok().at(0);
+    EXPECT_EQ(kepzettsegTorles(masikSora), TorlesEredmeny::torolve);
+    DRrek = nevesDolgozo(5, "Kiss", "Anna");
     t = olvas<DKtype>(pathJoin({MunkaKonyvtar, CegKonyvtar, "dolgkepz.dta"}));
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].Vegz.get(), "Érettségi");
     EXPECT_EQ(ListaAzonosito(kepzettsegListaSorok().at(0)), 0);
+
+    // The line shown before that deletion names record 1, where nothing of
+    // employee 2 stands now: it deletes neither Kiss Anna's record nor any.
+    DRrek = nevesDolgozo(2, "Más", "Dolgozó");
+    ui->expectMessage("A képzettséget időközben törölték");
+    EXPECT_EQ(kepzettsegTorles(masikSora), TorlesEredmeny::eltunt);
+    EXPECT_EQ(olvas<DKtype>(pathJoin({MunkaKonyvtar, CegKonyvtar, "dolgkepz.dta"})).size(), 1u);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The list was loaded, then another workstation deleted an earlier record:
+// the line chosen deletes its own qualification, not the one now at its
+// record number (another employee's).
+TEST_F(KepzettsegTeszt, AStaleLineDeletesItsOwnQualification) {
+    ev.kepzettsegek = {kepzettsegRekord(2, "Más dolgozóé"), kepzettsegRekord(5, "Saját"),
+                       kepzettsegRekord(2, "Más második")};
+    ev.iras();
+    DRrek = nevesDolgozo(5, "Kiss", "Anna");
+    const std::string sor = kepzettsegListaSorok().at(0);  // record 1
+    const std::string fajl = pathJoin({MunkaKonyvtar, CegKonyvtar, "dolgkepz.dta"});
+    std::vector<DKtype> most = olvas<DKtype>(fajl);
+    most.erase(most.begin());
+    most.push_back(kepzettsegRekord(2, "Harmadik"));
+    rekordokIrasa(fajl, most);
+    EXPECT_EQ(kepzettsegTorles(sor), TorlesEredmeny::torolve);
+    std::vector<std::string> marad;
+    for (const DKtype& r : olvas<DKtype>(fajl)) marad.push_back(Levag(r.Vegz.get()));
+    EXPECT_EQ(marad, (std::vector<std::string>{"Más második", "Harmadik"}));
 }
 
 }  // namespace

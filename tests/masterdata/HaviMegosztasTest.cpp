@@ -135,12 +135,19 @@ TEST_F(HaviMegosztas, TheSheetStoresOnlyANumberWithAShare) {
     EXPECT_EQ(recs[0].jvssz, 3);
     EXPECT_EQ(recs[1].Arany, 30);
 
-    EXPECT_TRUE(HMSZtorles(4, 0));  // no question
+    const HMSZreszlet reszlet = HMSZreszletBetoltes(4);
+    ASSERT_FALSE(reszlet.rekordok.empty());
+    const MHSZtype elso = reszlet.rekordok[0];
+    EXPECT_EQ(HMSZtorles(4, &elso), TorlesEredmeny::torolve);  // no question
     recs = honapOlvasas(4);
     ASSERT_EQ(recs.size(), 1u);
     EXPECT_EQ(recs[0].Arany, 30);
     ui->expectMessage(HMSZ_VALASSZON_SORT);
-    EXPECT_FALSE(HMSZtorles(4, -1));
+    EXPECT_EQ(HMSZtorles(4, nullptr), TorlesEredmeny::maradt);
+    // The line shown before, its split gone: the record now at its number stays.
+    ui->expectMessage("A megosztás sorát időközben törölték");
+    EXPECT_EQ(HMSZtorles(4, &elso), TorlesEredmeny::eltunt);
+    EXPECT_EQ(honapOlvasas(4).size(), 1u);
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 

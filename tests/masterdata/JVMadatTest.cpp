@@ -3,6 +3,8 @@
 // the sheet's field rules, checks and the store with its journal.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/records/Berrekordok.h"
 #include "masterdata/workdata/JVMlap.h"
 #include "masterdata/workdata/JVMlista.h"
@@ -35,6 +37,13 @@ class JVMadatTeszt : public TorzsadatTeszt {
         rekordokIrasa(y("BERTABLA.DTA"), bertabla);
     }
     std::vector<JVMtype> jogvmunk() { return olvas<JVMtype>(y("JOGVMUNK.DTA")); }
+    // The line of work data `JVMssz` of JVrek in the list as it is loaded now.
+    static JVMsor sorja(Integer JVMssz) {
+        for (JVMsor& s : jvmListaSorok())
+            if (s.rekord.JVMssz == JVMssz) return s;
+        ADD_FAILURE() << "no line of " << JVMssz;
+        return {};
+    }
     std::vector<JRtype> sorai(Integer JVMssz) {
         std::vector<JRtype> s;
         for (const JRtype& r : olvas<JRtype>(y("BERTABLA.DTA")))
@@ -59,7 +68,7 @@ class JVMadatTeszt : public TorzsadatTeszt {
 TEST_F(JVMadatTeszt, NewNumbersPassEveryNumberADeletedWorkDataLeftBehind) {
     iras();
     ui->expectAsk("Biztosan töröljem?", true);
-    ASSERT_TRUE(JVMtorles(2));
+    ASSERT_EQ(JVMtorles(sorja(2)), TorlesEredmeny::torolve);
     ASSERT_EQ(jogvmunk().size(), 2u);
     EXPECT_EQ(olvas<JVMtype>(y("TORLJOGVMUNK.DTA")).at(0).JVMssz, 2);
     EXPECT_EQ(sorai(2).size(), 2u);  // its rows stay
@@ -134,12 +143,57 @@ TEST_F(JVMadatTeszt, StoredDataInAnyMonthRefusesTheDeletionAfterItsLogLine) {
         const std::size_t naplo = naploSzam();
         ui->expectAsk("Biztosan töröljem?", true);
         ui->expectMessage("Nem törölhető, mert van rá rögzítve adat!");
-        EXPECT_FALSE(JVMtorles(0));
+        EXPECT_EQ(JVMtorles(sorja(1)), TorlesEredmeny::maradt);
         EXPECT_EQ(jogvmunk().size(), 3u);
         EXPECT_EQ(naploSzam(), naplo + 1);
         EXPECT_TRUE(olvas<JVMtype>(y("TORLJOGVMUNK.DTA")).empty());
     }
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The list was loaded, then another workstation changed JOGVMUNK.DTA: the
+// line chosen deletes its own work data, wherever it stands now, or nothing;
+// never the record now at its record number.
+TEST_F(JVMadatTeszt, AStaleLineDeletesItsOwnWorkDataOrNothing) {
+    const JVMtype m11 = ev.munkaadatok[0], m21 = ev.munkaadatok[1], m12 = ev.munkaadatok[2];
+    JVMtype masikUj = munkaadatRekord(2, 1, 2, "2025.04.01");
+    masikUj.azon = 4;
+    struct Eset {
+        const char* nev;
+        std::vector<JVMtype> most;  // JOGVMUNK.DTA after the other workstation
+        TorlesEredmeny eredmeny;
+        std::vector<int> marad;  // ssz * 10 + JVMssz
+    };
+    const Eset esetek[] = {
+        {"an earlier record deleted", {m21, m12}, TorlesEredmeny::torolve, {21}},
+        {"another employee's record now at its number",
+         {m11, m12, masikUj},
+         TorlesEredmeny::torolve,
+         {11, 22}},
+        {"the chosen one deleted", {m11, m21}, TorlesEredmeny::eltunt, {11, 21}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        iras();
+        std::filesystem::remove(y("TORLJOGVMUNK.DTA"));
+        const JVMsor sor = sorja(2);  // record 2: (1, 1, 2)
+        rekordokIrasa(y("JOGVMUNK.DTA"), e.most);
+        ui->expectAsk("Biztosan töröljem?", true);
+        if (e.eredmeny == TorlesEredmeny::eltunt)
+            ui->expectMessage(
+                "A jogviszony kiegészítő adatot időközben törölték, ezért nem töröltem. Frissítse "
+                "a listát!");
+        EXPECT_EQ(JVMtorles(sor), e.eredmeny);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        std::vector<int> marad;
+        for (const JVMtype& m : jogvmunk()) marad.push_back(m.ssz * 10 + m.JVMssz);
+        EXPECT_EQ(marad, e.marad);
+        const auto naplo = olvas<JVMtype>(y("TORLJOGVMUNK.DTA"));
+        ASSERT_EQ(naplo.size(), e.eredmeny == TorlesEredmeny::torolve ? 1u : 0u);
+        if (!naplo.empty()) {
+            EXPECT_EQ(naplo[0].ssz * 10 + naplo[0].JVMssz, 12);
+        }
+    }
 }
 
 TEST_F(JVMadatTeszt, ListShowsTheRelationshipsRecordsWithTheirNumbers) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/text/Szovegek.h"
 #include "masterdata/relations/JVlista.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
@@ -21,6 +23,13 @@ class JVlistaTeszt : public TorzsadatTeszt {
             munkaadatRekord(1, 1, 1, "2025.01.01"), munkaadatRekord(1, 2, 1, "2025.02.01"),
             munkaadatRekord(2, 1, 1, "2025.01.01"), munkaadatRekord(1, 2, 2, "2025.06.01"),
             munkaadatRekord(1, 1, 2, "2025.07.01")};
+    }
+    // The line of relationship `jvssz` of DRrek in the list as it is loaded now.
+    static JVsor sorja(Integer jvssz) {
+        for (JVsor& s : jvListaBetoltes())
+            if (s.rekord.jvssz == jvssz) return s;
+        ADD_FAILURE() << "no line of " << jvssz;
+        return {};
     }
 };
 
@@ -91,7 +100,7 @@ TEST_F(JVlistaTeszt, WorkingTimeInJulyRefusesTheDeletion) {
     ui->expectMessage(
         "Ehhez a jogviszonyhoz van rögzített számfejtés vagy havi munkaidő adat (7 hónapban), így "
         "nem törölhető!");
-    EXPECT_FALSE(JVtorles(1));
+    EXPECT_EQ(JVtorles(sorja(2)), TorlesEredmeny::maradt);
     EXPECT_EQ(olvas<JVtype>(y("JOGVISZ.DTA")).size(), 3u);
     EXPECT_TRUE(ui->done()) << ui->report();
 }
@@ -100,7 +109,7 @@ TEST_F(JVlistaTeszt, DeletionKeepsTheOtherRelationshipsAndTheirWorkDataInOrder) 
     ev.berj[3] = {berjRekord(1, 1, 1, 1)};
     ev.iras();
     ui->expectAsk("Biztosan töröljem?", true);
-    EXPECT_TRUE(JVtorles(1));
+    EXPECT_EQ(JVtorles(sorja(2)), TorlesEredmeny::torolve);
     std::vector<JVtype> jv = olvas<JVtype>(y("JOGVISZ.DTA"));
     ASSERT_EQ(jv.size(), 2u);
     EXPECT_EQ(jv[0].jvssz, 1);
@@ -114,8 +123,53 @@ TEST_F(JVlistaTeszt, DeletionKeepsTheOtherRelationshipsAndTheirWorkDataInOrder) 
     EXPECT_EQ(olvas<JVtype>(y("TORLJOGV.DTA"))[0].jvssz, 2);
     EXPECT_EQ(olvas<JVMtype>(y("TORLJOGVMUNK.DTA")).size(), 2u);
     ui->expectAsk("Biztosan töröljem?", false);
-    EXPECT_FALSE(JVtorles(0));
+    EXPECT_EQ(JVtorles(sorja(1)), TorlesEredmeny::maradt);
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The list was loaded, then another workstation changed the relationship
+// file; the line chosen deletes its own relationship and its work data,
+// wherever it stands now, or nothing.
+TEST_F(JVlistaTeszt, AStaleLineDeletesItsOwnRelationshipOrNothing) {
+    const JVtype j11 = ev.jogviszonyok[0], j12 = ev.jogviszonyok[1], j21 = ev.jogviszonyok[2];
+    struct Eset {
+        const char* nev;
+        std::vector<JVtype> most;  // JOGVISZ.DTA after the other workstation
+        Integer valasztott;        // jvssz of employee 1
+        TorlesEredmeny eredmeny;
+        std::vector<int> marad;  // ssz * 10 + jvssz
+        std::size_t munkaadat;   // JOGVMUNK.DTA's records afterwards
+    };
+    const Eset esetek[] = {
+        {"an earlier one deleted", {j12, j21}, 2, TorlesEredmeny::torolve, {21}, 3},
+        {"the chosen one deleted", {j12, j21}, 1, TorlesEredmeny::eltunt, {12, 21}, 5},
+        {"the file sorted otherwise", {j21, j12, j11}, 1, TorlesEredmeny::torolve, {21, 12}, 3},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        ev.iras();
+        std::filesystem::remove(y("TORLJOGV.DTA"));
+        const JVsor sor = sorja(e.valasztott);
+        rekordokIrasa(y("JOGVISZ.DTA"), e.most);
+        ui->expectAsk("Biztosan töröljem?", true);
+        if (e.eredmeny == TorlesEredmeny::eltunt)
+            ui->expectMessage(
+                "A jogviszonyt időközben törölték, ezért nem töröltem. Frissítse a listát!");
+        EXPECT_EQ(JVtorles(sor), e.eredmeny);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        std::vector<int> marad;
+        for (const JVtype& j : olvas<JVtype>(y("JOGVISZ.DTA")))
+            marad.push_back(j.ssz * 10 + j.jvssz);
+        EXPECT_EQ(marad, e.marad);
+        const std::vector<JVtype> naplo = olvas<JVtype>(y("TORLJOGV.DTA"));
+        ASSERT_EQ(naplo.size(), e.eredmeny == TorlesEredmeny::torolve ? 1u : 0u);
+        if (!naplo.empty()) {
+            EXPECT_EQ(naplo[0].jvssz, e.valasztott);
+        }
+        for (const JVMtype& m : olvas<JVMtype>(y("JOGVMUNK.DTA")))
+            EXPECT_FALSE(!naplo.empty() && m.ssz == 1 && m.jvssz == e.valasztott);
+        EXPECT_EQ(olvas<JVMtype>(y("JOGVMUNK.DTA")).size(), e.munkaadat);
+    }
 }
 
 TEST_F(JVlistaTeszt, ListShowsTheEmployeesRelationshipsWithTheirRecordNumbers) {
@@ -172,14 +226,50 @@ TEST_F(TFlistaTeszt, EachListDeletesIntoItsOwnLog) {
     EXPECT_EQ(TFrek.dolgozo, 5);
 
     ui->expectAsk("Biztosan törölhetem a foglalkoztatót a listából?", true);
-    EXPECT_TRUE(TFtorles(0, 5));
+    EXPECT_EQ(TFtorles(tfListaBetoltes(5, 1)[0].first, 5, 1), TorlesEredmeny::torolve);
     ui->expectAsk("Biztosan törölhetem a foglalkoztatót a listából?", true);
-    EXPECT_TRUE(TFtorles(0, 0));
+    EXPECT_EQ(TFtorles(tfListaBetoltes(0, 0)[0].first, 0, 0), TorlesEredmeny::torolve);
     EXPECT_EQ(olvas<TFtype>(y("TOBBESFOGL_DOLGTORL.DTA"))[0].nev.get(), "Dolgozóé");
     EXPECT_EQ(olvas<TFtype>(y("TOBBESFOGLTORL.DTA"))[0].nev.get(), "Adatbázis");
     EXPECT_TRUE(olvas<TFtype>(y("TOBBESFOGL.DTA")).empty());
     EXPECT_TRUE(olvas<TFtype>(y("TOBBESFOGL_DOLG.DTA")).empty());
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The list was loaded, then another workstation changed the file of every
+// employee's other employers: the line chosen deletes its own record, never
+// the one now at its record number, or nothing.
+TEST_F(TFlistaTeszt, AStaleLineDeletesItsOwnEmployerOrNothing) {
+    const TFtype a = tf(1, 5, 1, "A"), masik = tf(1, 6, 1, "Masik"), b = tf(2, 5, 1, "B"),
+                 masik2 = tf(2, 6, 1, "Masik2");
+    struct Eset {
+        const char* nev;
+        std::vector<TFtype> most;  // TOBBESFOGL_DOLG.DTA after the other workstation
+        TorlesEredmeny eredmeny;
+        std::vector<std::string> marad;
+    };
+    const Eset esetek[] = {
+        {"an earlier one deleted, another's appended",
+         {masik, b, masik2},
+         TorlesEredmeny::torolve,
+         {"Masik", "Masik2"}},
+        {"the chosen one deleted", {a, masik}, TorlesEredmeny::eltunt, {"A", "Masik"}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        rekordokIrasa(y("TOBBESFOGL_DOLG.DTA"), std::vector<TFtype>{a, masik, b});
+        const std::string sor = tfListaBetoltes(5, 1).at(1).first;
+        rekordokIrasa(y("TOBBESFOGL_DOLG.DTA"), e.most);
+        ui->expectAsk("Biztosan törölhetem a foglalkoztatót a listából?", true);
+        if (e.eredmeny == TorlesEredmeny::eltunt)
+            ui->expectMessage("A foglalkoztatót időközben törölték");
+        EXPECT_EQ(TFtorles(sor, 5, 1), e.eredmeny);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        std::vector<std::string> marad;
+        for (const TFtype& r : olvas<TFtype>(y("TOBBESFOGL_DOLG.DTA")))
+            marad.push_back(Levag(r.nev.get()));
+        EXPECT_EQ(marad, e.marad);
+    }
 }
 
 }  // namespace

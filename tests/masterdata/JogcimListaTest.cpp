@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/files/Fajlok.h"
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Config.h"
+#include "core/text/Szovegek.h"
 #include "masterdata/payitems/JRlista.h"
 #include "tests/masterdata/JogcimTeszt.h"
 
@@ -21,6 +23,13 @@ class JogcimLista : public test::JogcimTeszt {
         std::vector<std::string> out;
         for (const JRlistaElem& e : l) out.push_back(Levag(e.sor.substr(0, 8)));
         return out;
+    }
+    // The line of record `rekordszam` among `l`.
+    static JRlistaElem elemAzon(const std::vector<JRlistaElem>& l, int rekordszam) {
+        for (const JRlistaElem& e : l)
+            if (ListaAzonosito(e.sor) == rekordszam) return e;
+        ADD_FAILURE() << "no line of record " << rekordszam;
+        return {};
     }
     // The wage table of 12/1: work data 2 holds A, B; work data 3 holds X; and
     // a row of another employee in between.
@@ -167,21 +176,72 @@ TEST_F(JogcimLista, DeletingCompactsAndLogsTheSuffixOfTheMode) {
                         std::vector<JRtype>{test::jogcimSor("1101"), test::jogcimSor("1102"),
                                             test::jogcimSor("1103")});
     FileNevBeallBertablaMokolo(1);
-    ASSERT_TRUE(JRtorles(1, 1));
+    const JRlistaElem ceges = JRlistaBetoltes(1).at(1);
+    ASSERT_EQ(JRtorles(1, ceges), TorlesEredmeny::torolve);
     EXPECT_EQ(kodok(y("JOGC2025.DTA")), (std::vector<std::string>{"1101", "1103"}));
-    EXPECT_FALSE(JRtorles(1, 5));
+    ui->expectMessage("A jogcímet időközben törölték vagy módosították, ezért nem töröltem.");
+    EXPECT_EQ(JRtorles(1, ceges), TorlesEredmeny::eltunt);
+    EXPECT_EQ(kodok(y("JOGC2025.DTA")), (std::vector<std::string>{"1101", "1103"}));
 
     munkaadat(2);
     bertabla();
     FileNevBeallBertablaMokolo(2);
-    ASSERT_TRUE(JRtorles(2, 3));
+    const JRlistaElem sor = elemAzon(JRlistaBetoltes(2), 3);
+    ASSERT_EQ(JRtorles(2, sor), TorlesEredmeny::torolve);
     EXPECT_EQ(kodok(y("BERTABLA.DTA")), (std::vector<std::string>{"1101", "1102", "1101"}));
     FileNevBeallBertablaMokolo(3);
     test::rekordokIrasa(D("BT012025.DTA"), std::vector<JRtype>{test::jogcimSor("9000")});
-    ASSERT_TRUE(JRtorles(3, 0));
+    ASSERT_EQ(JRtorles(3, JRlistaBetoltes(3).at(0)), TorlesEredmeny::torolve);
     EXPECT_EQ(naplo(),
               (std::vector<std::string>{"Jogcím törlés: 1102 (Céges alap)",
                                         "Jogcím törlés: 2301 BT(12/1/2)", "Jogcím törlés: 9000"}));
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The wage table was listed, then another workstation changed BERTABLA.DTA
+// (it holds every employee's rows): the line chosen deletes its own row,
+// wherever it stands now, or nothing; never the row now at its number.
+TEST_F(JogcimLista, AStaleWageTableLineDeletesItsOwnRowOrNothing) {
+    munkaadat(2);
+    bertabla();
+    FileNevBeallBertablaMokolo(2);
+    const std::vector<JRtype> eredeti = olvas<JRtype>(y("BERTABLA.DTA"));
+    const JRlistaElem sor = elemAzon(JRlistaBetoltes(2), 3);
+    const JRtype sajat = eredeti.at(3);
+    struct Eset {
+        const char* nev;
+        std::vector<JRtype> most;  // BERTABLA.DTA after the other workstation
+        TorlesEredmeny eredmeny;
+    };
+    std::vector<JRtype> elotteTorolve = eredeti, torolve = eredeti, modositva = eredeti;
+    elotteTorolve.erase(elotteTorolve.begin());
+    elotteTorolve.push_back(test::jogcimSor("9999", "Z", 13, 1, 2));  // now record 3
+    torolve.erase(torolve.begin() + 3);
+    modositva[3].erteke += 1;
+    const Eset esetek[] = {
+        {"an earlier row deleted, another's appended", elotteTorolve, TorlesEredmeny::torolve},
+        {"the chosen row deleted", torolve, TorlesEredmeny::eltunt},
+        {"the chosen row changed", modositva, TorlesEredmeny::eltunt},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        test::rekordokIrasa(y("BERTABLA.DTA"), e.most);
+        if (e.eredmeny == TorlesEredmeny::eltunt)
+            ui->expectMessage("A jogcímet időközben törölték vagy módosították");
+        EXPECT_EQ(JRtorles(2, sor), e.eredmeny);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        std::vector<JRtype> vart = e.most;
+        if (e.eredmeny == TorlesEredmeny::torolve)
+            for (auto it = vart.begin(); it != vart.end(); ++it)
+                if (std::memcmp(&*it, &sajat, sizeof(JRtype)) == 0) {
+                    vart.erase(it);
+                    break;
+                }
+        const std::vector<JRtype> most = olvas<JRtype>(y("BERTABLA.DTA"));
+        ASSERT_EQ(most.size(), vart.size());
+        for (std::size_t i = 0; i < vart.size(); ++i)
+            EXPECT_EQ(std::memcmp(&most[i], &vart[i], sizeof(JRtype)), 0) << i;
+    }
 }
 
 TEST_F(JogcimLista, TypeAheadCountsFromTheFifthCharacter) {

@@ -76,10 +76,11 @@ TEST_F(Munkaszamok, StoringChangingAndDeletingAreLogged) {
     EXPECT_EQ(Levag(recs[0].Nev.get()), "Projekt új");
     EXPECT_EQ(naploSzam(), 3u);
 
+    const std::string elso = MSZlistaBetoltes(false).at(0);
     ui->expectAsk(MSZ_TORLES_KERDES, false);
-    EXPECT_FALSE(MSZtorles(0));
+    EXPECT_EQ(MSZtorles(elso), TorlesEredmeny::maradt);
     ui->expectAsk(MSZ_TORLES_KERDES, true);
-    EXPECT_TRUE(MSZtorles(0));
+    EXPECT_EQ(MSZtorles(elso), TorlesEredmeny::torolve);
     EXPECT_TRUE(ui->done()) << ui->report();
     recs = olvas<MSZtype>(y("MSZAMOK.DTA"));
     ASSERT_EQ(recs.size(), 1u);
@@ -87,6 +88,13 @@ TEST_F(Munkaszamok, StoringChangingAndDeletingAreLogged) {
     EXPECT_EQ(naploSzam(), 4u);
     EXPECT_EQ(MSZnev("P-8"), JobbraTolt("Másik", 40));
     EXPECT_EQ(MSZnev("P-7"), "");
+
+    // The same line again, its work number gone: nothing else is deleted.
+    ui->expectAsk(MSZ_TORLES_KERDES, true);
+    ui->expectMessage("A munkaszámot időközben törölték vagy módosították");
+    EXPECT_EQ(MSZtorles(elso), TorlesEredmeny::eltunt);
+    EXPECT_EQ(olvas<MSZtype>(y("MSZAMOK.DTA")).size(), 1u);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 }  // namespace

@@ -186,14 +186,16 @@ TEST_F(Penztarak, DeletionLogsTheRecordAndCompactsTheFile) {
         evFajlIras(p->fajl, std::vector<NYPtype>{a, b, c});
 
         ui->expectAsk("\"" + a.kod.get() + "\"" + p->torlesKerdes, true);
-        ASSERT_TRUE(PenztarTorles(*p, 0));
+        ASSERT_EQ(PenztarTorles(*p, PenztarListaSorok(*p).at(0)), TorlesEredmeny::torolve);
         auto recs = evFajlOlvasas<NYPtype>(p->fajl);
         ASSERT_EQ(recs.size(), 2u);
         EXPECT_TRUE(azonos(recs[0], b));
         EXPECT_TRUE(azonos(recs[1], c));
 
         ui->expectAsk(p->torlesKerdes, true);
-        ASSERT_TRUE(PenztarTorles(*p, 1));  // the last record: only a truncation
+        const PenztarSor utolso = PenztarListaSorok(*p).at(0);
+        ASSERT_EQ(ListaAzonosito(utolso.sor), 1);
+        ASSERT_EQ(PenztarTorles(*p, utolso), TorlesEredmeny::torolve);  // only a truncation
         recs = evFajlOlvasas<NYPtype>(p->fajl);
         ASSERT_EQ(recs.size(), 1u);
         EXPECT_TRUE(azonos(recs[0], b));
@@ -204,6 +206,33 @@ TEST_F(Penztarak, DeletionLogsTheRecordAndCompactsTheFile) {
         EXPECT_TRUE(azonos(naplo[1], c));
         EXPECT_TRUE(ui->done()) << ui->report();
     }
+}
+
+// The memberships were listed, then another workstation changed the fund
+// file: the line chosen deletes its own membership, never the record now at
+// its record number.
+TEST_F(Penztarak, AStaleLineDeletesItsOwnMembershipOrNothing) {
+    const NYPtype a = tagsag(DOLGOZO, 0, "0001", "2024.01.01"),
+                  b = tagsag(MASIK, 0, "0002", "2024.01.01"),
+                  c = tagsag(DOLGOZO, 1, "0003", "2025.01.01"),
+                  d = tagsag(MASIK, 1, "0004", "2025.01.01");
+    evFajlIras(NYP.fajl, std::vector<NYPtype>{a, b, c});
+    const PenztarSor sor = PenztarListaSorok(NYP).at(1);
+    ASSERT_EQ(ListaAzonosito(sor.sor), 2);
+    evFajlIras(NYP.fajl, std::vector<NYPtype>{b, c, d});
+    ui->expectAsk("\"" + c.kod.get() + "\"" + NYP.torlesKerdes, true);
+    ASSERT_EQ(PenztarTorles(NYP, sor), TorlesEredmeny::torolve);
+    auto recs = evFajlOlvasas<NYPtype>(NYP.fajl);
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_TRUE(azonos(recs[0], b));
+    EXPECT_TRUE(azonos(recs[1], d));
+
+    ui->expectAsk(NYP.torlesKerdes, true);
+    ui->expectMessage("A pénztártagságot időközben törölték");
+    EXPECT_EQ(PenztarTorles(NYP, sor), TorlesEredmeny::eltunt);
+    EXPECT_EQ(evFajlOlvasas<NYPtype>(NYP.fajl).size(), 2u);
+    EXPECT_EQ(evFajlOlvasas<NYPtype>(NYP.naplo).size(), 1u);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 }  // namespace

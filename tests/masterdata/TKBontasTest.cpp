@@ -17,6 +17,13 @@ class TKBontas : public test::KotTeszt {
         KotTeszt::SetUp();
         TKrek = tk(7, "123/2024", 100000, 100000);
     }
+    // The line of record `rekordszam` in the split list as it is loaded now.
+    static ListaElem sora(int rekordszam) {
+        for (ListaElem& e : TKBlistaBetoltes().sorok)
+            if (ListaAzonosito(e.sor) == rekordszam) return e;
+        ADD_FAILURE() << "no line of record " << rekordszam;
+        return {};
+    }
     int ujBontas() {
         TKBujBontas();
         return TKBfelvitel();
@@ -31,7 +38,7 @@ TEST_F(TKBontas, SerialIsNeverGivenTwiceToOneObligation) {
     EXPECT_EQ(ujBontas(), 2);
     std::vector<TKBtype> recs = olvC<TKBtype>("TARTKOTBONTAS2.DTA");
     ASSERT_EQ(recs.size(), 4u);
-    ASSERT_TRUE(TKBtorles(3));
+    ASSERT_EQ(TKBtorles(sora(3)), TorlesEredmeny::torolve);
     EXPECT_EQ(olvC<TKBtype>(TKB_TOROLT_FAJL).at(0).sorsz, 2);
     EXPECT_EQ(ujBontas(), 3);
     EXPECT_EQ(olvC<TKBtype>("TARTKOTBONTAS2.DTA").back().sorsz, 3);
@@ -143,7 +150,7 @@ TEST_F(TKBontas, ChangedSplitIsFoundWhereItIsNow) {
     int poz = 2;
     ASSERT_TRUE(TKBmodositas(poz));
     EXPECT_EQ(poz, 2);
-    ASSERT_TRUE(TKBtorles(0));  // split 3 moves to record 1
+    ASSERT_EQ(TKBtorles(sora(0)), TorlesEredmeny::torolve);  // split 3 moves to record 1
     TKBrek = tkb(7, "123/2024", 3, 0, 888);
     poz = 2;
     ASSERT_TRUE(TKBmodositas(poz));
@@ -155,4 +162,38 @@ TEST_F(TKBontas, ChangedSplitIsFoundWhereItIsNow) {
     TKBrek = tkb(7, "123/2024", 9);
     EXPECT_FALSE(TKBmodositas(poz));
     EXPECT_EQ(olvC<TKBtype>("TARTKOTBONTAS2.DTA").size(), 2u);
+}
+
+// The splits were listed, then another workstation changed the split file:
+// the line chosen deletes its own split, wherever it stands now, or nothing.
+TEST_F(TKBontas, AStaleLineDeletesItsOwnSplitOrNothing) {
+    const TKBtype s1 = tkb(7, "123/2024", 1), s2 = tkb(7, "123/2024", 2),
+                  s3 = tkb(7, "123/2024", 3), mas = tkb(8, "MAS", 1);
+    struct Eset {
+        const char* nev;
+        std::vector<TKBtype> most;  // the split file after the other workstation
+        TorlesEredmeny eredmeny;
+        std::vector<Integer> marad;  // ssz * 10 + serial
+    };
+    const Eset esetek[] = {
+        {"an earlier one deleted, another's appended",
+         {s2, s3, mas},
+         TorlesEredmeny::torolve,
+         {72, 81}},
+        {"the chosen one deleted", {s1, s2}, TorlesEredmeny::eltunt, {71, 72}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        irC<TKBtype>("TARTKOTBONTAS2.DTA", {s1, s2, s3});
+        const ListaElem sor = sora(2);
+        irC<TKBtype>("TARTKOTBONTAS2.DTA", e.most);
+        if (e.eredmeny == TorlesEredmeny::eltunt)
+            ui->expectMessage("A bejegyzést időközben törölték, ezért nem töröltem.");
+        EXPECT_EQ(TKBtorles(sor), e.eredmeny);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        std::vector<Integer> marad;
+        for (const TKBtype& r : olvC<TKBtype>("TARTKOTBONTAS2.DTA"))
+            marad.push_back(r.ssz * 10 + r.sorsz);
+        EXPECT_EQ(marad, e.marad);
+    }
 }

@@ -12,6 +12,13 @@ namespace {
 
 class TKlista : public test::KotTeszt {
   protected:
+    // The line of record `rekordszam` in employee 7's list as it is loaded now.
+    static ListaElem sora(int rekordszam) {
+        for (ListaElem& e : TKlistaFeltoltes(7))
+            if (ListaAzonosito(e.sor) == rekordszam) return e;
+        ADD_FAILURE() << "no line of record " << rekordszam;
+        return {};
+    }
     std::vector<std::string> hatszok() {
         std::vector<std::string> out;
         for (const TKtype& r : olvC<TKtype>("TARTASIKOT.DTA"))
@@ -73,7 +80,8 @@ TEST_F(TKlista, MovingPastOtherEmployeesExchangesOnlyTheTwo) {
 
 TEST_F(TKlista, DeletingAppendsToTheLogAndShiftsTheRest) {
     irC<TKtype>("TARTASIKOT.DTA", {tk(7, "A1", 500), tk(8, "B"), tk(7, "A2")});
-    ASSERT_TRUE(TKtorles(0));
+    const ListaElem a1 = sora(0);
+    ASSERT_EQ(TKtorles(a1), TorlesEredmeny::torolve);
     EXPECT_EQ(hatszok(), (std::vector<std::string>{"8:B", "7:A2"}));
     std::vector<TKtype> log = olvC<TKtype>(TK_TOROLT_FAJL);
     ASSERT_EQ(log.size(), 1u);
@@ -81,13 +89,52 @@ TEST_F(TKlista, DeletingAppendsToTheLogAndShiftsTheRest) {
     EXPECT_DOUBLE_EQ(log[0].ossz, 500);
     EXPECT_EQ(TKrek.hatsz.get(), "A1                  ");
 
-    ASSERT_TRUE(TKtorles(1));  // the last one: the file only gets shorter
+    ASSERT_EQ(TKtorles(sora(1)), TorlesEredmeny::torolve);  // the last one: only shorter
     EXPECT_EQ(hatszok(), (std::vector<std::string>{"8:B"}));
     EXPECT_EQ(olvC<TKtype>(TK_TOROLT_FAJL).size(), 2u);
     EXPECT_EQ(naplo(), (std::vector<std::string>{"A1 törlés", "A2 törlés"}));
 
-    EXPECT_FALSE(TKtorles(5));
+    ui->expectMessage("A bejegyzést időközben törölték");
+    EXPECT_EQ(TKtorles(a1), TorlesEredmeny::eltunt);  // its line shown again
     EXPECT_EQ(olvC<TKtype>(TK_TOROLT_FAJL).size(), 2u);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The list was loaded, then another workstation changed TARTASIKOT.DTA (it
+// holds every employee's obligations): the line chosen deletes its own
+// obligation, wherever it stands now, or nothing.
+TEST_F(TKlista, AStaleLineDeletesItsOwnObligationOrNothing) {
+    const TKtype a1 = tk(7, "A1"), b = tk(8, "B"), a2 = tk(7, "A2"), c = tk(8, "C");
+    TKtype a2Fizetve = a2;  // a payroll elsewhere deducted from it
+    a2Fizetve.hatra = 1;
+    struct Eset {
+        const char* nev;
+        std::vector<TKtype> most;  // TARTASIKOT.DTA after the other workstation
+        TorlesEredmeny eredmeny;
+        std::vector<std::string> marad;
+    };
+    const Eset esetek[] = {
+        {"an earlier one deleted, another's appended",
+         {b, a2, c},
+         TorlesEredmeny::torolve,
+         {"8:B", "8:C"}},
+        {"its outstanding amount changed",
+         {a1, b, a2Fizetve},
+         TorlesEredmeny::torolve,
+         {"7:A1", "8:B"}},
+        {"the chosen one deleted", {a1, b}, TorlesEredmeny::eltunt, {"7:A1", "8:B"}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        irC<TKtype>("TARTASIKOT.DTA", {a1, b, a2});
+        const ListaElem sor = sora(2);
+        irC<TKtype>("TARTASIKOT.DTA", e.most);
+        if (e.eredmeny == TorlesEredmeny::eltunt)
+            ui->expectMessage("A bejegyzést időközben törölték");
+        EXPECT_EQ(TKtorles(sor), e.eredmeny);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_EQ(hatszok(), e.marad);
+    }
 }
 
 TEST_F(TKlista, CaptionNamesTheEmployee) {

@@ -79,8 +79,14 @@ TEST_F(TablaDef, SortingOrdersTheStoredCodesAsText) {
     EXPECT_EQ(TDmozgatas(3, false), 3);
     EXPECT_EQ(TDmozgatas(3, true), 2);
     EXPECT_EQ(kodok(), (std::vector<std::string>{"1", "10", "9", "2"}));
+    const TDsor elso = TDlistaBetoltes().at(0);
     ui->expectAsk(TD_TORLES_KERDES, true);
-    EXPECT_TRUE(TDtorles(0));
+    EXPECT_EQ(TDtorles(elso), TorlesEredmeny::torolve);
+    EXPECT_EQ(kodok(), (std::vector<std::string>{"10", "9", "2"}));
+    // Its line once more: the row now at its number stays.
+    ui->expectAsk(TD_TORLES_KERDES, true);
+    ui->expectMessage("A sort időközben törölték vagy módosították");
+    EXPECT_EQ(TDtorles(elso), TorlesEredmeny::eltunt);
     EXPECT_EQ(kodok(), (std::vector<std::string>{"10", "9", "2"}));
     EXPECT_TRUE(ui->done()) << ui->report();
 }

@@ -160,16 +160,37 @@ TEST_F(CegNyilvantartas, ModifyKeepsCodeAndFolder) {
     EXPECT_EQ(naplo, std::vector<std::string>{"Cég adatainak módosítása: Új név"});
 }
 
+// The register was listed, then another workstation took out the first
+// company: the line of "Kettő" deletes "Kettő", not the company now at its
+// number; the line of the company taken out deletes nothing.
+TEST_F(CegNyilvantartas, AStaleLineDeletesItsOwnCompanyOrNothing) {
+    cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO"), ceg(3, "Három", "HAROM")});
+    const CegLista l = CegListaBeolvasas();
+    cegFajl(CEGEK_FAJL, {ceg(2, "Kettő", "KETTO"), ceg(3, "Három", "HAROM")});
+    ui->expectAsk("Biztosan törölni szeretné a céget?", true);
+    EXPECT_EQ(CegTorles(1, &l.rekordok.at(1)), 0);  // the line to select: the last
+    EXPECT_EQ(nevek(cegekOlvasasa()), (std::vector<std::string>{"Három"}));
+    ui->expectAsk("Biztosan törölni szeretné a céget?", true);
+    ui->expectMessage("A(z) \"Egy\" céget időközben törölték a listából, ezért nem töröltem.");
+    EXPECT_EQ(CegTorles(0, &l.rekordok.at(0)), 0);
+    EXPECT_EQ(nevek(cegekOlvasasa()), (std::vector<std::string>{"Három"}));
+    ASSERT_EQ(cegFajlOlvasasa(TOROLT_CEGEK_FAJL).size(), 1u);
+    EXPECT_EQ(Levag(cegFajlOlvasasa(TOROLT_CEGEK_FAJL)[0].nev.get()), "Kettő");
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 TEST_F(CegNyilvantartas, DeleteMovesTheRecordToTheDeletionLog) {
     cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO"), ceg(3, "Három", "HAROM")});
     test::makeFolders(pathJoin({MunkaKonyvtar, "HAROM", "2025"}));
+    auto sora = [](int i) { return CegListaBeolvasas().rekordok.at(static_cast<std::size_t>(i)); };
     ui->expectMessage("Először jelölje ki a listában, melyiket töröljük!");
-    EXPECT_EQ(CegTorles(-1), std::nullopt);
+    EXPECT_EQ(CegTorles(-1, nullptr), std::nullopt);
     ui->expectAsk("Biztosan törölni szeretné a céget?", false);
-    EXPECT_EQ(CegTorles(2), std::nullopt);
+    const ZorqYtype harom = sora(2);
+    EXPECT_EQ(CegTorles(2, &harom), std::nullopt);
 
     ui->expectAsk("A cég adatai is mentésre kerülnek.", true);
-    EXPECT_EQ(CegTorles(2), 1);  // the last line went: the new last line
+    EXPECT_EQ(CegTorles(2, &harom), 1);  // the last line went: the new last line
     EXPECT_EQ(nevek(cegekOlvasasa()), (std::vector<std::string>{"Egy", "Kettő"}));
     auto torolt = cegFajlOlvasasa(TOROLT_CEGEK_FAJL);
     ASSERT_EQ(torolt.size(), 1u);
@@ -178,8 +199,10 @@ TEST_F(CegNyilvantartas, DeleteMovesTheRecordToTheDeletionLog) {
     EXPECT_EQ(naplo, std::vector<std::string>{"Cég törlése a listából: Három"});
 
     ui->expectAsk("törölni", true).expectAsk("törölni", true);
-    EXPECT_EQ(CegTorles(0), 0);
-    EXPECT_EQ(CegTorles(0), -1);
+    const ZorqYtype egy = sora(0);
+    EXPECT_EQ(CegTorles(0, &egy), 0);
+    const ZorqYtype ketto = sora(0);
+    EXPECT_EQ(CegTorles(0, &ketto), -1);
     EXPECT_TRUE(CegListaBeolvasas().sorok.empty());
     EXPECT_EQ(cegFajlOlvasasa(TOROLT_CEGEK_FAJL).size(), 3u);
     EXPECT_EQ(uresCegAdatok().irsz, "0000");

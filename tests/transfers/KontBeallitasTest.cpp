@@ -93,11 +93,15 @@ TEST_F(KontBeallitasTeszt, ListLinesPadShortCodesAndDeleteMovesTheRest) {
               b8 + " " + std::string(42, ' ') + " " + b8 + " " + b8 + " B       " + "    [1]");
     EXPECT_EQ(ceg()[0].Jogcim.raw(), "1101    ");
     EXPECT_EQ(ceg()[1].Jogcim.raw(), "        ");
-    KontTorles(0);
+    const std::string elso = ListaBeolvasas().at(0);
+    EXPECT_TRUE(KontTorles(elso));
     ASSERT_EQ(ceg().size(), 1u);
     EXPECT_EQ(ceg()[0].FigyMSZ.get(), "B");
-    KontTorles(5);
+    // Its line once more: the row now at its number stays.
+    ui->expectMessage("A tételt időközben törölték vagy módosították");
+    EXPECT_FALSE(KontTorles(elso));
     EXPECT_EQ(ceg().size(), 1u);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(KontBeallitasTeszt, SortMergesTheFirstCentralRowOfMissingCodesAndPutsGeneralRowsFirst) {

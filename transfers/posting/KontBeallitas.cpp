@@ -10,6 +10,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "core/records/Berrekordok.h"
+#include "core/records/RekordSegito.h"
 #include "core/sort/Quicksort.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
@@ -91,12 +92,22 @@ std::vector<std::string> ListaBeolvasas() {
     return sorok;
 }
 
-void KontTorles(int poz) {
-    kontAtiras([poz](std::vector<KONTtype>& r) {
-        if (poz < 0 || poz >= static_cast<int>(r.size())) return false;
-        r.erase(r.begin() + poz);
+bool KontTorles(const std::string& sor) {
+    bool torolve = false;
+    kontAtiras([&](std::vector<KONTtype>& r) {
+        const std::int64_t hely = mutatottSorHelye(
+            r, sor, ListaAzonosito(sor), [](const KONTtype&) { return true; },
+            [](const KONTtype& k, std::int64_t n) { return KontListaSor(k, static_cast<int>(n)); });
+        if (hely < 0) return false;
+        r.erase(r.begin() + hely);
+        torolve = true;
         return true;
     });
+    if (!torolve)
+        ui().message(
+            "A tételt időközben törölték vagy módosították, ezért nem töröltem. Frissítse a "
+            "listát!");
+    return torolve;
 }
 
 void KontRendezes() {

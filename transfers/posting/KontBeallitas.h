@@ -29,8 +29,11 @@ std::string KontListaSor(const KONTtype& r, int n);
 // padded to 8 and written back (one rewrite for all of them).
 std::vector<std::string> ListaBeolvasas();
 
-// Removes record `poz` of the bound list (nothing when out of range).
-void KontTorles(int poz);
+// Removes the row of the list line `sor` from the bound list: found again by
+// what the line showed under the list's exclusive lock, never by the line's
+// record number; a row deleted or changed meanwhile is refused with a
+// message. True when removed.
+bool KontTorles(const std::string& sor);
 
 // Adds every code of the central list missing from the bound one (its first
 // central row), then orders the list by code padded to 7 + filter.

@@ -98,7 +98,8 @@ void TDolgBankForm::ListaBetoltes() {
     Enev->setText(qs(DolgozoNeve()));
     const int poz = listapoz;
     Lista->clear();
-    for (const std::string& s : DBlistaBetoltes()) Lista->addItem(qs(s));
+    sorok_ = DBlistaSorok();
+    for (const DBsor& s : sorok_) Lista->addItem(qs(s.sor));
     listapoz = KijelolendoSor(poz, Lista->count());
     Lista->setCurrentRow(listapoz);
 }
@@ -132,7 +133,11 @@ void TDolgBankForm::TorlesGombClick() {
         ui().message("Először válassza ki, melyik tételt!");
         return;
     }
-    DBtorles(rek);
+    for (const DBsor& s : sorok_)
+        if (ListaAzonosito(s.sor) == rek) {
+            DBtorles(s);
+            break;
+        }
     ListaBetoltes();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 #include "core/ui/LapForm.h"
 #include "masterdata/accounts/Bankszamlak.h"
@@ -78,4 +79,5 @@ class TDolgBankForm : public QDialog {
     int kijeloltRekord() const;
     void csere(bool fel);
     int listapoz = -1;
+    std::vector<lbx::DBsor> sorok_;  // the lines shown and their records
 };

@@ -61,7 +61,8 @@ void TPenztarForm::showEvent(QShowEvent* e) {
 
 void TPenztarForm::ListaBetoltes() {
     Lista->clear();
-    for (const std::string& s : PenztarListaBetoltes(p_)) Lista->addItem(qs(s));
+    sorok_ = PenztarListaSorok(p_);
+    for (const PenztarSor& s : sorok_) Lista->addItem(qs(s.sor));
     if (Lista->count() > 0) Lista->setCurrentRow(0);
 }
 
@@ -95,7 +96,11 @@ void TPenztarForm::TorlesGombClick() {
         ui().message("Először válassza ki, melyik tételt!");
         return;
     }
-    PenztarTorles(p_, rek);
+    for (const PenztarSor& s : sorok_)
+        if (ListaAzonosito(s.sor) == rek) {
+            PenztarTorles(p_, s);
+            break;
+        }
     ListaBetoltes();
 }
 

@@ -93,6 +93,7 @@ class TPenztarForm : public QDialog {
   private:
     int kijeloltRekord() const;
     const lbx::PenztarLeiras& p_;
+    std::vector<lbx::PenztarSor> sorok_;  // the lines shown and their records
 };
 
 class TNYPform : public TPenztarForm {

@@ -173,7 +173,8 @@ void TTablaDefForm::done(int r) {
 
 void TTablaDefForm::ListaBetoltes() {
     Lista->clear();
-    const std::vector<TDsor> sorok = TDlistaBetoltes();
+    sorok_ = TDlistaBetoltes();
+    const std::vector<TDsor>& sorok = sorok_;
     for (std::size_t i = 0; i < sorok.size(); ++i) {
         Lista->addItem(qs(sorok[i].szoveg));
         if (sorok[i].jelolt) Lista->SetMarked(static_cast<int>(i), true);
@@ -204,7 +205,11 @@ void TTablaDefForm::ModositGombClick() {
 
 void TTablaDefForm::TorlesGombClick() {
     const int rek = kijelolt(Lista);
-    if (rek >= 0) TDtorles(rek);
+    for (const TDsor& s : sorok_)
+        if (ListaAzonosito(s.szoveg) == rek) {
+            TDtorles(s);
+            break;
+        }
     ListaBetoltes();
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/records/Beallitasrekordok.h"
 #include "core/ui/LapForm.h"
+#include "masterdata/datatables/TablaDef.h"
 
 class QCheckBox;
 class QComboBox;
@@ -65,6 +66,7 @@ class TTablaDefForm : public QDialog {
 
   private:
     int listapoz_ = -1;
+    std::vector<lbx::TDsor> sorok_;  // the lines shown and their rows
 };
 
 class TTablaValForm : public QDialog {

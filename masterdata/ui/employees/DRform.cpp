@@ -183,7 +183,11 @@ DolgozoSzuro TDRform::szuro() {
 void TDRform::ListaBetoltes() {
     const int rendezes = std::max(0, CBrsz->currentIndex());
     Fejsor->setText(QString::fromUtf8(dolgozoFejsor(rendezes)));
-    for (const std::string& s : dolgozoListaBetoltes(szuro(), rendezes)) Lista->addItem(qs(s));
+    mutatottak_.clear();
+    for (DolgozoSor& s : dolgozoListaSorok(szuro(), rendezes)) {
+        Lista->addItem(qs(s.sor));
+        mutatottak_[ListaAzonosito(s.sor)] = std::move(s);
+    }
 }
 
 void TDRform::ujratoltes() {
@@ -284,7 +288,9 @@ void TDRform::TorlesGombClick() {
         ui().message("Először jelölje ki, melyiket!");
         return;
     }
-    if (DolgozoTorles(rek)) ListaFrissites();
+    const auto mutatott = mutatottak_.find(rek);
+    if (mutatott != mutatottak_.end() && DolgozoTorles(mutatott->second) != TorlesEredmeny::maradt)
+        ListaFrissites();
     ListaClick();
     Lista->setFocus();
 }

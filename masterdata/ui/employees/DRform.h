@@ -3,6 +3,8 @@
 // of the selected employee; with `ok` False on entry an employee chooser.
 #pragma once
 
+#include <map>
+
 #include "core/ui/ListaForm.h"
 #include "masterdata/employees/DolgozoLista.h"
 
@@ -69,4 +71,6 @@ class TDRform : public TListaForm {
     TDolgKepzForm* kepzettseg_;
     TJVvalForm* jvVal_;
     bool aktivalas_ = false;
+    // Each line and the employee it shows, by the record number in its brackets.
+    std::map<int, lbx::DolgozoSor> mutatottak_;
 };

@@ -78,7 +78,7 @@ void TDolgKepzForm::TorlesGombClick() {
         ui().message("Először válassza k ia törlendő tételt a listában!");
         return;
     }
-    if (ui().ask("Biztosan töröljük?")) kepzettsegTorles(rek);
+    if (ui().ask("Biztosan töröljük?")) kepzettsegTorles(Lista->Sor(Lista->Kijelolt()));
     ListaFrissites();
 }
 

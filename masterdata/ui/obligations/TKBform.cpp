@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/records/Kotelezettseg.h"
+#include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/SzamMezok.h"
 #include "masterdata/obligations/TKBontas.h"
@@ -151,9 +152,11 @@ TTKBform::TTKBform(QWidget* parent) : TListaForm(parent) {
 
 void TTKBform::ListaBetoltes() {
     lbx::TKBlista l = lbx::TKBlistaBetoltes();
-    for (const lbx::ListaElem& e : l.sorok) {
+    mutatottak_.clear();
+    for (lbx::ListaElem& e : l.sorok) {
         Lista->addItem(qs(e.sor));
         if (e.jelolt) Lista->SetMarked(Lista->count() - 1, true);
+        mutatottak_[lbx::ListaAzonosito(e.sor)] = std::move(e);
     }
     Label2->setText(qs(l.osszesito));
     if (l.sorrendHiba) lbx::ui().message(lbx::TKB_SORREND_HIBA);
@@ -175,9 +178,11 @@ void TTKBform::TorlesGombClick() {
         lbx::ui().message("Jelölje ki, melyiket töröljük!");
         return;
     }
-    if (!lbx::ui().ask("Biztosan törölni szeretné a bejegyzést?")) return;
+    const auto mutatott = mutatottak_.find(rek);
+    if (mutatott == mutatottak_.end() || !lbx::ui().ask("Biztosan törölni szeretné a bejegyzést?"))
+        return;
     TKBlapForm->pozicio = rek;
-    lbx::TKBtorles(rek);
+    lbx::TKBtorles(mutatott->second);
     ListaFrissites();
     Lista->setFocus(Qt::OtherFocusReason);
 }

@@ -3,8 +3,11 @@
 // split ("Tartási kötelezettség / letiltás megbontása").
 #pragma once
 
+#include <map>
+
 #include "core/ui/LapForm.h"
 #include "core/ui/ListaForm.h"
+#include "masterdata/obligations/TKlista.h"
 
 class QCheckBox;
 class QLabel;
@@ -59,4 +62,8 @@ class TTKBform : public TListaForm {
     void ListaBetoltes() override;
     void Hozzaad() override;
     void Modositas(int rekordszam) override;
+
+  private:
+    // Each line and the record it shows, by the record number in its brackets.
+    std::map<int, lbx::ListaElem> mutatottak_;
 };

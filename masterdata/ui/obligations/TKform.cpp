@@ -60,9 +60,11 @@ void TTKform::done(int r) {
 }
 
 void TTKform::ListaBetoltes() {
-    for (const lbx::ListaElem& e : lbx::TKlistaFeltoltes(lbx::DRrek.ssz)) {
+    mutatottak_.clear();
+    for (lbx::ListaElem& e : lbx::TKlistaFeltoltes(lbx::DRrek.ssz)) {
         Lista->addItem(qs(e.sor));
         if (e.jelolt) Lista->SetMarked(Lista->count() - 1, true);
+        mutatottak_[lbx::ListaAzonosito(e.sor)] = std::move(e);
     }
 }
 
@@ -89,9 +91,10 @@ void TTKform::TorlesGombClick() {
         lbx::ui().message("Jelölje ki, melyiket töröljük!");
         return;
     }
-    if (lbx::ui().ask("Biztosan törölni szeretné a bejegyzést?")) {
+    const auto mutatott = mutatottak_.find(rek);
+    if (mutatott != mutatottak_.end() && lbx::ui().ask("Biztosan törölni szeretné a bejegyzést?")) {
         TKlapForm->pozicio = rek;
-        lbx::TKtorles(rek);
+        lbx::TKtorles(mutatott->second);
     }
     frissitVegen();
 }

@@ -4,7 +4,10 @@
 // history of the chosen obligation.
 #pragma once
 
+#include <map>
+
 #include "core/ui/ListaForm.h"
+#include "masterdata/obligations/TKlista.h"
 
 class TTKlapForm;
 class TTKBform;
@@ -39,4 +42,7 @@ class TTKform : public TListaForm {
   private:
     void csere(int irany);
     void frissitVegen();
+
+    // Each line and the record it shows, by the record number in its brackets.
+    std::map<int, lbx::ListaElem> mutatottak_;
 };

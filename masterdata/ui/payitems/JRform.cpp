@@ -177,7 +177,8 @@ void TJRform::done(int r) {
 }
 
 void TJRform::ListaBetoltes() {
-    jrListaToltes(Lista, JRlistaBetoltes(melyiket), Listapoz);
+    foLista_ = JRlistaBetoltes(melyiket);
+    jrListaToltes(Lista, foLista_, Listapoz);
     std::vector<JRlistaElem> l2 = jrListaElemei(Lista2);
     Lista2Szures(l2, jrListaElemei(Lista), jrListaElemei(Lista3));
     jrListaToltes(Lista2, l2, Lista2poz);
@@ -270,7 +271,11 @@ void TJRform::TorlesGombClick() {
         return;
     }
     if (!ui().ask("Biztosan töröljem a jogcímet?")) return;
-    JRtorles(melyiket, rek);
+    for (const JRlistaElem& e : foLista_)
+        if (ListaAzonosito(e.sor) == rek) {
+            JRtorles(melyiket, e);
+            break;
+        }
     ListaBetoltes();
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/payitems/JRlista.h"
+
 class QLabel;
 class QPushButton;
 class TExtListBox;
@@ -78,4 +80,5 @@ class TJRform : public QDialog {
     int Lista2poz = -1;
     int Lista3poz = -1;
     std::string kereso;
+    std::vector<lbx::JRlistaElem> foLista_;  // the main list's lines and their records
 };

@@ -104,7 +104,8 @@ bool TJVform::eventFilter(QObject* o, QEvent* e) {
 
 void TJVform::ListaBetoltes() {
     Lista->clear();
-    for (const JVsor& s : jvListaBetoltes()) {
+    sorok_ = jvListaBetoltes();
+    for (const JVsor& s : sorok_) {
         auto* i = new QListWidgetItem(qs(s.szoveg), Lista);
         if (!s.aktiv) i->setForeground(Qt::gray);
     }
@@ -151,8 +152,13 @@ void TJVform::ModositGombClick() {
 }
 
 void TJVform::TorlesGombClick() {
-    const long long k = kijelolt("Először jelölje ki, melyiket!");
-    if (k >= 0 && JVtorles(k)) ListaBetoltes();
+    QListWidgetItem* i = Lista->currentItem();
+    const int sor = i && i->isSelected() ? Lista->row(i) : -1;
+    if (sor < 0 || sor >= static_cast<int>(sorok_.size())) {
+        ui().message("Először jelölje ki, melyiket!");
+        return;
+    }
+    if (JVtorles(sorok_[static_cast<std::size_t>(sor)]) != TorlesEredmeny::maradt) ListaBetoltes();
     Lista->setFocus();
 }
 

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
+
+#include "masterdata/relations/JVlista.h"
 
 class QLabel;
 class QListWidget;
@@ -46,6 +49,8 @@ class TJVform : public QDialog {
     long long kijelolt(const char* uzenet);
     // Shows the sheet with the position; true when it saved.
     bool lap(long long pozicio);
+
+    std::vector<lbx::JVsor> sorok_;  // the lines shown and their records
 };
 
 // TTFform: the other employers of one relationship (dolgozo / jogviszony), or

@@ -106,5 +106,6 @@ void TTFform::TorlesGombClick() {
         ui().message("Először jelölje ki a listában, melyiket töröljük!");
         return;
     }
-    if (TFtorles(k, dolgozo)) ListaFeltoltes();
+    if (TFtorles(ss(Lista->currentItem()->text()), dolgozo, jogviszony) != TorlesEredmeny::maradt)
+        ListaFeltoltes();
 }

@@ -92,7 +92,8 @@ bool TJVMform::eventFilter(QObject* o, QEvent* e) {
 
 void TJVMform::ListaBetoltes() {
     Lista->clear();
-    for (const std::string& s : jvmListaBetoltes()) Lista->addItem(qs(s));
+    sorok_ = jvmListaSorok();
+    for (const JVMsor& s : sorok_) Lista->addItem(qs(s.sor));
     if (lpoz == -1 && Lista->count() > 0) lpoz = 0;
     if (lpoz >= 0 && lpoz < Lista->count()) {
         Lista->setCurrentRow(lpoz);
@@ -131,8 +132,12 @@ void TJVMform::ModositGombClick() {
 }
 
 void TJVMform::TorlesGombClick() {
-    const long long k = kijelolt("Először jelölje ki, melyiket!");
-    if (k >= 0 && JVMtorles(k)) ListaBetoltes();
+    const int i = Lista->Kijelolt();
+    if (i < 0 || i >= static_cast<int>(sorok_.size())) {
+        ui().message("Először jelölje ki, melyiket!");
+        return;
+    }
+    if (JVMtorles(sorok_[static_cast<std::size_t>(i)]) != TorlesEredmeny::maradt) ListaBetoltes();
 }
 
 void TJVMform::KivalasztGombClick() {

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
+
+#include "masterdata/workdata/JVMlista.h"
 
 class QLabel;
 class QPushButton;
@@ -40,4 +43,6 @@ class TJVMform : public QDialog {
   private:
     // The selected line's record number; -1 (after `uzenet`) without one.
     long long kijelolt(const char* uzenet);
+
+    std::vector<lbx::JVMsor> sorok_;  // the lines shown and their records
 };

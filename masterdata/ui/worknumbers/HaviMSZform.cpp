@@ -159,6 +159,7 @@ void TMHSZreszlForm::ListaFeltoltes() {
     Lista->clear();
     const HMSZreszlet r = HMSZreszletBetoltes(honap);
     for (const std::string& s : r.sorok) Lista->addItem(qs(s));
+    rekordok_ = r.rekordok;
     osszeg_ = r.osszeg;
     Label1->setText(qs(r.cimke));
 }
@@ -196,7 +197,12 @@ void TMHSZreszlForm::ModositasGombClick() {
 }
 
 void TMHSZreszlForm::TorlesGombClick() {
-    if (HMSZtorles(honap, kijeloltRekord())) ListaFeltoltes();
+    QListWidgetItem* i = Lista->currentItem();
+    const int sor = i && i->isSelected() ? Lista->row(i) : -1;
+    const bool van = sor >= 0 && sor < static_cast<int>(rekordok_.size());
+    if (HMSZtorles(honap, van ? &rekordok_[static_cast<std::size_t>(sor)] : nullptr) !=
+        TorlesEredmeny::maradt)
+        ListaFeltoltes();
 }
 
 // --- The copy form ------------------------------------------------------------

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 #include "core/ui/LapForm.h"
 
@@ -70,6 +71,7 @@ class TMHSZreszlForm : public QDialog {
   private:
     int kijeloltRekord() const;
     double osszeg_ = 100;
+    std::vector<lbx::MHSZtype> rekordok_;  // the record each line shows
 };
 
 class TMSZHokoziMasForm : public QDialog {

@@ -163,5 +163,6 @@ void TMunkaSZform::TorlesGombClick() {
         ui().message(MSZ_NINCS_KIJELOLVE);
         return;
     }
-    if (MSZtorles(rek)) ListaFeltoltes();
+    if (MSZtorles(Lista->currentItem()->text().toStdString()) != TorlesEredmeny::maradt)
+        ListaFeltoltes();
 }

@@ -99,6 +99,32 @@ TEST_F(DolgozoUrlapok, ChooserEnterChoosesAndEscClosesWithoutChoice) {
     EXPECT_FALSE(dr->ok);
 }
 
+// Another workstation deleted employee 1 after the list was loaded: the line
+// of employee 2 deletes employee 2, not the one now at its record number.
+TEST_F(DolgozoUrlapok, DeleteTakesTheEmployeeTheLineShows) {
+    ev.dolgozok = {test::nevesDolgozo(1, "Kiss", "Anna"), test::nevesDolgozo(2, "Nagy", "Béla"),
+                   test::nevesDolgozo(3, "Tóth", "Cecil")};
+    ev.iras();
+    dr->ok = true;
+    modalFuttatas([&] { return dr->exec(); },
+                  [&] {
+                      ASSERT_EQ(dr->Lista->count(), 3);
+                      test::rekordokIrasa(y("DOLGADAT.DTA"),
+                                          std::vector<DRtype>{ev.dolgozok[1], ev.dolgozok[2]});
+                      dr->Lista->setCurrentRow(1);
+                      ui->expectAsk("Biztosan töröljem a dolgozót és összes jogviszonyát?", true);
+                      dr->TorlesGomb->click();
+                      EXPECT_EQ(dr->Lista->count(), 1);
+                      dr->BezarasGomb->click();
+                  });
+    EXPECT_TRUE(ui->done()) << ui->report();
+    const auto marad = olvas<DRtype>(y("DOLGADAT.DTA"));
+    ASSERT_EQ(marad.size(), 1u);
+    EXPECT_EQ(marad[0].ssz, 3);
+    ASSERT_EQ(olvas<DRtype>(y("TORLDOLG.DTA")).size(), 1u);
+    EXPECT_EQ(olvas<DRtype>(y("TORLDOLG.DTA"))[0].ssz, 2);
+}
+
 TEST_F(DolgozoUrlapok, NewEmployeeSheetFollowsNameAndAddressAndStores) {
     dr->ok = true;
     modalFuttatas([&] { return dr->exec(); },

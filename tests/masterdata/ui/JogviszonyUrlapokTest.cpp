@@ -53,6 +53,36 @@ TEST_F(JogviszonyUrlapok, EmptyListAsksForASelectionBeforeDeleting) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+// Another workstation deleted relationship 1 after the list was loaded: the
+// line of relationship 2 deletes relationship 2, not the one now at its record
+// number.
+TEST_F(JogviszonyUrlapok, DeleteTakesTheRelationshipTheLineShows) {
+    ev.dolgozok = {DRrek};
+    ev.jogviszonyok = {test::jogviszonyRekord(1, 1, 0, "2025.01.01"),
+                       test::jogviszonyRekord(1, 2, 0, "2025.02.01"),
+                       test::jogviszonyRekord(1, 3, 0, "2025.03.01")};
+    ev.iras();
+    TJVform f;
+    modalFuttatas([&] { return f.exec(); },
+                  [&] {
+                      ASSERT_EQ(f.Lista->count(), 3);
+                      test::rekordokIrasa(
+                          y("JOGVISZ.DTA"),
+                          std::vector<JVtype>{ev.jogviszonyok[1], ev.jogviszonyok[2]});
+                      f.Lista->setCurrentRow(1);
+                      ui->expectAsk("Biztosan töröljem?", true);
+                      f.TorlesGomb->click();
+                      EXPECT_EQ(f.Lista->count(), 1);
+                      f.BezarasGomb->click();
+                  });
+    EXPECT_TRUE(ui->done()) << ui->report();
+    const auto marad = olvas<JVtype>(y("JOGVISZ.DTA"));
+    ASSERT_EQ(marad.size(), 1u);
+    EXPECT_EQ(marad[0].jvssz, 3);
+    ASSERT_EQ(olvas<JVtype>(y("TORLJOGV.DTA")).size(), 1u);
+    EXPECT_EQ(olvas<JVtype>(y("TORLJOGV.DTA"))[0].jvssz, 2);
+}
+
 TEST_F(JogviszonyUrlapok, SelectionFollowsTheOtherEmployersFlagAndOpensTheirList) {
     ev.jogviszonyok = {test::jogviszonyRekord(1, 1, 0, "2025.01.01"),
                        test::jogviszonyRekord(1, 2, 0, "2025.02.01")};

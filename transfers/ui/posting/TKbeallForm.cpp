@@ -158,7 +158,7 @@ void TTKbeallForm::TorlesGombClick() {
         return;
     }
     if (!lbx::ui().ask("Biztosan törölni szeretné a tételt?")) return;
-    lbx::KontTorles(i);
+    lbx::KontTorles(Lista->item(i)->text().toStdString());
     kijeloles(i);
 }
 
