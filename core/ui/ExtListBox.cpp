@@ -1,5 +1,6 @@
 #include "core/ui/ExtListBox.h"
 
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -98,6 +99,13 @@ bool TExtListBox::SetMarked(int index, bool value) {
     item(index)->setData(JELOLES, value ? 1 : 0);
     viewport()->update(visualItemRect(item(index)));
     return true;
+}
+
+void TExtListBox::tabbalKijeloles(const QEvent* e) {
+    if (e->type() != QEvent::FocusIn || count() == 0 || Kijelolt() >= 0) return;
+    const auto ok = static_cast<const QFocusEvent*>(e)->reason();
+    if (ok == Qt::TabFocusReason || ok == Qt::BacktabFocusReason)
+        setCurrentRow(std::max(currentRow(), 0), QItemSelectionModel::ClearAndSelect);
 }
 
 int TExtListBox::Kijelolt() const {

@@ -42,6 +42,10 @@ class TExtListBox : public QListWidget {
     // The selected line; -1 with none (the current line of the view may
     // still stand there unselected).
     int Kijelolt() const;
+    // A focus event `e` of this list: reached by Tab or Shift+Tab with no
+    // line chosen, it chooses its current line (the first when none), so the
+    // buttons of a line are there at once.
+    void tabbalKijeloles(const QEvent* e);
     std::string Sor(int index) const;
     std::vector<std::string> Sorok() const;
 

@@ -429,16 +429,7 @@ void TBSZform::rendezes(bool nevsorba) {
 }
 
 bool TBSZform::eventFilter(QObject* o, QEvent* e) {
-    // Reached by Tab, the computation list chooses its current line (the
-    // first when none), as Enter in the relationship list does, so the
-    // buttons of a computation are there at once.
-    if (o == BJlista && e->type() == QEvent::FocusIn && BJlista->count() > 0 &&
-        BJlista->Kijelolt() < 0) {
-        const auto ok = static_cast<QFocusEvent*>(e)->reason();
-        if (ok == Qt::TabFocusReason || ok == Qt::BacktabFocusReason)
-            BJlista->setCurrentRow(std::max(BJlista->currentRow(), 0),
-                                   QItemSelectionModel::ClearAndSelect);
-    }
+    if (o == BJlista) BJlista->tabbalKijeloles(e);
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

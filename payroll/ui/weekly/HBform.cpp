@@ -345,15 +345,7 @@ void THBform::rendezes(bool nevsorba) {
 }
 
 bool THBform::eventFilter(QObject* o, QEvent* e) {
-    // Reached by Tab, the payment list chooses its current line (the first
-    // when none), as Enter in the relationship list does.
-    if (o == HBlista && e->type() == QEvent::FocusIn && HBlista->count() > 0 &&
-        HBlista->Kijelolt() < 0) {
-        const auto ok = static_cast<QFocusEvent*>(e)->reason();
-        if (ok == Qt::TabFocusReason || ok == Qt::BacktabFocusReason)
-            HBlista->setCurrentRow(std::max(HBlista->currentRow(), 0),
-                                   QItemSelectionModel::ClearAndSelect);
-    }
+    if (o == HBlista) HBlista->tabbalKijeloles(e);
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
