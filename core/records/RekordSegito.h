@@ -58,16 +58,22 @@ const char* listaElem(const std::array<const char*, N>& lista, int index) {
 // Where the record a list line showed (`mutatott`) stands in `recs` now,
 // found by its identity (`azonos`), never by the line's record number: the
 // very record where several share the identity, else the first one of it;
-// -1 when none has it (deleted meanwhile, or its numbers changed).
-template <class T, class Azonos>
-std::int64_t mutatottHelye(const std::vector<T>& recs, const T& mutatott, Azonos&& azonos) {
+// -1 when none has it (deleted meanwhile, or its numbers changed). Places
+// `kihagy(i)` names (already taken by an earlier choice) are passed over.
+template <class T, class Azonos, class Kihagy>
+std::int64_t mutatottHelye(const std::vector<T>& recs, const T& mutatott, Azonos&& azonos,
+                           Kihagy&& kihagy) {
     std::int64_t talalt = -1;
     for (std::size_t i = 0; i < recs.size(); ++i) {
-        if (!azonos(recs[i], mutatott)) continue;
+        if (kihagy(i) || !azonos(recs[i], mutatott)) continue;
         if (std::memcmp(&recs[i], &mutatott, sizeof(T)) == 0) return static_cast<std::int64_t>(i);
         if (talalt < 0) talalt = static_cast<std::int64_t>(i);
     }
     return talalt;
+}
+template <class T, class Azonos>
+std::int64_t mutatottHelye(const std::vector<T>& recs, const T& mutatott, Azonos&& azonos) {
+    return mutatottHelye(recs, mutatott, azonos, [](std::size_t) { return false; });
 }
 
 // The same for a list whose lines carry no record: where the record whose

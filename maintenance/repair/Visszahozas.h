@@ -7,11 +7,11 @@
 // stored, and a line whose record is gone brings back no other record.
 #pragma once
 
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/records/RekordSegito.h"
 #include "maintenance/repair/JavitoSegedek.h"
 
 namespace lbx::javito {
@@ -31,18 +31,11 @@ struct VisszaTerv {
 template <class T, class Azonos>
 const T* valasztottRekord(const std::vector<T>& torolt, const T& valasztott, Azonos&& azonos,
                           std::vector<bool>& foglalt) {
-    std::size_t talalt = torolt.size();
-    for (std::size_t i = 0; i < torolt.size(); ++i) {
-        if (foglalt[i] || !azonos(torolt[i], valasztott)) continue;
-        if (std::memcmp(&torolt[i], &valasztott, sizeof(T)) == 0) {
-            talalt = i;
-            break;
-        }
-        if (talalt == torolt.size()) talalt = i;
-    }
-    if (talalt == torolt.size()) return nullptr;
-    foglalt[talalt] = true;
-    return &torolt[talalt];
+    const std::int64_t talalt = mutatottHelye(
+        torolt, valasztott, azonos, [&](std::size_t i) { return static_cast<bool>(foglalt[i]); });
+    if (talalt < 0) return nullptr;
+    foglalt[static_cast<std::size_t>(talalt)] = true;
+    return &torolt[static_cast<std::size_t>(talalt)];
 }
 
 // The plan for the records `valasztottak` (as the operator saw them): each is
