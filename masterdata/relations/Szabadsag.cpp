@@ -54,15 +54,26 @@ int IdoszakNapjai(const std::string& kezd, const std::string& vege) {
     return n;
 }
 
-void Kedvszamol(SZABtype& r) {
+int csaladLapLetszam(const SZABtype& r) {
     int n = 0;
     for (int i = 1; i <= 10; ++i)
         if (!r.GYnv[i - 1].empty() && EltartottSzamit(r, i)) ++n;
+    return n;
+}
+
+double csaladLapJavaslat(const SZABtype& r, int i, int n) {
+    const int k = i - 1;
+    if (r.GYnv[k].empty() || !KedvezmenyezettEltartott(r, i)) return 0;
     const double a = n == 1 ? 66670 : n == 2 ? 133330 : n >= 3 ? 220000 : 0;
+    return a + (r.eltart[k] == 4 ? 66670 : 0);
+}
+
+void Kedvszamol(SZABtype& r) {
+    const int n = csaladLapLetszam(r);
     for (int i = 1; i <= 10; ++i) {
         const int k = i - 1;
         if (!r.GYnv[k].empty() && KedvezmenyezettEltartott(r, i)) {
-            r.mert[k] = a + (r.eltart[k] == 4 ? 66670 : 0);
+            r.mert[k] = csaladLapJavaslat(r, i, n);
             const std::string szul = r.GYns[k].get();
             r.kezd[k].set(szul.substr(0, 4) == EvSzam ? szul : EvSzam + ".01.01");
             r.vege[k].set(EvSzam + ".12.31");

@@ -22,6 +22,11 @@ int IdoszakNapjai(const std::string& kezd, const std::string& vege);
 // named dependants; 66670 more for quality 4) with its period in the year
 // EvSzam; every other row gets 0 and blank dates. Typed amounts are replaced.
 void Kedvszamol(SZABtype& r);
+// The number of named dependants the sheet's proposal goes by, and the
+// amount it proposes for row i (1-10) of a family of `n` of them: 0 for a row
+// it gives nothing.
+int csaladLapLetszam(const SZABtype& r);
+double csaladLapJavaslat(const SZABtype& r, int i, int n);
 
 // Paid-leave days (kinds 2 and 32) that the working time of the relationship
 // in JVrek records in months 1..honap of EvSzam, counting only records with a

@@ -12,18 +12,10 @@ namespace lbx {
 
 namespace {
 
-// The dependants the family sheet counts when it proposes the amounts.
-int csaladLapLetszam(const SZABtype& r) {
-    int n = 0;
-    for (int i = 1; i <= 10; ++i)
-        if (!r.GYnv[i - 1].empty() && EltartottSzamit(r, i)) ++n;
-    return n;
-}
-
-// What the family sheet gives row i of a family of n by the law of month
-// `honap` of year `ev`: 0 for a row it gives nothing.
-double csaladLapJavaslat(const SZABtype& r, int i, int n, int ev, int honap) {
-    if (r.GYnv[i - 1].empty() || !KedvezmenyezettEltartott(r, i)) return 0;
+// What row i of a family of n counted dependants is due by the law of month
+// `honap` of year `ev`: 0 for a row the sheet gives nothing.
+double torvenyszerintiOsszeg(const SZABtype& r, int i, int n, int ev, int honap) {
+    if (csaladLapJavaslat(r, i, n) == 0) return 0;
     return CsaladiKedvezmenyAlap(ev, honap, n) +
            (r.eltart[i - 1] == 4 ? CsaladiKedvezmenyTobblet(ev, honap) : 0);
 }
@@ -36,9 +28,9 @@ double CsaladiKedvezmenyHaviOsszeg(const SZABtype& r, int i, int honap) {
     const double tarolt = r.mert[i - 1];
     const int ev = evSzamErtek();
     const int n = csaladLapLetszam(r);
-    const double javasolt = csaladLapJavaslat(r, i, n, ev, 1);
+    const double javasolt = csaladLapJavaslat(r, i, n);
     if (javasolt == 0 || tarolt != javasolt) return tarolt;
-    return csaladLapJavaslat(r, i, n, ev, honap);
+    return torvenyszerintiOsszeg(r, i, n, ev, honap);
 }
 
 double CsaladiKedvezmenyHonapban(const SZABtype& r, int honap) {
