@@ -1,4 +1,5 @@
 // The FTP transfers on libcurl (see FTPatvitel.h).
+#include "core/files/KimenoFajl.h"
 #include "maintenance/ftp/FTPatvitel.h"
 
 #include <curl/curl.h>
@@ -265,7 +266,15 @@ void FTPugyfel::Letoltes(const std::string& tavoliNev, const std::string& helyiN
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &h);
     const CURLcode r = curl_easy_perform(c);
     const bool zarva = std::fclose(f) == 0;
-    if (r != CURLE_OK || !zarva || std::rename(resz.c_str(), cel.c_str()) != 0) {
+    bool helyen = r == CURLE_OK && zarva;
+    if (helyen) {
+        try {
+            kimenoOldalfajlElhelyezes(resz, cel);  // synced, placed whole
+        } catch (const IOError&) {
+            helyen = false;
+        }
+    }
+    if (!helyen) {
         std::remove(resz.c_str());
         CsikLatszik = false;
         mutat();

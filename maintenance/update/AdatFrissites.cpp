@@ -6,6 +6,7 @@
 #include <ctime>
 #include <vector>
 
+#include "core/files/KimenoFajl.h"
 #include "core/files/Atsorolas.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
@@ -87,8 +88,17 @@ void FileFrissites(const std::string& forras, const std::string& cel, bool kotel
     const std::string c = findPath(cel);
     const bool vanCel = fileExists(c);
     if (!kotelezo && vanCel && !(FajlDatumSzoveg(f) > FajlDatumSzoveg(c))) return;
-    const std::string uj = c + ".uj";
-    ok = FileMasolas(f, false, uj) && std::rename(uj.c_str(), c.c_str()) == 0;
+    // Copied beside the file under this process's own side name and placed
+    // whole, synced: another workstation's update never meets this copy.
+    const std::string uj = kimenoOldalfajl(c);
+    ok = FileMasolas(f, false, uj);
+    if (ok) {
+        try {
+            kimenoOldalfajlElhelyezes(uj, c);
+        } catch (const IOError&) {
+            ok = false;
+        }
+    }
     if (!ok) {
         std::remove(uj.c_str());
         ui().message("Nem tudom másolni \"" + f + "\" fájlt a \"" + c + "\" helyre!");

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/files/KimenoFajl.h"
 #include "core/files/Globalis.h"
 #include "core/files/Masolas.h"
 #include "core/files/RecordFile.h"
@@ -87,7 +88,13 @@ bool ellenorzottLetoltes(const std::string& cim, const std::string& helyi, const
     b.caFajl = TovabbiCAfajl();
     b.maxBajt = meret;
     if (!HttpLetoltes(cim, resz, hiba, b)) return false;
-    if (Sha256Hex(resz) != kisbetus(hash) || std::rename(resz.c_str(), helyi.c_str()) != 0) {
+    if (Sha256Hex(resz) != kisbetus(hash)) {
+        std::remove(resz.c_str());
+        return false;
+    }
+    try {
+        kimenoOldalfajlElhelyezes(resz, helyi);  // synced, placed whole
+    } catch (const IOError&) {
         std::remove(resz.c_str());
         return false;
     }

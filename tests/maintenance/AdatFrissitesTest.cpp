@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <utime.h>
 
+#include <cerrno>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -245,13 +247,21 @@ TEST_F(AdatFrissitesTeszt, CentralTablesGoToTheDataFolderWhenNewer) {
 TEST_F(AdatFrissitesTeszt, FailedCopyKeepsTheOldTable) {
     writeFile(P("BT012025.DTA"), "uj");
     writeFile(D("BT012025.DTA"), "regi");
-    makeFolders(D("BT012025.DTA.uj"));  // the side file cannot be written
+    // The copy is placed by the one placement of a file written beside its
+    // name: a placement that fails leaves the old table and no side file.
+    elhelyezesHiba = [](const char* lepes, const std::string&) {
+        return std::string(lepes) == "hely" ? EIO : 0;
+    };
     bool ok = true;
     ui->expectMessage("Nem tudom másolni \"" + P("BT012025.DTA") + "\" fájlt a \"" +
                       D("BT012025.DTA") + "\" helyre!");
     FileFrissites(P("BT012025.DTA"), D("BT012025.DTA"), true, ok);
+    elhelyezesHiba = nullptr;
     EXPECT_FALSE(ok);
     EXPECT_EQ(readFile(D("BT012025.DTA")), "regi");
+    for (const auto& e : std::filesystem::directory_iterator(D("")))
+        EXPECT_EQ(e.path().filename().string().find("BT012025.DTA."), std::string::npos)
+            << e.path();
     // a missing source: nothing, not ok
     FileFrissites(P("BT022025.DTA"), D("BT022025.DTA"), true, ok);
     EXPECT_FALSE(ok);
