@@ -96,11 +96,7 @@ std::string EgyMailKuldese(const std::string& cim, const std::string& csomag,
     for (const std::string& s : sorokra(keres)) u.sorok.push_back(s);
     u.mellekletek = {findPath(csomag)};
     const SmtpEredmeny e = SmtpKuldes(b, u);
-    std::string hiba;
-    if (!e.ok())
-        hiba =
-            (e.fajta == SmtpEredmenyFajta::Csatlakozas ? "Csatlakozási hiba: " : "Küldési hiba: ") +
-            e.szoveg;
+    const std::string hiba = smtpHibaSzoveg(e);
     ui().message(hiba.empty() ? "A mail küldése megtörtént. Amennyiben nem kap rá olvasási "
                                 "visszaigazolást a következő munkanapon 10 óráig, érdeklődjön az "
                                 "Ügyfélszolgálaton!"

@@ -66,9 +66,11 @@ void cserel(std::string& sor, const std::string& mit, const std::string& mire) {
 
 enum class Valtozat { Normal, Szolgaltato, Uj };
 
-void kuldes(Valtozat v, const std::string& pdfNev, bool Zip, bool& Done, bool& Ok) {
+void kuldes(Valtozat v, const std::string& pdfNev, bool Zip, bool& Done, bool& Ok,
+            bool* Bizonytalan) {
     Ok = false;
     Done = false;
+    if (Bizonytalan) *Bizonytalan = false;
     const std::string zipNev = berlapZipNev(pdfNev);
     const MailBeallitas m = MailBeallitasOlvasas();
     if (!m.nyitott) {
@@ -125,12 +127,9 @@ void kuldes(Valtozat v, const std::string& pdfNev, bool Zip, bool& Done, bool& O
         b.jelszo = m.jelszo;
         b.caFajl = installSettings().get(setting::TovabbiCAfajl);
         const SmtpEredmeny e = SmtpKuldes(b, u);
-        if (e.ok())
-            Ok = true;
-        else
-            hibaSzoveg = (e.fajta == SmtpEredmenyFajta::Csatlakozas ? "Csatlakozási hiba: "
-                                                                    : "Küldési hiba: ") +
-                         e.szoveg;
+        Ok = e.ok();
+        if (Bizonytalan) *Bizonytalan = e.fajta == SmtpEredmenyFajta::Bizonytalan;
+        hibaSzoveg = smtpHibaSzoveg(e);
     }
     if (!hibaSzoveg.empty()) ui().message(hibaSzoveg);
     Done = true;
@@ -255,14 +254,15 @@ bool levelSzolgaltatoHost(const std::string& host) {
     return upperCase(host).find(upperCase(Levag(domain))) != std::string::npos;
 }
 
-void EgyLapKuldese(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok) {
-    berlap_mail::kuldes(berlap_mail::Valtozat::Normal, pdfNev, Zip, Done, Ok);
+void EgyLapKuldese(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok, bool* Bizonytalan) {
+    berlap_mail::kuldes(berlap_mail::Valtozat::Normal, pdfNev, Zip, Done, Ok, Bizonytalan);
 }
-void EgyLapKuldeseGmail(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok) {
-    berlap_mail::kuldes(berlap_mail::Valtozat::Szolgaltato, pdfNev, Zip, Done, Ok);
+void EgyLapKuldeseGmail(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok,
+                        bool* Bizonytalan) {
+    berlap_mail::kuldes(berlap_mail::Valtozat::Szolgaltato, pdfNev, Zip, Done, Ok, Bizonytalan);
 }
-void EgyLapKuldeseUJ(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok) {
-    berlap_mail::kuldes(berlap_mail::Valtozat::Uj, pdfNev, Zip, Done, Ok);
+void EgyLapKuldeseUJ(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok, bool* Bizonytalan) {
+    berlap_mail::kuldes(berlap_mail::Valtozat::Uj, pdfNev, Zip, Done, Ok, Bizonytalan);
 }
 
 }  // namespace lbx

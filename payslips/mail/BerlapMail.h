@@ -59,14 +59,19 @@ void TitkositottZIPkeszites(const std::string& mappa, const std::string& pdfNev,
 // domain in capitals; an empty domain matches nothing.
 bool levelSzolgaltatoHost(const std::string& host);
 
-// The senders: Ok when the mail was handed to the server, Done at the end.
+// The senders: Ok when the mail was handed to the server, Done at the end;
+// Bizonytalan (when given) when the mail went out without the server's
+// answer to it, so it may have arrived.
 // EgyLapKuldese: host, port and connection of the settings (a connection
 // choice other than 1 is STARTTLS). EgyLapKuldeseGmail: the service's
 // submission host on 587 with STARTTLS. EgyLapKuldeseUJ: host and port of the
 // settings with STARTTLS.
-void EgyLapKuldese(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok);
-void EgyLapKuldeseGmail(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok);
-void EgyLapKuldeseUJ(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok);
+void EgyLapKuldese(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok,
+                   bool* Bizonytalan = nullptr);
+void EgyLapKuldeseGmail(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok,
+                        bool* Bizonytalan = nullptr);
+void EgyLapKuldeseUJ(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok,
+                     bool* Bizonytalan = nullptr);
 
 inline constexpr const char* ZIP_HIBA = "HIBA! NEM VOLT CSOMAGOLHATÓ!";
 inline constexpr const char* BERLAP_TARGY = "Bérszámfejtő lap - ";

@@ -77,18 +77,18 @@ int futtatas(std::vector<BerlapListaSor>& sorok, const BerlapMailParameterek& p,
             }
             allapot(i, ALLAPOT_KULDES);
             const bool zip = m.titkosit == 1;
-            bool kesz = false, ok = false;
+            bool kesz = false, ok = false, bizonytalan = false;
             if (szolgaltato)
-                EgyLapKuldeseGmail(pdf, zip, kesz, ok);
+                EgyLapKuldeseGmail(pdf, zip, kesz, ok, &bizonytalan);
             else if (FejlesztoiKornyezet() && (!egyben || ui().ask("Új küldés?")))
-                EgyLapKuldeseUJ(pdf, zip, kesz, ok);
+                EgyLapKuldeseUJ(pdf, zip, kesz, ok, &bizonytalan);
             else
-                EgyLapKuldese(pdf, zip, kesz, ok);
+                EgyLapKuldese(pdf, zip, kesz, ok, &bizonytalan);
             if (ok) {
                 allapot(i, ALLAPOT_OK);
                 ++db;
             } else {
-                allapot(i, ALLAPOT_SIKERTELEN);
+                allapot(i, bizonytalan ? ALLAPOT_BIZONYTALAN : ALLAPOT_SIKERTELEN);
             }
         }
     }

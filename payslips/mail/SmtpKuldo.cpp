@@ -1,7 +1,10 @@
 #include "payslips/mail/SmtpKuldo.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -17,6 +20,9 @@
 #include "shell/net/Tanusitvany.h"
 
 namespace lbx {
+
+long smtpValaszMp = SMTP_VALASZ_MP;
+
 namespace smtp_kuldo {
 
 std::once_flag curlIndult;
@@ -138,11 +144,38 @@ SmtpEredmeny hiba(SmtpEredmenyFajta f, std::string szoveg) {
     return e;
 }
 
-// The connection a run keeps between its mails, and its certificates.
+// The answer that ends a kept connection, or none at all: the mail did not
+// reach the server's judgement, and the connection's state is not known.
+bool kapcsolatVege(const Naplo& n) {
+    const std::string& v = n.utolsoValasz;
+    return v.empty() || (v[0] != '4' && v[0] != '5') || v.rfind("421", 0) == 0;
+}
+
+// The connection a run keeps between its mails, its certificates, and the
+// sockets of its handle (the library's connections) that are open.
 struct Munkamenet {
     CURL* c = nullptr;
     std::shared_ptr<const TanusitvanyTar> tanusitvanyok;
+    std::vector<curl_socket_t> soketek;
 };
+
+curl_socket_t soketNyitas(void* p, curlsocktype, curl_sockaddr* cim) {
+    const curl_socket_t s = ::socket(cim->family, cim->socktype | SOCK_CLOEXEC, cim->protocol);
+    if (s != CURL_SOCKET_BAD) static_cast<Munkamenet*>(p)->soketek.push_back(s);
+    return s;
+}
+
+int soketZaras(void* p, curl_socket_t s) {
+    std::vector<curl_socket_t>& v = static_cast<Munkamenet*>(p)->soketek;
+    v.erase(std::remove(v.begin(), v.end(), s), v.end());
+    return ::close(s);
+}
+
+// Ends the handle's connections on the spot: whatever the library still
+// writes or awaits on them (the goodbye too) fails at once.
+void elvagas(Munkamenet& m) {
+    for (curl_socket_t s : m.soketek) ::shutdown(s, SHUT_RDWR);
+}
 
 int futasok = 0;  // the runs alive (SmtpFutas)
 Munkamenet futasKapcsolat;
@@ -153,29 +186,47 @@ void lezaras(Munkamenet& m) {
     m = {};
 }
 
+// Drops a connection whose state is not known, without its goodbye; the
+// certificates stay for the next one.
+void eldobas(Munkamenet& m) {
+    elvagas(m);
+    if (m.c) curl_easy_cleanup(m.c);
+    m.c = nullptr;
+}
+
 const AlaphelyzetResz futasAlaphelyzet(Reteg::payslips, "smtp", [] {
     lezaras(futasKapcsolat);
     futasok = 0;
+    smtpValaszMp = SMTP_VALASZ_MP;
 });
-
-// The answer that ends a kept connection, or none at all: the mail did not
-// reach the server's judgement.
-bool kapcsolatVege(const Naplo& n) {
-    const std::string& v = n.utolsoValasz;
-    return v.empty() || (v[0] != '4' && v[0] != '5') || v.rfind("421", 0) == 0;
-}
 
 struct Atvitel {
     CURLcode r = CURLE_OK;
     Naplo naplo;
     char hibaPuffer[CURL_ERROR_SIZE] = {0};
     long ujKapcsolatok = 0;  // connections made for it (0: the kept one)
+    Munkamenet* m = nullptr;
+    bool hibaLatva = false;
 };
 
-// One attempt of the mail on the handle, every option set afresh; the handle
-// is left with none of this call's pointers.
-void atvitel(CURL* c, const TanusitvanyTar& t, const SmtpBeallitas& b, const SmtpUzenet& u,
-             bool ujKapcsolat, Atvitel& a) {
+// Watches the session (naploFigyelo) and, the moment the library reports the
+// failure of the attempt, ends a connection whose state is not known, so that
+// no goodbye waits on it.
+int atvitelFigyelo(CURL* c, curl_infotype tipus, char* adat, size_t meret, void* cel) {
+    Atvitel& a = *static_cast<Atvitel*>(cel);
+    if (!a.hibaLatva && a.hibaPuffer[0]) {
+        a.hibaLatva = true;
+        if (kapcsolatVege(a.naplo)) elvagas(*a.m);
+    }
+    return naploFigyelo(c, tipus, adat, meret, &a.naplo);
+}
+
+// One attempt of the mail on the session's handle, every option set afresh;
+// the handle is left with none of this call's pointers.
+void atvitel(Munkamenet& m, const SmtpBeallitas& b, const SmtpUzenet& u, bool ujKapcsolat,
+             Atvitel& a) {
+    CURL* c = m.c;
+    a.m = &m;
     curl_easy_reset(c);
     const bool implicit = b.kapcsolat == SmtpKapcsolat::ImplicitTls;
     const std::string url =
@@ -188,14 +239,19 @@ void atvitel(CURL* c, const TanusitvanyTar& t, const SmtpBeallitas& b, const Smt
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     // Every new connection verifies the server in full: no session resumed.
     curl_easy_setopt(c, CURLOPT_SSL_SESSIONID_CACHE, 0L);
-    t.Beallitas(c);
+    m.tanusitvanyok->Beallitas(c);
     if (ujKapcsolat) curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, b.kapcsolodasMp);
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, smtpValaszMp);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, b.atvitelMp);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &soketNyitas);
+    curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &m);
+    curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, &soketZaras);
+    curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, &m);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, a.hibaPuffer);
-    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &naploFigyelo);
-    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &a.naplo);
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &atvitelFigyelo);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &a);
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
     if (!b.felhasznalo.empty()) {
         curl_easy_setopt(c, CURLOPT_USERNAME, b.felhasznalo.c_str());
@@ -241,6 +297,21 @@ void atvitel(CURL* c, const TanusitvanyTar& t, const SmtpBeallitas& b, const Smt
     curl_slist_free_all(cimzettek);
 }
 
+// One attempt of the mail; a connection it leaves in a state not known is
+// dropped.
+std::unique_ptr<Atvitel> kiserlet(Munkamenet& m, const SmtpBeallitas& b, const SmtpUzenet& u,
+                                  bool ujKapcsolat) {
+    auto a = std::make_unique<Atvitel>();
+    if (!m.c) m.c = curl_easy_init();
+    if (!m.c) {
+        a->r = CURLE_FAILED_INIT;
+        return a;
+    }
+    atvitel(m, b, u, ujKapcsolat, *a);
+    if (a->r != CURLE_OK && kapcsolatVege(a->naplo)) eldobas(m);
+    return a;
+}
+
 // The mail over the session's connection: once more over a new one when the
 // kept connection ended before the mail's content went out.
 SmtpEredmeny kuldes(Munkamenet& m, const SmtpBeallitas& b, const SmtpUzenet& u) {
@@ -252,21 +323,24 @@ SmtpEredmeny kuldes(Munkamenet& m, const SmtpBeallitas& b, const SmtpUzenet& u) 
         m.tanusitvanyok = TanusitvanyTar::Betoltes(m.c, b.caFajl, caHiba);
         if (!m.tanusitvanyok) return hiba(F::Csatlakozas, caHiba);
     }
-    auto a = std::make_unique<Atvitel>();
-    atvitel(m.c, *m.tanusitvanyok, b, u, false, *a);
+    std::unique_ptr<Atvitel> a = kiserlet(m, b, u, false);
     if (a->r != CURLE_OK && a->ujKapcsolatok == 0 && !a->naplo.tartalomIndult &&
-        kapcsolatVege(a->naplo)) {
-        a = std::make_unique<Atvitel>();
-        atvitel(m.c, *m.tanusitvanyok, b, u, true, *a);
-    }
+        kapcsolatVege(a->naplo))
+        a = kiserlet(m, b, u, true);
     if (a->r == CURLE_OK) {
         SmtpEredmeny e;
         e.fajta = F::Elkuldve;
         return e;
     }
+    if (a->r == CURLE_FAILED_INIT)
+        return hiba(F::Csatlakozas, "A levelező komponens nem indult el.");
     std::string szoveg = a->hibaPuffer[0] ? a->hibaPuffer : curl_easy_strerror(a->r);
     const std::string& v = a->naplo.utolsoValasz;
     if (!v.empty() && (v[0] == '4' || v[0] == '5')) szoveg += " (" + v + ")";
+    // The content went out whole or in part and the server said nothing to
+    // it: the mail may have arrived.
+    if (a->naplo.tartalomIndult && v.rfind("354", 0) == 0 && a->r != CURLE_READ_ERROR)
+        return hiba(F::Bizonytalan, szoveg);
     return hiba(a->naplo.levelKezdve ? F::Kuldes : F::Csatlakozas, szoveg);
 }
 
@@ -347,6 +421,20 @@ SmtpEredmeny SmtpKuldes(const SmtpBeallitas& b, const SmtpUzenet& u) {
         }
     } zaras{futasok > 0 ? nullptr : &sajat};
     return kuldes(zaras.m ? sajat : futasKapcsolat, b, u);
+}
+
+std::string smtpHibaSzoveg(const SmtpEredmeny& e) {
+    switch (e.fajta) {
+        case SmtpEredmenyFajta::Elkuldve:
+            return "";
+        case SmtpEredmenyFajta::Csatlakozas:
+            return SMTP_CSATLAKOZASI_HIBA + e.szoveg;
+        case SmtpEredmenyFajta::Kuldes:
+            return SMTP_KULDESI_HIBA + e.szoveg;
+        case SmtpEredmenyFajta::Bizonytalan:
+            return SMTP_BIZONYTALAN + ("(" + e.szoveg + ")");
+    }
+    return SMTP_KULDESI_HIBA + e.szoveg;
 }
 
 SmtpFutas::SmtpFutas() { ++smtp_kuldo::futasok; }

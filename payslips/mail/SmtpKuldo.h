@@ -20,7 +20,12 @@
 // same server, port, login and TLS settings. A mail that finds the kept
 // connection closed by the server (no answer, or 421) before its content went
 // out is sent once more over a new connection, checked and logged in as the
-// first; a mail the server refuses stays refused, and the next mail goes on.
+// first, and only once; a mail the server refuses stays refused, and the next
+// mail goes on. A mail whose content went out without the server's answer to
+// it is never sent again: it may have arrived. A connection left in a state
+// not known (no answer in time, a close, any failure without the server's
+// refusal) is closed at once, without waiting for its goodbye, so the next
+// mail starts on a new one.
 #pragma once
 
 #include <string>
@@ -28,6 +33,11 @@
 #include <vector>
 
 namespace lbx {
+
+// The wait for each answer of the server, seconds. Tests lower it; the reset
+// puts the default back.
+inline constexpr long SMTP_VALASZ_MP = 120;
+extern long smtpValaszMp;
 
 enum class SmtpKapcsolat { StartTls, ImplicitTls };
 
@@ -56,6 +66,7 @@ enum class SmtpEredmenyFajta {
     Elkuldve,
     Csatlakozas,  // no connection, TLS or certificate failure, refused login
     Kuldes,       // the server refused the sender, the recipient or the mail
+    Bizonytalan,  // the content went out and no answer to it came: it may have arrived
 };
 
 struct SmtpEredmeny {
@@ -65,6 +76,16 @@ struct SmtpEredmeny {
 };
 
 SmtpEredmeny SmtpKuldes(const SmtpBeallitas& b, const SmtpUzenet& u);
+
+inline constexpr const char* SMTP_CSATLAKOZASI_HIBA = "Csatlakozási hiba: ";
+inline constexpr const char* SMTP_KULDESI_HIBA = "Küldési hiba: ";
+inline constexpr const char* SMTP_BIZONYTALAN =
+    "Bizonytalan küldés: a levél elment, de a szerver nem igazolta az átvételét, így lehet, hogy "
+    "megérkezett, és lehet, hogy nem. Újraküldés előtt kérdezze meg a címzettet! ";
+// The operator's text of a failed mail: SMTP_CSATLAKOZASI_HIBA or
+// SMTP_KULDESI_HIBA followed by the failure, or SMTP_BIZONYTALAN followed by
+// the failure in brackets.
+std::string smtpHibaSzoveg(const SmtpEredmeny& e);
 
 // While one lives, SmtpKuldes keeps its connection and certificates for the
 // next mail; the last one's end (and the program's reset) closes them.

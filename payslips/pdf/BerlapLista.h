@@ -52,6 +52,8 @@ inline constexpr const char* ALLAPOT_PDF = " *** PDF készítés  ***";
 inline constexpr const char* ALLAPOT_KULDES = " ***  K ü l d é s  ***";
 inline constexpr const char* ALLAPOT_OK = " *** OK! Elküldve! ***";
 inline constexpr const char* ALLAPOT_SIKERTELEN = " *** Sikertelen !  ***";
+// The mail went out without the server's answer to it: it may have arrived.
+inline constexpr const char* ALLAPOT_BIZONYTALAN = " *** Nem biztos, hogy megérkezett! ***";
 
 inline constexpr const char* DOLGOZO_HIANYZIK =
     "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot és kérjen "

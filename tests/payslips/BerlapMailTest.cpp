@@ -1,12 +1,13 @@
 // The payslip mail: the month's list, the mail of one payslip (recipient,
 // subject, template, attachment) as a real server receives it, the encrypted
 // archive and its password, the runs with refused recipients, grouped lines,
-// refused settings and failed PDFs.
+// refused settings and failed PDFs, and mails the server never answered.
 #include <gtest/gtest.h>
 #include <zip.h>
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "core/files/Fajlok.h"
 #include "core/files/SMTPjelszo.h"
@@ -14,6 +15,7 @@
 #include "payslips/mail/BerlapMail.h"
 #include "payslips/mail/BerlapMailFuttatas.h"
 #include "payslips/mail/SMTPbeallitas.h"
+#include "payslips/mail/SmtpKuldo.h"
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "tests/payslips/BerlapKuldesTeszt.h"
@@ -529,6 +531,64 @@ TEST_F(BerlapMailTeszt, AComputationDeletedAfterListingStaysInPreparation) {
     EXPECT_EQ(allapot(sorok[0]), ALLAPOT_ELOKESZITES);
     EXPECT_EQ(pdfKiserletek, 0);
     EXPECT_TRUE(srv->belepesek().empty());
+}
+
+// The second of five mails meets a server whose answer never comes (the
+// wait for an answer shortened): after its content the server stores it and
+// closes, or stores it and stalls; before its content it stalls at the
+// recipient. A mail whose content went out is not sent again and its line
+// says it may have arrived; one stalled before its content goes once over a
+// new connection. The other mails go out once each over one new connection,
+// and a stall costs the run one wait: nothing more is sent into the stalled
+// connection, its goodbye neither.
+TEST_F(BerlapMailTeszt, AMailWithoutTheServersAnswerGoesOnceAndOneStallCostsOneWait) {
+    using L = std::vector<std::string> test::SmtpSzerverBeallitas::*;
+    struct Eset {
+        const char* nev;
+        L lista;
+        bool bizonytalan;
+        int elakadasok;
+    };
+    const std::vector<Eset> esetek = {
+        {"stored, closed", &test::SmtpSzerverBeallitas::taroltaEsBont, true, 0},
+        {"stored, stalled", &test::SmtpSzerverBeallitas::elakad, true, 1},
+        {"stalled at the recipient", &test::SmtpSzerverBeallitas::cimzettnelElakad, false, 1},
+    };
+    smtpValaszMp = 2;
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        ev = {};
+        for (int i = 1; i <= 5; ++i)
+            felvesz(
+                {i, "Dolgozó", std::to_string(i), "dolgozo" + std::to_string(i) + "@example.hu"});
+        iras();
+        test::SmtpSzerverBeallitas sb;
+        sb.*e.lista = {"dolgozo2@example.hu"};
+        szerver(sb);
+        auto sorok = lista(false);
+        ASSERT_EQ(sorok.size(), 5u);
+        if (e.bizonytalan) ui->expectMessage(SMTP_BIZONYTALAN);
+        ui->expectMessage(e.bizonytalan ? "4 db e-mail küldése megtörtént."
+                                        : "5 db e-mail küldése megtörtént.");
+        EXPECT_EQ(kuld(sorok, false), e.bizonytalan ? 4 : 5);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(allapot(sorok[i]), i == 1 && e.bizonytalan ? ALLAPOT_BIZONYTALAN : ALLAPOT_OK)
+                << i;
+        EXPECT_EQ(utf8Substr(sorok[1].szoveg, 0, 118), utf8Substr(lista(false)[1].szoveg, 0, 118));
+        std::map<std::string, int> peldanyok;
+        for (const auto& l : srv->levelek())
+            for (const std::string& c : l.cimzettek) ++peldanyok[c];
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_EQ(peldanyok["dolgozo" + std::to_string(i) + "@example.hu"], 1) << i;
+        EXPECT_EQ(peldanyok.size(), 5u);
+        const test::SmtpKapcsolatok k = srv->kapcsolatok(true);
+        EXPECT_EQ(k.nyitott, 2);
+        EXPECT_EQ(k.elakadasok, e.elakadasok);
+        EXPECT_EQ(k.elakadtSorok, 0);
+        srv.reset();
+        std::filesystem::remove_all(dir->path() + "/srv");
+    }
 }
 
 TEST_F(BerlapMailTeszt, TheProviderTestNeedsADomain) {

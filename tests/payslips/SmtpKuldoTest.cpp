@@ -2,9 +2,11 @@
 // TLS deliveries with encoded names and an attachment, the login only inside
 // TLS, certificate and host checks, refused logins and recipients, addresses
 // that fail before anything is connected, and the runs that keep one
-// connection for their mails.
+// connection for their mails: a connection made again once, never after a
+// mail's content, and checked as the first.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 #include "payslips/mail/SmtpKuldo.h"
@@ -300,6 +302,100 @@ TEST_F(SmtpKuldoTeszt, InARunARefusedRecipientFailsAloneAndTheNextMailsGoOut) {
     EXPECT_EQ(k.elutasitott, 1);
     EXPECT_LE(k.nyitott, 2);
     EXPECT_EQ(s.belepesek().size(), static_cast<size_t>(k.nyitott));
+}
+
+// In a run the second of four mails meets a server that stores it and closes
+// before the answer to its end, or one that closes at its recipient on every
+// connection. A mail whose content went out is never sent again (it may have
+// arrived); one that failed before its content is tried on one new
+// connection, not on a third; the other mails go out once each.
+TEST_F(SmtpKuldoTeszt, AMailIsTriedAgainOnlyOnceAndNeverAfterItsContent) {
+    struct Eset {
+        const char* nev;
+        bool tarolva;
+        SmtpEredmenyFajta fajta;
+        int peldany, bontott, nyitott;
+    };
+    const std::vector<Eset> esetek = {
+        {"stored, closed before its answer", true, SmtpEredmenyFajta::Bizonytalan, 1, 1, 2},
+        {"closed at its recipient every time", false, SmtpEredmenyFajta::Kuldes, 0, 2, 3},
+    };
+    const std::string masodik = "dolgozo2@example.hu";
+    int n = 0;
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        SmtpSzerverBeallitas sb;
+        (e.tarolva ? sb.taroltaEsBont : sb.cimzettnelBont) = {masodik};
+        SmtpSzerver s(dir->path() + "/ujra" + std::to_string(++n), tan.first, tan.second, sb);
+        ASSERT_TRUE(s.fut());
+        std::vector<SmtpEredmeny> r;
+        {
+            SmtpFutas futas;
+            for (int i = 1; i <= 4; ++i) {
+                SmtpUzenet u = uzenet();
+                u.cimzettCim = "dolgozo" + std::to_string(i) + "@example.hu";
+                r.push_back(SmtpKuldes(beallitas(s), u));
+            }
+        }
+        for (int i : {0, 2, 3}) EXPECT_TRUE(r[i].ok()) << i << ": " << r[i].szoveg;
+        EXPECT_EQ(r[1].fajta, e.fajta) << r[1].szoveg;
+        std::map<std::string, int> peldanyok;
+        for (const auto& l : s.levelek())
+            for (const std::string& c : l.cimzettek) ++peldanyok[c];
+        EXPECT_EQ(peldanyok[masodik], e.peldany);
+        for (int i : {1, 3, 4})
+            EXPECT_EQ(peldanyok["dolgozo" + std::to_string(i) + "@example.hu"], 1);
+        const test::SmtpKapcsolatok k = s.kapcsolatok(true);
+        EXPECT_EQ(k.bontott, e.bontott);
+        EXPECT_EQ(k.nyitott, e.nyitott);
+        EXPECT_EQ(s.belepesek().size(), static_cast<size_t>(e.nyitott));
+    }
+}
+
+// The new connection after the server ended the kept one is checked as the
+// first: a certificate of another host, or of another authority, shown on it
+// is refused before any login, and the mail stays unsent.
+TEST_F(SmtpKuldoTeszt, TheNewConnectionOfARunChecksTheServerAsTheFirst) {
+    test::TesztCA masik(dir->path() + "/masikca");
+    ASSERT_TRUE(masik.rendben());
+    struct Eset {
+        const char* nev;
+        std::pair<std::string, std::string> tanusitvany;
+        std::string szovegben;
+    };
+    const std::vector<Eset> esetek = {
+        {"another host", ca->tanusitvany("masik.example"),
+         "no alternative certificate subject name matches"},
+        {"another authority", masik.tanusitvany("localhost"),
+         "unable to get local issuer certificate"},
+    };
+    int n = 0;
+    for (bool implicit : {false, true}) {
+        for (const Eset& e : esetek) {
+            SCOPED_TRACE(std::string(e.nev) + (implicit ? ", SSL/TLS" : ", STARTTLS"));
+            ASSERT_FALSE(e.tanusitvany.first.empty());
+            SmtpSzerverBeallitas sb;
+            sb.implicitTls = implicit;
+            sb.kapcsolatonkentLevel = 1;
+            sb.kesobbiCert = e.tanusitvany.first;
+            sb.kesobbiKulcs = e.tanusitvany.second;
+            SmtpSzerver s(dir->path() + "/csere" + std::to_string(++n), tan.first, tan.second, sb);
+            ASSERT_TRUE(s.fut());
+            const SmtpBeallitas b =
+                beallitas(s, implicit ? SmtpKapcsolat::ImplicitTls : SmtpKapcsolat::StartTls);
+            SmtpFutas futas;
+            ASSERT_TRUE(SmtpKuldes(b, uzenet()).ok());
+            SmtpUzenet u = uzenet();
+            u.cimzettCim = "dolgozo2@example.hu";
+            const SmtpEredmeny r = SmtpKuldes(b, u);
+            EXPECT_EQ(r.fajta, SmtpEredmenyFajta::Csatlakozas) << r.szoveg;
+            EXPECT_NE(r.szoveg.find(e.szovegben), std::string::npos) << r.szoveg;
+            EXPECT_EQ(s.kapcsolatok().bontott, 1);
+            EXPECT_EQ(s.belepesek().size(), 1u);
+            ASSERT_EQ(s.levelek().size(), 1u);
+            EXPECT_EQ(s.levelek()[0].cimzettek, std::vector<std::string>{"kovacs.eva@example.hu"});
+        }
+    }
 }
 
 TEST_F(SmtpKuldoTeszt, BadAddressesAndHostsFailBeforeConnecting) {

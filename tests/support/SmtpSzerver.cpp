@@ -40,10 +40,19 @@ std::vector<std::vector<std::string>> tabosSorok(const std::string& fajl) {
 const char* kSzerverProgram = R"(
 import asyncio, base64, os, signal, ssl, sys
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
-mode, port, cert, key, user, pwd, offer, outdir, refuse, echo, limit, ending = sys.argv[1:13]
-refused = set(x for x in refuse.split(',') if x)
+(mode, port, cert, key, user, pwd, offer, outdir, refuse, echo, limit, ending,
+ store_close, rcpt_close, stall, stall_rcpt, cert2, key2) = sys.argv[1:19]
+def addresses(x):
+    return set(a for a in x.split(',') if a)
+refused = addresses(refuse)
+store_close = addresses(store_close)
+rcpt_close = addresses(rcpt_close)
+stall = addresses(stall)
+stall_rcpt = addresses(stall_rcpt)
+stalled = set()
 limit = int(limit)
 counter = [0]
+handshakes = [0]
 def log(*fields):
     with open(os.path.join(outdir, 'log.txt'), 'a') as f:
         f.write('\t'.join(str(x) for x in fields) + '\n')
@@ -51,6 +60,21 @@ def tls_on(server):
     if server.session is not None and server.session.ssl is not None:
         return True
     return server.transport is not None and server.transport.get_extra_info('ssl_object') is not None
+async def stall_once(server, address):
+    if address in stalled:
+        return
+    stalled.add(address)
+    log('stall')
+    server.stalled = True
+    # Bounded; the client's leaving cancels it.
+    await asyncio.sleep(30)
+def store(server, envelope):
+    counter[0] += 1
+    server.mails = getattr(server, 'mails', 0) + 1
+    fn = os.path.join(outdir, 'mail%d.eml' % counter[0])
+    with open(fn, 'wb') as f:
+        f.write(envelope.original_content or envelope.content)
+    log('data', envelope.mail_from, ','.join(envelope.rcpt_tos), fn)
 class Handler:
     async def handle_MAIL(self, server, session, envelope, address, mail_options):
         if limit > 0 and getattr(server, 'mails', 0) >= limit:
@@ -67,15 +91,22 @@ class Handler:
         if address in refused:
             log('refused', address)
             return '550 5.1.1 Mailbox unavailable'
+        if address in rcpt_close:
+            log('ended')
+            server.transport.close()
+            return '250 OK'
+        if address in stall_rcpt:
+            await stall_once(server, address)
         envelope.rcpt_tos.append(address)
         return '250 OK'
     async def handle_DATA(self, server, session, envelope):
-        counter[0] += 1
-        server.mails = getattr(server, 'mails', 0) + 1
-        fn = os.path.join(outdir, 'mail%d.eml' % counter[0])
-        with open(fn, 'wb') as f:
-            f.write(envelope.original_content or envelope.content)
-        log('data', envelope.mail_from, ','.join(envelope.rcpt_tos), fn)
+        store(server, envelope)
+        if store_close & set(envelope.rcpt_tos):
+            log('ended')
+            server.transport.close()
+            return '250 Message accepted'
+        for address in stall & set(envelope.rcpt_tos):
+            await stall_once(server, address)
         return '250 Message accepted'
 def auth(server, session, envelope, mechanism, data):
     ok = isinstance(data, LoginPassword) and data.login == user.encode() and data.password == pwd.encode()
@@ -89,17 +120,31 @@ class Session(SMTP):
     # A connection counts from its first EHLO (the start's probe of the port
     # says nothing) to its end.
     opened = False
+    stalled = False
     async def smtp_EHLO(self, arg):
         if not self.opened:
             self.opened = True
             log('open')
         await super().smtp_EHLO(arg)
+    def data_received(self, data):
+        if self.stalled:
+            for _ in range(data.count(b'\n')):
+                log('stalled-line')
+        super().data_received(data)
     def connection_lost(self, error):
         if self.opened:
             log('close')
         super().connection_lost(error)
 ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 ctx.load_cert_chain(cert, key)
+if cert2:
+    ctx2 = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    ctx2.load_cert_chain(cert2, key2)
+    def later_certificate(sslobj, name, context):
+        handshakes[0] += 1
+        if handshakes[0] > 1:
+            sslobj.context = ctx2
+    ctx.sni_callback = later_certificate
 loop = asyncio.new_event_loop()
 asyncio.set_event_loop(loop)
 def factory():
@@ -196,14 +241,32 @@ SmtpSzerver::SmtpSzerver(const std::string& mappa, const std::string& cert,
     : mappa_(mappa) {
     makeFolders(mappa_);
     port_ = szabadPort();
-    std::string elutasitott;
-    for (const std::string& c : b.elutasitott) elutasitott += (elutasitott.empty() ? "" : ",") + c;
-    pid_ =
-        csendesInditas({"/usr/bin/python3", "-c", smtp_szerver::kSzerverProgram,
-                        b.implicitTls ? "implicit" : "starttls", std::to_string(port_), cert, kulcs,
-                        b.felhasznalo, b.jelszo, b.starttlsKinal ? "1" : "0", mappa_, elutasitott,
-                        b.belepestVisszhangoz ? "1" : "0", std::to_string(b.kapcsolatonkentLevel),
-                        b.szotlanulZar ? "silent" : "421"});
+    auto lista = [](const std::vector<std::string>& v) {
+        std::string l;
+        for (const std::string& c : v) l += (l.empty() ? "" : ",") + c;
+        return l;
+    };
+    pid_ = csendesInditas({"/usr/bin/python3",
+                           "-c",
+                           smtp_szerver::kSzerverProgram,
+                           b.implicitTls ? "implicit" : "starttls",
+                           std::to_string(port_),
+                           cert,
+                           kulcs,
+                           b.felhasznalo,
+                           b.jelszo,
+                           b.starttlsKinal ? "1" : "0",
+                           mappa_,
+                           lista(b.elutasitott),
+                           b.belepestVisszhangoz ? "1" : "0",
+                           std::to_string(b.kapcsolatonkentLevel),
+                           b.szotlanulZar ? "silent" : "421",
+                           lista(b.taroltaEsBont),
+                           lista(b.cimzettnelBont),
+                           lista(b.elakad),
+                           lista(b.cimzettnelElakad),
+                           b.kesobbiCert,
+                           b.kesobbiKulcs});
     for (int i = 0; i < 200 && pid_ > 0 && !portFogad(port_); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }
@@ -240,6 +303,8 @@ SmtpKapcsolatok SmtpSzerver::kapcsolatok(bool lezarasig) const {
             k.lezart += m[0] == "close";
             k.bontott += m[0] == "ended";
             k.elutasitott += m[0] == "refused";
+            k.elakadasok += m[0] == "stall";
+            k.elakadtSorok += m[0] == "stalled-line";
         }
         if (!lezarasig || k.lezart >= k.nyitott) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(25));

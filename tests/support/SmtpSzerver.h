@@ -3,7 +3,9 @@
 // certificates made with the openssl tool at test time in a temporary folder
 // (nothing of it is kept). The server offers STARTTLS or speaks TLS from the
 // first byte, accepts one login, can refuse chosen recipients, can end a
-// connection after some mails, and writes every mail it accepts, every login
+// connection after some mails, at a recipient or after storing a mail, can
+// stall before the answer to a mail, can show another certificate to the
+// connections after the first, and writes every mail it accepts, every login
 // attempt and every connection into its folder. Stopped by its process id.
 #pragma once
 
@@ -42,12 +44,29 @@ struct SmtpSzerverBeallitas {
     // 421 and a close, or (szotlanulZar) a close without a word. 0: never.
     int kapcsolatonkentLevel = 0;
     bool szotlanulZar = false;
+    // A mail to one of these is stored, and the connection is closed before
+    // the answer to its end (the client never sees the 250).
+    std::vector<std::string> taroltaEsBont;
+    // RCPT of one of these ends the connection without a word, every time.
+    std::vector<std::string> cimzettnelBont;
+    // The first mail to one of these is stored and its answer never comes:
+    // the server stays silent on that connection until the client leaves
+    // (30 s at most).
+    std::vector<std::string> elakad;
+    // The same at the first RCPT of one of these, before any content.
+    std::vector<std::string> cimzettnelElakad;
+    // Certificate and key that every TLS handshake after the first shows;
+    // empty: the first one's always.
+    std::string kesobbiCert, kesobbiKulcs;
 };
 
 // The connections the server accepted, those that have ended, those it ended
-// itself at a MAIL (kapcsolatonkentLevel), and the recipients it refused.
+// itself (at a MAIL, a recipient or after storing a mail), and the recipients
+// it refused; the stalls, and the lines the client sent into a stalled
+// connection (each a command whose answer it waited for in vain).
 struct SmtpKapcsolatok {
     int nyitott = 0, lezart = 0, bontott = 0, elutasitott = 0;
+    int elakadasok = 0, elakadtSorok = 0;
 };
 
 struct FogadottLevel {
