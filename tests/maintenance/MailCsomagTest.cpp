@@ -20,6 +20,7 @@
 #include "maintenance/backup/ZipCsomag.h"
 #include "maintenance/mail/MailKuldo.h"
 #include "maintenance/mail/UgyfelMail.h"
+#include "payslips/mail/SmtpKuldo.h"
 #include "platform/InstallSettings.h"
 #include "platform/Paths.h"
 #include "shell/HasznalatiNaplo.h"
@@ -193,6 +194,21 @@ TEST_F(MailCsomagTeszt, SupportMailFailuresSendNothingAndKeepThePackage) {
             EXPECT_TRUE(srv->belepesek().empty()) << "no login in the clear";
         }
     }
+}
+
+// A server that stores the mail and closes before its answer: the form says
+// the mail may have arrived, never that it failed, and it went once.
+TEST_F(MailCsomagTeszt, ASupportMailWithoutTheServersAnswerMayHaveArrived) {
+    SmtpSzerverBeallitas b;
+    b.taroltaEsBont = {"tamogatas@pelda.hu"};
+    auto srv = szerver(b);
+    writeFile(tamogatasiCsomagNev(), "csomag");
+    UgyfelMailAllapot a = kitoltott();
+    ui->expectMessage(SMTP_BIZONYTALAN);
+    KuldesGombClick(a);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(a.Einfo.rfind(SMTP_BIZONYTALAN, 0), 0u) << a.Einfo;
+    EXPECT_EQ(srv->levelek().size(), 1u);
 }
 
 TEST_F(MailCsomagTeszt, SupportCommandPacksThenAsksTheCode) {

@@ -554,7 +554,7 @@ TEST_F(BerlapMailTeszt, AMailWithoutTheServersAnswerGoesOnceAndOneStallCostsOneW
         {"stored, stalled", &test::SmtpSzerverBeallitas::elakad, true, 1},
         {"stalled at the recipient", &test::SmtpSzerverBeallitas::cimzettnelElakad, false, 1},
     };
-    smtpValaszMp = 2;
+    smtpValaszMp = 3;
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);
         ev = {};
