@@ -1,11 +1,13 @@
 #include "shell/ceg/CegMuveletek.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
+#include "core/records/RekordSegito.h"
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
 #include "shell/HasznalatiNaplo.h"
@@ -34,6 +36,11 @@ bool konyvtarEllenorzes(const std::string& konyvt) {
 bool azonos(const ZorqYtype& a, const ZorqYtype& b) {
     return a.nev.raw() == b.nev.raw() && a.cim.raw() == b.cim.raw() &&
            a.konyvt.raw() == b.konyvt.raw();
+}
+
+// One company of the register: its code and folder.
+bool ugyanazCeg(const ZorqYtype& a, const ZorqYtype& b) {
+    return a.cegkod == b.cegkod && a.konyvt.raw() == b.konyvt.raw();
 }
 
 // Takes the records equal to `kivett` out of the register; appends them to `celFajl`.
@@ -169,7 +176,7 @@ std::optional<int> CegTorles(int index, const ZorqYtype* mutatott) {
     std::optional<ZorqYtype> torolt;
     cegekModositasa([&](std::vector<ZorqYtype>& cegek) {
         for (auto it = cegek.begin(); it != cegek.end(); ++it)
-            if (it->cegkod == mutatott->cegkod && it->konyvt.raw() == mutatott->konyvt.raw()) {
+            if (ugyanazCeg(*it, *mutatott)) {
                 torolt = *it;
                 cegFajlhozFuzes(TOROLT_CEGEK_FAJL, *it);
                 cegek.erase(it);
@@ -185,16 +192,26 @@ std::optional<int> CegTorles(int index, const ZorqYtype* mutatott) {
     return kijelolesUtan(index, static_cast<int>(cegekOlvasasa().size()));
 }
 
-int CegMozgatas(int index, int irany) {
-    auto cegek = cegekOlvasasa();
-    int masik = index + irany;
-    if (index < 0 || index >= static_cast<int>(cegek.size()) || masik < 0 ||
-        masik >= static_cast<int>(cegek.size()))
-        return index;
-    std::swap(cegek[index], cegek[masik]);
-    CEGEKiras(index, cegek[index]);
-    CEGEKiras(masik, cegek[masik]);
-    return masik;
+int CegMozgatas(const std::vector<ZorqYtype>& rekordok, int index, int irany) {
+    const int masik = index + irany;
+    const int n = static_cast<int>(rekordok.size());
+    if (index < 0 || index >= n || masik < 0 || masik >= n) return index;
+    const ZorqYtype& felso = rekordok[static_cast<std::size_t>(std::min(index, masik))];
+    const ZorqYtype& also = rekordok[static_cast<std::size_t>(std::max(index, masik))];
+    CEGEKnyitas();
+    ZarasVegen zaras(CEGEKfile);
+    std::int64_t uj = -1;
+    const bool kesz = mutatottCsere<ZorqYtype>(CEGEKfile, [&](const std::vector<ZorqYtype>& cegek) {
+        const auto h =
+            szomszedosHelyek(cegek, felso, also, ugyanazCeg, [](const ZorqYtype&) { return true; });
+        uj = irany < 0 ? h.first : h.second;
+        return h;
+    });
+    if (kesz) return static_cast<int>(uj);
+    ui().message("A(z) \"" + Levag(rekordok[static_cast<std::size_t>(index)].nev.get()) +
+                 "\" céget vagy a szomszédját időközben törölték vagy áthelyezték, ezért nem "
+                 "mozgattam. Frissítse a listát!");
+    return index;
 }
 
 namespace {

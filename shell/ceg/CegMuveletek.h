@@ -43,8 +43,13 @@ bool CegModositas(const CegAdatok& adatok);
 // the list stands.
 std::optional<int> CegTorles(int index, const ZorqYtype* mutatott);
 
-// FelGombClick (irany -1) / LegombClick (irany +1): the line to select afterwards.
-int CegMozgatas(int index, int irany);
+// FelGombClick (irany -1) / LegombClick (irany +1) on line `index` of the
+// list showing `rekordok`: the company and its neighbour exchange places,
+// both found again by code and folder under the register's lock (never by
+// the lines' numbers). The line to select afterwards; a pair no longer next
+// to each other as the list showed them is refused with a message and
+// nothing changes.
+int CegMozgatas(const std::vector<ZorqYtype>& rekordok, int index, int irany);
 
 // RendezesGombClick; true when the register was sorted.
 bool CegRendezes();

@@ -293,8 +293,8 @@ void TZorqY::TorlesGombClick() {
         Lista->setFocus();
 }
 
-void TZorqY::FelGombClick() { kijeloles(lbx::CegMozgatas(kijelolt(), -1)); }
-void TZorqY::LegombClick() { kijeloles(lbx::CegMozgatas(kijelolt(), +1)); }
+void TZorqY::FelGombClick() { kijeloles(lbx::CegMozgatas(rekordok_, kijelolt(), -1)); }
+void TZorqY::LegombClick() { kijeloles(lbx::CegMozgatas(rekordok_, kijelolt(), +1)); }
 
 void TZorqY::RendezesGombClick() {
     if (lbx::CegRendezes()) kijeloles(kijelolt());

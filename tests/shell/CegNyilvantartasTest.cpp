@@ -297,12 +297,43 @@ TEST_F(CegNyilvantartas, SortByCharacterCodes) {
 
 TEST_F(CegNyilvantartas, MovingUpAndDown) {
     cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO"), ceg(3, "Három", "HAROM")});
-    EXPECT_EQ(CegMozgatas(0, -1), 0);
-    EXPECT_EQ(CegMozgatas(2, +1), 2);
-    EXPECT_EQ(CegMozgatas(2, -1), 1);
+    EXPECT_EQ(CegMozgatas(cegekOlvasasa(), 0, -1), 0);
+    EXPECT_EQ(CegMozgatas(cegekOlvasasa(), 2, +1), 2);
+    EXPECT_EQ(CegMozgatas(cegekOlvasasa(), 2, -1), 1);
     EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{1, 3, 2}));
-    EXPECT_EQ(CegMozgatas(0, +1), 1);
+    EXPECT_EQ(CegMozgatas(cegekOlvasasa(), 0, +1), 1);
     EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{3, 1, 2}));
+}
+
+// The register was listed, then another workstation changed it: a move
+// exchanges the two companies the lines showed wherever they stand now, or
+// nothing when they no longer stand next to each other.
+TEST_F(CegNyilvantartas, AStaleListMovesTheCompaniesItShowedOrNothing) {
+    const ZorqYtype c1 = ceg(1, "Egy", "EGY"), c2 = ceg(2, "Kettő", "KETTO"),
+                    c3 = ceg(3, "Három", "HAROM"), c4 = ceg(4, "Négy", "NEGY");
+    struct Eset {
+        const char* nev;
+        std::vector<ZorqYtype> most;  // the register after the other workstation
+        int index, irany;
+        std::vector<Integer> utana;  // empty: refused, `most` stays
+        int valasz;                  // the line to select
+    };
+    const Eset esetek[] = {
+        {"an earlier company deleted", {c2, c3, c4}, 1, +1, {3, 2, 4}, 1},
+        {"an earlier company deleted, moving up", {c2, c3, c4}, 2, -1, {3, 2, 4}, 0},
+        {"the neighbour deleted", {c1, c2, c4}, 1, +1, {}, 1},
+        {"the two exchanged already", {c1, c3, c2, c4}, 2, -1, {}, 2},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        cegFajl(CEGEK_FAJL, {c1, c2, c3, c4});
+        const std::vector<ZorqYtype> lista = cegekOlvasasa();
+        cegFajl(CEGEK_FAJL, e.most);
+        if (e.utana.empty()) ui->expectMessage("céget vagy a szomszédját időközben törölték");
+        EXPECT_EQ(CegMozgatas(lista, e.index, e.irany), e.valasz);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_EQ(kodok(cegekOlvasasa()), e.utana.empty() ? kodok(e.most) : e.utana);
+    }
 }
 
 TEST_F(CegNyilvantartas, EnteringACompany) {
