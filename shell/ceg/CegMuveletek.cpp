@@ -43,18 +43,23 @@ bool ugyanazCeg(const ZorqYtype& a, const ZorqYtype& b) {
     return a.cegkod == b.cegkod && a.konyvt.raw() == b.konyvt.raw();
 }
 
-// Takes the records equal to `kivett` out of the register; appends them to `celFajl`.
-void kivetel(const ZorqYtype& kivett, const char* celFajl) {
+// Takes the records equal to `kivett` out of the register under its lock;
+// appends them to `celFajl`. How many were taken out.
+std::size_t kivetel(const ZorqYtype& kivett, const char* celFajl) {
+    std::size_t db = 0;
     cegekModositasa([&](std::vector<ZorqYtype>& cegek) {
         std::vector<ZorqYtype> marad;
         for (const auto& r : cegek) {
-            if (!azonos(r, kivett))
+            if (!azonos(r, kivett)) {
                 marad.push_back(r);
-            else if (celFajl)
-                cegFajlhozFuzes(celFajl, r);
+                continue;
+            }
+            ++db;
+            if (celFajl) cegFajlhozFuzes(celFajl, r);
         }
         cegek = std::move(marad);
     });
+    return db;
 }
 
 }  // namespace
@@ -144,21 +149,36 @@ bool CegModositas(const CegAdatok& a) {
     std::string konyvt = Levag(a.konyvt);
     if (!kitoltve(a.nev, konyvt)) return false;
     if (!konyvtarEllenorzes(konyvt)) return false;
-    int pos = CEGEKkereses(konyvt);
-    if (pos < 0) {
+    // Found by its folder, changed and written in place under the register's
+    // lock: a company another workstation deleted or moved meanwhile never
+    // takes this one's data over.
+    std::optional<ZorqYtype> irt;
+    CEGEKnyitas();
+    {
+        ZarasVegen zaras(CEGEKfile);
+        RecordFile::Lock zar(CEGEKfile);
+        const std::vector<ZorqYtype> cegek = CEGEKfile.readAll<ZorqYtype>();
+        if (olvasasUtan) olvasasUtan(CEGEKfile.path());
+        for (std::size_t i = 0; i < cegek.size() && !irt; ++i) {
+            if (!equalsNoCase(cegek[i].konyvt.get(), konyvt)) continue;
+            ZorqYtype r = cegek[i];
+            r.nev.set(JobbraTolt(a.nev, 60));
+            r.irsz.set(JobbraTolt(a.irsz, 6));
+            r.varos.set(JobbraTolt(a.varos, 30));
+            r.cim.set(JobbraTolt(a.cim, 30));
+            r.adosz.set(JobbraTolt(a.adosz, 13));
+            r.status = a.status;
+            r.konyvt.set(konyvt);
+            CEGEKfile.seek(static_cast<std::int64_t>(i));
+            CEGEKfile.write(&r);
+            irt = r;
+        }
+    }
+    if (!irt) {
         ui().message("Az alkönyvtár nem módosítható!");
         return true;
     }
-    ZorqYtype r = *ZorqYinput(pos);
-    r.nev.set(JobbraTolt(a.nev, 60));
-    r.irsz.set(JobbraTolt(a.irsz, 6));
-    r.varos.set(JobbraTolt(a.varos, 30));
-    r.cim.set(JobbraTolt(a.cim, 30));
-    r.adosz.set(JobbraTolt(a.adosz, 13));
-    r.status = a.status;
-    r.konyvt.set(konyvt);
-    CEGEKiras(pos, r);
-    naploBejegyzes("Cég adatainak módosítása: " + Levag(r.nev.get()));
+    naploBejegyzes("Cég adatainak módosítása: " + Levag(irt->nev.get()));
     return true;
 }
 
@@ -251,16 +271,19 @@ bool CegRendezes() {
     return true;
 }
 
-std::optional<int> CegArchivalas(int index) {
-    auto rek = ZorqYinput(index);
-    if (!rek) {
+std::optional<int> CegArchivalas(int index, const ZorqYtype* mutatott) {
+    if (!mutatott) {
         ui().message("Először ki kell jelölni a listában, melyiket szeretné archiválnii!");
         return std::nullopt;
     }
     listaPozicioIras(index);
-    if (!ui().ask("Biztosan archiválni szeretné a(z) \"" + Levag(rek->nev.get()) + "\" céget?"))
+    if (!ui().ask("Biztosan archiválni szeretné a(z) \"" + Levag(mutatott->nev.get()) +
+                  "\" céget?"))
         return std::nullopt;
-    kivetel(*rek, ARCHIV_CEGEK_FAJL);
+    if (kivetel(*mutatott, ARCHIV_CEGEK_FAJL) == 0)
+        ui().message("A(z) \"" + Levag(mutatott->nev.get()) +
+                     "\" céget időközben törölték vagy módosították, ezért nem archiváltam. "
+                     "Frissítse a listát!");
     return kijelolesUtan(index, static_cast<int>(cegekOlvasasa().size()));
 }
 

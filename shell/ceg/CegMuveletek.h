@@ -32,7 +32,8 @@ struct UjCegBevitel {
 };
 UjCegBevitel UjBevitelAdatok(const CegAdatok& beirt);
 
-// ModositGombClick; true when the list is to be rebuilt.
+// ModositGombClick: the company of the folder is found, changed and written
+// in place under the register's lock; true when the list is to be rebuilt.
 bool CegModositas(const CegAdatok& adatok);
 
 // TorlesGombClick on line `index` showing `mutatott` (nullptr: none chosen):
@@ -57,8 +58,12 @@ bool CegRendezes();
 // character codes, the first 73 characters).
 void CEGEKrendezes(std::vector<ZorqYtype>& cegek);
 
-// ArchivalasGombClick: the line to select afterwards, or nullopt when nothing changed.
-std::optional<int> CegArchivalas(int index);
+// ArchivalasGombClick on line `index` showing `mutatott` (nullptr: none
+// chosen): the company shown (never the one now at the line's number) is
+// taken out by its name, address and folder under the register's lock; one
+// no longer there is refused with a message. The line to select afterwards
+// (the list is to be reloaded), or nullopt when nothing changed.
+std::optional<int> CegArchivalas(int index, const ZorqYtype* mutatott);
 
 // One line of the archive form and the archived record it shows.
 struct ArchivSor {

@@ -301,7 +301,9 @@ void TZorqY::RendezesGombClick() {
 }
 
 void TZorqY::ArchivalasGombClick() {
-    auto uj = lbx::CegArchivalas(kijelolt());
+    const int sor = kijelolt();
+    const bool van = sor >= 0 && sor < static_cast<int>(rekordok_.size());
+    auto uj = lbx::CegArchivalas(sor, van ? &rekordok_[static_cast<std::size_t>(sor)] : nullptr);
     if (uj)
         kijeloles(*uj);
     else

@@ -216,9 +216,12 @@ TEST_F(CegNyilvantartas, DeleteMovesTheRecordToTheDeletionLog) {
 TEST_F(CegNyilvantartas, ArchiveAndRestoreKeepTheCode) {
     cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO"), ceg(3, "Három", "HAROM")});
     ui->expectMessage("Először ki kell jelölni a listában, melyiket szeretné archiválnii!");
-    EXPECT_EQ(CegArchivalas(-1), std::nullopt);
+    EXPECT_EQ(CegArchivalas(-1, nullptr), std::nullopt);
+    const std::vector<ZorqYtype> mutatott = cegekOlvasasa();
+    ui->expectAsk("Biztosan archiválni szeretné a(z) \"Kettő\" céget?", false);
+    EXPECT_EQ(CegArchivalas(1, &mutatott[1]), std::nullopt);
     ui->expectAsk("Biztosan archiválni szeretné a(z) \"Kettő\" céget?", true);
-    EXPECT_EQ(CegArchivalas(1), 1);
+    EXPECT_EQ(CegArchivalas(1, &mutatott[1]), 1);
     EXPECT_EQ(listaPozicioOlvasas(), 1);
     EXPECT_EQ(nevek(cegekOlvasasa()), (std::vector<std::string>{"Egy", "Három"}));
     auto lista = ArchivLista();
@@ -303,6 +306,29 @@ TEST_F(CegNyilvantartas, MovingUpAndDown) {
     EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{1, 3, 2}));
     EXPECT_EQ(CegMozgatas(cegekOlvasasa(), 0, +1), 1);
     EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{3, 1, 2}));
+}
+
+// The register was listed, then another workstation changed it: the line
+// archives the company it showed, or nothing when that one is gone.
+TEST_F(CegNyilvantartas, AStaleLineArchivesItsOwnCompanyOrNothing) {
+    const ZorqYtype c1 = ceg(1, "Egy", "EGY"), c2 = ceg(2, "Kettő", "KETTO"),
+                    c3 = ceg(3, "Három", "HAROM");
+    cegFajl(CEGEK_FAJL, {c1, c2, c3});
+    const std::vector<ZorqYtype> lista = cegekOlvasasa();
+    cegFajl(CEGEK_FAJL, {c2, c3});
+    ui->expectAsk("Biztosan archiválni szeretné a(z) \"Kettő\" céget?", true);
+    EXPECT_EQ(CegArchivalas(1, &lista[1]), 0);  // the last line left
+    EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{3}));
+    EXPECT_EQ(kodok(cegFajlOlvasasa(ARCHIV_CEGEK_FAJL)), (std::vector<Integer>{2}));
+
+    ui->expectAsk("Biztosan archiválni szeretné a(z) \"Egy\" céget?", true)
+        .expectMessage(
+            "A(z) \"Egy\" céget időközben törölték vagy módosították, ezért nem archiváltam. "
+            "Frissítse a listát!");
+    EXPECT_EQ(CegArchivalas(0, &lista[0]), 0);
+    EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{3}));
+    EXPECT_EQ(kodok(cegFajlOlvasasa(ARCHIV_CEGEK_FAJL)), (std::vector<Integer>{2}));
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 // The register was listed, then another workstation changed it: a move
