@@ -94,7 +94,25 @@ Hozzaadas CegHozzaadas(CegAdatok a, bool listaUres) {
         ui().message("Ez a könyvtárnév már létezik!\nKérem változtassa meg!");
         return Hozzaadas::Ismetelt;
     }
-    CEGEKiras(-1, r);
+    // The code comes from the counter first; the folder is looked up once
+    // more and the company appended under the register's lock, so two
+    // workstations never register one folder twice.
+    r.cegkod = ujCegkod();
+    bool foglalt = false;
+    CEGEKnyitas();
+    {
+        ZarasVegen zaras(CEGEKfile);
+        RecordFile::Lock zar(CEGEKfile);
+        const std::vector<ZorqYtype> cegek = CEGEKfile.readAll<ZorqYtype>();
+        if (olvasasUtan) olvasasUtan(CEGEKfile.path());
+        for (const ZorqYtype& c : cegek)
+            foglalt = foglalt || equalsNoCase(c.konyvt.get(), r.konyvt.get());
+        if (!foglalt) CEGEKfile.append(&r);
+    }
+    if (foglalt) {
+        ui().message("Ez a könyvtárnév már létezik!\nKérem változtassa meg!");
+        return Hozzaadas::Ismetelt;
+    }
     naploBejegyzes("Új cég felvitele: " + Levag(r.nev.get()));
     return Hozzaadas::Tarolva;
 }

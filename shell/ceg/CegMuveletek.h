@@ -17,7 +17,8 @@ enum class Hozzaadas {
     Ismetelt,    // the folder is taken (message shown): rebuild the list, nothing stored
     Tarolva,     // stored: rebuild the list
 };
-// HozzaadasGombClick; listaUres: the register list has no lines.
+// HozzaadasGombClick; listaUres: the register list has no lines. The folder
+// is looked up again and the company appended under the register's lock.
 Hozzaadas CegHozzaadas(CegAdatok adatok, bool listaUres);
 
 // The controls for a new entry when HozzaadasGombClick found them showing a

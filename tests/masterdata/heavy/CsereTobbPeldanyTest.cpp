@@ -28,10 +28,11 @@ namespace {
 
 // How long A holds on after its read when B cannot finish meanwhile (B
 // waits for A's lock): well inside the opening's patience.
-constexpr int TARTAS_MS = 600;
+constexpr int TARTAS_MS = 500;
 
 class CsereTobbPeldany : public KotTeszt {
   protected:
+    MemoriaMappa memoria;  // before the fixture's folders are made
     void SetUp() override {
         KotTeszt::SetUp();
         // The program's own limits: an open waits in line for the other's lock.
