@@ -97,21 +97,15 @@ bool DBolvasas(int rekordszam) {
     return true;
 }
 
-namespace {
-
-// One account: the employee and the account number.
-bool dbAzonos(const DBtype& a, const DBtype& b) {
-    return a.ssz == b.ssz && a.szla.raw() == b.szla.raw();
-}
-
-}  // namespace
-
 TorlesEredmeny DBtorles(const DBsor& valasztott) {
     if (!ui().ask("\"" + valasztott.rekord.szla.get() + "\" bankszámla törlése. Mehet?"))
         return TorlesEredmeny::maradt;
-    const std::optional<DBtype> torolt =
-        mutatottKivetele(DBfajl(), valasztott.rekord, dbAzonos,
-                         DBmunkaFajlos() ? std::string() : evFajl("DBANTORL.DTA"));
+    const std::optional<DBtype> torolt = mutatottKivetele(
+        DBfajl(), valasztott.rekord,
+        [](const DBtype& a, const DBtype& b) {
+            return a.ssz == b.ssz && a.szla.raw() == b.szla.raw();
+        },
+        DBmunkaFajlos() ? std::string() : evFajl("DBANTORL.DTA"));
     if (!torolt) {
         ui().message(
             "A bankszámlát időközben törölték vagy megváltozott a száma, ezért nem töröltem. "
@@ -121,6 +115,15 @@ TorlesEredmeny DBtorles(const DBsor& valasztott) {
     DBrek = *torolt;
     return TorlesEredmeny::torolve;
 }
+
+namespace {
+
+// One account: the employee and the account number, as the deletion finds it.
+bool dbAzonos(const DBtype& a, const DBtype& b) {
+    return a.ssz == b.ssz && a.szla.raw() == b.szla.raw();
+}
+
+}  // namespace
 
 int DBcsere(const std::vector<DBsor>& sorok, int sor, bool fel) {
     if (sor < 0 || sor >= static_cast<int>(sorok.size())) return -1;
