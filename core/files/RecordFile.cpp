@@ -18,6 +18,7 @@
 namespace lbx {
 
 IrasElottiHorog irasElott = nullptr;
+IrasElottiHorog olvasasUtan = nullptr;
 ElhelyezesHorog elhelyezesLepes = nullptr;
 int elhelyezesLinkHiba = 0;
 ElhelyezesHibaHorog elhelyezesHiba = nullptr;
@@ -25,6 +26,8 @@ ElhelyezesHibaHorog elhelyezesHiba = nullptr;
 namespace {
 const AlaphelyzetResz irasElottAlaphelyzet(Reteg::core, "iras elotti horog",
                                            [] { irasElott = nullptr; });
+const AlaphelyzetResz olvasasUtanAlaphelyzet(Reteg::core, "olvasas utani horog",
+                                             [] { olvasasUtan = nullptr; });
 const AlaphelyzetResz elhelyezesAlaphelyzet(Reteg::core, "elhelyezes horgai", [] {
     elhelyezesLepes = nullptr;
     elhelyezesLinkHiba = 0;

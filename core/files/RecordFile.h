@@ -97,6 +97,11 @@ bool lockedByOther(int fd, LockKind kind);
 // puts none back.
 using IrasElottiHorog = void (*)(const std::string& path);
 extern IrasElottiHorog irasElott;
+// Test seam: called with the file's path between the read and the write of
+// a change of the records a list or a sheet showed (a swap, a move, a
+// stored sheet, a serial stepped), under the lock that change holds. None
+// by default; the reset puts none back.
+extern IrasElottiHorog olvasasUtan;
 
 // Test seams of the placement of a file written beside its name: called at
 // each of its steps ("fsync" with the side file, "hely" with the name once

@@ -1,7 +1,8 @@
 // Small helpers shared by the record families: a new record with zero
 // padding and its defaults, reading a whole file through its file variable,
-// the "one more than the largest" serial rule, the text of a list index, and
-// finding again the record a list line showed.
+// the "one more than the largest" serial rule, the text of a list index,
+// finding again the record a list line showed, and exchanging the places of
+// two records a list showed.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/RecordFile.h"
@@ -93,6 +95,47 @@ std::int64_t mutatottSorHelye(const std::vector<T>& recs, const std::string& sor
     for (std::size_t i = 0; i < recs.size(); ++i)
         if (egyezik(i)) return static_cast<std::int64_t>(i);
     return -1;
+}
+
+// Where the two records a list showed next to each other stand now: `felso`
+// right before `also` among the records `latszik` accepts, each found by its
+// identity (`azonos`, see mutatottHelye). {-1, -1} when either is gone or
+// changed, or when they no longer stand so (their order turned, or another
+// record the list shows stands between them).
+template <class T, class Azonos, class Latszik>
+std::pair<std::int64_t, std::int64_t> szomszedosHelyek(const std::vector<T>& recs, const T& felso,
+                                                       const T& also, Azonos&& azonos,
+                                                       Latszik&& latszik) {
+    const std::pair<std::int64_t, std::int64_t> nincs{-1, -1};
+    const std::int64_t a = mutatottHelye(recs, felso, azonos);
+    if (a < 0) return nincs;
+    const std::int64_t b = mutatottHelye(
+        recs, also, azonos, [&](std::size_t i) { return static_cast<std::int64_t>(i) == a; });
+    if (b <= a) return nincs;
+    for (std::int64_t i = a + 1; i < b; ++i)
+        if (latszik(recs[static_cast<std::size_t>(i)])) return nincs;
+    return {a, b};
+}
+
+// Exchanges the places of two records of the open file `f` under its
+// exclusive lock: the places are where `helyek(recs)` finds them among the
+// records read under that lock (by their identity, never by numbers read
+// earlier); a negative place (they no longer stand where the list showed
+// them) writes nothing. Every other record stays; the file is replaced in
+// one step. True when exchanged.
+template <class T, class Helyek>
+bool mutatottCsere(RecordFile& f, Helyek&& helyek) {
+    RecordFile::Lock zar(f);
+    std::vector<T> recs = f.readAll<T>();
+    if (olvasasUtan) olvasasUtan(f.path());
+    const std::pair<std::int64_t, std::int64_t> h =
+        helyek(static_cast<const std::vector<T>&>(recs));
+    const auto n = static_cast<std::int64_t>(recs.size());
+    if (h.first < 0 || h.second < 0 || h.first >= n || h.second >= n || h.first == h.second)
+        return false;
+    std::swap(recs[static_cast<std::size_t>(h.first)], recs[static_cast<std::size_t>(h.second)]);
+    f.replaceAll(recs);
+    return true;
 }
 
 // How the deletion of a record a list line showed ended: declined or refused

@@ -116,20 +116,52 @@ TorlesEredmeny DBtorles(const DBsor& valasztott) {
     return TorlesEredmeny::torolve;
 }
 
-int DBcsere(int rekordszam, bool fel) {
+namespace {
+
+// One account: the employee and the account number, as the deletion finds it.
+bool dbAzonos(const DBtype& a, const DBtype& b) {
+    return a.ssz == b.ssz && a.szla.raw() == b.szla.raw();
+}
+
+}  // namespace
+
+int DBcsere(const std::vector<DBsor>& sorok, int sor, bool fel) {
+    if (sor < 0 || sor >= static_cast<int>(sorok.size())) return -1;
+    const DBtype& valasztott = sorok[static_cast<std::size_t>(sor)].rekord;
+    const int szam = ListaAzonosito(sorok[static_cast<std::size_t>(sor)].sor);
+    // The neighbour in the file as the list showed it: one of the employee's
+    // own accounts (its line), or another employee's record (no line).
+    const DBtype* sajat = nullptr;
+    for (const DBsor& s : sorok)
+        if (ListaAzonosito(s.sor) == szam + (fel ? -1 : 1)) sajat = &s.rekord;
+    if (!sajat && fel && szam == 0) return -1;
+    std::int64_t hely = -1;
     RecordFile& f = DBfajl();
     szamlaNyitas(f);
-    std::vector<DBtype> recs = f.readAll<DBtype>();
-    const int masik = fel ? rekordszam - 1 : rekordszam + 1;
-    const int n = static_cast<int>(recs.size());
-    if (rekordszam < 0 || rekordszam >= n || masik < 0 || masik >= n) {
-        f.close();
+    const bool kesz = mutatottCsere<DBtype>(f, [&](const std::vector<DBtype>& recs) {
+        std::pair<std::int64_t, std::int64_t> h{-1, -1};
+        if (sajat) {
+            h = szomszedosHelyek(recs, fel ? *sajat : valasztott, fel ? valasztott : *sajat,
+                                 dbAzonos, [](const DBtype&) { return true; });
+            hely = fel ? h.first : h.second;
+            return h;
+        }
+        const std::int64_t p = mutatottHelye(recs, valasztott, dbAzonos);
+        const std::int64_t q = p + (fel ? -1 : 1);
+        if (p < 0 || q < 0 || q >= static_cast<std::int64_t>(recs.size()) ||
+            recs[static_cast<std::size_t>(q)].ssz == valasztott.ssz)
+            return h;
+        hely = q;
+        return std::pair<std::int64_t, std::int64_t>{p, q};
+    });
+    f.close();
+    if (!kesz) {
+        ui().message(
+            "A bankszámlát vagy a szomszédját időközben törölték vagy módosították, ezért nem "
+            "cseréltem fel. Frissítse a listát!");
         return -1;
     }
-    std::swap(recs[rekordszam], recs[masik]);
-    f.replaceAll(recs);
-    f.close();
-    return masik;
+    return static_cast<int>(hely);
 }
 
 std::string DBdevCimke(const std::string& dev) { return dev == "HUF" ? "Ft" : dev; }

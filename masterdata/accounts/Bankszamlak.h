@@ -52,10 +52,15 @@ bool DBolvasas(int rekordszam);
 // the line's record number), logs it (not with the work file) and removes
 // it. One no longer there is refused with a message (eltunt).
 TorlesEredmeny DBtorles(const DBsor& valasztott);
-// Swaps the record with the one before it (fel) or after it in the file,
-// whichever employee that one belongs to. The moved record's new number; -1
-// when there is no such neighbour.
-int DBcsere(int rekordszam, bool fel);
+// Swaps the account of list line `sor` of `sorok` with the record before
+// it (fel) or after it in the file, whichever employee that one belongs to.
+// Under the file's exclusive lock the account is found again by employee and
+// account number (never by the line's record number), and so is the
+// neighbour when the list showed it (one of the employee's own); a neighbour
+// the list did not show must still be another employee's record. Refused
+// with a message (-1, nothing changed) when they no longer stand so; -1
+// without a word before the first record. The moved account's new number.
+int DBcsere(const std::vector<DBsor>& sorok, int sor, bool fel);
 
 // The account sheet's controls as texts.
 struct DBlapAdatok {

@@ -1,5 +1,6 @@
 #include "masterdata/datatables/TablaDef.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/files/Fajlok.h"
@@ -17,6 +18,11 @@ std::vector<TABLADEFtype> definiciok() {
     ADATLAPDEFnyitas();
     ZarasVegen zaras(ADATLAPDEFfile);
     return ADATLAPDEFfile.readAll<TABLADEFtype>();
+}
+
+// One row: its bytes.
+bool tdAzonos(const TABLADEFtype& a, const TABLADEFtype& b) {
+    return std::memcmp(&a, &b, sizeof(TABLADEFtype)) == 0;
 }
 
 }  // namespace
@@ -64,12 +70,8 @@ bool TDolvasas(int rekordszam) {
 
 TorlesEredmeny TDtorles(const TDsor& valasztott) {
     if (!ui().ask(TD_TORLES_KERDES)) return TorlesEredmeny::maradt;
-    const auto torolt = mutatottKivetele(
-        ADATLAPDEFfile, valasztott.rekord,
-        [](const TABLADEFtype& a, const TABLADEFtype& b) {
-            return std::memcmp(&a, &b, sizeof(TABLADEFtype)) == 0;
-        },
-        std::string());
+    const auto torolt =
+        mutatottKivetele(ADATLAPDEFfile, valasztott.rekord, tdAzonos, std::string());
     if (!torolt) {
         ui().message(
             "A sort időközben törölték vagy módosították, ezért nem töröltem. Frissítse a listát!");
@@ -78,16 +80,27 @@ TorlesEredmeny TDtorles(const TDsor& valasztott) {
     return TorlesEredmeny::torolve;
 }
 
-int TDmozgatas(int rekordszam, bool fel) {
-    std::vector<TABLADEFtype> recs = definiciok();
-    const int masik = fel ? rekordszam - 1 : rekordszam + 1;
-    const int n = static_cast<int>(recs.size());
-    if (rekordszam < 0 || rekordszam >= n || masik < 0 || masik >= n) return rekordszam;
-    std::swap(recs[rekordszam], recs[masik]);
+int TDmozgatas(const std::vector<TDsor>& sorok, int sor, bool fel) {
+    const int masik = fel ? sor - 1 : sor + 1;
+    const int n = static_cast<int>(sorok.size());
+    if (sor < 0 || sor >= n || masik < 0 || masik >= n) return sor;
+    const TABLADEFtype& felso = sorok[static_cast<std::size_t>(std::min(sor, masik))].rekord;
+    const TABLADEFtype& also = sorok[static_cast<std::size_t>(std::max(sor, masik))].rekord;
     ADATLAPDEFnyitas();
     ZarasVegen zaras(ADATLAPDEFfile);
-    ADATLAPDEFfile.replaceAll(recs);
-    return masik;
+    std::int64_t uj = -1;
+    const bool kesz =
+        mutatottCsere<TABLADEFtype>(ADATLAPDEFfile, [&](const std::vector<TABLADEFtype>& recs) {
+            const auto h = szomszedosHelyek(recs, felso, also, tdAzonos,
+                                            [](const TABLADEFtype&) { return true; });
+            uj = fel ? h.first : h.second;
+            return h;
+        });
+    if (kesz) return static_cast<int>(uj);
+    ui().message(
+        "A sort időközben törölték vagy módosították, ezért nem cseréltem fel. Frissítse a "
+        "listát!");
+    return sor;
 }
 
 bool TDrendezes() {

@@ -34,9 +34,13 @@ bool TDolvasas(int rekordszam);
 // line's record number; a row deleted or changed meanwhile is refused with a
 // message (eltunt).
 TorlesEredmeny TDtorles(const TDsor& valasztott);
-// Swaps the record with the one before (fel) or after it; the new position,
-// or rekordszam unchanged at the end of the file.
-int TDmozgatas(int rekordszam, bool fel);
+// Swaps the row of list line `sor` of `sorok` with the one before (fel) or
+// after it, both found again by their bytes under the definition file's
+// exclusive lock (never by the lines' record numbers). The line to select:
+// the moved row's new place; `sor` unchanged at either end of the list, and when the
+// rows no longer stand next to each other as the list showed them (refused
+// with a message, nothing changed).
+int TDmozgatas(const std::vector<TDsor>& sorok, int sor, bool fel);
 // Asks, then sorts the file by the stored codes. True when asked Yes.
 bool TDrendezes();
 

@@ -131,9 +131,12 @@ int TKBfelvitel() {
     ZarasVegen naploZaras(naplo);
     TARTKOTBONTAS2nyitas();
     ZarasVegen zaras(TKBfile);
-
+    // The serial is read, stepped and appended under the split file's lock,
+    // which the deletion holds while it logs: no two copies hand out one.
+    RecordFile::Lock zar(TKBfile);
     std::vector<TKBtype> recs = naplo.readAll<TKBtype>();
     std::vector<TKBtype> elok = TKBfile.readAll<TKBtype>();
+    if (olvasasUtan) olvasasUtan(TKBfile.path());
     recs.insert(recs.end(), elok.begin(), elok.end());
     const std::string hatsz = TKBrek.hatsz.raw();
     const Integer ssz = TKBrek.ssz;
@@ -148,17 +151,25 @@ int TKBfelvitel() {
 bool TKBmodositas(int& pozicio) {
     TARTKOTBONTAS2nyitas();
     ZarasVegen zaras(TKBfile);
-    std::vector<TKBtype> recs = TKBfile.readAll<TKBtype>();
-    const int db = static_cast<int>(recs.size());
-    if (pozicio < 0 || pozicio >= db || !ugyanazBontas(recs[pozicio], TKBrek)) {
-        pozicio = -1;
-        for (int i = 0; i < db && pozicio < 0; ++i)
-            if (ugyanazBontas(recs[i], TKBrek)) pozicio = i;
-        if (pozicio < 0) return false;
+    {
+        RecordFile::Lock zar(TKBfile);
+        std::vector<TKBtype> recs = TKBfile.readAll<TKBtype>();
+        if (olvasasUtan) olvasasUtan(TKBfile.path());
+        const int db = static_cast<int>(recs.size());
+        if (pozicio < 0 || pozicio >= db || !ugyanazBontas(recs[pozicio], TKBrek)) {
+            pozicio = -1;
+            for (int i = 0; i < db && pozicio < 0; ++i)
+                if (ugyanazBontas(recs[i], TKBrek)) pozicio = i;
+        }
+        if (pozicio >= 0) {
+            TKBfile.seek(pozicio);
+            TKBfile.write(&TKBrek);
+        }
     }
-    TKBfile.seek(pozicio);
-    TKBfile.write(&TKBrek);
-    TKBfile.close();
+    if (pozicio < 0) {
+        ui().message("A bejegyzést időközben törölték, ezért nem mentettem. Frissítse a listát!");
+        return false;
+    }
     HNiras(naploElotag(TKBrek) + "bont.módosítás");
     return true;
 }

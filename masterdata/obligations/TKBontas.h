@@ -54,11 +54,14 @@ bool TKBhatraVanRendben(const std::string& teljes, const std::string& hatra);
 
 // A new split: its serial is one more than the highest of the obligation in
 // the deletion log and in the split file (1 for the first), then TKBrek is
-// appended and logged. Gives the serial.
+// appended and logged, all under the split file's exclusive lock. Gives the
+// serial.
 int TKBfelvitel();
-// A changed split: written at `pozicio` when that record is still the same
-// split (employee, serial, decision number), else where that split is found
-// now; false (nothing written) when it is gone. pozicio follows the record.
+// A changed split, under the split file's exclusive lock: written at
+// `pozicio` when that record is still the same split (employee, serial,
+// decision number), else where that split is found now; refused with a
+// message (false, nothing written) when it is gone. pozicio follows the
+// record.
 bool TKBmodositas(int& pozicio);
 // Deletes the split of the list line `valasztott` into its log, found again
 // by employee, serial and decision number under the split file's exclusive

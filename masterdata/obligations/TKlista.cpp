@@ -1,6 +1,6 @@
 #include "masterdata/obligations/TKlista.h"
 
-#include <utility>
+#include <cstring>
 
 #include "core/files/Fajlok.h"
 #include "core/files/HaviFajlok.h"
@@ -9,8 +9,17 @@
 #include "core/text/Szovegek.h"
 #include "masterdata/obligations/KotSegedek.h"
 #include "platform/Codepage.h"
+#include "platform/Ui.h"
 
 namespace lbx {
+namespace {
+
+// One obligation: employee, decision number and date.
+bool tkAzonos(const TKtype& a, const TKtype& b) {
+    return a.ssz == b.ssz && a.hatsz.raw() == b.hatsz.raw() && a.kelte.raw() == b.kelte.raw();
+}
+
+}  // namespace
 
 std::string TKformCaption() {
     return "Letiltások / tartási kötelezettségek (" + std::to_string(DRrek.ssz) + ") " +
@@ -57,12 +66,8 @@ TorlesEredmeny TKtorles(const ListaElem& valasztott) {
     TARTASIKOTnyitas();
     ZarasVegen zaras(TARTASIKOTfile);
     std::optional<TKtype> torolt = naplozottTorles<TKtype>(
-        TARTASIKOTfile, valasztott.rekord,
-        [](const TKtype& a, const TKtype& b) {
-            return a.ssz == b.ssz && a.hatsz.raw() == b.hatsz.raw() &&
-                   a.kelte.raw() == b.kelte.raw();
-        },
-        cegFajl(TK_TOROLT_FAJL), [](const TKtype& r) { return Levag(r.hatsz.get()) + " törlés"; });
+        TARTASIKOTfile, valasztott.rekord, tkAzonos, cegFajl(TK_TOROLT_FAJL),
+        [](const TKtype& r) { return Levag(r.hatsz.get()) + " törlés"; });
     if (!torolt) {
         ui().message(
             "A bejegyzést időközben törölték vagy megváltozott a határozat száma vagy kelte, "
@@ -73,14 +78,22 @@ TorlesEredmeny TKtorles(const ListaElem& valasztott) {
     return TorlesEredmeny::torolve;
 }
 
-void TKcsere(int a, int b) {
+bool TKcsere(const ListaElem& felso, const ListaElem& also) {
+    if (felso.rekord.size() != sizeof(TKtype) || also.rekord.size() != sizeof(TKtype)) return false;
+    TKtype a, b;
+    std::memcpy(&a, felso.rekord.data(), sizeof a);
+    std::memcpy(&b, also.rekord.data(), sizeof b);
     TARTASIKOTnyitas();
     ZarasVegen zaras(TARTASIKOTfile);
-    std::vector<TKtype> recs = TARTASIKOTfile.readAll<TKtype>();
-    const int db = static_cast<int>(recs.size());
-    if (a < 0 || b < 0 || a >= db || b >= db || a == b) return;
-    std::swap(recs[a], recs[b]);
-    TARTASIKOTfile.replaceAll(recs);
+    const bool kesz = mutatottCsere<TKtype>(TARTASIKOTfile, [&](const std::vector<TKtype>& recs) {
+        return szomszedosHelyek(recs, a, b, tkAzonos,
+                                [&](const TKtype& r) { return r.ssz == a.ssz; });
+    });
+    if (!kesz)
+        ui().message(
+            "A bejegyzést időközben törölték vagy módosították, ezért nem cseréltem fel. "
+            "Frissítse a listát!");
+    return kesz;
 }
 
 }  // namespace lbx

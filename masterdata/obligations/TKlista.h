@@ -46,7 +46,12 @@ bool TKrekordOlvasas(int rekordszam);
 // compacted. TKrek holds the deleted record. Its splits and movements stay.
 // One no longer there is refused with a message (eltunt).
 TorlesEredmeny TKtorles(const ListaElem& valasztott);
-// Exchanges the places of two records; every other record stays.
-void TKcsere(int a, int b);
+// Exchanges the places of the obligations of two neighbouring list lines
+// (`felso` above `also`), found again by employee, decision number and date
+// under TARTASIKOT.DTA's exclusive lock, never by the lines' record numbers;
+// every other record stays. Refused with a message (false, nothing changed)
+// when either is gone or changed, or they no longer stand next to each other
+// in that order among the employee's records.
+bool TKcsere(const ListaElem& felso, const ListaElem& also);
 
 }  // namespace lbx

@@ -229,15 +229,25 @@ TorlesEredmeny JRtorles(int melyiket, const JRlistaElem& valasztott) {
     return TorlesEredmeny::torolve;
 }
 
-void JRcsere(int a, int b) {
+bool JRcsere(const JRlistaElem& felso, const JRlistaElem& also) {
     BERDnyitas();
     ZarasVegen zaras(BERDfile);
-    RecordFile::Lock zar(BERDfile);
-    std::vector<JRtype> recs = BERDfile.readAll<JRtype>();
-    const int db = static_cast<int>(recs.size());
-    if (a < 0 || b < 0 || a >= db || b >= db || a == b) return;
-    std::swap(recs[a], recs[b]);
-    BERDfile.replaceAll(recs);
+    const JRtype& a = felso.rekord;
+    const bool kesz = mutatottCsere<JRtype>(BERDfile, [&](const std::vector<JRtype>& recs) {
+        return szomszedosHelyek(
+            recs, a, also.rekord,
+            [](const JRtype& x, const JRtype& y) {
+                return std::memcmp(&x, &y, sizeof(JRtype)) == 0;
+            },
+            [&](const JRtype& r) {
+                return r.ssz == a.ssz && r.jvssz == a.jvssz && r.JVMssz == a.JVMssz;
+            });
+    });
+    if (!kesz)
+        ui().message(
+            "A jogcímet időközben törölték vagy módosították, ezért nem cseréltem fel. Frissítse "
+            "a listát!");
+    return kesz;
 }
 
 bool JRtiltas(const std::string& kod) {

@@ -74,8 +74,13 @@ bool JRbetoltes(int rekordszam);
 // number: a row another workstation deleted or changed meanwhile is refused
 // with a message (eltunt).
 TorlesEredmeny JRtorles(int melyiket, const JRlistaElem& valasztott);
-// Exchanges two records of BERDfile; every other record stays.
-void JRcsere(int a, int b);
+// Exchanges the places in BERDfile of the rows of two neighbouring main-list
+// lines (`felso` above `also`), found again by their bytes under the file's
+// exclusive lock, never by the lines' record numbers; every other record
+// stays. Refused with a message (false, nothing changed) when either is gone
+// or changed, or they no longer stand next to each other in that order among
+// the rows of their work data.
+bool JRcsere(const JRlistaElem& felso, const JRlistaElem& also);
 // Blocks the company-list item of the code for JVrek / JVMrek (appended to
 // BERTILTOfile). False when the company list does not open (reported) or
 // does not hold the code.

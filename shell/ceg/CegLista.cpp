@@ -1,5 +1,9 @@
 #include "shell/ceg/CegLista.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "core/files/HaviFajlok.h"
 #include "core/files/Globalis.h"
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
@@ -26,15 +30,43 @@ CegAdatok uresCegAdatok() {
     return a;
 }
 
+namespace {
+
+// A code for each company the register holds without one (0), written into
+// that very record under the register's lock: it is found by its bytes, so
+// a company another workstation deleted, moved or numbered meanwhile takes
+// no code, and no other company is written over.
+void kodokPotlasa(const std::vector<ZorqYtype>& cegek) {
+    for (const ZorqYtype& kodnelkul : cegek) {
+        if (kodnelkul.cegkod != 0) continue;
+        const Integer kod = ujCegkod();
+        CEGEKnyitas();
+        ZarasVegen zaras(CEGEKfile);
+        RecordFile::Lock zar(CEGEKfile);
+        const std::vector<ZorqYtype> most = CEGEKfile.readAll<ZorqYtype>();
+        if (olvasasUtan) olvasasUtan(CEGEKfile.path());
+        for (std::size_t i = 0; i < most.size(); ++i) {
+            if (std::memcmp(&most[i], &kodnelkul, sizeof(ZorqYtype)) != 0) continue;
+            ZorqYtype r = most[i];
+            r.cegkod = kod;
+            CEGEKfile.seek(static_cast<std::int64_t>(i));
+            CEGEKfile.write(&r);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
 CegLista CegListaBeolvasas() {
     std::vector<ZorqYtype> cegek = cegekOlvasasa();
+    if (std::any_of(cegek.begin(), cegek.end(), [](const ZorqYtype& r) { return r.cegkod == 0; })) {
+        kodokPotlasa(cegek);
+        cegek = cegekOlvasasa();
+    }
     CegLista lista;
     for (std::size_t i = 0; i < cegek.size(); ++i) {
-        ZorqYtype& r = cegek[i];
-        if (r.cegkod == 0) {
-            r.cegkod = ujCegkod();
-            CEGEKiras(static_cast<int>(i), r);
-        }
+        const ZorqYtype& r = cegek[i];
         lista.sorok.push_back(
             BalraTolt(std::to_string(i + 1), 3) + " " + cutPadRight(r.nev.get(), 36) + " " +
             BalLevagJobbraTolt(r.adosz.get(), 13) + " " + BalraTolt(std::to_string(r.cegkod), 7));

@@ -1,11 +1,13 @@
 #include "shell/ceg/CegMuveletek.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
+#include "core/records/RekordSegito.h"
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
 #include "shell/HasznalatiNaplo.h"
@@ -36,18 +38,28 @@ bool azonos(const ZorqYtype& a, const ZorqYtype& b) {
            a.konyvt.raw() == b.konyvt.raw();
 }
 
-// Takes the records equal to `kivett` out of the register; appends them to `celFajl`.
-void kivetel(const ZorqYtype& kivett, const char* celFajl) {
+// One company of the register: its code and folder.
+bool ugyanazCeg(const ZorqYtype& a, const ZorqYtype& b) {
+    return a.cegkod == b.cegkod && a.konyvt.raw() == b.konyvt.raw();
+}
+
+// Takes the records equal to `kivett` out of the register under its lock;
+// appends them to `celFajl`. How many were taken out.
+std::size_t kivetel(const ZorqYtype& kivett, const char* celFajl) {
+    std::size_t db = 0;
     cegekModositasa([&](std::vector<ZorqYtype>& cegek) {
         std::vector<ZorqYtype> marad;
         for (const auto& r : cegek) {
-            if (!azonos(r, kivett))
+            if (!azonos(r, kivett)) {
                 marad.push_back(r);
-            else if (celFajl)
-                cegFajlhozFuzes(celFajl, r);
+                continue;
+            }
+            ++db;
+            if (celFajl) cegFajlhozFuzes(celFajl, r);
         }
         cegek = std::move(marad);
     });
+    return db;
 }
 
 }  // namespace
@@ -82,7 +94,25 @@ Hozzaadas CegHozzaadas(CegAdatok a, bool listaUres) {
         ui().message("Ez a könyvtárnév már létezik!\nKérem változtassa meg!");
         return Hozzaadas::Ismetelt;
     }
-    CEGEKiras(-1, r);
+    // The code comes from the counter first; the folder is looked up once
+    // more and the company appended under the register's lock, so two
+    // workstations never register one folder twice.
+    r.cegkod = ujCegkod();
+    bool foglalt = false;
+    CEGEKnyitas();
+    {
+        ZarasVegen zaras(CEGEKfile);
+        RecordFile::Lock zar(CEGEKfile);
+        const std::vector<ZorqYtype> cegek = CEGEKfile.readAll<ZorqYtype>();
+        if (olvasasUtan) olvasasUtan(CEGEKfile.path());
+        for (const ZorqYtype& c : cegek)
+            foglalt = foglalt || equalsNoCase(c.konyvt.get(), r.konyvt.get());
+        if (!foglalt) CEGEKfile.append(&r);
+    }
+    if (foglalt) {
+        ui().message("Ez a könyvtárnév már létezik!\nKérem változtassa meg!");
+        return Hozzaadas::Ismetelt;
+    }
     naploBejegyzes("Új cég felvitele: " + Levag(r.nev.get()));
     return Hozzaadas::Tarolva;
 }
@@ -137,21 +167,36 @@ bool CegModositas(const CegAdatok& a) {
     std::string konyvt = Levag(a.konyvt);
     if (!kitoltve(a.nev, konyvt)) return false;
     if (!konyvtarEllenorzes(konyvt)) return false;
-    int pos = CEGEKkereses(konyvt);
-    if (pos < 0) {
+    // Found by its folder, changed and written in place under the register's
+    // lock: a company another workstation deleted or moved meanwhile never
+    // takes this one's data over.
+    std::optional<ZorqYtype> irt;
+    CEGEKnyitas();
+    {
+        ZarasVegen zaras(CEGEKfile);
+        RecordFile::Lock zar(CEGEKfile);
+        const std::vector<ZorqYtype> cegek = CEGEKfile.readAll<ZorqYtype>();
+        if (olvasasUtan) olvasasUtan(CEGEKfile.path());
+        for (std::size_t i = 0; i < cegek.size() && !irt; ++i) {
+            if (!equalsNoCase(cegek[i].konyvt.get(), konyvt)) continue;
+            ZorqYtype r = cegek[i];
+            r.nev.set(JobbraTolt(a.nev, 60));
+            r.irsz.set(JobbraTolt(a.irsz, 6));
+            r.varos.set(JobbraTolt(a.varos, 30));
+            r.cim.set(JobbraTolt(a.cim, 30));
+            r.adosz.set(JobbraTolt(a.adosz, 13));
+            r.status = a.status;
+            r.konyvt.set(konyvt);
+            CEGEKfile.seek(static_cast<std::int64_t>(i));
+            CEGEKfile.write(&r);
+            irt = r;
+        }
+    }
+    if (!irt) {
         ui().message("Az alkönyvtár nem módosítható!");
         return true;
     }
-    ZorqYtype r = *ZorqYinput(pos);
-    r.nev.set(JobbraTolt(a.nev, 60));
-    r.irsz.set(JobbraTolt(a.irsz, 6));
-    r.varos.set(JobbraTolt(a.varos, 30));
-    r.cim.set(JobbraTolt(a.cim, 30));
-    r.adosz.set(JobbraTolt(a.adosz, 13));
-    r.status = a.status;
-    r.konyvt.set(konyvt);
-    CEGEKiras(pos, r);
-    naploBejegyzes("Cég adatainak módosítása: " + Levag(r.nev.get()));
+    naploBejegyzes("Cég adatainak módosítása: " + Levag(irt->nev.get()));
     return true;
 }
 
@@ -169,7 +214,7 @@ std::optional<int> CegTorles(int index, const ZorqYtype* mutatott) {
     std::optional<ZorqYtype> torolt;
     cegekModositasa([&](std::vector<ZorqYtype>& cegek) {
         for (auto it = cegek.begin(); it != cegek.end(); ++it)
-            if (it->cegkod == mutatott->cegkod && it->konyvt.raw() == mutatott->konyvt.raw()) {
+            if (ugyanazCeg(*it, *mutatott)) {
                 torolt = *it;
                 cegFajlhozFuzes(TOROLT_CEGEK_FAJL, *it);
                 cegek.erase(it);
@@ -185,16 +230,26 @@ std::optional<int> CegTorles(int index, const ZorqYtype* mutatott) {
     return kijelolesUtan(index, static_cast<int>(cegekOlvasasa().size()));
 }
 
-int CegMozgatas(int index, int irany) {
-    auto cegek = cegekOlvasasa();
-    int masik = index + irany;
-    if (index < 0 || index >= static_cast<int>(cegek.size()) || masik < 0 ||
-        masik >= static_cast<int>(cegek.size()))
-        return index;
-    std::swap(cegek[index], cegek[masik]);
-    CEGEKiras(index, cegek[index]);
-    CEGEKiras(masik, cegek[masik]);
-    return masik;
+int CegMozgatas(const std::vector<ZorqYtype>& rekordok, int index, int irany) {
+    const int masik = index + irany;
+    const int n = static_cast<int>(rekordok.size());
+    if (index < 0 || index >= n || masik < 0 || masik >= n) return index;
+    const ZorqYtype& felso = rekordok[static_cast<std::size_t>(std::min(index, masik))];
+    const ZorqYtype& also = rekordok[static_cast<std::size_t>(std::max(index, masik))];
+    CEGEKnyitas();
+    ZarasVegen zaras(CEGEKfile);
+    std::int64_t uj = -1;
+    const bool kesz = mutatottCsere<ZorqYtype>(CEGEKfile, [&](const std::vector<ZorqYtype>& cegek) {
+        const auto h =
+            szomszedosHelyek(cegek, felso, also, ugyanazCeg, [](const ZorqYtype&) { return true; });
+        uj = irany < 0 ? h.first : h.second;
+        return h;
+    });
+    if (kesz) return static_cast<int>(uj);
+    ui().message("A(z) \"" + Levag(rekordok[static_cast<std::size_t>(index)].nev.get()) +
+                 "\" céget vagy a szomszédját időközben törölték vagy áthelyezték, ezért nem "
+                 "mozgattam. Frissítse a listát!");
+    return index;
 }
 
 namespace {
@@ -234,16 +289,19 @@ bool CegRendezes() {
     return true;
 }
 
-std::optional<int> CegArchivalas(int index) {
-    auto rek = ZorqYinput(index);
-    if (!rek) {
+std::optional<int> CegArchivalas(int index, const ZorqYtype* mutatott) {
+    if (!mutatott) {
         ui().message("Először ki kell jelölni a listában, melyiket szeretné archiválnii!");
         return std::nullopt;
     }
     listaPozicioIras(index);
-    if (!ui().ask("Biztosan archiválni szeretné a(z) \"" + Levag(rek->nev.get()) + "\" céget?"))
+    if (!ui().ask("Biztosan archiválni szeretné a(z) \"" + Levag(mutatott->nev.get()) +
+                  "\" céget?"))
         return std::nullopt;
-    kivetel(*rek, ARCHIV_CEGEK_FAJL);
+    if (kivetel(*mutatott, ARCHIV_CEGEK_FAJL) == 0)
+        ui().message("A(z) \"" + Levag(mutatott->nev.get()) +
+                     "\" céget időközben törölték vagy módosították, ezért nem archiváltam. "
+                     "Frissítse a listát!");
     return kijelolesUtan(index, static_cast<int>(cegekOlvasasa().size()));
 }
 

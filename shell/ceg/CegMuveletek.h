@@ -17,7 +17,8 @@ enum class Hozzaadas {
     Ismetelt,    // the folder is taken (message shown): rebuild the list, nothing stored
     Tarolva,     // stored: rebuild the list
 };
-// HozzaadasGombClick; listaUres: the register list has no lines.
+// HozzaadasGombClick; listaUres: the register list has no lines. The folder
+// is looked up again and the company appended under the register's lock.
 Hozzaadas CegHozzaadas(CegAdatok adatok, bool listaUres);
 
 // The controls for a new entry when HozzaadasGombClick found them showing a
@@ -32,7 +33,8 @@ struct UjCegBevitel {
 };
 UjCegBevitel UjBevitelAdatok(const CegAdatok& beirt);
 
-// ModositGombClick; true when the list is to be rebuilt.
+// ModositGombClick: the company of the folder is found, changed and written
+// in place under the register's lock; true when the list is to be rebuilt.
 bool CegModositas(const CegAdatok& adatok);
 
 // TorlesGombClick on line `index` showing `mutatott` (nullptr: none chosen):
@@ -43,8 +45,13 @@ bool CegModositas(const CegAdatok& adatok);
 // the list stands.
 std::optional<int> CegTorles(int index, const ZorqYtype* mutatott);
 
-// FelGombClick (irany -1) / LegombClick (irany +1): the line to select afterwards.
-int CegMozgatas(int index, int irany);
+// FelGombClick (irany -1) / LegombClick (irany +1) on line `index` of the
+// list showing `rekordok`: the company and its neighbour exchange places,
+// both found again by code and folder under the register's lock (never by
+// the lines' numbers). The line to select afterwards; a pair no longer next
+// to each other as the list showed them is refused with a message and
+// nothing changes.
+int CegMozgatas(const std::vector<ZorqYtype>& rekordok, int index, int irany);
 
 // RendezesGombClick; true when the register was sorted.
 bool CegRendezes();
@@ -52,8 +59,12 @@ bool CegRendezes();
 // character codes, the first 73 characters).
 void CEGEKrendezes(std::vector<ZorqYtype>& cegek);
 
-// ArchivalasGombClick: the line to select afterwards, or nullopt when nothing changed.
-std::optional<int> CegArchivalas(int index);
+// ArchivalasGombClick on line `index` showing `mutatott` (nullptr: none
+// chosen): the company shown (never the one now at the line's number) is
+// taken out by its name, address and folder under the register's lock; one
+// no longer there is refused with a message. The line to select afterwards
+// (the list is to be reloaded), or nullopt when nothing changed.
+std::optional<int> CegArchivalas(int index, const ZorqYtype* mutatott);
 
 // One line of the archive form and the archived record it shows.
 struct ArchivSor {

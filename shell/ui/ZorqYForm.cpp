@@ -293,15 +293,17 @@ void TZorqY::TorlesGombClick() {
         Lista->setFocus();
 }
 
-void TZorqY::FelGombClick() { kijeloles(lbx::CegMozgatas(kijelolt(), -1)); }
-void TZorqY::LegombClick() { kijeloles(lbx::CegMozgatas(kijelolt(), +1)); }
+void TZorqY::FelGombClick() { kijeloles(lbx::CegMozgatas(rekordok_, kijelolt(), -1)); }
+void TZorqY::LegombClick() { kijeloles(lbx::CegMozgatas(rekordok_, kijelolt(), +1)); }
 
 void TZorqY::RendezesGombClick() {
     if (lbx::CegRendezes()) kijeloles(kijelolt());
 }
 
 void TZorqY::ArchivalasGombClick() {
-    auto uj = lbx::CegArchivalas(kijelolt());
+    const int sor = kijelolt();
+    const bool van = sor >= 0 && sor < static_cast<int>(rekordok_.size());
+    auto uj = lbx::CegArchivalas(sor, van ? &rekordok_[static_cast<std::size_t>(sor)] : nullptr);
     if (uj)
         kijeloles(*uj);
     else

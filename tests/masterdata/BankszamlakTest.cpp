@@ -203,7 +203,7 @@ TEST_F(Bankszamlak, SwapsWithTheNeighbourInTheFileWhoeverOwnsIt) {
                  a2 = bankszamla(DOLGOZO, SZLA_C, 50);
     evFajlIras("DOLGBANK.DTA", std::vector<DBtype>{a1, b, a2});
 
-    EXPECT_EQ(DBcsere(0, false), 1);  // "Le" onto the other employee's record
+    EXPECT_EQ(DBcsere(DBlistaSorok(), 0, false), 1);  // "Le" onto the other employee's record
     auto recs = evFajlOlvasas<DBtype>("DOLGBANK.DTA");
     ASSERT_EQ(recs.size(), 3u);
     EXPECT_TRUE(azonos(recs[0], b));
@@ -214,13 +214,69 @@ TEST_F(Bankszamlak, SwapsWithTheNeighbourInTheFileWhoeverOwnsIt) {
     EXPECT_EQ(ListaAzonosito(sorok[0]), 1);  // the employee's own order stays
     EXPECT_EQ(ListaAzonosito(sorok[1]), 2);
 
-    EXPECT_EQ(DBcsere(2, true), 1);  // "Fel" past the employee's own record
+    EXPECT_EQ(DBcsere(DBlistaSorok(), 1, true), 1);  // "Fel" past the employee's own record
     recs = evFajlOlvasas<DBtype>("DOLGBANK.DTA");
     EXPECT_TRUE(azonos(recs[1], a2));
     EXPECT_TRUE(azonos(recs[2], a1));
 
-    EXPECT_EQ(DBcsere(0, true), -1);  // nothing before the first record
-    EXPECT_EQ(DBcsere(2, false), -1);
+    evFajlIras("DOLGBANK.DTA", std::vector<DBtype>{a1, b});
+    EXPECT_EQ(DBcsere(DBlistaSorok(), 0, true), -1);  // nothing before the first record
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The accounts were listed, then another workstation changed DOLGBANK.DTA
+// (every employee's accounts): a move exchanges the account with the
+// neighbour the list showed, found by identity wherever they stand now, or
+// with another employee's record where the list showed one there; else
+// nothing.
+TEST_F(Bankszamlak, AStaleListMovesTheAccountItShowedOrNothing) {
+    const DBtype a1 = bankszamla(DOLGOZO, SZLA_A, 50), b = bankszamla(MASIK, SZLA_B, 100),
+                 a2 = bankszamla(DOLGOZO, SZLA_C, 50), c = bankszamla(MASIK, SZLA_C, 100);
+    DBtype a2Mas = a2;
+    a2Mas.szla.set("12345678-12345678-12345678");
+    struct Eset {
+        const char* nev;
+        std::vector<DBtype> lista, most;  // when listed; after the other workstation
+        int sor;                          // the line moved
+        bool fel;
+        std::vector<DBtype> utana;  // empty: refused, `most` stays
+        int uj;                     // the moved account's new number
+    };
+    const Eset esetek[] = {
+        {"the foreign neighbour deleted, so an own one came next",
+         {a1, b, a2},
+         {a1, a2},
+         0,
+         false,
+         {},
+         -1},
+        {"a record before it deleted, the foreign neighbour stays",
+         {a1, b, a2},
+         {b, a2},
+         1,
+         true,
+         {a2, b},
+         0},
+        {"the own neighbour deleted", {a1, a2, b}, {a1, b}, 0, false, {}, -1},
+        {"the own neighbour's number changed", {b, a1, a2}, {b, a1, a2Mas}, 0, false, {}, -1},
+        {"another foreign record came next", {a1, b, a2}, {a1, c, a2}, 0, false, {c, a1, a2}, 1},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        evFajlIras("DOLGBANK.DTA", e.lista);
+        const std::vector<DBsor> sorok = DBlistaSorok();
+        evFajlIras("DOLGBANK.DTA", e.most);
+        if (e.utana.empty())
+            ui->expectMessage(
+                "A bankszámlát vagy a szomszédját időközben törölték vagy módosították, ezért nem "
+                "cseréltem fel. Frissítse a listát!");
+        EXPECT_EQ(DBcsere(sorok, e.sor, e.fel), e.uj);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        const auto recs = evFajlOlvasas<DBtype>("DOLGBANK.DTA");
+        const std::vector<DBtype>& vart = e.utana.empty() ? e.most : e.utana;
+        ASSERT_EQ(recs.size(), vart.size());
+        for (std::size_t i = 0; i < recs.size(); ++i) EXPECT_TRUE(azonos(recs[i], vart[i])) << i;
+    }
 }
 
 TEST_F(Bankszamlak, SheetOverARecordOfAnotherEmployeeWritesNothing) {

@@ -95,7 +95,7 @@ TEST_F(JogcimLista, WageTableShowsOnlyItsWorkDataAndMovesAmongThem) {
     JVMrek.JVMssz = 3;
     EXPECT_EQ(kodjai(JRlistaBetoltes(2)), (std::vector<std::string>{"1102"}));
 
-    JRcsere(0, 3);  // the two rows of work data 2
+    EXPECT_TRUE(JRcsere(l[0], l[1]));  // the two rows of work data 2
     std::vector<JRtype> v = olvas<JRtype>(y("BERTABLA.DTA"));
     EXPECT_EQ(Levag(v[0].nev.get()), "B");
     EXPECT_EQ(Levag(v[1].nev.get()), "X");
@@ -103,6 +103,54 @@ TEST_F(JogcimLista, WageTableShowsOnlyItsWorkDataAndMovesAmongThem) {
     EXPECT_EQ(Levag(v[3].nev.get()), "A");
     // Every record of the file in the other modes.
     EXPECT_EQ(JRlistaBetoltes(1).size(), 4u);
+}
+
+// The wage table was listed, then another workstation changed BERTABLA.DTA
+// (every relationship's rows): a move exchanges the two rows the lines
+// showed wherever they stand now, or nothing when they no longer stand next
+// to each other among the rows of their work data.
+TEST_F(JogcimLista, AStaleListMovesTheRowsItShowedOrNothing) {
+    munkaadat(2);
+    const JRtype a = test::jogcimSor("1101", "A", 12, 1, 2),
+                 x = test::jogcimSor("1102", "X", 12, 1, 3),
+                 m = test::jogcimSor("1101", "M", 13, 1, 2),
+                 b = test::jogcimSor("2301", "B", 12, 1, 2),
+                 y3 = test::jogcimSor("1200", "Y", 12, 1, 3),
+                 c = test::jogcimSor("1300", "C", 12, 1, 2);
+    JRtype bMas = b;
+    bMas.erteke = 5;
+    struct Eset {
+        const char* nev;
+        std::vector<JRtype> most;        // BERTABLA.DTA after the other workstation
+        std::vector<std::string> utana;  // empty: refused, `most` stays
+    };
+    const Eset esetek[] = {
+        {"a row before them deleted, another appended", {a, m, b, y3}, {"B", "M", "A", "Y"}},
+        {"the lower row changed", {a, x, m, bMas}, {}},
+        {"the upper row deleted", {x, m, b}, {}},
+        {"another row of theirs now between them", {a, c, x, m, b}, {}},
+    };
+    auto nevek = [this] {
+        std::vector<std::string> n;
+        for (const JRtype& r : olvas<JRtype>(y("BERTABLA.DTA"))) n.push_back(Levag(r.nev.get()));
+        return n;
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        bertabla();
+        FileNevBeallBertablaMokolo(2);
+        const std::vector<JRlistaElem> l = JRlistaBetoltes(2);
+        ASSERT_EQ(l.size(), 2u);
+        test::rekordokIrasa(y("BERTABLA.DTA"), e.most);
+        const std::vector<std::string> elotte = nevek();
+        if (e.utana.empty())
+            ui->expectMessage(
+                "A jogcímet időközben törölték vagy módosították, ezért nem cseréltem fel. "
+                "Frissítse a listát!");
+        EXPECT_EQ(JRcsere(l[0], l[1]), !e.utana.empty());
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_EQ(nevek(), e.utana.empty() ? elotte : e.utana);
+    }
 }
 
 TEST_F(JogcimLista, DefaultListLeavesOutListedAndBlockedCodes) {

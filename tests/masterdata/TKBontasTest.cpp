@@ -160,7 +160,9 @@ TEST_F(TKBontas, ChangedSplitIsFoundWhereItIsNow) {
     EXPECT_DOUBLE_EQ(recs[1].fixft, 888);
 
     TKBrek = tkb(7, "123/2024", 9);
+    ui->expectMessage("A bejegyzést időközben törölték, ezért nem mentettem. Frissítse a listát!");
     EXPECT_FALSE(TKBmodositas(poz));
+    EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_EQ(olvC<TKBtype>("TARTKOTBONTAS2.DTA").size(), 2u);
 }
 

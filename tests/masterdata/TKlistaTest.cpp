@@ -74,8 +74,45 @@ TEST_F(TKlista, ListHoldsTheEmployeesRecordsWithTheirRecordNumbers) {
 
 TEST_F(TKlista, MovingPastOtherEmployeesExchangesOnlyTheTwo) {
     irC<TKtype>("TARTASIKOT.DTA", {tk(7, "A1"), tk(8, "B"), tk(8, "C"), tk(7, "A2")});
-    TKcsere(3, 0);
+    EXPECT_TRUE(TKcsere(sora(0), sora(3)));
     EXPECT_EQ(hatszok(), (std::vector<std::string>{"7:A2", "8:B", "8:C", "7:A1"}));
+}
+
+// The list was loaded, then another workstation changed TARTASIKOT.DTA: an
+// exchange moves the two obligations the lines showed wherever they stand
+// now, or nothing when they no longer stand next to each other in the
+// employee's order.
+TEST_F(TKlista, AStaleListExchangesTheObligationsItShowedOrNothing) {
+    const TKtype b = tk(8, "B"), a1 = tk(7, "A1"), a2 = tk(7, "A2"), a3 = tk(7, "A3"),
+                 c = tk(8, "C");
+    TKtype a2Mas = a2;
+    a2Mas.kelte.set("2024.06.01");
+    struct Eset {
+        const char* nev;
+        std::vector<TKtype> most;        // TARTASIKOT.DTA after the other workstation
+        std::vector<std::string> utana;  // empty: refused, `most` stays
+    };
+    const Eset esetek[] = {
+        {"another's record before them deleted", {a1, a2, a3, c}, {"7:A2", "7:A1", "7:A3", "8:C"}},
+        {"the lower one deleted", {b, a1, a3, c}, {}},
+        {"the lower one's date changed", {b, a1, a2Mas, a3, c}, {}},
+        {"the lower one moved after the next", {b, a1, a3, a2, c}, {}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        irC<TKtype>("TARTASIKOT.DTA", {b, a1, a2, a3, c});
+        const ListaElem felso = sora(1), also = sora(2);
+        irC<TKtype>("TARTASIKOT.DTA", e.most);
+        std::vector<std::string> elotte = hatszok();
+        if (e.utana.empty())
+            ui->expectMessage(
+                "A bejegyzést időközben törölték vagy módosították, ezért nem cseréltem fel. "
+                "Frissítse a listát!");
+        EXPECT_EQ(TKcsere(felso, also), !e.utana.empty());
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_EQ(hatszok(), e.utana.empty() ? elotte : e.utana);
+    }
+    EXPECT_TRUE(naplo().empty());
 }
 
 TEST_F(TKlista, DeletingAppendsToTheLogAndShiftsTheRest) {

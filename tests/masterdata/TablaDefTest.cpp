@@ -3,6 +3,8 @@
 // refused sheet number.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/files/Fajlok.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/datatables/TablaDef.h"
@@ -75,9 +77,9 @@ TEST_F(TablaDef, SortingOrdersTheStoredCodesAsText) {
     EXPECT_TRUE(TDrendezes());
     EXPECT_EQ(kodok(), (std::vector<std::string>{"1", "10", "2", "9"}));
 
-    EXPECT_EQ(TDmozgatas(0, true), 0);
-    EXPECT_EQ(TDmozgatas(3, false), 3);
-    EXPECT_EQ(TDmozgatas(3, true), 2);
+    EXPECT_EQ(TDmozgatas(TDlistaBetoltes(), 0, true), 0);
+    EXPECT_EQ(TDmozgatas(TDlistaBetoltes(), 3, false), 3);
+    EXPECT_EQ(TDmozgatas(TDlistaBetoltes(), 3, true), 2);
     EXPECT_EQ(kodok(), (std::vector<std::string>{"1", "10", "9", "2"}));
     const TDsor elso = TDlistaBetoltes().at(0);
     ui->expectAsk(TD_TORLES_KERDES, true);
@@ -89,6 +91,47 @@ TEST_F(TablaDef, SortingOrdersTheStoredCodesAsText) {
     EXPECT_EQ(TDtorles(elso), TorlesEredmeny::eltunt);
     EXPECT_EQ(kodok(), (std::vector<std::string>{"10", "9", "2"}));
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The rows were listed, then another workstation changed the file: a move
+// exchanges the two rows the lines showed wherever they stand now, or
+// nothing when they no longer stand next to each other.
+TEST_F(TablaDef, AStaleListMovesTheRowsItShowedOrNothing) {
+    struct Eset {
+        const char* nev;
+        void (*valtozas)(std::vector<TABLADEFtype>&);
+        int sor;
+        bool fel;
+        int valasz;                      // the line to select
+        std::vector<std::string> utana;  // empty: refused, the file as the colleague left it
+    } esetek[] = {
+        {"a row before them deleted",
+         [](auto& r) { r.erase(r.begin()); },
+         1,
+         false,
+         1,
+         {"3", "2", "4"}},
+        {"the neighbour deleted", [](auto& r) { r.erase(r.begin() + 2); }, 1, false, 1, {}},
+        {"the neighbour changed", [](auto& r) { r[0].nev.set("Más"); }, 1, true, 1, {}},
+        {"the two exchanged already", [](auto& r) { std::swap(r[1], r[2]); }, 2, true, 2, {}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        std::filesystem::remove(ADATLAPDEFfile.path());
+        for (const char* k : {"1", "2", "3", "4"}) ASSERT_TRUE(TDrogzites(lap(k, k), -1));
+        const std::vector<TDsor> lista = TDlistaBetoltes();
+        std::vector<TABLADEFtype> recs = olvas<TABLADEFtype>(ADATLAPDEFfile.path());
+        e.valtozas(recs);
+        rekordokIrasa(ADATLAPDEFfile.path(), recs);
+        const std::vector<std::string> kollegae = kodok();
+        if (e.utana.empty())
+            ui->expectMessage(
+                "A sort időközben törölték vagy módosították, ezért nem cseréltem fel. Frissítse a "
+                "listát!");
+        EXPECT_EQ(TDmozgatas(lista, e.sor, e.fel), e.valasz);
+        EXPECT_EQ(kodok(), e.utana.empty() ? kollegae : e.utana);
+        EXPECT_TRUE(ui->done()) << ui->report();
+    }
 }
 
 }  // namespace

@@ -216,9 +216,12 @@ TEST_F(CegNyilvantartas, DeleteMovesTheRecordToTheDeletionLog) {
 TEST_F(CegNyilvantartas, ArchiveAndRestoreKeepTheCode) {
     cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO"), ceg(3, "Három", "HAROM")});
     ui->expectMessage("Először ki kell jelölni a listában, melyiket szeretné archiválnii!");
-    EXPECT_EQ(CegArchivalas(-1), std::nullopt);
+    EXPECT_EQ(CegArchivalas(-1, nullptr), std::nullopt);
+    const std::vector<ZorqYtype> mutatott = cegekOlvasasa();
+    ui->expectAsk("Biztosan archiválni szeretné a(z) \"Kettő\" céget?", false);
+    EXPECT_EQ(CegArchivalas(1, &mutatott[1]), std::nullopt);
     ui->expectAsk("Biztosan archiválni szeretné a(z) \"Kettő\" céget?", true);
-    EXPECT_EQ(CegArchivalas(1), 1);
+    EXPECT_EQ(CegArchivalas(1, &mutatott[1]), 1);
     EXPECT_EQ(listaPozicioOlvasas(), 1);
     EXPECT_EQ(nevek(cegekOlvasasa()), (std::vector<std::string>{"Egy", "Három"}));
     auto lista = ArchivLista();
@@ -297,12 +300,66 @@ TEST_F(CegNyilvantartas, SortByCharacterCodes) {
 
 TEST_F(CegNyilvantartas, MovingUpAndDown) {
     cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO"), ceg(3, "Három", "HAROM")});
-    EXPECT_EQ(CegMozgatas(0, -1), 0);
-    EXPECT_EQ(CegMozgatas(2, +1), 2);
-    EXPECT_EQ(CegMozgatas(2, -1), 1);
+    EXPECT_EQ(CegMozgatas(cegekOlvasasa(), 0, -1), 0);
+    EXPECT_EQ(CegMozgatas(cegekOlvasasa(), 2, +1), 2);
+    EXPECT_EQ(CegMozgatas(cegekOlvasasa(), 2, -1), 1);
     EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{1, 3, 2}));
-    EXPECT_EQ(CegMozgatas(0, +1), 1);
+    EXPECT_EQ(CegMozgatas(cegekOlvasasa(), 0, +1), 1);
     EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{3, 1, 2}));
+}
+
+// The register was listed, then another workstation changed it: the line
+// archives the company it showed, or nothing when that one is gone.
+TEST_F(CegNyilvantartas, AStaleLineArchivesItsOwnCompanyOrNothing) {
+    const ZorqYtype c1 = ceg(1, "Egy", "EGY"), c2 = ceg(2, "Kettő", "KETTO"),
+                    c3 = ceg(3, "Három", "HAROM");
+    cegFajl(CEGEK_FAJL, {c1, c2, c3});
+    const std::vector<ZorqYtype> lista = cegekOlvasasa();
+    cegFajl(CEGEK_FAJL, {c2, c3});
+    ui->expectAsk("Biztosan archiválni szeretné a(z) \"Kettő\" céget?", true);
+    EXPECT_EQ(CegArchivalas(1, &lista[1]), 0);  // the last line left
+    EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{3}));
+    EXPECT_EQ(kodok(cegFajlOlvasasa(ARCHIV_CEGEK_FAJL)), (std::vector<Integer>{2}));
+
+    ui->expectAsk("Biztosan archiválni szeretné a(z) \"Egy\" céget?", true)
+        .expectMessage(
+            "A(z) \"Egy\" céget időközben törölték vagy módosították, ezért nem archiváltam. "
+            "Frissítse a listát!");
+    EXPECT_EQ(CegArchivalas(0, &lista[0]), 0);
+    EXPECT_EQ(kodok(cegekOlvasasa()), (std::vector<Integer>{3}));
+    EXPECT_EQ(kodok(cegFajlOlvasasa(ARCHIV_CEGEK_FAJL)), (std::vector<Integer>{2}));
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// The register was listed, then another workstation changed it: a move
+// exchanges the two companies the lines showed wherever they stand now, or
+// nothing when they no longer stand next to each other.
+TEST_F(CegNyilvantartas, AStaleListMovesTheCompaniesItShowedOrNothing) {
+    const ZorqYtype c1 = ceg(1, "Egy", "EGY"), c2 = ceg(2, "Kettő", "KETTO"),
+                    c3 = ceg(3, "Három", "HAROM"), c4 = ceg(4, "Négy", "NEGY");
+    struct Eset {
+        const char* nev;
+        std::vector<ZorqYtype> most;  // the register after the other workstation
+        int index, irany;
+        std::vector<Integer> utana;  // empty: refused, `most` stays
+        int valasz;                  // the line to select
+    };
+    const Eset esetek[] = {
+        {"an earlier company deleted", {c2, c3, c4}, 1, +1, {3, 2, 4}, 1},
+        {"an earlier company deleted, moving up", {c2, c3, c4}, 2, -1, {3, 2, 4}, 0},
+        {"the neighbour deleted", {c1, c2, c4}, 1, +1, {}, 1},
+        {"the two exchanged already", {c1, c3, c2, c4}, 2, -1, {}, 2},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        cegFajl(CEGEK_FAJL, {c1, c2, c3, c4});
+        const std::vector<ZorqYtype> lista = cegekOlvasasa();
+        cegFajl(CEGEK_FAJL, e.most);
+        if (e.utana.empty()) ui->expectMessage("céget vagy a szomszédját időközben törölték");
+        EXPECT_EQ(CegMozgatas(lista, e.index, e.irany), e.valasz);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_EQ(kodok(cegekOlvasasa()), e.utana.empty() ? kodok(e.most) : e.utana);
+    }
 }
 
 TEST_F(CegNyilvantartas, EnteringACompany) {

@@ -145,8 +145,15 @@ void TDolgBankForm::csere(bool fel) {
     int sor = Lista->currentRow();
     int rek = kijeloltRekord();
     if (rek < 0 || (fel && sor <= 0) || (!fel && sor >= Lista->count() - 1)) return;
-    int uj = DBcsere(rek, fel);
-    if (uj < 0) return;
+    int valasztott = -1;
+    for (std::size_t i = 0; i < sorok_.size(); ++i)
+        if (ListaAzonosito(sorok_[i].sor) == rek) valasztott = static_cast<int>(i);
+    int uj = DBcsere(sorok_, valasztott, fel);
+    if (uj < 0) {
+        listapoz = sor;
+        ListaBetoltes();
+        return;
+    }
     // The moved line follows its record: one line on when it passed one of
     // the employee's own records, the same line when it passed another's.
     listapoz = sor;

@@ -220,7 +220,10 @@ void TTablaDefForm::RendezesGombClick() {
 void TTablaDefForm::Mozgatas(bool fel) {
     const int rek = kijelolt(Lista);
     if (rek < 0) return;
-    listapoz_ = TDmozgatas(rek, fel);
+    int sor = -1;
+    for (std::size_t i = 0; i < sorok_.size(); ++i)
+        if (ListaAzonosito(sorok_[i].szoveg) == rek) sor = static_cast<int>(i);
+    listapoz_ = TDmozgatas(sorok_, sor, fel);
     ListaBetoltes();
     Lista->setFocus(Qt::OtherFocusReason);
 }

@@ -103,8 +103,12 @@ void TTKform::csere(int irany) {
     const int sor = Lista->Kijelolt();
     const int masik = sor + irany;
     if (sor < 0 || masik < 0 || masik >= Lista->count()) return;
-    lbx::TKcsere(lbx::ListaAzonosito(Lista->Sor(sor)), lbx::ListaAzonosito(Lista->Sor(masik)));
-    ListaPoz = masik;
+    const auto ez = mutatottak_.find(lbx::ListaAzonosito(Lista->Sor(sor)));
+    const auto az = mutatottak_.find(lbx::ListaAzonosito(Lista->Sor(masik)));
+    if (ez == mutatottak_.end() || az == mutatottak_.end()) return;
+    const bool fel = irany < 0;
+    if (lbx::TKcsere(fel ? az->second : ez->second, fel ? ez->second : az->second))
+        ListaPoz = masik;
     frissitVegen();
 }
 

@@ -283,8 +283,14 @@ void TJRform::mozgatas(int irany) {
     const int sor = Lista->Kijelolt();
     const int masik = sor + irany;
     if (melyiket != 2 || sor < 0 || masik < 0 || masik >= Lista->count()) return;
-    JRcsere(ListaAzonosito(Lista->Sor(sor)), ListaAzonosito(Lista->Sor(masik)));
-    Listapoz = masik;
+    const JRlistaElem* ez = nullptr;
+    const JRlistaElem* az = nullptr;
+    for (const JRlistaElem& e : foLista_) {
+        if (ListaAzonosito(e.sor) == ListaAzonosito(Lista->Sor(sor))) ez = &e;
+        if (ListaAzonosito(e.sor) == ListaAzonosito(Lista->Sor(masik))) az = &e;
+    }
+    if (!ez || !az) return;
+    if (irany < 0 ? JRcsere(*az, *ez) : JRcsere(*ez, *az)) Listapoz = masik;
     ListaBetoltes();
 }
 
