@@ -1,0 +1,21 @@
+// The employee's contribution base and contributions of a stored payroll
+// result under either law: the single TB contribution and its base
+// (`TBalapUj`, `TBjarUj`) where the computation puts them, the separate
+// health-insurance and pension contributions and their bases where an earlier
+// month's computation put them. A result holds one or the other, so the sums
+// are the figure of either.
+#pragma once
+
+#include "core/records/Berrekordok.h"
+
+namespace lbx {
+
+// The base of the cash health-insurance benefits: the health-insurance base,
+// its relief base and the TB base.
+inline double jarulekAlap(const BJtype& b) { return b.aegbiztd + b.COVDegbAlapKedv + b.TBalapUj; }
+
+// The employee's contributions before the family contribution allowance:
+// the health-insurance and pension contributions and the TB contribution.
+inline double egyeniJarulek(const BJtype& b) { return b.egbiztd + b.nyugdd + b.TBjarUj; }
+
+}  // namespace lbx
