@@ -14,6 +14,10 @@ namespace lbx {
 // its relief base and the TB base.
 inline double jarulekAlap(const BJtype& b) { return b.aegbiztd + b.COVDegbAlapKedv + b.TBalapUj; }
 
+// The pension-insurance base: the base of the separate pension contribution
+// (in 2025 the childcare fees'), its relief base and the TB base.
+inline double nyugdijAlap(const BJtype& b) { return b.anyugdd + b.COVDnyAlapKedv + b.TBalapUj; }
+
 // The employee's contributions before the family contribution allowance:
 // the health-insurance and pension contributions and the TB contribution.
 inline double egyeniJarulek(const BJtype& b) { return b.egbiztd + b.nyugdd + b.TBjarUj; }
