@@ -1,9 +1,10 @@
 // The employee's contribution base and contributions of a stored payroll
 // result under either law: the single TB contribution and its base
 // (`TBalapUj`, `TBjarUj`) where the computation puts them, the separate
-// health-insurance and pension contributions and their bases where an earlier
-// month's computation put them. A result holds one or the other, so the sums
-// are the figure of either.
+// health-insurance and pension contributions and their bases where a month of
+// the earlier law put them. A month holds the one or the other, except the
+// separate pension contribution of a childcare fee, which a TB month carries
+// beside its TB base; so each sum is the figure under either law.
 #pragma once
 
 #include "core/records/Berrekordok.h"
