@@ -15,6 +15,7 @@
 #include "core/records/Beallitasrekordok.h"
 #include "core/records/Config.h"
 #include "core/records/Dolgozo.h"
+#include "core/records/JarulekAlap.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Kotelezettseg.h"
 #include "core/text/Bevitel.h"
@@ -252,8 +253,8 @@ void adlEredmenySzabalyok(adlTabla& t, const BJtype& b, int ho) {
     t.ertek[30][1] += adlEgesz(b.csalkedv);
     t.ertek[1][3] += adlEgesz(b.tappenz);
     auto& h = t.ertek[33 + ho];
-    h[0] += adlEgesz(b.aegbiztd + b.COVDegbAlapKedv + b.TBalapUj);
-    h[1] += adlEgesz(b.egbiztd + b.nyugdd + b.TBjarUj);
+    h[0] += adlEgesz(jarulekAlap(b));
+    h[1] += adlEgesz(egyeniJarulek(b));
     h[2] += adlEgesz(b.csalkedvjar_t);
     h[3] = h[1] - h[2];
     t.ertek[47][1] += adlEgesz(b.eredeti_adoalap + b.SZJA25 + b.SZJA30a + b.anya4a);

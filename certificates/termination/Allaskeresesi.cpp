@@ -16,6 +16,7 @@
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
+#include "core/records/JarulekAlap.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/records/Munkaido.h"
@@ -75,8 +76,6 @@ bool ugyanaz(const HMItype& h, const BJtype& r) {
     return h.ssz == r.ssz && h.jvssz == r.jvssz && h.JVMssz == r.JVMssz && h.hanyadik == r.hanyadik;
 }
 
-double alapResz(const BJtype& r) { return r.aegbiztd + r.COVDegbAlapKedv + r.TBalapUj; }
-
 }  // namespace
 
 std::string KezdonapKereses() { return ReferenciaIdoszakKezdete(JVrek.kilep.get()); }
@@ -110,7 +109,7 @@ JarulekalapEredmeny JarulekalapotKeres(const std::string& EKezdonap) {
             double honap = 0;
             for (const BJtype& r : berj) {
                 if (!JarulekalapbaSzamit(r, ho) || !JVhezTartozikBJrekord(r)) continue;
-                e.alap += alapResz(r);
+                e.alap += jarulekAlap(r);
                 for (const HMItype& h : hmid) {
                     if (!ugyanaz(h, r)) continue;
                     if (h.szamlalo[hmiSzamlalo::naptari] == 0)
@@ -133,7 +132,7 @@ JarulekalapEredmeny JarulekalapotKeres(const std::string& EKezdonap) {
             for (const BJtype& r : berj) {
                 BJrek = r;
                 if (!JarulekalapbaSzamit(r, ho) || !JVhezTartozikBJ()) continue;
-                e.alap += alapResz(r);
+                e.alap += jarulekAlap(r);
                 for (const HMItype& h : hmid) {
                     if (!ugyanaz(h, r)) continue;
                     honap += h.szamlalo[hmiSzamlalo::kieso] == 0 ? 1 : honapResz(h);

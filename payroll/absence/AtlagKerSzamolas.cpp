@@ -2,6 +2,7 @@
 #include "core/dates/Datumok.h"
 #include "core/legal/EvesOsszegek.h"
 #include "core/records/Berrekordok.h"
+#include "core/records/JarulekAlap.h"
 #include "core/text/Szovegek.h"
 #include "payroll/absence/AtlagKereset.h"
 #include "payroll/absence/EvFajlok.h"
@@ -57,7 +58,7 @@ void AtlagKerSzamolas::ElozoEvKeres() {
             const std::vector<HMItype> hmid = evHaviRekordok<HMItype>(ev, "HMID", m);
             for (const BJtype& bj : berj) {
                 if (bj.ssz != JV.ssz) continue;
-                B += bj.aegbiztd;
+                B += jarulekAlap(bj);
                 for (const HMItype& h : hmid)
                     if (h.ssz == bj.ssz && h.jvssz == bj.jvssz && h.hanyadik == bj.hanyadik)
                         N += atlagKerNapok(h);
@@ -96,8 +97,8 @@ void AtlagKerSzamolas::Elozo180napKeres() {
         bool vanEredmeny = false;
         for (const BJtype& bj : evHaviRekordok<BJtype>(ev, "BERJ", ho6)) {
             if (bj.ssz != JV.ssz || bj.jvssz != JV.jvssz) continue;
-            alapok[i] += bj.aegbiztd;
-            B += bj.aegbiztd;
+            alapok[i] += jarulekAlap(bj);
+            B += jarulekAlap(bj);
             vanEredmeny = true;
         }
         if (!vanEredmeny) continue;

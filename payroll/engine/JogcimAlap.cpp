@@ -9,6 +9,7 @@
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
 #include "core/legal/Jogcimek.h"
+#include "core/records/JarulekAlap.h"
 #include "core/text/SzamValasz.h"
 #include "core/text/Szovegek.h"
 #include "payroll/engine/Szamfejtes.h"
@@ -167,9 +168,11 @@ double alapModSzerint(SzamfejtesAllapot& a, JRtype& jr, int honap) {
         case 18:
             return b.adoalap;
         case 6:
+            // The base of the separate pension contribution (childcare fees):
+            // not the TB base, which carries its own contribution.
             return b.anyugdd;
         case 7:
-            return b.aegbiztd;
+            return jarulekAlap(b);
         case 8:
             return allandoErtek(jr, false);
         case 24:

@@ -117,6 +117,9 @@ EredmenyResz eredmenyResz(HTtype& w, int bermod, const BJtype& b, const std::vec
 void eredmenyHozzaadas(HTtype& w, const BJtype& b, const EredmenyResz& e) {
     const double szja = b.szjam + b.szjak - b.szjakem - b.szjakek;
     const double egbPenzbeli = Kerekit(0, b.aegbiztd * 3 / 100);
+    // The TB contribution less the family contribution allowance taken off it
+    // (the month of a result computed by the separate contributions has none).
+    const double tbJarulek = b.TBjarUj != 0 ? b.TBjarUj - b.csalkedvjar_t : 0;
     w.nettohoz += b.nettohoz;
     w.brutto += b.brutto;
     w.ledolgjov += e.ledolg;
@@ -126,15 +129,18 @@ void eredmenyHozzaadas(HTtype& w, const BJtype& b, const EredmenyResz& e) {
     w.tappenz += b.tappenz;
     w.gyed += e.gyed;
     w.szja += szja;
-    w.egbpenz += egbPenzbeli - b.cskj_pegb;
-    w.egbterm += b.egbiztd - egbPenzbeli - b.cskj_tegb;
+    const double egbpenz = egbPenzbeli - b.cskj_pegb;
+    const double egbterm = b.egbiztd - egbPenzbeli - b.cskj_tegb;
+    const double nyugdij = b.nyugdd - b.cskj_nyj;
+    w.egbpenz += egbpenz;
+    w.egbterm += egbterm;
     w.mepj += b.MEPJD;
-    w.nyugdij += b.nyugdd - b.cskj_nyj;
-    w.jarossz = w.szja + w.egbpenz + w.egbterm + w.mepj + w.nyugdij;
+    w.nyugdij += nyugdij;
+    w.jarossz += szja + egbpenz + egbterm + b.MEPJD + nyugdij + tbJarulek;
     w.tavoldij = b.tavoldij;
-    w.netto += Kerekit(0, b.nettohoz + b.brutto + b.kifizj - (b.nyugdd - b.cskj_nyj) -
+    w.netto += Kerekit(0, b.nettohoz + b.brutto + b.kifizj - nyugdij -
                               (b.egbiztd - b.cskj_tegb - b.cskj_pegb) - b.MNYP - szja - b.MEPJD -
-                              b.egyeble - b.LevSzocho);
+                              b.egyeble - b.LevSzocho - tbJarulek);
 }
 
 HTtype hetiRekord(const HTtype& w, const HBtype& p) {

@@ -16,6 +16,7 @@
 #include "core/print/NyomtatFajl.h"
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
+#include "core/records/JarulekAlap.h"
 #include "core/records/Jogviszony.h"
 #include "core/records/Munkaadat.h"
 #include "core/records/Munkaido.h"
@@ -111,7 +112,7 @@ AranyosSor aranyosSorKezdete(const JVtype& jv, const DRtype* dr, const JVMtype& 
 }
 
 void aranyosHozzaad(AranyosSor& s, int honap, const BJtype& bj, Integer kod10) {
-    s.alap += bj.anyugdd;
+    s.alap += nyugdijAlap(bj);
     if (kod10 == 0)
         s.minimum += Minimalber(honap);
     else

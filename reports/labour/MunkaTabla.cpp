@@ -15,6 +15,7 @@
 #include "core/people/Nevek.h"
 #include "core/print/NyomtFejlec.h"
 #include "core/print/NyomtatFajl.h"
+#include "core/records/JarulekAlap.h"
 #include "core/sort/Quicksort.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
@@ -224,7 +225,7 @@ void munkaTablaEredmeny(JVTMUNKAtype& r, const BJtype& bj, int honap) {
         r.osszeg[MT_TAVOLDIJ][c] += bj.tavoldij;
         r.osszeg[MT_BETEGSZ][c] += bj.betegsz;
         r.osszeg[MT_TAPPENZ][c] += bj.tappenz;
-        r.osszeg[MT_NYUGDALAP][c] += bj.anyugdd;
+        r.osszeg[MT_NYUGDALAP][c] += nyugdijAlap(bj);
         return;
     }
     r.osszeg[MT_BRUTTO][c] += bj.kifizj;

@@ -116,8 +116,12 @@ JJoszlopok szamitas(const BJtype& R) {
         o.egyeni =
             szja + R.nyugdd - R.cskj_nyj + R.egbiztd - R.cskj_tegb - R.cskj_pegb + R.MNYP + R.MEPJD;
     } else {
-        o.levonas = R.TBjarUj - R.csalkedvjar_t + szja + R.MEPJD + R.egyeble + R.LevSzocho;
-        o.egyeni = szja + R.TBjarUj - R.csalkedvjar_t;
+        // Beside the TB contribution the 10 % pension contribution of a
+        // childcare fee stays its own.
+        const double nyugdij = R.nyugdd - R.cskj_nyj;
+        o.levonas =
+            R.TBjarUj - R.csalkedvjar_t + nyugdij + szja + R.MEPJD + R.egyeble + R.LevSzocho;
+        o.egyeni = szja + R.TBjarUj - R.csalkedvjar_t + nyugdij;
     }
     o.netto = R.brutto + kulonAdozo(R) - o.levonas;
     o.munkaltato = R.SzocAdo + R.euszolgd + parosKerekites(0.2 * R.EKHOalap) -

@@ -164,5 +164,44 @@ TEST_F(HetiElszamolas, PageBreaksInsideABlockAndBeforeTheSummary) {
     EXPECT_EQ(db(masodik, fromUtf8("Összesítő adatok")), 1u);
 }
 
+// 2025 law: the month's contribution is the TB contribution, 18.5 % of the
+// gross. March of Kiss Anna: gross 400 000, TB contribution 74 000, income tax
+// 60 000; two advances of 50 000 (the 7th transferred, the 14th paid in cash)
+// withdrawn from the net as 100 000. Contributions and tax 60 000 + 74 000 =
+// 134 000, net 400 000 - 134 000 = 266 000; what remains after the withdrawal
+// is 400 000 - 74 000 - 60 000 - 100 000 = 166 000, transferred at the month's
+// end; cash at the month's end 400 000 - 134 000 - 166 000 - 50 000 - 50 000
+// = 0. Paid in the month 50 000 + 50 000 + 166 000 = 266 000, the net.
+TEST_F(HetiElszamolas, A2025MonthSettlesTheTbContribution) {
+    ev.jogviszonyok.resize(1);
+    BJtype b = berjRekord(5, 1, 1, 1);
+    b.brutto = 400000;
+    b.ledolgoz = 400000;
+    b.TBalapUj = 400000;
+    b.TBjarUj = 74000;
+    b.szjam = 60000;
+    b.egyeble = 100000;
+    ev.berj[3] = {b};
+    ev.berd[3] = {berdSor(5, 1, 1, 1, "1101", 400000), berdSor(5, 1, 1, 1, "900129", 100000)};
+    ev.hmid[3] = {hmiHonap(5, 1, 1, 1, 3)};
+    ev.iras();
+    HBtype utalt = fizetes(5, 1, "2025.03.07", 50000);
+    utalt.utalva = 50000;
+    hetiberIras({utalt, fizetes(5, 2, "2025.03.14", 50000)});
+    heti::ElszFeltolt(3, "");
+    const std::vector<heti::HTtype> ht = htfile();
+    ASSERT_EQ(ht.size(), 3u);
+    EXPECT_EQ(ht[0].jarossz, 134000);
+    EXPECT_EQ(ht[0].netto, 166000);
+    heti::ElszNyomt(3, "");
+    const std::string k = nyomtatas();
+    EXPECT_EQ(db(k, fromUtf8(" Összes jár+SZJA: 134'000 Nettó jöv.:   266'000")), 1u) << k;
+    EXPECT_EQ(db(k, fromUtf8("  Hóközi kifizetés: 50'000  Hóközi utalás: 50'000  Hóvégi "
+                             "kifizetés:      0  Hóvégi utalás: 166000")),
+              1u);
+    EXPECT_EQ(db(k, fromUtf8("Hóvégi kifizetés:       0  Hóvégi utalás: 166'000")), 1u)
+        << "the summary";
+}
+
 }  // namespace
 }  // namespace lbx::test

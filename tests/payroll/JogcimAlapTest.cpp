@@ -171,5 +171,21 @@ TEST(EmeltBetegszab, QuotaLessUsedDaysLimitsTheIncreasedRate) {
     }
 }
 
+// 2025 law: the health-insurance base of a month is its TB base (the
+// computation leaves the separate health-insurance base at 0): an item of 5 %
+// of the health base of a 700 000 month is worth 35 000. The pension base stays the base of
+// the separate 10 % pension contribution on a childcare fee (150 000 here),
+// which the TB base must not raise.
+TEST_F(JogcimAlapTeszt, TheHealthBaseOf2025IsTheTbBase) {
+    a.BJ.TBalapUj = 700000;
+    a.BJ.anyugdd = 150000;
+    JRtype egeszseg = sor("3201", 7, 5);
+    EXPECT_EQ(alap(egeszseg), 700000);
+    EXPECT_EQ(alap(sor("2111", 6, 10)), 150000);
+    a.BJ.TBalapUj = 0;
+    a.BJ.aegbiztd = 400000;
+    EXPECT_EQ(alap(egeszseg), 400000) << "a month with the separate health-insurance base";
+}
+
 }  // namespace
 }  // namespace lbx::test

@@ -2,6 +2,7 @@
 // and the choice between them.
 #include <gtest/gtest.h>
 
+#include "core/dates/Datumok.h"
 #include "core/files/HaviFajlok.h"
 #include "platform/Paths.h"
 #include "payroll/absence/AtlagKereset.h"
@@ -121,6 +122,38 @@ TEST_F(AtlagKerTeszt, SixMonthsBeforeTheEntitlement) {
         EXPECT_EQ(sz.racs[0], e.elso);
         EXPECT_EQ(sz.racs[15], e.utolso);
     }
+}
+
+// 2025 law: the computation stores the base of the cash benefits as the TB
+// base; the health-insurance base stays 0. Joined on 2025.01.01 at 700 000 a
+// month, March to September stored, sick pay from 13 October: no income in
+// 2024, so the six months April..September count: 6 x 700 000 = 4 200 000
+// over 30 + 31 + 30 + 31 + 31 + 30 = 183 days = 22 950,82 a day.
+TEST_F(AtlagKerTeszt, The2025TbBaseIsTheBaseOfTheAverage) {
+    jv = jogviszonyRekord(1, 1, 0, "2025.01.01");
+    hmi = tavHMI(1, 1, 1, 0, "111111111111777", 8, 31, 0);
+    CegEv iden;
+    for (int m = 3; m <= 9; ++m) {
+        BJtype bj = eredmeny(1, 1, 0);
+        bj.TBalapUj = 700000;
+        bj.TBjarUj = 129500;
+        iden.berj[m] = {bj};
+        iden.hmid[m] = {tavHMI(1, 1, 1, 1, "", 8, HonapNapjai(2025, m), 0)};
+    }
+    iden.iras();
+    AtlagKerSzamolas sz = szamolas(10);
+    EXPECT_EQ(sz.EJogNap, "2025.10.13");
+    EXPECT_EQ(sz.EBNelozoEv, "0");
+    EXPECT_EQ(sz.E180nap, "2025.04.01");
+    EXPECT_EQ(sz.racs[0], "2025.04");
+    EXPECT_EQ(sz.racs[1], "700 000");
+    EXPECT_EQ(sz.racs[2], "30");
+    EXPECT_EQ(sz.EgbAlap180nap, "4 200 000");
+    EXPECT_EQ(sz.EBN180nap, "183");
+    EXPECT_EQ(sz.Enapi180nap, "22 950,82");
+    EXPECT_EQ(sz.valasztott, 2);
+    sz.RendbenGombClick(sz.ENapiAtlag);
+    EXPECT_DOUBLE_EQ(sz.AtlagNapi, 22950.82);
 }
 
 }  // namespace

@@ -106,6 +106,35 @@ TEST_F(JovJarTeszt, ColumnsFormulasAndTheTextOfTheWorkbook) {
     EXPECT_EQ(x.back().rfind("Összesen:\t\t\t" + FixpontosSzoveg(1000000, 12, 0), 0), 0u);
 }
 
+// 2025 law: a month of the TB contribution may carry the separate 10 %
+// pension contribution of a childcare fee. Kiss Anna in March: 300 000 of
+// wage and 100 000 of childcare fee; TB contribution 18,5 % x 300 000 =
+// 55 500, pension contribution 10 % x 100 000 = 10 000, income tax 45 000.
+// Deductions and individual contributions 55 500 + 10 000 + 45 000 = 110 500,
+// net 400 000 - 110 500 = 289 500.
+TEST_F(JovJarTeszt, ThePensionContributionOfAChildcareFeeBesideTheTbContribution) {
+    BJtype& a = ev.eredmeny(3, 1, 400000);
+    a.TBalapUj = 300000;
+    a.TBjarUj = 55500;
+    a.anyugdd = 100000;
+    a.nyugdd = 10000;
+    a.szjam = 45000;
+    iras();
+    futtat(idoszak(3, 3));
+    const std::vector<std::string> x = sorok(xlsmunka());
+    ASSERT_GE(x.size(), 4u);
+    EXPECT_EQ(x[3].rfind("1\tKiss Anna\t1\t" + FixpontosSzoveg(400000, 12, 0) + "\t" +
+                             FixpontosSzoveg(0, 12, 0) + "\t" + FixpontosSzoveg(110500, 12, 0) +
+                             "\t" + FixpontosSzoveg(289500, 12, 0) + "\t",
+                         0),
+              0u)
+        << x[3];
+    EXPECT_NE(
+        x[3].find("\t" + FixpontosSzoveg(110500, 12, 0) + "\t" + FixpontosSzoveg(0, 12, 0) + "\t"),
+        std::string::npos)
+        << x[3];
+}
+
 TEST_F(JovJarTeszt, AWorkNumberTakesTheMonthsShareAndBlanksTheDays) {
     tavasz();
     ev.mszh[3] = {mszhRekord(1, 1, "A12", 100), mszhRekord(1, 1, "A1", 50)};

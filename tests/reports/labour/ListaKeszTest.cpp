@@ -108,6 +108,26 @@ TEST_F(AranyosTeszt, RatioServiceAndWhoIsListed) {
     EXPECT_EQ(JOGVMUNKfile.path(), pathJoin({adatEvKonyvtar(EvSzam), "JOGVMUNK.DTA"}));
 }
 
+// 2025 law: the pension-insurance base is the TB base. Vég 6, full-time all
+// year, has a TB base of half the minimum wage every month and no separate
+// pension base: ratio 50,00, service 365 x 0,5 + 0,49 = 183 days.
+TEST_F(AranyosTeszt, The2025TbBaseIsThePensionInsuranceBase) {
+    for (int m = 1; m <= 12; ++m) {
+        ev.eredmeny(m, 6, Minimalber(m) / 2).TBalapUj = Minimalber(m) / 2;
+        ev.hmid[m].push_back(hmiHonap(6, 1, 1, 1, m));
+    }
+    iras();
+    const std::vector<AranyosSor> sorok = AranyosSzolgalatiIdoGyujtes();
+    ASSERT_EQ(sorok.size(), 8u);
+    EXPECT_EQ(sorok[6].ssz, 6);
+    EXPECT_DOUBLE_EQ(sorok[6].alap, 6 * Minimalber(1));
+    AranyosSzolgalatiIdo();
+    const std::string k = szoveg();
+    const auto p = k.find(BalLevagJobbraTolt("Vég 6", 20));
+    ASSERT_NE(p, std::string::npos) << "a full-time relationship with a base is listed";
+    EXPECT_TRUE(k.substr(p, k.find('\r', p) - p).ends_with(" 50,00       183"));
+}
+
 class TartKotTeszt : public ListaKeszTeszt {
   protected:
     void SetUp() override {

@@ -158,5 +158,22 @@ TEST_F(MunkaTablaTeszt, AYearWithoutResultsGivesAnEmptyPreview) {
     EXPECT_TRUE(rekordokOlvasasa<RJVTMUNKAtype>(rjvtmunkaUtvonal()).empty());
 }
 
+// 2025 law: the pension-insurance base of a month is its TB base with the base
+// of the separate pension contribution on a childcare fee. Kiss: January
+// 400 000 of TB base; February 100 000 of TB base and 150 000 of childcare
+// fee; the year 400 000 + 100 000 + 150 000 = 650 000.
+TEST_F(MunkaTablaTeszt, ThePensionBaseOf2025IsTheTbBase) {
+    ev.eredmeny(1, 1, 400000).TBalapUj = 400000;
+    BJtype& feb = ev.eredmeny(2, 1, 250000);
+    feb.TBalapUj = 100000;
+    feb.anyugdd = 150000;
+    lista();
+    const auto r = rekordok();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].osszeg[MT_NYUGDALAP][0], 400000.0);
+    EXPECT_EQ(r[0].osszeg[MT_NYUGDALAP][1], 250000.0);
+    EXPECT_EQ(r[0].osszeg[MT_NYUGDALAP][MT_OSZLOPOK - 1], 650000.0);
+}
+
 }  // namespace
 }  // namespace lbx::test
