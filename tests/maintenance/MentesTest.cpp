@@ -371,9 +371,9 @@ int helyHiba(const char* lepes, const std::string& utvonal) {
     return std::string(lepes) == "hely" && fileNameOf(utvonal) == hibasHely ? EIO : 0;
 }
 
-// A placement of the new set that fails: before any file of it was placed,
-// the earlier set is whole and the list says so; part-way, the message says
-// which file failed and the list does not claim the earlier one.
+// A placement of the new set that fails, before any file of it was placed
+// or part-way: the message says which file failed, the earlier set is put
+// back whole and the list says so.
 TEST_F(MentesTeszt, APlacementOfTheNewSetThatFailsIsToldAndKeepsWhatItCan) {
     ASSERT_TRUE(m.MentesGombClick());
     const auto regi = celFajlok();
@@ -389,11 +389,8 @@ TEST_F(MentesTeszt, APlacementOfTheNewSetThatFailsIsToldAndKeepsWhatItCan) {
     ui->expectAsk("Felülírhatom?", true).expectMessage("ceg_neve.txt\n írásakor");
     EXPECT_FALSE(m.MentesGombClick());
     EXPECT_TRUE(ui->done()) << ui->report();
-    EXPECT_FALSE(korabbiMegmaradtSorok(m.Flista));
-    EXPECT_EQ(m.Flista[m.Flista.size() - 2], "*** A mentés nem volt sikeres! ***");
-    EXPECT_EQ(kotetek(false), csomag(false));
-    EXPECT_EQ(celFajlok()["ceg_neve.txt"], regi.at("ceg_neve.txt"));
-    for (const auto& [n, b] : celFajlok()) EXPECT_EQ(n.find(".uj"), std::string::npos) << n;
+    EXPECT_TRUE(korabbiMegmaradtSorok(m.Flista));
+    EXPECT_EQ(celFajlok(), regi);
     elhelyezesHiba = nullptr;
 }
 
@@ -575,6 +572,8 @@ TEST_F(MentesTeszt, ABrokenPackageOrSetChangesNeitherFolder) {
         std::function<void(const std::string&)> keszit;
         bool kovetkezo = false;  // asks for the next medium
         const char* uzenet = nullptr;
+        // the message that says why nothing was restored
+        const char* miert = "csomag nem bontható ki: hibás vagy hiányos";
     };
     const Eset esetek[] = {
         {"a parent folder",
@@ -598,7 +597,7 @@ TEST_F(MentesTeszt, ABrokenPackageOrSetChangesNeitherFolder) {
              zipKeszlet(t, {{"DOLGADAT.DTA", "uj"}});
              writeFile(pathJoin({t, "file_len.dta"}), std::string("\xff\xff\x00\x00", 4));
          },
-         true},
+         true, nullptr, "CSOMAG2025_12345678_DZP.001 kötet nem található"},
         {"a DCF checksum",
          [](const std::string& t) {
              writeFile(pathJoin({t, "csomag.000"}),
@@ -629,7 +628,9 @@ TEST_F(MentesTeszt, ABrokenPackageOrSetChangesNeitherFolder) {
         ui->expectAsk("Biztosan ezt szeretné?", true);
         if (e.kovetkezo) ui->expectAskYes("Kérem a következő lemezt", true);
         if (e.uzenet) ui->expectMessage(e.uzenet);
+        ui->expectMessage(e.miert);
         EXPECT_FALSE(m.BetoltesGombClick()) << e.mi;
+        EXPECT_TRUE(ui->done()) << e.mi << ui->report();
         EXPECT_EQ(cegMappa(), elotte) << e.mi;
         EXPECT_FALSE(fileExists("/tmp/x") && readFile("/tmp/x") == "kint") << e.mi;
         EXPECT_FALSE(fileExists(*dir / "adat/CEG00001/x")) << e.mi;
@@ -650,6 +651,7 @@ TEST_F(MentesTeszt, APackageWithNamesTheProgramDoesNotWriteOrBrokenRecordsIsRefu
         const char* mi;
         std::map<std::string, std::string> bejegyzesek;
         std::vector<std::string> sorok;  // parts of lines the list must hold
+        const char* miert = "csomag nem bontható ki: hibás vagy hiányos";
     };
     std::map<std::string, std::string> sok = {{"DOLGADAT.DTA", std::string(1512, 'u')}};
     for (int i = 0; i < 2000; ++i) sok["X" + std::to_string(i) + ".DTA"] = "x";
@@ -667,7 +669,8 @@ TEST_F(MentesTeszt, APackageWithNamesTheProgramDoesNotWriteOrBrokenRecordsIsRefu
          {{"JOGVISZ.DTA", std::string(616, 'u')}, {"BERJ03.DTA", std::string(1257, 'u')}},
          {"\"" + volumen + "\" csomagban a(z) BERJ03.DTA mérete (1257 bájt) nem egész számú " +
               "1256 bájtos rekord.",
-          "A visszatöltés nem történt meg, az adatok nem változtak."}},
+          "A visszatöltés nem történt meg, az adatok nem változtak."},
+         "csomagban sérült adatfájl van"},
     };
     const auto elotte = cegMappa();
     for (const Eset& e : esetek) {
@@ -678,8 +681,10 @@ TEST_F(MentesTeszt, APackageWithNamesTheProgramDoesNotWriteOrBrokenRecordsIsRefu
         writeFile(t("file_len.dta"), std::string({char(n & 255), char(n >> 8 & 255),
                                                   char(n >> 16 & 255), char(n >> 24)}));
         m.Flista.clear();
-        ui->expectAsk("Biztosan ezt szeretné?", true);
+        ui->expectAsk("Biztosan ezt szeretné?", true)
+            .expectMessage("\"" + volumen + "\" " + e.miert);
         EXPECT_FALSE(m.BetoltesGombClick()) << e.mi;
+        EXPECT_TRUE(ui->done()) << e.mi << ui->report();
         EXPECT_EQ(cegMappa(), elotte) << e.mi;
         for (const std::string& sor : e.sorok) EXPECT_TRUE(soraVan(m.Flista, sor)) << e.mi << sor;
         EXPECT_FALSE(soraVan(m.Flista, ".uj")) << e.mi;
