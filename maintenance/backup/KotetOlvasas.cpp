@@ -157,11 +157,14 @@ bool kotetekBeolvasasa(const std::string& forras, const KotetKeszlet& keszlet,
                 // than the rest of it belongs to another backup than the
                 // length does.
                 if (kotetben < meret)
-                    hiba = "A lemezen lévő kötetek nem egy mentéshez tartoznak: a(z) " + nev +
-                           " hosszabb, mint amennyit a mentés hossza (file_len.dta: " +
-                           std::to_string(teljes) +
-                           " byte) enged. A lemezre egy másik mentés is íródott (például egy "
-                           "másik évé), ez a mentés nem tölthető vissza.";
+                    hiba =
+                        "A lemezen lévő kötetek és a mentés hossza nem ugyanahhoz a "
+                        "mentéshez tartoznak: a(z) " +
+                        nev + " hosszabb, mint amennyit a mentés hossza (file_len.dta: " +
+                        std::to_string(teljes) +
+                        " byte) enged. A mappába egy másik mentés is íródott (például egy "
+                        "másik évé), vagy egy mentés megszakadt; ez a mentés nem tölthető "
+                        "vissza.";
                 break;
             }
             if (!ui().askYes("Kérem a következő lemezt")) leallitva = true;
