@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "core/files/Globalis.h"
 #include "core/files/JelszoKodolas.h"
@@ -392,6 +393,80 @@ TEST_F(MentesTeszt, APlacementOfTheNewSetThatFailsIsToldAndKeepsWhatItCan) {
     EXPECT_TRUE(korabbiMegmaradtSorok(m.Flista));
     EXPECT_EQ(celFajlok(), regi);
     elhelyezesHiba = nullptr;
+}
+
+// A 2024 backup, then a 2025 backup into the same folder: the question names
+// the company and the year of the package on the medium and says it will
+// not restore after; No leaves the folder as it was, Yes leaves only the
+// 2025 set there.
+TEST_F(MentesTeszt, ABackupOfAnotherYearInTheFolderIsNamedBeforeItIsOverwritten) {
+    cegEv("CEG00001", "2024");
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, '4'));
+    ASSERT_TRUE(m.MentesGombClick());
+    const auto regi = celFajlok();
+    ASSERT_TRUE(regi.count("CSOMAG2024_12345678_DZP.000"));
+
+    cegEv("CEG00001", "2025");
+    const std::string kerdes =
+        "Van korábbi mentés a lemezen. A cég: \nPróba Kft\nA mentett év: 2024\nAz új mentés nem "
+        "ennek a mentésnek a helyére kerül: ha felülírom, a korábbi mentés nem lesz "
+        "visszatölthető.\nFelülírhatom?";
+    ui->expectAsk(kerdes, false);
+    EXPECT_FALSE(m.MentesGombClick());
+    EXPECT_EQ(celFajlok(), regi);
+
+    ui->expectAsk(kerdes, true);
+    ASSERT_TRUE(m.MentesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
+    std::set<std::string> nevek;
+    for (const auto& [n, b] : celFajlok()) nevek.insert(n);
+    EXPECT_EQ(nevek, (std::set<std::string>{"CSOMAG2025_12345678_DZP.000", "ceg_neve.txt",
+                                            "file_len.dta", "program.txt"}));
+
+    // The same year again names it, without the warning.
+    ui->expectAsk(
+        "Van korábbi mentés a lemezen. A cég: \nPróba Kft\nA mentett év: 2025\n"
+        "Felülírhatom?",
+        true);
+    EXPECT_TRUE(m.MentesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// A folder written before by two years' saves, its length file the later
+// one's: the restore of the earlier year says why it cannot read the set,
+// whether its volume is longer than that length or shorter (then after the
+// question for the next medium), and changes nothing.
+TEST_F(MentesTeszt, ARestoreOfASetWhoseLengthIsAnotherBackupsSaysWhy) {
+    for (const bool hosszabb : {true, false}) {
+        SCOPED_TRACE(hosszabb ? "longer" : "shorter");
+        std::filesystem::remove_all(cel);
+        makeFolders(cel);
+        std::mt19937 gen(9);
+        std::string sok;  // hardly shrinks in a package
+        for (int i = 0; i < 68000; ++i) sok += static_cast<char>(gen());
+        cegEv("CEG00001", "2025");
+        writeFile(y("BERD05.DTA"), hosszabb ? std::string(680, 'x') : sok);
+        ASSERT_TRUE(m.MentesGombClick());
+        const std::string hossz2025 = readFile(t("file_len.dta"));
+        cegEv("CEG00001", "2024");
+        writeFile(y("DOLGADAT.DTA"), std::string(1512, '4'));
+        if (hosszabb) writeFile(y("BERD05.DTA"), sok);
+        ui->expectAsk("Felülírhatom?", true);
+        ASSERT_TRUE(m.MentesGombClick());
+        writeFile(t("file_len.dta"), hossz2025);  // as the older saves left it
+        const auto elotte = cegMappa();
+        ui->expectAsk("Biztosan ezt szeretné?", true);
+        if (hosszabb) {
+            ui->expectMessage("nem ugyanahhoz a mentéshez tartoznak");
+        } else {
+            ui->expectAskYes("Kérem a következő lemezt", true)
+                .expectMessage("CSOMAG2024_12345678_DZP.001 kötet nem található");
+        }
+        EXPECT_FALSE(m.BetoltesGombClick());
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_EQ(cegMappa(), elotte);
+        EXPECT_EQ(m.Flista[m.Flista.size() - 2], "*** A művelet megszakítva! ***");
+    }
 }
 
 TEST_F(MentesTeszt, AReadOnlyMediumIsReportedUntilTheOperatorGivesUp) {
