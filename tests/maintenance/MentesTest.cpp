@@ -207,6 +207,11 @@ TEST_F(MentesTeszt, NoToOverwriteLeavesTheTargetAsItWas) {
     EXPECT_EQ(m.Flista[m.Flista.size() - 2], KORABBI_MENTES_MEGMARADT);
 }
 
+bool soraVan(const FlistaSorok& f, const std::string& resz) {
+    return std::any_of(f.begin(), f.end(),
+                       [&](const std::string& s) { return s.find(resz) != std::string::npos; });
+}
+
 // The last lines of a failed save that left the earlier backup whole.
 bool korabbiMegmaradtSorok(const FlistaSorok& f) {
     return f.size() >= 3 && f[f.size() - 3] == "*** A mentés nem volt sikeres! ***" &&
@@ -469,6 +474,62 @@ TEST_F(MentesTeszt, ARestoreOfASetWhoseLengthIsAnotherBackupsSaysWhy) {
     }
 }
 
+// The disk medium's volume write that returns short and then fails with EIO.
+int kotetIrasok = 0;
+int rovidAztanEio(const std::string& utvonal, std::size_t& n) {
+    if (utvonal.find("_DZP.000") == std::string::npos) return 0;
+    if (++kotetIrasok == 1) {
+        n /= 2;
+        return 0;
+    }
+    return EIO;
+}
+std::string hibasMappa;  // the folder whose syncs fail
+int mappaSzinkronHiba(const char* lepes, const std::string& utvonal) {
+    return std::string(lepes) == "mappa" && normalizePath(utvonal) == hibasMappa ? EIO : 0;
+}
+
+// A volume write that returns short and then fails with EIO is an I/O error,
+// not a full medium: the operator hears so, is asked neither for the next
+// medium nor to give up the earlier backup, and the earlier one stays. A
+// sync of the medium that fails after the placement is told as a medium
+// that did not confirm the write, never as a save that was made.
+TEST_F(MentesTeszt, AWriteOrSyncOfTheMediumThatFailsIsToldAsWhatItIs) {
+    setKotetMedium(nullptr);
+    for (const bool korabbi : {false, true}) {
+        SCOPED_TRACE(korabbi ? "over an earlier backup" : "into an empty folder");
+        std::filesystem::remove_all(cel);
+        makeFolders(cel);
+        if (korabbi) ASSERT_TRUE(m.MentesGombClick());
+        const auto elotte = celFajlok();
+        writeFile(y("DOLGADAT.DTA"), std::string(1512, 'u'));
+        kotetIrasok = 0;
+        kotetIrasHiba = rovidAztanEio;
+        m.Flista.clear();
+        if (korabbi) ui->expectAsk("Felülírhatom?", true);
+        ui->expectMessage(
+            "CSOMAG2025_12345678_DZP.000\n írásakor\nA lemez írása nem sikerült (I/O hiba)");
+        EXPECT_FALSE(m.MentesGombClick());
+        EXPECT_TRUE(ui->done()) << ui->report();
+        kotetIrasHiba = nullptr;
+        EXPECT_EQ(celFajlok(), elotte);
+        EXPECT_EQ(korabbiMegmaradtSorok(m.Flista), korabbi);
+
+        hibasMappa = normalizePath(cel);
+        elhelyezesHiba = mappaSzinkronHiba;
+        m.Flista.clear();
+        if (korabbi) ui->expectAsk("Felülírhatom?", true);
+        ui->expectMessage(korabbi ? "A lemez nem erősítette meg a kiírt adatokat"
+                                  : "de a lemez nem erősítette meg az írást");
+        EXPECT_FALSE(m.MentesGombClick());
+        EXPECT_TRUE(ui->done()) << ui->report();
+        elhelyezesHiba = nullptr;
+        EXPECT_FALSE(soraVan(m.Flista, "mentése megtörtént"));
+        EXPECT_EQ(korabbiMegmaradtSorok(m.Flista), korabbi);
+        if (korabbi) EXPECT_EQ(celFajlok(), elotte);
+    }
+}
+
 TEST_F(MentesTeszt, AReadOnlyMediumIsReportedUntilTheOperatorGivesUp) {
     medium.oldalHibak = {0, EROFS, ENODEV};  // program.txt, then file_len.dta twice
     ui->expectAskYes("A lemez írásvédett\nÚjra próbáljam?", true)
@@ -714,10 +775,6 @@ TEST_F(MentesTeszt, ABrokenPackageOrSetChangesNeitherFolder) {
     EXPECT_EQ(megnyitas, 0);
 }
 
-bool soraVan(const FlistaSorok& f, const std::string& resz) {
-    return std::any_of(f.begin(), f.end(),
-                       [&](const std::string& s) { return s.find(resz) != std::string::npos; });
-}
 
 // A package refused for what it holds names the volume the operator's folder
 // holds and the entries refused, and changes neither folder.
