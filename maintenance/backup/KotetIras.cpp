@@ -35,7 +35,7 @@ namespace lbx {
 
 KotetLepesHorog kotetElhelyezesLepes = nullptr;
 KotetIrasHibaHorog kotetIrasHiba = nullptr;
-std::optional<MediumHely> kotetSzabadHely;
+KotetStatvfsHorog kotetStatvfs = ::statvfs;
 
 namespace {
 
@@ -88,9 +88,8 @@ class LemezMedium final : public KotetMedium {
         return std::make_unique<LemezFajl>(fd, p);
     }
     std::optional<MediumHely> hely(const std::string& mappa) override {
-        if (kotetSzabadHely) return kotetSzabadHely;
         struct statvfs s {};
-        if (::statvfs(findPath(mappa).c_str(), &s) != 0) return std::nullopt;
+        if (kotetStatvfs(findPath(mappa).c_str(), &s) != 0) return std::nullopt;
         const std::uint64_t blokk = s.f_frsize > 0 ? s.f_frsize : s.f_bsize;
         if (blokk == 0) return std::nullopt;
         return MediumHely{static_cast<std::uint64_t>(s.f_bavail) * blokk, blokk};
@@ -104,7 +103,7 @@ const AlaphelyzetResz kotetIrasAlaphelyzet(Reteg::maintenance, "kotet medium", [
     aktivMedium = nullptr;
     kotetElhelyezesLepes = nullptr;
     kotetIrasHiba = nullptr;
-    kotetSzabadHely.reset();
+    kotetStatvfs = ::statvfs;
 });
 
 void lepes(const char* l, const std::string& utvonal) {

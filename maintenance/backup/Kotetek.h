@@ -4,6 +4,8 @@
 // back into one package file.
 #pragma once
 
+#include <sys/statvfs.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -118,9 +120,10 @@ using KotetLepesHorog = void (*)(const char* lepes, const std::string& utvonal);
 extern KotetLepesHorog kotetElhelyezesLepes;
 using KotetIrasHibaHorog = int (*)(const std::string& utvonal, std::size_t& n);
 extern KotetIrasHibaHorog kotetIrasHiba;
-// Test seam: the free space the disk medium reports instead of statvfs's
-// answer (none by default).
-extern std::optional<MediumHely> kotetSzabadHely;
+// Test seam: what the disk medium asks for the free space of a folder
+// (statvfs by default; the reset puts it back).
+using KotetStatvfsHorog = int (*)(const char* mappa, struct ::statvfs* s);
+extern KotetStatvfsHorog kotetStatvfs;
 
 // Copies the package forrasutv + forrasnev to the folder `cel` as ZIP
 // volumes; true when the whole package was written.

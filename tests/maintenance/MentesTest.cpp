@@ -20,6 +20,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/JelszoKodolas.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/RecordFile.h"
 #include "core/files/SMTPjelszo.h"
 #include "core/records/Beallitasrekordok.h"
@@ -370,6 +371,70 @@ TEST_F(MentesTeszt, EveryPackageAndVolumeSetFileIsPlacedSyncedFromASideFileOfIts
     for (const auto& e : std::filesystem::directory_iterator(szintKonyvtar(Szint::C)))
         EXPECT_NE(e.path().extension(), ".uj") << e.path();
     elhelyezesLepes = nullptr;
+}
+
+void kimenoLepesFelvetel(const char* fajta, const std::string& utvonal) {
+    lepesek.emplace_back(std::string("kimeno ") + fajta, utvonal);
+}
+// Whether the side file of this process beside `nev` was made durable (the
+// run's sync of its side files) before `nev` got its file.
+bool szinkronElhelyezesElott(const std::string& nev) {
+    const std::string elotag = nev + "." + std::to_string(::getpid()) + "@";
+    bool szinkron = false;
+    for (const auto& [l, p] : lepesek) {
+        if (l == "kimeno fsync" && p.rfind(elotag, 0) == 0) szinkron = true;
+        if (l == "hely" && p == nev) return szinkron;
+    }
+    return false;
+}
+
+// Each file of the volume set is synced under its side name before it is
+// placed: into an empty folder, and over an earlier set.
+TEST_F(MentesTeszt, EveryFileOfTheVolumeSetIsSyncedBeforeItIsPlaced) {
+    for (const bool korabbi : {false, true}) {
+        SCOPED_TRACE(korabbi ? "over an earlier set" : "into an empty folder");
+        lepesek.clear();
+        elhelyezesLepes = lepesFelvetel;
+        kimenoSzinkron = kimenoLepesFelvetel;
+        if (korabbi) ui->expectAsk("Felülírhatom?", true);
+        ASSERT_TRUE(m.MentesGombClick());
+        elhelyezesLepes = nullptr;
+        kimenoSzinkron = nullptr;
+        for (const char* n :
+             {"CSOMAG2025_12345678_DZP.000", "file_len.dta", "ceg_neve.txt", "program.txt"})
+            EXPECT_TRUE(szinkronElhelyezesElott(t(n))) << n;
+    }
+}
+
+// The disk medium's free space as statvfs gives it: `szabadBlokk` blocks of
+// 4096 bytes.
+unsigned long szabadBlokk = 0;
+int statvfsValasz(const char*, struct ::statvfs* s) {
+    *s = {};
+    s->f_bsize = 4096;
+    s->f_frsize = 4096;
+    s->f_bavail = szabadBlokk;
+    return 0;
+}
+
+// The disk medium's free space decides before anything is written whether
+// the new set fits beside the earlier one, each file taking whole blocks:
+// a package, its length and the company's name need three blocks here.
+TEST_F(MentesTeszt, TheDiskMediumsFreeSpaceIsCountedInWholeBlocks) {
+    setKotetMedium(nullptr);
+    ASSERT_TRUE(m.MentesGombClick());
+    ASSERT_LT(csomag(false).size(), 4096u);
+    const auto elotte = celFajlok();
+    kotetStatvfs = statvfsValasz;
+    for (const unsigned long blokk : {2ul, 3ul}) {
+        SCOPED_TRACE(std::to_string(blokk) + " blocks free");
+        szabadBlokk = blokk;
+        ui->expectAsk("Felülírhatom?", true);
+        if (blokk < 3) ui->expectAsk(NINCS_HELY, false);
+        EXPECT_EQ(m.MentesGombClick(), blokk >= 3);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        if (blokk < 3) EXPECT_EQ(celFajlok(), elotte);
+    }
 }
 
 std::string hibasHely;  // the name whose placement fails
@@ -774,7 +839,6 @@ TEST_F(MentesTeszt, ABrokenPackageOrSetChangesNeitherFolder) {
     EXPECT_TRUE(naplo.empty());
     EXPECT_EQ(megnyitas, 0);
 }
-
 
 // A package refused for what it holds names the volume the operator's folder
 // holds and the entries refused, and changes neither folder.
