@@ -7,7 +7,9 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -18,6 +20,7 @@
 #include "core/files/RecordFile.h"
 #include "maintenance/backup/Kotetek.h"
 #include "maintenance/backup/Mentes.h"
+#include "maintenance/backup/ZipCsomag.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "shell/HasznalatiNaplo.h"
@@ -207,6 +210,38 @@ TEST_F(MentesOles, ASaveKilledBetweenThePlacementsOfItsSetLeavesAWholeBackupThat
         }
         EXPECT_GT(n, 4);  // every file of the set placed, and the steps between
     }
+}
+
+// A save killed while the ZIP library writes the package leaves the
+// library's temporary file beside the package's side file in the company
+// folder; the next save removes it with the side files of ended processes.
+TEST_F(MentesOles, ATemporaryFileOfAPackingThatWasKilledGoesWithTheNextSave) {
+    writeFile(y("BERD02.DTA"), veletlenSorok(7, 40000));  // packing takes a while
+    const std::string C = szintKonyvtar(Szint::C);
+    const pid_t p = gyerekben([&] {
+        FlistaSorok f;
+        BecsomagoljaZIP(zipCsomagNev(), f);
+    });
+    ASSERT_GT(p, 0);
+    std::string ideiglenes;
+    bool vege = false;
+    const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ideiglenes.empty() && !vege && std::chrono::steady_clock::now() < hatar) {
+        for (const auto& e : std::filesystem::directory_iterator(C))
+            if (e.path().filename().string().find(".uj.") != std::string::npos)
+                ideiglenes = e.path().string();
+        int st = 0;
+        vege = ideiglenes.empty() && ::waitpid(p, &st, WNOHANG) == p;
+        ::usleep(200);
+    }
+    if (!vege) megol(p);
+    ASSERT_FALSE(ideiglenes.empty()) << "the packing ended before its temporary file was seen";
+    ASSERT_TRUE(fileExists(ideiglenes));
+
+    ASSERT_TRUE(m.MentesGombClick());
+    EXPECT_FALSE(fileExists(ideiglenes));
+    for (const auto& e : std::filesystem::directory_iterator(C))
+        EXPECT_EQ(e.path().filename().string().find(".uj"), std::string::npos) << e.path();
 }
 
 // A 3 MiB medium (a real file system) holding a package of 2.5 MB: a new one
