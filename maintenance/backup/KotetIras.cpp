@@ -225,8 +225,11 @@ void keszletCsere(const std::string& T, const std::vector<std::pair<std::string,
     try {
         kimenoOldalfajlokElhelyezese(v);
     } catch (const KimenoFutasHiba& e) {
+        // Put back also where only the folder's sync failed: the medium did
+        // not confirm the new set (told as a sync that failed).
+        const bool szinkron = e.osszes() > 0 && e.elhelyezett() >= e.osszes();
         keszletVisszaallitas(T);
-        throw KimenoFutasHiba(IOError(e.code(), e.file()), 0, v.size(), true);
+        throw KimenoFutasHiba(IOError(e.code(), e.file()), 0, szinkron ? 0 : v.size(), true);
     }
     lepes("jel torles", jel);
     ::unlink(findPath(jel).c_str());
@@ -275,6 +278,11 @@ class UjKeszlet {
     // are placed: they describe one set only), the placement keeps them
     // (keszletCsere).
     void elhelyezes(const std::string& T) {
+        // A medium put in for a later volume may hold a placement stopped
+        // before: put back first, as the first medium was.
+        if (!keszletVisszaallitas(T))
+            throw KimenoFutasHiba(IOError(IOEredmeny::IrasiHiba, T + KOTET_ELHELYEZES_JEL), 0, 1,
+                                  true);
         std::stable_sort(fajlok_.begin(), fajlok_.end(),
                          [](const Fajl& a, const Fajl& b) { return a.rang < b.rang; });
         std::vector<std::pair<std::string, std::string>> v;
