@@ -31,8 +31,8 @@ bool negyJegy(const std::string& s) {
 
 // A volume of a ZIP set ("CSOMAG<yyyy>_<tax code>_DZP.<nnn>", upper case).
 bool zipKotet(const std::string& n) {
-    return n.size() > 20 && n.rfind("CSOMAG", 0) == 0 && negyJegy(n.substr(6, 4)) &&
-           n[10] == '_' && n.compare(n.size() - 8, 5, "_DZP.") == 0 && harom(n, n.size() - 3);
+    return n.size() > 20 && n.rfind("CSOMAG", 0) == 0 && negyJegy(n.substr(6, 4)) && n[10] == '_' &&
+           n.compare(n.size() - 8, 5, "_DZP.") == 0 && harom(n, n.size() - 3);
 }
 
 bool dcfKotet(const std::string& n) { return n.rfind("CSOMAG.", 0) == 0 && harom(n, 7); }
@@ -99,6 +99,10 @@ std::string KotetMappa::fajl(const std::string& nev) const {
     if (felbeszakadt) {
         const std::string k = findPath(mappa + nev + KOTET_KORABBI_VEG);
         if (fileExists(k)) return k;
+        const bool volt =
+            std::any_of(korabbiNevek.begin(), korabbiNevek.end(),
+                        [&](const std::string& n) { return equalIgnoringCase(n, nev); });
+        if (!volt) return k;  // not the earlier set's: a name that holds no file
     }
     return findPath(mappa + nev);
 }
@@ -111,7 +115,8 @@ KotetMappa kotetMappa(const std::string& mappa) {
     if (k.mappa.empty() || k.mappa.back() != '/') k.mappa += '/';
     const std::string jel = findPath(k.mappa + KOTET_ELHELYEZES_JEL);
     k.felbeszakadt = fileExists(jel);
-    k.korabbiVan = k.felbeszakadt && !sorok(jel).empty();
+    if (k.felbeszakadt) k.korabbiNevek = sorok(jel);
+    k.korabbiVan = !k.korabbiNevek.empty();
     return k;
 }
 
@@ -137,14 +142,10 @@ std::vector<std::string> kotetJelSorai(const std::string& jel) { return sorok(je
 std::vector<MentettCsomag> mentettCsomagok(const std::string& mappa) {
     const KotetMappa k = kotetMappa(mappa);
     std::set<std::string> nevek;
-    for (const std::string& n : folderNames(findPath(k.mappa))) {
-        std::string alap = n;
-        const std::size_t veg = std::string(KOTET_KORABBI_VEG).size();
-        if (k.felbeszakadt && alap.size() > veg &&
-            equalIgnoringCase(alap.substr(alap.size() - veg), KOTET_KORABBI_VEG))
-            alap.resize(alap.size() - veg);
-        nevek.insert(alap);
-    }
+    if (k.felbeszakadt)
+        nevek.insert(k.korabbiNevek.begin(), k.korabbiNevek.end());
+    else
+        for (const std::string& n : folderNames(findPath(k.mappa))) nevek.insert(n);
     std::vector<MentettCsomag> v;
     for (const std::string& n : nevek) {
         const std::string u = nagybetus(n);

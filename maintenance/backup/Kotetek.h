@@ -77,11 +77,13 @@ inline constexpr const char* KOTET_KORABBI_VEG = ".korabbi";
 
 // The files of the volume set in a folder as a restore reads them.
 struct KotetMappa {
-    std::string mappa;          // with a trailing separator
-    bool felbeszakadt = false;  // a save was stopped while placing its set
-    bool korabbiVan = false;    // ... and it had kept an earlier set
+    std::string mappa;                      // with a trailing separator
+    bool felbeszakadt = false;              // a save was stopped while placing its set
+    bool korabbiVan = false;                // ... and it had kept an earlier set
+    std::vector<std::string> korabbiNevek;  // the earlier set's files then
     // The file that holds the set's file `nev` (found without regard to
-    // letter case).
+    // letter case): after a stopped save the earlier set's (its kept file,
+    // or its own not yet kept; none for a name it did not have).
     std::string fajl(const std::string& nev) const;
     bool van(const std::string& nev) const;
 };

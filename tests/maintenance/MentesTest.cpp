@@ -539,6 +539,46 @@ TEST_F(MentesTeszt, ARestoreOfASetWhoseLengthIsAnotherBackupsSaysWhy) {
     }
 }
 
+// A placement stopped right after the new ZIP volume got its name.
+void zipKotetUtanMegall(const char* lepes, const std::string& utvonal) {
+    if (std::string(lepes) == "hely" && fileNameOf(utvonal) == "CSOMAG2025_12345678_DZP.000")
+        throw std::runtime_error("stopped");
+}
+
+// A ZIP save over a DCF backup stopped part-way: the restore reads the DCF
+// backup it kept (saying the last save was stopped), not the new volume
+// beside it; the next save puts the folder back and leaves only its set.
+TEST_F(MentesTeszt, AStoppedSaveOverABackupOfTheOtherKindRestoresTheKeptOne) {
+    m.CBdcf = true;
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, 'r'));
+    ASSERT_TRUE(m.MentesGombClick());
+    m.CBdcf = false;
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, 'u'));
+    elhelyezesLepes = zipKotetUtanMegall;
+    ui->expectAsk("A mentett év: 2025\nAz új mentés nem ennek a mentésnek a helyére kerül", true);
+    EXPECT_THROW(m.MentesGombClick(), std::runtime_error);
+    elhelyezesLepes = nullptr;
+    ASSERT_TRUE(fileExists(t(KOTET_ELHELYEZES_JEL)));
+    ASSERT_TRUE(fileExists(t("CSOMAG2025_12345678_DZP.000")));
+
+    ui->expectMessage(FELBESZAKADT_MENTES_KORABBI)
+        .expectAsk("Biztosan ezt szeretné?", true)
+        .expectMessage(VisszatoltesKeszSzoveg());
+    ASSERT_TRUE(m.BetoltesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'r'));
+
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, 'u'));
+    ui->expectAsk("Felülírhatom?", true);
+    ASSERT_TRUE(m.MentesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
+    std::set<std::string> nevek;
+    for (const auto& [n, b] : celFajlok()) nevek.insert(n);
+    EXPECT_EQ(nevek, (std::set<std::string>{"CSOMAG2025_12345678_DZP.000", "ceg_neve.txt",
+                                            "file_len.dta", "program.txt"}));
+    EXPECT_EQ(kotetek(false), csomag(false));
+}
+
 // The disk medium's volume write that returns short and then fails with EIO.
 int kotetIrasok = 0;
 int rovidAztanEio(const std::string& utvonal, std::size_t& n) {
