@@ -46,13 +46,28 @@ bool gepNevKarakter(char c) {
            std::isdigit(static_cast<unsigned char>(c)) || c == '-';
 }
 
+// The temporary file a library makes beside a side file it writes into
+// (the ZIP library's "<side file>.XXXXXX"): the length of its suffix of
+// letters and digits after the side file's name, 0 when `nev` has none.
+std::size_t konyvtarIdeiglenesVege(const std::string& nev) {
+    const std::size_t p = nev.rfind('.');
+    if (p == std::string::npos || p < 3) return 0;
+    const std::size_t n = nev.size() - p - 1;
+    if (n < 6 || n > 12 || !kisbetusEgyezik(nev, p - 3, ".uj")) return 0;
+    for (std::size_t i = p + 1; i < nev.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(nev[i]))) return 0;
+    return n + 1;
+}
+
 // The side file's parts when `nev` is one: "<alap>.<pid>@<machine>.uj" or
-// the older "<alap>.<pid>.uj" (no machine part).
+// the older "<alap>.<pid>.uj" (no machine part), or a library's temporary
+// file beside one.
 struct Reszek {
     std::string alap, gep;
     long pid = 0;
 };
-std::optional<Reszek> szetszed(const std::string& nev) {
+std::optional<Reszek> szetszed(std::string nev) {
+    if (const std::size_t v = konyvtarIdeiglenesVege(nev)) nev.resize(nev.size() - v);
     if (nev.size() < 4 || !kisbetusEgyezik(nev, nev.size() - 3, ".uj")) return std::nullopt;
     const std::string torzs = nev.substr(0, nev.size() - 3);
     const std::size_t p = torzs.rfind('.');

@@ -1,9 +1,10 @@
 // The private side files of an exclusive creation with content,
 // "<name>.<pid>@<machine>.uj" beside the file: a copy killed while creating
-// leaves one behind. The next open of the file removes those whose process
-// has ended on this machine; one of a living process, of another machine or
-// of an older name without the machine part ("<name>.<pid>.uj") is left, and
-// the stored-data check lists it.
+// leaves one behind (and a library that wrote into one may leave its own
+// temporary file "<side file>.XXXXXX" beside it). The next open of the file
+// removes those whose process has ended on this machine; one of a living process, of another
+// machine or of an older name without the machine part ("<name>.<pid>.uj") is left, and the
+// stored-data check lists it.
 #pragma once
 
 #include <string>

@@ -40,7 +40,11 @@ std::size_t dcfHaromOlvas(const std::string& be, std::size_t i) {
     return b(i) * 65536 + b(i + 1) * 256 + b(i + 2);
 }
 
-DcfEredmeny dcfHozzafuzes(const std::string& mibe, const std::string& mit, FlistaSorok& flista) {
+// `nevUtvonal`: the path the entry is named after (the file's own unless
+// given: a usage log is stored under its customer-coded copy's name).
+DcfEredmeny dcfHozzafuzes(const std::string& mibe, const std::string& mit, FlistaSorok& flista,
+                          const std::string& nevUtvonal = {}) {
+    const std::string& cimke = nevUtvonal.empty() ? mit : nevUtvonal;
     IOEredmeny hiba = IOEredmeny::Rendben;
     std::optional<std::string> adat;
     for (int kiserlet = 1; kiserlet <= NYITAS_KISERLETEK; ++kiserlet) {
@@ -52,16 +56,16 @@ DcfEredmeny dcfHozzafuzes(const std::string& mibe, const std::string& mit, Flist
     if (!adat) {
         if (hiba == IOEredmeny::NincsFajl || hiba == IOEredmeny::NincsUtvonal)
             return DcfEredmeny::Nincs;
-        flista.push_back(mit + " nem olvasható, nem került a csomagba!");
+        flista.push_back(cimke + " nem olvasható, nem került a csomagba!");
         return DcfEredmeny::Hiba;
     }
-    flista.push_back(mit);
+    flista.push_back(cimke);
     const std::string kod = dcfKodolas(*adat);
     if (adat->size() >= DCF_MAX_HOSSZ || kod.size() >= DCF_MAX_HOSSZ) {
-        flista.push_back(mit + " túl nagy, nem került a csomagba!");
+        flista.push_back(cimke + " túl nagy, nem került a csomagba!");
         return DcfEredmeny::Hiba;
     }
-    const std::string nev = dcfBejegyzesNev(mit);
+    const std::string nev = dcfBejegyzesNev(cimke);
     std::string bejegyzes;
     bejegyzes += static_cast<char>(nev.size());
     bejegyzes += nev;
@@ -136,8 +140,12 @@ bool BecsomagoljaDCF(FlistaSorok& flista) {
     flista.push_back("");
     const std::string csomag = dcfCsomagNev();
     bool mind = true;
-    for (const CsomagFajl& f : csomagFajlLista(true))
-        if (dcfHozzafuzes(csomag, f.utvonal, flista) == DcfEredmeny::Hiba) mind = false;
+    for (const CsomagFajl& f : csomagFajlLista(true)) {
+        // A usage log goes in under the name of its customer-coded copy in
+        // the data folder, as the ZIP package names it (no copy is left).
+        const std::string nev = f.sor == 2 ? pathJoin({folderOf(f.utvonal), f.nev}) : std::string();
+        if (dcfHozzafuzes(csomag, f.utvonal, flista, nev) == DcfEredmeny::Hiba) mind = false;
+    }
     flista.push_back("");
     flista.push_back("Csomagolás vége...");
     return mind;

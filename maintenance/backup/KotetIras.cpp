@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,16 @@
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
+#include "platform/UpperCase.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/startup/Programadatok.h"
 
 namespace lbx {
+
+KotetLepesHorog kotetElhelyezesLepes = nullptr;
+KotetIrasHibaHorog kotetIrasHiba = nullptr;
+KotetStatvfsHorog kotetStatvfs = ::statvfs;
+
 namespace {
 
 class LemezFajl final : public KotetFajl {
@@ -38,14 +45,19 @@ class LemezFajl final : public KotetFajl {
     ~LemezFajl() override {
         if (fd_ >= 0) ::close(fd_);
     }
+    // A medium that is full ends the write short; any other failure is a
+    // write error (-1, errno set), also after a part was written.
     long ir(const char* adat, std::size_t n) override {
         if (irasElott) irasElott(utvonal_);
         std::size_t kesz = 0;
         while (kesz < n) {
-            const ssize_t w = ::write(fd_, adat + kesz, n - kesz);
+            std::size_t darab = n - kesz;
+            const int hiba = kotetIrasHiba ? kotetIrasHiba(utvonal_, darab) : 0;
+            const ssize_t w = hiba != 0 ? -1 : ::write(fd_, adat + kesz, darab);
+            if (hiba != 0) errno = hiba;
             if (w < 0 && errno == EINTR) continue;
             if (w < 0 && errno == ENOSPC) break;
-            if (w < 0) return kesz > 0 ? static_cast<long>(kesz) : -1;
+            if (w < 0) return -1;
             if (w == 0) break;
             kesz += static_cast<std::size_t>(w);
         }
@@ -77,7 +89,7 @@ class LemezMedium final : public KotetMedium {
     }
     std::optional<MediumHely> hely(const std::string& mappa) override {
         struct statvfs s {};
-        if (::statvfs(findPath(mappa).c_str(), &s) != 0) return std::nullopt;
+        if (kotetStatvfs(findPath(mappa).c_str(), &s) != 0) return std::nullopt;
         const std::uint64_t blokk = s.f_frsize > 0 ? s.f_frsize : s.f_bsize;
         if (blokk == 0) return std::nullopt;
         return MediumHely{static_cast<std::uint64_t>(s.f_bavail) * blokk, blokk};
@@ -87,8 +99,16 @@ class LemezMedium final : public KotetMedium {
 LemezMedium lemezMedium;
 KotetMedium* aktivMedium = nullptr;
 
-const AlaphelyzetResz kotetIrasAlaphelyzet(Reteg::maintenance, "kotet medium",
-                                           [] { aktivMedium = nullptr; });
+const AlaphelyzetResz kotetIrasAlaphelyzet(Reteg::maintenance, "kotet medium", [] {
+    aktivMedium = nullptr;
+    kotetElhelyezesLepes = nullptr;
+    kotetIrasHiba = nullptr;
+    kotetStatvfs = ::statvfs;
+});
+
+void lepes(const char* l, const std::string& utvonal) {
+    if (kotetElhelyezesLepes) kotetElhelyezesLepes(l, utvonal);
+}
 
 std::string celMappa(const std::string& cel) {
     std::string t = normalizePath(Levag(cel));
@@ -105,6 +125,120 @@ int oldalFajl(const std::string& utvonal, const std::string& adat) {
     const bool zart = f->zar();
     if (w < 0 || static_cast<std::size_t>(w) < adat.size() || !zart) return EIO;
     return 0;
+}
+
+// One sync of the folder T; the error of a failure.
+std::optional<IOError> mappaSzinkron(const std::string& T) {
+    std::optional<IOError> hiba;
+    futasMappaiSzinkron({T + KOTET_ELHELYEZES_JEL}, [&](const std::string& m, IOEredmeny r) {
+        if (!hiba) hiba = IOError(r, m);
+    });
+    return hiba;
+}
+
+// Puts back what a placement of a set in the folder T left when it was
+// stopped (its marker there): every kept file of the earlier set under its
+// name again, the new set's files that took no name of it removed, then the
+// marker; then the kept files of a placement that finished. False when it
+// could not be done (the marker stays: the earlier set is still read).
+bool keszletVisszaallitas(const std::string& T) {
+    const std::string jel = findPath(T + KOTET_ELHELYEZES_JEL);
+    if (fileExists(jel)) {
+        const std::vector<std::string> korabbiak = kotetJelSorai(jel);
+        std::set<std::string> nevek;
+        bool rendben = true;
+        for (const std::string& n : korabbiak) {
+            nevek.insert(caseFolded(n));
+            const std::string k = findPath(T + n + KOTET_KORABBI_VEG);
+            if (!fileExists(k)) continue;
+            lepes("vissza", T + n);
+            if (::rename(k.c_str(), (T + n).c_str()) != 0) rendben = false;
+        }
+        for (const std::string& n : kotetKeszletFajlok(T)) {
+            if (nevek.count(caseFolded(n))) continue;
+            lepes("torles", T + n);
+            ::unlink((T + n).c_str());
+        }
+        if (!rendben || mappaSzinkron(T)) return false;
+        lepes("jel torles", jel);
+        ::unlink(jel.c_str());
+        if (mappaSzinkron(T)) return false;
+    }
+    for (const std::string& n : kotetKorabbiFajlok(T)) {
+        lepes("korabbi torles", T + n);
+        ::unlink((T + n).c_str());
+    }
+    return true;
+}
+
+// The placement of the new set's files `v` (side file, name) in the folder T
+// that holds the earlier set's files `korabbiak`: the new files made durable
+// first; then the marker naming the earlier files; the earlier files renamed
+// to their kept names; the new files placed; the marker removed; the kept
+// files removed. Stopped at any point, the folder holds the earlier set (the
+// marker there) or the new one. A step that fails puts the earlier set back
+// and throws KimenoFutasHiba (none of the new files placed); one that fails
+// after the new set stands whole (only the folder's sync) throws it with
+// every file placed.
+void keszletCsere(const std::string& T, const std::vector<std::pair<std::string, std::string>>& v,
+                  const std::vector<std::string>& korabbiak) {
+    const auto oldalakTorlese = [&] {
+        for (const auto& [o, c] : v) ::unlink(o.c_str());
+    };
+    std::vector<std::string> oldalak;
+    for (const auto& [o, c] : v) oldalak.push_back(o);
+    std::optional<IOError> hiba;
+    futasTartossaTetele(oldalak, [&](std::size_t i, int err) {
+        if (!hiba) hiba = IOError(ioResultFromErrno(err), v[i].second);
+    });
+    if (hiba) {
+        oldalakTorlese();
+        throw KimenoFutasHiba(hiba->code(), hiba->file());
+    }
+    const std::string jel = T + KOTET_ELHELYEZES_JEL;
+    std::string sorok;
+    for (const std::string& n : korabbiak) sorok += n + "\r\n";
+    try {
+        const std::string o = kimenoOldalfajl(jel);
+        if (!csomagFajlIras(o, sorok)) {
+            ::unlink(o.c_str());
+            throw IOError(IOEredmeny::IrasiHiba, jel);
+        }
+        lepes("jel", jel);
+        kimenoOldalfajlElhelyezes(o, jel);
+    } catch (const IOError& e) {
+        ::unlink(findPath(jel).c_str());
+        oldalakTorlese();
+        throw KimenoFutasHiba(e.code(), e.file());
+    }
+    const auto visszaHiba = [&](const IOError& e) {
+        oldalakTorlese();
+        keszletVisszaallitas(T);
+        throw KimenoFutasHiba(e.code(), e.file());
+    };
+    for (const std::string& n : korabbiak) {
+        lepes("megtart", T + n);
+        if (::rename((T + n).c_str(), (T + n + KOTET_KORABBI_VEG).c_str()) != 0)
+            visszaHiba(IOError(ioResultFromErrno(errno), T + n));
+    }
+    if (std::optional<IOError> e = mappaSzinkron(T)) visszaHiba(*e);
+    try {
+        kimenoOldalfajlokElhelyezese(v);
+    } catch (const KimenoFutasHiba& e) {
+        // Put back also where only the folder's sync failed: the medium did
+        // not confirm the new set (told as a sync that failed).
+        const bool szinkron = e.osszes() > 0 && e.elhelyezett() >= e.osszes();
+        keszletVisszaallitas(T);
+        throw KimenoFutasHiba(IOError(e.code(), e.file()), 0, szinkron ? 0 : v.size(), true);
+    }
+    lepes("jel torles", jel);
+    ::unlink(findPath(jel).c_str());
+    hiba = mappaSzinkron(T);
+    for (const std::string& n : korabbiak) {
+        lepes("korabbi torles", T + n + KOTET_KORABBI_VEG);
+        ::unlink((T + n + KOTET_KORABBI_VEG).c_str());
+    }
+    if (hiba) throw KimenoFutasHiba(*hiba, v.size(), v.size(), false);
 }
 
 // The order the files of a medium are placed in: the volumes, then the
@@ -138,15 +272,34 @@ class UjKeszlet {
         for (const Fajl& f : fajlok_) ::unlink(f.oldal.c_str());
         fajlok_.clear();
     }
-    // Places every file written so far, synced (KimenoFutasHiba when not
-    // all of them could be).
-    void elhelyezes() {
+    // Places every file written so far into the folder T, synced
+    // (KimenoFutasHiba when not all of them could be). Where the folder holds
+    // files of an earlier set (every set file there, when the side files
+    // are placed: they describe one set only), the placement keeps them
+    // (keszletCsere).
+    void elhelyezes(const std::string& T) {
+        // A medium put in for a later volume may hold a placement stopped
+        // before: put back first, as the first medium was.
+        if (!keszletVisszaallitas(T))
+            throw KimenoFutasHiba(IOError(IOEredmeny::IrasiHiba, T + KOTET_ELHELYEZES_JEL), 0, 1,
+                                  true);
         std::stable_sort(fajlok_.begin(), fajlok_.end(),
                          [](const Fajl& a, const Fajl& b) { return a.rang < b.rang; });
         std::vector<std::pair<std::string, std::string>> v;
-        for (const Fajl& f : fajlok_) v.emplace_back(f.oldal, f.cel);
+        bool oldalfajlok = false;
+        std::vector<std::string> korabbiak;
+        for (const Fajl& f : fajlok_) {
+            v.emplace_back(f.oldal, f.cel);
+            oldalfajlok = oldalfajlok || f.rang != KOTET;
+            const std::string talalt = findPath(f.cel);
+            if (fileExists(talalt)) korabbiak.push_back(fileNameOf(talalt));
+        }
         fajlok_.clear();
-        kimenoOldalfajlokElhelyezese(v);
+        if (oldalfajlok) korabbiak = kotetKeszletFajlok(T);
+        if (korabbiak.empty())
+            kimenoOldalfajlokElhelyezese(v);
+        else
+            keszletCsere(T, v, korabbiak);
     }
 
   private:
@@ -216,6 +369,53 @@ bool korabbiTorleseKerdes(bool tobbLemez, std::uint64_t szabad, std::uint64_t uj
                     "mentést és folytassam?");
 }
 
+// "Van korábbi mentés a lemezen. A cég: ... Felülírhatom?", naming the
+// year of each package on the medium, and warning when the new one is of
+// another company, year or kind: the side files describe one set, so the
+// earlier one cannot be restored after it.
+std::string felulirasKerdes(const std::string& T, const KotetMappa& mappa, bool dcf) {
+    const std::string nev = toUtf8(csomagFajlOlvasas(mappa.fajl("ceg_neve.txt")).value_or(""));
+    std::string evek;
+    bool masik = false;
+    for (const MentettCsomag& c : mentettCsomagok(T)) {
+        if (!c.ev.empty() && evek.find(c.ev) == std::string::npos)
+            evek += (evek.empty() ? "" : ", ") + c.ev;
+        masik = masik || c.zip == dcf || (!c.ev.empty() && c.ev != EvSzam) ||
+                (c.zip && !equalIgnoringCase(c.adoszam, rovidAdoszam()));
+    }
+    std::string kerdes = "Van korábbi mentés a lemezen. A cég: \n" + nev + "\n";
+    if (!evek.empty()) kerdes += "A mentett év: " + evek + "\n";
+    if (masik)
+        kerdes +=
+            "Az új mentés nem ennek a mentésnek a helyére kerül: ha felülírom, a korábbi "
+            "mentés nem lesz visszatölthető.\n";
+    return kerdes + "Felülírhatom?";
+}
+
+// What a write that failed with `err` means for the operator.
+std::string lemezHibaOka(int err) {
+    if (err == EROFS) return "A lemez írásvédett.";
+    if (err == EIO)
+        return "A lemez írása nem sikerült (I/O hiba): a lemez vagy a csatlakozása hibás lehet.";
+    return "A lemez írása nem sikerült (hibakód: " + std::to_string(err) + ").";
+}
+
+// The message of a placement of the medium's files that failed.
+std::string elhelyezesHibaSzoveg(const KimenoFutasHiba& e) {
+    const std::string kod = std::to_string(ioKod(e.code()));
+    if (e.osszes() > 0 && e.elhelyezett() >= e.osszes())
+        return "A mentés fájljai a lemezre kerültek, de a lemez nem erősítette meg az írást "
+               "(hibakód: " +
+               kod +
+               "), így nem biztos, hogy a mentés megmaradt. Ellenőrizze a lemezt, és ismételje "
+               "meg a mentést.";
+    std::string s = "Hiba történt (" + kod + ")\n" + fileNameOf(e.file()) + "\n" + " írásakor";
+    if (e.osszes() == 0)
+        s += "\nA lemez nem erősítette meg a kiírt adatokat (a lemezre írás ellenőrzése nem "
+             "sikerült).";
+    return s;
+}
+
 std::string kotetHibaSzoveg(bool dcf, int err, const std::string& nev) {
     return dcf ? std::string("Hiba történt")
                : "Hiba történt (" + std::to_string(lemezHibaKod(err)) + ")\n" + nev + "\n" +
@@ -230,18 +430,29 @@ bool kotetekIrasa(const std::string& cel, const std::string& csomag, bool dcf, F
 
     const std::string csomagNev = fileNameOf(csomag);
     auto kotetNev = [&](int n) { return dcf ? dcfKotetNev(n) : zipKotetNev(csomagNev, n); };
-    KorabbiKeszlet korabbi = korabbiKeszlet(T, kotetNev);
+    KorabbiKeszlet korabbi;
     // Every return below that leaves the earlier set as it was says so.
     const auto megmaradt = [&] {
         if (korabbiMegvan) *korabbiMegvan = korabbi.van;
         return false;
     };
 
-    if (fileExists(findPath(T + "ceg_neve.txt"))) {
-        const std::string nev = toUtf8(csomagFajlOlvasas(T + "ceg_neve.txt").value_or(""));
-        if (!ui().ask("Van korábbi mentés a lemezen. A cég: \n" + nev + "\n" + "Felülírhatom?"))
-            return megmaradt();
+    const KotetMappa mappa = kotetMappa(T);
+    if (mappa.van("ceg_neve.txt")) {
+        korabbi.van = true;
+        if (!ui().ask(felulirasKerdes(T, mappa, dcf))) return megmaradt();
     }
+    // A placement stopped here before is put back first: the folder holds the
+    // earlier set under its names again.
+    if (!keszletVisszaallitas(T)) {
+        korabbi.van = mappa.korabbiVan;
+        ui().message(
+            "A lemezen egy megszakadt mentés maradt, amelyet nem sikerült rendbe tenni "
+            "(a lemez írása nem sikerült). Ellenőrizze a lemezt, vagy mentsen másik "
+            "lemezre.");
+        return megmaradt();
+    }
+    korabbi = korabbiKeszlet(T, kotetNev);
 
     UjKeszlet uj;
     const std::string program =
@@ -317,12 +528,11 @@ bool kotetekIrasa(const std::string& cel, const std::string& csomag, bool dcf, F
     // whole; false (the message shown) when they could not all be.
     const auto elhelyezes = [&]() {
         try {
-            uj.elhelyezes();
+            uj.elhelyezes(T);
             return true;
         } catch (const KimenoFutasHiba& e) {
             if (e.elhelyezett() > 0) korabbi.van = false;
-            ui().message("Hiba történt (" + std::to_string(ioKod(e.code())) + ")\n" +
-                         fileNameOf(e.file()) + "\n" + " írásakor");
+            ui().message(elhelyezesHibaSzoveg(e));
             return false;
         }
     };
@@ -353,14 +563,17 @@ bool kotetekIrasa(const std::string& cel, const std::string& csomag, bool dcf, F
         }
         if (!ki->zar()) throw IOError(IOEredmeny::IrasiHiba, T + nev);
         ki.reset();
-        if (irt < teljes && kotet == 0 && korabbi.van) {
-            // The first medium is full, or fails, while it still holds the
-            // earlier set: nothing of that set is given up unasked.
+        if (irasHiba != 0) {
+            // A write that failed is no full medium: nothing of this medium
+            // is placed.
             uj.elvet(T + nev);
-            if (irasHiba != 0) {
-                ui().message(kotetHibaSzoveg(dcf, irasHiba, nev));
-                return megmaradt();
-            }
+            ui().message(kotetHibaSzoveg(dcf, irasHiba, nev) + "\n" + lemezHibaOka(irasHiba));
+            return megmaradt();
+        }
+        if (irt < teljes && kotet == 0 && korabbi.van) {
+            // The first medium is full while it still holds the earlier set:
+            // nothing of that set is given up unasked.
+            uj.elvet(T + nev);
             if (!korabbiTorleseKerdes(
                     static_cast<std::uint64_t>(darab) + korabbi.meret(1) < ujMeret,
                     static_cast<std::uint64_t>(darab), ujMeret))

@@ -4,11 +4,14 @@
 // back into one package file.
 #pragma once
 
+#include <sys/statvfs.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "maintenance/backup/CsomagLista.h"
 
@@ -60,6 +63,69 @@ void setKotetMedium(KotetMedium* medium);
 // Volume file name number n of a ZIP package name / of a DCF pack.
 std::string zipKotetNev(const std::string& csomagNev, int n);
 std::string dcfKotetNev(int n);
+
+// While a save places its set in a folder that holds an earlier one, the
+// folder holds this marker (its lines: the earlier set's files, renamed to
+// their name + KOTET_KORABBI_VEG until the new set stands whole). Read right
+// after a kill at any point, the folder thus holds a whole set: with the
+// marker the earlier one (each file under its kept name, else its own),
+// without it the one under the names. The next save puts an interrupted
+// placement back first; a finished one removes the marker, then the kept
+// files.
+inline constexpr const char* KOTET_ELHELYEZES_JEL = "mentes_folyamatban.txt";
+inline constexpr const char* KOTET_KORABBI_VEG = ".korabbi";
+
+// The files of the volume set in a folder as a restore reads them.
+struct KotetMappa {
+    std::string mappa;                      // with a trailing separator
+    bool felbeszakadt = false;              // a save was stopped while placing its set
+    bool korabbiVan = false;                // ... and it had kept an earlier set
+    std::vector<std::string> korabbiNevek;  // the earlier set's files then
+    // The file that holds the set's file `nev` (found without regard to
+    // letter case): after a stopped save the earlier set's (its kept file,
+    // or its own not yet kept; none for a name it did not have).
+    std::string fajl(const std::string& nev) const;
+    bool van(const std::string& nev) const;
+};
+KotetMappa kotetMappa(const std::string& mappa);
+// What a restore tells of an interrupted save it meets.
+inline constexpr const char* FELBESZAKADT_MENTES_KORABBI =
+    "A lemezre írt utolsó mentés nem fejeződött be (a mentés megszakadt). A lemezen a "
+    "korábbi, teljes mentés maradt meg, ezt lehet visszatölteni.";
+inline constexpr const char* FELBESZAKADT_MENTES_NINCS =
+    "A lemezre írt mentés nem fejeződött be (a mentés megszakadt), ezért nem tölthető "
+    "vissza. Készítsen új mentést.";
+
+// The names of the volume sets' files in the folder `mappa` (side files,
+// volumes of either kind; not the kept ones): what a new set replaces.
+std::vector<std::string> kotetKeszletFajlok(const std::string& mappa);
+// The kept files of an earlier set in the folder (their names).
+std::vector<std::string> kotetKorabbiFajlok(const std::string& mappa);
+// The lines of the marker `jel`: the earlier set's files it kept.
+std::vector<std::string> kotetJelSorai(const std::string& jel);
+// The packages a folder's volume sets hold: the year and short tax code of
+// each ZIP set, and of a DCF set the year its first volume names (empty
+// when it names none).
+struct MentettCsomag {
+    bool zip = false;
+    std::string ev, adoszam;
+};
+std::vector<MentettCsomag> mentettCsomagok(const std::string& mappa);
+
+// Test seams: called right before each step that changes the names of the
+// target folder while a set is placed (the marker, each earlier file kept,
+// the marker removed, each kept file removed, each step of a put-back);
+// and asked before each write into a file of the medium, with the bytes to
+// write (it may lessen them, as a short write), answering an errno that the
+// write fails with (0: it writes). None by default.
+using KotetLepesHorog = void (*)(const char* lepes, const std::string& utvonal);
+extern KotetLepesHorog kotetElhelyezesLepes;
+using KotetIrasHibaHorog = int (*)(const std::string& utvonal, std::size_t& n);
+extern KotetIrasHibaHorog kotetIrasHiba;
+// Test seam: what the disk medium asks for the free space of a folder
+// (statvfs by default; the reset puts it back).
+using KotetStatvfsHorog = int (*)(const char* mappa, struct ::statvfs* s);
+extern KotetStatvfsHorog kotetStatvfs;
 
 // Copies the package forrasutv + forrasnev to the folder `cel` as ZIP
 // volumes; true when the whole package was written.

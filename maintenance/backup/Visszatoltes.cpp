@@ -220,12 +220,20 @@ bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& 
                                      : SzetPakolDCF(csomag, munka, keszvan, flista, korlat));
     for (std::size_t i = elso; i < flista.size(); ++i)
         if (flista[i].rfind(munka + "/", 0) == 0) flista[i] = Y + flista[i].substr(munka.size());
-    if (!kibontva) return false;
-    const std::vector<std::string> hozott = munkaMappaFajlok(munka);
-    if (!rekordMeretekRendben(munka, hozott, korlat.nev, flista)) {
+    // A package refused says why in a message too, not only in the list.
+    const auto elutasitva = [&](const std::string& miert) {
         flista.push_back("A visszatöltés nem történt meg, az adatok nem változtak.");
+        ui().message(miert + "\nA visszatöltés nem történt meg, az adatok nem változtak.");
         return false;
-    }
+    };
+    if (!kibontva)
+        return elutasitva(
+            "A(z) \"" + korlat.nev +
+            "\" csomag nem bontható ki: hibás vagy hiányos (a részletek a listában).");
+    const std::vector<std::string> hozott = munkaMappaFajlok(munka);
+    if (!rekordMeretekRendben(munka, hozott, korlat.nev, flista))
+        return elutasitva("A(z) \"" + korlat.nev +
+                          "\" csomagban sérült adatfájl van (a részletek a listában).");
 
     const std::string ido = IdoSzoveg();
     biztonsagiMasolatok(ido);
@@ -284,15 +292,23 @@ bool MFormAllapot::BetoltesGombClick() {
     const std::string S = EUtvonal;
     const std::string zipElso = "CSOMAG" + EvSzam + "_" + rovidAdoszam() + "_DZP.000";
     const std::string mappa = normalizePath(Levag(S));
-    bool van = fileExists(findPath(pathJoin({mappa, zipElso})));
-    if (!van && fileExists(findPath(pathJoin({mappa, "csomag.000"})))) {
+    // A save stopped while it placed its set left the earlier set there,
+    // under kept names: that one is read.
+    const KotetMappa km = kotetMappa(mappa);
+    bool van = km.van(zipElso);
+    if (!van && km.van("csomag.000")) {
         // A DCF set names its company: another company's set is not this one's.
-        std::optional<std::string> nev = csomagFajlOlvasas(pathJoin({mappa, "ceg_neve.txt"}));
+        std::optional<std::string> nev = csomagFajlOlvasas(km.fajl("ceg_neve.txt"));
         van = !nev || Levag(toUtf8(*nev)) == Levag(ZorqYrek.nev.get());
     }
     if (!van) {
         ui().message(S + " útvonalon nem található " + "\n" + zipElso + " vagy csomag.000 fájl");
         return false;
+    }
+    if (km.felbeszakadt) {
+        Flista.push_back(km.korabbiVan ? FELBESZAKADT_MENTES_KORABBI : FELBESZAKADT_MENTES_NINCS);
+        ui().message(km.korabbiVan ? FELBESZAKADT_MENTES_KORABBI : FELBESZAKADT_MENTES_NINCS);
+        if (!km.korabbiVan) return false;
     }
     if (!BiztosanKerdes()) return false;
 
@@ -307,7 +323,7 @@ bool MFormAllapot::BetoltesGombClick() {
     } torles{oldal};
     if (!kotetekBeolvasasa(mappa, k, oldal, Flista)) return false;
     return csomagVisszatoltes(oldal, k.zip, k.csomag, "Visszatöltés: " + EUtvonal, Flista,
-                              findPath(pathJoin({mappa, k.zip ? zipElso : "csomag.000"})));
+                              km.fajl(k.zip ? zipElso : "csomag.000"));
 }
 
 }  // namespace lbx

@@ -241,7 +241,7 @@ void FTPugyfel::Letoltes(const std::string& tavoliNev, const std::string& helyiN
     beallitas(tavoliNev);
     const std::string talalt = findPath(helyiNev);
     const std::string cel = fileExists(talalt) ? talalt : helyiNev;
-    const std::string resz = cel + ".part";
+    const std::string resz = kimenoOldalfajl(cel);  // this process's side file
     std::FILE* f = std::fopen(resz.c_str(), "wb");
     if (!f) {
         ok = false;

@@ -82,7 +82,7 @@ std::string kisbetus(std::string s) {
 // its hash is the listed one.
 bool ellenorzottLetoltes(const std::string& cim, const std::string& helyi, const std::string& hash,
                          long long meret) {
-    const std::string resz = helyi + ".letoltes";
+    const std::string resz = kimenoOldalfajl(helyi);  // this process's side file
     std::string hiba;
     HttpBeallitas b;
     b.caFajl = TovabbiCAfajl();

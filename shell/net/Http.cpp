@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "core/files/IOEredmeny.h"
+#include "core/files/KimenoFajl.h"
 #include "shell/net/Tanusitvany.h"
 
 namespace lbx {
@@ -48,7 +50,8 @@ bool HttpLetoltes(const std::string& url, const std::string& celFajl, std::strin
     if (!titkositott && url.rfind("http://", 0) != 0)
         return kudarc(HttpHiba::Letoltes, "nem HTTP cím");
     curlInditas();
-    std::string resz = celFajl + ".part";
+    // Written under this process's side name beside the file, placed whole.
+    std::string resz = kimenoOldalfajl(celFajl);
     std::FILE* f = std::fopen(resz.c_str(), "wb");
     if (!f) return kudarc(HttpHiba::Iras, "nem írható: " + resz);
     CURL* c = curl_easy_init();
@@ -94,7 +97,9 @@ bool HttpLetoltes(const std::string& url, const std::string& celFajl, std::strin
             r != CURLE_OK ? HttpHiba::Letoltes : HttpHiba::Iras,
             r != CURLE_OK ? (hibaPuffer[0] ? hibaPuffer : curl_easy_strerror(r)) : "írási hiba");
     }
-    if (std::rename(resz.c_str(), celFajl.c_str()) != 0) {
+    try {
+        kimenoOldalfajlElhelyezes(resz, celFajl);
+    } catch (const IOError&) {
         std::remove(resz.c_str());
         return kudarc(HttpHiba::Iras, "nem írható: " + celFajl);
     }

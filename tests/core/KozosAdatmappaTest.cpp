@@ -354,6 +354,33 @@ TEST_F(KozosAdatmappa, SideFilesOfEndedCreationsGoWithTheNextOpen) {
     EXPECT_FALSE(maradt[masGep].el);
 }
 
+// The temporary file a library leaves beside a side file it wrote into (the
+// ZIP library's "<side file>.XXXXXX") goes with its side file's process: an
+// ended one's with the next open, a living one's stays and is listed.
+TEST_F(KozosAdatmappa, ALibrarysTemporaryFileBesideASideFileGoesWithItsProcess) {
+    cegEv();
+    const pid_t megolt = test::gyerekben([] {});
+    test::bevar(megolt);
+    const std::string elotag = y("CSOMAG2025_12345678.DZP.");
+    const std::string halott = elotag + std::to_string(megolt) + "@" + gepNevResz() + ".uj.a1B2c3";
+    const std::string el = elotag + std::to_string(::getpid()) + "@" + gepNevResz() + ".uj.Zx9y8w";
+    const std::string idegen = y("JEGYZET.uj.abcdef");  // no side file's name
+    for (const std::string& f : {halott, el, idegen}) test::writeFile(f, "x");
+
+    IOEredmeny r{};
+    RecordFile f(4);
+    f.assign(y("TETEL.DTA"));
+    nyitasProtokoll(f, r);
+    f.close();
+    EXPECT_FALSE(fileExists(halott));
+    EXPECT_TRUE(fileExists(el));
+    EXPECT_TRUE(fileExists(idegen));
+    const std::vector<MaradtOldalfajl> maradt = maradtOldalfajlok(szintKonyvtar(Szint::Y));
+    ASSERT_EQ(maradt.size(), 1u);
+    EXPECT_EQ(maradt[0].utvonal, el);
+    EXPECT_TRUE(maradt[0].el);
+}
+
 TEST_F(KozosAdatmappa, AnOldHandleWritesIntoTheFileThatReplacedIt) {
     cegEv();
     std::string p = y("TETEL.DTA");

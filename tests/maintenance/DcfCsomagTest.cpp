@@ -1,10 +1,12 @@
 // The DCF pack: its run-length code, entry headers and unpacking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "core/files/Globalis.h"
 #include "maintenance/backup/DcfCsomag.h"
+#include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "tests/support/TestKornyezet.h"
 
@@ -129,6 +131,27 @@ TEST_F(DcfCsomagTeszt, NamesKeepTheirFoldersButComeBackBare) {
     EXPECT_EQ(readFile(pathJoin({hova, "zaradek.txt"})), "zaradek szoveg");
     EXPECT_EQ(readFile(pathJoin({hova, "DOLGADAT.DTA"})), "abc");
     EXPECT_FALSE(fileExists(pathJoin({hova, "BERD01.DTA"})));  // a safety copy is not restored
+}
+
+// The pack holds the usage logs under the names of their customer-coded
+// copies, as the ZIP package does, and a restore takes them.
+TEST_F(DcfCsomagTeszt, UsageLogsGoInUnderTheirCustomerCodedNames) {
+    UgyfelKod = 77;
+    writeFile(szintUtvonal(Szint::D, "HN202502.dta"), "naplo");
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, 'd'));
+    ASSERT_TRUE(BecsomagoljaDCF(flista));
+    const std::string tarolt = readFile(pack);
+    const std::string nev = fromUtf8(pathJoin({szintKonyvtar(Szint::D), "77_HN202502.DCF"}));
+    std::string hol = nev;
+    std::replace(hol.begin(), hol.end(), '/', '\\');
+    EXPECT_NE(tarolt.find(static_cast<char>(hol.size()) + hol), std::string::npos);
+    EXPECT_EQ(tarolt.find("\\HN202502.DCF"), std::string::npos);
+    EXPECT_NE(std::find(flista.begin(), flista.end(),
+                        pathJoin({szintKonyvtar(Szint::D), "77_HN202502.dta"})),
+              flista.end());
+    EXPECT_FALSE(fileExists(szintUtvonal(Szint::D, "77_HN202502.dta")));
+    ASSERT_TRUE(kibont());
+    EXPECT_EQ(readFile(pathJoin({hova, "77_HN202502.DTA"})), "naplo");
 }
 
 TEST_F(DcfCsomagTeszt, ABadEntryWritesNothing) {

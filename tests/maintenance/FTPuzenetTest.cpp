@@ -1,6 +1,12 @@
 // The FTP transfers against a local pyftpdlib server: over explicit TLS with
 // a certificate of the test, and refused without TLS or trust.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "core/files/RecordFile.h"
 
 #include "maintenance/ftp/FTPatvitel.h"
 #include "platform/InstallSettings.h"
@@ -13,6 +19,11 @@ namespace {
 
 constexpr const char* FTP_FELH = "lbxteszt";
 constexpr const char* FTP_JELSZO = "Tk9#titok-4711";
+
+std::vector<std::string> oldalSzinkronok;  // the side files synced before their placement
+void oldalSzinkronFelvetel(const char* lepes, const std::string& utvonal) {
+    if (std::string(lepes) == "fsync") oldalSzinkronok.push_back(utvonal);
+}
 
 class FTPuzenet : public JavitoTeszt {
   protected:
@@ -81,10 +92,19 @@ TEST_F(FTPuzenet, AFileGoesUpAndComesDownWholeOverTls) {
     u.Letoltes("uzenet.txt", cel, "Üzenet", ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(readFile(cel), "KINEK: Kiss P\xE9ter\r\n");
+    // written under this process's side name beside it, placed whole
+    oldalSzinkronok.clear();
+    elhelyezesLepes = oldalSzinkronFelvetel;
     u.Letoltes("be/adat.bin", cel, "Adat", ok);
+    elhelyezesLepes = nullptr;
     EXPECT_TRUE(ok);
     EXPECT_EQ(readFile(cel), adat);
     EXPECT_EQ(u.EFajlnev, "Adat");
+    ASSERT_EQ(oldalSzinkronok.size(), 1u);
+    EXPECT_EQ(oldalSzinkronok[0].rfind(cel + "." + std::to_string(::getpid()) + "@", 0), 0u)
+        << oldalSzinkronok[0];
+    EXPECT_EQ(oldalSzinkronok[0].substr(oldalSzinkronok[0].size() - 3), ".uj");
+    EXPECT_FALSE(fileExists(oldalSzinkronok[0]));
 
     const std::string kimenet =
         testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();

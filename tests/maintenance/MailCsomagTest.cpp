@@ -3,6 +3,8 @@
 // recording stand-in, the sender's data file and the restore of an e-mailed
 // package.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -370,10 +372,15 @@ TEST_F(MailCsomagTeszt, EmailedPackageRestoresTheYearThroughTheCheckedCore) {
     // a hostile package: nothing changes either, and the refusal names the
     // file the operator chose
     writeFile(letoltesek + "/rossz.dzp", "nem zip");
-    ui->expectAsk("Biztosan ezt szeretné?", true).expectFile(letoltesek + "/rossz.dzp");
+    ui->expectAsk("Biztosan ezt szeretné?", true)
+        .expectFile(letoltesek + "/rossz.dzp")
+        .expectMessage("\"" + letoltesek + "/rossz.dzp\" csomag nem bontható ki");
     EXPECT_FALSE(m.EmailbolGombClick());
     EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'X'));
-    EXPECT_EQ(m.Flista.back(), "Hiba \"" + letoltesek + "/rossz.dzp\" kibontásakor!");
+    EXPECT_NE(std::find(m.Flista.begin(), m.Flista.end(),
+                        "Hiba \"" + letoltesek + "/rossz.dzp\" kibontásakor!"),
+              m.Flista.end());
+    EXPECT_EQ(m.Flista.back(), "A visszatöltés nem történt meg, az adatok nem változtak.");
     for (const std::string& sor : m.Flista)
         EXPECT_EQ(sor.find("MAILCSOMAG"), std::string::npos) << sor;
     EXPECT_TRUE(naplo.empty());

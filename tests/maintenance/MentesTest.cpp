@@ -16,9 +16,11 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "core/files/Globalis.h"
 #include "core/files/JelszoKodolas.h"
+#include "core/files/KimenoFajl.h"
 #include "core/files/RecordFile.h"
 #include "core/files/SMTPjelszo.h"
 #include "core/records/Beallitasrekordok.h"
@@ -206,6 +208,11 @@ TEST_F(MentesTeszt, NoToOverwriteLeavesTheTargetAsItWas) {
     EXPECT_EQ(m.Flista[m.Flista.size() - 2], KORABBI_MENTES_MEGMARADT);
 }
 
+bool soraVan(const FlistaSorok& f, const std::string& resz) {
+    return std::any_of(f.begin(), f.end(),
+                       [&](const std::string& s) { return s.find(resz) != std::string::npos; });
+}
+
 // The last lines of a failed save that left the earlier backup whole.
 bool korabbiMegmaradtSorok(const FlistaSorok& f) {
     return f.size() >= 3 && f[f.size() - 3] == "*** A mentés nem volt sikeres! ***" &&
@@ -366,14 +373,78 @@ TEST_F(MentesTeszt, EveryPackageAndVolumeSetFileIsPlacedSyncedFromASideFileOfIts
     elhelyezesLepes = nullptr;
 }
 
+void kimenoLepesFelvetel(const char* fajta, const std::string& utvonal) {
+    lepesek.emplace_back(std::string("kimeno ") + fajta, utvonal);
+}
+// Whether the side file of this process beside `nev` was made durable (the
+// run's sync of its side files) before `nev` got its file.
+bool szinkronElhelyezesElott(const std::string& nev) {
+    const std::string elotag = nev + "." + std::to_string(::getpid()) + "@";
+    bool szinkron = false;
+    for (const auto& [l, p] : lepesek) {
+        if (l == "kimeno fsync" && p.rfind(elotag, 0) == 0) szinkron = true;
+        if (l == "hely" && p == nev) return szinkron;
+    }
+    return false;
+}
+
+// Each file of the volume set is synced under its side name before it is
+// placed: into an empty folder, and over an earlier set.
+TEST_F(MentesTeszt, EveryFileOfTheVolumeSetIsSyncedBeforeItIsPlaced) {
+    for (const bool korabbi : {false, true}) {
+        SCOPED_TRACE(korabbi ? "over an earlier set" : "into an empty folder");
+        lepesek.clear();
+        elhelyezesLepes = lepesFelvetel;
+        kimenoSzinkron = kimenoLepesFelvetel;
+        if (korabbi) ui->expectAsk("Felülírhatom?", true);
+        ASSERT_TRUE(m.MentesGombClick());
+        elhelyezesLepes = nullptr;
+        kimenoSzinkron = nullptr;
+        for (const char* n :
+             {"CSOMAG2025_12345678_DZP.000", "file_len.dta", "ceg_neve.txt", "program.txt"})
+            EXPECT_TRUE(szinkronElhelyezesElott(t(n))) << n;
+    }
+}
+
+// The disk medium's free space as statvfs gives it: `szabadBlokk` blocks of
+// 4096 bytes.
+unsigned long szabadBlokk = 0;
+int statvfsValasz(const char*, struct ::statvfs* s) {
+    *s = {};
+    s->f_bsize = 4096;
+    s->f_frsize = 4096;
+    s->f_bavail = szabadBlokk;
+    return 0;
+}
+
+// The disk medium's free space decides before anything is written whether
+// the new set fits beside the earlier one, each file taking whole blocks:
+// a package, its length and the company's name need three blocks here.
+TEST_F(MentesTeszt, TheDiskMediumsFreeSpaceIsCountedInWholeBlocks) {
+    setKotetMedium(nullptr);
+    ASSERT_TRUE(m.MentesGombClick());
+    ASSERT_LT(csomag(false).size(), 4096u);
+    const auto elotte = celFajlok();
+    kotetStatvfs = statvfsValasz;
+    for (const unsigned long blokk : {2ul, 3ul}) {
+        SCOPED_TRACE(std::to_string(blokk) + " blocks free");
+        szabadBlokk = blokk;
+        ui->expectAsk("Felülírhatom?", true);
+        if (blokk < 3) ui->expectAsk(NINCS_HELY, false);
+        EXPECT_EQ(m.MentesGombClick(), blokk >= 3);
+        EXPECT_TRUE(ui->done()) << ui->report();
+        if (blokk < 3) EXPECT_EQ(celFajlok(), elotte);
+    }
+}
+
 std::string hibasHely;  // the name whose placement fails
 int helyHiba(const char* lepes, const std::string& utvonal) {
     return std::string(lepes) == "hely" && fileNameOf(utvonal) == hibasHely ? EIO : 0;
 }
 
-// A placement of the new set that fails: before any file of it was placed,
-// the earlier set is whole and the list says so; part-way, the message says
-// which file failed and the list does not claim the earlier one.
+// A placement of the new set that fails, before any file of it was placed
+// or part-way: the message says which file failed, the earlier set is put
+// back whole and the list says so.
 TEST_F(MentesTeszt, APlacementOfTheNewSetThatFailsIsToldAndKeepsWhatItCan) {
     ASSERT_TRUE(m.MentesGombClick());
     const auto regi = celFajlok();
@@ -389,12 +460,179 @@ TEST_F(MentesTeszt, APlacementOfTheNewSetThatFailsIsToldAndKeepsWhatItCan) {
     ui->expectAsk("Felülírhatom?", true).expectMessage("ceg_neve.txt\n írásakor");
     EXPECT_FALSE(m.MentesGombClick());
     EXPECT_TRUE(ui->done()) << ui->report();
-    EXPECT_FALSE(korabbiMegmaradtSorok(m.Flista));
-    EXPECT_EQ(m.Flista[m.Flista.size() - 2], "*** A mentés nem volt sikeres! ***");
-    EXPECT_EQ(kotetek(false), csomag(false));
-    EXPECT_EQ(celFajlok()["ceg_neve.txt"], regi.at("ceg_neve.txt"));
-    for (const auto& [n, b] : celFajlok()) EXPECT_EQ(n.find(".uj"), std::string::npos) << n;
+    EXPECT_TRUE(korabbiMegmaradtSorok(m.Flista));
+    EXPECT_EQ(celFajlok(), regi);
     elhelyezesHiba = nullptr;
+}
+
+// A 2024 backup, then a 2025 backup into the same folder: the question names
+// the company and the year of the package on the medium and says it will
+// not restore after; No leaves the folder as it was, Yes leaves only the
+// 2025 set there.
+TEST_F(MentesTeszt, ABackupOfAnotherYearInTheFolderIsNamedBeforeItIsOverwritten) {
+    cegEv("CEG00001", "2024");
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, '4'));
+    ASSERT_TRUE(m.MentesGombClick());
+    const auto regi = celFajlok();
+    ASSERT_TRUE(regi.count("CSOMAG2024_12345678_DZP.000"));
+
+    cegEv("CEG00001", "2025");
+    const std::string kerdes =
+        "Van korábbi mentés a lemezen. A cég: \nPróba Kft\nA mentett év: 2024\nAz új mentés nem "
+        "ennek a mentésnek a helyére kerül: ha felülírom, a korábbi mentés nem lesz "
+        "visszatölthető.\nFelülírhatom?";
+    ui->expectAsk(kerdes, false);
+    EXPECT_FALSE(m.MentesGombClick());
+    EXPECT_EQ(celFajlok(), regi);
+
+    ui->expectAsk(kerdes, true);
+    ASSERT_TRUE(m.MentesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
+    std::set<std::string> nevek;
+    for (const auto& [n, b] : celFajlok()) nevek.insert(n);
+    EXPECT_EQ(nevek, (std::set<std::string>{"CSOMAG2025_12345678_DZP.000", "ceg_neve.txt",
+                                            "file_len.dta", "program.txt"}));
+
+    // The same year again names it, without the warning.
+    ui->expectAsk(
+        "Van korábbi mentés a lemezen. A cég: \nPróba Kft\nA mentett év: 2025\n"
+        "Felülírhatom?",
+        true);
+    EXPECT_TRUE(m.MentesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// A folder written before by two years' saves, its length file the later
+// one's: the restore of the earlier year says why it cannot read the set,
+// whether its volume is longer than that length or shorter (then after the
+// question for the next medium), and changes nothing.
+TEST_F(MentesTeszt, ARestoreOfASetWhoseLengthIsAnotherBackupsSaysWhy) {
+    for (const bool hosszabb : {true, false}) {
+        SCOPED_TRACE(hosszabb ? "longer" : "shorter");
+        std::filesystem::remove_all(cel);
+        makeFolders(cel);
+        std::mt19937 gen(9);
+        std::string sok;  // hardly shrinks in a package
+        for (int i = 0; i < 68000; ++i) sok += static_cast<char>(gen());
+        cegEv("CEG00001", "2025");
+        writeFile(y("BERD05.DTA"), hosszabb ? std::string(680, 'x') : sok);
+        ASSERT_TRUE(m.MentesGombClick());
+        const std::string hossz2025 = readFile(t("file_len.dta"));
+        cegEv("CEG00001", "2024");
+        writeFile(y("DOLGADAT.DTA"), std::string(1512, '4'));
+        if (hosszabb) writeFile(y("BERD05.DTA"), sok);
+        ui->expectAsk("Felülírhatom?", true);
+        ASSERT_TRUE(m.MentesGombClick());
+        writeFile(t("file_len.dta"), hossz2025);  // as the older saves left it
+        const auto elotte = cegMappa();
+        ui->expectAsk("Biztosan ezt szeretné?", true);
+        if (hosszabb) {
+            ui->expectMessage("nem ugyanahhoz a mentéshez tartoznak");
+        } else {
+            ui->expectAskYes("Kérem a következő lemezt", true)
+                .expectMessage("CSOMAG2024_12345678_DZP.001 kötet nem található");
+        }
+        EXPECT_FALSE(m.BetoltesGombClick());
+        EXPECT_TRUE(ui->done()) << ui->report();
+        EXPECT_EQ(cegMappa(), elotte);
+        EXPECT_EQ(m.Flista[m.Flista.size() - 2], "*** A művelet megszakítva! ***");
+    }
+}
+
+// A placement stopped right after the new ZIP volume got its name.
+void zipKotetUtanMegall(const char* lepes, const std::string& utvonal) {
+    if (std::string(lepes) == "hely" && fileNameOf(utvonal) == "CSOMAG2025_12345678_DZP.000")
+        throw std::runtime_error("stopped");
+}
+
+// A ZIP save over a DCF backup stopped part-way: the restore reads the DCF
+// backup it kept (saying the last save was stopped), not the new volume
+// beside it; the next save puts the folder back and leaves only its set.
+TEST_F(MentesTeszt, AStoppedSaveOverABackupOfTheOtherKindRestoresTheKeptOne) {
+    m.CBdcf = true;
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, 'r'));
+    ASSERT_TRUE(m.MentesGombClick());
+    m.CBdcf = false;
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, 'u'));
+    elhelyezesLepes = zipKotetUtanMegall;
+    ui->expectAsk("A mentett év: 2025\nAz új mentés nem ennek a mentésnek a helyére kerül", true);
+    EXPECT_THROW(m.MentesGombClick(), std::runtime_error);
+    elhelyezesLepes = nullptr;
+    ASSERT_TRUE(fileExists(t(KOTET_ELHELYEZES_JEL)));
+    ASSERT_TRUE(fileExists(t("CSOMAG2025_12345678_DZP.000")));
+
+    ui->expectMessage(FELBESZAKADT_MENTES_KORABBI)
+        .expectAsk("Biztosan ezt szeretné?", true)
+        .expectMessage(VisszatoltesKeszSzoveg());
+    ASSERT_TRUE(m.BetoltesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'r'));
+
+    writeFile(y("DOLGADAT.DTA"), std::string(1512, 'u'));
+    ui->expectAsk("Felülírhatom?", true);
+    ASSERT_TRUE(m.MentesGombClick());
+    EXPECT_TRUE(ui->done()) << ui->report();
+    std::set<std::string> nevek;
+    for (const auto& [n, b] : celFajlok()) nevek.insert(n);
+    EXPECT_EQ(nevek, (std::set<std::string>{"CSOMAG2025_12345678_DZP.000", "ceg_neve.txt",
+                                            "file_len.dta", "program.txt"}));
+    EXPECT_EQ(kotetek(false), csomag(false));
+}
+
+// The disk medium's volume write that returns short and then fails with EIO.
+int kotetIrasok = 0;
+int rovidAztanEio(const std::string& utvonal, std::size_t& n) {
+    if (utvonal.find("_DZP.000") == std::string::npos) return 0;
+    if (++kotetIrasok == 1) {
+        n /= 2;
+        return 0;
+    }
+    return EIO;
+}
+std::string hibasMappa;  // the folder whose syncs fail
+int mappaSzinkronHiba(const char* lepes, const std::string& utvonal) {
+    return std::string(lepes) == "mappa" && normalizePath(utvonal) == hibasMappa ? EIO : 0;
+}
+
+// A volume write that returns short and then fails with EIO is an I/O error,
+// not a full medium: the operator hears so, is asked neither for the next
+// medium nor to give up the earlier backup, and the earlier one stays. A
+// sync of the medium that fails after the placement is told as a medium
+// that did not confirm the write, never as a save that was made.
+TEST_F(MentesTeszt, AWriteOrSyncOfTheMediumThatFailsIsToldAsWhatItIs) {
+    setKotetMedium(nullptr);
+    for (const bool korabbi : {false, true}) {
+        SCOPED_TRACE(korabbi ? "over an earlier backup" : "into an empty folder");
+        std::filesystem::remove_all(cel);
+        makeFolders(cel);
+        if (korabbi) ASSERT_TRUE(m.MentesGombClick());
+        const auto elotte = celFajlok();
+        writeFile(y("DOLGADAT.DTA"), std::string(1512, 'u'));
+        kotetIrasok = 0;
+        kotetIrasHiba = rovidAztanEio;
+        m.Flista.clear();
+        if (korabbi) ui->expectAsk("Felülírhatom?", true);
+        ui->expectMessage(
+            "CSOMAG2025_12345678_DZP.000\n írásakor\nA lemez írása nem sikerült (I/O hiba)");
+        EXPECT_FALSE(m.MentesGombClick());
+        EXPECT_TRUE(ui->done()) << ui->report();
+        kotetIrasHiba = nullptr;
+        EXPECT_EQ(celFajlok(), elotte);
+        EXPECT_EQ(korabbiMegmaradtSorok(m.Flista), korabbi);
+
+        hibasMappa = normalizePath(cel);
+        elhelyezesHiba = mappaSzinkronHiba;
+        m.Flista.clear();
+        if (korabbi) ui->expectAsk("Felülírhatom?", true);
+        ui->expectMessage(korabbi ? "A lemez nem erősítette meg a kiírt adatokat"
+                                  : "de a lemez nem erősítette meg az írást");
+        EXPECT_FALSE(m.MentesGombClick());
+        EXPECT_TRUE(ui->done()) << ui->report();
+        elhelyezesHiba = nullptr;
+        EXPECT_FALSE(soraVan(m.Flista, "mentése megtörtént"));
+        EXPECT_EQ(korabbiMegmaradtSorok(m.Flista), korabbi);
+        if (korabbi) EXPECT_EQ(celFajlok(), elotte);
+    }
 }
 
 TEST_F(MentesTeszt, AReadOnlyMediumIsReportedUntilTheOperatorGivesUp) {
@@ -575,6 +813,8 @@ TEST_F(MentesTeszt, ABrokenPackageOrSetChangesNeitherFolder) {
         std::function<void(const std::string&)> keszit;
         bool kovetkezo = false;  // asks for the next medium
         const char* uzenet = nullptr;
+        // the message that says why nothing was restored
+        const char* miert = "csomag nem bontható ki: hibás vagy hiányos";
     };
     const Eset esetek[] = {
         {"a parent folder",
@@ -598,7 +838,7 @@ TEST_F(MentesTeszt, ABrokenPackageOrSetChangesNeitherFolder) {
              zipKeszlet(t, {{"DOLGADAT.DTA", "uj"}});
              writeFile(pathJoin({t, "file_len.dta"}), std::string("\xff\xff\x00\x00", 4));
          },
-         true},
+         true, nullptr, "CSOMAG2025_12345678_DZP.001 kötet nem található"},
         {"a DCF checksum",
          [](const std::string& t) {
              writeFile(pathJoin({t, "csomag.000"}),
@@ -629,18 +869,15 @@ TEST_F(MentesTeszt, ABrokenPackageOrSetChangesNeitherFolder) {
         ui->expectAsk("Biztosan ezt szeretné?", true);
         if (e.kovetkezo) ui->expectAskYes("Kérem a következő lemezt", true);
         if (e.uzenet) ui->expectMessage(e.uzenet);
+        ui->expectMessage(e.miert);
         EXPECT_FALSE(m.BetoltesGombClick()) << e.mi;
+        EXPECT_TRUE(ui->done()) << e.mi << ui->report();
         EXPECT_EQ(cegMappa(), elotte) << e.mi;
         EXPECT_FALSE(fileExists("/tmp/x") && readFile("/tmp/x") == "kint") << e.mi;
         EXPECT_FALSE(fileExists(*dir / "adat/CEG00001/x")) << e.mi;
     }
     EXPECT_TRUE(naplo.empty());
     EXPECT_EQ(megnyitas, 0);
-}
-
-bool soraVan(const FlistaSorok& f, const std::string& resz) {
-    return std::any_of(f.begin(), f.end(),
-                       [&](const std::string& s) { return s.find(resz) != std::string::npos; });
 }
 
 // A package refused for what it holds names the volume the operator's folder
@@ -650,6 +887,7 @@ TEST_F(MentesTeszt, APackageWithNamesTheProgramDoesNotWriteOrBrokenRecordsIsRefu
         const char* mi;
         std::map<std::string, std::string> bejegyzesek;
         std::vector<std::string> sorok;  // parts of lines the list must hold
+        const char* miert = "csomag nem bontható ki: hibás vagy hiányos";
     };
     std::map<std::string, std::string> sok = {{"DOLGADAT.DTA", std::string(1512, 'u')}};
     for (int i = 0; i < 2000; ++i) sok["X" + std::to_string(i) + ".DTA"] = "x";
@@ -667,7 +905,8 @@ TEST_F(MentesTeszt, APackageWithNamesTheProgramDoesNotWriteOrBrokenRecordsIsRefu
          {{"JOGVISZ.DTA", std::string(616, 'u')}, {"BERJ03.DTA", std::string(1257, 'u')}},
          {"\"" + volumen + "\" csomagban a(z) BERJ03.DTA mérete (1257 bájt) nem egész számú " +
               "1256 bájtos rekord.",
-          "A visszatöltés nem történt meg, az adatok nem változtak."}},
+          "A visszatöltés nem történt meg, az adatok nem változtak."},
+         "csomagban sérült adatfájl van"},
     };
     const auto elotte = cegMappa();
     for (const Eset& e : esetek) {
@@ -678,8 +917,10 @@ TEST_F(MentesTeszt, APackageWithNamesTheProgramDoesNotWriteOrBrokenRecordsIsRefu
         writeFile(t("file_len.dta"), std::string({char(n & 255), char(n >> 8 & 255),
                                                   char(n >> 16 & 255), char(n >> 24)}));
         m.Flista.clear();
-        ui->expectAsk("Biztosan ezt szeretné?", true);
+        ui->expectAsk("Biztosan ezt szeretné?", true)
+            .expectMessage("\"" + volumen + "\" " + e.miert);
         EXPECT_FALSE(m.BetoltesGombClick()) << e.mi;
+        EXPECT_TRUE(ui->done()) << e.mi << ui->report();
         EXPECT_EQ(cegMappa(), elotte) << e.mi;
         for (const std::string& sor : e.sorok) EXPECT_TRUE(soraVan(m.Flista, sor)) << e.mi << sor;
         EXPECT_FALSE(soraVan(m.Flista, ".uj")) << e.mi;

@@ -6,8 +6,10 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -16,6 +18,7 @@
 #include <thread>
 
 #include "core/files/Globalis.h"
+#include "core/files/RecordFile.h"
 #include "maintenance/backup/DcfCsomag.h"
 #include "maintenance/update/ProgramFrissites.h"
 #include "platform/Alairas.h"
@@ -176,6 +179,30 @@ TEST_F(ProgramFrissitesTeszt, ListedDatesDecideWhatIsFetched) {
         EXPECT_EQ(readFile(P("mindig.dta")), "mindig 2");
         EXPECT_EQ(hibak(), 2);
     }
+}
+
+std::vector<std::string> szinkronok;  // the side files synced before their placement
+void szinkronFelvetel(const char* lepes, const std::string& utvonal) {
+    if (std::string(lepes) == "fsync") szinkronok.push_back(utvonal);
+}
+
+// A fetched file is written under a side name of this process beside its
+// name and placed whole from there; nothing of the download stays beside it.
+TEST_F(ProgramFrissitesTeszt, AFetchedFileIsWrittenUnderThisProcesssSideName) {
+    szinkronok.clear();
+    elhelyezesLepes = szinkronFelvetel;
+    lista({kinal("m.dta", "mindig.dta", "0000.00.00", "friss")});
+    LetoltesHTTP(a);
+    elhelyezesLepes = nullptr;
+    EXPECT_EQ(readFile(P("mindig.dta")), "friss");
+    const std::string elotag = P("mindig.dta") + "." + std::to_string(::getpid()) + "@";
+    EXPECT_TRUE(std::any_of(szinkronok.begin(), szinkronok.end(), [&](const std::string& s) {
+        return s.rfind(elotag, 0) == 0 && s.size() > 3 && s.compare(s.size() - 3, 3, ".uj") == 0;
+    })) << (szinkronok.empty() ? "" : szinkronok.back());
+    for (const auto& e : std::filesystem::directory_iterator(ProgramKonyvtar))
+        EXPECT_EQ(e.path().filename().string().rfind("mindig.dta", 0) == 0,
+                  e.path().filename() == "mindig.dta")
+            << e.path();
 }
 
 TEST_F(ProgramFrissitesTeszt, UncheckedFilesAreNeverTaken) {

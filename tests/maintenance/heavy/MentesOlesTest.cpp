@@ -1,18 +1,26 @@
 // The save onto a target folder that holds an earlier backup, as real
 // processes and on a real small medium: a copy killed before any of its
-// writes into the target, and a medium too small for the earlier backup and
-// the new one at once, leave the earlier backup whole, and it restores.
+// writes into the target, or between the steps that place its set, and a
+// medium too small for the earlier backup and the new one at once, leave a
+// whole backup that restores.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 #include "core/files/Globalis.h"
+#include "core/files/RecordFile.h"
 #include "maintenance/backup/Kotetek.h"
 #include "maintenance/backup/Mentes.h"
+#include "maintenance/backup/ZipCsomag.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "shell/HasznalatiNaplo.h"
@@ -126,6 +134,114 @@ TEST_F(MentesOles, ASaveKilledBeforeEachWriteIntoTheTargetLeavesTheEarlierBackup
         EXPECT_EQ(celFajlok(true), celFajlok());
         EXPECT_EQ(readFile(pathJoin({cel, "ceg_neve.txt"})), fromUtf8("Próba Kft"));
     }
+}
+
+// The kill points of a placement: before each step of the set's own
+// (keeping an earlier file, the marker) and right after each file placed
+// under its name in the target.
+int olesLepes = 0, olesHatar = 0;
+std::string olesMappa;
+void olesSzamlalas() {
+    if (++olesLepes == olesHatar) ::raise(SIGKILL);
+}
+void kotetLepesOles(const char*, const std::string&) { olesSzamlalas(); }
+void helyLepesOles(const char* lepes, const std::string& utvonal) {
+    if (std::string(lepes) == "hely" && folderOf(utvonal) == olesMappa) olesSzamlalas();
+}
+
+// Killed between any two steps of the placement of its set (ZIP and DCF),
+// the save leaves the target with a whole backup: the earlier one (the
+// restore says the last save was stopped) or the new one; it reads back
+// into its package byte for byte and the year restores from it. The next
+// save puts the folder in order and leaves only its own set there.
+TEST_F(MentesOles, ASaveKilledBetweenThePlacementsOfItsSetLeavesAWholeBackupThatRestores) {
+    for (const bool dcf : {false, true}) {
+        SCOPED_TRACE(dcf ? "DCF" : "ZIP");
+        celUrites();
+        m.CBdcf = dcf;
+        const std::string regiSorok = veletlenSorok(1, 300), ujSorok = veletlenSorok(2, 400);
+        writeFile(y("BERD02.DTA"), regiSorok);
+        ASSERT_TRUE(m.MentesGombClick());
+        const auto regi = celFajlok();
+        const std::string regiCsomag = csomag(dcf);
+
+        int n = 1;
+        for (;; ++n) {
+            SCOPED_TRACE("killed at placement step " + std::to_string(n));
+            celUrites();
+            for (const auto& [nev, bajtok] : regi) writeFile(pathJoin({cel, nev}), bajtok);
+            writeFile(y("BERD02.DTA"), ujSorok);
+            const pid_t p = gyerekben([&] {
+                olesMappa = normalizePath(cel);
+                olesLepes = 0;
+                olesHatar = n;
+                kotetElhelyezesLepes = kotetLepesOles;
+                elhelyezesLepes = helyLepesOles;
+                ui->expectAsk("Felülírhatom?", true);
+                if (!m.MentesGombClick()) throw std::runtime_error("the save failed");
+            });
+            ASSERT_GT(p, 0);
+            int st = 0;
+            ASSERT_EQ(::waitpid(p, &st, 0), p);
+            ASSERT_TRUE((WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL) ||
+                        (WIFEXITED(st) && WEXITSTATUS(st) == 0));
+            if (WIFEXITED(st)) break;
+            const std::string ujCsomag = csomag(dcf);
+            const bool felbeszakadt = fileExists(pathJoin({cel, KOTET_ELHELYEZES_JEL}));
+            const std::string olvasott = visszaolvasva();
+            const bool regiMaradt = olvasott == regiCsomag;
+            EXPECT_TRUE(regiMaradt || (!felbeszakadt && olvasott == ujCsomag))
+                << olvasott.size() << " bytes read back"
+                << (felbeszakadt ? ", the save marked as stopped" : "");
+            if (felbeszakadt) ui->expectMessage(FELBESZAKADT_MENTES_KORABBI);
+            EXPECT_TRUE(visszatoltve() == (regiMaradt ? regiSorok : ujSorok));
+            ASSERT_TRUE(ui->done()) << ui->report();
+
+            writeFile(y("BERD02.DTA"), ujSorok);
+            ui->expectAsk("Felülírhatom?", true);
+            ASSERT_TRUE(m.MentesGombClick());
+            ASSERT_TRUE(ui->done()) << ui->report();
+            EXPECT_TRUE(visszaolvasva() == csomag(dcf));
+            std::set<std::string> nevek;
+            for (const auto& [nev, b] : celFajlok()) nevek.insert(nev);
+            EXPECT_EQ(nevek,
+                      (std::set<std::string>{dcf ? "csomag.000" : "CSOMAG2025_12345678_DZP.000",
+                                             "ceg_neve.txt", "file_len.dta", "program.txt"}));
+        }
+        EXPECT_GT(n, 4);  // every file of the set placed, and the steps between
+    }
+}
+
+// A save killed while the ZIP library writes the package leaves the
+// library's temporary file beside the package's side file in the company
+// folder; the next save removes it with the side files of ended processes.
+TEST_F(MentesOles, ATemporaryFileOfAPackingThatWasKilledGoesWithTheNextSave) {
+    writeFile(y("BERD02.DTA"), veletlenSorok(7, 40000));  // packing takes a while
+    const std::string C = szintKonyvtar(Szint::C);
+    const pid_t p = gyerekben([&] {
+        FlistaSorok f;
+        BecsomagoljaZIP(zipCsomagNev(), f);
+    });
+    ASSERT_GT(p, 0);
+    std::string ideiglenes;
+    bool vege = false;
+    const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ideiglenes.empty() && !vege && std::chrono::steady_clock::now() < hatar) {
+        for (const auto& e : std::filesystem::directory_iterator(C))
+            if (e.path().filename().string().find(".uj.") != std::string::npos)
+                ideiglenes = e.path().string();
+        int st = 0;
+        vege = ideiglenes.empty() && ::waitpid(p, &st, WNOHANG) == p;
+        ::usleep(200);
+    }
+    if (!vege) megol(p);
+    ASSERT_FALSE(ideiglenes.empty()) << "the packing ended before its temporary file was seen";
+    ASSERT_TRUE(fileExists(ideiglenes));
+
+    ASSERT_TRUE(m.MentesGombClick());
+    EXPECT_FALSE(fileExists(ideiglenes));
+    for (const auto& e : std::filesystem::directory_iterator(C))
+        EXPECT_EQ(e.path().filename().string().find(".uj"), std::string::npos) << e.path();
 }
 
 // A 3 MiB medium (a real file system) holding a package of 2.5 MB: a new one
