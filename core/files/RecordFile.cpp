@@ -10,6 +10,7 @@
 #include <chrono>
 #include <utility>
 
+#include "core/files/EvZar.h"
 #include "core/files/Nyitas.h"
 #include "core/files/RecordIo.h"
 #include "platform/Alaphelyzet.h"
@@ -128,6 +129,10 @@ void RecordFile::close() {
     if (fd_ >= 0) {
         ::close(fd_);  // releases the file's locks
         fd_ = -1;
+    }
+    if (yearHeld_) {
+        yearHeld_ = false;
+        evIrasVege();
     }
     knownValid_ = false;
     lockDepth_ = 0;
