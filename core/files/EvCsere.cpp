@@ -182,7 +182,10 @@ void evCsere(const std::vector<std::string>& uj,
     }
     for (const auto& f : fs::directory_iterator(Y, e)) {
         const std::string n = f.path().filename().string();
-        if (n != EV_CSERE_NAPLO && marad(n)) megtartas(f.path(), fs::path(mappa) / n);
+        // What the new year brings under a name replaces the year's own.
+        if (n == EV_CSERE_NAPLO || !marad(n) || fileExists(findPath(pathJoin({mappa, n}))))
+            continue;
+        megtartas(f.path(), fs::path(mappa) / n);
     }
     if (e) hiba(e.value(), Y);
     mappaSzinkron(mappa);

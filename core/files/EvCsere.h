@@ -44,8 +44,9 @@ extern EvCsereHorog evCsereLepes;
 // Under the year lock held exclusive: the staging folder gets the files
 // `uj` (full paths, moved in under their bare names; `nev` gives the name a
 // file takes, the spelling of the year's own file where it has one), then
-// every entry of the year folder that `marad(name)` keeps (linked, copied
-// where links are refused, folders whole), then the journal; then swaps it
+// every entry of the year folder that `marad(name)` keeps and the new files
+// do not name (linked, copied where links are refused, folders whole), then
+// the journal; then swaps it
 // with the year folder and finishes. Throws lbx::IOError; before the swap
 // the year is as it was.
 void evCsere(const std::vector<std::string>& uj,
