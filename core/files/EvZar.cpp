@@ -1,12 +1,13 @@
 #include "core/files/EvZar.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -34,19 +35,24 @@ struct Zar {
 };
 
 std::mutex zarMutex;
-// The folders of the open year as last looked at, and the globals they
-// were made from.
+// This process's id, kept current across fork() (asked of the system once).
+pid_t sajatPid = ::getpid();
+void forkUtan() { sajatPid = ::getpid(); }
+const int forkFigyelo = ::pthread_atfork(nullptr, nullptr, forkUtan);
+std::map<std::string, Zar> zarak;
+// The folders and the lock of the open year as last looked at, and the
+// globals they were made from.
 struct EvMappak {
     std::string munka, ceg, ev;
-    std::string c, y;
+    std::string c, y, zarUt;
+    Zar* zar = nullptr;
 };
 EvMappak evMappak;
-std::map<std::string, Zar> zarak;
 
 void zarakAlaphelyzet() {
     std::lock_guard<std::mutex> g(zarMutex);
     for (auto& [nev, z] : zarak)
-        if (z.fd >= 0 && z.pid == ::getpid()) ::close(z.fd);
+        if (z.fd >= 0 && z.pid == sajatPid) ::close(z.fd);
     zarak.clear();
     evMappak = {};
     evZarIrasVarasMs = EVZAR_IRAS_VARAS_MS;
@@ -55,48 +61,61 @@ void zarakAlaphelyzet() {
 
 const AlaphelyzetResz evZarAlaphelyzet(Reteg::core, "ev zar", zarakAlaphelyzet);
 
-bool egyezik(const char* a, std::size_t n, const std::string& b) {
-    if (n != b.size()) return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (std::tolower(x) != std::tolower(y)) return false;
-    }
-    return true;
-}
-
-// Whether the file lies in the open year's folder or in the company folder.
-bool evFajlja(const std::string& utvonal) {
-    if (MunkaKonyvtar.empty() || CegKonyvtar.empty() || EvSzam.empty()) return false;
-    const std::size_t per = utvonal.rfind('/');
-    if (per == std::string::npos) return false;
-    std::lock_guard<std::mutex> g(zarMutex);
+// The open year's folders and lock entry, made again when the globals
+// changed (under zarMutex).
+EvMappak& mappak() {
     EvMappak& m = evMappak;
-    if (m.munka != MunkaKonyvtar || m.ceg != CegKonyvtar || m.ev != EvSzam) {
+    if (!m.zar || m.munka != MunkaKonyvtar || m.ceg != CegKonyvtar || m.ev != EvSzam) {
         m.munka = MunkaKonyvtar;
         m.ceg = CegKonyvtar;
         m.ev = EvSzam;
         m.c = normalizePath(szintKonyvtar(Szint::C));
         m.y = normalizePath(szintKonyvtar(Szint::Y));
+        m.zarUt = normalizePath(pathJoin({m.c, "EVZAR" + EvSzam + ".LCK"}));
+        m.zar = &zarak[m.zarUt];
     }
+    return m;
+}
+
+bool egyezik(const char* a, std::size_t n, const std::string& b) {
+    if (n != b.size()) return false;
+    if (std::memcmp(a, b.data(), n) == 0) return true;
+    const auto kis = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    for (std::size_t i = 0; i < n; ++i)
+        if (kis(a[i]) != kis(b[i])) return false;
+    return true;
+}
+
+// Whether the file lies in the open year's folder or in the company folder
+// (under zarMutex).
+bool evFajlja(const std::string& utvonal) {
+    if (MunkaKonyvtar.empty() || CegKonyvtar.empty() || EvSzam.empty()) return false;
+    const std::size_t per = utvonal.rfind('/');
+    if (per == std::string::npos) return false;
+    const EvMappak& m = mappak();
     return egyezik(utvonal.data(), per, m.c) || egyezik(utvonal.data(), per, m.y);
 }
 
-std::string evZarNev() { return "EVZAR" + EvSzam + ".LCK"; }
-
 // The lock of the open year, opened (created when missing) for this
 // process; nullptr when the company folder cannot hold it (nothing of the
-// year can be written there either).
+// year can be written there either). Under zarMutex.
 Zar* zarNyitas() {
-    const std::string ut = normalizePath(szintUtvonal(Szint::C, evZarNev()));
-    Zar& z = zarak[ut];
-    if (z.fd >= 0 && z.pid == ::getpid()) return &z;
+    const EvMappak& m = mappak();
+    Zar& z = *m.zar;
+    if (z.fd >= 0 && z.pid == sajatPid) return &z;
     if (z.fd >= 0) ::close(z.fd);  // the parent's: its lock stays the parent's
     z = Zar{};
-    const std::string p = findPath(ut);
+    const std::string p = findPath(m.zarUt);
     z.fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (z.fd < 0) return nullptr;
-    z.pid = ::getpid();
+    z.pid = sajatPid;
     return &z;
+}
+
+// This process's hold of the open year's lock, if any (under zarMutex).
+Zar* tartott() {
+    Zar* z = mappak().zar;
+    return z->fd >= 0 && z->melyseg > 0 && z->pid == sajatPid ? z : nullptr;
 }
 
 std::string tartalom(int fd) {
@@ -130,15 +149,14 @@ void elenged(Zar& z) {
 
 // Takes the shared hold; false when there is no lock for the year. Throws
 // EvZarHiba when a restore runs past the wait or was interrupted.
-bool irasKezdes() {
-    std::lock_guard<std::mutex> g(zarMutex);
+bool irasKezdesZarolva() {
     Zar* z = zarNyitas();
     if (!z) return false;
     if (z->melyseg > 0) {
         ++z->melyseg;
         return true;
     }
-    const std::string fajl = normalizePath(szintUtvonal(Szint::C, evZarNev()));
+    const std::string& fajl = mappak().zarUt;
     if (!lockWhole(z->fd, LockKind::Shared, false)) {
         if (errno != EWOULDBLOCK) throw IOError(ioResultFromErrno(errno), fajl);
         const std::string leiras = tartalom(z->fd);
@@ -159,16 +177,22 @@ bool irasKezdes() {
     return true;
 }
 
+bool irasKezdes() {
+    std::lock_guard<std::mutex> g(zarMutex);
+    return irasKezdesZarolva();
+}
+
 void irasVege() {
     std::lock_guard<std::mutex> g(zarMutex);
-    auto it = zarak.find(normalizePath(szintUtvonal(Szint::C, evZarNev())));
-    if (it != zarak.end() && it->second.melyseg > 0 && it->second.pid == ::getpid())
-        elenged(it->second);
+    if (Zar* z = tartott()) elenged(*z);
 }
 
 }  // namespace
 
-std::string evZarFajl() { return normalizePath(szintUtvonal(Szint::C, evZarNev())); }
+std::string evZarFajl() {
+    std::lock_guard<std::mutex> g(zarMutex);
+    return mappak().zarUt;
+}
 
 EvZarHiba::EvZarHiba(std::string uzenet, std::string fajl)
     : IOError(IOEredmeny::Foglalt, std::move(fajl)), uzenet_(std::move(uzenet)) {}
@@ -190,7 +214,10 @@ std::string evZarMegszakadtSzoveg(const std::string& leiras) {
            "megnyitás befejezi vagy visszavonja a visszatöltést); a módosítás nem történt meg.";
 }
 
-bool evIrasKezdes(const std::string& utvonal) { return evFajlja(utvonal) && irasKezdes(); }
+bool evIrasKezdes(const std::string& utvonal) {
+    std::lock_guard<std::mutex> g(zarMutex);
+    return evFajlja(utvonal) && irasKezdesZarolva();
+}
 
 void evIrasVege() { irasVege(); }
 
@@ -224,7 +251,7 @@ EvKizaras::EvKizaras(const std::string& leiras) {
         ::fsync(z->fd) != 0) {
         const int err = errno;
         unlockWhole(z->fd);
-        throw IOError(ioResultFromErrno(err), evZarFajl());
+        throw IOError(ioResultFromErrno(err), mappak().zarUt);
     }
     z->melyseg = 1;
     z->kizarolagos = true;
@@ -237,20 +264,16 @@ void EvKizaras::kesz() {
 
 void evZarKesz() {
     std::lock_guard<std::mutex> g(zarMutex);
-    auto it = zarak.find(evZarFajl());
-    if (it == zarak.end() || it->second.melyseg == 0 || !it->second.kizarolagos ||
-        it->second.pid != ::getpid())
-        return;
-    if (::ftruncate(it->second.fd, 0) != 0 || ::fsync(it->second.fd) != 0)
-        throw IOError(ioResultFromErrno(errno), evZarFajl());
+    Zar* z = tartott();
+    if (!z || !z->kizarolagos) return;
+    if (::ftruncate(z->fd, 0) != 0 || ::fsync(z->fd) != 0)
+        throw IOError(ioResultFromErrno(errno), mappak().zarUt);
 }
 
 EvKizaras::~EvKizaras() {
     if (!fogva_) return;
     std::lock_guard<std::mutex> g(zarMutex);
-    auto it = zarak.find(evZarFajl());
-    if (it != zarak.end() && it->second.melyseg > 0 && it->second.pid == ::getpid())
-        elenged(it->second);
+    if (Zar* z = tartott()) elenged(*z);
 }
 
 std::string evZarLeiras() {
