@@ -70,6 +70,7 @@ IOEredmeny ioResultFromErrno(int err) {
 
 RecordFile::~RecordFile() {
     if (fd_ >= 0) ::close(fd_);
+    if (yearHeld_) evIrasVege();
 }
 
 void RecordFile::fail(int err) const { throw IOError(ioResultFromErrno(err), path_); }
