@@ -20,13 +20,16 @@
 namespace lbx {
 
 EvCsereHorog evCsereLepes = nullptr;
+bool evCsereKetLepesben = false;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const AlaphelyzetResz evCsereAlaphelyzet(Reteg::core, "ev csere horog",
-                                         [] { evCsereLepes = nullptr; });
+const AlaphelyzetResz evCsereAlaphelyzet(Reteg::core, "ev csere horog", [] {
+    evCsereLepes = nullptr;
+    evCsereKetLepesben = false;
+});
 
 void lepes(const char* nev) {
     if (evCsereLepes) evCsereLepes(nev);
@@ -150,10 +153,13 @@ void befejezes() {
 // system can, else the old year aside and the new one into its place.
 void csere() {
     const std::string Y = evMappa(), uj = evCsereMappa();
-    if (::renameat2(AT_FDCWD, uj.c_str(), AT_FDCWD, Y.c_str(), RENAME_EXCHANGE) != 0) {
-        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) hiba(errno, Y);
+    if (evCsereKetLepesben ||
+        ::renameat2(AT_FDCWD, uj.c_str(), AT_FDCWD, Y.c_str(), RENAME_EXCHANGE) != 0) {
+        if (!evCsereKetLepesben && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            hiba(errno, Y);
         const std::string regi = evCsereRegiMappa();
         if (::rename(Y.c_str(), regi.c_str()) != 0) hiba(errno, Y);
+        lepes("felrerakva");
         if (::rename(uj.c_str(), Y.c_str()) != 0) hiba(errno, Y);
     }
     mappaSzinkron(szintKonyvtar(Szint::C));

@@ -35,11 +35,14 @@ struct EvCsereTerv {
 };
 
 // Test seam: called at each step of a replacement with its name
-// ("megkezdve", "elokeszitve", "kicserelve", "cegszint", "regi torolve",
-// "kesz"). None by
-// default; the reset puts none back.
+// ("megkezdve", "elokeszitve", "felrerakva" in a swap of two renames,
+// "kicserelve", "cegszint", "regi torolve", "kesz"). None by default; the
+// reset puts none back.
 using EvCsereHorog = void (*)(const char* lepes);
 extern EvCsereHorog evCsereLepes;
+// Test seam: swap as where the file system cannot exchange two names (the
+// old year aside, step "felrerakva", then the new one in). Off by default.
+extern bool evCsereKetLepesben;
 
 // Under the year lock held exclusive: the staging folder gets the files
 // `uj` (full paths, moved in under their bare names; `nev` gives the name a

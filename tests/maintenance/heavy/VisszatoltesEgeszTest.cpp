@@ -297,19 +297,23 @@ TEST_F(VisszatoltesEgesz, ARestoreKilledPartWayLeavesTheOldYearOrThePackage) {
     struct Eset {
         std::string lepes;  // a step of the replacement, or empty: the n-th write
         int iras;
+        bool ketLepes = false;  // the old year aside first, then the new one in
     };
     std::vector<Eset> esetek;
-    for (const char* l :
-         {"megkezdve", "elokeszitve", "kicserelve", "cegszint", "regi torolve", "kesz"})
-        esetek.push_back({l, 0});
+    for (const bool k : {false, true})
+        for (const char* l : {"megkezdve", "elokeszitve", "felrerakva", "kicserelve", "cegszint",
+                              "regi torolve", "kesz"})
+            if (k || std::string(l) != "felrerakva") esetek.push_back({l, 0, k});
     for (int n = 1; n <= 40; ++n) esetek.push_back({"", n});
     bool elso = true;
     int regiDb = 0, ujDb = 0;
     for (const Eset& e : esetek) {
-        SCOPED_TRACE(e.lepes.empty() ? "killed before write " + std::to_string(e.iras)
-                                     : "killed at " + e.lepes);
+        SCOPED_TRACE((e.lepes.empty() ? "killed before write " + std::to_string(e.iras)
+                                      : "killed at " + e.lepes) +
+                     (e.ketLepes ? ", swapped in two renames" : ""));
         ujra(elso);
         elso = false;
+        evCsereKetLepesben = e.ketLepes;
         OlesVege v;
         if (e.lepes.empty()) {
             v = irasElottMegolve(e.iras, [&] {
@@ -334,7 +338,11 @@ TEST_F(VisszatoltesEgesz, ARestoreKilledPartWayLeavesTheOldYearOrThePackage) {
             EXPECT_GT(ujDb, 1);
             return;
         }
-        const auto ev = evFajlok();
+        // Between the two renames the year folder is missing; otherwise it is
+        // the old year or the package.
+        const bool hianyzik = !fs::exists(szintKonyvtar(Szint::Y));
+        EXPECT_EQ(hianyzik, e.lepes == "felrerakva");
+        const auto ev = hianyzik ? csomagEv : evFajlok();
         const bool uj = ev == csomagEv;
         EXPECT_TRUE(uj || ev == regiEv);
         ++(uj ? ujDb : regiDb);
