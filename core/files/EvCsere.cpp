@@ -123,7 +123,8 @@ std::string evMappa() { return normalizePath(szintKonyvtar(Szint::Y)); }
 
 // The new year stands in place: the company-level copies, the mail
 // settings, the old year and the journal. Each step can be made again.
-void befejezes() {
+// `urit`: the year lock's description goes too (the year is whole).
+void befejezes(bool urit = true) {
     const std::string Y = evMappa();
     const std::string naplo = pathJoin({Y, EV_CSERE_NAPLO});
     const EvCsereTerv t = naploOlvasas(naplo);
@@ -143,7 +144,7 @@ void befejezes() {
     torles(evCsereRegiMappa());
     mappaSzinkron(szintKonyvtar(Szint::C));
     lepes("regi torolve");
-    evZarKesz();
+    if (urit) evZarKesz();
     if (::unlink(naplo.c_str()) != 0 && errno != ENOENT) hiba(errno, naplo);
     mappaSzinkron(Y);
     lepes("kesz");
@@ -177,6 +178,9 @@ void evCsere(const std::vector<std::string>& uj,
              const std::function<bool(const std::string&)>& marad, const EvCsereTerv& terv) {
     const std::string Y = evMappa(), mappa = evCsereMappa();
     lepes("megkezdve");
+    // A replacement another copy left half done since the opening is
+    // finished first: its old year is what the staging folder holds now.
+    if (fileExists(pathJoin({Y, EV_CSERE_NAPLO}))) befejezes(false);
     torles(mappa);
     torles(evCsereRegiMappa());
     std::error_code e;
