@@ -10,6 +10,7 @@
 #include <chrono>
 #include <utility>
 
+#include "core/files/EvZar.h"
 #include "core/files/Nyitas.h"
 #include "core/files/RecordIo.h"
 #include "platform/Alaphelyzet.h"
@@ -72,6 +73,7 @@ IOEredmeny ioResultFromErrno(int err) {
 
 RecordFile::~RecordFile() {
     if (fd_ >= 0) ::close(fd_);
+    if (yearHeld_) evIrasVege();
 }
 
 void RecordFile::fail(int err) const { throw IOError(ioResultFromErrno(err), path_); }
@@ -131,6 +133,10 @@ void RecordFile::close() {
     if (fd_ >= 0) {
         ::close(fd_);  // releases the file's locks
         fd_ = -1;
+    }
+    if (yearHeld_) {
+        yearHeld_ = false;
+        evIrasVege();
     }
     knownValid_ = false;
     lockDepth_ = 0;

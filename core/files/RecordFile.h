@@ -55,6 +55,9 @@
 //    work on other files lasts writes it there (writeTail) and replaces it by
 //    its record when done; a tail found under the exclusive lock was left by
 //    a writer that died.
+//  - A write of a file of the open company year (its folder or the company
+//    folder) holds the year lock shared first (core/files/EvZar.h): taken
+//    before the file's exclusive lock, let go after it.
 //  - tryOpen() waits in the kernel while another copy holds the exclusive
 //    lock (waiters are served in turn as it frees) and answers Foglalt (32)
 //    when the lock is still held at its deadline: by default a short wait,
@@ -352,6 +355,8 @@ class RecordFile {
     std::int64_t lockedBytes_ = 0;  // the size while a lock is held
     int lockDepth_ = 0;
     LockKind lockKind_ = LockKind::Shared;
+    // The exclusive lock holds the year lock too (core/files/EvZar.h).
+    bool yearHeld_ = false;
 };
 
 }  // namespace lbx

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "core/files/EvZar.h"
 #include "core/files/Figyeles.h"
 #include "core/files/Oldalfajlok.h"
 #include "core/files/RecordFile.h"
@@ -180,6 +181,17 @@ int fileSystemKind(int fd) {
     if (::fstatfs(fd, &s) != 0) return io::FsOther;
     return io::fileSystemKind(static_cast<unsigned long>(s.f_type));
 }
+
+// The year lock for one write of a file that holds no exclusive lock yet.
+struct YearHold {
+    bool held;
+    YearHold(bool take, const std::string& path) : held(take && evIrasKezdes(path)) {}
+    ~YearHold() {
+        if (held) evIrasVege();
+    }
+    YearHold(const YearHold&) = delete;
+    YearHold& operator=(const YearHold&) = delete;
+};
 
 // Whether two paths are in one folder (the file system stays the same).
 bool sameFolder(const std::string& a, const std::string& b) {
@@ -381,6 +393,8 @@ bool RecordFile::acquire(LockKind kind, bool missingOk) {
         ++lockDepth_;
         return true;
     }
+    // The year first, then the file (core/files/EvZar.h).
+    YearHold year(kind == LockKind::Exclusive, openedPath_);
     struct stat st {};
     if (!lockWhole(fd_, kind, true)) {
         if (errno != ESTALE) fail(errno);
@@ -396,6 +410,8 @@ bool RecordFile::acquire(LockKind kind, bool missingOk) {
     }
     lockKind_ = kind;
     lockDepth_ = 1;
+    yearHeld_ = year.held;
+    year.held = false;
     return true;
 }
 
@@ -405,6 +421,10 @@ void RecordFile::release() {
         unlockWhole(fd_);
         // Every write holds the exclusive lock: the watches hear of it.
         if (lockKind_ == LockKind::Exclusive) figyeles::sajatIras();
+    }
+    if (lockDepth_ == 0 && yearHeld_) {
+        yearHeld_ = false;
+        evIrasVege();
     }
 }
 
@@ -438,6 +458,7 @@ bool RecordFile::create() {
     close();
     std::string p = findPath(path_);
     if (fileExists(p)) return false;
+    const YearHold year(true, p);
     int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         int err = errno;
@@ -460,6 +481,7 @@ bool RecordFile::createFilled(void (*fill)(void*, RecordFile&), void* ctx) {
     close();
     std::string p = findPath(path_);
     if (fileExists(p)) return false;
+    const YearHold year(true, p);
     std::string tmp = letrehozasOldalfajl(p);
     int fd = oldalfajlNyitas(tmp, path_);
     adopt(fd, tmp);
@@ -519,6 +541,7 @@ RecordFile::UjNev RecordFile::createReplacing(const std::string& p, Write& write
 
 template <class Write>
 void RecordFile::replaceWith(Write&& write) {
+    const YearHold year(lockDepth_ == 0, path_);
     bool jelezve = false;  // irasElott called for this rewrite
     for (;;) {
         if (fd_ < 0) {

@@ -49,7 +49,10 @@ std::string mentesUtvonalFajl();
 // space and 4 GiB unpacked, and record files of whole records: anything else
 // is refused, naming `csomagNev` (the package the operator chose; empty:
 // `csomag`) and the entries. On a refusal
-// or an error before the replacing, nothing has changed. A finished restore
+// or an error before the replacing, nothing has changed. The replacing holds
+// the year lock exclusive (core/files/EvZar.h; writers of other copies still
+// at work past its wait: VisszatoltesFoglaltSzoveg(), nothing changed) and
+// swaps the year whole (core/files/EvCsere.h). A finished restore
 // ends with VisszatoltesKeszSzoveg(), as a list line and a message. True when
 // the year was restored.
 bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& celCsomag,
@@ -58,6 +61,8 @@ bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& 
 
 // "<company> cég <year>. évének visszatöltése megtörtént."
 std::string VisszatoltesKeszSzoveg();
+// The restore refused because other copies still write the year.
+std::string VisszatoltesFoglaltSzoveg();
 
 // The reopening of the company year after a restore (the company-year
 // opening unless a test installs its own; an empty function restores it).

@@ -1,11 +1,16 @@
 // The restore: from a volume set (the backup form) or from a package file,
 // through one core that changes nothing until the package has been checked.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string_view>
 
+#include "core/files/EvCsere.h"
+#include "core/files/EvZar.h"
 #include "core/files/Globalis.h"
 #include "core/files/KimenoFajl.h"
 #include "core/files/Masolas.h"
@@ -235,39 +240,87 @@ bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& 
         return elutasitva("A(z) \"" + korlat.nev +
                           "\" csomagban sérült adatfájl van (a részletek a listában).");
 
-    const std::string ido = IdoSzoveg();
-    biztonsagiMasolatok(ido);
-    if (!BecsomagoljaZIP(datumosCsomagNev(ido), flista)) {
-        ui().message(
-            "HIBA A CSOMAGOLÁSKOR!\nLépjen ki a programból, várjon pár másodpercet, lépjen be "
-            "ismét és próbálja újra.");
-        return false;
-    }
-    flista.push_back("");
+    // What an earlier restore killed part-way left is finished or put back.
+    if (const EvCsereRendezes r = evCsereRendezese();
+        r.allapot == EvCsereAllapot::Befejezve || r.allapot == EvCsereAllapot::Visszavonva)
+        ui().message(evCsereUzenet(r));
+    {
+        // The year is replaced whole and alone: no other copy writes it meanwhile.
+        EvKizaras zar("a(z) " + Levag(ZorqYrek.nev.get()) + " cég " + EvSzam +
+                      ". évének visszatöltése");
+        if (!zar.megvan()) {
+            ui().message(VisszatoltesFoglaltSzoveg());
+            flista.push_back("A visszatöltés nem történt meg, az adatok nem változtak.");
+            return false;
+        }
+        struct Egesz {
+            EvKizaras& zar;
+            bool ep = true;  // the year is whole (as it was, or restored)
+            ~Egesz() {
+                try {
+                    if (ep) zar.kesz();
+                } catch (const IOError&) {  // the next opening empties it
+                }
+            }
+        } egesz{zar};
 
-    if (!celCsomag.empty()) kimenoOldalfajlElhelyezes(csomag, celCsomag);
+        const std::string ido = IdoSzoveg();
+        biztonsagiMasolatok(ido);
+        if (!BecsomagoljaZIP(datumosCsomagNev(ido), flista)) {
+            ui().message(
+                "HIBA A CSOMAGOLÁSKOR!\nLépjen ki a programból, várjon pár másodpercet, lépjen be "
+                "ismét és próbálja újra.");
+            return false;
+        }
+        flista.push_back("");
 
-    std::set<std::string> hozottNagy;
-    for (const std::string& n : hozott) hozottNagy.insert(nagybetus(n));
-    for (const auto& f : std::filesystem::directory_iterator(Y, e)) {
-        const std::string n = nagybetus(f.path().filename().string());
-        if (f.is_regular_file() && listaNevek.count(n) && !hozottNagy.count(n))
-            std::filesystem::remove(f.path(), e);
+        if (!celCsomag.empty()) kimenoOldalfajlElhelyezes(csomag, celCsomag);
+
+        // The year's own spelling of each name it has.
+        std::map<std::string, std::string> evNevek;
+        for (const auto& f : std::filesystem::directory_iterator(Y, e))
+            evNevek.emplace(nagybetus(f.path().filename().string()), f.path().filename().string());
+        std::set<std::string> hozottNagy;
+        std::vector<std::string> ujak;
+        for (const std::string& n : hozott) {
+            hozottNagy.insert(nagybetus(n));
+            const std::string ut = pathJoin({munka, n});
+            ujak.push_back(ut);
+            // The mail settings are the owner's only; the others keep the mode
+            // of the file they replace.
+            struct stat st {};
+            if (nagybetus(n) == "EMC2.DTA")
+                ::chmod(ut.c_str(), S_IRUSR | S_IWUSR);
+            else if (auto it = evNevek.find(nagybetus(n));
+                     it != evNevek.end() && ::stat(pathJoin({Y, it->second}).c_str(), &st) == 0)
+                ::chmod(ut.c_str(), st.st_mode & 07777);
+        }
+        EvCsereTerv terv;
+        for (const std::string& n : cegSzintuFajlok())
+            if (hozottNagy.count(nagybetus(n))) terv.cegSzintu.push_back(n);
+        // A restored mail settings file of an older form would give the older key
+        // back from its sender name: it goes over to this form at once.
+        terv.smtp = hozottNagy.count("EMC2.DTA") > 0;
+        try {
+            evCsere(
+                ujak,
+                [&](const std::string& n) {
+                    auto it = evNevek.find(nagybetus(n));
+                    return it == evNevek.end() ? n : it->second;
+                },
+                [&](const std::string& n) { return !listaNevek.count(nagybetus(n)); }, terv);
+        } catch (...) {
+            // Before the swap the year is as it was; after it the rest is made
+            // again (here, or by the next opening of the year).
+            egesz.ep = false;
+            try {
+                evCsereRendezese();
+                egesz.ep = true;
+            } catch (...) {
+            }
+            throw;
+        }
     }
-    for (const std::string& n : hozott) {
-        if (nagybetus(n) == "EMC2.DTA") sajatFajlElokeszites(pathJoin({Y, n}));
-        adatFajlCsereFajlbol(findPath(pathJoin({Y, n})), pathJoin({munka, n}));
-    }
-    for (const std::string& n : cegSzintuFajlok())
-        if (hozottNagy.count(nagybetus(n)))
-            adatFajlCsereFajlbol(findPath(szintUtvonal(Szint::C, n)),
-                                 findPath(pathJoin({munka, n})));
-    // A restored mail settings file of an older form would give the older key
-    // back from its sender name: it goes over to this form at once.
-    if (hozottNagy.count("EMC2.DTA"))
-        SMTPfajlAtalakitas(findPath(pathJoin({Y, "EMC2.DTA"})),
-                           findPath(szintUtvonal(Szint::C, SMTP_JELSZO_FAJL)));
-    munkaMappaTorles(munka);
 
     const std::string kesz = VisszatoltesKeszSzoveg();
     naploBejegyzes(naplo);
@@ -282,6 +335,12 @@ bool csomagVisszatoltes(const std::string& csomag, bool zip, const std::string& 
     flista.push_back("");
     ui().message(kesz);
     return true;
+}
+
+std::string VisszatoltesFoglaltSzoveg() {
+    return "A visszatöltés nem indulhat: egy másik munkahelyen éppen a(z) " + EvSzam +
+           ". év adatait módosítják (például egy hónap rögzítése folyik). Próbálja újra, ha ott "
+           "befejezték. Az adatok nem változtak.";
 }
 
 std::string VisszatoltesKeszSzoveg() {

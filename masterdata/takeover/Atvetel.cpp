@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/files/EvZar.h"
 #include "core/files/Globalis.h"
 #include "core/files/Masolas.h"
 #include "core/legal/Jogcimek.h"
@@ -98,6 +99,9 @@ std::string elozoEviKonyvtar() {
 }
 
 void LBXAtvetel(const AtvetelBeallitas& b) {
+    // The year's files are written one after the other: no restore of the
+    // year falls between them.
+    const EvIras evIras;
     const DateTime most = now();
     char ma[16];
     std::snprintf(ma, sizeof ma, "%04d.%02d.%02d", most.year, most.month, most.day);

@@ -3,6 +3,7 @@
 // garnishment posting, the usage log and the form's state afterwards.
 #include "payroll/storing/Rogzites.h"
 
+#include "core/files/EvZar.h"
 #include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -121,8 +122,11 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
     // whether a read copy is current.
     const figyeles::Pillanatkep pillanatkep;
     {
-        // The whole storing under the month's lock (see SzamfejtesTorles.h):
-        // the mark, the rows, the working-time claim, then the result.
+        // The whole storing under the year lock (no restore falls between its
+        // files, core/files/EvZar.h) and the month's lock (see
+        // SzamfejtesTorles.h): the mark, the rows, the working-time claim,
+        // then the result.
+        const EvIras evIras;
         RecordFile& berj = m.berj();
         RecordFile::Lock zar(berj);
         if (felbeMaradtJavitas(berj, honap)) m.ujraOlvasas();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/dates/Datumok.h"
+#include "core/files/EvCsere.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/Nyitas.h"
@@ -161,6 +162,9 @@ void Megnyitas(bool& vegzett) {
     using namespace lbx;
     vegzett = false;
     UrlapBeallitas("TXLSexportForm", {{"EUtvonal", ""}, {"Efilenev", ""}});
+    // A restore killed part-way is finished, or the year put back, before
+    // anything reads the year (core/files/EvCsere.h).
+    if (const std::string u = evCsereUzenet(evCsereRendezese()); !u.empty()) ui().message(u);
     mappak();
     EvvalasztoBeallitas();
     ertekFajl(P("prverzio.dta"), VERZIO_ERTEK);

@@ -1,5 +1,6 @@
 #include "shell/startup/Hibakezelo.h"
 
+#include "core/files/EvZar.h"
 #include "core/files/IOEredmeny.h"
 #include "core/files/KimenoFajl.h"
 #include "platform/Ui.h"
@@ -25,6 +26,8 @@ std::vector<std::string> HibaUzenetek(const std::exception& e) {
     if (const auto* k = dynamic_cast<const KimenoFutasHiba*>(&e);
         k && k->osszes() > 0 && k->elhelyezett() >= k->osszes())
         return {k->osszes() == 1 ? kimenoFajlUzenet(*k, "") : kimenoFutasUzenet(*k)};
+    // A write the year lock refused: told why (a restore of the year).
+    if (const auto* z = dynamic_cast<const EvZarHiba*>(&e)) return {z->uzenet()};
     // An I/O error is told by its code; a file name cannot pass for one.
     if (const auto* io = dynamic_cast<const IOError*>(&e)) {
         switch (io->code()) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/files/EvZar.h"
 #include "core/files/Globalis.h"
 #include "core/files/KimenoFajl.h"
 #include "core/files/RecordFile.h"
@@ -207,6 +208,11 @@ TEST(Hibakezelo, TextsByTheErrorMessage) {
     // An I/O error is told by its code, never by the text of its file name.
     EXPECT_EQ(HibaUzenetek(IOError(IOEredmeny::Foglalt, "/adat/x.DTA"))[0].rfind(n32, 0), 0u);
     EXPECT_EQ(HibaUzenetek(IOError(IOEredmeny::NemKeszEszkoz, "/x"))[0].rfind(n21, 0), 0u);
+    // A write the year lock refused tells why, not "network error".
+    EXPECT_EQ(
+        HibaUzenetek(EvZarHiba(evZarElutasitasSzoveg("a(z) X cég 2025. évének visszatöltése"),
+                               "/adat/CEG/EVZAR2025.LCK")),
+        std::vector<std::string>{evZarElutasitasSzoveg("a(z) X cég 2025. évének visszatöltése")});
     auto hamis = HibaUzenetek(IOError(IOEredmeny::Megtagadva, "/adat/I/O error 32/x.DTA"));
     ASSERT_EQ(hamis.size(), 1u);
     EXPECT_EQ(hamis[0].rfind(alt, 0), 0u);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/files/EvCsere.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/records/Beallitasrekordok.h"
@@ -280,6 +281,40 @@ TEST_F(MegnyitasTeszt, EmptyCentralListOnANetworkDriveCopiesTheDataTables) {
     const UrlapKeres& k = urlapok.utolso("TAutoFrisForm.RendbenGombClick");
     EXPECT_EQ(k.mezok.at("RBmindet"), "1");
     EXPECT_EQ(k.mezok.at("VerzioKiiras"), "Telepítés utáni hálózatra másolás");
+}
+
+// What a restore killed part-way left is settled before the year is read,
+// and the opening says so: the new year in place (its journal in the year
+// folder) gets its company-level copy and loses the old year beside it; a
+// staging folder whose swap never came is removed and the year stays as it
+// was. Then the year's writers are let in again.
+TEST_F(MegnyitasTeszt, ARestoreKilledPartWayIsFinishedOrUndoneBeforeTheYearIsRead) {
+    const std::string leiras = "a(z) Próba Kft cég 2025. évének visszatöltése";
+    for (const bool cserelve : {true, false}) {
+        SCOPED_TRACE(cserelve ? "killed after the swap" : "killed before the swap");
+        evMappa();
+        kozponti({jogcim("10000", "Alapbér")});
+        writeFile(Y("JOGC2025.DTA"), bajtok(std::vector<JRtype>{jogcim("10000", "Alapbér")}));
+        writeFile(Y("TARTASIKOT.DTA"), std::string(472, 'u'));
+        writeFile(C("TARTASIKOT.DTA"), std::string(472, 'r'));
+        writeFile(C("EVZAR2025.LCK"), leiras);
+        const std::string masik = C("2025.UJ");
+        makeFolders(masik);
+        writeFile(masik + "/DOLGADAT.DTA", "a masik ev");
+        writeFile((cserelve ? Y("") : masik + "/") + "EVCSERE.NAPLO", "ceg TARTASIKOT.DTA\n");
+        EvCsereRendezes r;
+        r.allapot = cserelve ? EvCsereAllapot::Befejezve : EvCsereAllapot::Visszavonva;
+        r.leiras = leiras;
+        ui->expectMessage(evCsereUzenet(r));
+        ASSERT_TRUE(nyitas());
+        ASSERT_TRUE(ui->done()) << ui->report();
+        EXPECT_EQ(readFile(C("TARTASIKOT.DTA")), std::string(472, cserelve ? 'u' : 'r'));
+        EXPECT_FALSE(folderExists(masik));
+        EXPECT_FALSE(fileExists(Y("EVCSERE.NAPLO")));
+        EXPECT_EQ(readFile(C("EVZAR2025.LCK")), "");
+    }
+    EXPECT_NE(evCsereUzenet({EvCsereAllapot::Befejezve, leiras}),
+              evCsereUzenet({EvCsereAllapot::Visszavonva, leiras}));
 }
 
 TEST_F(MegnyitasTeszt, FolderThatCannotBeMadeIsAnIOError) {

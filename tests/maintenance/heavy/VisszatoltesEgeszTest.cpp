@@ -1,0 +1,388 @@
+// The restore as real processes on one data folder: a restore beside a
+// storing of another copy (each held mid-way by a seam), and a restore killed
+// at each step of its replacement of the year. The year is always the old one
+// or the package, never a mix, and a month's storing is whole in it or not
+// there at all.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <thread>
+#include <tuple>
+
+#include "core/files/EvCsere.h"
+#include "core/files/EvZar.h"
+#include "core/files/RecordFile.h"
+#include "maintenance/backup/Mentes.h"
+#include "maintenance/backup/ZipCsomag.h"
+#include "platform/Paths.h"
+#include "shell/HasznalatiNaplo.h"
+#include "shell/ceg/ZorqY.h"
+#include "tests/payroll/RogzitesTeszt.h"
+#include "tests/support/Folyamatok.h"
+
+namespace lbx::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t SOROK = 3;
+const char* const LEIRAS = "a(z) Próba Kft cég 2025. évének visszatöltése";
+
+// The seams' state in the process that holds: which file's first write or
+// which step of the replacement, how long, and where it tells that it is
+// there.
+int jelzoFd = -1;
+int tartasMs = 0;
+std::string tartottFajl, tartottLepes;
+bool tartva = false;
+
+void tartas() {
+    if (tartva) return;
+    tartva = true;
+    if (jelzoFd >= 0) (void)!::write(jelzoFd, "x", 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(tartasMs));
+}
+void irasTarto(const std::string& ut) {
+    if (fileNameOf(ut) == tartottFajl) tartas();
+}
+void lepesTarto(const char* lepes) {
+    if (tartottLepes == lepes) tartas();
+}
+void lepesOlo(const char* lepes) {
+    if (tartottLepes == lepes) ::kill(::getpid(), SIGKILL);
+}
+
+class VisszatoltesEgesz : public RogzitesAlap {
+  protected:
+    MemoriaMappa memoria;
+
+    void SetUp() override {
+        RogzitesAlap::SetUp();
+        ZorqYrek.nev.set("Próba Kft");
+        ZorqYrek.adosz.set("12345678-2-41");
+        setNaploFigyelo([](const std::string&) {});
+        setVisszatoltesMegnyitas([] {});
+        makeFolders(pathJoin({ProgramKonyvtar, CegKonyvtar}));
+        jelzoFd = -1;
+        tartasMs = 0;
+        tartottFajl.clear();
+        tartottLepes.clear();
+        tartva = false;
+
+        // The package: employee 6 stored in March, two free working-time
+        // records of employee 5, the company's garnishments.
+        writeFile(y("DOLGADAT.DTA"), std::string(1512, 'p'));
+        writeFile(y("JOGVISZ.DTA"), std::string(616, 'p'));
+        writeFile(cegFajl("TARTASIKOT.DTA"), std::string(472, 'p'));
+        rekordokIrasa(evFajl("BERJ"), std::vector<BJtype>{berjRekord(6, 1, 1, 1)});
+        std::vector<JRtype> sorok;
+        for (std::size_t k = 0; k < SOROK; ++k)
+            sorok.push_back(berdSor(6, 1, 1, 1, "1101", 100 + static_cast<double>(k)));
+        rekordokIrasa(evFajl("BERD"), sorok);
+        rekordokIrasa(evFajl("HMID"), std::vector<HMItype>{hmiHonap(5, 1, 1, 0, ROGZ_HONAP),
+                                                           hmiHonap(5, 1, 1, 0, ROGZ_HONAP)});
+        FlistaSorok f;
+        ASSERT_TRUE(BecsomagoljaZIP(csomagUt(), f));
+        csomagEv = evFajlok();
+        csomagTartas = readFile(cegFajl("TARTASIKOT.DTA"));
+
+        // The year as it is now: other employee data, no relationship file,
+        // nothing stored in March yet, and a file of its own that stays.
+        writeFile(y("DOLGADAT.DTA"), std::string(1512, 'd'));
+        fs::remove(y("JOGVISZ.DTA"));
+        writeFile(y("SAJAT.TXT"), "marad");
+        writeFile(cegFajl("TARTASIKOT.DTA"), std::string(472, 'd'));
+        rekordokIrasa(evFajl("BERJ"), std::vector<BJtype>{});
+        rekordokIrasa(evFajl("BERD"), std::vector<JRtype>{});
+        regiEv = evFajlok();
+        // The restored year: the package's files, the company's files it
+        // carries, and the year's own file.
+        csomagEv["SAJAT.TXT"] = ozet("marad");
+        csomagEv["TARTASIKOT.DTA"] = ozet(csomagTartas);
+    }
+    static std::string y(const std::string& n) { return szintUtvonal(Szint::Y, n); }
+    std::string csomagUt() const { return *dir / "CSOMAG_TESZT.DZP"; }
+
+    // Every file of the year folder with its length and a digest of its
+    // bytes (the journal is no data of the year).
+    static std::map<std::string, std::string> evFajlok() {
+        std::map<std::string, std::string> v;
+        for (const auto& f : fs::directory_iterator(szintKonyvtar(Szint::Y)))
+            if (f.is_regular_file() && f.path().filename() != EV_CSERE_NAPLO)
+                v[f.path().filename().string()] = ozet(readFile(f.path().string()));
+        return v;
+    }
+    static std::string ozet(const std::string& b) {
+        return std::to_string(b.size()) + " bytes #" +
+               std::to_string(std::hash<std::string>{}(b) % 100000);
+    }
+    bool visszatoltes() const {
+        FlistaSorok f;
+        return csomagVisszatoltes(csomagUt(), true, "", "Visszatöltés: teszt", f);
+    }
+    void tarolas() {
+        RogzitesMunkamenet m(ROGZ_HONAP);
+        SzamfejtesAllapot a =
+            allapot({sor("1101", 400000), sor("6101", 60000), sor("2121", 52000)});
+        SzamfejtesRogzites(a, m, ROGZ_PROGRAMDATUM);
+    }
+    // The next case from a fresh fixture.
+    void ujra(bool elso) {
+        if (elso) return;
+        TearDown();
+        SetUp();
+    }
+
+    // Every stored result has its rows, every row and every working-time
+    // claim has its result.
+    void rendben() const {
+        const auto berj = rekordokOlvasasa<BJtype>(evFajl("BERJ"));
+        const auto berd = rekordokOlvasasa<JRtype>(evFajl("BERD"));
+        const auto hmid = rekordokOlvasasa<HMItype>(evFajl("HMID"));
+        std::map<std::tuple<Integer, Integer, Integer>, std::size_t> sorok;
+        for (const JRtype& r : berd) ++sorok[{r.ssz, r.jvssz, r.hanyadik}];
+        for (const BJtype& b : berj) EXPECT_EQ((sorok[{b.ssz, b.jvssz, b.hanyadik}]), SOROK);
+        EXPECT_EQ(berd.size(), berj.size() * SOROK);
+        for (const HMItype& m : hmid) {
+            if (m.hanyadik == 0) continue;
+            bool van = false;
+            for (const BJtype& b : berj) van = van || (b.ssz == m.ssz && b.hanyadik == m.hanyadik);
+            EXPECT_TRUE(van) << "a working-time record claimed by no result";
+        }
+    }
+    bool tarolva(Integer ssz) const {
+        for (const BJtype& b : rekordokOlvasasa<BJtype>(evFajl("BERJ")))
+            if (b.ssz == ssz) return true;
+        return false;
+    }
+
+    std::map<std::string, std::string> csomagEv, regiEv;
+    std::string csomagTartas;
+};
+
+// A pipe whose read end the parent waits on until the child's seam is there.
+struct Jelzo {
+    int fd[2] = {-1, -1};
+    Jelzo() { EXPECT_EQ(::pipe(fd), 0); }
+    ~Jelzo() {
+        for (int f : fd)
+            if (f >= 0) ::close(f);
+    }
+    // In the child: the seam tells through the write end.
+    void gyerek() {
+        ::close(fd[0]);
+        fd[0] = -1;
+        jelzoFd = fd[1];
+    }
+    // In the parent: true when the child reached its seam.
+    bool var() {
+        ::close(fd[1]);
+        fd[1] = -1;
+        char c;
+        return ::read(fd[0], &c, 1) == 1;
+    }
+};
+
+// A storing held right before its first row (its result still to come)
+// while a restore starts: the restore waits for it and then puts the
+// package in place whole; the safety package taken first holds the storing
+// whole. A storing held past the restore's wait: the restore is refused and
+// changes nothing, the storing ends whole.
+TEST_F(VisszatoltesEgesz, ARestoreBesideAStoringWaitsForItOrIsRefused) {
+    for (const bool tovabbTart : {false, true}) {
+        SCOPED_TRACE(tovabbTart ? "the storing outlasts the wait" : "the storing ends first");
+        ujra(!tovabbTart);
+        if (tovabbTart) evZarVisszatoltesVarasMs = 300;
+        Jelzo j;
+        const pid_t s = gyerekben([&] {
+            j.gyerek();
+            tartottFajl = fileNameOf(evFajl("BERD"));
+            tartasMs = tovabbTart ? 1500 : 400;
+            irasElott = irasTarto;
+            tarolas();
+        });
+        ASSERT_TRUE(j.var());
+        if (tovabbTart) {
+            ui->expectMessage(VisszatoltesFoglaltSzoveg());
+            EXPECT_FALSE(visszatoltes());
+        } else {
+            ui->expectMessage(VisszatoltesKeszSzoveg());
+            EXPECT_TRUE(visszatoltes());
+        }
+        EXPECT_TRUE(bevar(s));
+        ASSERT_TRUE(ui->done()) << ui->report();
+        rendben();
+        if (tovabbTart) {
+            EXPECT_TRUE(tarolva(5));
+            EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'd'));
+        } else {
+            EXPECT_EQ(evFajlok(), csomagEv);
+            EXPECT_EQ(readFile(cegFajl("TARTASIKOT.DTA")), csomagTartas);
+            // The safety package: the year with the storing whole.
+            std::string biztonsagi;
+            for (const auto& f : fs::directory_iterator(szintKonyvtar(Szint::C)))
+                if (f.path().extension() == ".DZP") biztonsagi = f.path().string();
+            ASSERT_FALSE(biztonsagi.empty());
+            const std::string ki = *dir / "biztonsagi";
+            makeFolders(ki);
+            bool kesz = false;
+            FlistaSorok f;
+            ASSERT_TRUE(SzetPakolZIP(biztonsagi, ki, kesz, f));
+            const auto berj = rekordokOlvasasa<BJtype>(ki + "/BERJ03.DTA");
+            ASSERT_EQ(berj.size(), 1u);
+            EXPECT_EQ(berj[0].ssz, 5);
+            EXPECT_EQ(rekordokOlvasasa<JRtype>(ki + "/BERD03.DTA").size(), SOROK);
+            EXPECT_EQ(rekordokOlvasasa<HMItype>(ki + "/HMID03.DTA")[0].hanyadik, 1);
+        }
+        if (HasFailure()) return;
+    }
+}
+
+// A restore held right before it swaps the year while another copy stores:
+// the storing waits (its window says why) and lands whole in the restored
+// year; with a wait shorter than the restore, it is refused with the reason
+// and the year is the package.
+TEST_F(VisszatoltesEgesz, AStoringBesideARestoreWaitsForItOrIsRefused) {
+    for (const bool rovidVaras : {false, true}) {
+        SCOPED_TRACE(rovidVaras ? "the storing's wait is shorter" : "the storing waits it out");
+        ujra(!rovidVaras);
+        Jelzo j;
+        const pid_t r = gyerekben([&] {
+            j.gyerek();
+            tartottLepes = "elokeszitve";
+            tartasMs = rovidVaras ? 1500 : 600;
+            evCsereLepes = lepesTarto;
+            ui->expectMessage(VisszatoltesKeszSzoveg());
+            if (!visszatoltes() || !ui->done()) throw std::runtime_error(ui->report());
+        });
+        ASSERT_TRUE(j.var());
+        const pid_t s = gyerekben([&] {
+            if (rovidVaras) evZarIrasVarasMs = 200;
+            try {
+                tarolas();
+            } catch (const EvZarHiba& h) {
+                if (rovidVaras && h.uzenet() == evZarElutasitasSzoveg(LEIRAS)) return;
+                throw;
+            }
+            bool latta = false;
+            for (const std::string& t : ui->progressShown())
+                latta = latta || t == evZarVarakozasSzoveg(LEIRAS);
+            if (rovidVaras || !latta) throw std::runtime_error("stored without waiting");
+        });
+        EXPECT_TRUE(bevar(r));
+        EXPECT_TRUE(bevar(s));
+        rendben();
+        EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'p'));
+        EXPECT_EQ(tarolva(5), !rovidVaras);
+        EXPECT_TRUE(tarolva(6));
+        if (rovidVaras) {
+            EXPECT_EQ(evFajlok(), csomagEv);
+        }
+        if (HasFailure()) return;
+    }
+}
+
+// A restore killed at each step of its replacement, and before each write of
+// a record file in turn: right after the kill the year is the old one or the
+// package, writers of the year are refused with the reason, and the next
+// opening finishes the restore or puts the year back, and says so; then the
+// year is whole, a storing works and nothing is left beside the year.
+TEST_F(VisszatoltesEgesz, ARestoreKilledPartWayLeavesTheOldYearOrThePackage) {
+    struct Eset {
+        std::string lepes;  // a step of the replacement, or empty: the n-th write
+        int iras;
+        bool ketLepes = false;  // the old year aside first, then the new one in
+    };
+    std::vector<Eset> esetek;
+    for (const bool k : {false, true})
+        for (const char* l : {"megkezdve", "elokeszitve", "felrerakva", "kicserelve", "cegszint",
+                              "regi torolve", "kesz"})
+            if (k || std::string(l) != "felrerakva") esetek.push_back({l, 0, k});
+    for (int n = 1; n <= 40; ++n) esetek.push_back({"", n});
+    bool elso = true;
+    int regiDb = 0, ujDb = 0;
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE((e.lepes.empty() ? "killed before write " + std::to_string(e.iras)
+                                      : "killed at " + e.lepes) +
+                     (e.ketLepes ? ", swapped in two renames" : ""));
+        ujra(elso);
+        elso = false;
+        evCsereKetLepesben = e.ketLepes;
+        OlesVege v;
+        if (e.lepes.empty()) {
+            v = irasElottMegolve(e.iras, [&] {
+                ui->expectMessage(VisszatoltesKeszSzoveg());
+                visszatoltes();
+            });
+        } else {
+            const pid_t p = gyerekben([&] {
+                tartottLepes = e.lepes;
+                evCsereLepes = lepesOlo;
+                visszatoltes();
+            });
+            int st = 0;
+            ::waitpid(p, &st, 0);
+            v = WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL ? OlesVege::Megolve : OlesVege::Hibas;
+        }
+        ASSERT_NE(v, OlesVege::Hibas);
+        if (v == OlesVege::Lefutott) {
+            // Killed before and after the swap, at steps and at writes.
+            EXPECT_GT(e.iras, 1);
+            EXPECT_GT(regiDb, 1);  // also before the staging folder is made
+            EXPECT_GT(ujDb, 1);
+            return;
+        }
+        // Between the two renames the year folder is missing; otherwise it is
+        // the old year or the package.
+        const bool hianyzik = !fs::exists(szintKonyvtar(Szint::Y));
+        EXPECT_EQ(hianyzik, e.lepes == "felrerakva");
+        const auto ev = hianyzik ? csomagEv : evFajlok();
+        const bool uj = ev == csomagEv;
+        EXPECT_TRUE(uj || ev == regiEv);
+        ++(uj ? ujDb : regiDb);
+
+        const std::string leiras = evZarLeiras();
+        if (!leiras.empty()) {
+            EXPECT_EQ(leiras, LEIRAS);
+            try {
+                tarolas();
+                ADD_FAILURE() << "stored in a year whose restore was interrupted";
+            } catch (const EvZarHiba& h) {
+                EXPECT_EQ(h.uzenet(), evZarMegszakadtSzoveg(LEIRAS));
+            }
+        }
+        // The opening.
+        const EvCsereRendezes r = evCsereRendezese();
+        if (r.allapot != EvCsereAllapot::Nincs) ui->expectMessage(evCsereUzenet(r));
+        if (const std::string u = evCsereUzenet(r); !u.empty()) lbx::ui().message(u);
+        ASSERT_TRUE(ui->done()) << ui->report();
+        if (leiras.empty()) {
+            EXPECT_EQ(r.allapot, EvCsereAllapot::Nincs);
+        } else {
+            EXPECT_EQ(r.allapot, uj ? EvCsereAllapot::Befejezve : EvCsereAllapot::Visszavonva);
+            EXPECT_EQ(r.leiras, LEIRAS);
+        }
+        EXPECT_EQ(evFajlok(), uj ? csomagEv : regiEv);
+        if (uj) {
+            EXPECT_EQ(readFile(cegFajl("TARTASIKOT.DTA")), csomagTartas);
+        }
+        EXPECT_FALSE(fs::exists(evCsereMappa()));
+        EXPECT_FALSE(fs::exists(evCsereRegiMappa()));
+        EXPECT_FALSE(fs::exists(y(EV_CSERE_NAPLO)));
+        EXPECT_EQ(evZarLeiras(), "");
+        tarolas();
+        rendben();
+        EXPECT_TRUE(tarolva(5));
+        if (HasFailure()) return;
+    }
+    ADD_FAILURE() << "the restore makes more writes than the cases reach";
+}
+
+}  // namespace
+}  // namespace lbx::test
