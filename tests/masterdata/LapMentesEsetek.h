@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/Atsorolas.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/records/Beallitasrekordok.h"
@@ -49,6 +50,14 @@ struct LapMentesEset {
     std::function<bool()> tarto;
     std::function<bool()> kollega;
     std::function<void()> ellenorzes;
+    // A sheet's case: its list line opened again from the list `kezdet`
+    // loaded (the record number now, the buffer checked; -1 when refused),
+    // the removal of the record the sheet opened, as another workstation's
+    // deletion would leave the file, and another workstation's new record
+    // (of another employee where the file has employees) appended.
+    std::function<std::int64_t()> megnyitas = nullptr;
+    std::function<void()> sajatTorles = nullptr;
+    std::function<void()> ujRekord = nullptr;
 };
 
 class LapMentesTeszt : public TorzsadatTeszt {
@@ -62,6 +71,20 @@ class LapMentesTeszt : public TorzsadatTeszt {
     template <class T>
     static bool azonos(const T& a, const T& b) {
         return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    // The record `r` taken out of the file under its lock.
+    template <class T>
+    static void kivesz(const std::string& utvonal, const T& r) {
+        zaroltModositas<T>(utvonal, [&](std::vector<T>& v) {
+            std::erase_if(v, [&](const T& x) { return azonos(x, r); });
+            return true;
+        });
+    }
+    // The line opened again: its place, the buffer as the sheet opened it.
+    template <class T>
+    static std::int64_t ujraMegnyitas(std::int64_t hely, const T& puffer, const T& megnyitott) {
+        if (hely >= 0) EXPECT_TRUE(azonos(puffer, megnyitott));
+        return hely;
     }
 
     // Employee 1's relationships 1/1 and 1/2 with employee 2's 2/1 between.
@@ -156,6 +179,12 @@ class LapMentesTeszt : public TorzsadatTeszt {
                  ASSERT_EQ(jv.size(), 2u);
                  EXPECT_EQ(jv[0].tavdij, 100);
                  EXPECT_EQ(jv[1].tavdij, 80);
+             },
+             [this] { return ujraMegnyitas(jvMegnyitas(jvSorok[1]), JVrek, jvMegnyitott); },
+             [this] { kivesz(y("JOGVISZ.DTA"), jvMegnyitott); },
+             [this] {
+                 hozzafuz(y("JOGVISZ.DTA"),
+                          std::vector<JVtype>{jogviszonyRekord(3, 1, 0, "2025.01.01")});
              }},
             {"relationship deletion", "JOGVISZ.DTA", [this] { jvKezdet(); },
              [this] { return JVtorles(jvSorok[1]) == TorlesEredmeny::torolve; },
@@ -191,7 +220,10 @@ class LapMentesTeszt : public TorzsadatTeszt {
                  EXPECT_TRUE(azonos(jr[0], jrMasik));
                  EXPECT_EQ(Levag(jr[1].nev.get()), "Harmadik");
                  EXPECT_EQ(jr[1].erteke, 1234);
-             }},
+             },
+             [this] { return ujraMegnyitas<JRtype>(JRmegnyitas(jrSorok[1]), JRrek, jrMegnyitott); },
+             [this] { kivesz(y("BERTABLA.DTA"), jrMegnyitott); },
+             [this] { hozzafuz(y("BERTABLA.DTA"), std::vector<JRtype>{jrMasik}); }},
             {"bank account sheet", "DOLGBANK.DTA",
              [this] {
                  dbMasik = szamla(2, "22222222");
@@ -216,7 +248,10 @@ class LapMentesTeszt : public TorzsadatTeszt {
                  EXPECT_TRUE(azonos(db[0], dbMasik));
                  EXPECT_EQ(Levag(db[1].szla.get()), "33333333");
                  EXPECT_EQ(db[1].szaz, 40.0f);
-             }},
+             },
+             [this] { return ujraMegnyitas<DBtype>(DBmegnyitas(dbSorok[1]), DBrek, dbMegnyitott); },
+             [this] { kivesz(evFajl("DOLGBANK.DTA"), dbMegnyitott); },
+             [this] { hozzafuz(evFajl("DOLGBANK.DTA"), std::vector<DBtype>{dbMasik}); }},
             {"bank account deletion", "DOLGBANK.DTA",
              [this] {
                  dbMasik = szamla(2, "22222222");
@@ -260,7 +295,13 @@ class LapMentesTeszt : public TorzsadatTeszt {
                  ASSERT_EQ(t.size(), 2u);
                  EXPECT_TRUE(azonos(t[0], nypMasik));
                  EXPECT_EQ(Levag(t[1].nysz.get()), "C2");
-             }},
+             },
+             [this] {
+                 return ujraMegnyitas<NYPtype>(PenztarMegnyitas(nyp, nypSorok[1]), NYPrek,
+                                               nypMegnyitott);
+             },
+             [this] { kivesz(evFajl("DOLGNYP.DTA"), nypMegnyitott); },
+             [this] { hozzafuz(evFajl("DOLGNYP.DTA"), std::vector<NYPtype>{nypMasik}); }},
             {"fund membership deletion", "DOLGNYP.DTA",
              [this] {
                  nypMasik = tagsag(2, 2, "B");
@@ -301,7 +342,12 @@ class LapMentesTeszt : public TorzsadatTeszt {
                  ASSERT_EQ(t.size(), 2u);
                  EXPECT_TRUE(azonos(t[0], tfMasik));
                  EXPECT_EQ(t[1].IRSZ.get(), "1111");
-             }},
+             },
+             [this] {
+                 return ujraMegnyitas(tfMegnyitas(tfSorok[1].first, 5, 1), TFrek, tfMegnyitott);
+             },
+             [this] { kivesz(y("TOBBESFOGL_DOLG.DTA"), tfMegnyitott); },
+             [this] { hozzafuz(y("TOBBESFOGL_DOLG.DTA"), std::vector<TFtype>{tfMasik}); }},
             {"work number sheet", "MSZAMOK.DTA",
              [this] {
                  mszMasik = munkaszam("P2");
@@ -321,7 +367,12 @@ class LapMentesTeszt : public TorzsadatTeszt {
                  ASSERT_EQ(m.size(), 2u);
                  EXPECT_TRUE(azonos(m[0], mszMasik));
                  EXPECT_EQ(Levag(m[1].Nev.get()), "Harmadik");
-             }},
+             },
+             [this] {
+                 return ujraMegnyitas<MSZtype>(MSZmegnyitas(mszSorok[2]), MSZrek, mszMegnyitott);
+             },
+             [this] { kivesz(y("MSZAMOK.DTA"), mszMegnyitott); },
+             [this] { hozzafuz(y("MSZAMOK.DTA"), std::vector<MSZtype>{munkaszam("P4")}); }},
             {"data-table row sheet", "PROBA.DEF",
              [this] {
                  TDfajlBeallitas("PROBA");
@@ -344,7 +395,13 @@ class LapMentesTeszt : public TorzsadatTeszt {
                  ASSERT_EQ(t.size(), 2u);
                  EXPECT_TRUE(azonos(t[0], tdMasik));
                  EXPECT_EQ(t[1].nev.get(), "Harmadik");
-             }},
+             },
+             [this] {
+                 return ujraMegnyitas<TABLADEFtype>(TDmegnyitas(tdSorok[2]), TABLADEFrek,
+                                                    tdMegnyitott);
+             },
+             [this] { kivesz(ADATLAPDEFfile.path(), tdMegnyitott); },
+             [this] { hozzafuz(ADATLAPDEFfile.path(), std::vector<TABLADEFtype>{tablaSor("D")}); }},
             {"monthly split sheet", "MSZH03.DTA",
              [this] {
                  hmszMasik = megosztas(2, "K1", 50);
@@ -366,7 +423,13 @@ class LapMentesTeszt : public TorzsadatTeszt {
                  ASSERT_EQ(m.size(), 2u);
                  EXPECT_TRUE(azonos(m[0], hmszMasik));
                  EXPECT_EQ(m[1].Arany, 60);
-             }},
+             },
+             [this] {
+                 return ujraMegnyitas<MHSZtype>(HMSZsorMegnyitas(3, hmsz.rekordok[1], 2), MHSZrek,
+                                                hmszMegnyitott);
+             },
+             [this] { kivesz(HMSZfajl(3), hmszMegnyitott); },
+             [this] { hozzafuz(HMSZfajl(3), std::vector<MHSZtype>{hmszMasik}); }},
         };
     }
 

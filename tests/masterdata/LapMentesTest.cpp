@@ -26,5 +26,29 @@ TEST_F(LapMentes, AfterAColleaguesDeletionTheSheetStoresOverTheRecordItOpened) {
     }
 }
 
+// The list still shows the sheet's line after a colleague deleted an earlier
+// one and another added a record: the line opens the record it showed,
+// where it stands now, never the one now at its number; once that record is
+// gone too, the line opens nothing and says so.
+TEST_F(LapMentes, AStaleLineOpensTheRecordItShowedAndAGoneOneIsRefused) {
+    for (const LapMentesEset& e : esetek()) {
+        if (!e.megnyitas) continue;
+        SCOPED_TRACE(e.nev);
+        e.kezdet();
+        {
+            AllandoValaszUi valasz(true);
+            setUi(&valasz);
+            EXPECT_TRUE(e.kollega());
+            setUi(ui.get());
+        }
+        e.ujRekord();
+        EXPECT_EQ(e.megnyitas(), 1);
+        e.sajatTorles();
+        ui->expectMessage("időközben törölték");
+        EXPECT_EQ(e.megnyitas(), -1);
+        EXPECT_TRUE(ui->done()) << ui->report();
+    }
+}
+
 }  // namespace
 }  // namespace lbx::test

@@ -77,8 +77,8 @@ class UtalasLapTeszt : public RiportTeszt {
                  rekordokIrasa(UTALfile.path(),
                                std::vector<HTUtype>{alapSor(1), alapSor(2), alapSor(3)});
                  htuMasik = tabla().at(1);
-                 const std::vector<std::string> sorok = UtalasListaSorok(3);
-                 ASSERT_EQ(UtalasSorMegnyitas(sorok.at(2), 2, 3, HTUrek), 2);
+                 htuSorok = UtalasListaSorok(3);
+                 ASSERT_EQ(UtalasSorMegnyitas(htuSorok.at(2), 2, 3, HTUrek), 2);
                  htuMegnyitott = HTUrek;
              },
              [this] {
@@ -103,7 +103,7 @@ class UtalasLapTeszt : public RiportTeszt {
         };
     }
 
-    std::vector<std::string> kontSorok;
+    std::vector<std::string> kontSorok, htuSorok;
     KONTtype kontMasik{}, kontMegnyitott{};
     HTUtype htuMasik{}, htuMegnyitott{};
 };

@@ -10,7 +10,17 @@
 namespace lbx::test {
 namespace {
 
-class UtalasLap : public UtalasLapTeszt {};
+class UtalasLap : public UtalasLapTeszt {
+  protected:
+    // Record n taken out of the file under its lock.
+    template <class T>
+    static void kivesz(const std::string& utvonal, std::size_t n) {
+        zaroltModositas<T>(utvonal, [n](std::vector<T>& v) {
+            v.erase(v.begin() + static_cast<std::ptrdiff_t>(n));
+            return true;
+        });
+    }
+};
 
 TEST_F(UtalasLap, AfterAColleaguesChangeTheSheetStoresOverTheRecordItOpened) {
     for (const UtalasLapEset& e : esetek()) {
@@ -24,6 +34,34 @@ TEST_F(UtalasLap, AfterAColleaguesChangeTheSheetStoresOverTheRecordItOpened) {
         EXPECT_TRUE(valasz.uzenetek.empty()) << valasz.uzenetek.front();
         e.ellenorzes();
     }
+}
+
+// A stale line (an earlier row gone, a new one added) opens the row it
+// showed, where it stands now; a row gone opens nothing and says so.
+TEST_F(UtalasLap, AStaleLineOpensTheRowItShowedAndAGoneOneIsRefused) {
+    const std::vector<UtalasLapEset> e = esetek();
+    e[1].kezdet();
+    e[0].kezdet();
+    AllandoValaszUi valasz(true);
+    setUi(&valasz);
+    ASSERT_TRUE(e[0].kollega());
+    ASSERT_TRUE(e[1].kollega());
+    setUi(ui.get());
+    hozzafuz(KONTcegUtvonal(), std::vector<KONTtype>{kontRekord("1104", "Új", "4", "4")});
+    hozzafuz(UTALfile.path(), std::vector<HTUtype>{alapSor(4)});
+    EXPECT_EQ(KontMegnyitas(kontSorok.at(2)), 1);
+    EXPECT_TRUE(azonos(KONTrek, kontMegnyitott));
+    HTUtype r{};
+    EXPECT_EQ(UtalasSorMegnyitas(htuSorok.at(2), 2, 3, r), 1);
+    EXPECT_TRUE(azonos(r, htuMegnyitott));
+
+    kivesz<KONTtype>(KONTcegUtvonal(), 1);
+    kivesz<HTUtype>(UTALfile.path(), 1);
+    ui->expectMessage(KONT_ELTUNT_MEGNYITAS);
+    EXPECT_EQ(KontMegnyitas(kontSorok.at(2)), -1);
+    ui->expectMessage(UTAL_ELTUNT_MEGNYITAS);
+    EXPECT_EQ(UtalasSorMegnyitas(htuSorok.at(2), 2, 3, r), -1);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(UtalasLap, ASheetWhoseRecordChangedMeanwhileStoresNothing) {
