@@ -26,6 +26,7 @@
 #include "masterdata/accounts/Penztarak.h"
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "masterdata/datatables/TablaDef.h"
+#include "masterdata/employees/Kepzettseg.h"
 #include "masterdata/payitems/JRlap.h"
 #include "masterdata/payitems/JRlista.h"
 #include "masterdata/relations/JVlista.h"
@@ -83,7 +84,9 @@ class LapMentesTeszt : public TorzsadatTeszt {
     // The line opened again: its place, the buffer as the sheet opened it.
     template <class T>
     static std::int64_t ujraMegnyitas(std::int64_t hely, const T& puffer, const T& megnyitott) {
-        if (hely >= 0) EXPECT_TRUE(azonos(puffer, megnyitott));
+        if (hely >= 0) {
+            EXPECT_TRUE(azonos(puffer, megnyitott));
+        }
         return hely;
     }
 
@@ -430,6 +433,39 @@ class LapMentesTeszt : public TorzsadatTeszt {
              },
              [this] { kivesz(HMSZfajl(3), hmszMegnyitott); },
              [this] { hozzafuz(HMSZfajl(3), std::vector<MHSZtype>{hmszMasik}); }},
+            {"qualification sheet", "dolgkepz.dta",
+             [this] {
+                 dkMasik = kepzettsegRekord(2, "Más dolgozóé");
+                 rekordokIrasa(dkFajl(), std::vector<DKtype>{kepzettsegRekord(1, "Első"), dkMasik,
+                                                             kepzettsegRekord(1, "Harmadik")});
+                 dkSorok = kepzettsegListaSorok();
+                 ASSERT_EQ(dkSorok.size(), 2u);
+                 ASSERT_EQ(kepzettsegMegnyitas(dkSorok[1]), 2);
+                 dkMegnyitott = DKrek;
+             },
+             [this] {
+                 DKrek = dkMegnyitott;
+                 return kepzettsegTarolas(2, dkMegnyitott, "Harmadik", "BME", "");
+             },
+             [this] {
+                 DRrek = nevesDolgozo(2, "Más", "Dolgozó");
+                 const bool torolve =
+                     kepzettsegTorles(kepzettsegListaSorok().at(0)) == TorlesEredmeny::torolve;
+                 DRrek = nevesDolgozo(1, "Kiss", "Anna");
+                 return torolve;
+             },
+             [this] {
+                 const std::vector<DKtype> t = olvas<DKtype>(dkFajl());
+                 ASSERT_EQ(t.size(), 2u);
+                 EXPECT_EQ(Levag(t[0].Vegz.get()), "Első");
+                 EXPECT_EQ(Levag(t[1].Vegz.get()), "Harmadik");
+                 EXPECT_EQ(Levag(t[1].Kiad.get()), "BME");
+             },
+             [this] {
+                 return ujraMegnyitas<DKtype>(kepzettsegMegnyitas(dkSorok[1]), DKrek, dkMegnyitott);
+             },
+             [this] { kivesz(dkFajl(), dkMegnyitott); },
+             [this] { hozzafuz(dkFajl(), std::vector<DKtype>{dkMasik}); }},
         };
     }
 
@@ -450,6 +486,9 @@ class LapMentesTeszt : public TorzsadatTeszt {
     TABLADEFtype tdMegnyitott{}, tdMasik{};
     HMSZreszlet hmsz;
     MHSZtype hmszMegnyitott{}, hmszMasik{};
+    std::vector<std::string> dkSorok;
+    DKtype dkMegnyitott{}, dkMasik{};
+    static std::string dkFajl() { return pathJoin({MunkaKonyvtar, CegKonyvtar, "dolgkepz.dta"}); }
 };
 
 }  // namespace lbx::test
