@@ -19,7 +19,8 @@
 namespace lbx {
 
 IrasElottiHorog irasElott = nullptr;
-IrasElottiHorog olvasasUtan = nullptr;
+IrasElottiHorog zaroltOlvasasUtan = nullptr;
+OlvasasUtaniHorog olvasasUtan = nullptr;
 ElhelyezesHorog elhelyezesLepes = nullptr;
 int elhelyezesLinkHiba = 0;
 ElhelyezesHibaHorog elhelyezesHiba = nullptr;
@@ -27,8 +28,10 @@ ElhelyezesHibaHorog elhelyezesHiba = nullptr;
 namespace {
 const AlaphelyzetResz irasElottAlaphelyzet(Reteg::core, "iras elotti horog",
                                            [] { irasElott = nullptr; });
-const AlaphelyzetResz olvasasUtanAlaphelyzet(Reteg::core, "olvasas utani horog",
-                                             [] { olvasasUtan = nullptr; });
+const AlaphelyzetResz olvasasUtanAlaphelyzet(Reteg::core, "olvasas utani horgok", [] {
+    olvasasUtan = nullptr;
+    zaroltOlvasasUtan = nullptr;
+});
 const AlaphelyzetResz elhelyezesAlaphelyzet(Reteg::core, "elhelyezes horgai", [] {
     elhelyezesLepes = nullptr;
     elhelyezesLinkHiba = 0;
@@ -263,11 +266,15 @@ std::vector<char> RecordFile::readAllBytes() {
 }
 
 std::size_t RecordFile::readAllInto(const std::function<void*(std::size_t n)>& place) {
-    Lock lock(*this, LockKind::Shared);
-    const std::int64_t n = count();
-    char* buf = static_cast<char*>(place(static_cast<std::size_t>(n)));
-    const std::size_t done = readBytesAt(buf, static_cast<std::size_t>(n) * size_, 0);
-    pos_ = n;
+    std::size_t done = 0;
+    {
+        Lock lock(*this, LockKind::Shared);
+        const std::int64_t n = count();
+        char* buf = static_cast<char*>(place(static_cast<std::size_t>(n)));
+        done = readBytesAt(buf, static_cast<std::size_t>(n) * size_, 0);
+        pos_ = n;
+    }
+    if (olvasasUtan) olvasasUtan(path_);
     return done / size_;
 }
 

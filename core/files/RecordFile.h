@@ -104,7 +104,13 @@ extern IrasElottiHorog irasElott;
 // a change of the records a list or a sheet showed (a swap, a move, a
 // stored sheet, a serial stepped), under the lock that change holds. None
 // by default; the reset puts none back.
-extern IrasElottiHorog olvasasUtan;
+extern IrasElottiHorog zaroltOlvasasUtan;
+// Test seam: called with the file's path right after each whole-file read
+// (readAll, readAllBytes), its shared lock given back: a read-change-write
+// held here shows whether it keeps the file's lock across its steps. None by
+// default; the reset puts none back.
+using OlvasasUtaniHorog = void (*)(const std::string& path);
+extern OlvasasUtaniHorog olvasasUtan;
 
 // Test seams of the placement of a file written beside its name: called at
 // each of its steps ("fsync" with the side file, "hely" with the name once

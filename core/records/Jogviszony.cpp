@@ -10,6 +10,7 @@
 #include "core/gates/Kapuk.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Nullazas.h"
+#include "core/records/RekordSegito.h"
 #include "platform/Clock.h"
 #include "platform/Alaphelyzet.h"
 
@@ -75,7 +76,7 @@ void jvBelyegzes(const std::string& programDatum) {
                         "." + darab(programDatum, 5, 2));
 }
 
-JVTarolas jvTarolas(std::int64_t pozicio, const std::string& programDatum) {
+JVTarolas jvTarolas(std::int64_t pozicio, JVtype megnyitott, const std::string& programDatum) {
     jvBelyegzes(programDatum);
     paddingNullazas(JVrek);
 
@@ -106,11 +107,11 @@ JVTarolas jvTarolas(std::int64_t pozicio, const std::string& programDatum) {
             JOGVISZfile.append(&JVrek);
             eredmeny = JVTarolas::Felveve;
         }
-    } else {
-        JOGVISZfile.seek(pozicio);
-        JOGVISZfile.write(&JVrek);
+        if (eredmeny != JVTarolas::MarLetezik) naplo.append(&JVrek);
+    } else if (megnyitottFelulirasa(JOGVISZfile, megnyitott, pozicio, JVrek,
+                                    [&](std::int64_t) { naplo.append(&JVrek); }) < 0) {
+        eredmeny = JVTarolas::Eltunt;
     }
-    if (eredmeny != JVTarolas::MarLetezik) naplo.append(&JVrek);
     naplo.close();
     JOGVISZfile.close();
     return eredmeny;

@@ -168,8 +168,9 @@ void jvBelyegzes(const std::string& programDatum);
 
 enum class JVTarolas {
     Felveve,     // a new record appended
-    Modositva,   // the record at the position overwritten
+    Modositva,   // the record the sheet opened overwritten
     MarLetezik,  // new record refused: the employee has an active one with the same code
+    Eltunt,      // not stored: the record the sheet opened was deleted or changed meanwhile
 };
 
 // Stores JVrek as the relationship sheet saves it. JOGVISZfile holds its
@@ -177,8 +178,12 @@ enum class JVTarolas {
 // A new record (pozicio -1) takes DRrek.ssz and one more than the largest
 // jvssz of that employee (1 for the first); it is refused when an active
 // record of the employee has exactly the same fkod, unless the kind is 47,
-// 48, 50 or 51. Every stored record is also appended to JVBK.DTA of the
-// company year, which is created when missing.
-JVTarolas jvTarolas(std::int64_t pozicio, const std::string& programDatum);
+// 48, 50 or 51. A changed record goes over the record the sheet opened
+// (`megnyitott`, as loaded from record `pozicio`), found again by its bytes
+// under JOGVISZ.DTA's exclusive lock (megnyitottFelulirasa), never at the
+// number alone: one deleted or changed meanwhile is not stored (Eltunt).
+// Every stored record is also appended to JVBK.DTA of the company year
+// (created when missing) under the same lock.
+JVTarolas jvTarolas(std::int64_t pozicio, JVtype megnyitott, const std::string& programDatum);
 
 }  // namespace lbx

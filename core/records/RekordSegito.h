@@ -127,7 +127,7 @@ template <class T, class Helyek>
 bool mutatottCsere(RecordFile& f, Helyek&& helyek) {
     RecordFile::Lock zar(f);
     std::vector<T> recs = f.readAll<T>();
-    if (olvasasUtan) olvasasUtan(f.path());
+    if (zaroltOlvasasUtan) zaroltOlvasasUtan(f.path());
     const std::pair<std::int64_t, std::int64_t> h =
         helyek(static_cast<const std::vector<T>&>(recs));
     const auto n = static_cast<std::int64_t>(recs.size());
@@ -136,6 +136,66 @@ bool mutatottCsere(RecordFile& f, Helyek&& helyek) {
     std::swap(recs[static_cast<std::size_t>(h.first)], recs[static_cast<std::size_t>(h.second)]);
     f.replaceAll(recs);
     return true;
+}
+
+// Where the record a sheet opened stands now. `megnyitott` is the record as
+// the sheet loaded it from record `pozicio`: its bytes carry its numbers (or
+// are its only identity), so it is found by them, never by the number
+// alone: record `pozicio` when it still holds those bytes, else the first
+// record that does (earlier records were deleted or moved meanwhile); -1
+// when none does (deleted, or changed by another workstation meanwhile).
+template <class T>
+std::int64_t megnyitottHelye(const std::vector<T>& recs, const T& megnyitott,
+                             std::int64_t pozicio) {
+    auto azonos = [&](std::size_t i) { return std::memcmp(&recs[i], &megnyitott, sizeof(T)) == 0; };
+    if (pozicio >= 0 && static_cast<std::size_t>(pozicio) < recs.size() &&
+        azonos(static_cast<std::size_t>(pozicio)))
+        return pozicio;
+    for (std::size_t i = 0; i < recs.size(); ++i)
+        if (azonos(i)) return static_cast<std::int64_t>(i);
+    return -1;
+}
+
+// A sheet's store over the record it opened (see megnyitottHelye), the one
+// routine of every record sheet: under the file's exclusive lock it finds
+// the record again and writes `uj` there, and `utana(hely)` (the journal,
+// the usage log) runs in that same lock. Nothing is written when the record
+// is gone or changed. The file must be open; it stays open. The place
+// written; -1 when refused. (The sheets' store routines take the opened
+// record by value: a caller may hand the very buffer they change.)
+template <class T, class Utana>
+std::int64_t megnyitottFelulirasa(RecordFile& f, const T& megnyitott, std::int64_t pozicio,
+                                  const T& uj, Utana&& utana) {
+    RecordFile::Lock zar(f);
+    const std::int64_t hely = megnyitottHelye(f.readAll<T>(), megnyitott, pozicio);
+    if (hely < 0) return -1;
+    f.seek(hely);
+    f.write(&uj);
+    utana(hely);
+    return hely;
+}
+template <class T>
+std::int64_t megnyitottFelulirasa(RecordFile& f, const T& megnyitott, std::int64_t pozicio,
+                                  const T& uj) {
+    return megnyitottFelulirasa(f, megnyitott, pozicio, uj, [](std::int64_t) {});
+}
+
+// The record a list line showed (`mutatott`, from record `rekordszam`) as
+// it stands now, to open its sheet: found by identity (`azonos`, see
+// mutatottHelye) among the file's records `recs`, never by the line's
+// number alone. Its place, the record copied into `rekord`; -1 when none
+// has its identity any more (the list is stale: refuse and reload).
+template <class T, class Azonos>
+std::int64_t mutatottMegnyitasa(const std::vector<T>& recs, const T& mutatott,
+                                std::int64_t rekordszam, Azonos&& azonos, T& rekord) {
+    std::int64_t hely = -1;
+    if (rekordszam >= 0 && static_cast<std::size_t>(rekordszam) < recs.size() &&
+        std::memcmp(&recs[static_cast<std::size_t>(rekordszam)], &mutatott, sizeof(T)) == 0)
+        hely = rekordszam;
+    else
+        hely = mutatottHelye(recs, mutatott, azonos);
+    if (hely >= 0) rekord = recs[static_cast<std::size_t>(hely)];
+    return hely;
 }
 
 // How the deletion of a record a list line showed ended: declined or refused

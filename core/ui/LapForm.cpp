@@ -60,7 +60,7 @@ TLapForm::TLapForm(QWidget* parent) : QDialog(parent) {
 void TLapForm::RogzitesGombClick() {
     if (!Ellenorzes()) return;
     Mentes();
-    Iras();
+    if (!Tarolas()) return;
     valtozott = true;
     accept();
 }

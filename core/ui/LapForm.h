@@ -3,7 +3,8 @@
 // modally; at each showing Betoltes fills the controls. "Rögzítés" runs the
 // checks in their order (each failing one shows its message and takes the
 // focus to its control), takes the controls back (Mentes), writes the record
-// (Iras) and closes with `valtozott` set. "Mégse" and Esc close without
+// (Tarolas, by default Iras) and closes with `valtozott` set; a refused
+// store keeps it open. "Mégse" and Esc close without
 // storing. Enter and Shift+Enter move between the controls, and Enter in
 // the last field presses "Rögzítés" (the sheet's default button), never
 // another button that follows the fields.
@@ -35,6 +36,13 @@ class TLapForm : public QDialog {
     virtual void Mentes() {}
     virtual bool Ellenorzes() { return true; }
     virtual void Iras() = 0;
+    // Writes the record (Iras); a sheet whose store can be refused (the
+    // record it opened was deleted or changed meanwhile) overrides it and
+    // answers false after its message: the sheet then stays open.
+    virtual bool Tarolas() {
+        Iras();
+        return true;
+    }
     // A failed check: its message, the focus to the control; gives false.
     bool Hiba(QWidget* mezo, const std::string& uzenet);
 

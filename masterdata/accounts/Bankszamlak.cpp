@@ -40,6 +40,11 @@ double szazalekOsszeg(const std::vector<DBtype>& recs, bool mind) {
     return osszeg;
 }
 
+// An account's identity: its employee and account number.
+bool ugyanazSzamla(const DBtype& a, const DBtype& b) {
+    return a.ssz == b.ssz && a.szla.raw() == b.szla.raw();
+}
+
 }  // namespace
 
 bool DBmunkaFajlos() { return DRrek.ssz <= 0; }
@@ -97,15 +102,20 @@ bool DBolvasas(int rekordszam) {
     return true;
 }
 
+int DBmegnyitas(const DBsor& valasztott) {
+    const std::int64_t hely =
+        mutatottMegnyitasa(fajlRekordjai<DBtype>(DBfajl()), valasztott.rekord,
+                           ListaAzonosito(valasztott.sor), ugyanazSzamla, DBrek);
+    if (hely < 0) ui().message(DB_ELTUNT_MEGNYITAS);
+    return static_cast<int>(hely);
+}
+
 TorlesEredmeny DBtorles(const DBsor& valasztott) {
     if (!ui().ask("\"" + valasztott.rekord.szla.get() + "\" bankszámla törlése. Mehet?"))
         return TorlesEredmeny::maradt;
-    const std::optional<DBtype> torolt = mutatottKivetele(
-        DBfajl(), valasztott.rekord,
-        [](const DBtype& a, const DBtype& b) {
-            return a.ssz == b.ssz && a.szla.raw() == b.szla.raw();
-        },
-        DBmunkaFajlos() ? std::string() : evFajl("DBANTORL.DTA"));
+    const std::optional<DBtype> torolt =
+        mutatottKivetele(DBfajl(), valasztott.rekord, ugyanazSzamla,
+                         DBmunkaFajlos() ? std::string() : evFajl("DBANTORL.DTA"));
     if (!torolt) {
         ui().message(
             "A bankszámlát időközben törölték vagy megváltozott a száma, ezért nem töröltem. "
@@ -205,9 +215,10 @@ void DBdevKilepes(DBlapAdatok& a) {
     a.dev = utf8Length(dev) == 3 ? dev : "HUF";
 }
 
-bool DBrogzites(DBlapAdatok& a, int pozicio) {
+bool DBrogzites(DBlapAdatok& a, DBtype megnyitott, int pozicio) {
     DBfixKilepes(a);
     DBdevKilepes(a);
+    const DBtype elotte = DBrek;
     DBrek.ssz = DRrek.ssz;
     DBrek.szla.set(JobbraTolt(a.szla, 26));
     DBrek.dev.set(a.dev);
@@ -226,20 +237,13 @@ bool DBrogzites(DBlapAdatok& a, int pozicio) {
         f.close();
         return true;
     }
-    DBtype regi{};
-    bool sajat = pozicio < f.count();
-    if (sajat) {
-        f.seek(pozicio);
-        f.read(&regi);
-        sajat = regi.ssz == DRrek.ssz;
-    }
-    if (sajat) {
-        f.seek(pozicio);
-        f.write(&DBrek);
-    }
+    const bool tarolva = megnyitottFelulirasa(f, megnyitott, pozicio, DBrek) >= 0;
     f.close();
-    if (!sajat) ui().message(DB_VISSZAIRAS_HIBA);
-    return sajat;
+    if (!tarolva) {
+        DBrek = elotte;
+        ui().message(DB_ELTUNT_MENTES);
+    }
+    return tarolva;
 }
 
 }  // namespace lbx

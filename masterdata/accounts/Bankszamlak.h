@@ -22,8 +22,12 @@ inline constexpr const char* DB_FIX_ES_SZAZ =
 inline constexpr const char* DB_SZAZ_ES_FIX =
     "Egyszerre nem lehet fix összeg és % ! A fix összegű utalást nullázom!";
 inline constexpr const char* DB_SZAZ_SOK = "A százalék nem lehet nagyobb, mint 100! Módosítom!";
-inline constexpr const char* DB_VISSZAIRAS_HIBA =
-    "Hiba a visszaíráskor. Kérem, ismételje meg a felvitelt!";
+inline constexpr const char* DB_ELTUNT_MENTES =
+    "A bankszámlát időközben törölték vagy módosították, ezért nem mentettem. Frissítse a "
+    "listát!";
+inline constexpr const char* DB_ELTUNT_MEGNYITAS =
+    "A bankszámlát időközben törölték vagy megváltozott a száma, ezért nem nyitottam meg. "
+    "Frissítse a listát!";
 
 // The employee in DRrek has no number yet: the work file is used.
 bool DBmunkaFajlos();
@@ -47,6 +51,11 @@ bool DBbezarhato();
 void DBujSzamla();
 // Reads record n of the file into DBrek; false when there is none.
 bool DBolvasas(int rekordszam);
+// The account of the list line `valasztott` into DBrek, to open its sheet:
+// found again by employee and account number (mutatottMegnyitasa), never by
+// the line's record number alone. Its record number now; -1 after
+// DB_ELTUNT_MEGNYITAS when it is gone.
+int DBmegnyitas(const DBsor& valasztott);
 // Asks about the account of the list line `valasztott`, then finds it again
 // by employee and account number under the file's exclusive lock (never by
 // the line's record number), logs it (not with the work file) and removes
@@ -76,8 +85,11 @@ void DBfixKilepes(DBlapAdatok& a);
 void DBszazKilepes(DBlapAdatok& a);
 void DBdevKilepes(DBlapAdatok& a);
 // Stores the sheet into DBrek and the file: appended (pozicio -1) or over
-// the record at pozicio when that still belongs to the employee. False when
-// it was refused (and said so).
-bool DBrogzites(DBlapAdatok& a, int pozicio);
+// the account the sheet opened (`megnyitott`, as loaded from record
+// pozicio), found again by its bytes under the file's exclusive lock
+// (megnyitottFelulirasa). False when it was refused: an account another
+// workstation deleted or changed meanwhile is not stored (DB_ELTUNT_MENTES,
+// DBrek as before).
+bool DBrogzites(DBlapAdatok& a, DBtype megnyitott, int pozicio);
 
 }  // namespace lbx

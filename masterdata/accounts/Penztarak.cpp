@@ -59,6 +59,11 @@ std::string ettol(const std::string& s, std::size_t k, std::size_t n) {
     return utf8Substr(s, k, n);
 }
 
+// A membership's identity: its employee, fund code and membership number.
+bool ugyanazTagsag(const NYPtype& a, const NYPtype& b) {
+    return a.ssz == b.ssz && a.kod.raw() == b.kod.raw() && a.nysz.raw() == b.nysz.raw();
+}
+
 }  // namespace
 
 const PenztarLeiras& penztarLeiras(PenztarFajta fajta) {
@@ -127,12 +132,8 @@ bool PenztarOlvasas(const PenztarLeiras& p, int rekordszam) {
 TorlesEredmeny PenztarTorles(const PenztarLeiras& p, const PenztarSor& valasztott) {
     if (!ui().ask("\"" + valasztott.rekord.kod.get() + "\"" + p.torlesKerdes))
         return TorlesEredmeny::maradt;
-    const std::optional<NYPtype> torolt = mutatottKivetele(
-        adatFajl(p), valasztott.rekord,
-        [](const NYPtype& a, const NYPtype& b) {
-            return a.ssz == b.ssz && a.kod.raw() == b.kod.raw() && a.nysz.raw() == b.nysz.raw();
-        },
-        evFajl(p.naplo));
+    const std::optional<NYPtype> torolt =
+        mutatottKivetele(adatFajl(p), valasztott.rekord, ugyanazTagsag, evFajl(p.naplo));
     if (!torolt) {
         ui().message(
             "A pénztártagságot időközben törölték vagy megváltozott a pénztár kódja vagy a "
@@ -170,9 +171,19 @@ void PenztarJellegValtas(PenztarLapAdatok& a) {
     if (!PenztarKiegeszitesSzerkesztheto(a)) a.djarsz = a.djarft = a.mjarsz = a.mjarft = "0";
 }
 
+int PenztarMegnyitas(const PenztarLeiras& p, const PenztarSor& valasztott) {
+    const std::int64_t hely =
+        mutatottMegnyitasa(fajlRekordjai<NYPtype>(adatFajl(p)), valasztott.rekord,
+                           ListaAzonosito(valasztott.sor), ugyanazTagsag, *p.rek);
+    if (hely < 0) ui().message(PENZTAR_ELTUNT_MEGNYITAS);
+    return static_cast<int>(hely);
+}
+
 PenztarEredmeny PenztarRogzites(const PenztarLeiras& p, const PenztarLapAdatok& a,
-                                const std::vector<std::string>& kodSorok, int pozicio) {
+                                const std::vector<std::string>& kodSorok, NYPtype megnyitott,
+                                int pozicio) {
     NYPtype& r = *p.rek;
+    const NYPtype elotte = r;
     const bool vanKod = a.kodIndex > 0 && a.kodIndex < static_cast<int>(kodSorok.size());
     const std::string sor = vanKod ? kodSorok[a.kodIndex] : std::string();
     if (p.jellegMezo) r.jelleg = a.jelleg;
@@ -200,16 +211,19 @@ PenztarEredmeny PenztarRogzites(const PenztarLeiras& p, const PenztarLapAdatok& 
     if (!jo) return PenztarEredmeny::Hibas;
 
     RecordFile& f = adatFajl(p);
+    szamlaNyitas(f);
+    ZarasVegen zaras(f);
     if (pozicio >= 0) {
-        szamlaNyitas(f);
-        f.seek(pozicio);
-        f.write(&r);
-        f.close();
-        return PenztarEredmeny::Tarolva;
+        if (megnyitottFelulirasa(f, megnyitott, pozicio, r) >= 0) return PenztarEredmeny::Tarolva;
+        r = elotte;
+        ui().message(PENZTAR_ELTUNT_MENTES);
+        return PenztarEredmeny::Eltunt;
     }
+    // The overlap check and the append under one lock.
+    RecordFile::Lock zar(f);
     if (r.jelleg == 0) {
         const std::string kezd = r.kezd.raw();
-        for (const NYPtype& m : fajlRekordjai<NYPtype>(f)) {
+        for (const NYPtype& m : f.readAll<NYPtype>()) {
             if (m.ssz != DRrek.ssz || m.jelleg != 0) continue;
             if (uresMaszk(m.vege.raw()) || m.vege.raw() >= kezd) {
                 ui().message(p.atfedes);
@@ -218,9 +232,7 @@ PenztarEredmeny PenztarRogzites(const PenztarLeiras& p, const PenztarLapAdatok& 
         }
     }
     r.ssz = DRrek.ssz;
-    szamlaNyitas(f);
     f.append(&r);
-    f.close();
     return PenztarEredmeny::Tarolva;
 }
 

@@ -50,6 +50,14 @@ std::vector<PenztarSor> PenztarListaSorok(const PenztarLeiras& p);
 std::vector<std::string> PenztarListaBetoltes(const PenztarLeiras& p);
 // Reads record n of the data file into the buffer; false when there is none.
 bool PenztarOlvasas(const PenztarLeiras& p, int rekordszam);
+inline constexpr const char* PENZTAR_ELTUNT_MEGNYITAS =
+    "A pénztártagságot időközben törölték vagy megváltozott a pénztár kódja vagy a tagsági "
+    "szám, ezért nem nyitottam meg. Frissítse a listát!";
+// The membership of the list line `valasztott` into the buffer, to open its
+// sheet: found again by employee, fund code and membership number
+// (mutatottMegnyitasa), never by the line's record number alone. Its record
+// number now; -1 after PENZTAR_ELTUNT_MEGNYITAS when it is gone.
+int PenztarMegnyitas(const PenztarLeiras& p, const PenztarSor& valasztott);
 // Asks about the membership of the list line `valasztott`, then finds it
 // again by employee, fund code and membership number under the data file's
 // exclusive lock (never by the line's record number), logs and removes it;
@@ -74,11 +82,20 @@ PenztarLapAdatok PenztarBetoltes(const PenztarLeiras& p, const std::vector<std::
 void PenztarJellegValtas(PenztarLapAdatok& a);
 bool PenztarKiegeszitesSzerkesztheto(const PenztarLapAdatok& a);
 
-enum class PenztarEredmeny { Hibas, Atfedes, Tarolva };
-// Takes the controls into the buffer, checks and stores (new: appended for
-// the employee; otherwise over the record at pozicio). Hibas and Atfedes
-// leave the sheet open; Atfedes and Tarolva count as a change.
+inline constexpr const char* PENZTAR_ELTUNT_MENTES =
+    "A pénztártagságot időközben törölték vagy módosították, ezért nem mentettem. Frissítse a "
+    "listát!";
+enum class PenztarEredmeny { Hibas, Atfedes, Tarolva, Eltunt };
+// Takes the controls into the buffer, checks and stores: new, appended for
+// the employee (the overlap check and the append under the file's lock);
+// otherwise over the membership the sheet opened (`megnyitott`, as loaded
+// from record pozicio), found again by its bytes under the file's exclusive
+// lock (megnyitottFelulirasa): one another workstation deleted or changed
+// meanwhile is not stored (Eltunt after PENZTAR_ELTUNT_MENTES, the buffer as
+// before). Hibas, Atfedes and Eltunt leave the sheet open; Atfedes, Eltunt
+// and Tarolva count as a change.
 PenztarEredmeny PenztarRogzites(const PenztarLeiras& p, const PenztarLapAdatok& a,
-                                const std::vector<std::string>& kodSorok, int pozicio);
+                                const std::vector<std::string>& kodSorok, NYPtype megnyitott,
+                                int pozicio);
 
 }  // namespace lbx

@@ -68,6 +68,17 @@ bool TDolvasas(int rekordszam) {
     return true;
 }
 
+int TDmegnyitas(const TDsor& valasztott) {
+    const std::int64_t hely = mutatottMegnyitasa(
+        definiciok(), valasztott.rekord, ListaAzonosito(valasztott.szoveg),
+        [](const TABLADEFtype& a, const TABLADEFtype& b) {
+            return std::memcmp(&a, &b, sizeof(TABLADEFtype)) == 0;
+        },
+        TABLADEFrek);
+    if (hely < 0) ui().message(TD_ELTUNT_MEGNYITAS);
+    return static_cast<int>(hely);
+}
+
 TorlesEredmeny TDtorles(const TDsor& valasztott) {
     if (!ui().ask(TD_TORLES_KERDES)) return TorlesEredmeny::maradt;
     const auto torolt =
@@ -127,7 +138,7 @@ TDlapAdatok TDlapBetoltes(const TABLADEFtype& r) {
     return a;
 }
 
-bool TDrogzites(const TDlapAdatok& a, int pozicio) {
+bool TDrogzites(const TDlapAdatok& a, TABLADEFtype megnyitott, int pozicio) {
     Integer lapok[ADATLAP_OSZLOPOK];
     for (int i = 0; i < ADATLAP_OSZLOPOK; ++i) {
         long long v = 0;
@@ -137,6 +148,7 @@ bool TDrogzites(const TDlapAdatok& a, int pozicio) {
         }
         lapok[i] = static_cast<Integer>(v);
     }
+    const TABLADEFtype elotte = TABLADEFrek;
     TABLADEFrek.kod.set(JobbraTolt(a.kod, 8));
     TABLADEFrek.nev.set(Levag(a.nev));
     for (int i = 0; i < ADATLAP_OSZLOPOK; ++i) {
@@ -148,22 +160,24 @@ bool TDrogzites(const TDlapAdatok& a, int pozicio) {
         TABLADEFrek.XLSsor[i].set(a.XLSsor[i]);
         TABLADEFrek.XLSosz[i].set(a.XLSosz[i]);
     }
-    if (pozicio < 0) {
-        for (const TABLADEFtype& r : definiciok())
-            if (r.kod.get() == TABLADEFrek.kod.get()) {
-                ui().message(TD_VAN_KOD);
-                return false;
-            }
-    }
     ADATLAPDEFnyitas();
     ZarasVegen zaras(ADATLAPDEFfile);
     if (pozicio < 0) {
+        // The code's check and the append under one lock.
+        RecordFile::Lock zar(ADATLAPDEFfile);
+        for (const TABLADEFtype& r : ADATLAPDEFfile.readAll<TABLADEFtype>())
+            if (r.kod.get() == TABLADEFrek.kod.get()) {
+                TABLADEFrek = elotte;
+                ui().message(TD_VAN_KOD);
+                return false;
+            }
         ADATLAPDEFfile.append(&TABLADEFrek);
-    } else {
-        ADATLAPDEFfile.seek(pozicio);
-        ADATLAPDEFfile.write(&TABLADEFrek);
+        return true;
     }
-    return true;
+    if (megnyitottFelulirasa(ADATLAPDEFfile, megnyitott, pozicio, TABLADEFrek) >= 0) return true;
+    TABLADEFrek = elotte;
+    ui().message(TD_ELTUNT_MENTES);
+    return false;
 }
 
 }  // namespace lbx

@@ -29,6 +29,15 @@ struct TDsor {
 };
 std::vector<TDsor> TDlistaBetoltes();
 bool TDolvasas(int rekordszam);
+inline constexpr const char* TD_ELTUNT_MEGNYITAS =
+    "A sort időközben törölték vagy módosították, ezért nem nyitottam meg. Frissítse a listát!";
+inline constexpr const char* TD_ELTUNT_MENTES =
+    "A sort időközben törölték vagy módosították, ezért nem mentettem. Frissítse a listát!";
+// The row of the list line `valasztott` into TABLADEFrek, to open its sheet:
+// found again by its bytes (mutatottMegnyitasa), never by the line's record
+// number alone. Its record number now; -1 after TD_ELTUNT_MEGNYITAS when it
+// is gone or changed.
+int TDmegnyitas(const TDsor& valasztott);
 // Asks, then removes the row of the list line `valasztott` (no log), found
 // again by its bytes under the definition file's exclusive lock, never by the
 // line's record number; a row deleted or changed meanwhile is refused with a
@@ -52,9 +61,13 @@ struct TDlapAdatok {
     std::string XLSlap[ADATLAP_OSZLOPOK], XLSsor[ADATLAP_OSZLOPOK], XLSosz[ADATLAP_OSZLOPOK];
 };
 TDlapAdatok TDlapBetoltes(const TABLADEFtype& r);
-// Stores the sheet: appended (pozicio < 0, refused when the code exists) or
-// over record pozicio. A sheet number that is no whole number is reported and
-// nothing is stored. True when stored.
-bool TDrogzites(const TDlapAdatok& a, int pozicio);
+// Stores the sheet: appended (pozicio < 0, refused when the code exists; the
+// check and the append under the file's lock) or over the row the sheet
+// opened (`megnyitott`, as loaded from record pozicio), found again by its
+// bytes under the file's exclusive lock (megnyitottFelulirasa): one another
+// workstation deleted or changed meanwhile is refused with TD_ELTUNT_MENTES.
+// A sheet number that is no whole number is reported and nothing is stored.
+// True when stored; refused, TABLADEFrek is as before.
+bool TDrogzites(const TDlapAdatok& a, TABLADEFtype megnyitott, int pozicio);
 
 }  // namespace lbx

@@ -53,15 +53,41 @@ bool kepzettsegBetoltes(int rekordszam) {
     return true;
 }
 
-void kepzettsegTarolas(int pozicio, const std::string& vegz, const std::string& kiad,
-                       const std::string& irat) {
+int kepzettsegMegnyitas(const std::string& sor) {
+    std::vector<DKtype> mind;
+    {
+        kepzettsegFajlNyitas();
+        ZarasVegen zaras(DOLGKEPZfile);
+        mind = DOLGKEPZfile.readAll<DKtype>();
+    }
+    const std::int64_t hely = mutatottSorHelye(
+        mind, sor, ListaAzonosito(sor), [](const DKtype& r) { return r.ssz == DRrek.ssz; },
+        kepzettsegSor);
+    if (hely < 0) {
+        ui().message(KEPZETTSEG_ELTUNT_MEGNYITAS);
+        return -1;
+    }
+    DKrek = mind[static_cast<std::size_t>(hely)];
+    return static_cast<int>(hely);
+}
+
+bool kepzettsegTarolas(int pozicio, DKtype megnyitott, const std::string& vegz,
+                       const std::string& kiad, const std::string& irat) {
+    const DKtype elotte = DKrek;
     DKrek.ssz = DRrek.ssz;
     DKrek.Vegz.set(Levag(vegz));
     DKrek.Kiad.set(Levag(kiad));
     DKrek.Irat.set(Levag(upperCase(irat)));
     kepzettsegFajlNyitas();
     ZarasVegen zaras(DOLGKEPZfile);
-    RekordTarolas(DOLGKEPZfile, pozicio, &DKrek);
+    if (pozicio < 0) {
+        DOLGKEPZfile.append(&DKrek);
+        return true;
+    }
+    if (megnyitottFelulirasa(DOLGKEPZfile, megnyitott, pozicio, DKrek) >= 0) return true;
+    DKrek = elotte;
+    ui().message(KEPZETTSEG_ELTUNT_MENTES);
+    return false;
 }
 
 TorlesEredmeny kepzettsegTorles(const std::string& sor) {

@@ -134,7 +134,7 @@ bool JRvalasztasBetoltes(const std::string& sor) {
     return true;
 }
 
-JRrogzitesEredmeny JRlapRogzites(const JRtype& r, int pozicio, int melyiket) {
+JRrogzitesEredmeny JRlapRogzites(const JRtype& r, JRtype megnyitott, int pozicio, int melyiket) {
     JogcimEllenorzesEredmeny e = JogcimTarolasEllenorzes(r, {}, false, false);
     if (e.fajta == JogcimEllenorzesFajta::Kerdes) {
         if (!ui().ask(e.uzenet)) return {true, e.mezo, false};
@@ -145,6 +145,7 @@ JRrogzitesEredmeny JRlapRogzites(const JRtype& r, int pozicio, int melyiket) {
         return {true, e.mezo, false};
     }
 
+    const JRtype elotte = JRrek;
     JRrek = r;
     const bool sajat = melyiket == 2;
     JRrek.ssz = sajat ? JVrek.ssz : 0;
@@ -177,9 +178,13 @@ JRrogzitesEredmeny JRlapRogzites(const JRtype& r, int pozicio, int melyiket) {
                 "tv. 17.§ (5) bek. alapján.");
         return {false, JogcimMezo::Nincs, true};
     }
-    BERDfile.seek(pozicio);
-    BERDfile.write(&JRrek);
-    HNiras("Jogcím módosítása: " + kod + " " + toldalek);
+    if (megnyitottFelulirasa(BERDfile, megnyitott, pozicio, JRrek, [&](std::int64_t) {
+            HNiras("Jogcím módosítása: " + kod + " " + toldalek);
+        }) < 0) {
+        JRrek = elotte;
+        ui().message(JR_ELTUNT_MENTES);
+        return {true, JogcimMezo::Nincs, false};
+    }
     return {false, JogcimMezo::Nincs, true};
 }
 

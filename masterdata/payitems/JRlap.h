@@ -63,8 +63,14 @@ JRlistaElem JRvalasztoElem(const JRtype& r);
 // (JRrek untouched) when there is none.
 bool JRvalasztasBetoltes(const std::string& sor);
 
+inline constexpr const char* JR_ELTUNT_MENTES =
+    "A jogcímet időközben törölték vagy módosították, ezért nem mentettem. Frissítse a listát!";
 // Storing the sheet's record `r` (the controls taken back into a copy of
-// JRrek) at `pozicio` (-1: new) of BERDfile in the mode. The checks run in
+// JRrek) in the mode: new (`pozicio` -1) or over the row the sheet opened
+// (`megnyitott`, as loaded from record `pozicio` of BERDfile), found again
+// by its bytes under the file's exclusive lock (megnyitottFelulirasa): a row
+// another workstation deleted or changed meanwhile is refused with
+// JR_ELTUNT_MENTES (the sheet stays open, nothing written). The checks run in
 // order (the base-code question through the Ui port); a refused check leaves
 // everything as it was and answers `nyitva` with the control to focus. Else
 // JRrek := r with the numbers of the mode, the health base corrected, and the
@@ -76,6 +82,6 @@ struct JRrogzitesEredmeny {
     JogcimMezo mezo = JogcimMezo::Nincs;
     bool irva = false;  // the record was written
 };
-JRrogzitesEredmeny JRlapRogzites(const JRtype& r, int pozicio, int melyiket);
+JRrogzitesEredmeny JRlapRogzites(const JRtype& r, JRtype megnyitott, int pozicio, int melyiket);
 
 }  // namespace lbx

@@ -208,6 +208,16 @@ bool JRbetoltes(int rekordszam) {
     return true;
 }
 
+int JRmegnyitas(const JRlistaElem& valasztott) {
+    const std::vector<JRtype> recs = osszesRekord<JRtype>(BERDfile, &BERDnyitas);
+    const std::int64_t hely = mutatottMegnyitasa(
+        recs, valasztott.rekord, ListaAzonosito(valasztott.sor),
+        [](const JRtype& a, const JRtype& b) { return std::memcmp(&a, &b, sizeof(JRtype)) == 0; },
+        JRrek);
+    if (hely < 0) ui().message(JR_ELTUNT_MEGNYITAS);
+    return static_cast<int>(hely);
+}
+
 TorlesEredmeny JRtorles(int melyiket, const JRlistaElem& valasztott) {
     BERDnyitas();
     ZarasVegen zaras(BERDfile);

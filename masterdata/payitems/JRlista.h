@@ -68,6 +68,14 @@ int JRkeresesKovetkezo(const std::vector<std::string>& sorok, int tol, std::stri
 
 // Record `rekordszam` of BERDfile into JRrek; false when there is none.
 bool JRbetoltes(int rekordszam);
+inline constexpr const char* JR_ELTUNT_MEGNYITAS =
+    "A jogcímet időközben törölték vagy módosították, ezért nem nyitottam meg. Frissítse a "
+    "listát!";
+// The row of the main-list line `valasztott` into JRrek, to open or choose
+// it: found again by its bytes (mutatottMegnyitasa), never by the line's
+// record number alone. Its record number now; -1 after JR_ELTUNT_MEGNYITAS
+// when another workstation deleted or changed it.
+int JRmegnyitas(const JRlistaElem& valasztott);
 // Deletes the row of the main-list line `valasztott` from BERDfile after
 // logging it; later records move one place down. The row is found again by
 // its bytes under the file's exclusive lock, never by the line's record

@@ -115,11 +115,18 @@ enum class JVlapMentes {
     mentve,   // written; the sheet closes
     marVolt,  // an active relationship with the same code: nothing written, the sheet closes
 };
-// RogzitesGombClick: `uj` is the record with the controls taken (Mentes).
+inline constexpr const char* JV_ELTUNT_MENTES =
+    "A jogviszonyt időközben törölték vagy módosították, ezért nem mentettem. Frissítse a "
+    "listát!";
+// RogzitesGombClick: `uj` is the record with the controls taken (Mentes),
+// `megnyitott` the record as the sheet opened it from record `pozicio`.
 // Past the checks, it goes into JVrek and is stored (JOGVISZ.DTA, JVBK.DTA,
-// the usage log).
+// the usage log; jvTarolas). A changed record is stored over the one the
+// sheet opened, found again under the file's lock: one another workstation
+// deleted or changed meanwhile is refused with JV_ELTUNT_MENTES, nothing
+// written (maradt, JVrek as before).
 // A blocking check names its control in `hibas`.
-JVlapMentes jvLapRogzites(std::int64_t pozicio, const JVlapAdatok& a, const JVtype& uj,
-                          JVlapMezo* hibas = nullptr);
+JVlapMentes jvLapRogzites(std::int64_t pozicio, JVtype megnyitott, const JVlapAdatok& a,
+                          const JVtype& uj, JVlapMezo* hibas = nullptr);
 
 }  // namespace lbx

@@ -141,8 +141,8 @@ JVlapMezo AdatokRendben(const JVlapAdatok& a) {
     return JVlapMezo::nincs;
 }
 
-JVlapMentes jvLapRogzites(std::int64_t pozicio, const JVlapAdatok& a, const JVtype& uj,
-                          JVlapMezo* hibas) {
+JVlapMentes jvLapRogzites(std::int64_t pozicio, JVtype megnyitott, const JVlapAdatok& a,
+                          const JVtype& uj, JVlapMezo* hibas) {
     const std::string evEleje = EvSzam + ".01.01", evVege = EvSzam + ".12.31";
     std::string kezd = a.jvKezd < evEleje ? evEleje : a.jvKezd;
     std::string vege = a.jvVege > evVege && a.jvVege != URES_DATUM ? evVege : a.jvVege;
@@ -159,12 +159,17 @@ JVlapMentes jvLapRogzites(std::int64_t pozicio, const JVlapAdatok& a, const JVty
     const JVlapMezo m = AdatokRendben(a);
     if (hibas) *hibas = m;
     if (m != JVlapMezo::nincs) return JVlapMentes::maradt;
+    const JVtype elotte = JVrek;
     JVrek = uj;
     if (JVrek.EvesSzoc != 0)
         ui().message(
             "A max éves szoc.hozzájárulási adó beállításához kérjük, olvassa el a kézikönyv "
             "vonatkozó leírását (Jogviszonyok kezelése pontban)!");
-    switch (jvTarolas(pozicio, ProgramDatum)) {
+    switch (jvTarolas(pozicio, megnyitott, ProgramDatum)) {
+        case JVTarolas::Eltunt:
+            JVrek = elotte;
+            ui().message(JV_ELTUNT_MENTES);
+            return JVlapMentes::maradt;
         case JVTarolas::MarLetezik:
             ui().message("Már létezik ez a jogviszonykód a listában és aktív!");
             return JVlapMentes::marVolt;

@@ -1,6 +1,8 @@
 // The legal-relationship list: lines, a new relationship, copy and deletion.
 #include "masterdata/relations/JVlista.h"
 
+#include <cstring>
+
 #include "core/collect/Gyujtesek.h"
 #include "core/dates/Datumok.h"
 #include "core/legal/Kodszovegek.h"
@@ -53,6 +55,9 @@ int tarolvaHonap(Integer ssz, Integer jvssz) {
     return 0;
 }
 
+// A relationship's identity: its employee and relationship numbers.
+bool ugyanazJV(const JVtype& a, const JVtype& b) { return a.ssz == b.ssz && a.jvssz == b.jvssz; }
+
 }  // namespace
 
 std::string jvListaSor(const JVtype& r, std::int64_t rekordszam) {
@@ -92,6 +97,19 @@ bool jvBetoltes(std::int64_t k) {
     return true;
 }
 
+std::int64_t jvMegnyitas(const JVsor& sor) {
+    std::vector<JVtype> mind;
+    {
+        JOGVISZnyitas();
+        ZarasVegen zaras(JOGVISZfile);
+        mind = JOGVISZfile.readAll<JVtype>();
+    }
+    const std::int64_t hely =
+        mutatottMegnyitasa(mind, sor.rekord, sor.rekordszam, ugyanazJV, JVrek);
+    if (hely < 0) ui().message(JV_ELTUNT_MEGNYITAS);
+    return hely;
+}
+
 void JVujElokeszites() {
     JVnullazas();
     JVrek.ssz = DRrek.ssz;
@@ -119,8 +137,8 @@ bool JVelsoMunkaadat() {
     return true;
 }
 
-bool JVmasolasElokeszites(std::int64_t k) {
-    if (!jvBetoltes(k)) return false;
+bool JVmasolasElokeszites(const JVsor& sor) {
+    if (jvMegnyitas(sor) < 0) return false;
     JVrek.ssz = DRrek.ssz;
     JVrek.fkod.set("");
     return true;
@@ -142,12 +160,14 @@ TorlesEredmeny JVtorles(const JVsor& valasztott) {
         ZarasVegen zaras(JOGVISZfile);
         RecordFile::Lock zar(JOGVISZfile);
         std::vector<JVtype> mind = JOGVISZfile.readAll<JVtype>();
-        const std::int64_t hely = mutatottHelye(
-            mind, valasztott.rekord,
-            [](const JVtype& a, const JVtype& b) { return a.ssz == b.ssz && a.jvssz == b.jvssz; });
-        if (hely < 0) {
+        // Found by its numbers; one whose data a colleague changed since the
+        // list was loaded is refused as a deleted one is.
+        const std::int64_t hely = mutatottHelye(mind, valasztott.rekord, ugyanazJV);
+        if (hely < 0 || std::memcmp(&mind[static_cast<std::size_t>(hely)], &valasztott.rekord,
+                                    sizeof(JVtype)) != 0) {
             ui().message(
-                "A jogviszonyt időközben törölték, ezért nem töröltem. Frissítse a listát!");
+                "A jogviszonyt időközben törölték vagy módosították, ezért nem töröltem. "
+                "Frissítse a listát!");
             return TorlesEredmeny::eltunt;
         }
         JVrek = mind[static_cast<std::size_t>(hely)];

@@ -50,19 +50,36 @@ bool tfBetoltes(std::int64_t k, Integer dolgozo) {
     return true;
 }
 
-void TFrogzites(std::int64_t pozicio, Integer dolgozo, Integer jogviszony) {
+std::int64_t tfMegnyitas(const std::string& sor, Integer dolgozo, Integer jogviszony) {
+    const std::vector<TFtype> mind = tfOlvasas(tfFajlNev(dolgozo));
+    const std::int64_t hely = mutatottSorHelye(
+        mind, sor, ListaAzonosito(sor),
+        [&](const TFtype& r) { return r.dolgozo == dolgozo && r.jogviszony == jogviszony; },
+        [](const TFtype& r, std::int64_t k) { return tfListaSor(r, k); });
+    if (hely < 0) {
+        ui().message(TF_ELTUNT_MEGNYITAS);
+        return -1;
+    }
+    TFrek = mind[static_cast<std::size_t>(hely)];
+    return hely;
+}
+
+bool TFrogzites(std::int64_t pozicio, TFtype megnyitott, Integer dolgozo, Integer jogviszony) {
     TFrek.dolgozo = dolgozo;
     TFrek.jogviszony = jogviszony;
     TFfile.assign(pathJoin({adatEvKonyvtar(EvSzam), tfFajlNev(dolgozo)}));
     TOBBESFOGLnyitas();
     ZarasVegen zaras(TFfile);
     if (pozicio == -1) {
+        // The next serial and the append under one lock.
+        RecordFile::Lock zar(TFfile);
         TFrek.sorszam = UjTFsorszam(TFfile.readAll<TFtype>(), dolgozo, jogviszony);
         TFfile.append(&TFrek);
-    } else {
-        TFfile.seek(pozicio);
-        TFfile.write(&TFrek);
+        return true;
     }
+    if (megnyitottFelulirasa(TFfile, megnyitott, pozicio, TFrek) >= 0) return true;
+    ui().message(TF_ELTUNT_MENTES);
+    return false;
 }
 
 TorlesEredmeny TFtorles(const std::string& sor, Integer dolgozo, Integer jogviszony) {
@@ -106,9 +123,15 @@ std::vector<std::pair<std::string, std::int64_t>> tfAdatbazisSorok() {
     return sorok;
 }
 
-bool TFmasolasAdatbazisbol(std::int64_t k, Integer dolgozo, Integer jogviszony) {
+bool TFmasolasAdatbazisbol(const std::string& sor, Integer dolgozo, Integer jogviszony) {
     const std::vector<TFtype> mind = tfOlvasas("TOBBESFOGL.DTA");
-    if (k < 0 || k >= static_cast<std::int64_t>(mind.size())) return false;
+    const std::int64_t k = mutatottSorHelye(
+        mind, sor, ListaAzonosito(sor), [](const TFtype&) { return true; },
+        [](const TFtype& r, std::int64_t n) { return tfListaSor(r, n); });
+    if (k < 0) {
+        ui().message(TF_ELTUNT_MEGNYITAS);
+        return false;
+    }
     TFrek = mind[static_cast<std::size_t>(k)];
     TFrek.dolgozo = dolgozo;
     TFrek.jogviszony = jogviszony;

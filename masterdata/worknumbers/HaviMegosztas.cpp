@@ -42,12 +42,16 @@ bool dolgozoKeresese(const std::vector<DRtype>& dolgozok, Integer ssz) {
     return false;
 }
 
+// The beginning of a month-list line: the relationship's numbers.
+std::string sorKulcs(const JVtype& r) {
+    return BalraTolt(std::to_string(r.ssz), 4) + " " + BalraTolt(std::to_string(r.jvssz), 2) + " ";
+}
+
 std::string sorKeszites(int szam, const std::string& munkakor, int rekordszam) {
     const std::string bontas =
         szam >= 1 ? std::to_string(szam) + " felé bontva" : std::string(14, ' ');
-    return BalraTolt(std::to_string(JVrek.ssz), 4) + " " +
-           BalraTolt(std::to_string(JVrek.jvssz), 2) + " " + BalLevagJobbraTolt(DolgozoNeve(), 30) +
-           " " + BalLevagJobbraTolt(munkakor, 19) + " " + bontas + "       [" +
+    return sorKulcs(JVrek) + BalLevagJobbraTolt(DolgozoNeve(), 30) + " " +
+           BalLevagJobbraTolt(munkakor, 19) + " " + bontas + "       [" +
            std::to_string(rekordszam) + "]";
 }
 
@@ -100,17 +104,25 @@ std::string HMSZsorFrissites(int honap, int rekordszam) {
     return HMSZlistaSor(honap, munkakor, rekordszam);
 }
 
-bool HMSZmegnyitas(int rekordszam) {
-    if (rekordszam < 0) {
+int HMSZmegnyitas(const std::string& sor) {
+    if (sor.empty()) {
         ui().message(HMSZ_VALASSZON_DOLGOZOT);
-        return false;
+        return -1;
     }
     JOGVISZfile.assign(evFajl("JOGVISZ.DTA"));
     const std::vector<JVtype> jogviszonyok = fajlRekordjai<JVtype>(JOGVISZfile);
-    if (rekordszam >= static_cast<int>(jogviszonyok.size())) return false;
-    JVrek = jogviszonyok[rekordszam];
+    const std::int64_t hely = mutatottSorHelye(
+        jogviszonyok, sor.substr(0, sorKulcs(JVtype{}).size()), ListaAzonosito(sor),
+        [](const JVtype&) { return true; },
+        [](const JVtype& r, std::int64_t) { return sorKulcs(r); });
+    if (hely < 0) {
+        ui().message(HMSZ_ELTUNT_MEGNYITAS);
+        return -1;
+    }
+    JVrek = jogviszonyok[static_cast<std::size_t>(hely)];
     DOLGADATfile.assign(evFajl("DOLGADAT.DTA"));
-    return dolgozoKeresese(fajlRekordjai<DRtype>(DOLGADATfile), JVrek.ssz);
+    return dolgozoKeresese(fajlRekordjai<DRtype>(DOLGADATfile), JVrek.ssz) ? static_cast<int>(hely)
+                                                                           : -1;
 }
 
 HMSZreszlet HMSZreszletBetoltes(int honap) {
@@ -169,6 +181,17 @@ TorlesEredmeny HMSZtorles(int honap, const MHSZtype* mutatott) {
     return TorlesEredmeny::torolve;
 }
 
+int HMSZsorMegnyitas(int honap, const MHSZtype& mutatott, int rekordszam) {
+    const std::int64_t hely = mutatottMegnyitasa(
+        fajlRekordjai<MHSZtype>(honapFajl(honap)), mutatott, rekordszam,
+        [](const MHSZtype& a, const MHSZtype& b) {
+            return std::memcmp(&a, &b, sizeof(MHSZtype)) == 0;
+        },
+        MHSZrek);
+    if (hely < 0) ui().message(HMSZ_SOR_ELTUNT_MEGNYITAS);
+    return static_cast<int>(hely);
+}
+
 bool HMSZolvasas(int honap, int rekordszam) {
     const std::vector<MHSZtype> recs = fajlRekordjai<MHSZtype>(honapFajl(honap));
     if (rekordszam < 0 || rekordszam >= static_cast<int>(recs.size())) return false;
@@ -184,7 +207,8 @@ bool EkodExit(std::string& kod, std::string& nev) {
     return false;
 }
 
-bool HMSZrogzites(int honap, const std::string& kod, const std::string& arany, int pozicio) {
+bool HMSZrogzites(int honap, const std::string& kod, const std::string& arany, MHSZtype megnyitott,
+                  int pozicio) {
     const std::string k = Levag(kod);
     if (k.empty()) return false;
     double ertek = 0;
@@ -194,6 +218,7 @@ bool HMSZrogzites(int honap, const std::string& kod, const std::string& arany, i
         return false;
     }
     if (ertek == 0) return false;
+    const MHSZtype elotte = MHSZrek;
     MHSZrek.ssz = JVrek.ssz;
     MHSZrek.jvssz = JVrek.jvssz;
     MHSZrek.kod.set(k);
@@ -203,11 +228,12 @@ bool HMSZrogzites(int honap, const std::string& kod, const std::string& arany, i
     ZarasVegen zaras(f);
     if (pozicio == -1) {
         f.append(&MHSZrek);
-    } else {
-        f.seek(pozicio);
-        f.write(&MHSZrek);
+        return true;
     }
-    return true;
+    if (megnyitottFelulirasa(f, megnyitott, pozicio, MHSZrek) >= 0) return true;
+    MHSZrek = elotte;
+    ui().message(HMSZ_ELTUNT_MENTES);
+    return false;
 }
 
 bool HMSZmasolas(int forras, int cel, bool elozoEv, bool celTorles) {

@@ -45,9 +45,20 @@ std::string HMSZlistaSor(int honap, const std::string& munkakor, int rekordszam)
 // The opened line again after the detail form: the job title from
 // MunkakorDatumra for the month (first 19 characters) and the new count.
 std::string HMSZsorFrissites(int honap, int rekordszam);
-// Opening line n: the relationship into JVrek and its employee into DRrek;
-// false (said so) with no line, false when the employee is missing.
-bool HMSZmegnyitas(int rekordszam);
+inline constexpr const char* HMSZ_ELTUNT_MEGNYITAS =
+    "A jogviszonyt időközben törölték, ezért nem nyitottam meg. Frissítse a listát!";
+inline constexpr const char* HMSZ_SOR_ELTUNT_MEGNYITAS =
+    "A megosztás sorát időközben törölték vagy módosították, ezért nem nyitottam meg. Frissítse "
+    "a listát!";
+inline constexpr const char* HMSZ_ELTUNT_MENTES =
+    "A megosztás sorát időközben törölték vagy módosították, ezért nem mentettem. Frissítse a "
+    "listát!";
+// Opening the month-list line `sor`: the relationship into JVrek, found
+// again by the employee and relationship numbers the line begins with
+// (never by its record number alone), and its employee into DRrek. Its
+// record number now; -1 (said so) with no line (empty) or when the
+// relationship is gone, -1 when the employee is missing.
+int HMSZmegnyitas(const std::string& sor);
 
 // The split of the relationship in JVrek in the month.
 struct HMSZreszlet {
@@ -69,13 +80,23 @@ double HMSZjavaslat(double osszeg);
 TorlesEredmeny HMSZtorles(int honap, const MHSZtype* mutatott);
 // Record n of the month file into MHSZrek; false when there is none.
 bool HMSZolvasas(int honap, int rekordszam);
+// The split line shown as `mutatott` (from record `rekordszam`) into
+// MHSZrek, to open its sheet: found again by its bytes (mutatottMegnyitasa).
+// Its record number now; -1 after HMSZ_SOR_ELTUNT_MEGNYITAS when it is gone
+// or changed.
+int HMSZsorMegnyitas(int honap, const MHSZtype& mutatott, int rekordszam);
 
 // Leaving the sheet's work-number field: the field trimmed and the name of
 // its work number; false (said so) when a non-empty number does not exist.
 bool EkodExit(std::string& kod, std::string& nev);
-// Stores the line for the relationship in JVrek over pozicio or appended
-// (-1); nothing happens (false) with an empty number or a zero percentage.
-bool HMSZrogzites(int honap, const std::string& kod, const std::string& arany, int pozicio);
+// Stores the line for the relationship in JVrek: appended (pozicio -1) or
+// over the line the sheet opened (`megnyitott`, as loaded from record
+// pozicio), found again by its bytes under the month file's exclusive lock
+// (megnyitottFelulirasa); nothing happens (false) with an empty number or a
+// zero percentage, and (false, MHSZrek as before) after HMSZ_ELTUNT_MENTES
+// when another workstation deleted or changed the line meanwhile.
+bool HMSZrogzites(int honap, const std::string& kod, const std::string& arany, MHSZtype megnyitott,
+                  int pozicio);
 
 // Copies the source month's split after the target's records (from the
 // previous year's month with `elozoEv`), emptying the target first with

@@ -83,22 +83,40 @@ MSZlapAdatok MUSZrekFeltoltes(const MSZtype& r) {
     return {Levag(r.kod.get()), Levag(r.Nev.get()), r.Bank.get()};
 }
 
-void MSZrogzites(const MSZlapAdatok& a, int pozicio) {
+int MSZmegnyitas(const std::string& sor) {
+    const std::vector<MSZtype> recs = fajlRekordjai<MSZtype>(mszFajl());
+    const std::int64_t hely = mutatottSorHelye(
+        recs, sor, ListaAzonosito(sor), [](const MSZtype&) { return true; },
+        [](const MSZtype& r, std::int64_t k) { return MSZlistaSor(r, static_cast<int>(k)); });
+    if (hely < 0) {
+        ui().message(MSZ_ELTUNT_MEGNYITAS);
+        return -1;
+    }
+    MSZrek = recs[static_cast<std::size_t>(hely)];
+    return static_cast<int>(hely);
+}
+
+bool MSZrogzites(const MSZlapAdatok& a, MSZtype megnyitott, int pozicio) {
+    const MSZtype elotte = MSZrek;
     const std::string kod = Levag(a.kod);
     MSZrek.kod.set(kod);
     MSZrek.Nev.set(JobbraTolt(a.nev, 40));
     MSZrek.Bank.set(a.bank);
     RecordFile& f = mszFajl();
     szamlaNyitas(f);
-    if (pozicio != -1) {
-        f.seek(pozicio);
-        f.write(&MSZrek);
-        HNiras("Munkaszám módosítása: " + Levag(MSZrek.kod.get()));
-    } else {
+    ZarasVegen zaras(f);
+    if (pozicio == -1) {
         f.append(&MSZrek);
         HNiras("Munkaszám felvitele: " + Levag(MSZrek.kod.get()));
+        return true;
     }
-    f.close();
+    if (megnyitottFelulirasa(f, megnyitott, pozicio, MSZrek, [](std::int64_t) {
+            HNiras("Munkaszám módosítása: " + Levag(MSZrek.kod.get()));
+        }) >= 0)
+        return true;
+    MSZrek = elotte;
+    ui().message(MSZ_ELTUNT_MENTES);
+    return false;
 }
 
 }  // namespace lbx

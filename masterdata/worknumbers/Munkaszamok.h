@@ -21,6 +21,17 @@ std::string MSZlistaSor(const MSZtype& r, int rekordszam);
 std::vector<std::string> MSZlistaBetoltes(bool rendezett);
 // Record n into MSZrek; false when there is none.
 bool MSZolvasas(int rekordszam);
+inline constexpr const char* MSZ_ELTUNT_MEGNYITAS =
+    "A munkaszámot időközben törölték vagy módosították, ezért nem nyitottam meg. Frissítse a "
+    "listát!";
+inline constexpr const char* MSZ_ELTUNT_MENTES =
+    "A munkaszámot időközben törölték vagy módosították, ezért nem mentettem. Frissítse a "
+    "listát!";
+// The work number of the list line `sor` into MSZrek, to open or choose it:
+// found again by what the line showed (mutatottSorHelye), never by its
+// record number alone. Its record number now; -1 after MSZ_ELTUNT_MEGNYITAS
+// when it is gone or changed.
+int MSZmegnyitas(const std::string& sor);
 // The name of the first record with this (trimmed) work number; empty when
 // there is none.
 std::string MSZnev(const std::string& kod);
@@ -35,7 +46,11 @@ struct MSZlapAdatok {
     std::string kod, nev, bank;
 };
 MSZlapAdatok MUSZrekFeltoltes(const MSZtype& r);
-// MSZrek from the sheet, then over record pozicio or appended (-1), logged.
-void MSZrogzites(const MSZlapAdatok& a, int pozicio);
+// MSZrek from the sheet, then appended (pozicio -1) or over the record the
+// sheet opened (`megnyitott`, as loaded from record pozicio), found again by
+// its bytes under the file's exclusive lock (megnyitottFelulirasa), logged.
+// False (nothing written, MSZrek as before) after MSZ_ELTUNT_MENTES when
+// another workstation deleted or changed it meanwhile.
+bool MSZrogzites(const MSZlapAdatok& a, MSZtype megnyitott, int pozicio);
 
 }  // namespace lbx

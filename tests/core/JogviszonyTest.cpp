@@ -134,7 +134,7 @@ class Jogviszony : public test::AdatTeszt {
         JVnullazas();
         JVrek.jelleg = jelleg;
         JVrek.fkod.set(fkod);
-        return jvTarolas(-1, "2025.04.14");
+        return jvTarolas(-1, JVtype{}, "2025.04.14");
     }
 };
 
@@ -193,9 +193,10 @@ TEST_F(Jogviszony, EveryStoreStampsTheRecordAndJournalsIt) {
     EXPECT_EQ(v[0].modido.get(), "1432.25.04");  // program date 2025.04.14
 
     setFixedNow(DateTime{2025, 6, 2, 8, 5, 0});
+    const JVtype tarolt = v[0];  // as the sheet opens it
     JVrek.tavdij = 80.0;
     JVrek.pad84[0] = 7;  // padding left over in the buffer
-    EXPECT_EQ(jvTarolas(0, "2025.05.30"), JVTarolas::Modositva);
+    EXPECT_EQ(jvTarolas(0, tarolt, "2025.05.30"), JVTarolas::Modositva);
     v = jvRekordok();
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].tavdij, 80.0);

@@ -27,7 +27,7 @@ TEST_F(Bankszamlak, NewAccountStartsAtHundredPercentFromTheWorkingDate) {
     a.szla = SZLA_A;
     EXPECT_TRUE(DBrogzitheto(a));
 
-    ASSERT_TRUE(DBrogzites(a, -1));
+    ASSERT_TRUE(DBrogzites(a, {}, -1));
     auto recs = evFajlOlvasas<DBtype>("DOLGBANK.DTA");
     ASSERT_EQ(recs.size(), 1u);
     EXPECT_EQ(recs[0].ssz, DOLGOZO);
@@ -99,7 +99,7 @@ TEST_F(Bankszamlak, FixedAmountAndPercentageExcludeEachOther) {
     a.szla = SZLA_A;
     a.fixft = "12000";
     ui->expectMessage(DB_FIX_ES_SZAZ);
-    ASSERT_TRUE(DBrogzites(a, -1));
+    ASSERT_TRUE(DBrogzites(a, {}, -1));
     auto recs = evFajlOlvasas<DBtype>("DOLGBANK.DTA");
     EXPECT_EQ(recs.at(0).fixft, 12000.0f);
     EXPECT_EQ(recs.at(0).szaz, 0.0f);
@@ -124,7 +124,7 @@ TEST_F(Bankszamlak, StoredTextsArePaddedAndCut) {
     a.szla = SZLA_A;
     a.bnev = "Első Takarék Bank Zártkörűen Működő Részvénytársaság";  // 52 characters
     a.bcim = "Budapest";
-    ASSERT_TRUE(DBrogzites(a, -1));
+    ASSERT_TRUE(DBrogzites(a, {}, -1));
     DBtype r = evFajlOlvasas<DBtype>("DOLGBANK.DTA").at(0);
     EXPECT_EQ(r.bnev.get(), "Első Takarék Bank Zártkörűen Működő ");
     EXPECT_EQ(r.bcim.get(), JobbraTolt("Budapest", 36));
@@ -279,19 +279,31 @@ TEST_F(Bankszamlak, AStaleListMovesTheAccountItShowedOrNothing) {
     }
 }
 
-TEST_F(Bankszamlak, SheetOverARecordOfAnotherEmployeeWritesNothing) {
+// The sheet stores over the account it opened wherever that stands now
+// (a stale number naming another employee's account changes nothing of
+// it); an account changed meanwhile is refused and nothing is written.
+TEST_F(Bankszamlak, SheetStoresOverTheAccountItOpenedOrNothing) {
     evFajlIras("DOLGBANK.DTA", std::vector<DBtype>{bankszamla(MASIK, SZLA_B, 100),
                                                    bankszamla(DOLGOZO, SZLA_A, 100)});
-    const std::string elotte = evBajtok("DOLGBANK.DTA");
-    DBrek = bankszamla(DOLGOZO, SZLA_A, 100);
+    const DBtype masik = evFajlOlvasas<DBtype>("DOLGBANK.DTA").at(0);
+    DBrek = evFajlOlvasas<DBtype>("DOLGBANK.DTA").at(1);
+    const DBtype megnyitott = DBrek;
     DBlapAdatok a = DBlapBetoltes(DBrek);
     a.szaz = "40";
-    ui->expectMessage(DB_VISSZAIRAS_HIBA);
-    EXPECT_FALSE(DBrogzites(a, 0));
-    EXPECT_EQ(evBajtok("DOLGBANK.DTA"), elotte);
+    ASSERT_TRUE(DBrogzites(a, megnyitott, 0));
+    std::vector<DBtype> recs = evFajlOlvasas<DBtype>("DOLGBANK.DTA");
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_TRUE(azonos(recs[0], masik));
+    EXPECT_EQ(recs[1].szaz, 40.0f);
 
-    ASSERT_TRUE(DBrogzites(a, 1));
-    EXPECT_EQ(evFajlOlvasas<DBtype>("DOLGBANK.DTA").at(1).szaz, 40.0f);
+    const std::string elotte = evBajtok("DOLGBANK.DTA");
+    DBrek = megnyitott;
+    a.szaz = "30";
+    ui->expectMessage(DB_ELTUNT_MENTES);
+    EXPECT_FALSE(DBrogzites(a, megnyitott, 1));  // opened at 100 %, stored at 40 % meanwhile
+    EXPECT_EQ(evBajtok("DOLGBANK.DTA"), elotte);
+    EXPECT_TRUE(azonos(DBrek, megnyitott));
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(Bankszamlak, EmployeeWithoutNumberWorksOnTheWorkFileWithoutLog) {
@@ -300,10 +312,10 @@ TEST_F(Bankszamlak, EmployeeWithoutNumberWorksOnTheWorkFileWithoutLog) {
     DBlapAdatok a = DBlapBetoltes(DBrek);
     a.szla = SZLA_A;
     a.szaz = "60";
-    ASSERT_TRUE(DBrogzites(a, -1));
+    ASSERT_TRUE(DBrogzites(a, {}, -1));
     a.szla = SZLA_B;
     a.vege = "2025.01.31";  // ended: still counted in the work file at closing
-    ASSERT_TRUE(DBrogzites(a, -1));
+    ASSERT_TRUE(DBrogzites(a, {}, -1));
     const std::string munka = pathJoin({ProgramKonyvtar, CegKonyvtar, "dbmunk.dta"});
     EXPECT_EQ(rekordokOlvasasa<DBtype>(munka).size(), 2u);
     EXPECT_FALSE(fileExists(evFajl("DOLGBANK.DTA")));

@@ -67,7 +67,7 @@ TEST_F(KepzettsegTeszt, LongQualificationIsCutInTheListAndStoredWhole) {
     ev.iras();
     DRrek = nevesDolgozo(5, "Kiss", "Anna");
     const std::string hosszu = "Okleveles gépészmérnök, gépgyártástechnológia szakirány";
-    kepzettsegTarolas(-1, "  " + hosszu + " ", " BME ", "ab-123");
+    kepzettsegTarolas(-1, {}, "  " + hosszu + " ", " BME ", "ab-123");
     std::vector<std::string> sorok = kepzettsegListaSorok();
     ASSERT_EQ(sorok.size(), 1u);
     EXPECT_EQ(sorok[0], utf8Substr(hosszu, 0, 30) + " " + JobbraTolt("BME", 20) + " " +
@@ -79,7 +79,7 @@ TEST_F(KepzettsegTeszt, LongQualificationIsCutInTheListAndStoredWhole) {
     EXPECT_EQ(kepzettsegCaption(), "(5) Kiss Anna dolgozó képzettsége(i)");
 
     ASSERT_TRUE(kepzettsegBetoltes(1));
-    kepzettsegTarolas(1, "Érettségi", "", "");
+    ASSERT_TRUE(kepzettsegTarolas(1, DKrek, "Érettségi", "", ""));
     DRrek = nevesDolgozo(2, "Más", "Dolgozó");
     const std::string masikSora = kepzettsegListaSorok().at(0);
     EXPECT_EQ(kepzettsegTorles(masikSora), TorlesEredmeny::torolve);

@@ -66,11 +66,11 @@ TEST_F(HaviMegosztas, TheMonthListsWhoIsEmployedInTheMonth) {
     EXPECT_NE(sorok[1].find("1 felé bontva"), std::string::npos);
     EXPECT_TRUE(HMSZlistaBetoltes(0).empty());
 
-    ASSERT_TRUE(HMSZmegnyitas(ListaAzonosito(sorok[0])));
+    ASSERT_EQ(HMSZmegnyitas(sorok[0]), 1);
     EXPECT_EQ(JVrek.ssz, 2);
     EXPECT_EQ(DRrek.ssz, 2);
     ui->expectMessage(HMSZ_VALASSZON_DOLGOZOT);
-    EXPECT_FALSE(HMSZmegnyitas(-1));
+    EXPECT_EQ(HMSZmegnyitas(""), -1);
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
@@ -122,12 +122,12 @@ TEST_F(HaviMegosztas, TheSheetStoresOnlyANumberWithAShare) {
     ui->expectMessage(HMSZ_NEM_LETEZO_MUNKASZAM);
     EXPECT_FALSE(EkodExit(kod, nev));
 
-    EXPECT_FALSE(HMSZrogzites(4, "", "50", -1));
-    EXPECT_FALSE(HMSZrogzites(4, "K", "0", -1));
-    EXPECT_FALSE(HMSZrogzites(4, "K", "abc", -1));
-    EXPECT_TRUE(HMSZrogzites(4, "X", "25,5", -1));  // stored although it does not exist
-    EXPECT_TRUE(HMSZrogzites(4, "K", "30", -1));
-    EXPECT_TRUE(HMSZrogzites(4, "K", "74,5", 0));
+    EXPECT_FALSE(HMSZrogzites(4, "", "50", {}, -1));
+    EXPECT_FALSE(HMSZrogzites(4, "K", "0", {}, -1));
+    EXPECT_FALSE(HMSZrogzites(4, "K", "abc", {}, -1));
+    EXPECT_TRUE(HMSZrogzites(4, "X", "25,5", {}, -1));  // stored although it does not exist
+    EXPECT_TRUE(HMSZrogzites(4, "K", "30", {}, -1));
+    EXPECT_TRUE(HMSZrogzites(4, "K", "74,5", honapOlvasas(4)[0], 0));
     auto recs = honapOlvasas(4);
     ASSERT_EQ(recs.size(), 2u);
     EXPECT_EQ(recs[0].kod.get(), "K");

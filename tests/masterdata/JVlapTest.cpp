@@ -173,14 +173,14 @@ TEST_F(JVlapTeszt, SaveNumbersJournalsAndLogsEmployeeAndRelationship) {
     uj(0, "2025.03.15");
     JVtype r = JVrek;
     r.fkod.set(a.fkod);
-    EXPECT_EQ(jvLapRogzites(-1, a, r), JVlapMentes::mentve);
+    EXPECT_EQ(jvLapRogzites(-1, JVtype{}, a, r), JVlapMentes::mentve);
     std::vector<JVtype> jv = olvas<JVtype>(y("JOGVISZ.DTA"));
     ASSERT_EQ(jv.size(), 1u);
     EXPECT_EQ(jv[0].jvssz, 1);
     EXPECT_EQ(olvas<JVtype>(y("JVBK.DTA")).size(), 1u);
     EXPECT_NE(naplo().find("Jogviszony felvitele: (12/1) 0 -20 -250315-001"), std::string::npos);
 
-    EXPECT_EQ(jvLapRogzites(0, a, JVrek), JVlapMentes::mentve);
+    EXPECT_EQ(jvLapRogzites(0, JVrek, a, JVrek), JVlapMentes::mentve);
     EXPECT_EQ(olvas<JVtype>(y("JOGVISZ.DTA")).size(), 1u);
     EXPECT_EQ(olvas<JVtype>(y("JVBK.DTA")).size(), 2u);
     const std::string log = naplo();  // code page 1250
@@ -190,7 +190,7 @@ TEST_F(JVlapTeszt, SaveNumbersJournalsAndLogsEmployeeAndRelationship) {
     EXPECT_EQ(log.find("(12/12)"), std::string::npos);
 
     ui->expectMessage("Már létezik ez a jogviszonykód a listában és aktív!");
-    EXPECT_EQ(jvLapRogzites(-1, a, r), JVlapMentes::marVolt);
+    EXPECT_EQ(jvLapRogzites(-1, JVtype{}, a, r), JVlapMentes::marVolt);
     EXPECT_EQ(olvas<JVtype>(y("JOGVISZ.DTA")).size(), 1u);
     EXPECT_EQ(olvas<JVtype>(y("JVBK.DTA")).size(), 2u);
     EXPECT_TRUE(ui->done()) << ui->report();
@@ -210,12 +210,12 @@ TEST_F(JVlapTeszt, AValidityLeavingAStoredPayrollOutsideIsNotSaved) {
     a.belep = "2025.01.01";
     a.jvKezd = "2025.05.10";
     ui->expectMessage("FIGYELEM! Az érvényesség időszak eleje/vége így nem menthető");
-    EXPECT_EQ(jvLapRogzites(0, a, JVrek), JVlapMentes::maradt);
+    EXPECT_EQ(jvLapRogzites(0, JVrek, a, JVrek), JVlapMentes::maradt);
     EXPECT_TRUE(olvas<JVtype>(y("JVBK.DTA")).empty());
     a.jvKezd = "2025.01.01";
     a.belep = "2025.05.10";
     ui->expectMessage("FIGYELEM! A belépés/kilépés dátum így nem menthető");
-    EXPECT_EQ(jvLapRogzites(0, a, JVrek), JVlapMentes::maradt);
+    EXPECT_EQ(jvLapRogzites(0, JVrek, a, JVrek), JVlapMentes::maradt);
     EXPECT_TRUE(olvas<JVtype>(y("JVBK.DTA")).empty());
     EXPECT_TRUE(ui->done()) << ui->report();
 }

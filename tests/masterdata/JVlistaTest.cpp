@@ -87,8 +87,7 @@ TEST_F(JVlistaTeszt, SimplifiedEmploymentsFirstWorkDataSkipsNumbersInUseElsewher
 
 TEST_F(JVlistaTeszt, ACopyHasAnEmptyCode) {
     ev.iras();
-    DRrek.ssz = 1;
-    ASSERT_TRUE(JVmasolasElokeszites(1));
+    ASSERT_TRUE(JVmasolasElokeszites(sorja(2)));
     EXPECT_TRUE(JVrek.fkod.empty());
     EXPECT_EQ(JVrek.jelleg, 2);
 }
@@ -129,9 +128,12 @@ TEST_F(JVlistaTeszt, DeletionKeepsTheOtherRelationshipsAndTheirWorkDataInOrder) 
 
 // The list was loaded, then another workstation changed the relationship
 // file; the line chosen deletes its own relationship and its work data,
-// wherever it stands now, or nothing.
+// wherever it stands now, or nothing: a relationship whose data a colleague
+// changed meanwhile (its entry date) is refused as a deleted one is.
 TEST_F(JVlistaTeszt, AStaleLineDeletesItsOwnRelationshipOrNothing) {
     const JVtype j11 = ev.jogviszonyok[0], j12 = ev.jogviszonyok[1], j21 = ev.jogviszonyok[2];
+    JVtype j12mas = j12;
+    j12mas.belep.set("2025.02.15");
     struct Eset {
         const char* nev;
         std::vector<JVtype> most;  // JOGVISZ.DTA after the other workstation
@@ -144,6 +146,12 @@ TEST_F(JVlistaTeszt, AStaleLineDeletesItsOwnRelationshipOrNothing) {
         {"an earlier one deleted", {j12, j21}, 2, TorlesEredmeny::torolve, {21}, 3},
         {"the chosen one deleted", {j12, j21}, 1, TorlesEredmeny::eltunt, {12, 21}, 5},
         {"the file sorted otherwise", {j21, j12, j11}, 1, TorlesEredmeny::torolve, {21, 12}, 3},
+        {"the chosen one's entry date changed",
+         {j11, j12mas, j21},
+         2,
+         TorlesEredmeny::eltunt,
+         {11, 12, 21},
+         5},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);
@@ -154,7 +162,8 @@ TEST_F(JVlistaTeszt, AStaleLineDeletesItsOwnRelationshipOrNothing) {
         ui->expectAsk("Biztosan töröljem?", true);
         if (e.eredmeny == TorlesEredmeny::eltunt)
             ui->expectMessage(
-                "A jogviszonyt időközben törölték, ezért nem töröltem. Frissítse a listát!");
+                "A jogviszonyt időközben törölték vagy módosították, ezért nem töröltem. "
+                "Frissítse a listát!");
         EXPECT_EQ(JVtorles(sor), e.eredmeny);
         EXPECT_TRUE(ui->done()) << ui->report();
         std::vector<int> marad;
@@ -202,7 +211,7 @@ TEST_F(TFlistaTeszt, ANewEmployerFollowsTheHighestSerialOfItsList) {
     rekordokIrasa(y("TOBBESFOGL_DOLG.DTA"),
                   std::vector<TFtype>{tf(1, 5, 1, "A"), tf(3, 5, 1, "B"), tf(7, 5, 2, "C")});
     TFnullazas();
-    TFrogzites(-1, 5, 1);
+    EXPECT_TRUE(TFrogzites(-1, TFtype{}, 5, 1));
     std::vector<TFtype> t = olvas<TFtype>(y("TOBBESFOGL_DOLG.DTA"));
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[3].sorszam, 4);
@@ -221,7 +230,7 @@ TEST_F(TFlistaTeszt, EachListDeletesIntoItsOwnLog) {
     EXPECT_NE(tfListaBetoltes(0, 0)[0].first.find("12345678-1-12"), std::string::npos);
     EXPECT_NE(tfListaBetoltes(5, 1)[0].first.find("8412345678"), std::string::npos);
 
-    ASSERT_TRUE(TFmasolasAdatbazisbol(0, 5, 1));
+    ASSERT_TRUE(TFmasolasAdatbazisbol(tfAdatbazisSorok()[0].first, 5, 1));
     EXPECT_EQ(TFrek.nev.get(), "Adatbázis");
     EXPECT_EQ(TFrek.dolgozo, 5);
 

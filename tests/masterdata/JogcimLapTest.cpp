@@ -16,7 +16,7 @@ class JogcimLap : public test::JogcimTeszt {
     JRrogzitesEredmeny ujSor(const std::string& kod, const std::string& kezd,
                              const std::string& vege = URES_DATUM) {
         FileNevBeallBertablaMokolo(2);
-        return JRlapRogzites(test::idoszak(test::jogcimSor(kod), kezd, vege), -1, 2);
+        return JRlapRogzites(test::idoszak(test::jogcimSor(kod), kezd, vege), {}, -1, 2);
     }
 };
 
@@ -101,17 +101,17 @@ TEST_F(JogcimLap, StoringChecksKeepTheSheetOpen) {
     r.ktsgtip = 4;
     r.szamol = 3;
     ui->expectMessage("Ez a ktsg típus csak a 1257 jogcímnél választható!");
-    JRrogzitesEredmeny e = JRlapRogzites(r, -1, 1);
+    JRrogzitesEredmeny e = JRlapRogzites(r, {}, -1, 1);
     EXPECT_TRUE(e.nyitva);
     EXPECT_EQ(e.mezo, JogcimMezo::CBktsgtip);
 
     r.ktsgtip = 0;
     ui->expectAsk("nincs alap jogcím megadva", false);
-    EXPECT_TRUE(JRlapRogzites(r, -1, 1).nyitva);
+    EXPECT_TRUE(JRlapRogzites(r, {}, -1, 1).nyitva);
     EXPECT_TRUE(olvas<JRtype>(y("JOGC2025.DTA")).empty());
 
     ui->expectAsk("nincs alap jogcím megadva", true);
-    EXPECT_TRUE(JRlapRogzites(r, -1, 1).irva);
+    EXPECT_TRUE(JRlapRogzites(r, {}, -1, 1).irva);
     EXPECT_EQ(naplo().back(), "Jogcím felvitele: 1250 (Céges alap)");
 }
 
@@ -122,7 +122,7 @@ TEST_F(JogcimLap, StoringCorrectsTheHealthBaseAndRewritesInPlace) {
     JRtype r = test::jogcimSor("1156", "Új név");
     r.EGBalap = 40;
     ui->expectMessage("Ennél a jogcímnél a dolgozói egbizt alap 100%! Módosítottam.");
-    EXPECT_TRUE(JRlapRogzites(r, 1, 0).irva);
+    EXPECT_TRUE(JRlapRogzites(r, test::jogcimSor("1156"), 1, 0).irva);
     std::vector<JRtype> v = olvas<JRtype>(D("JOGC2025.DTA"));
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[1].EGBalap, 100);
@@ -132,7 +132,7 @@ TEST_F(JogcimLap, StoringCorrectsTheHealthBaseAndRewritesInPlace) {
     ui->expectMessage("FIGYELEM!\nA 1257 jogcím");
     JRtype b = test::jogcimSor("125701");
     b.ktsgtip = 4;
-    EXPECT_TRUE(JRlapRogzites(b, -1, 0).irva);
+    EXPECT_TRUE(JRlapRogzites(b, {}, -1, 0).irva);
 }
 
 TEST_F(JogcimLap, CostTypeCorrectedWhenShown) {

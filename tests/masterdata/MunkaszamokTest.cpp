@@ -60,8 +60,8 @@ TEST_F(Munkaszamok, ANumberStoredTwiceIsListedTwiceEachWithItsOwnRecord) {
 
 TEST_F(Munkaszamok, StoringChangingAndDeletingAreLogged) {
     MSZnullazas();
-    MSZrogzites({"  P-7  ", "Projekt", "12345678-12345678-12345678"}, -1);
-    MSZrogzites({"P-8", "Másik", ""}, -1);
+    MSZrogzites({"  P-7  ", "Projekt", "12345678-12345678-12345678"}, {}, -1);
+    MSZrogzites({"P-8", "Másik", ""}, {}, -1);
     auto recs = olvas<MSZtype>(y("MSZAMOK.DTA"));
     ASSERT_EQ(recs.size(), 2u);
     EXPECT_EQ(recs[0].kod.get(), "P-7");
@@ -70,7 +70,7 @@ TEST_F(Munkaszamok, StoringChangingAndDeletingAreLogged) {
     EXPECT_EQ(MUSZrekFeltoltes(recs[0]).nev, "Projekt");
 
     ASSERT_TRUE(MSZolvasas(0));
-    MSZrogzites({"P-7", "Projekt új", "12345678-12345678-12345678"}, 0);
+    EXPECT_TRUE(MSZrogzites({"P-7", "Projekt új", "12345678-12345678-12345678"}, MSZrek, 0));
     recs = olvas<MSZtype>(y("MSZAMOK.DTA"));
     ASSERT_EQ(recs.size(), 2u);
     EXPECT_EQ(Levag(recs[0].Nev.get()), "Projekt új");

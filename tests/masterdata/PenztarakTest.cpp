@@ -45,7 +45,7 @@ TEST_F(Penztarak, StoresTheChosenFundAndListsItsLine) {
     PenztarLapAdatok a = ujLap(NYP, 1, 1, "2025.02.01");
     a.nysz = "ab-12";
     a.djarsz = "2,5";
-    ASSERT_EQ(PenztarRogzites(NYP, a, PenztarKodSorok(NYP), -1), PenztarEredmeny::Tarolva);
+    ASSERT_EQ(PenztarRogzites(NYP, a, PenztarKodSorok(NYP), {}, -1), PenztarEredmeny::Tarolva);
     NYPtype r = evFajlOlvasas<NYPtype>("DOLGNYP.DTA").at(0);
     EXPECT_EQ(r.ssz, DOLGOZO);
     EXPECT_EQ(r.jelleg, 1);
@@ -118,7 +118,7 @@ TEST_F(Penztarak, NewMandatoryMembershipMayNotOverlapAnother) {
         if (!e.elfogadva)
             ui->expectMessage(
                 "Van már rögzítve MNYP kód a dolgozóhoz. Több nem vihető fel átfedő időszakra!");
-        EXPECT_EQ(PenztarRogzites(NYP, a, PenztarKodSorok(NYP), -1),
+        EXPECT_EQ(PenztarRogzites(NYP, a, PenztarKodSorok(NYP), {}, -1),
                   e.elfogadva ? PenztarEredmeny::Tarolva : PenztarEredmeny::Atfedes);
         EXPECT_EQ(evFajlOlvasas<NYPtype>("DOLGNYP.DTA").size(), e.elfogadva ? 2u : 1u);
         EXPECT_TRUE(ui->done()) << ui->report();
@@ -132,7 +132,7 @@ TEST_F(Penztarak, ModifyingRunsNoOverlapCheck) {
     PenztarLapAdatok a = PenztarBetoltes(NYP, PenztarKodSorok(NYP));
     a.kodIndex = 1;
     a.nysz = "X1";
-    ASSERT_EQ(PenztarRogzites(NYP, a, PenztarKodSorok(NYP), 1), PenztarEredmeny::Tarolva);
+    ASSERT_EQ(PenztarRogzites(NYP, a, PenztarKodSorok(NYP), NYPrek, 1), PenztarEredmeny::Tarolva);
     auto recs = evFajlOlvasas<NYPtype>("DOLGNYP.DTA");
     ASSERT_EQ(recs.size(), 2u);
     EXPECT_EQ(recs[1].nysz.get(), JobbraTolt("X1", 30));
@@ -145,14 +145,14 @@ TEST_F(Penztarak, OnlyOneKindOfSupplementPerRecordForBothFundKinds) {
         a.djarsz = "2";
         a.mjarft = "1000";
         ui->expectMessage(PENZTAR_EGYFELE);
-        EXPECT_EQ(PenztarRogzites(*p, a, PenztarKodSorok(*p), -1), PenztarEredmeny::Hibas);
+        EXPECT_EQ(PenztarRogzites(*p, a, PenztarKodSorok(*p), {}, -1), PenztarEredmeny::Hibas);
         EXPECT_FALSE(fileExists(evFajl(p->fajl)));
 
         a.mjarft = "0";
-        EXPECT_EQ(PenztarRogzites(*p, a, PenztarKodSorok(*p), -1), PenztarEredmeny::Tarolva);
+        EXPECT_EQ(PenztarRogzites(*p, a, PenztarKodSorok(*p), {}, -1), PenztarEredmeny::Tarolva);
         a = ujLap(*p, 1, 1, "2025.01.01");
         a.mjarft = "1 000";
-        EXPECT_EQ(PenztarRogzites(*p, a, PenztarKodSorok(*p), -1), PenztarEredmeny::Tarolva);
+        EXPECT_EQ(PenztarRogzites(*p, a, PenztarKodSorok(*p), {}, -1), PenztarEredmeny::Tarolva);
         auto recs = evFajlOlvasas<NYPtype>(p->fajl);
         ASSERT_EQ(recs.size(), 2u);
         EXPECT_EQ(recs[0].djarsz, 2.0);
@@ -166,10 +166,10 @@ TEST_F(Penztarak, FundMustBeChosenAndNonNumbersCountAsZero) {
     a.djarsz = "2";
     a.mjarsz = "sok";
     ui->expectMessage("A pénztárt mindenképpen ki kell választani!");
-    EXPECT_EQ(PenztarRogzites(EGP, a, PenztarKodSorok(EGP), -1), PenztarEredmeny::Hibas);
+    EXPECT_EQ(PenztarRogzites(EGP, a, PenztarKodSorok(EGP), {}, -1), PenztarEredmeny::Hibas);
 
     a.kodIndex = 2;
-    ASSERT_EQ(PenztarRogzites(EGP, a, PenztarKodSorok(EGP), -1), PenztarEredmeny::Tarolva);
+    ASSERT_EQ(PenztarRogzites(EGP, a, PenztarKodSorok(EGP), {}, -1), PenztarEredmeny::Tarolva);
     EGPtype r = evFajlOlvasas<EGPtype>("DOLGEGP.DTA").at(0);
     EXPECT_EQ(r.kod.get(), "E002");
     EXPECT_EQ(r.jelleg, 0);

@@ -39,8 +39,8 @@ TEST_F(TablaDef, ListLinesShowHeadingsAndColumns) {
     a.engedelyezve[0] = true;
     a.engedelyezve[1] = true;
     a.keplet[1] = "A+B";
-    ASSERT_TRUE(TDrogzites(a, -1));
-    ASSERT_TRUE(TDrogzites(lap("F1", "\\Fejezet"), -1));
+    ASSERT_TRUE(TDrogzites(a, {}, -1));
+    ASSERT_TRUE(TDrogzites(lap("F1", "\\Fejezet"), {}, -1));
     const std::vector<TDsor> sorok = TDlistaBetoltes();
     ASSERT_EQ(sorok.size(), 2u);
     EXPECT_FALSE(sorok[0].jelolt);
@@ -53,23 +53,24 @@ TEST_F(TablaDef, ListLinesShowHeadingsAndColumns) {
 }
 
 TEST_F(TablaDef, ACodeIsCheckedOnAddingOnly) {
-    ASSERT_TRUE(TDrogzites(lap("A1", "Első"), -1));
-    ASSERT_TRUE(TDrogzites(lap("B2", "Második"), -1));
+    ASSERT_TRUE(TDrogzites(lap("A1", "Első"), {}, -1));
+    ASSERT_TRUE(TDrogzites(lap("B2", "Második"), {}, -1));
     ui->expectMessage(TD_VAN_KOD);
-    EXPECT_FALSE(TDrogzites(lap("A1", "Harmadik"), -1));
-    EXPECT_TRUE(TDrogzites(lap("A1", "Második átírva"), 1));
+    EXPECT_FALSE(TDrogzites(lap("A1", "Harmadik"), {}, -1));
+    const TABLADEFtype masodik = olvas<TABLADEFtype>(ADATLAPDEFfile.path())[1];
+    EXPECT_TRUE(TDrogzites(lap("A1", "Második átírva"), masodik, 1));
     EXPECT_EQ(kodok(), (std::vector<std::string>{"A1", "A1"}));
 
     TDlapAdatok rossz = lap("C3", "Lapszám");
     rossz.XLSlap[2] = "2,5";
     ui->expectMessage(TD_NEM_EGESZ);
-    EXPECT_FALSE(TDrogzites(rossz, -1));
+    EXPECT_FALSE(TDrogzites(rossz, {}, -1));
     EXPECT_EQ(kodok().size(), 2u);
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(TablaDef, SortingOrdersTheStoredCodesAsText) {
-    for (const char* k : {"9", "10", "2", "1"}) ASSERT_TRUE(TDrogzites(lap(k, k), -1));
+    for (const char* k : {"9", "10", "2", "1"}) ASSERT_TRUE(TDrogzites(lap(k, k), {}, -1));
     ui->expectAsk(TD_RENDEZES_KERDES, false);
     EXPECT_FALSE(TDrendezes());
     EXPECT_EQ(kodok(), (std::vector<std::string>{"9", "10", "2", "1"}));

@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <vector>
 
+#include <thread>
+
+#include "core/files/Nyitas.h"
 #include "core/files/RecordFile.h"
 
 namespace lbx::test {
@@ -32,6 +35,35 @@ namespace {
 int irasHatar = 0, irasSzam = 0;
 void olesIrasElott(const std::string&) {
     if (++irasSzam == irasHatar) ::kill(::getpid(), SIGKILL);
+}
+
+// The held window of tartottOlvasasUtan, in the holding child.
+struct Tartas {
+    std::string fajl, jelzo, kesz;
+    std::chrono::milliseconds ido{};
+    bool volt = false;
+};
+Tartas tartas;
+int tartasSorszam = 0;  // the markers of each call have names of their own
+void jelzes(const std::string& utvonal) {
+    std::FILE* f = std::fopen(utvonal.c_str(), "w");
+    if (f) std::fclose(f);
+}
+bool varakozas(const std::string& utvonal, std::chrono::milliseconds legfeljebb) {
+    const auto hatar = std::chrono::steady_clock::now() + legfeljebb;
+    while (!std::filesystem::exists(utvonal)) {
+        if (std::chrono::steady_clock::now() >= hatar) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+void tartasOlvasasUtan(const std::string& path) {
+    if (tartas.volt || path.size() < tartas.fajl.size() ||
+        path.compare(path.size() - tartas.fajl.size(), tartas.fajl.size(), tartas.fajl) != 0)
+        return;
+    tartas.volt = true;
+    jelzes(tartas.jelzo);
+    varakozas(tartas.kesz, tartas.ido);
 }
 
 }  // namespace
@@ -56,6 +88,34 @@ bool parhuzamosan(int n, const std::function<void(int)>& fn) {
     ::close(start[1]);  // every child starts now
     bool jo = static_cast<int>(gyerekek.size()) == n;
     for (pid_t p : gyerekek) jo = bevar(p) && jo;
+    return jo;
+}
+
+bool tartottOlvasasUtan(const std::string& fajl, const std::function<void()>& tarto,
+                        const std::function<void()>& kozbelepo, std::chrono::milliseconds ido) {
+    const std::string alap =
+        (std::filesystem::temp_directory_path() /
+         ("lbx-tartas-" + std::to_string(::getpid()) + "-" + std::to_string(++tartasSorszam)))
+            .string();
+    const std::string jelzo = alap + ".jelzo", kesz = alap + ".kesz";
+    std::filesystem::remove(jelzo);
+    std::filesystem::remove(kesz);
+    const bool jo = parhuzamosan(2, [&](int p) {
+        nyitasSzunetMs = 300;  // a lock waited for up to 10 x 400 ms
+        if (p == 0) {
+            tartas = {fajl, jelzo, kesz, ido, false};
+            olvasasUtan = tartasOlvasasUtan;
+            tarto();
+            olvasasUtan = nullptr;
+            jelzes(jelzo);  // ended without the write: the other goes on all the same
+            return;
+        }
+        varakozas(jelzo, std::chrono::seconds(10));
+        kozbelepo();
+        jelzes(kesz);
+    });
+    std::filesystem::remove(jelzo);
+    std::filesystem::remove(kesz);
     return jo;
 }
 

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,19 @@ namespace lbx::test {
 // Runs fn(0) .. fn(n-1), each in its own child process, released together;
 // true when every child ended normally with fn returning (no exception).
 bool parhuzamosan(int n, const std::function<void(int)>& fn);
+
+// Two workstations with the window between a read and its write held open:
+// `tarto` runs in one child, which after its first whole read of a record
+// file whose path ends in `fajl` (see olvasasUtan) waits until the other
+// child has run `kozbelepo` (started once the first reached that point, or
+// ended without it) or until `tartas` has passed. Under the file's lock
+// held across the read and the write the other waits for the first, which
+// goes on after `tartas`; without it the other's change lands between the
+// read and the write. Both children wait up to 4 s for a lock. True when
+// both ended normally.
+bool tartottOlvasasUtan(const std::string& fajl, const std::function<void()>& tarto,
+                        const std::function<void()>& kozbelepo,
+                        std::chrono::milliseconds tartas = std::chrono::milliseconds(800));
 
 // One child running fn, started at once; its pid (kill and reap it yourself).
 pid_t gyerekben(const std::function<void()>& fn);

@@ -14,7 +14,7 @@ std::string jelFajl, tovabbFajl;
 int tartas = 0;
 
 void megall(const std::string&) {
-    olvasasUtan = nullptr;
+    zaroltOlvasasUtan = nullptr;
     writeFile(jelFajl, "olvasott");
     fajlraVar(tovabbFajl, tartas);
 }
@@ -25,7 +25,7 @@ void olvasasUtanMegall(const std::string& jel, const std::string& tovabb, int ta
     jelFajl = jel;
     tovabbFajl = tovabb;
     tartas = tartasMs;
-    olvasasUtan = megall;
+    zaroltOlvasasUtan = megall;
 }
 
 bool fajlraVar(const std::string& utvonal, int ms) {

@@ -1,5 +1,5 @@
 // The seam of the two-process tests of a read-change-write: the copy that
-// sets it stops right after its read (olvasasUtan, see RecordFile.h), marks
+// sets it stops right after its read (zaroltOlvasasUtan, see RecordFile.h), marks
 // the moment in a file and goes on once the other copy has done its work,
 // or after a bounded wait (a copy that holds the file's lock meanwhile keeps
 // the other one waiting until then).
@@ -9,7 +9,7 @@
 
 namespace lbx::test {
 
-// Stops this process at its first olvasasUtan: writes the file `jel`, then
+// Stops this process at its first zaroltOlvasasUtan: writes the file `jel`, then
 // waits until the file `tovabb` exists, at most `tartasMs`.
 void olvasasUtanMegall(const std::string& jel, const std::string& tovabb, int tartasMs);
 // Waits until the file exists, at most `ms`; true when it does.

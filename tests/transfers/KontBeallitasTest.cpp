@@ -46,7 +46,7 @@ class KontBeallitasTeszt : public RiportTeszt {
 TEST_F(KontBeallitasTeszt, SheetSaveWritesTheRecordByteForByte) {
     iras();
     KONTnullazas();
-    ASSERT_TRUE(KontRekRogzites(-1, {"1101", "Alapbér", " 541 ", "471", "", ""}));
+    ASSERT_TRUE(KontRekRogzites(-1, {}, {"1101", "Alapbér", " 541 ", "471", "", ""}));
     const std::string b = readFile(KONTcegUtvonal());
     ASSERT_EQ(b.size(), 157u);
     std::string vart(157, '\0');
@@ -67,13 +67,13 @@ TEST_F(KontBeallitasTeszt, ModifyRefusesAnExistingCodeAndFilterAddDoesNot) {
                kontRekord("1101", "Alapbér", "5411", "4711", "B")};
     iras();
     KONTnullazas();
-    ASSERT_TRUE(KontRekRogzites(-1, {"1101", "Még egy", "1", "2", "", ""}));
+    ASSERT_TRUE(KontRekRogzites(-1, {}, {"1101", "Még egy", "1", "2", "", ""}));
     EXPECT_EQ(ceg().size(), 3u);
     const std::string elotte = readFile(KONTcegUtvonal());
     ui->expectMessage("Már van ilyen beállítás, ezért nem rögzíthető!");
-    EXPECT_FALSE(KontRekRogzites(1, {"1101", "Alapbér", "9", "9", "", ""}));
+    EXPECT_FALSE(KontRekRogzites(1, ceg()[1], {"1101", "Alapbér", "9", "9", "", ""}));
     EXPECT_EQ(readFile(KONTcegUtvonal()), elotte);
-    EXPECT_TRUE(KontRekRogzites(1, {"1101", "Alapbér", "9", "9", "C", ""}));
+    EXPECT_TRUE(KontRekRogzites(1, ceg()[1], {"1101", "Alapbér", "9", "9", "C", ""}));
     EXPECT_EQ(ceg()[1].tar.get(), "9");
     EXPECT_EQ(ceg()[1].FigyMSZ.get(), "C");
     EXPECT_TRUE(ui->done());

@@ -199,7 +199,23 @@ KONTtype KontRekRekord(const KontRekErtekek& e) {
     return r;
 }
 
-bool KontRekRogzites(int pozicio, const KontRekErtekek& e) {
+int KontMegnyitas(const std::string& sor) {
+    int hely = -1;
+    kontAtiras([&](std::vector<KONTtype>& r) {
+        hely = static_cast<int>(mutatottSorHelye(
+            r, sor, ListaAzonosito(sor), [](const KONTtype&) { return true; },
+            [](const KONTtype& k, std::int64_t n) {
+                return KontListaSor(k, static_cast<int>(n));
+            }));
+        if (hely >= 0) KONTrek = r[static_cast<std::size_t>(hely)];
+        return false;
+    });
+    if (hely < 0) ui().message(KONT_ELTUNT_MEGNYITAS);
+    return hely;
+}
+
+bool KontRekRogzites(int pozicio, KONTtype megnyitott, const KontRekErtekek& e) {
+    const KONTtype elotte = KONTrek;
     KONTrek = KontRekRekord(e);
     ZarasVegen z(KONTfile);
     KONTnyitas();
@@ -208,16 +224,24 @@ bool KontRekRogzites(int pozicio, const KontRekErtekek& e) {
         KONTfile.append(&KONTrek);
         return true;
     }
+    // The row the sheet opened, found again under the lock (megnyitottHelye):
+    // the duplicate check and the write go by where it stands now.
     const std::vector<KONTtype> r = KONTfile.readAll<KONTtype>();
+    const std::int64_t hely = megnyitottHelye(r, megnyitott, pozicio);
+    if (hely < 0) {
+        KONTrek = elotte;
+        ui().message(KONT_ELTUNT_MENTES);
+        return false;
+    }
     for (std::size_t i = 0; i < r.size(); ++i) {
-        if (static_cast<int>(i) == pozicio) continue;
+        if (static_cast<std::int64_t>(i) == hely) continue;
         if (r[i].Jogcim.raw() == KONTrek.Jogcim.raw() &&
             r[i].FigyMSZ.raw() == KONTrek.FigyMSZ.raw()) {
             ui().message("Már van ilyen beállítás, ezért nem rögzíthető!");
             return false;
         }
     }
-    KONTfile.seek(pozicio);
+    KONTfile.seek(hely);
     KONTfile.write(&KONTrek);
     return true;
 }

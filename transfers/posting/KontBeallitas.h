@@ -65,11 +65,23 @@ KontRekErtekek KontRekMezok(const KONTtype& r);
 // The record the sheet saves.
 KONTtype KontRekRekord(const KontRekErtekek& e);
 
-// The sheet's save: `pozicio` < 0 appends; otherwise the record is written
-// at `pozicio` unless another row has the same code and filter, when
-// "Már van ilyen beállítás, ezért nem rögzíthető!" is shown and false is
-// returned with nothing written.
-bool KontRekRogzites(int pozicio, const KontRekErtekek& e);
+inline constexpr const char* KONT_ELTUNT_MEGNYITAS =
+    "A tételt időközben törölték vagy módosították, ezért nem nyitottam meg. Frissítse a listát!";
+inline constexpr const char* KONT_ELTUNT_MENTES =
+    "A tételt időközben törölték vagy módosították, ezért nem mentettem. Frissítse a listát!";
+// The row of the list line `sor` into KONTrek, to open its sheet: found
+// again by what the line showed (mutatottSorHelye) in the bound list, never
+// by its record number alone. Its record number now; -1 after
+// KONT_ELTUNT_MEGNYITAS when it is gone or changed.
+int KontMegnyitas(const std::string& sor);
+// The sheet's save: `pozicio` < 0 appends; otherwise the row the sheet
+// opened (`megnyitott`, as loaded from record `pozicio`) is found again by
+// its bytes under the list's exclusive lock (megnyitottHelye) and written
+// there, unless another row has the same code and filter, when "Már van
+// ilyen beállítás, ezért nem rögzíthető!" is shown and false is returned
+// with nothing written. A row another workstation deleted or changed
+// meanwhile is refused with KONT_ELTUNT_MENTES (false, KONTrek as before).
+bool KontRekRogzites(int pozicio, KONTtype megnyitott, const KontRekErtekek& e);
 
 // Code and name (trimmed) of the company's pay item whose code is the text
 // padded to 8; none when the text is empty or no pay item has it.

@@ -5,6 +5,7 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/HaviFajlok.h"
+#include "core/records/RekordSegito.h"
 #include "core/text/Szovegek.h"
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
@@ -55,15 +56,33 @@ double UtalasJavasoltUtalt(const HTUtype& r, int m, double v) {
                         : Kerekit(2, ertek(r, m, HTU_UTALANDO) + v);
 }
 
-void UtalasSorRogzites(HTUtype& r, int pozicio, int m, double revizio, double utalt) {
+int UtalasSorMegnyitas(const std::string& sor, int n, int m, HTUtype& r) {
+    UTALnyitas();
+    ZarasVegen zaro(UTALfile);
+    const std::vector<HTUtype> recs = UTALfile.readAll<HTUtype>();
+    const std::int64_t hely = mutatottSorHelye(
+        recs, sor, n, [](const HTUtype&) { return true; },
+        [m](const HTUtype& h, std::int64_t) { return UtalasListaSor(h, m); });
+    if (hely < 0) {
+        ui().message(UTAL_ELTUNT_MEGNYITAS);
+        return -1;
+    }
+    r = recs[static_cast<std::size_t>(hely)];
+    return static_cast<int>(hely);
+}
+
+bool UtalasSorRogzites(HTUtype& r, HTUtype megnyitott, int pozicio, int m, double revizio,
+                       double utalt) {
+    const HTUtype elotte = r;
     ertek(r, m, HTU_REVIZIO) = revizio;
     ertek(r, m, HTU_UTALT) = utalt;
     ertek(r, m, HTU_ARANY) = arany(utalt, esedekes(r, m) + revizio, ARANY_NULLA_LAP);
     UTALnyitas();
     ZarasVegen zaro(UTALfile);
-    RecordFile::Lock zar(UTALfile);
-    UTALfile.seek(pozicio);
-    UTALfile.write(&r);
+    if (megnyitottFelulirasa(UTALfile, megnyitott, pozicio, r) >= 0) return true;
+    r = elotte;
+    ui().message(UTAL_ELTUNT_MENTES);
+    return false;
 }
 
 bool UtalasAlapraAllitas(int m) {

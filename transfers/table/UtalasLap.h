@@ -30,10 +30,24 @@ bool UtalasSorOlvasas(int n, HTUtype& r);
 // The transferred amount a typed revision v proposes on the row sheet: due +
 // v, in whole forints on the forint lines, to 2 decimals on the others.
 double UtalasJavasoltUtalt(const HTUtype& r, int m, double v);
+inline constexpr const char* UTAL_ELTUNT_MEGNYITAS =
+    "A sort időközben törölték vagy módosították, ezért nem nyitottam meg. Frissítse a listát!";
+inline constexpr const char* UTAL_ELTUNT_MENTES =
+    "A sort időközben törölték vagy módosították, ezért nem mentettem. Frissítse a listát!";
+// The table line the list line `sor` (line n) of month m showed, into `r`,
+// to open the row sheet: found again by what the line showed
+// (mutatottSorHelye), never by the line's number alone. Its record number
+// now; -1 after UTAL_ELTUNT_MEGNYITAS when it is gone or changed.
+int UtalasSorMegnyitas(const std::string& sor, int n, int m, HTUtype& r);
 // Storing the row sheet: revizio and utalt of month m, and arany by the
-// sheet's rule (0 when due + revision is 0); the line written back at
-// record `pozicio` under the file's lock.
-void UtalasSorRogzites(HTUtype& r, int pozicio, int m, double revizio, double utalt);
+// sheet's rule (0 when due + revision is 0); the line written back over the
+// line the sheet opened (`megnyitott`, as loaded from record `pozicio`),
+// found again by its bytes under the file's exclusive lock
+// (megnyitottFelulirasa). False (nothing written, `r` as before) after
+// UTAL_ELTUNT_MENTES when another workstation rebuilt, deleted or changed it
+// meanwhile.
+bool UtalasSorRogzites(HTUtype& r, HTUtype megnyitott, int pozicio, int m, double revizio,
+                       double utalt);
 
 // "Alapra áll": asks for the confirmation (the preset "Nem"); "IGEN" in any
 // letter case empties the table and builds January to month m with the

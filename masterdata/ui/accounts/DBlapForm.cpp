@@ -93,6 +93,7 @@ void TDBlapForm::kiiras(const DBlapAdatok& a) {
 void TDBlapForm::szamlaSzabaly() { RogzitesGomb->setEnabled(DBrogzitheto(adatok())); }
 
 void TDBlapForm::Betoltes() {
+    megnyitott_ = DBrek;
     DBlapAdatok a = DBlapBetoltes(DBrek);
     kiiras(a);
     Label1->setText(qs(DBdevCimke(a.dev)));
@@ -102,7 +103,7 @@ void TDBlapForm::Betoltes() {
 
 void TDBlapForm::RogzitesGombClick() {
     DBlapAdatok a = adatok();
-    valtozott = DBrogzites(a, pozicio);
+    valtozott = DBrogzites(a, megnyitott_, pozicio);
     kiiras(a);
     if (valtozott)
         accept();

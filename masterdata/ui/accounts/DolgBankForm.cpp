@@ -122,8 +122,12 @@ void TDolgBankForm::ModositGombClick() {
         ui().message("Először válassza ki, melyik tételt!");
         return;
     }
-    DBlapForm->pozicio = rek;
-    if (DBolvasas(rek)) DBlapForm->exec();
+    for (const DBsor& s : sorok_)
+        if (ListaAzonosito(s.sor) == rek) {
+            DBlapForm->pozicio = DBmegnyitas(s);
+            if (DBlapForm->pozicio >= 0) DBlapForm->exec();
+            break;
+        }
     ListaBetoltes();
 }
 

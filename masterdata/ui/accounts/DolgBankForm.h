@@ -38,6 +38,7 @@ class TDBlapForm : public TLapForm {
     void Iras() override {}
 
   private:
+    lbx::DBtype megnyitott_{};  // DBrek as the opener loaded it
     lbx::DBlapAdatok adatok() const;
     void kiiras(const lbx::DBlapAdatok& a);
     void szamlaSzabaly();

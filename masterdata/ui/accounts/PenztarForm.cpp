@@ -84,10 +84,13 @@ void TPenztarForm::ModositGombClick() {
         ui().message("Először jelölje ki a listában, melyiket!");
         return;
     }
-    if (!PenztarOlvasas(p_, rek)) return;
-    Lap->pozicio = rek;
-    Lap->exec();
-    if (Lap->valtozott) ListaBetoltes();
+    for (const PenztarSor& s : sorok_)
+        if (ListaAzonosito(s.sor) == rek) {
+            Lap->pozicio = PenztarMegnyitas(p_, s);
+            if (Lap->pozicio >= 0) Lap->exec();
+            break;
+        }
+    ListaBetoltes();
 }
 
 void TPenztarForm::TorlesGombClick() {

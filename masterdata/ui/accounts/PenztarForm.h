@@ -47,6 +47,7 @@ class TPenztarLapForm : public TLapForm {
     lbx::PenztarLapAdatok adatok() const;
     void kiiras(const lbx::PenztarLapAdatok& a);
     const lbx::PenztarLeiras& p_;
+    lbx::NYPtype megnyitott_{};  // the buffer as the opener loaded it
     std::vector<std::string> kodSorok_;
     std::vector<QWidget*> kiegeszitesek_;  // the supplement fields and their labels
     std::vector<QWidget*> jarulek_;        // the mandatory contribution and its label

@@ -124,6 +124,7 @@ void TPenztarLapForm::kiiras(const PenztarLapAdatok& a) {
 }
 
 void TPenztarLapForm::Betoltes() {
+    megnyitott_ = *p_.rek;
     kodSorok_ = PenztarKodSorok(p_);
     CBkod->clear();
     for (const std::string& s : kodSorok_) CBkod->addItem(qs(s));
@@ -147,7 +148,7 @@ void TPenztarLapForm::CBjellegChange() {
 }
 
 void TPenztarLapForm::RogzitesGombClick() {
-    PenztarEredmeny e = PenztarRogzites(p_, adatok(), kodSorok_, pozicio);
+    PenztarEredmeny e = PenztarRogzites(p_, adatok(), kodSorok_, megnyitott_, pozicio);
     if (e != PenztarEredmeny::Hibas) valtozott = true;
     if (e == PenztarEredmeny::Tarolva) accept();
 }

@@ -85,6 +85,7 @@ TTablaDefLapForm::TTablaDefLapForm(QWidget* parent) : TLapForm(parent) {
 }
 
 void TTablaDefLapForm::Betoltes() {
+    megnyitott_ = TABLADEFrek;
     const TDlapAdatok a = TDlapBetoltes(TABLADEFrek);
     Ekod->setText(qs(a.kod));
     Enev->setText(qs(a.nev));
@@ -113,7 +114,7 @@ void TTablaDefLapForm::RogzitesGombClick() {
         a.XLSsor[i] = EXLSsor[i]->text().toStdString();
         a.XLSosz[i] = EXLSosz[i]->text().toStdString();
     }
-    if (!TDrogzites(a, pozicio)) return;
+    if (!TDrogzites(a, megnyitott_, pozicio)) return;
     valtozott = true;
     accept();
 }
@@ -193,14 +194,17 @@ void TTablaDefForm::HozzaadGombClick() {
 
 void TTablaDefForm::ModositGombClick() {
     const int rek = kijelolt(Lista);
-    if (rek < 0 || !TDolvasas(rek)) {
+    const TDsor* sor = nullptr;
+    for (const TDsor& s : sorok_)
+        if (rek >= 0 && ListaAzonosito(s.szoveg) == rek) sor = &s;
+    if (!sor) {
         ui().message(TD_NINCS_SOR);
         return;
     }
     listapoz_ = Lista->Kijelolt();
-    Lap->pozicio = rek;
-    Lap->exec();
-    if (Lap->valtozott) ListaBetoltes();
+    Lap->pozicio = TDmegnyitas(*sor);
+    if (Lap->pozicio >= 0) Lap->exec();
+    ListaBetoltes();
 }
 
 void TTablaDefForm::TorlesGombClick() {

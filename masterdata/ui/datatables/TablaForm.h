@@ -39,6 +39,9 @@ class TTablaDefLapForm : public TLapForm {
   protected:
     void Betoltes() override;
     void Iras() override {}
+
+  private:
+    lbx::TABLADEFtype megnyitott_{};  // TABLADEFrek as the opener loaded it
 };
 
 class TTablaDefForm : public QDialog {

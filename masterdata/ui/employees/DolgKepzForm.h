@@ -3,6 +3,7 @@
 // DKrek. TDKlapForm, "Végzettség, szakképzettség adatlap", edits one record.
 #pragma once
 
+#include "core/records/Munkaadat.h"
 #include "core/ui/LapForm.h"
 #include "core/ui/ListaForm.h"
 
@@ -18,7 +19,12 @@ class TDKlapForm : public TLapForm {
 
   protected:
     void Betoltes() override;
-    void Iras() override;
+    void Iras() override {}
+    // Over the record the sheet opened (kepzettsegTarolas); refused, the sheet stays open.
+    bool Tarolas() override;
+
+  private:
+    lbx::DKtype megnyitott_{};  // DKrek as the opener loaded it
 };
 
 class TDolgKepzForm : public TListaForm {

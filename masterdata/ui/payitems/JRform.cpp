@@ -214,6 +214,17 @@ int TJRform::kijeloltRekord(TExtListBox* l) const {
     return sor < 0 ? -1 : ListaAzonosito(l->Sor(sor));
 }
 
+int TJRform::kijeloltMegnyitas() {
+    const int rek = kijeloltRekord(Lista);
+    for (const JRlistaElem& e : foLista_)
+        if (ListaAzonosito(e.sor) == rek) {
+            const int most = JRmegnyitas(e);
+            if (most < 0) ListaBetoltes();
+            return most;
+        }
+    return -1;
+}
+
 void TJRform::ListaDblClick() {
     if (!ok && KivalasztGomb->isEnabled())
         KivalasztGombClick();
@@ -224,7 +235,7 @@ void TJRform::ListaDblClick() {
 void TJRform::HozzaadGombClick() {
     JRnullazas();
     const int rek = kijeloltRekord(Lista);
-    if (rek >= 0 && FejlesztoiKornyezet() && JRbetoltes(rek) &&
+    if (rek >= 0 && FejlesztoiKornyezet() && kijeloltMegnyitas() >= 0 &&
         !ui().ask("Megtartsam a jogcím beállításait az újhoz?"))
         JRnullazas();
     JRlapForm->melyiket = melyiket;
@@ -244,12 +255,13 @@ void TJRform::ModositGombClick() {
         ui().message(JR_KIJELOLES);
         return;
     }
-    if (!JRbetoltes(rek)) return;
+    const int most = kijeloltMegnyitas();
+    if (most < 0) return;
     JRlapForm->melyiket = melyiket;
-    JRlapForm->pozicio = rek;
+    JRlapForm->pozicio = most;
     JRlapForm->valtozott = false;
     JRlapForm->exec();
-    if (JRlapForm->valtozott) ListaBetoltes();
+    ListaBetoltes();
     Lista->setFocus(Qt::OtherFocusReason);
 }
 
@@ -259,7 +271,7 @@ void TJRform::KivalasztGombClick() {
         ui().message(JR_KIJELOLES);
         return;
     }
-    if (!JRbetoltes(rek)) return;
+    if (kijeloltMegnyitas() < 0) return;
     ok = true;
     accept();
 }

@@ -74,6 +74,10 @@ class TJRform : public QDialog {
     void KeresoCimkek();
     void mozgatas(int irany);
     int kijeloltRekord(TExtListBox* l) const;
+    // The main list's selected row into JRrek, found again by its bytes
+    // (JRmegnyitas), and its record number now; -1 without one, or with the
+    // list reloaded when it is gone.
+    int kijeloltMegnyitas();
     bool ListaKeyPress(int key, const QString& szoveg);
 
     int Listapoz = -1;

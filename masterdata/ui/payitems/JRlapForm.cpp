@@ -132,6 +132,7 @@ void TJRlapForm::showEvent(QShowEvent* e) {
     const bool cegesLista = melyiket == 1;
     for (QLineEdit* m : {EIdegenNev1, EIdegenNev2, EIdegennev3}) m->setEnabled(cegesLista);
     for (QLabel* l : LIdegen) l->setEnabled(cegesLista);
+    if (!e->spontaneous()) megnyitott_ = JRrek;
     TLapForm::showEvent(e);
     if (e->spontaneous()) return;
     if (pozicio < 0) {
@@ -228,7 +229,7 @@ void TJRlapForm::mentes(JRtype& r) const {
 void TJRlapForm::RogzitesGombClick() {
     JRtype r = JRrek;
     mentes(r);
-    JRrogzitesEredmeny e = JRlapRogzites(r, pozicio, melyiket);
+    JRrogzitesEredmeny e = JRlapRogzites(r, megnyitott_, pozicio, melyiket);
     if (e.nyitva) {
         if (e.mezo == JogcimMezo::CBktsgtip) CBktsgtip->setFocus(Qt::OtherFocusReason);
         return;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/records/Berrekordok.h"
 #include "core/ui/LapForm.h"
 
 namespace lbx {
@@ -69,6 +70,7 @@ class TJRlapForm : public TLapForm {
     void showEvent(QShowEvent* e) override;
 
   private:
+    lbx::JRtype megnyitott_{};  // JRrek as the opener loaded it
     void mezokBetoltese();
     void mentes(lbx::JRtype& r) const;
     QLabel* LEkod;

@@ -113,22 +113,32 @@ void TJVform::ListaBetoltes() {
     ListaClick();
 }
 
-void TJVform::ListaClick() {
+const JVsor* TJVform::kijeloltSor() const {
     QListWidgetItem* i = Lista->currentItem();
+    const int sor = i && i->isSelected() ? Lista->row(i) : -1;
+    return sor >= 0 && sor < static_cast<int>(sorok_.size())
+               ? &sorok_[static_cast<std::size_t>(sor)]
+               : nullptr;
+}
+
+void TJVform::ListaClick() {
     bool tobbes = false;
-    if (i && i->isSelected() && jvBetoltes(ListaAzonosito(ss(i->text()))))
+    if (const JVsor* s = kijeloltSor()) {
+        JVrek = s->rekord;
         tobbes = JVrek.tobbesJV == 1;
+    }
     TobbesListaGomb->setEnabled(tobbes);
 }
 
 long long TJVform::kijelolt(const char* uzenet) {
-    QListWidgetItem* i = Lista->currentItem();
-    if (!i || !i->isSelected()) {
+    const JVsor* s = kijeloltSor();
+    if (!s) {
         ui().message(uzenet);
         return -1;
     }
-    const long long k = ListaAzonosito(ss(i->text()));
-    return jvBetoltes(k) ? k : -1;
+    const long long k = jvMegnyitas(*s);
+    if (k < 0) ListaBetoltes();
+    return k;
 }
 
 bool TJVform::lap(long long pozicio) {
@@ -147,7 +157,10 @@ void TJVform::HozzaadGombClick() {
 
 void TJVform::ModositGombClick() {
     const long long k = kijelolt(JELOLJE_KI);
-    if (k >= 0 && lap(k)) ListaBetoltes();
+    if (k >= 0) {
+        lap(k);
+        ListaBetoltes();
+    }
     Lista->setFocus();
 }
 
@@ -163,8 +176,14 @@ void TJVform::TorlesGombClick() {
 }
 
 void TJVform::JVmasolasGombClick() {
-    const long long k = kijelolt(JELOLJE_KI);
-    if (k >= 0 && JVmasolasElokeszites(k) && lap(-1)) ListaBetoltes();
+    const JVsor* s = kijeloltSor();
+    if (!s) {
+        ui().message(JELOLJE_KI);
+    } else if (!JVmasolasElokeszites(*s)) {
+        ListaBetoltes();
+    } else if (lap(-1)) {
+        ListaBetoltes();
+    }
     Lista->setFocus();
 }
 

@@ -45,7 +45,11 @@ class TJVform : public QDialog {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    // The selected line's record into JVrek; -1 (after `uzenet`) without one.
+    // The line selected and the record it shows; null without one.
+    const lbx::JVsor* kijeloltSor() const;
+    // The selected line's relationship into JVrek, found again by its
+    // numbers (jvMegnyitas), and its record number now; -1 (after `uzenet`)
+    // without a line, -1 with the list reloaded when it is gone.
     long long kijelolt(const char* uzenet);
     // Shows the sheet with the position; true when it saved.
     bool lap(long long pozicio);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/records/Jogviszony.h"
 #include "core/ui/LapForm.h"
 
 class QCheckBox;
@@ -49,8 +50,10 @@ class TJVlapForm : public TLapForm {
     void Mentes() override;
     void Iras() override {}
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
+    lbx::JVtype megnyitott_{};  // JVrek as the opener loaded it, before the sheet's corrections
     std::string belepment, kilepment;
     std::string generaltKod_;  // the code the sheet last made from the kind and the entry date
     bool betoltes = false;

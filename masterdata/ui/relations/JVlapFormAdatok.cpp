@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "core/people/Nevek.h"
 #include "core/records/Config.h"
@@ -28,6 +29,11 @@ void datum(QLineEdit* e, bool be) {
 }
 
 }  // namespace
+
+void TJVlapForm::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) megnyitott_ = JVrek;
+    TLapForm::showEvent(e);
+}
 
 void TJVlapForm::Betoltes() {
     setWindowTitle(JVrek.ssz != 0 ? qs("Jogviszony adatlapja (" + DolgozoNeve() + ")")
@@ -284,7 +290,7 @@ void TJVlapForm::RogzitesGombClick() {
     const JVtype uj = JVrek;
     JVrek = regi;
     JVlapMezo hibas = JVlapMezo::nincs;
-    const JVlapMentes m = jvLapRogzites(pozicio, a, uj, &hibas);
+    const JVlapMentes m = jvLapRogzites(pozicio, megnyitott_, a, uj, &hibas);
     if (m == JVlapMentes::maradt) {
         QWidget* f = nullptr;
         switch (hibas) {

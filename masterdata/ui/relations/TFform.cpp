@@ -93,8 +93,12 @@ void TTFform::ModositGombClick() {
         ui().message("Először válassza ki a módosítandó tételt!");
         return;
     }
-    if (!tfBetoltes(k, dolgozo)) return;
-    UrlapMegnyitas("TTFlapForm", {{"pozicio", std::to_string(k)},
+    const std::int64_t most = tfMegnyitas(ss(Lista->currentItem()->text()), dolgozo, jogviszony);
+    if (most < 0) {
+        ListaFeltoltes();
+        return;
+    }
+    UrlapMegnyitas("TTFlapForm", {{"pozicio", std::to_string(most)},
                                   {"dolgozo", std::to_string(dolgozo)},
                                   {"jogviszony", std::to_string(jogviszony)}});
     ListaFeltoltes();

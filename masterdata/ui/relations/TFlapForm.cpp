@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QShowEvent>
 
 #include "core/legal/Kodszovegek.h"
 #include "core/lists/ListaSor.h"
@@ -72,7 +73,7 @@ void TTFlapForm::EnevKeyDown() {
         "SSz. Foglalkoztató neve             Adószám         Érv.kezd.  Érv.vége   /"));
     for (const auto& s : tfAdatbazisSorok()) f.ListBox1->addItem(qs(s.first));
     f.exec();
-    if (f.ok && TFmasolasAdatbazisbol(ListaAzonosito(f.eredmeny), dolgozo, jogviszony)) Betoltes();
+    if (f.ok && TFmasolasAdatbazisbol(f.eredmeny, dolgozo, jogviszony)) Betoltes();
 }
 
 void TTFlapForm::Betoltes() {
@@ -111,4 +112,9 @@ void TTFlapForm::Mentes() {
     TFrek.lakohely = RBlakohely->isChecked() ? 1 : 0;
 }
 
-void TTFlapForm::Iras() { TFrogzites(pozicio, dolgozo, jogviszony); }
+void TTFlapForm::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) megnyitott_ = TFrek;
+    TLapForm::showEvent(e);
+}
+
+bool TTFlapForm::Tarolas() { return TFrogzites(pozicio, megnyitott_, dolgozo, jogviszony); }

@@ -3,6 +3,7 @@
 // relationship's list.
 #pragma once
 
+#include "core/records/Munkaadat.h"
 #include "core/ui/LapForm.h"
 
 class QComboBox;
@@ -26,6 +27,12 @@ class TTFlapForm : public TLapForm {
   protected:
     void Betoltes() override;
     void Mentes() override;
-    void Iras() override;
+    void Iras() override {}
+    // Over the record the sheet opened (TFrogzites); refused, the sheet stays open.
+    bool Tarolas() override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    lbx::TFtype megnyitott_{};  // TFrek as the opener loaded it
 };

@@ -89,6 +89,7 @@ bool TMHSZrekLapForm::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TMHSZrekLapForm::Betoltes() {
+    megnyitott_ = MHSZrek;
     setWindowTitle(qs("Megosztás " + JobbLevag(DolgozoNeve())));
     ESsz->setText(QString::number(JVrek.ssz));
     EBssz->setText(QString::number(JVrek.jvssz));
@@ -108,7 +109,8 @@ void TMHSZrekLapForm::EkodExit() {
 }
 
 void TMHSZrekLapForm::RogzitesGombClick() {
-    if (!HMSZrogzites(honap, Ekod->text().toStdString(), EArany->text().toStdString(), pozicio))
+    if (!HMSZrogzites(honap, Ekod->text().toStdString(), EArany->text().toStdString(), megnyitott_,
+                      pozicio))
         return;
     valtozott = true;
     accept();
@@ -184,15 +186,16 @@ void TMHSZreszlForm::HozzaadGombClick() {
 }
 
 void TMHSZreszlForm::ModositasGombClick() {
-    const int rek = kijeloltRekord();
-    if (rek < 0) {
+    QListWidgetItem* i = Lista->currentItem();
+    const int sor = i && i->isSelected() ? Lista->row(i) : -1;
+    if (kijeloltRekord() < 0 || sor >= static_cast<int>(rekordok_.size())) {
         ui().message(HMSZ_VALASSZON_SORT);
         return;
     }
-    if (!HMSZolvasas(honap, rek)) return;
-    Lap->pozicio = rek;
+    Lap->pozicio =
+        HMSZsorMegnyitas(honap, rekordok_[static_cast<std::size_t>(sor)], kijeloltRekord());
     Lap->honap = honap;
-    Lap->exec();
+    if (Lap->pozicio >= 0) Lap->exec();
     ListaFeltoltes();
 }
 
@@ -328,8 +331,11 @@ void THaviMSZform::ListaFeltoltes() {
 
 void THaviMSZform::MegnyitasGombClick() {
     const int sor = Lista->Kijelolt();
-    const int rek = sor < 0 ? -1 : ListaAzonosito(Lista->Sor(sor));
-    if (!HMSZmegnyitas(rek)) return;
+    const int rek = HMSZmegnyitas(sor < 0 ? std::string() : Lista->Sor(sor));
+    if (rek < 0) {
+        if (sor >= 0) ListaFeltoltes();
+        return;
+    }
     const int honap = HonapCombo->currentIndex();
     Reszlet->honap = honap;
     Reszlet->exec();

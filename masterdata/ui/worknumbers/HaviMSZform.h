@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "core/records/Munkaadat.h"
 #include "core/ui/LapForm.h"
 
 class QCheckBox;
@@ -42,6 +43,7 @@ class TMHSZrekLapForm : public TLapForm {
 
   private:
     TMunkaSZform* valaszto_ = nullptr;
+    lbx::MHSZtype megnyitott_{};  // MHSZrek as the opener loaded it
 };
 
 class TMHSZreszlForm : public QDialog {

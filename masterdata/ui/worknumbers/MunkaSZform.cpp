@@ -34,6 +34,7 @@ TMUSZlapForm::TMUSZlapForm(QWidget* parent) : TLapForm(parent) {
 }
 
 void TMUSZlapForm::Betoltes() {
+    megnyitott_ = MSZrek;
     const MSZlapAdatok a = MUSZrekFeltoltes(MSZrek);
     Ekod->setText(qs(a.kod));
     ENev->setText(qs(a.nev));
@@ -42,9 +43,9 @@ void TMUSZlapForm::Betoltes() {
     Ekod->selectAll();
 }
 
-void TMUSZlapForm::Iras() {
-    MSZrogzites({Ekod->text().toStdString(), ENev->text().toStdString(), mezoSzoveg(EBank)},
-                pozicio);
+bool TMUSZlapForm::Tarolas() {
+    return MSZrogzites({Ekod->text().toStdString(), ENev->text().toStdString(), mezoSzoveg(EBank)},
+                       megnyitott_, pozicio);
 }
 
 TMunkaSZform::TMunkaSZform(QWidget* parent) : QDialog(parent) {
@@ -136,8 +137,11 @@ void TMunkaSZform::keyPressEvent(QKeyEvent* e) {
 }
 
 void TMunkaSZform::KivalasztGombClick() {
-    const int rek = kijeloltRekord();
-    if (rek < 0 || !MSZolvasas(rek)) return;
+    if (kijeloltRekord() < 0) return;
+    if (MSZmegnyitas(Lista->currentItem()->text().toStdString()) < 0) {
+        ListaFeltoltes();
+        return;
+    }
     ok = true;
     accept();
 }
@@ -150,10 +154,9 @@ void TMunkaSZform::HozzaadGombClick() {
 }
 
 void TMunkaSZform::ModositGombClick() {
-    const int rek = kijeloltRekord();
-    if (rek < 0 || !MSZolvasas(rek)) return;
-    Lap->pozicio = rek;
-    Lap->exec();
+    if (kijeloltRekord() < 0) return;
+    Lap->pozicio = MSZmegnyitas(Lista->currentItem()->text().toStdString());
+    if (Lap->pozicio >= 0) Lap->exec();
     ListaFeltoltes();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "core/records/Munkaadat.h"
 #include "core/ui/LapForm.h"
 
 class QCheckBox;
@@ -23,7 +24,12 @@ class TMUSZlapForm : public TLapForm {
 
   protected:
     void Betoltes() override;
-    void Iras() override;
+    void Iras() override {}
+    // Over the record the sheet opened (MSZrogzites); refused, the sheet stays open.
+    bool Tarolas() override;
+
+  private:
+    lbx::MSZtype megnyitott_{};  // MSZrek as the opener loaded it
 };
 
 class TMunkaSZform : public QDialog {

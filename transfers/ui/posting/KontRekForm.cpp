@@ -54,6 +54,7 @@ TKontRekForm::TKontRekForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TKontRekForm::FormActivate() {
+    megnyitott_ = lbx::KONTrek;
     const lbx::KontRekErtekek e = lbx::KontRekMezok(lbx::KONTrek);
     EJogcim->setText(lbx::qs(e.EJogcim));
     ENev->setText(lbx::qs(e.ENev));
@@ -103,7 +104,7 @@ lbx::KontRekErtekek TKontRekForm::ertekek() const {
 }
 
 void TKontRekForm::RogzitesGombClick() {
-    if (lbx::KontRekRogzites(pozicio, ertekek())) accept();
+    if (lbx::KontRekRogzites(pozicio, megnyitott_, ertekek())) accept();
 }
 
 void TKontRekForm::showEvent(QShowEvent* ev) {

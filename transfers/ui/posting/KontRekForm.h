@@ -40,6 +40,7 @@ class TKontRekForm : public QDialog {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    lbx::KONTtype megnyitott_{};  // KONTrek as the opener loaded it
     TValasztoForm* valaszto_ = nullptr;
     std::string betoltottJogcim_;  // the pay code the sheet's name and accounts belong to
 };

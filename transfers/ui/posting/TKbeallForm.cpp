@@ -140,14 +140,8 @@ void TTKbeallForm::ModositGombClick() {
         lbx::ui().message(KIJELOLES);
         return;
     }
-    {
-        lbx::KONTnyitas();
-        lbx::KONTfile.seek(i);
-        lbx::KONTfile.read(&lbx::KONTrek);
-        lbx::KONTfile.close();
-    }
-    KontRekForm->pozicio = i;
-    KontRekForm->exec();
+    KontRekForm->pozicio = lbx::KontMegnyitas(lbx::ss(Lista->item(i)->text()));
+    if (KontRekForm->pozicio >= 0) KontRekForm->exec();
     kijeloles(i);
 }
 

@@ -70,6 +70,7 @@ THTUlapForm::THTUlapForm(QWidget* parent) : TLapForm(parent) {
 }
 
 void THTUlapForm::FormActivate() {
+    megnyitott_ = lbx::HTUrek;
     const lbx::HTUtype& r = lbx::HTUrek;
     Label2->setText(Label1->text());
     // A line kept in forints takes its amounts in forints, the others in thousands.
@@ -105,7 +106,7 @@ void THTUlapForm::RogzitesGombClick() {
         lbx::AlkalmazasHibakezelo(e);
         return;
     }
-    lbx::UtalasSorRogzites(lbx::HTUrek, pozicio, honap, revizio, utalt);
+    if (!lbx::UtalasSorRogzites(lbx::HTUrek, megnyitott_, pozicio, honap, revizio, utalt)) return;
     valtozott = true;
     accept();
 }

@@ -4,6 +4,7 @@
 // due + revision as the transferred amount.
 #pragma once
 
+#include "core/records/Kotelezettseg.h"
 #include "core/ui/LapForm.h"
 
 class QLabel;
@@ -32,4 +33,7 @@ class THTUlapForm : public TLapForm {
   protected:
     void Iras() override {}
     void showEvent(QShowEvent* e) override;
+
+  private:
+    lbx::HTUtype megnyitott_{};  // HTUrek as the list loaded it
 };

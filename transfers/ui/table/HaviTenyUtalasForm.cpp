@@ -159,15 +159,23 @@ void THaviTenyUtalasForm::ModositasGombClick() {
         lbx::ui().message("Válassza ki a sort!");
         return;
     }
-    if (!lbx::UtalasSorOlvasas(n, lbx::HTUrek)) return;
-    HTUlapForm->pozicio = n;
+    // The lines again afterwards, the same line current.
+    auto frissites = [this, n] {
+        listaToltes();
+        if (n < Lista->count()) Lista->setCurrentRow(n);
+    };
+    const int hely =
+        lbx::UtalasSorMegnyitas(lbx::ss(Lista->currentItem()->text()), n, honap(), lbx::HTUrek);
+    if (hely < 0) {
+        frissites();
+        return;
+    }
+    HTUlapForm->pozicio = hely;
     HTUlapForm->honap = honap();
     HTUlapForm->Label1->setText(lbx::forintSor(lbx::HTUrek) ? QStringLiteral("Ft")
                                                             : QStringLiteral("eFt"));
     HTUlapForm->exec();
-    lbx::HTUtype r{};
-    if (lbx::UtalasSorOlvasas(n, r))
-        Lista->item(n)->setText(listaQs(lbx::UtalasListaSor(r, honap())));
+    frissites();
 }
 
 void THaviTenyUtalasForm::FeltoltesGombClick() {
