@@ -119,7 +119,7 @@ TEST_F(TablaDef, AStaleListMovesTheRowsItShowedOrNothing) {
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);
         std::filesystem::remove(ADATLAPDEFfile.path());
-        for (const char* k : {"1", "2", "3", "4"}) ASSERT_TRUE(TDrogzites(lap(k, k), -1));
+        for (const char* k : {"1", "2", "3", "4"}) ASSERT_TRUE(TDrogzites(lap(k, k), {}, -1));
         const std::vector<TDsor> lista = TDlistaBetoltes();
         std::vector<TABLADEFtype> recs = olvas<TABLADEFtype>(ADATLAPDEFfile.path());
         e.valtozas(recs);

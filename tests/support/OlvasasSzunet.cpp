@@ -10,22 +10,22 @@
 namespace lbx::test {
 namespace {
 
-std::string jelFajl, tovabbFajl;
-int tartas = 0;
+std::string szunetJel, szunetTovabb;
+int szunetTartasMs = 0;
 
-void megall(const std::string&) {
+void szunetMegall(const std::string&) {
     zaroltOlvasasUtan = nullptr;
-    writeFile(jelFajl, "olvasott");
-    fajlraVar(tovabbFajl, tartas);
+    writeFile(szunetJel, "olvasott");
+    fajlraVar(szunetTovabb, szunetTartasMs);
 }
 
 }  // namespace
 
 void olvasasUtanMegall(const std::string& jel, const std::string& tovabb, int tartasMs) {
-    jelFajl = jel;
-    tovabbFajl = tovabb;
-    tartas = tartasMs;
-    zaroltOlvasasUtan = megall;
+    szunetJel = jel;
+    szunetTovabb = tovabb;
+    szunetTartasMs = tartasMs;
+    zaroltOlvasasUtan = szunetMegall;
 }
 
 bool fajlraVar(const std::string& utvonal, int ms) {

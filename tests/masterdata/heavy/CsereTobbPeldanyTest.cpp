@@ -149,14 +149,14 @@ TEST_F(CsereTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
              TDfajlBeallitas("ADATLAP2025");
              std::filesystem::remove(ADATLAPDEFfile.path());
              for (const char* k : {"R1", "R2", "R3"})
-                 if (!TDrogzites(sorLap(k), -1)) throw std::runtime_error("not stored");
+                 if (!TDrogzites(sorLap(k), {}, -1)) throw std::runtime_error("not stored");
              tdLista = TDlistaBetoltes();
          },
          [&] {
              if (TDmozgatas(tdLista, 0, false) != 1) throw std::runtime_error("refused");
          },
          [&] {
-             if (!TDrogzites(sorLap("R4"), -1)) throw std::runtime_error("not stored");
+             if (!TDrogzites(sorLap("R4"), {}, -1)) throw std::runtime_error("not stored");
          },
          [&] {
              EXPECT_EQ(sorKodok(), (std::vector<std::string>{"R2", "R1", "R3", "R4"}));
