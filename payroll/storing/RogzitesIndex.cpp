@@ -1,6 +1,8 @@
-// The indexes of a series of storings (see Rogzites.h): serials and free
-// working-time records, each brought up to
-// date from its file under the file's lock before it is used.
+// The indexes of a series of storings (see Rogzites.h): serials, free
+// working-time records and the employees and relationships of the master
+// files, each brought up to date from its file under the file's lock before
+// it is used.
+#include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
@@ -123,6 +125,49 @@ long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer j
 void RogzitesMunkamenet::ujraOlvasas() {
     berjLatas_ = {};
     hmidLatas_ = {};
+}
+
+namespace {
+
+// Under BERJ's lock: the master file read again into `betolt` when it is
+// not the one read last or its size or time changed. False when the file
+// does not exist (nothing is created).
+template <class T, class Torles, class Betolt>
+bool torzsFrissites(RecordFile& f, const char* nev, FajlLatas& latas, Torles&& torles,
+                    Betolt&& betolt) {
+    if (!f.isOpen()) {
+        const std::string utvonal = szintUtvonal(Szint::Y, nev);
+        if (figyeles::meret(utvonal) < 0) return false;
+        f.assign(utvonal);
+        nyitasProtokoll(f, IOHiba);
+    }
+    RecordFile::Lock zar(f, LockKind::Shared);
+    const std::uint64_t ino = f.inode();
+    const std::int64_t db = f.count(), ido = f.modifiedNs();
+    if (latas.db >= 0 && ino == latas.ino && db == latas.db && ido == latas.ido) return true;
+    torles();
+    RecordView v = f.view();
+    for (std::size_t i = 0; i < v.count(); ++i) betolt(v.as<T>(i));
+    latas = {ino, db, ido};
+    return true;
+}
+
+}  // namespace
+
+bool RogzitesMunkamenet::dolgozoMegvan(const DRtype& dr) {
+    if (!torzsFrissites<DRtype>(
+            dolgadat_, "DOLGADAT.DTA", dolgadatLatas_, [this] { dolgozok_.clear(); },
+            [this](const DRtype& r) { dolgozok_.emplace(r.ssz, r.adoazon.raw()); }))
+        return false;
+    return dolgozok_.count({dr.ssz, dr.adoazon.raw()}) > 0;
+}
+
+bool RogzitesMunkamenet::jogviszonyMegvan(const JVtype& jv) {
+    if (!torzsFrissites<JVtype>(
+            jogvisz_, "JOGVISZ.DTA", jogviszLatas_, [this] { jogviszonyok_.clear(); },
+            [this](const JVtype& r) { jogviszonyok_.emplace(r.ssz, r.jvssz, r.belep.raw()); }))
+        return false;
+    return jogviszonyok_.count({jv.ssz, jv.jvssz, jv.belep.raw()}) > 0;
 }
 
 void RogzitesMunkamenet::HMIfoglalva(RecordFile& hmid, Integer ssz, Integer jvssz) {
