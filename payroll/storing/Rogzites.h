@@ -30,9 +30,8 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
-#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -95,7 +94,10 @@ class RogzitesMunkamenet {
     // still holds the employee (its number and tax id) and JOGVISZ.DTA the
     // relationship (employee, relationship number and entry date). Each file
     // is read again when it is not the one read last or its size or time
-    // changed.
+    // changed; while the watch of a file on a local file system reports no
+    // change since it was read, it is not looked at (a deletion replaces the
+    // file before it gives the guard of the results back, so the report is
+    // in before this lock is taken).
     bool dolgozoMegvan(const DRtype& dr);
     bool jogviszonyMegvan(const JVtype& jv);
 
@@ -110,9 +112,17 @@ class RogzitesMunkamenet {
     std::map<Kulcs, int> hanyadikok_;
     std::map<Kulcs, std::vector<long long>> szabadHMIk_;
     RecordFile dolgadat_{sizeof(DRtype)}, jogvisz_{sizeof(JVtype)};
-    FajlLatas dolgadatLatas_, jogviszLatas_;
-    std::set<std::pair<Integer, std::string>> dolgozok_;
-    std::set<std::tuple<Integer, Integer, std::string>> jogviszonyok_;
+    // A master file as last read, with the watch of it (core/files/Figyeles.h)
+    // and the changes it had counted before that read.
+    struct TorzsLatas {
+        FajlLatas latas;
+        std::uint64_t figyelo = 0;
+        std::uint64_t valtozasok = 0;
+    };
+    TorzsLatas dolgadatLatas_, jogviszLatas_;
+    // Employee number -> tax id; employee and relationship number -> entry date.
+    std::unordered_multimap<Integer, std::string> dolgozok_;
+    std::unordered_multimap<std::uint64_t, std::string> jogviszonyok_;
 };
 
 struct RogzitesEredmeny {
