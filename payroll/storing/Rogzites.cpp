@@ -136,6 +136,9 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
         // A deletion checks for stored results holding every month's file,
         // so the employee and the relationship found here stay until the
         // result is in.
+        // What the watches reported until this lock is taken in before the
+        // master files are asked about (not only at a snapshot's first question).
+        figyeles::sajatIras();
         const bool dolgozo = m.dolgozoMegvan(a.DR);
         if (!dolgozo || !m.jogviszonyMegvan(a.JV)) {
             e.tarolva = false;

@@ -71,6 +71,15 @@ class RogzitesDolgozoTorles : public RogzitesAlap {
             AllandoValaszUi valasz(true);
             setUi(&valasz);
             std::string k;
+            // The storing's series has read the master files before (employee
+            // 6 stored first): it finds the deletion by looking again.
+            RogzitesMunkamenet m(ROGZ_HONAP);
+            if (p == 0) {
+                SzamfejtesAllapot hatos = allapot({sor("1101", 400000)});
+                hatos.DR.ssz = hatos.JV.ssz = hatos.JVM.ssz = hatos.BJ.ssz = 6;
+                if (!SzamfejtesRogzites(hatos, m, ROGZ_PROGRAMDATUM).tarolva)
+                    throw std::runtime_error("employee 6 not stored");
+            }
             const bool tartott = (p == 0) == rogzitesVar;
             if (tartott) {
                 (p == 0 ? rogzitesZarElott : torlesEllenorzesUtan) = ablakban;
@@ -78,7 +87,6 @@ class RogzitesDolgozoTorles : public RogzitesAlap {
                 throw std::runtime_error("the other process never reached its window");
             }
             if (p == 0) {
-                RogzitesMunkamenet m(ROGZ_HONAP);
                 SzamfejtesAllapot a = allapot({sor("1101", 400000), sor("6101", 60000)});
                 k = SzamfejtesRogzites(a, m, ROGZ_PROGRAMDATUM).tarolva ? "R" : "-";
             } else {
@@ -90,7 +98,8 @@ class RogzitesDolgozoTorles : public RogzitesAlap {
         }));
     }
     // Every stored result's employee, relationship and working time are
-    // there; true when a result of employee 5 is stored.
+    // there (employee 6's is, always); true when a result of employee 5 is
+    // stored.
     bool rendben() {
         const auto dolgozok = rekordokOlvasasa<DRtype>(szintUtvonal(Szint::Y, "DOLGADAT.DTA"));
         const auto jogviszonyok = rekordokOlvasasa<JVtype>(szintUtvonal(Szint::Y, "JOGVISZ.DTA"));
