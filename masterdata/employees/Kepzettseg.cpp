@@ -53,15 +53,32 @@ bool kepzettsegBetoltes(int rekordszam) {
     return true;
 }
 
-void kepzettsegTarolas(int pozicio, const std::string& vegz, const std::string& kiad,
-                       const std::string& irat) {
+std::int64_t kepzettsegMegnyitas(const std::string& sor) {
+    kepzettsegFajlNyitas();
+    ZarasVegen zaras(DOLGKEPZfile);
+    const std::vector<DKtype> mind = DOLGKEPZfile.readAll<DKtype>();
+    const std::int64_t hely = mutatottSorHelye(
+        mind, sor, ListaAzonosito(sor), [](const DKtype& r) { return r.ssz == DRrek.ssz; },
+        kepzettsegSor);
+    if (hely < 0) {
+        ui().message(KEPZETTSEG_ELTUNT_MEGNYITAS);
+        return -1;
+    }
+    DKrek = mind[static_cast<std::size_t>(hely)];
+    return hely;
+}
+
+bool kepzettsegTarolas(int pozicio, DKtype megnyitott, const std::string& vegz,
+                       const std::string& kiad, const std::string& irat) {
     DKrek.ssz = DRrek.ssz;
     DKrek.Vegz.set(Levag(vegz));
     DKrek.Kiad.set(Levag(kiad));
     DKrek.Irat.set(Levag(upperCase(irat)));
     kepzettsegFajlNyitas();
     ZarasVegen zaras(DOLGKEPZfile);
-    RekordTarolas(DOLGKEPZfile, pozicio, &DKrek);
+    if (MegnyitottTarolas(DOLGKEPZfile, pozicio, &megnyitott, &DKrek) >= 0) return true;
+    ui().message(KEPZETTSEG_ELTUNT_MENTES);
+    return false;
 }
 
 TorlesEredmeny kepzettsegTorles(const std::string& sor) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/Munkaadat.h"
 #include "core/records/RekordSegito.h"
 
 namespace lbx {
@@ -19,11 +20,23 @@ std::vector<std::string> kepzettsegListaSorok();
 
 // Reads record `rekordszam` into DKrek; false when there is none.
 bool kepzettsegBetoltes(int rekordszam);
-// Stores the sheet's texts for DRrek's employee: appended (pozicio -1) or
-// written over record pozicio. Texts are trimmed; the certificate number is
-// kept in upper case.
-void kepzettsegTarolas(int pozicio, const std::string& vegz, const std::string& kiad,
-                       const std::string& irat);
+// The qualification of DRrek's list line `sor` into DKrek, to open its sheet
+// or choose it: found again by what the line showed, never by the line's
+// record number alone. Its place; -1 (the operator told) when it is gone.
+std::int64_t kepzettsegMegnyitas(const std::string& sor);
+// Stores the sheet's texts for DRrek's employee under the file's exclusive
+// lock: appended (pozicio -1) or written over the record the sheet opened
+// (`megnyitott`, from record pozicio), found again by its bytes; one gone or
+// changed meanwhile is refused with a message and nothing is written
+// (false). Texts are trimmed; the certificate number is kept in upper case.
+bool kepzettsegTarolas(int pozicio, DKtype megnyitott, const std::string& vegz,
+                       const std::string& kiad, const std::string& irat);
+
+inline constexpr const char* KEPZETTSEG_ELTUNT_MEGNYITAS =
+    "A képzettséget időközben törölték vagy módosították. Frissítse a listát!";
+inline constexpr const char* KEPZETTSEG_ELTUNT_MENTES =
+    "A képzettséget időközben törölték vagy módosították, ezért nem mentettem. Frissítse a "
+    "listát!";
 // Removes the qualification of the list line `sor` of DRrek, found again by
 // what the line showed under the file's exclusive lock, never by the line's
 // record number; the later records move one place down. One no longer there

@@ -84,7 +84,7 @@ std::int64_t TKmegnyitas(const std::vector<char>& mutatott, std::int64_t rekords
     return hely;
 }
 
-bool TKlapTarolas(int pozicio, const TKtype& megnyitott) {
+bool TKlapTarolas(int pozicio, TKtype megnyitott) {
     TARTASIKOTnyitas();
     ZarasVegen zaras(TARTASIKOTfile);
     TKrek.ssz = DRrek.ssz;

@@ -63,7 +63,7 @@ std::int64_t TKmegnyitas(const std::vector<char>& mutatott, std::int64_t rekords
 // another record of the employee already has (the 20 stored characters
 // compared exactly) shows its message and writes nothing: false; so does an
 // opened record gone or changed meanwhile.
-bool TKlapTarolas(int pozicio, const TKtype& megnyitott = {});
+bool TKlapTarolas(int pozicio, TKtype megnyitott = {});
 
 inline constexpr const char* TK_ELTUNT_MEGNYITAS =
     "A letiltást időközben törölték vagy módosították. Frissítse a listát!";

@@ -67,7 +67,7 @@ TEST_F(KepzettsegTeszt, LongQualificationIsCutInTheListAndStoredWhole) {
     ev.iras();
     DRrek = nevesDolgozo(5, "Kiss", "Anna");
     const std::string hosszu = "Okleveles gépészmérnök, gépgyártástechnológia szakirány";
-    kepzettsegTarolas(-1, "  " + hosszu + " ", " BME ", "ab-123");
+    kepzettsegTarolas(-1, {}, "  " + hosszu + " ", " BME ", "ab-123");
     std::vector<std::string> sorok = kepzettsegListaSorok();
     ASSERT_EQ(sorok.size(), 1u);
     EXPECT_EQ(sorok[0], utf8Substr(hosszu, 0, 30) + " " + JobbraTolt("BME", 20) + " " +
@@ -78,8 +78,8 @@ TEST_F(KepzettsegTeszt, LongQualificationIsCutInTheListAndStoredWhole) {
     EXPECT_EQ(t[1].ssz, 5);
     EXPECT_EQ(kepzettsegCaption(), "(5) Kiss Anna dolgozó képzettsége(i)");
 
-    ASSERT_TRUE(kepzettsegBetoltes(1));
-    kepzettsegTarolas(1, "Érettségi", "", "");
+    ASSERT_EQ(kepzettsegMegnyitas(sorok[0]), 1);
+    EXPECT_TRUE(kepzettsegTarolas(1, DKrek, "Érettségi", "", ""));
     DRrek = nevesDolgozo(2, "Más", "Dolgozó");
     const std::string masikSora = kepzettsegListaSorok().at(0);
     EXPECT_EQ(kepzettsegTorles(masikSora), TorlesEredmeny::torolve);
@@ -95,6 +95,36 @@ TEST_F(KepzettsegTeszt, LongQualificationIsCutInTheListAndStoredWhole) {
     ui->expectMessage("A képzettséget időközben törölték");
     EXPECT_EQ(kepzettsegTorles(masikSora), TorlesEredmeny::eltunt);
     EXPECT_EQ(olvas<DKtype>(pathJoin({MunkaKonyvtar, CegKonyvtar, "dolgkepz.dta"})).size(), 1u);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// A sheet opened from a line, stored after a colleague deleted an earlier
+// record of the file: it writes over the record it opened, where it stands
+// now; one gone or changed meanwhile is refused and nothing changes.
+TEST_F(KepzettsegTeszt, TheSheetStoresOverTheRecordItOpenedOrIsRefused) {
+    ev.kepzettsegek = {kepzettsegRekord(2, "Más dolgozóé"), kepzettsegRekord(5, "Érettségi")};
+    ev.iras();
+    DRrek = nevesDolgozo(5, "Kiss", "Anna");
+    const std::string fajl = pathJoin({MunkaKonyvtar, CegKonyvtar, "dolgkepz.dta"});
+    const std::string sor = kepzettsegListaSorok().at(0);
+    const DKtype masike = olvas<DKtype>(fajl)[0];
+    ASSERT_EQ(kepzettsegMegnyitas(sor), 1);
+    const DKtype megnyitott = DKrek;
+    rekordokIrasa(fajl, std::vector<DKtype>{megnyitott});  // the colleague deleted record 0
+    EXPECT_TRUE(kepzettsegTarolas(1, megnyitott, "Technikus", "", ""));
+    std::vector<DKtype> t = olvas<DKtype>(fajl);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].Vegz.get(), "Technikus");
+
+    for (const std::vector<DKtype>& most : {std::vector<DKtype>{masike}, std::vector<DKtype>{}}) {
+        rekordokIrasa(fajl, most);
+        const std::string elotte = readFile(fajl);
+        ui->expectMessage(KEPZETTSEG_ELTUNT_MENTES);
+        EXPECT_FALSE(kepzettsegTarolas(0, megnyitott, "Mérnök", "", ""));
+        EXPECT_EQ(readFile(fajl), elotte);
+        ui->expectMessage(KEPZETTSEG_ELTUNT_MEGNYITAS);
+        EXPECT_EQ(kepzettsegMegnyitas(sor), -1);
+    }
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 

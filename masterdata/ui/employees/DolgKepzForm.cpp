@@ -27,13 +27,15 @@ TDKlapForm::TDKlapForm(QWidget* parent) : TLapForm(parent) {
 }
 
 void TDKlapForm::Betoltes() {
+    megnyitott_ = DKrek;
     EVegz->setText(qs(DKrek.Vegz.get()));
     EKiad->setText(qs(DKrek.Kiad.get()));
     EIrat->setText(qs(DKrek.Irat.get()));
 }
 
 void TDKlapForm::Iras() {
-    kepzettsegTarolas(pozicio, ss(EVegz->text()), ss(EKiad->text()), ss(EIrat->text()));
+    kepzettsegTarolas(pozicio, megnyitott_, ss(EVegz->text()), ss(EKiad->text()),
+                      ss(EIrat->text()));
 }
 
 TDolgKepzForm::TDolgKepzForm(TDKlapForm* lap, QWidget* parent) : TListaForm(parent), lap_(lap) {
@@ -67,8 +69,9 @@ void TDolgKepzForm::ModositGombClick() {
         ui().message("Először válassza k ia módosítandó tételt a listában!");
         return;
     }
-    if (!kepzettsegBetoltes(rek)) return;
-    LapMutatas(*lap_, rek);
+    const std::int64_t hely = kepzettsegMegnyitas(Lista->Sor(Lista->Kijelolt()));
+    if (hely < 0) return ListaFrissites();
+    LapMutatas(*lap_, static_cast<int>(hely));
     ListaFrissites();
 }
 
@@ -89,7 +92,7 @@ void TDolgKepzForm::KivalasztGombClick() {
         ui().message("Először válassza k ia megfelelő tételt a listában!");
         return;
     }
-    if (!kepzettsegBetoltes(rek)) return;
+    if (kepzettsegMegnyitas(Lista->Sor(Lista->Kijelolt())) < 0) return ListaFrissites();
     ok = true;
     accept();
 }

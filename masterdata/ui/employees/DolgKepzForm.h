@@ -3,6 +3,7 @@
 // DKrek. TDKlapForm, "Végzettség, szakképzettség adatlap", edits one record.
 #pragma once
 
+#include "core/records/Munkaadat.h"
 #include "core/ui/LapForm.h"
 #include "core/ui/ListaForm.h"
 
@@ -19,6 +20,9 @@ class TDKlapForm : public TLapForm {
   protected:
     void Betoltes() override;
     void Iras() override;
+
+  private:
+    lbx::DKtype megnyitott_{};  // the record as the sheet opened it
 };
 
 class TDolgKepzForm : public TListaForm {
