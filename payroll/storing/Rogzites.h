@@ -125,6 +125,13 @@ class RogzitesMunkamenet {
     std::unordered_multimap<std::uint64_t, std::string> jogviszonyok_;
 };
 
+// For a storing outside a series (a simplified-employment payment), under
+// its month's BERJ lock as above: whether the data folder's DOLGADAT.DTA
+// holds an employee of number `ssz`, and JOGVISZ.DTA the relationship
+// (employee, relationship number and entry date). A missing file holds none.
+bool dolgozoSzamMegvan(Integer ssz);
+bool jogviszonyMegvanAdatban(const JVtype& jv);
+
 struct RogzitesEredmeny {
     // False when nothing was stored: the employee or the relationship is no
     // longer in the data folder (the operator was told).

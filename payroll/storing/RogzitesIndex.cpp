@@ -190,6 +190,18 @@ bool RogzitesMunkamenet::jogviszonyMegvan(const JVtype& jv) {
     return vanBenne(jogviszonyok_, jvKulcs(jv.ssz, jv.jvssz), jv.belep.raw());
 }
 
+bool dolgozoSzamMegvan(Integer ssz) {
+    for (const DRtype& r : csakOlvasottRekordok<DRtype>(szintUtvonal(Szint::Y, "DOLGADAT.DTA")))
+        if (r.ssz == ssz) return true;
+    return false;
+}
+
+bool jogviszonyMegvanAdatban(const JVtype& jv) {
+    for (const JVtype& r : csakOlvasottRekordok<JVtype>(szintUtvonal(Szint::Y, "JOGVISZ.DTA")))
+        if (r.ssz == jv.ssz && r.jvssz == jv.jvssz && r.belep.raw() == jv.belep.raw()) return true;
+    return false;
+}
+
 void RogzitesMunkamenet::HMIfoglalva(RecordFile& hmid, Integer ssz, Integer jvssz) {
     if (rekordonkent_) return;
     hmidLatas_.ido = hmid.modifiedNs();
