@@ -2,7 +2,8 @@
 // (each with its own program folder): a workstation held between its read
 // of the shared file and its write while the other one stores its own
 // employee's records loses neither workstation's records. The leave record
-// (CSALSZAB.DTA) and the write-back of the cafeteria accounts (CAFBANK.DTA).
+// (CSALSZAB.DTA), the write-back of the cafeteria accounts (CAFBANK.DTA)
+// and the employee sheet with its e-mail address (DOLGADAT.DTA, CSALSZAB.DTA).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,9 +14,11 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/OlvasasUtan.h"
 #include "core/records/Dolgozo.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/accounts/Cafeteria.h"
+#include "masterdata/employees/DolgozoLap.h"
 #include "platform/Paths.h"
 #include "tests/masterdata/SzamlaTesztAlap.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
@@ -101,6 +104,92 @@ TEST_F(CafeteriaTobbPeldany, AnotherWorkstationsWriteBackMeanwhileStays) {
         for (const CAFBtype& r : evFajlOlvasas<CAFBtype>("CAFBANK.DTA"))
             kodok[r.ssz] += Levag(r.kod.get()) + " ";
         EXPECT_EQ(kodok, (std::map<Integer, std::string>{{DOLGOZO, "85033 "}, {MASIK, "85031 "}}));
+        if (HasFailure()) return;
+    }
+}
+
+// The other workstation's change, run while `rutin` is held after its read.
+const char* tartottRutin = nullptr;
+void (*masikValtoztatas)() = nullptr;
+void rutinbanTartva(const char* rutin) {
+    if (std::string(rutin) != tartottRutin) return;
+    olvasasUtan = nullptr;
+    masik = gyerekben([] {
+        masikValtoztatas();
+        writeFile(kesz, "1");
+    });
+    const auto vege = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (!std::filesystem::exists(kesz) && std::chrono::steady_clock::now() < vege)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+// Read, changed and written under the file's lock, as the other workstation does.
+template <class T, class Fn>
+void zaroltValtoztatas(const std::string& utvonal, Fn&& fn) {
+    RecordFile f(sizeof(T));
+    f.assign(utvonal);
+    if (f.tryOpen(std::chrono::steady_clock::now() + std::chrono::seconds(5)) !=
+        IOEredmeny::Rendben)
+        throw std::runtime_error(utvonal);
+    f.exclusively([&] {
+        std::vector<T> recs = f.readAll<T>();
+        fn(recs);
+        f.replaceAll(recs);
+    });
+}
+
+class DolgozoLapTobbPeldany : public TorzsadatTeszt {};
+
+// The sheet of employee 3 (record 2) stored while another workstation
+// deletes employee 1: it writes over employee 3, never past the file's end.
+TEST_F(DolgozoLapTobbPeldany, TheEmployeeSheetWritesOverItsOwnEmployee) {
+    const std::string dolgadat = pathJoin({adatEvKonyvtar(EvSzam), "DOLGADAT.DTA"});
+    for (int kor = 0; kor < 3; ++kor) {
+        SCOPED_TRACE("round " + std::to_string(kor));
+        rekordokIrasa(dolgadat, std::vector<DRtype>{nevesDolgozo(1, "Egy", "A"),
+                                                    nevesDolgozo(2, "Kettő", "B"),
+                                                    nevesDolgozo(3, "Három", "C")});
+        DRrek = nevesDolgozo(3, "Három", "Cecília");
+        kesz = *dir / ("dr-kesz" + std::to_string(kor));
+        tartottRutin = "meglevoDolgozo";
+        masikValtoztatas = [] {
+            zaroltValtoztatas<DRtype>(pathJoin({adatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}),
+                                      [](std::vector<DRtype>& r) { r.erase(r.begin()); });
+        };
+        olvasasUtan = rutinbanTartva;
+        EXPECT_EQ(DolgozoRogzites(2, ""), DolgozoMentes::Modositva);
+        ASSERT_TRUE(bevar(masik));
+        const std::vector<DRtype> most = rekordokOlvasasa<DRtype>(dolgadat);
+        ASSERT_EQ(most.size(), 2u);
+        EXPECT_EQ(most[0].ssz, 2);
+        EXPECT_EQ(most[1].ssz, 3);
+        EXPECT_EQ(Levag(most[1].ker_nev1.get()), "Cecília");
+        if (HasFailure()) return;
+    }
+}
+
+// The e-mail address stored while another workstation changes the same
+// employee's leave data: both changes stay.
+TEST_F(DolgozoLapTobbPeldany, TheEmailAddressKeepsTheLeaveDataStoredMeanwhile) {
+    const std::string szab = pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"});
+    for (int kor = 0; kor < 3; ++kor) {
+        SCOPED_TRACE("round " + std::to_string(kor));
+        rekordokIrasa(pathJoin({adatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}),
+                      std::vector<DRtype>{nevesDolgozo(5, "Öt", "Ödön")});
+        rekordokIrasa(szab, std::vector<SZABtype>{csaladRekord(1), csaladRekord(5)});
+        DRrek = nevesDolgozo(5, "Öt", "Ödön");
+        kesz = *dir / ("email-kesz" + std::to_string(kor));
+        tartottRutin = "emailcimTarolas";
+        masikValtoztatas = [] {
+            zaroltValtoztatas<SZABtype>(pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"}),
+                                        [](std::vector<SZABtype>& r) { r[1].alapszab = 25; });
+        };
+        olvasasUtan = rutinbanTartva;
+        EXPECT_EQ(DolgozoRogzites(0, "odon@pelda.hu"), DolgozoMentes::Modositva);
+        ASSERT_TRUE(bevar(masik));
+        const std::vector<SZABtype> most = rekordokOlvasasa<SZABtype>(szab);
+        ASSERT_EQ(most.size(), 2u);
+        EXPECT_EQ(most[1].Emailcim.get(), "odon@pelda.hu");
+        EXPECT_EQ(most[1].alapszab, 25);
         if (HasFailure()) return;
     }
 }
