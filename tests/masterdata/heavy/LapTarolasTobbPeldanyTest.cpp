@@ -3,7 +3,8 @@
 // of the shared file and its write while the other one stores its own
 // employee's records loses neither workstation's records. The leave record
 // (CSALSZAB.DTA), the write-back of the cafeteria accounts (CAFBANK.DTA)
-// and the employee sheet with its e-mail address (DOLGADAT.DTA, CSALSZAB.DTA).
+// the employee sheet with its e-mail address (DOLGADAT.DTA, CSALSZAB.DTA) and
+// a relationship's data-table values (ADATLAP<year>.DTA).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include "core/records/Dolgozo.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/accounts/Cafeteria.h"
+#include "masterdata/datatables/Adatbe.h"
 #include "masterdata/employees/DolgozoLap.h"
 #include "platform/Paths.h"
 #include "tests/masterdata/SzamlaTesztAlap.h"
@@ -190,6 +192,35 @@ TEST_F(DolgozoLapTobbPeldany, TheEmailAddressKeepsTheLeaveDataStoredMeanwhile) {
         ASSERT_EQ(most.size(), 2u);
         EXPECT_EQ(most[1].Emailcim.get(), "odon@pelda.hu");
         EXPECT_EQ(most[1].alapszab, 25);
+        if (HasFailure()) return;
+    }
+}
+
+// A relationship's data-table values stored while another workstation
+// stores another relationship's: both sets stay.
+TEST_F(DolgozoLapTobbPeldany, DataTableValuesOfAnotherRelationshipStoredMeanwhileStay) {
+    const std::string ertekFajl = pathJoin({adatEvKonyvtar(EvSzam), "ADATLAP2025.DTA"});
+    TABLADEFnullazas();
+    TABLADEFrek.kod.set("1       ");
+    rekordokIrasa(szintUtvonal(Szint::D, "ADATLAP2025.DEF"),
+                  std::vector<TABLADEFtype>{TABLADEFrek});
+    for (int kor = 0; kor < 3; ++kor) {
+        SCOPED_TRACE("round " + std::to_string(kor));
+        rekordokIrasa(ertekFajl, std::vector<ADATBEtype>{});
+        JVrek = jogviszonyRekord(3, 1, 1, "2025.01.01");
+        const std::vector<ADATBEtype> sorok = ListaLetrehozas("ADATLAP2025");
+        kesz = *dir / ("adat-kesz" + std::to_string(kor));
+        tartottRutin = "ertekekCsere";
+        masikValtoztatas = [] {
+            JVrek = jogviszonyRekord(9, 1, 1, "2025.01.01");
+            ADATBErogzites("ADATLAP2025", ListaLetrehozas("ADATLAP2025"));
+        };
+        olvasasUtan = rutinbanTartva;
+        ADATBErogzites("ADATLAP2025", sorok);
+        ASSERT_TRUE(bevar(masik));
+        std::map<Integer, int> db;
+        for (const ADATBEtype& r : rekordokOlvasasa<ADATBEtype>(ertekFajl)) ++db[r.ssz];
+        EXPECT_EQ(db, (std::map<Integer, int>{{3, 1}, {9, 1}}));
         if (HasFailure()) return;
     }
 }
