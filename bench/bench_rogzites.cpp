@@ -68,6 +68,15 @@ struct RogzitesAdat {
         setFixedNow(DateTime{2025, 3, 31, 10, 0, 0});
         test::makeFolders(szintKonyvtar(Szint::Y));
         test::makeFolders(masolatEvKonyvtar(EvSzam));
+        // The employees and relationships a storing finds in the master files.
+        std::vector<DRtype> dolgozok;
+        std::vector<JVtype> jogviszonyok;
+        for (int i = 1; i <= n; ++i) {
+            dolgozok.push_back(test::dolgozoRekord(i));
+            jogviszonyok.push_back(sablon.jogviszony(i));
+        }
+        test::rekordokIrasa(szintUtvonal(Szint::Y, "DOLGADAT.DTA"), dolgozok);
+        test::rekordokIrasa(szintUtvonal(Szint::Y, "JOGVISZ.DTA"), jogviszonyok);
     }
     ~RogzitesAdat() { setUi(nullptr); }
 

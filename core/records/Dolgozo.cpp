@@ -79,20 +79,38 @@ std::int64_t szabKereses(Integer ssz) {
     return -1;
 }
 
+void (*szabTarolasOlvasasUtan)() = nullptr;
+
+namespace {
+const AlaphelyzetResz szabTarolasAlaphelyzet(Reteg::core, "szab-tarolas-horog",
+                                             [] { szabTarolasOlvasasUtan = nullptr; });
+}  // namespace
+
 std::int64_t szabTarolas() {
     SZABrek.tartalek4 = 0;
     nullaBajtok(SZABrek.pad508, SZABrek.pad5043);
     CSALSZABnyitas();
-    std::vector<SZABtype> recs = CSALSZABfile.readAll<SZABtype>();
-    std::int64_t hova = static_cast<std::int64_t>(recs.size());
-    for (std::size_t i = 0; i < recs.size(); ++i) {
-        if (recs[i].ssz == SZABrek.ssz) {
-            hova = static_cast<std::int64_t>(i);
-            break;
+    std::int64_t hova = 0;
+    {
+        // Found and written (or appended at the end) under one lock: a record
+        // another workstation appended meanwhile is neither lost nor hit.
+        RecordFile::Lock zar(CSALSZABfile);
+        std::vector<SZABtype> recs = CSALSZABfile.readAll<SZABtype>();
+        hova = static_cast<std::int64_t>(recs.size());
+        for (std::size_t i = 0; i < recs.size(); ++i) {
+            if (recs[i].ssz == SZABrek.ssz) {
+                hova = static_cast<std::int64_t>(i);
+                break;
+            }
+        }
+        if (szabTarolasOlvasasUtan) szabTarolasOlvasasUtan();
+        if (hova < static_cast<std::int64_t>(recs.size())) {
+            CSALSZABfile.seek(hova);
+            CSALSZABfile.write(&SZABrek);
+        } else {
+            CSALSZABfile.append(&SZABrek);
         }
     }
-    CSALSZABfile.seek(hova);
-    CSALSZABfile.write(&SZABrek);
     CSALSZABfile.close();
     return hova;
 }

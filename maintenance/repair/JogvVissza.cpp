@@ -1,10 +1,11 @@
-// The restore of one deleted legal relationship.
+// The restore of one deleted legal relationship, with its deleted work data.
 #include <string>
 #include <vector>
 
 #include "core/people/Nevek.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
+#include "core/records/Munkaadat.h"
 #include "core/text/Szovegek.h"
 #include "maintenance/repair/JavitoSegedek.h"
 #include "maintenance/repair/Visszaallitas.h"
@@ -66,7 +67,31 @@ bool HelyreAllitas(const TorlottJogviszony& valasztott) {
             "Nem lehetett helyreállítani, mivel van már ilyen sorszámú jogviszonya a dolgozónak!");
         return false;
     }
-    ui().message("A helyreállítás megtörtént!");
+    // Its work data come back with it: those of its deleted work data
+    // whose key is free, under the work-data file's lock.
+    const auto m = visszaallitas<JVMtype>(
+        "JOGVMUNK.DTA", "TORLJOGVMUNK.DTA",
+        [&](const std::vector<JVMtype>& fo, const std::vector<JVMtype>& torolt) {
+            VisszaTerv<JVMtype> terv;
+            for (const JVMtype& r : torolt) {
+                if (r.ssz != v.ssz || r.jvssz != v.jvssz) continue;
+                auto sajat = [&](const JVMtype& f) { return jvmKulcs(f, r); };
+                if (vanIlyen(fo, sajat) || vanIlyen(terv.vissza, sajat)) {
+                    terv.foglalt.push_back(r);
+                    continue;
+                }
+                terv.vissza.push_back(r);
+                terv.kivesz.push_back(r);
+            }
+            return terv;
+        });
+    std::string uzenet = "A helyreállítás megtörtént!";
+    if (!m)
+        uzenet += "\nA jogviszony kiegészítő adatai a törölt adatok között maradtak.";
+    else if (!m->foglalt.empty())
+        uzenet += "\n" + std::to_string(m->foglalt.size()) +
+                  " kiegészítő adata a törölt adatok között maradt, mert a sorszáma már foglalt.";
+    ui().message(uzenet);
     return true;
 }
 

@@ -61,7 +61,9 @@ void HelyreGombClick(const TorlottJogviszony* valasztott);
 // Brings the chosen relationship back into JOGVISZ.DTA: found afresh in
 // TORLJOGV.DTA by its employee and relationship number, refused with a
 // message when it is gone meanwhile or the employee has a relationship of
-// that number already. False when nothing changed.
+// that number already. Its deleted work data (TORLJOGVMUNK.DTA) whose key
+// is free in JOGVMUNK.DTA come back with it the same way; the others stay
+// deleted and the message says how many. False when nothing changed.
 bool HelyreAllitas(const TorlottJogviszony& valasztott);
 
 }  // namespace jogvvissza

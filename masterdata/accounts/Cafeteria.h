@@ -36,7 +36,12 @@ bool CAFtorles(int rekordszam);
 // The other employees' accounts of CAFBANK.DTA in file order, then the work
 // copy's with the employee's number, replace CAFBANK.DTA in one step; the
 // work copy is erased. A failure (lbx::IOError) leaves both files as they were.
+// Read and replaced under one exclusive lock: what another workstation wrote
+// back for its employee meanwhile stays.
 void CAFvisszairas();
+// Test seam: called by CAFvisszairas between its read of CAFBANK.DTA and its
+// write. None by default.
+extern void (*cafVisszairasOlvasasUtan)();
 
 // The sheet's controls; tipus is the index of the kind box.
 struct CAFBlapAdatok {

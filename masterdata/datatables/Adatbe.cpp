@@ -5,6 +5,7 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/files/OlvasasUtan.h"
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/accounts/SzamlaSegito.h"
@@ -29,18 +30,23 @@ std::vector<TABLADEFtype> definiciok(const std::string& fnev) {
     return ADATLAPDEFfile.readAll<TABLADEFtype>();
 }
 
-// The value file without the relationship's rows, followed by `uj`.
+// The value file without the relationship's rows, followed by `uj`: read and
+// replaced under one lock, so the rows another workstation stored meanwhile
+// for another relationship stay.
 void ertekekCsere(const std::string& fnev, const std::vector<ADATBEtype>& uj) {
+    ADATLAPfile.assign(evFajl(fnev + ".DTA"));
+    ADATLAPnyitas();
+    ZarasVegen zaras(ADATLAPfile);
+    RecordFile::Lock zar(ADATLAPfile);
     std::vector<ADATBEtype> marad;
-    for (const ADATBEtype& r : ertekek(fnev))
+    for (const ADATBEtype& r : ADATLAPfile.readAll<ADATBEtype>())
         if (!sajat(r)) marad.push_back(r);
+    olvasasUtanJelzes("ertekekCsere");
     for (ADATBEtype r : uj) {
         r.ssz = JVrek.ssz;
         r.jvssz = JVrek.jvssz;
         marad.push_back(r);
     }
-    ADATLAPnyitas();
-    ZarasVegen zaras(ADATLAPfile);
     ADATLAPfile.replaceAll(marad);
 }
 

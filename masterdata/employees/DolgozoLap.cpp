@@ -4,6 +4,7 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
+#include "core/files/OlvasasUtan.h"
 #include "core/files/HaviFajlok.h"
 #include "core/gates/Kapuk.h"
 #include "core/log/HasznalatiNaplo.h"
@@ -147,6 +148,9 @@ DolgozoMentes meglevoDolgozo(std::int64_t pozicio) {
     DOLGADATnyitas();
     {
         ZarasVegen zaras(DOLGADATfile);
+        // Looked up and written under one lock: a deletion elsewhere cannot
+        // move another employee to the place found.
+        RecordFile::Lock zar(DOLGADATfile);
         std::int64_t hova = -1;
         if (pozicio >= 0 && pozicio < DOLGADATfile.count()) {
             DRtype tarolt;
@@ -159,6 +163,7 @@ DolgozoMentes meglevoDolgozo(std::int64_t pozicio) {
             for (std::size_t i = 0; i < mind.size() && hova < 0; ++i)
                 if (mind[i].ssz == DRrek.ssz) hova = static_cast<std::int64_t>(i);
         }
+        olvasasUtanJelzes("meglevoDolgozo");
         if (hova >= 0) {
             DOLGADATfile.seek(hova);
             DOLGADATfile.write(&DRrek);
@@ -176,7 +181,11 @@ void emailcimTarolas(const std::string& emailcim) {
     CSALSZABfile.assign(szintUtvonal(Szint::Y, "CSALSZAB.DTA"));
     CSALSZABnyitas();
     ZarasVegen zaras(CSALSZABfile);
+    // Read and written (or appended) under one lock: the leave data another
+    // workstation stored meanwhile stay.
+    RecordFile::Lock zar(CSALSZABfile);
     std::vector<SZABtype> mind = CSALSZABfile.readAll<SZABtype>();
+    olvasasUtanJelzes("emailcimTarolas");
     for (std::size_t i = 0; i < mind.size(); ++i) {
         if (mind[i].ssz != DRrek.ssz) continue;
         mind[i].Emailcim.set(cim);

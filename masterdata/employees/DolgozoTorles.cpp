@@ -1,11 +1,12 @@
 // Deleting an employee: the one the list showed, found again by number and
 // tax id under the employee file's exclusive lock; refused while a payroll of
-// the year is stored for the employee; otherwise each file's deleted records
-// are appended to its log first, then the file is replaced by its surviving
-// records in one step, each under its own lock. Leave, accounts, funds and
-// obligations of the employee stay.
+// the year is stored for the employee (checked and the employee taken out
+// while the year's stored results are held, see EviEredmenyek.h); otherwise each file's deleted
+// records are appended to its log first, then the file is replaced by its surviving records in one
+// step, each under its own lock. Leave, accounts, funds and obligations of the employee stay.
 #include <vector>
 
+#include "core/files/EviEredmenyek.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -23,26 +24,19 @@
 namespace lbx {
 namespace {
 
-bool vanSzamfejtese(Integer ssz) {
+// Month m's files are made (a missing one appears empty) and their read
+// copies refreshed, as before a check of the copies; the check itself reads
+// the data folder's results under the guard.
+void honapElokeszitese(int m) {
     const std::string ev = adatEvKonyvtar(EvSzam);
-    for (int m = 1; m <= 12; ++m) {
-        HMIDfile.assign(haviFajl(ev, "HMID", m));
-        HMIDnyitas();
-        HMIDfile.close();
-        BERJfile.assign(haviFajl(ev, "BERJ", m));
-        BERJnyitas();
-        BERJfile.close();
-        FileHelyire(HMIDfile.path(), false);
-        FileHelyire(BERJfile.path(), false);
-        RecordFile masolat(sizeof(BJtype));
-        masolat.assign(haviFajl(masolatEvKonyvtar(EvSzam), "BERJ", m));
-        IOEredmeny eredmeny{};
-        nyitasProtokoll(masolat, eredmeny);
-        ZarasVegen zaras(masolat);
-        for (const BJtype& r : masolat.readAll<BJtype>())
-            if (r.ssz == ssz) return true;
-    }
-    return false;
+    HMIDfile.assign(haviFajl(ev, "HMID", m));
+    HMIDnyitas();
+    HMIDfile.close();
+    BERJfile.assign(haviFajl(ev, "BERJ", m));
+    BERJnyitas();
+    BERJfile.close();
+    FileHelyire(HMIDfile.path(), false);
+    FileHelyire(BERJfile.path(), false);
 }
 
 void naplohoz(const std::string& nev, const void* recs, std::size_t n, std::size_t meret) {
@@ -80,19 +74,24 @@ TorlesEredmeny DolgozoTorles(const DolgozoSor& valasztott) {
     // The employee number is what the payroll check and the other files go
     // by; the record found below has the same one.
     const Integer ssz = valasztott.rekord.ssz;
-    if (vanSzamfejtese(ssz)) {
-        ui().message(
-            "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza azt, "
-            "ezután törölheti a dolgozót!");
-        return TorlesEredmeny::maradt;
-    }
-    DOLGADATfile.assign(szintUtvonal(Szint::Y, "DOLGADAT.DTA"));
-    DOLGADATnyitas();
     {
+        // No storing of the year runs from the check until the employee is
+        // out of the file; one that comes later finds the employee gone.
+        EviEredmenyekZarva eredmenyek;
+        if (eredmenyek.keres([ssz](const BJtype& r) { return r.ssz == ssz; }, honapElokeszitese) >
+            0) {
+            ui().message(
+                "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza "
+                "azt, ezután törölheti a dolgozót!");
+            return TorlesEredmeny::maradt;
+        }
+        if (torlesEllenorzesUtan) torlesEllenorzesUtan();
         // Found, logged and taken out under one lock: of two workstations
         // deleting at once the second finds the employee gone and logs
         // nothing. The lock is given back before the other files are taken
         // (the relationship sort holds JOGVISZ.DTA while it reads this file).
+        DOLGADATfile.assign(szintUtvonal(Szint::Y, "DOLGADAT.DTA"));
+        DOLGADATnyitas();
         ZarasVegen zaras(DOLGADATfile);
         RecordFile::Lock zar(DOLGADATfile);
         std::vector<DRtype> mind = DOLGADATfile.readAll<DRtype>();

@@ -138,12 +138,17 @@ bool TKMjavitas(double osszeg) {
     if (!ui().ask(TKM_JAVITAS_KERDES)) return false;
     TARTASIKOTnyitas();
     ZarasVegen zaras(TARTASIKOTfile);
+    // Found by its numbers and corrected under one lock: only the outstanding
+    // amount changes, on the record as the file holds it now.
+    RecordFile::Lock zar(TARTASIKOTfile);
     std::vector<TKtype> recs = TARTASIKOTfile.readAll<TKtype>();
     for (std::size_t i = 0; i < recs.size(); ++i) {
         if (recs[i].ssz == TKrek.ssz && recs[i].hatsz.raw() == TKrek.hatsz.raw()) {
-            TKrek.hatra = TKrek.ossz - osszeg;
+            TKtype r = recs[i];
+            r.hatra = r.ossz - osszeg;
             TARTASIKOTfile.seek(static_cast<std::int64_t>(i));
-            TARTASIKOTfile.write(&TKrek);
+            TARTASIKOTfile.write(&r);
+            TKrek = r;
             return true;
         }
     }

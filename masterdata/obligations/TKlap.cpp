@@ -1,5 +1,7 @@
 #include "masterdata/obligations/TKlap.h"
 
+#include <cstring>
+
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -66,22 +68,49 @@ std::string TKkelteBelepeskor(const std::string& kelte) {
     return kelte == URES_DATUM ? MaiDatum : kelte;
 }
 
-bool TKlapTarolas(int pozicio) {
+std::int64_t TKmegnyitas(const std::vector<char>& mutatott, std::int64_t rekordszam) {
+    TARTASIKOTnyitas();
+    ZarasVegen zaras(TARTASIKOTfile);
+    const std::vector<char> bajtok = TARTASIKOTfile.readAllBytes();
+    const std::int64_t hely =
+        mutatott.size() == sizeof(TKtype)
+            ? MegnyitottHelye(bajtok, sizeof(TKtype), mutatott.data(), rekordszam)
+            : -1;
+    if (hely < 0) {
+        ui().message(TK_ELTUNT_MEGNYITAS);
+        return -1;
+    }
+    std::memcpy(static_cast<void*>(&TKrek), bajtok.data() + hely * sizeof(TKtype), sizeof(TKtype));
+    return hely;
+}
+
+bool TKlapTarolas(int pozicio, TKtype megnyitott) {
     TARTASIKOTnyitas();
     ZarasVegen zaras(TARTASIKOTfile);
     TKrek.ssz = DRrek.ssz;
     const std::string hatsz = TKrek.hatsz.raw();
-    std::vector<TKtype> recs = TARTASIKOTfile.readAll<TKtype>();
+    // The check and the write under one lock, on the record the sheet opened.
+    RecordFile::Lock zar(TARTASIKOTfile);
+    const std::vector<char> bajtok = TARTASIKOTfile.readAllBytes();
+    std::int64_t hely = -1;
+    if (pozicio >= 0) {
+        hely = MegnyitottHelye(bajtok, sizeof(TKtype), &megnyitott, pozicio);
+        if (hely < 0) {
+            ui().message(TK_ELTUNT_MENTES);
+            return false;
+        }
+    }
+    std::vector<TKtype> recs(bajtok.size() / sizeof(TKtype));
+    if (!recs.empty())
+        std::memcpy(static_cast<void*>(recs.data()), bajtok.data(), recs.size() * sizeof(TKtype));
     for (std::size_t i = 0; i < recs.size(); ++i) {
         if (recs[i].ssz == TKrek.ssz && recs[i].hatsz.raw() == hatsz &&
-            static_cast<int>(i) != pozicio) {
-            TARTASIKOTfile.close();
+            static_cast<std::int64_t>(i) != hely) {
             ui().message(pozicio < 0 ? TK_DUPLIKALT_UJ : TK_DUPLIKALT_MODOSITAS);
             return false;
         }
     }
-    RekordTarolas(TARTASIKOTfile, pozicio < 0 ? -1 : pozicio, &TKrek);
-    TARTASIKOTfile.close();
+    RekordTarolas(TARTASIKOTfile, hely, &TKrek);
     HNiras(Levag(TKrek.hatsz.get()) + (pozicio < 0 ? " felvitel" : " módosítás"));
     return true;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/records/Kotelezettseg.h"
 
@@ -48,12 +49,25 @@ bool TKrogzitheto(std::string_view hatsz);
 // The date field on entry: the empty mask takes the working date.
 std::string TKkelteBelepeskor(const std::string& kelte);
 
-// Stores TKrek (the controls already taken back) for the employee in DRrek:
-// a new obligation (pozicio < 0) after every record of TARTASIKOT.DTA, a
-// changed one over record `pozicio`; logs "<number> felvitel" / "<number>
-// módosítás". A decision number that another record of the employee already
-// has (the 20 stored characters compared exactly) shows its message and
-// writes nothing: false.
-bool TKlapTarolas(int pozicio);
+// The obligation a list line showed (`mutatott`: its bytes, from record
+// `rekordszam`) into TKrek, to open its sheet or its details: found again by
+// its bytes, never by the line's number alone. Its place; -1 (the operator
+// told) when it is gone or changed meanwhile.
+std::int64_t TKmegnyitas(const std::vector<char>& mutatott, std::int64_t rekordszam);
+
+// Stores TKrek (the controls already taken back) for the employee in DRrek,
+// under the file's exclusive lock: a new obligation (pozicio < 0) after
+// every record of TARTASIKOT.DTA, a changed one over the record the sheet
+// opened (`megnyitott`, from record `pozicio`), found again by its bytes;
+// logs "<number> felvitel" / "<number> módosítás". A decision number that
+// another record of the employee already has (the 20 stored characters
+// compared exactly) shows its message and writes nothing: false; so does an
+// opened record gone or changed meanwhile.
+bool TKlapTarolas(int pozicio, TKtype megnyitott = {});
+
+inline constexpr const char* TK_ELTUNT_MEGNYITAS =
+    "A letiltást időközben törölték vagy módosították. Frissítse a listát!";
+inline constexpr const char* TK_ELTUNT_MENTES =
+    "A letiltást időközben törölték vagy módosították, ezért nem mentettem. Frissítse a listát!";
 
 }  // namespace lbx

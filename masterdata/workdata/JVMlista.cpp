@@ -97,6 +97,19 @@ bool jvmBetoltes(std::int64_t k) {
     return true;
 }
 
+std::int64_t jvmMegnyitas(const JVMsor& s) {
+    JOGVMUNKnyitas();
+    ZarasVegen zaras(JOGVMUNKfile);
+    const std::vector<JVMtype> mind = JOGVMUNKfile.readAll<JVMtype>();
+    const std::int64_t hely = jvmSajatHely(mind, ListaAzonosito(s.sor), s.rekord);
+    if (hely < 0) {
+        ui().message(JVM_ELTUNT_MEGNYITAS);
+        return -1;
+    }
+    JVMrek = mind[static_cast<std::size_t>(hely)];
+    return hely;
+}
+
 bool bertablaEngedelyezett() {
     return dolgozoJog(JOGVISZONY_JOG) && JVrek.jelleg != 47 && JVrek.jelleg != 48;
 }
@@ -118,14 +131,17 @@ void JVMujElokeszites() {
     JVMrek.ErvVege = JVrek.JVvege;
 }
 
-bool JVMlezarasMasolas(std::int64_t k, const std::string& d) {
+bool JVMlezarasMasolas(std::int64_t k, const std::string& d, const JVMtype* megnyitott) {
     const std::string elozoNap = DatumCsokkentes(d, 1);
     if (!ui().ask("A listában kiválasztott jogviszony kiegészítő adat lezárására készül " +
                   elozoNap +
                   " határnappal és új felvételére. Az új kiegészítő adathoz a jelenlegi bértábla "
                   "is másolásra kerül. Ezt szeretné?"))
         return false;
-    if (!jvmBetoltes(k)) return false;
+    if (megnyitott)
+        JVMrek = *megnyitott;
+    else if (!jvmBetoltes(k))
+        return false;
     const JVMtype regi = JVMrek;
 
     JOGVMUNKnyitas();

@@ -28,6 +28,13 @@ std::vector<std::string> jvmListaBetoltes();
 std::string jvmListaCim();
 // Record k of JOGVMUNK.DTA into JVMrek; false when there is none.
 bool jvmBetoltes(std::int64_t k);
+// The work data of the list line `s` into JVMrek, to open its sheet, its wage
+// table or its closing: found again by its keys and file serial, never by
+// the line's record number alone. Its place; -1 (the operator told) when it
+// is gone meanwhile.
+std::int64_t jvmMegnyitas(const JVMsor& s);
+inline constexpr const char* JVM_ELTUNT_MEGNYITAS =
+    "A jogviszony kiegészítő adatot időközben törölték. Frissítse a listát!";
 // Whether the wage-table button may be enabled: right 16 and a relationship
 // kind other than 47 and 48.
 bool bertablaEngedelyezett();
@@ -47,7 +54,9 @@ void JVMujElokeszites();
 // before): after the question the record ends the day before, its copy
 // starting on `d` with an open end gets a new number and the wage-table rows
 // of the old one. False when the operator declines or there is no record.
-bool JVMlezarasMasolas(std::int64_t k, const std::string& d);
+// `megnyitott`: the work data as the list opened it (jvmMegnyitas), found
+// again by its keys under the lock; without it record k is read.
+bool JVMlezarasMasolas(std::int64_t k, const std::string& d, const JVMtype* megnyitott = nullptr);
 
 // Deletion of the work data of the list line `valasztott` after the
 // question: refused while a payroll result or a working-time record of it is

@@ -9,7 +9,9 @@
 #include "core/text/Szovegek.h"
 #include "payroll/engine/SzamfejtesUi.h"
 #include "payroll/gross/BruttoFutas.h"
+#include "payroll/gross/BruttoJovedelem.h"
 #include "payroll/worktime/HaviMunkaido.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/Ui.h"
 
 namespace lbx {
@@ -181,17 +183,33 @@ void teljesitmenyberes(BruttoFutas& f, JRtype& jr) {
                 R2(jr.sz_alap / wd * f.betegszab() * f.a.DR.betegszaz / 100);
 }
 
+}  // namespace
+
+void (*munkaidoKiirasOlvasasUtan)() = nullptr;
+
+namespace {
+
+const AlaphelyzetResz munkaidoKiirasAlaphelyzet(Reteg::payroll, "munkaido-kiiras-horog",
+                                                [] { munkaidoKiirasOlvasasUtan = nullptr; });
+
 // The month's record of serial 0 overwritten with the state's working time.
 void munkaidoKiiras(BruttoFutas& f) {
     RecordFile file(sizeof(HMItype));
     file.assign(HMIDfajl(f.honap));
     nyitasProtokoll(file, IOHiba);
-    const std::vector<HMItype> recs = file.readAll<HMItype>();
-    for (std::size_t i = 0; i < recs.size(); ++i) {
-        if (recs[i].ssz == f.a.BJ.ssz && recs[i].jvssz == f.a.BJ.jvssz && recs[i].hanyadik == 0) {
-            file.seek(static_cast<std::int64_t>(i));
-            file.write(&f.a.HMI);
-            break;
+    {
+        // Found and written under one lock: a record another workstation
+        // claimed or moved meanwhile is not written over.
+        RecordFile::Lock zar(file);
+        const std::vector<HMItype> recs = file.readAll<HMItype>();
+        if (munkaidoKiirasOlvasasUtan) munkaidoKiirasOlvasasUtan();
+        for (std::size_t i = 0; i < recs.size(); ++i) {
+            if (recs[i].ssz == f.a.BJ.ssz && recs[i].jvssz == f.a.BJ.jvssz &&
+                recs[i].hanyadik == 0) {
+                file.seek(static_cast<std::int64_t>(i));
+                file.write(&f.a.HMI);
+                break;
+            }
         }
     }
     file.close();

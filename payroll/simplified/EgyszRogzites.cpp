@@ -155,6 +155,13 @@ bool RogzitesGombClick(EgyszUrlap& f, const std::string& programDatum) {
         ZarasVegen zaras(berj);
         RecordFile::Lock zar(berj);
         felbeMaradtJavitas(berj, f.honap);
+        // As a computation's storing: the employee and the relationship found
+        // under the month's lock (core/files/EviEredmenyek.h).
+        const bool dolgozo = dolgozoSzamMegvan(b.ssz);
+        if (!dolgozo || !jogviszonyMegvanAdatban(JVrek)) {
+            ui().message(dolgozo ? ROGZITES_JOGVISZONY_NINCS : ROGZITES_DOLGOZO_NINCS);
+            return false;
+        }
         std::vector<BJtype> rek = berj.readAll<BJtype>();
         if (f.pozicio < 0) {
             int legnagyobb = 0;

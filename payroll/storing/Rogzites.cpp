@@ -18,13 +18,19 @@
 #include "payroll/engine/Szamfejtes.h"
 #include "core/files/TaroltRekordok.h"
 #include "payroll/storing/SzamfejtesTorles.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/InstallSettings.h"
 #include "platform/Ui.h"
 #include "shell/startup/Programadatok.h"
 
 namespace lbx {
 
+RogzitesHorog rogzitesZarElott = nullptr;
+
 namespace {
+
+const AlaphelyzetResz RogzitesAlaphelyzet(Reteg::payroll, "rogzites-ablak",
+                                          [] { rogzitesZarElott = nullptr; });
 
 void rogzitesNyitas(RecordFile& f, const std::string& utvonal) {
     f.assign(utvonal);
@@ -127,9 +133,22 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
         // SzamfejtesTorles.h): the mark, the rows, the working-time claim,
         // then the result.
         const EvIras evIras;
+        if (rogzitesZarElott) rogzitesZarElott();
         RecordFile& berj = m.berj();
         RecordFile::Lock zar(berj);
         if (felbeMaradtJavitas(berj, honap)) m.ujraOlvasas();
+        // A deletion checks for stored results holding every month's file,
+        // so the employee and the relationship found here stay until the
+        // result is in.
+        // What the watches reported until this lock is taken in before the
+        // master files are asked about (not only at a snapshot's first question).
+        figyeles::sajatIras();
+        const bool dolgozo = m.dolgozoMegvan(a.DR);
+        if (!dolgozo || !m.jogviszonyMegvan(a.JV)) {
+            e.tarolva = false;
+            ui().message(dolgozo ? ROGZITES_JOGVISZONY_NINCS : ROGZITES_DOLGOZO_NINCS);
+            return e;
+        }
         bj.hanyadik = m.kovetkezoHanyadik(berj, bj.ssz, bj.jvssz);
         bj.ervkezd.set(a.urlap.ervKezd.substr(0, 10));
         bj.ervvege.set(a.urlap.ervVege.substr(0, 10));
@@ -189,7 +208,8 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
         HNiras("Számfejtés: (" + std::to_string(a.JVM.ssz) + "/" + std::to_string(a.JVM.jvssz) +
                "/" + std::to_string(a.JVM.JVMssz) + "/" + std::to_string(bj.hanyadik) + ") ");
     }
-    if (!munkaido && bj.modszer == 0 && FejlesztoiKornyezet()) ui().message(HMI_TAROLASI_HIBA);
+    if (!munkaido && bj.modszer == 0)
+        ui().message(FejlesztoiKornyezet() ? HMI_TAROLASI_HIBA : ROGZITES_HMI_HIANYZIK);
     masolatFrissites(berjUt);
     masolatFrissites(berdUt);
     return e;
@@ -197,7 +217,7 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
 
 bool RogzitesGombClick(NormSZ& f, const std::string& programDatum) {
     RogzitesMunkamenet m(f.allapot.urlap.honap);
-    SzamfejtesRogzites(f.allapot, m, programDatum);
+    if (!SzamfejtesRogzites(f.allapot, m, programDatum).tarolva) return false;
     NormSZcimFrissites(f);
     f.v.SzamfejtesGomb = f.v.RogzitesGomb = f.v.UjraGomb = false;
     f.v.NyomtatGomb = true;

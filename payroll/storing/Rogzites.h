@@ -5,9 +5,12 @@
 // obligation files, and the usage-log line.
 //
 // The whole storing runs under the exclusive lock of the month's BERJ, as a
-// deletion does, and is all or nothing as readers see it: its mark first,
-// then the rows and the working-time claim, then the result record in place
-// of the mark, which makes the computation whole; the advances, the
+// deletion does, and is all or nothing as readers see it. Under that lock it
+// first finds its employee and relationship in the data folder and is
+// refused, nothing written, when either is gone (the deletions check for
+// stored results holding every month's BERJ, see core/files/EviEredmenyek.h);
+// then its mark, the rows and the working-time claim, then the result record
+// in place of the mark, which makes the computation whole; the advances, the
 // garnishments and the log line follow (SzamfejtesTorles.h tells the mark
 // and how the next storing or deletion repairs a storing that died).
 //
@@ -28,12 +31,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/files/RecordFile.h"
 #include "core/log/HasznalatiNaplo.h"
 #include "core/records/Berrekordok.h"
+#include "core/records/Dolgozo.h"
+#include "core/records/Jogviszony.h"
 #include "core/records/Kotelezettseg.h"
 #include "core/records/Munkaido.h"
 
@@ -84,6 +90,17 @@ class RogzitesMunkamenet {
     // The files were repaired meanwhile: every index is read again.
     void ujraOlvasas();
 
+    // Under BERJ's exclusive lock: whether the data folder's DOLGADAT.DTA
+    // still holds the employee (its number and tax id) and JOGVISZ.DTA the
+    // relationship (employee, relationship number and entry date). Each file
+    // is read again when it is not the one read last or its size or time
+    // changed; while the watch of a file on a local file system reports no
+    // change since it was read, it is not looked at (a deletion replaces the
+    // file before it gives the guard of the results back, so the report is
+    // in before this lock is taken).
+    bool dolgozoMegvan(const DRtype& dr);
+    bool jogviszonyMegvan(const JVtype& jv);
+
   private:
     using Kulcs = std::pair<Integer, Integer>;
 
@@ -94,9 +111,31 @@ class RogzitesMunkamenet {
     FajlLatas berjLatas_, hmidLatas_;
     std::map<Kulcs, int> hanyadikok_;
     std::map<Kulcs, std::vector<long long>> szabadHMIk_;
+    RecordFile dolgadat_{sizeof(DRtype)}, jogvisz_{sizeof(JVtype)};
+    // A master file as last read, with the watch of it (core/files/Figyeles.h)
+    // and the changes it had counted before that read.
+    struct TorzsLatas {
+        FajlLatas latas;
+        std::uint64_t figyelo = 0;
+        std::uint64_t valtozasok = 0;
+    };
+    TorzsLatas dolgadatLatas_, jogviszLatas_;
+    // Employee number -> tax id; employee and relationship number -> entry date.
+    std::unordered_multimap<Integer, std::string> dolgozok_;
+    std::unordered_multimap<std::uint64_t, std::string> jogviszonyok_;
 };
 
+// For a storing outside a series (a simplified-employment payment), under
+// its month's BERJ lock as above: whether the data folder's DOLGADAT.DTA
+// holds an employee of number `ssz`, and JOGVISZ.DTA the relationship
+// (employee, relationship number and entry date). A missing file holds none.
+bool dolgozoSzamMegvan(Integer ssz);
+bool jogviszonyMegvanAdatban(const JVtype& jv);
+
 struct RogzitesEredmeny {
+    // False when nothing was stored: the employee or the relationship is no
+    // longer in the data folder (the operator was told).
+    bool tarolva = true;
     int hanyadik = 0;
     // Movements whose obligation is no longer in TARTASIKOT.DTA: posted to
     // TARTKOTMOZG.DTA all the same (the deduction stays in egyeble).
@@ -111,12 +150,28 @@ RogzitesEredmeny SzamfejtesRogzites(SzamfejtesAllapot& a, RogzitesMunkamenet& m,
                                     const std::string& programDatum);
 
 // RogzitesGombClick: stores, then leaves the form's buttons as after a
-// storing and sets `valtozott`. Always true (storing refuses nothing).
+// storing and sets `valtozott`. False, the form left as it was, when the
+// storing was refused.
 bool RogzitesGombClick(NormSZ& f, const std::string& programDatum);
 // Installs storing as the computation form's "Rögzítés" (the program file's
 // date read at each storing).
 void rogzitesHorogBeallitas();
 
+// Test seam: called by a storing right before it takes the month's lock (the
+// computation made, nothing of the storing looked at yet). None by default.
+using RogzitesHorog = void (*)();
+extern RogzitesHorog rogzitesZarElott;
+
 inline constexpr const char* HMI_TAROLASI_HIBA = "HMIrek tárolási hiba! NormSZform.Rogzites";
+inline constexpr const char* ROGZITES_HMI_HIANYZIK =
+    "A számfejtést rögzítettem, de a hozzá tartozó havi munkaidő adatot nem találtam (egy másik "
+    "gépen időközben törölhették vagy egy másik számfejtés foglalta le). Ellenőrizze a havi "
+    "munkaidő adatokat!";
+inline constexpr const char* ROGZITES_DOLGOZO_NINCS =
+    "A dolgozót időközben törölték vagy megváltozott az adóazonosítója, ezért a számfejtést nem "
+    "rögzítettem.";
+inline constexpr const char* ROGZITES_JOGVISZONY_NINCS =
+    "A jogviszonyt időközben törölték vagy megváltozott a belépés dátuma, ezért a számfejtést nem "
+    "rögzítettem.";
 
 }  // namespace lbx

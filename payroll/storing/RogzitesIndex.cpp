@@ -1,6 +1,8 @@
-// The indexes of a series of storings (see Rogzites.h): serials and free
-// working-time records, each brought up to
-// date from its file under the file's lock before it is used.
+// The indexes of a series of storings (see Rogzites.h): serials, free
+// working-time records and the employees and relationships of the master
+// files, each brought up to date from its file under the file's lock before
+// it is used.
+#include "core/files/Figyeles.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
@@ -123,6 +125,81 @@ long long RogzitesMunkamenet::szabadHMI(RecordFile& hmid, Integer ssz, Integer j
 void RogzitesMunkamenet::ujraOlvasas() {
     berjLatas_ = {};
     hmidLatas_ = {};
+}
+
+namespace {
+
+// Under BERJ's lock: the master file read again into `betolt` when it is
+// not the one read last or its size or time changed, unless its watch
+// reports nothing since it was last read. False when the file does not
+// exist (nothing is created).
+template <class T, class L, class Torles, class Betolt>
+bool torzsFrissites(RecordFile& f, const char* nev, L& l, Torles&& torles, Betolt&& betolt) {
+    if (l.figyelo != 0 && figyeles::valtozasok(l.figyelo) == l.valtozasok) return true;
+    const std::string utvonal = szintUtvonal(Szint::Y, nev);
+    if (figyeles::meret(utvonal) < 0) return false;
+    if (l.figyelo == 0 || !figyeles::el(l.figyelo)) l.figyelo = figyeles::fajl(utvonal);
+    l.valtozasok = figyeles::valtozasok(l.figyelo);
+    if (!f.isOpen()) {
+        f.assign(utvonal);
+        nyitasProtokoll(f, IOHiba);
+    }
+    RecordFile::Lock zar(f, LockKind::Shared);
+    const std::uint64_t ino = f.inode();
+    const std::int64_t db = f.count(), ido = f.modifiedNs();
+    FajlLatas& latas = l.latas;
+    if (latas.db >= 0 && ino == latas.ino && db == latas.db && ido == latas.ido) return true;
+    torles();
+    RecordView v = f.view();
+    for (std::size_t i = 0; i < v.count(); ++i) betolt(v.as<T>(i));
+    latas = {ino, db, ido};
+    return true;
+}
+
+}  // namespace
+
+namespace {
+std::uint64_t jvKulcs(Integer ssz, Integer jvssz) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ssz)) << 32) |
+           static_cast<std::uint32_t>(jvssz);
+}
+template <class M, class K>
+bool vanBenne(const M& m, const K& kulcs, const std::string& ertek) {
+    const auto [tol, ig] = m.equal_range(kulcs);
+    for (auto it = tol; it != ig; ++it)
+        if (it->second == ertek) return true;
+    return false;
+}
+}  // namespace
+
+bool RogzitesMunkamenet::dolgozoMegvan(const DRtype& dr) {
+    if (!torzsFrissites<DRtype>(
+            dolgadat_, "DOLGADAT.DTA", dolgadatLatas_, [this] { dolgozok_.clear(); },
+            [this](const DRtype& r) { dolgozok_.emplace(r.ssz, r.adoazon.raw()); }))
+        return false;
+    return vanBenne(dolgozok_, dr.ssz, dr.adoazon.raw());
+}
+
+bool RogzitesMunkamenet::jogviszonyMegvan(const JVtype& jv) {
+    if (!torzsFrissites<JVtype>(
+            jogvisz_, "JOGVISZ.DTA", jogviszLatas_, [this] { jogviszonyok_.clear(); },
+            [this](const JVtype& r) {
+                jogviszonyok_.emplace(jvKulcs(r.ssz, r.jvssz), r.belep.raw());
+            }))
+        return false;
+    return vanBenne(jogviszonyok_, jvKulcs(jv.ssz, jv.jvssz), jv.belep.raw());
+}
+
+bool dolgozoSzamMegvan(Integer ssz) {
+    for (const DRtype& r : csakOlvasottRekordok<DRtype>(szintUtvonal(Szint::Y, "DOLGADAT.DTA")))
+        if (r.ssz == ssz) return true;
+    return false;
+}
+
+bool jogviszonyMegvanAdatban(const JVtype& jv) {
+    for (const JVtype& r : csakOlvasottRekordok<JVtype>(szintUtvonal(Szint::Y, "JOGVISZ.DTA")))
+        if (r.ssz == jv.ssz && r.jvssz == jv.jvssz && r.belep.raw() == jv.belep.raw()) return true;
+    return false;
 }
 
 void RogzitesMunkamenet::HMIfoglalva(RecordFile& hmid, Integer ssz, Integer jvssz) {

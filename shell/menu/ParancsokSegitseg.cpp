@@ -192,13 +192,10 @@ void segitsegParancsok(Tabla& t) {
     t["artsiktelezettsgbontsoklistja1Click"] = [] {
         if (EngedelykodKeres()) UrlapMegnyitas<szerzodes::TKbontListaForm>();
     };
-    // Showing the employee restore already writes into the deleted records.
-    t["rltdolgozvisszalltsa1Click"] = [] {
-        if (EngedelykodKeres()) mutat("TDolgVisszaForm");
-    };
-    t["rltjogviszonyvisszalltsa1Click"] = [] {
-        if (EngedelykodKeres()) mutat("TJogvVisszaForm");
-    };
+    // The restores ask for no permission code: the menu of the maintenance
+    // tasks is open only to the operators with its right.
+    t["rltdolgozvisszalltsa1Click"] = [] { mutat("TDolgVisszaForm"); };
+    t["rltjogviszonyvisszalltsa1Click"] = [] { mutat("TJogvVisszaForm"); };
     t["rltdolgozadatainakarchivlsa1Click"] = [] { vedettKarbantartas(2); };
     t["rltjogviszonykiegsztadathelyrelltsa1Click"] = [] { vedettKarbantartas(6); };
     t["HibsJVJVMadatokeltvoltsa1Click"] = [] { vedettKarbantartas(11); };

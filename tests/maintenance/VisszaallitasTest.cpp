@@ -2,6 +2,8 @@
 // missing relationships from the stored payroll.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "maintenance/repair/Visszaallitas.h"
 #include "platform/Paths.h"
 #include "tests/maintenance/JavitoTeszt.h"
@@ -173,6 +175,38 @@ TEST_F(Visszaallitas, AStaleRelationshipLineRestoresItsOwnRelationshipOrIsRefuse
     const auto torolt = rekordokOlvasasa<JVtype>(Y("TORLJOGV.DTA"));
     ASSERT_EQ(torolt.size(), 1u);
     EXPECT_EQ(torolt[0].jvssz, 2);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// A relationship restored by its line brings its deleted work data back
+// with it, those whose key is free; the others, and the work data of other
+// relationships, stay deleted.
+TEST_F(Visszaallitas, ARestoredRelationshipBringsItsDeletedWorkDataWhoseKeyIsFree) {
+    ev.dolgozok = {nevesDolgozo(4, "Négy", "Nóra")};
+    ev.munkaadatok = {munkaadatRekord(4, 1, 1, "2025.01.01"),
+                      munkaadatRekord(4, 2, 2, "2025.06.01")};
+    ev.iras();
+    rekordokIrasa(Y("TORLJOGV.DTA"), std::vector<JVtype>{jogviszonyRekord(4, 2, 1, "2025.01.01")});
+    const std::vector<JVMtype> torolt = {
+        munkaadatRekord(4, 2, 1, "2025.01.01"), munkaadatRekord(4, 3, 1, "2025.01.01"),
+        munkaadatRekord(4, 2, 2, "2025.03.01"), munkaadatRekord(4, 2, 3, "2025.05.01")};
+    rekordokIrasa(Y("TORLJOGVMUNK.DTA"), torolt);
+    ui->expectMessage(
+        "A helyreállítás megtörtént!\n1 kiegészítő adata a törölt adatok között maradt, mert a "
+        "sorszáma már foglalt.");
+    ASSERT_TRUE(jogvvissza::HelyreAllitas(jogvvissza::JVlistaBetoltes()[0]));
+    auto jvmKulcsok = [](const std::vector<JVMtype>& recs) {
+        std::vector<std::vector<int>> k;
+        for (const JVMtype& r : recs) k.push_back({r.ssz, r.jvssz, r.JVMssz});
+        return k;
+    };
+    EXPECT_EQ(jvmKulcsok(rekordokOlvasasa<JVMtype>(Y("JOGVMUNK.DTA"))),
+              (std::vector<std::vector<int>>{{4, 1, 1}, {4, 2, 2}, {4, 2, 1}, {4, 2, 3}}));
+    const auto maradt = rekordokOlvasasa<JVMtype>(Y("TORLJOGVMUNK.DTA"));
+    EXPECT_EQ(jvmKulcsok(maradt), (std::vector<std::vector<int>>{{4, 3, 1}, {4, 2, 2}}));
+    ASSERT_EQ(maradt.size(), 2u);
+    EXPECT_EQ(std::memcmp(&maradt[1], &torolt[2], sizeof(JVMtype)), 0);
+    EXPECT_TRUE(fileExists(Y("AUTOMENT/JOGVMUNK.001")));
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 

@@ -3,6 +3,7 @@
 // the sheet's field rules, checks and the store with its journal.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "core/records/Berrekordok.h"
@@ -422,6 +423,22 @@ TEST_F(JVMadatTeszt, ValuesThatCannotBeStoredAsTypedStopTheStoreNamingTheField) 
     B a = jo;
     a.fixKezd = "0000.00.00";
     EXPECT_EQ(JVMlapBevitelEllenorzes(a, {&B::fixKezd}), nullptr);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// A line of the list opens the work data it showed, wherever another
+// workstation's deletion moved it; one deleted meanwhile is refused.
+TEST_F(JVMadatTeszt, ALineOpensTheWorkDataItShowed) {
+    iras();
+    const JVMsor masodik = sorja(2);
+    ASSERT_EQ(ListaAzonosito(masodik.sor), 2);
+    // Another workstation deleted employee 2's work data (record 1).
+    rekordokIrasa(y("JOGVMUNK.DTA"), std::vector<JVMtype>{ev.munkaadatok[0], ev.munkaadatok[2]});
+    EXPECT_EQ(jvmMegnyitas(masodik), 1);
+    EXPECT_EQ(std::memcmp(&JVMrek, &ev.munkaadatok[2], sizeof(JVMtype)), 0);
+    rekordokIrasa(y("JOGVMUNK.DTA"), std::vector<JVMtype>{ev.munkaadatok[0]});
+    ui->expectMessage(JVM_ELTUNT_MEGNYITAS);
+    EXPECT_EQ(jvmMegnyitas(masodik), -1);
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 

@@ -97,6 +97,23 @@ TEST_F(TKMtortenet, CorrectionStoresTheFullAmountLessTheDeductions) {
     EXPECT_FALSE(TKMlistaBetoltes(TKrek, "").javithato);
 }
 
+// The correction changes only the outstanding amount, on the obligation as
+// the file holds it when it is stored: what a colleague changed after the
+// history was opened (here the beneficiary's name) stays.
+TEST_F(TKMtortenet, CorrectionKeepsWhatAColleagueChangedMeanwhile) {
+    irC<TKMtype>("TARTKOTMOZG.DTA", {tkm(7, 2025, 1, "123/2024", 10000)});
+    TKMlista l = TKMlistaBetoltes(TKrek, "");
+    std::vector<TKtype> recs = olvC<TKtype>("TARTASIKOT.DTA");
+    recs[1].kedvn.set("Új Név");
+    irC<TKtype>("TARTASIKOT.DTA", recs);
+    ui->expectAsk(TKM_JAVITAS_KERDES, true);
+    ASSERT_TRUE(TKMjavitas(l.osszeg));
+    const std::vector<TKtype> most = olvC<TKtype>("TARTASIKOT.DTA");
+    EXPECT_DOUBLE_EQ(most[1].hatra, most[1].ossz - 10000);
+    EXPECT_EQ(Levag(most[1].kedvn.get()), "Új Név");
+    EXPECT_EQ(Levag(TKrek.kedvn.get()), "Új Név");
+}
+
 TEST_F(TKMtortenet, CorrectionIsOfferedOnlyWhenItMakesSense) {
     struct Eset {
         const char* nev;

@@ -2,6 +2,10 @@
 // into the record, and storing with the duplicate decision-number test.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "core/files/Fajlok.h"
 #include "masterdata/obligations/TKlap.h"
 #include "tests/masterdata/KotelezettsegTeszt.h"
@@ -109,16 +113,53 @@ TEST_F(TKlap, ChangedObligationIsNoDuplicateOfItselfButOfAnotherOne) {
     irC<TKtype>("TARTASIKOT.DTA", {tk(7, "A1"), tk(8, "B1"), tk(7, "A2")});
     TKrek = tk(7, "A2");
     TKrek.ossz = 5000;
-    ASSERT_TRUE(TKlapTarolas(2));
+    ASSERT_TRUE(TKlapTarolas(2, tk(7, "A2")));
     EXPECT_DOUBLE_EQ(olvC<TKtype>("TARTASIKOT.DTA")[2].ossz, 5000);
     EXPECT_EQ(naplo(), std::vector<std::string>{"A2 módosítás"});
 
+    const TKtype tarolt = olvC<TKtype>("TARTASIKOT.DTA")[2];
     TKrek = tk(7, "A1");
     ui->expectMessage(TK_DUPLIKALT_MODOSITAS);
-    EXPECT_FALSE(TKlapTarolas(2));
+    EXPECT_FALSE(TKlapTarolas(2, tarolt));
     EXPECT_EQ(olvC<TKtype>("TARTASIKOT.DTA")[2].hatsz.get(), "A2                  ");
 
     // The stored 20 characters are compared: another case is another number.
     TKrek = tk(7, "a1");
-    EXPECT_TRUE(TKlapTarolas(2));
+    EXPECT_TRUE(TKlapTarolas(2, tarolt));
+}
+
+// A sheet opened from a line, stored after a colleague deleted an earlier
+// obligation of the file: it writes over the record it opened, where that
+// stands now; one gone or changed meanwhile is refused and nothing changes.
+TEST_F(TKlap, TheSheetStoresOverTheRecordItOpenedOrIsRefused) {
+    const TKtype a1 = tk(7, "A1"), b1 = tk(8, "B1"), a2 = tk(7, "A2", 1000, 800);
+    irC<TKtype>("TARTASIKOT.DTA", {a1, b1, a2});
+    const std::vector<char> mutatott(reinterpret_cast<const char*>(&a2),
+                                     reinterpret_cast<const char*>(&a2) + sizeof(TKtype));
+    irC<TKtype>("TARTASIKOT.DTA", {b1, a2});  // the colleague deleted A1
+    ASSERT_EQ(TKmegnyitas(mutatott, 2), 1);
+    EXPECT_EQ(std::memcmp(&TKrek, &a2, sizeof(TKtype)), 0);
+    const TKtype megnyitott = TKrek;
+    TKrek.ossz = 5000;
+    ASSERT_TRUE(TKlapTarolas(2, megnyitott));
+    std::vector<TKtype> recs = olvC<TKtype>("TARTASIKOT.DTA");
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_EQ(std::memcmp(&recs[0], &b1, sizeof(TKtype)), 0);
+    EXPECT_DOUBLE_EQ(recs[1].ossz, 5000);
+    EXPECT_EQ(naplo(), std::vector<std::string>{"A2 módosítás"});
+
+    // Changed by the colleague after the sheet opened it, or deleted.
+    for (const std::vector<TKtype>& most :
+         {std::vector<TKtype>{b1, tk(7, "A2", 1000, 700)}, std::vector<TKtype>{b1}}) {
+        irC<TKtype>("TARTASIKOT.DTA", most);
+        const std::string elotte = test::readFile(szintUtvonal(Szint::C, "TARTASIKOT.DTA"));
+        TKrek = a2;
+        TKrek.ossz = 6000;
+        ui->expectMessage(TK_ELTUNT_MENTES);
+        EXPECT_FALSE(TKlapTarolas(1, a2));
+        EXPECT_EQ(test::readFile(szintUtvonal(Szint::C, "TARTASIKOT.DTA")), elotte);
+        ui->expectMessage(TK_ELTUNT_MEGNYITAS);
+        EXPECT_EQ(TKmegnyitas(mutatott, 1), -1);
+    }
+    EXPECT_TRUE(ui->done()) << ui->report();
 }

@@ -17,6 +17,7 @@
 #include "platform/InstallSettings.h"
 #include "shell/kezelo/Kezelok.h"
 #include "shell/registry/UrlapNyitok.h"
+#include "payroll/storing/Rogzites.h"
 #include "tests/support/CegFixture.h"
 #include "tests/support/TestKornyezet.h"
 #include "tests/support/TorzsadatEv.h"
@@ -41,6 +42,9 @@ class EgyszTeszt : public AdatTeszt {
         KezeloKod = 3;
         KezeloNev = "Bér Elek";
         f.honap = 3;
+        rekordokIrasa(szintUtvonal(Szint::Y, "DOLGADAT.DTA"),
+                      std::vector<DRtype>{dolgozoRekord(4)});
+        rekordokIrasa(szintUtvonal(Szint::Y, "JOGVISZ.DTA"), std::vector<JVtype>{JVrek});
     }
 
     // A new payment of kind `fajta` for days kezd..vege, loaded and typed.
@@ -417,6 +421,29 @@ TEST_F(EgyszTeszt, AStoredPaymentGoneMeanwhileWritesNothing) {
     ASSERT_EQ(berj().size(), 1u);
     EXPECT_EQ(berj()[0].hanyadik, 1);
     EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// A payment typed for an employee or a relationship a colleague deleted
+// meanwhile is refused under the month's lock, and nothing is stored.
+TEST_F(EgyszTeszt, APaymentForAnEmployeeOrRelationshipGoneMeanwhileIsRefused) {
+    struct Eset {
+        const char* fajl;
+        const char* uzenet;
+    } esetek[] = {{"DOLGADAT.DTA", ROGZITES_DOLGOZO_NINCS},
+                  {"JOGVISZ.DTA", ROGZITES_JOGVISZONY_NINCS}};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.fajl);
+        rekordokIrasa(szintUtvonal(Szint::Y, "DOLGADAT.DTA"),
+                      std::vector<DRtype>{dolgozoRekord(4)});
+        rekordokIrasa(szintUtvonal(Szint::Y, "JOGVISZ.DTA"), std::vector<JVtype>{JVrek});
+        ujFizetes(3, "03", "04");
+        rekordokIrasa(szintUtvonal(Szint::Y, e.fajl), std::vector<char>{});
+        const std::string elotte = readFile(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", 3));
+        ui->expectMessage(e.uzenet);
+        EXPECT_FALSE(egysz::RogzitesGombClick(f, "2025.04.10"));
+        EXPECT_EQ(readFile(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", 3)), elotte);
+        EXPECT_TRUE(ui->done()) << ui->report();
+    }
 }
 
 }  // namespace

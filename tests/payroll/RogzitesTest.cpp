@@ -98,7 +98,7 @@ TEST_F(RogzitesTeszt, IndexesFollowWhatOthersWroteMeanwhile) {
         BJtype masik = berjRekord(5, 1, 1, 7);
         f.append(&masik);
     }
-    rekordokIrasa(evFajl("HMID"), std::vector<HMItype>{hmiHonap(5, 1, 1, 0, ROGZ_HONAP)});
+    rekordokIrasa(evFajl("HMID"), std::vector<HMItype>(2, hmiHonap(5, 1, 1, 0, ROGZ_HONAP)));
     SzamfejtesAllapot b = allapot({});
     EXPECT_EQ(SzamfejtesRogzites(b, m, ROGZ_PROGRAMDATUM).hanyadik, 8);
     EXPECT_EQ(rekordokOlvasasa<HMItype>(evFajl("HMID"))[0].hanyadik, 8);
@@ -114,6 +114,7 @@ TEST_F(RogzitesTeszt, SeriesFindsAWorkingTimeRecordAnotherCopyFreed) {
     rekordokIrasa(evFajl("HMID"), std::vector<HMItype>{hmiHonap(9, 1, 1, 0, ROGZ_HONAP),
                                                        hmiHonap(5, 1, 1, 1, ROGZ_HONAP)});
     rekordokIrasa(evFajl("BERJ"), std::vector<BJtype>{berjRekord(5, 1, 1, 1)});
+    torzsadat({5, 9});
     RogzitesMunkamenet m(ROGZ_HONAP);
     SzamfejtesAllapot a = allapot({});
     a.JV.ssz = a.JVM.ssz = a.DR.ssz = a.BJ.ssz = 9;

@@ -1,6 +1,7 @@
 // Shared fixture of the storing and deleting tests: one company year, one
-// relationship (employee 5, relationship 1, work data 1) computed in March,
-// its working-time record, and the company files of garnishments.
+// relationship (employee 5, relationship 1, work data 1) computed in March
+// with the employee and the relationship in the master files, its
+// working-time records, and the company files of garnishments.
 #pragma once
 
 #include <string>
@@ -31,6 +32,24 @@ class RogzitesAlap : public AdatTeszt {
         makeFolders(masolatEvKonyvtar(EvSzam));
         KezeloKod = 7;
         KezeloNev = "Kovács Anna";
+        torzsadat({5});
+        // Free working time for a few normal computations of the month.
+        rekordokIrasa(evFajl("HMID"), std::vector<HMItype>(3, hmiHonap(5, 1, 1, 0, ROGZ_HONAP)));
+    }
+
+    // The employees `sszek` in DOLGADAT.DTA, each with its relationship 1 in
+    // JOGVISZ.DTA, as the computed states of allapot() show them.
+    void torzsadat(const std::vector<Integer>& sszek) {
+        std::vector<DRtype> dolgozok;
+        std::vector<JVtype> jogviszonyok;
+        for (Integer ssz : sszek) {
+            SzamfejtesAllapot a = allapot({});
+            a.DR.ssz = a.JV.ssz = ssz;
+            dolgozok.push_back(a.DR);
+            jogviszonyok.push_back(a.JV);
+        }
+        rekordokIrasa(szintUtvonal(Szint::Y, "DOLGADAT.DTA"), dolgozok);
+        rekordokIrasa(szintUtvonal(Szint::Y, "JOGVISZ.DTA"), jogviszonyok);
     }
 
     std::string evFajl(const char* tove) const {

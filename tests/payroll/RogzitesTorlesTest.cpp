@@ -132,6 +132,8 @@ TEST_F(RogzitesTorlesTeszt, FlatRateSoleTraderIsDeletedFromTheLatestMonthBack) {
     JVtype jv = allapot({}).JV;
     jv.jelleg = 7;
     jv.atalanyadozo = 1;
+    rekordokIrasa(haviFajl(adatEvKonyvtar(EvSzam), "HMID", 4),
+                  std::vector<HMItype>{hmiHonap(5, 1, 1, 0, 4)});
     ASSERT_EQ(tarol({}, 3), 1);
     ASSERT_EQ(tarol({}, 4), 1);
     ui->expectMessage(TORLES_ATALANYADOZO);

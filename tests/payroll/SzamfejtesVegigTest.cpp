@@ -159,6 +159,8 @@ TEST_F(SzamfejtesVegig, SickLeaveOfAMonthlyWageIsPaidFromTheBaseOver174Hours) {
 
 TEST_F(SzamfejtesVegig, StoredReadBackAndDeletedLeavesTheMonthAsBefore) {
     CegEv ev;
+    ev.dolgozok = {dolgozoRekord(5)};
+    ev.jogviszonyok = {jogviszonyRekord(5, 1, 0, "2020.01.01")};
     ev.hmid[ROGZ_HONAP] = {hmiHonap(5, 1, 1, 0, ROGZ_HONAP)};
     ev.mindenHonap();
     ev.iras();

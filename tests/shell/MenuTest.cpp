@@ -8,6 +8,7 @@
 #include "core/files/Globalis.h"
 #include "platform/Clock.h"
 #include "platform/InstallSettings.h"
+#include "shell/kezelo/Kezelok.h"
 #include "shell/kezelo/Menupontok.h"
 #include "shell/menu/Menufa.h"
 #include "shell/menu/Parancsok.h"
@@ -276,13 +277,28 @@ TEST_F(ParancsTeszt, ImportOfThePreviousYearGuardsAYearWithEmployees) {
 }
 
 TEST_F(ParancsTeszt, RefusedPermissionCodeEndsTheMaintenanceJobSilently) {
-    // The restores too: showing the employee restore writes into the deleted records.
-    for (const char* parancs : {"artsiktelezettsgellenrzse1Click", "rltdolgozvisszalltsa1Click",
-                                "rltjogviszonyvisszalltsa1Click"}) {
-        ui->expectSecret("engedélykódot", std::nullopt).expectMessage("Hozzáférés megtagadva");
-        MenuParancs(parancs);
-    }
+    ui->expectSecret("engedélykódot", std::nullopt).expectMessage("Hozzáférés megtagadva");
+    MenuParancs("artsiktelezettsgellenrzse1Click");
     EXPECT_TRUE(urlapok.mutatott().empty());
+}
+
+// The two restores open at once, with no permission code; what keeps them
+// from an operator is the right of the maintenance menu they stand in.
+TEST_F(ParancsTeszt, TheRestoresOpenWithoutThePermissionCodeUnderTheMaintenanceRight) {
+    MenuParancs("rltdolgozvisszalltsa1Click");
+    MenuParancs("rltjogviszonyvisszalltsa1Click");
+    EXPECT_EQ(urlapok.mutatott(), (std::vector<std::string>{"TDolgVisszaForm", "TJogvVisszaForm"}));
+    KezeloJogBeallitas(5, 0, 8, false);
+    for (const auto& [kezelo, vart] :
+         {std::pair{101, true}, std::pair{5, false}, std::pair{6, true}}) {
+        bool talalt = false;
+        for (const MenuEngedely& e : menuEngedelyek(kezelo, 0)) {
+            if (e.komponens != "Karbantartfeladatok1") continue;
+            talalt = true;
+            EXPECT_EQ(e.engedelyezve, vart) << kezelo;
+        }
+        EXPECT_TRUE(talalt);
+    }
 }
 
 TEST_F(ParancsTeszt, CentralPostingListIsShownAndTheCompanysListIsAssignedBack) {

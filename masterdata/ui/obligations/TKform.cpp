@@ -9,6 +9,7 @@
 #include "core/text/Szovegek.h"
 #include "core/ui/ExtListBox.h"
 #include "core/ui/Gomb.h"
+#include "masterdata/obligations/TKlap.h"
 #include "masterdata/obligations/TKlista.h"
 #include "masterdata/ui/obligations/KotUrlapSeged.h"
 #include "masterdata/ui/obligations/TKBform.h"
@@ -79,9 +80,16 @@ void TTKform::Hozzaad() {
     frissitVegen();
 }
 
+int TTKform::mutatottMegnyitasa(int rekordszam) {
+    const auto mutatott = mutatottak_.find(rekordszam);
+    if (mutatott == mutatottak_.end()) return -1;
+    return static_cast<int>(lbx::TKmegnyitas(mutatott->second.rekord, rekordszam));
+}
+
 void TTKform::Modositas(int rekordszam) {
-    if (!lbx::TKrekordOlvasas(rekordszam)) return frissitVegen();
-    LapMutatas(*TKlapForm, rekordszam);
+    const int hely = mutatottMegnyitasa(rekordszam);
+    if (hely < 0) return frissitVegen();
+    LapMutatas(*TKlapForm, hely);
     frissitVegen();
 }
 
@@ -119,7 +127,7 @@ void TTKform::BontasGombClick() {
     const int rek = KijeloltRekord();
     if (rek < 0) {
         lbx::ui().message(KijelolesKerese);
-    } else if (lbx::TKrekordOlvasas(rek)) {
+    } else if (mutatottMegnyitasa(rek) >= 0) {
         TKBform->exec();
     }
     frissitVegen();
@@ -129,8 +137,8 @@ void TTKform::ReszletekGombClick() {
     const int rek = KijeloltRekord();
     if (rek < 0) {
         lbx::ui().message(KijelolesKerese);
-    } else if (lbx::TKrekordOlvasas(rek)) {
-        TKlapForm->pozicio = rek;
+    } else if (const int hely = mutatottMegnyitasa(rek); hely >= 0) {
+        TKlapForm->pozicio = hely;
         TKMlistaForm->exec();
     }
     frissitVegen();

@@ -42,6 +42,9 @@ class TTKform : public TListaForm {
   private:
     void csere(int irany);
     void frissitVegen();
+    // The obligation of the line with that record number into TKrek, found
+    // again by what the line showed: its place, -1 when gone (told).
+    int mutatottMegnyitasa(int rekordszam);
 
     // Each line and the record it shows, by the record number in its brackets.
     std::map<int, lbx::ListaElem> mutatottak_;

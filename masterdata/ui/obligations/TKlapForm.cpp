@@ -149,6 +149,7 @@ lbx::TKlapMezok TTKlapForm::TKrekMentes() const {
 }
 
 void TTKlapForm::Betoltes() {
+    megnyitott_ = lbx::TKrek;
     TKrekFeltoltes(lbx::TKrekFeltoltes(lbx::TKrek));
     EhatszChange();
 }
@@ -158,7 +159,7 @@ void TTKlapForm::Mentes() { lbx::TKrekMentes(TKrekMentes(), lbx::TKrek); }
 void TTKlapForm::RogzitesGombClick() {
     if (!RogzitesGomb->isEnabled()) return;
     Mentes();
-    if (!lbx::TKlapTarolas(pozicio)) {
+    if (!lbx::TKlapTarolas(pozicio, megnyitott_)) {
         Ehatsz->setFocus(Qt::OtherFocusReason);
         return;
     }

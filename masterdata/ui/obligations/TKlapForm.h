@@ -51,4 +51,6 @@ class TTKlapForm : public TLapForm {
     void EhatszChange();
     void TKrekFeltoltes(const lbx::TKlapMezok& m);
     lbx::TKlapMezok TKrekMentes() const;
+
+    lbx::TKtype megnyitott_{};  // the record as the sheet opened it
 };

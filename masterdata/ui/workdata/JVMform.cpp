@@ -111,11 +111,14 @@ void TJVMform::ListaClick() {
 
 long long TJVMform::kijelolt(const char* uzenet) {
     const int i = Lista->Kijelolt();
-    if (i < 0) {
+    if (i < 0 || i >= static_cast<int>(sorok_.size())) {
         ui().message(uzenet);
         return -1;
     }
-    return ListaAzonosito(Lista->Sor(i));
+    // The work data the line showed, where it stands now.
+    const long long hely = jvmMegnyitas(sorok_[static_cast<std::size_t>(i)]);
+    if (hely < 0) ListaBetoltes();
+    return hely;
 }
 
 void TJVMform::HozzaadGombClick() {
@@ -126,7 +129,7 @@ void TJVMform::HozzaadGombClick() {
 
 void TJVMform::ModositGombClick() {
     const long long k = kijelolt(JVM_VALASSZA_KI);
-    if (k < 0 || !jvmBetoltes(k)) return;
+    if (k < 0) return;
     UrlapMegnyitas("TJVMlapForm", {{"pozicio", std::to_string(k)}});
     ListaBetoltes();
 }
@@ -142,7 +145,7 @@ void TJVMform::TorlesGombClick() {
 
 void TJVMform::KivalasztGombClick() {
     const long long k = kijelolt(JVM_VALASSZA_KI);
-    if (k < 0 || !jvmBetoltes(k)) return;
+    if (k < 0) return;
     UrlapBeallitas("TJVMlapForm", {{"pozicio", std::to_string(k)}});
     ok = true;
     accept();
@@ -158,10 +161,11 @@ void TJVMform::BertablaGombClick() {
 void TJVMform::MasolasGombClick() {
     const long long k = kijelolt(JVM_JELOLJE_KI);
     if (k < 0) return;
+    const JVMtype megnyitott = JVMrek;
     TDatumBeForm& d = DatumBeForm();
     d.setWindowTitle(QStringLiteral("Új kezdete"));
     d.Kiindulas = MaiDatum;
     const bool rendben = d.exec() == QDialog::Accepted;
     d.setWindowTitle(QStringLiteral("Dátum"));
-    if (rendben && JVMlezarasMasolas(k, d.Datum().substr(0, 10))) ListaBetoltes();
+    if (rendben && JVMlezarasMasolas(k, d.Datum().substr(0, 10), &megnyitott)) ListaBetoltes();
 }

@@ -13,6 +13,7 @@
 #include "core/records/EredmenyKulcsok.h"
 #include "payroll/storing/SzamfejtesTorles.h"
 #include "tests/payroll/RogzitesTeszt.h"
+#include "tests/support/AllandoValaszUi.h"
 #include "tests/support/Folyamatok.h"
 
 namespace lbx::test {
@@ -195,6 +196,9 @@ TEST_F(RogzitesTobbPeldany, DeletionKilledBeforeEachWriteLogsWhatTheMonthLostOnc
 // stores a new one for each: every computation stored is whole, 20 rounds.
 TEST_F(RogzitesTobbPeldany, DeletingWhileAnotherCopyStoresKeepsEveryNewComputationWhole) {
     constexpr Integer N = 100;
+    std::vector<Integer> sszek;
+    for (Integer i = 1; i <= N; ++i) sszek.push_back(i);
+    torzsadat(sszek);
     for (int kor = 0; kor < 20; ++kor) {
         SCOPED_TRACE("round " + std::to_string(kor));
         std::vector<BJtype> berj;
@@ -208,6 +212,10 @@ TEST_F(RogzitesTobbPeldany, DeletingWhileAnotherCopyStoresKeepsEveryNewComputati
         honapAlaphelyzet(berj, berd, hmid);
         ASSERT_TRUE(parhuzamosan(2, [&](int p) {
             if (p == 0) {
+                // A storing that comes before the deletion of the same
+                // relationship finds its working time claimed and says so.
+                AllandoValaszUi valasz(true);
+                setUi(&valasz);
                 RogzitesMunkamenet m(ROGZ_HONAP);
                 for (Integer i = 1; i <= N; ++i) {
                     SzamfejtesAllapot a = szamfejtes(i);

@@ -44,6 +44,8 @@ class EgyszFormTeszt : public AdatTeszt {
         JVMrek = munkaadatRekord(4, 1, 1, "2025.01.01");
         JVMrek.vegzIgeny = 1;
         BJnullazas();
+        rekordokIrasa(szintUtvonal(Szint::Y, "DOLGADAT.DTA"), std::vector<DRtype>{DRrek});
+        rekordokIrasa(szintUtvonal(Szint::Y, "JOGVISZ.DTA"), std::vector<JVtype>{JVrek});
     }
 };
 

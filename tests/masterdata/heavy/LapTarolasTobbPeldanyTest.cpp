@@ -1,0 +1,229 @@
+// Stores of two workstations at once, as real processes on one data folder
+// (each with its own program folder): a workstation held between its read
+// of the shared file and its write while the other one stores its own
+// employee's records loses neither workstation's records. The leave record
+// (CSALSZAB.DTA), the write-back of the cafeteria accounts (CAFBANK.DTA)
+// the employee sheet with its e-mail address (DOLGADAT.DTA, CSALSZAB.DTA) and
+// a relationship's data-table values (ADATLAP<year>.DTA).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "core/files/Fajlok.h"
+#include "core/files/Globalis.h"
+#include "core/files/OlvasasUtan.h"
+#include "core/records/Dolgozo.h"
+#include "core/text/Szovegek.h"
+#include "masterdata/accounts/Cafeteria.h"
+#include "masterdata/datatables/Adatbe.h"
+#include "masterdata/employees/DolgozoLap.h"
+#include "platform/Paths.h"
+#include "tests/masterdata/SzamlaTesztAlap.h"
+#include "tests/masterdata/TorzsadatTeszt.h"
+#include "tests/support/Folyamatok.h"
+
+namespace lbx::test {
+namespace {
+
+std::string kesz;  // the other workstation's signal file
+pid_t masik = -1;  // the other workstation
+
+void szabadsagTarolas(Integer ssz) {
+    SZABrek = csaladRekord(ssz);
+    CSALSZABfile.assign(pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"}));
+    szabTarolas();
+}
+
+// Held after its read: the other workstation stores employee 9, waited for
+// as long as it can get on (a while when it cannot).
+void masikTarol() {
+    szabTarolasOlvasasUtan = nullptr;
+    masik = gyerekben([] {
+        szabadsagTarolas(9);
+        writeFile(kesz, "1");
+    });
+    const auto vege = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (!std::filesystem::exists(kesz) && std::chrono::steady_clock::now() < vege)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+class SzabadsagTobbPeldany : public TorzsadatTeszt {};
+
+TEST_F(SzabadsagTobbPeldany, ANewEmployeesLeaveStoredMeanwhileIsNotWrittenOver) {
+    for (int kor = 0; kor < 3; ++kor) {
+        SCOPED_TRACE("round " + std::to_string(kor));
+        const std::string szab = pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"});
+        rekordokIrasa(szab, std::vector<SZABtype>{csaladRekord(1), csaladRekord(2)});
+        kesz = *dir / ("kesz" + std::to_string(kor));
+        szabTarolasOlvasasUtan = masikTarol;
+        szabadsagTarolas(8);
+        ASSERT_TRUE(bevar(masik));
+        std::map<Integer, int> db;
+        for (const SZABtype& r : rekordokOlvasasa<SZABtype>(szab)) ++db[r.ssz];
+        EXPECT_EQ(db, (std::map<Integer, int>{{1, 1}, {2, 1}, {8, 1}, {9, 1}}));
+        if (HasFailure()) return;
+    }
+}
+
+// Held after its read of CAFBANK.DTA: the other workstation writes back the
+// accounts of employee MASIK (masikSzamla) from its own work copy.
+CAFBtype masikSzamla{};
+void masikVisszair() {
+    cafVisszairasOlvasasUtan = nullptr;
+    masik = gyerekben([] {
+        ProgramKonyvtar = ProgramKonyvtar + "-masik";
+        DRrek.ssz = MASIK;
+        rekordokIrasa(pathJoin({ProgramKonyvtar, CegKonyvtar, "CAFBMUNK.DTA"}),
+                      std::vector<CAFBtype>{masikSzamla});
+        CAFvisszairas();
+        writeFile(kesz, "1");
+    });
+    const auto vege = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (!std::filesystem::exists(kesz) && std::chrono::steady_clock::now() < vege)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+class CafeteriaTobbPeldany : public SzamlaTeszt {};
+
+TEST_F(CafeteriaTobbPeldany, AnotherWorkstationsWriteBackMeanwhileStays) {
+    for (int kor = 0; kor < 3; ++kor) {
+        SCOPED_TRACE("round " + std::to_string(kor));
+        evFajlIras("CAFBANK.DTA", std::vector<CAFBtype>{cafSzamla(DOLGOZO, "85031", 1),
+                                                        cafSzamla(MASIK, "85032", 2)});
+        DRrek.ssz = DOLGOZO;
+        rekordokIrasa(pathJoin({ProgramKonyvtar, CegKonyvtar, "CAFBMUNK.DTA"}),
+                      std::vector<CAFBtype>{cafSzamla(DOLGOZO, "85033", 3)});
+        kesz = *dir / ("caf-kesz" + std::to_string(kor));
+        masikSzamla = cafSzamla(MASIK, "85031", 1);
+        cafVisszairasOlvasasUtan = masikVisszair;
+        CAFvisszairas();
+        ASSERT_TRUE(bevar(masik));
+        std::map<Integer, std::string> kodok;
+        for (const CAFBtype& r : evFajlOlvasas<CAFBtype>("CAFBANK.DTA"))
+            kodok[r.ssz] += Levag(r.kod.get()) + " ";
+        EXPECT_EQ(kodok, (std::map<Integer, std::string>{{DOLGOZO, "85033 "}, {MASIK, "85031 "}}));
+        if (HasFailure()) return;
+    }
+}
+
+// The other workstation's change, run while `rutin` is held after its read.
+const char* tartottRutin = nullptr;
+void (*masikValtoztatas)() = nullptr;
+void rutinbanTartva(const char* rutin) {
+    if (std::string(rutin) != tartottRutin) return;
+    olvasasUtan = nullptr;
+    masik = gyerekben([] {
+        masikValtoztatas();
+        writeFile(kesz, "1");
+    });
+    const auto vege = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (!std::filesystem::exists(kesz) && std::chrono::steady_clock::now() < vege)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+// Read, changed and written under the file's lock, as the other workstation does.
+template <class T, class Fn>
+void zaroltValtoztatas(const std::string& utvonal, Fn&& fn) {
+    RecordFile f(sizeof(T));
+    f.assign(utvonal);
+    if (f.tryOpen(std::chrono::steady_clock::now() + std::chrono::seconds(5)) !=
+        IOEredmeny::Rendben)
+        throw std::runtime_error(utvonal);
+    f.exclusively([&] {
+        std::vector<T> recs = f.readAll<T>();
+        fn(recs);
+        f.replaceAll(recs);
+    });
+}
+
+class DolgozoLapTobbPeldany : public TorzsadatTeszt {};
+
+// The sheet of employee 3 (record 2) stored while another workstation
+// deletes employee 1: it writes over employee 3, never past the file's end.
+TEST_F(DolgozoLapTobbPeldany, TheEmployeeSheetWritesOverItsOwnEmployee) {
+    const std::string dolgadat = pathJoin({adatEvKonyvtar(EvSzam), "DOLGADAT.DTA"});
+    for (int kor = 0; kor < 3; ++kor) {
+        SCOPED_TRACE("round " + std::to_string(kor));
+        rekordokIrasa(dolgadat, std::vector<DRtype>{nevesDolgozo(1, "Egy", "A"),
+                                                    nevesDolgozo(2, "Kettő", "B"),
+                                                    nevesDolgozo(3, "Három", "C")});
+        DRrek = nevesDolgozo(3, "Három", "Cecília");
+        kesz = *dir / ("dr-kesz" + std::to_string(kor));
+        tartottRutin = "meglevoDolgozo";
+        masikValtoztatas = [] {
+            zaroltValtoztatas<DRtype>(pathJoin({adatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}),
+                                      [](std::vector<DRtype>& r) { r.erase(r.begin()); });
+        };
+        olvasasUtan = rutinbanTartva;
+        EXPECT_EQ(DolgozoRogzites(2, ""), DolgozoMentes::Modositva);
+        ASSERT_TRUE(bevar(masik));
+        const std::vector<DRtype> most = rekordokOlvasasa<DRtype>(dolgadat);
+        ASSERT_EQ(most.size(), 2u);
+        EXPECT_EQ(most[0].ssz, 2);
+        EXPECT_EQ(most[1].ssz, 3);
+        EXPECT_EQ(Levag(most[1].ker_nev1.get()), "Cecília");
+        if (HasFailure()) return;
+    }
+}
+
+// The e-mail address stored while another workstation changes the same
+// employee's leave data: both changes stay.
+TEST_F(DolgozoLapTobbPeldany, TheEmailAddressKeepsTheLeaveDataStoredMeanwhile) {
+    const std::string szab = pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"});
+    for (int kor = 0; kor < 3; ++kor) {
+        SCOPED_TRACE("round " + std::to_string(kor));
+        rekordokIrasa(pathJoin({adatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}),
+                      std::vector<DRtype>{nevesDolgozo(5, "Öt", "Ödön")});
+        rekordokIrasa(szab, std::vector<SZABtype>{csaladRekord(1), csaladRekord(5)});
+        DRrek = nevesDolgozo(5, "Öt", "Ödön");
+        kesz = *dir / ("email-kesz" + std::to_string(kor));
+        tartottRutin = "emailcimTarolas";
+        masikValtoztatas = [] {
+            zaroltValtoztatas<SZABtype>(pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"}),
+                                        [](std::vector<SZABtype>& r) { r[1].alapszab = 25; });
+        };
+        olvasasUtan = rutinbanTartva;
+        EXPECT_EQ(DolgozoRogzites(0, "odon@pelda.hu"), DolgozoMentes::Modositva);
+        ASSERT_TRUE(bevar(masik));
+        const std::vector<SZABtype> most = rekordokOlvasasa<SZABtype>(szab);
+        ASSERT_EQ(most.size(), 2u);
+        EXPECT_EQ(most[1].Emailcim.get(), "odon@pelda.hu");
+        EXPECT_EQ(most[1].alapszab, 25);
+        if (HasFailure()) return;
+    }
+}
+
+// A relationship's data-table values stored while another workstation
+// stores another relationship's: both sets stay.
+TEST_F(DolgozoLapTobbPeldany, DataTableValuesOfAnotherRelationshipStoredMeanwhileStay) {
+    const std::string ertekFajl = pathJoin({adatEvKonyvtar(EvSzam), "ADATLAP2025.DTA"});
+    TABLADEFnullazas();
+    TABLADEFrek.kod.set("1       ");
+    rekordokIrasa(szintUtvonal(Szint::D, "ADATLAP2025.DEF"),
+                  std::vector<TABLADEFtype>{TABLADEFrek});
+    for (int kor = 0; kor < 3; ++kor) {
+        SCOPED_TRACE("round " + std::to_string(kor));
+        rekordokIrasa(ertekFajl, std::vector<ADATBEtype>{});
+        JVrek = jogviszonyRekord(3, 1, 1, "2025.01.01");
+        const std::vector<ADATBEtype> sorok = ListaLetrehozas("ADATLAP2025");
+        kesz = *dir / ("adat-kesz" + std::to_string(kor));
+        tartottRutin = "ertekekCsere";
+        masikValtoztatas = [] {
+            JVrek = jogviszonyRekord(9, 1, 1, "2025.01.01");
+            ADATBErogzites("ADATLAP2025", ListaLetrehozas("ADATLAP2025"));
+        };
+        olvasasUtan = rutinbanTartva;
+        ADATBErogzites("ADATLAP2025", sorok);
+        ASSERT_TRUE(bevar(masik));
+        std::map<Integer, int> db;
+        for (const ADATBEtype& r : rekordokOlvasasa<ADATBEtype>(ertekFajl)) ++db[r.ssz];
+        EXPECT_EQ(db, (std::map<Integer, int>{{3, 1}, {9, 1}}));
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace lbx::test
