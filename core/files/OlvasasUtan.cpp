@@ -4,11 +4,11 @@
 
 namespace lbx {
 
-OlvasasUtanHorog olvasasUtan = nullptr;
+RutinOlvasasUtanHorog rutinOlvasasUtan = nullptr;
 
 namespace {
-const AlaphelyzetResz olvasasUtanAlaphelyzet(Reteg::core, "olvasas-utan-horog",
-                                             [] { olvasasUtan = nullptr; });
+const AlaphelyzetResz rutinOlvasasUtanAlaphelyzet(Reteg::core, "rutin olvasas utani horog",
+                                                  [] { rutinOlvasasUtan = nullptr; });
 }  // namespace
 
 }  // namespace lbx

@@ -6,12 +6,12 @@
 
 namespace lbx {
 
-using OlvasasUtanHorog = void (*)(const char* rutin);
+using RutinOlvasasUtanHorog = void (*)(const char* rutin);
 // None by default; the reset puts none back.
-extern OlvasasUtanHorog olvasasUtan;
+extern RutinOlvasasUtanHorog rutinOlvasasUtan;
 
 inline void olvasasUtanJelzes(const char* rutin) {
-    if (olvasasUtan) olvasasUtan(rutin);
+    if (rutinOlvasasUtan) rutinOlvasasUtan(rutin);
 }
 
 }  // namespace lbx

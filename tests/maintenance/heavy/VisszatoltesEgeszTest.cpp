@@ -61,6 +61,7 @@ void lepesOlo(const char* lepes) {
 class VisszatoltesEgesz : public RogzitesAlap {
   protected:
     MemoriaMappa memoria;
+    std::string csomagDolgozok, regiDolgozok;
 
     void SetUp() override {
         RogzitesAlap::SetUp();
@@ -75,10 +76,11 @@ class VisszatoltesEgesz : public RogzitesAlap {
         tartottLepes.clear();
         tartva = false;
 
-        // The package: employee 6 stored in March, two free working-time
-        // records of employee 5, the company's garnishments.
-        writeFile(y("DOLGADAT.DTA"), std::string(1512, 'p'));
-        writeFile(y("JOGVISZ.DTA"), std::string(616, 'p'));
+        // The package: employees 5 and 6 with their relationships, employee
+        // 6 stored in March, two free working-time records of employee 5, the
+        // company's garnishments.
+        torzsadat({5, 6});
+        csomagDolgozok = readFile(y("DOLGADAT.DTA"));
         writeFile(cegFajl("TARTASIKOT.DTA"), std::string(472, 'p'));
         rekordokIrasa(evFajl("BERJ"), std::vector<BJtype>{berjRekord(6, 1, 1, 1)});
         std::vector<JRtype> sorok;
@@ -92,10 +94,10 @@ class VisszatoltesEgesz : public RogzitesAlap {
         csomagEv = evFajlok();
         csomagTartas = readFile(cegFajl("TARTASIKOT.DTA"));
 
-        // The year as it is now: other employee data, no relationship file,
-        // nothing stored in March yet, and a file of its own that stays.
-        writeFile(y("DOLGADAT.DTA"), std::string(1512, 'd'));
-        fs::remove(y("JOGVISZ.DTA"));
+        // The year as it is now: employee 5 alone, nothing stored in March
+        // yet, and a file of its own that stays.
+        torzsadat({5});
+        regiDolgozok = readFile(y("DOLGADAT.DTA"));
         writeFile(y("SAJAT.TXT"), "marad");
         writeFile(cegFajl("TARTASIKOT.DTA"), std::string(472, 'd'));
         rekordokIrasa(evFajl("BERJ"), std::vector<BJtype>{});
@@ -220,7 +222,7 @@ TEST_F(VisszatoltesEgesz, ARestoreBesideAStoringWaitsForItOrIsRefused) {
         rendben();
         if (tovabbTart) {
             EXPECT_TRUE(tarolva(5));
-            EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'd'));
+            EXPECT_EQ(readFile(y("DOLGADAT.DTA")), regiDolgozok);
         } else {
             EXPECT_EQ(evFajlok(), csomagEv);
             EXPECT_EQ(readFile(cegFajl("TARTASIKOT.DTA")), csomagTartas);
@@ -278,7 +280,7 @@ TEST_F(VisszatoltesEgesz, AStoringBesideARestoreWaitsForItOrIsRefused) {
         EXPECT_TRUE(bevar(r));
         EXPECT_TRUE(bevar(s));
         rendben();
-        EXPECT_EQ(readFile(y("DOLGADAT.DTA")), std::string(1512, 'p'));
+        EXPECT_EQ(readFile(y("DOLGADAT.DTA")), csomagDolgozok);
         EXPECT_EQ(tarolva(5), !rovidVaras);
         EXPECT_TRUE(tarolva(6));
         if (rovidVaras) {

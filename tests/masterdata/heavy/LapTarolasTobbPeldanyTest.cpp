@@ -115,7 +115,7 @@ const char* tartottRutin = nullptr;
 void (*masikValtoztatas)() = nullptr;
 void rutinbanTartva(const char* rutin) {
     if (std::string(rutin) != tartottRutin) return;
-    olvasasUtan = nullptr;
+    rutinOlvasasUtan = nullptr;
     masik = gyerekben([] {
         masikValtoztatas();
         writeFile(kesz, "1");
@@ -157,7 +157,7 @@ TEST_F(DolgozoLapTobbPeldany, TheEmployeeSheetWritesOverItsOwnEmployee) {
             zaroltValtoztatas<DRtype>(pathJoin({adatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}),
                                       [](std::vector<DRtype>& r) { r.erase(r.begin()); });
         };
-        olvasasUtan = rutinbanTartva;
+        rutinOlvasasUtan = rutinbanTartva;
         EXPECT_EQ(DolgozoRogzites(2, ""), DolgozoMentes::Modositva);
         ASSERT_TRUE(bevar(masik));
         const std::vector<DRtype> most = rekordokOlvasasa<DRtype>(dolgadat);
@@ -185,7 +185,7 @@ TEST_F(DolgozoLapTobbPeldany, TheEmailAddressKeepsTheLeaveDataStoredMeanwhile) {
             zaroltValtoztatas<SZABtype>(pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"}),
                                         [](std::vector<SZABtype>& r) { r[1].alapszab = 25; });
         };
-        olvasasUtan = rutinbanTartva;
+        rutinOlvasasUtan = rutinbanTartva;
         EXPECT_EQ(DolgozoRogzites(0, "odon@pelda.hu"), DolgozoMentes::Modositva);
         ASSERT_TRUE(bevar(masik));
         const std::vector<SZABtype> most = rekordokOlvasasa<SZABtype>(szab);
@@ -215,7 +215,7 @@ TEST_F(DolgozoLapTobbPeldany, DataTableValuesOfAnotherRelationshipStoredMeanwhil
             JVrek = jogviszonyRekord(9, 1, 1, "2025.01.01");
             ADATBErogzites("ADATLAP2025", ListaLetrehozas("ADATLAP2025"));
         };
-        olvasasUtan = rutinbanTartva;
+        rutinOlvasasUtan = rutinbanTartva;
         ADATBErogzites("ADATLAP2025", sorok);
         ASSERT_TRUE(bevar(masik));
         std::map<Integer, int> db;
