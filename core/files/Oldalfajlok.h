@@ -3,7 +3,9 @@
 // leaves one behind. The next open of the file removes those whose process
 // has ended on this machine; one of a living process, of another machine or
 // of an older name without the machine part ("<name>.<pid>.uj") is left, and
-// the stored-data check lists it.
+// the stored-data check lists it. A run's folder of its own files, named as a
+// side file (letrehozasOldalfajl of a name in the folder), goes the same way
+// with what it holds.
 #pragma once
 
 #include <string>

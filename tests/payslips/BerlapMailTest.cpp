@@ -350,13 +350,17 @@ TEST_F(BerlapMailTeszt, AFailedPdfNeverMailsAnEarlierFileOfTheName) {
     test::writeFile(regi, "an earlier payslip");
     pdfHibas = true;
     auto sorok = lista(false);
-    ui->expectMessage("A PDF fájl nem készült el");
+    ui->expectMessage("A PDF fájl nem készült el: " + regi);
     ui->expectMessage("0 db e-mail küldése megtörtént.");
     EXPECT_EQ(kuld(sorok, false), 0);
     EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_EQ(allapot(sorok[0]), ALLAPOT_SIKERTELEN);
-    EXPECT_FALSE(std::filesystem::exists(regi));
     EXPECT_TRUE(srv->levelek().empty());
+    // The earlier file stays until a new PDF of the name is placed, as the
+    // PDF export leaves it; the run's own folder is gone.
+    EXPECT_EQ(test::readFile(regi), "an earlier payslip");
+    for (const auto& e : std::filesystem::directory_iterator(PDFKonyvtar))
+        EXPECT_EQ(e.path().filename().string(), kPdf);
 }
 
 TEST_F(BerlapMailTeszt, ARefusedLoginShowsTheServersAnswer) {
