@@ -131,7 +131,8 @@ class BerlapMailFolyamat : public BerlapKuldesTeszt {
             });
         } else {
             setBerlapMailHorog([this](BerlapMailLepes l, const std::string& ut) {
-                if (l == BerlapMailLepes::Elkuldve) writeFile(pathJoin({jelek, fileNameOf(ut)}), "");
+                if (l == BerlapMailLepes::Elkuldve)
+                    writeFile(pathJoin({jelek, fileNameOf(ut)}), "");
             });
         }
         auto sorok = berlapListaBetoltes(3, false, true);
