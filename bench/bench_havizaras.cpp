@@ -503,6 +503,7 @@ void BM_13_PayslipsOneAfterTheOther(benchmark::State& st) {
     Ev& e = ev();
     for (auto _ : st) {
         const std::string mappa = e.mappa("PDF_EGYENKENT");
+        const std::function<PdfMunka()> irok = pdfMunkaKeszito();
         setPdfMunkaKeszito({});
         egyenkentIdo = bench::meres([&] {
             std::vector<BerlapListaSor> sorok = berlapListaBetoltes(HONAP, true, false);
@@ -512,6 +513,7 @@ void BM_13_PayslipsOneAfterTheOther(benchmark::State& st) {
             if (PDFfeldolgozas(mappa, sorok, p) != DB)
                 bench::elteres("the payslip run one after the other made another count of PDFs");
         });
+        setPdfMunkaKeszito(irok);  // the mail's run draws on the writer threads again
         st.SetIterationTime(egyenkentIdo.fal);
         if (pdfek > 0) bench::egyezoMappak(e.mappa("PDF"), mappa);
     }

@@ -59,6 +59,8 @@ bool kiserlet(const PdfMunka& munka, const std::string& resz, const std::string&
 
 void setPdfMunkaKeszito(std::function<PdfMunka()> keszito) { munkaKeszito = std::move(keszito); }
 
+std::function<PdfMunka()> pdfMunkaKeszito() { return munkaKeszito; }
+
 PdfMunka PdfMunkaKeszites() { return munkaKeszito ? munkaKeszito() : PdfMunka{}; }
 
 int pdfIroSzalak() {

@@ -26,6 +26,8 @@ using PdfMunka = std::function<bool(const std::string& utvonal)>;
 // Makes the job of the print file as it is now (calling thread). Installed by
 // the forms layer with the PDF writer; none by default.
 void setPdfMunkaKeszito(std::function<PdfMunka()> keszito);
+// The job maker installed (to be put back after a while without one).
+std::function<PdfMunka()> pdfMunkaKeszito();
 // The job of the print file now; empty when no maker is installed.
 PdfMunka PdfMunkaKeszites();
 
