@@ -1,7 +1,7 @@
 // The payslip mail with real processes on one data folder. Two workstations
 // mailing the same employees at once, one of them held after packing each
-// mail until the other has mailed the same employee, so that the other run
-// makes the same names while this one's archive waits to be read. Every
+// mail until the other has packed and mailed the same employee, so that the
+// other run makes the same names while this one's archive waits to be read. Every
 // line of both runs goes out, each mail carries the archive its own run
 // made under the name the recipient has always seen, and the PDF folder
 // ends with each employee's PDF and archive whole and nothing beside them.
@@ -110,6 +110,13 @@ class BerlapMailFolyamat : public BerlapKuldesTeszt {
             return true;
         });
     }
+    // Waits (10 s at most) until `kesz` holds.
+    template <class F>
+    static void varakozas(F kesz) {
+        const auto vege = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!kesz() && std::chrono::steady_clock::now() < vege)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     // Workstation `i` (its own program folder) mails every line.
     void munkaallomas(int i) {
         const std::string sajat = dir->path() + "/prog" + std::to_string(i);
@@ -117,24 +124,23 @@ class BerlapMailFolyamat : public BerlapKuldesTeszt {
         ProgramKonyvtar = sajat;
         szabvanyosFajlnevek();
         rajzolo(i == 0 ? "elso" : "masodik");
-        if (i == 0) {
-            // Held after packing until the other run has mailed the same
-            // employee, or the archive under the name was removed or made anew.
-            setBerlapMailHorog([this](BerlapMailLepes l, const std::string& ut) {
-                if (l != BerlapMailLepes::Kuldes) return;
+        // Run 0 packs each mail first and is held, its archive waiting to be
+        // read, until run 1 has packed and mailed the same employee (or the
+        // archive under the name was removed or made anew meanwhile).
+        setBerlapMailHorog([this, i](BerlapMailLepes l, const std::string& ut) {
+            const std::string nev = fileNameOf(ut);
+            if (i == 0 && l == BerlapMailLepes::Kuldes) {
                 const ino_t volt = inode(ut);
-                const std::string jel = pathJoin({jelek, fileNameOf(ut)});
-                const auto vege = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                while (!fileExists(jel) && inode(ut) == volt &&
-                       std::chrono::steady_clock::now() < vege)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            });
-        } else {
-            setBerlapMailHorog([this](BerlapMailLepes l, const std::string& ut) {
-                if (l == BerlapMailLepes::Elkuldve)
-                    writeFile(pathJoin({jelek, fileNameOf(ut)}), "");
-            });
-        }
+                writeFile(pathJoin({jelek, "csomagolva-" + nev}), "");
+                varakozas([&] {
+                    return fileExists(pathJoin({jelek, "kuldve-" + nev})) || inode(ut) != volt;
+                });
+            }
+            if (i == 1 && l == BerlapMailLepes::Csomagolas)
+                varakozas([&] { return fileExists(pathJoin({jelek, "csomagolva-" + nev})); });
+            if (i == 1 && l == BerlapMailLepes::Elkuldve)
+                writeFile(pathJoin({jelek, "kuldve-" + nev}), "");
+        });
         auto sorok = berlapListaBetoltes(3, false, true);
         BerlapMailParameterek p;
         p.honap = 3;
