@@ -29,15 +29,20 @@
 // cost per relationship within 1.2x of its cost at 1 000. After the month-end
 // the payslips are made once more with every PDF drawn on the run's own thread
 // and checked to be the same bytes; the time the routine payslip run takes at
-// its end to make its PDFs durable (one syncfs) is printed. Last, the payslips of the first 1 000
-// employees (each given an e-mail address) are mailed from "Bérszámfejtő
+// its end to make its PDFs durable (one syncfs) is printed. Last, the payslips of every
+// employee (each given an e-mail address) are mailed from "Bérszámfejtő
 // lapok küldése e-mailben" in encrypted archives to a real SMTP server on
 // 127.0.0.1 (aiosmtpd with STARTTLS, the tests' server, stopped by its
 // process id); every mail is checked to carry its employee's archive byte for
 // byte, and the mails a second through the form are judged against the goal
-// of at least 40; the PDFs drawn in the run, the archives made alone and the
+// of at least 40. The cost of a mail is printed (wall and this program's
+// CPU; at 10 000 it is to be at most 1.2x the figures at 1 000) with its
+// parts: the archive and the sending timed at the sender's steps, the payslip
+// with its PDF (drawn on writer threads) as the rest of the same mails made
+// by the routine alone just before, and the form with its list as what the
+// form's run takes over the routine's (goal: no more than the sending); the
 // first 200 mails sent alone (as a run sends them, over one connection) are
-// timed apart, with the server's processor time, to show what bounds the run.
+// timed with the server's processor time, to show what bounds the run.
 // The mail's summary prints also when its step runs alone
 // (--benchmark_filter=BM_14). The program folder is the data folder;
 // the payslips go through the PDF writer of the preview form with the shipped
@@ -119,7 +124,6 @@ namespace fs = std::filesystem;
 
 int DB = 1000;
 constexpr int HONAP = 3;
-constexpr int MAIL_DB = 1000;  // the employees with an e-mail address
 constexpr const char* SZAMLA = "11773016-11111018-00000000";
 
 // DB relationships of the month's template, each with a bank account for the
@@ -499,6 +503,7 @@ void BM_13_PayslipsOneAfterTheOther(benchmark::State& st) {
     Ev& e = ev();
     for (auto _ : st) {
         const std::string mappa = e.mappa("PDF_EGYENKENT");
+        const std::function<PdfMunka()> irok = pdfMunkaKeszito();
         setPdfMunkaKeszito({});
         egyenkentIdo = bench::meres([&] {
             std::vector<BerlapListaSor> sorok = berlapListaBetoltes(HONAP, true, false);
@@ -508,6 +513,7 @@ void BM_13_PayslipsOneAfterTheOther(benchmark::State& st) {
             if (PDFfeldolgozas(mappa, sorok, p) != DB)
                 bench::elteres("the payslip run one after the other made another count of PDFs");
         });
+        setPdfMunkaKeszito(irok);  // the mail's run draws on the writer threads again
         st.SetIterationTime(egyenkentIdo.fal);
         if (pdfek > 0) bench::egyezoMappak(e.mappa("PDF"), mappa);
     }
@@ -553,13 +559,22 @@ double gyerekekCpu() {
     return ossz;
 }
 
+// The parts of a run's mails on its thread, timed at the sender's steps:
+// the archive (packing to ready) and the sending (ready to sent).
+struct MailReszek {
+    int db = 0;
+    double archivum = 0, kuldes = 0;
+};
+
 struct MailEredmeny {
     int db = 0;
     double terheles[3] = {};   // the load average at the form's run's end
     bench::Ido futas;          // the form's run, opened to closed
-    double pdfFal = 0;         // of it the PDFs drawn (one at a time)
+    MailReszek futasReszek;    // of it the archives and the sending
     double szerverFutas = 0;   // the server's processor time meanwhile
-    bench::Ido archivumok;     // the archives made alone
+    int rutinDb = 0;           // the lines mailed by the routine alone, first
+    bench::Ido rutin;          // their run (MailFeldolgozasSzelektiven, no form)
+    MailReszek rutinReszek;    // of it the archives and the sending
     int kuldesDb = 0;          // the mails sent alone, the first of them
     bench::Ido kuldesek;       // their time
     double szerverKuldes = 0;  // the server's processor time meanwhile
@@ -568,9 +583,33 @@ struct MailEredmeny {
 // The mails sent alone: enough for their rate, not the whole run again.
 constexpr int KULON_KULDES_DB = 200;
 
-// The first MAIL_DB employees get the address dolgozo<ssz>@example.hu (the
-// others none); the company's mail settings point at the server with the
-// encrypted archive chosen.
+// The sender's steps timed into `r` while it lives.
+class MailMeres {
+  public:
+    explicit MailMeres(MailReszek& r) {
+        setBerlapMailHorog([&r, this](BerlapMailLepes l, const std::string&) {
+            const auto most = std::chrono::steady_clock::now();
+            const double eltelt = std::chrono::duration<double>(most - ota_).count();
+            if (l == BerlapMailLepes::Kuldes) r.archivum += csomagol_ ? eltelt : 0;
+            if (l == BerlapMailLepes::Elkuldve) {
+                r.kuldes += eltelt;
+                ++r.db;
+            }
+            csomagol_ = l == BerlapMailLepes::Csomagolas;
+            ota_ = most;
+        });
+    }
+    ~MailMeres() { setBerlapMailHorog({}); }
+    MailMeres(const MailMeres&) = delete;
+    MailMeres& operator=(const MailMeres&) = delete;
+
+  private:
+    std::chrono::steady_clock::time_point ota_;
+    bool csomagol_ = false;
+};
+
+// Every employee gets the address dolgozo<ssz>@example.hu; the company's
+// mail settings point at the server with the encrypted archive chosen.
 void mailBeallitas(const SmtpSzerver& srv, int db) {
     std::vector<SZABtype> cs;
     for (Integer ssz = 1; ssz <= db; ++ssz) {
@@ -589,18 +628,6 @@ void mailBeallitas(const SmtpSzerver& srv, int db) {
     m.CBtitkosit = 1;   // ZIP AES256
     m.CBkapcsolat = 0;  // STARTTLS
     if (!SMTPbeallMentes(m)) bench::elteres("the mail settings were not saved");
-}
-
-// The PDF writer of the preview form, the time of each PDF added to `ido`
-// when given.
-void pdfIro(double* ido) {
-    setPdfKeszito([ido](const std::string& ut) {
-        bool ok = false;
-        const bench::Ido i = bench::meres(
-            [&] { nyomtato->KikuldesPDFbe(nullptr, folderOf(ut), fileNameOf(ut), ok); });
-        if (ido) *ido += i.fal;
-        return ok;
-    });
 }
 
 std::string base64Vissza(std::string_view s) {
@@ -663,12 +690,13 @@ void egyezoMellekletek(const std::vector<FogadottLevel>& levelek) {
 std::unique_ptr<SmtpSzerver> szerver;
 
 // "Bérszámfejtő lapok küldése e-mailben" as it opens (March, a line per
-// computation of the employees with an address, each ticked), "Küldés"; then
-// the same archives made alone and the same mails sent alone.
+// computation of the employees with an address, each ticked), "Küldés",
+// after the same lines mailed by the routine alone (no form); then the first
+// mails sent alone.
 void BM_14_PayslipMail(benchmark::State& st) {
     Ev& e = ev();
     for (auto _ : st) {
-        const int db = std::min(DB, MAIL_DB);
+        const int db = DB;
         TesztCA ca(e.dir / "ca");
         if (!ca.rendben()) bench::elteres("no test certificate authority (openssl)");
         const auto [cert, kulcs] = ca.tanusitvany("localhost");
@@ -679,41 +707,58 @@ void BM_14_PayslipMail(benchmark::State& st) {
         if (!srv.fut()) bench::elteres("the SMTP server (python3-aiosmtpd) did not start");
         mailBeallitas(srv, db);
 
+        setUi(&ugyintezo);
+        // Every line mailed by the routine the form calls, without the form
+        // and its list.
+        mail.rutinDb = db;
+        std::vector<BerlapListaSor> sorok = berlapListaBetoltes(HONAP, false, true);
+        {
+            const MailMeres meres(mail.rutinReszek);
+            BerlapMailParameterek mp;
+            mp.honap = HONAP;
+            mp.TervUtalasNap = URES_DATUM;
+            mail.rutin = bench::meres([&] {
+                if (MailFeldolgozasSzelektiven(sorok, mp) != mail.rutinDb)
+                    bench::elteres("the routine mailed another count");
+            });
+        }
+
         ugyintezo.uzenetek.clear();
         ugyintezo.kerdesek.clear();
-        setUi(&ugyintezo);
-        pdfIro(&mail.pdfFal);
         double cpu0 = gyerekekCpu();
-        mail.futas = bench::meres([&] {
-            bench::urlapon<TBerlapMailForm>("TBerlapMailForm", {}, [&](TBerlapMailForm& f) {
-                if (f.CBhonap->currentIndex() != HONAP || f.CBegyben->isChecked() ||
-                    f.Lista->count() != db)
-                    bench::elteres("the mail form opened on another month or list");
-                f.KuldesGomb->click();
-                f.BezarasGomb->click();
+        {
+            const MailMeres meres(mail.futasReszek);
+            mail.futas = bench::meres([&] {
+                bench::urlapon<TBerlapMailForm>("TBerlapMailForm", {}, [&](TBerlapMailForm& f) {
+                    if (f.CBhonap->currentIndex() != HONAP || f.CBegyben->isChecked() ||
+                        f.Lista->count() != db)
+                        bench::elteres("the mail form opened on another month or list");
+                    f.KuldesGomb->click();
+                    f.BezarasGomb->click();
+                });
             });
-        });
+        }
         mail.szerverFutas = gyerekekCpu() - cpu0;
         getloadavg(mail.terheles, 3);
-        pdfIro(nullptr);
         kerdesek.insert(ugyintezo.kerdesek.begin(), ugyintezo.kerdesek.end());
         st.SetIterationTime(mail.futas.fal);
         uzent(MAIL_BIZALMAS, "the mail form");
         uzent(std::to_string(db) + MAIL_VEGE, "the mail form");
-        const std::vector<FogadottLevel> levelek = srv.levelek();
-        if (static_cast<int>(levelek.size()) != db)
+        std::vector<FogadottLevel> levelek = srv.levelek();
+        if (static_cast<int>(levelek.size()) != mail.rutinDb + db)
             bench::elteres("the server received " + std::to_string(levelek.size()) + " mails");
+        levelek.erase(levelek.begin(), levelek.begin() + mail.rutinDb);  // the form's
         const LevelReszek elso = levelBontas(levelek.front().fajl);
         if (elso.mellekletek.size() != 1 || !elso.mellekletek[0].first.ends_with(".zip"))
             bench::elteres("the first mail carries no encrypted archive");
         if (fajlok(PDFKonyvtar, ".zip") != db) bench::elteres("another count of archives");
         egyezoMellekletek(levelek);
         mail.db = db;
+
         // The same payslips through the PDF export, now that the employees
         // have their family and leave records (the annual leave shows).
         const std::string rutin = e.mappa("PDF_MAIL_RUTIN");
-        std::vector<BerlapListaSor> sorok = berlapListaBetoltes(HONAP, true, false);
-        for (BerlapListaSor& s : sorok) s.jelolt = berlapSorKulcs(s.szoveg).ssz <= db;
+        sorok = berlapListaBetoltes(HONAP, true, false);
         BerlapPdfParameterek p;
         p.honap = HONAP;
         p.TervUtalasNap = URES_DATUM;
@@ -721,20 +766,9 @@ void BM_14_PayslipMail(benchmark::State& st) {
             bench::elteres("the PDF export of the mailed payslips made another count");
         egyezoBerlapok(rutin, PDFKonyvtar, db);
 
-        // The archives alone, of the same PDFs, beside the mailed ones.
-        const std::map<int, std::string> mailPdfek = berlapokSzammal(PDFKonyvtar);
-        mail.archivumok = bench::meres([&] {
-            for (const auto& [ssz, ut] : mailPdfek) {
-                bool kesz = false, ok = false;
-                const std::string nev = fileNameOf(ut);
-                TitkositottZIPkeszites(PDFKonyvtar, nev, "rutin_" + berlapZipNev(nev), "NAGY0101",
-                                       kesz, ok);
-                if (!ok) bench::elteres("the archive of " + nev + " was not made");
-            }
-        });
-
         // The mails alone: each mailed archive once more, to its employee, as a
         // run sends them (over one connection).
+        const std::map<int, std::string> mailPdfek = berlapokSzammal(PDFKonyvtar);
         const MailBeallitas mb = MailBeallitasOlvasas();
         SmtpBeallitas b;
         b.host = mb.host;
@@ -760,7 +794,7 @@ void BM_14_PayslipMail(benchmark::State& st) {
             }
         });
         mail.szerverKuldes = gyerekekCpu() - cpu0;
-        if (static_cast<int>(srv.levelek().size()) != db + mail.kuldesDb)
+        if (static_cast<int>(srv.levelek().size()) != db + mail.rutinDb + mail.kuldesDb)
             bench::elteres("the server received another count of the mails sent alone");
         szerver.reset();
     }
@@ -783,29 +817,38 @@ const Lepes* lepesNev(const char* resz) {
 void mailKiiras() {
     if (mail.db == 0) return;
     const double n = mail.db, f = mail.futas.fal;
-    // Per mail: the PDF (drawn in the run), the archive and the mail (each
-    // made alone), and what is left of the run (the form, its list).
-    const double pdf = mail.pdfFal / n, archivum = mail.archivumok.fal / n,
-                 kuldes = mail.kuldesek.fal / mail.kuldesDb;
-    const double tobbi = f / n - pdf - archivum - kuldes;
+    const MailReszek& r = mail.rutinReszek;
+    // Per mail, on the run's thread: the archive and the sending (timed at the
+    // sender's steps in the routine's run), the payslip with its PDF (the rest
+    // of the routine's run) and the form with its list (what the form's run
+    // takes over the routine's).
+    const double rutin = mail.rutinDb > 0 ? mail.rutin.fal / mail.rutinDb : 0;
+    const double archivum = r.db > 0 ? r.archivum / r.db : 0;
+    const double kuldes = r.db > 0 ? r.kuldes / r.db : 0;
+    const double pdf = rutin - archivum - kuldes;
+    const double urlap = f / n - rutin;
     const bool szerver = mail.szerverKuldes >= 0.7 * mail.kuldesek.fal;
     std::printf(
         "\npayslips by e-mail, %d employees (TBerlapMailForm, STARTTLS to aiosmtpd on "
         "127.0.0.1, encrypted archives):\n",
         mail.db);
     std::printf(
-        "  the form's run: %.3f s wall, %.3f s CPU: %.1f PDFs, archives and mails a second "
-        "(%.2f ms each); the server's CPU meanwhile %.3f s\n",
-        f, mail.futas.cpu, n / f, 1000 * f / n, mail.szerverFutas);
+        "  the form's run: %.3f s wall, %.3f s CPU: %.1f PDFs, archives and mails a second; "
+        "the server's CPU meanwhile %.3f s\n",
+        f, mail.futas.cpu, n / f, mail.szerverFutas);
+    std::printf(
+        "  cost per mail through the form: %.2f ms wall, %.2f ms CPU of this program (goal: at "
+        "10 000 at most 1.2x the figures at 1 000)\n",
+        1000 * f / n, 1000 * mail.futas.cpu / n);
     std::printf(
         "  mails a second through the form: %.1f (goal at least 40: %s); load average at the "
         "run's end %.2f %.2f %.2f\n",
         n / f, n / f >= 40 ? "met" : "missed", mail.terheles[0], mail.terheles[1],
         mail.terheles[2]);
-    std::printf("    the PDFs drawn in the run (one at a time): %.3f s, %.0f a second\n",
-                mail.pdfFal, mail.pdfFal > 0 ? n / mail.pdfFal : 0.0);
-    std::printf("  rutin: the archives alone (TitkositottZIPkeszites): %.3f s, %.0f a second\n",
-                mail.archivumok.fal, n / mail.archivumok.fal);
+    std::printf(
+        "  rutin: the %d lines mailed without the form (MailFeldolgozasSzelektiven): "
+        "%.3f s wall, %.3f s CPU, %.2f ms a mail\n",
+        mail.rutinDb, mail.rutin.fal, mail.rutin.cpu, 1000 * rutin);
     std::printf(
         "  rutin: the first %d mails alone (SmtpKuldes in one run): %.3f s wall, "
         "%.3f s CPU here, %.1f a second; the server's CPU meanwhile %.3f s (%.0f%% of the "
@@ -814,10 +857,16 @@ void mailKiiras() {
         mail.szerverKuldes, 100 * mail.szerverKuldes / mail.kuldesek.fal);
     std::printf(
         "  per mail: PDF %.2f ms, archive %.2f ms, sending %.2f ms, the form and its list "
-        "%.2f ms\n",
-        1000 * pdf, 1000 * archivum, 1000 * kuldes, 1000 * tobbi);
-    const double legtobb = std::max({pdf, archivum, kuldes, tobbi});
-    const char* kotes = legtobb == pdf        ? "the PDFs (made one at a time)"
+        "%.2f ms (goal: the form's no larger than the sending's: %s)\n",
+        1000 * pdf, 1000 * archivum, 1000 * kuldes, 1000 * urlap,
+        urlap <= kuldes ? "met" : "missed");
+    std::printf(
+        "    (in the form's run: archive %.2f ms, sending %.2f ms a mail; the PDFs are drawn on "
+        "writer threads meanwhile)\n",
+        mail.futasReszek.db > 0 ? 1000 * mail.futasReszek.archivum / mail.futasReszek.db : 0.0,
+        mail.futasReszek.db > 0 ? 1000 * mail.futasReszek.kuldes / mail.futasReszek.db : 0.0);
+    const double legtobb = std::max({pdf, archivum, kuldes, urlap});
+    const char* kotes = legtobb == pdf        ? "the payslips and their PDFs"
                         : legtobb == archivum ? "the archives"
                         : legtobb == kuldes   ? (szerver ? "the server (busy through the sending)"
                                                          : "the sending on this side, not the "

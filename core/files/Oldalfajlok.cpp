@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <utility>
@@ -102,11 +103,15 @@ std::vector<std::string> mappaNevei(const std::string& mappa) {
     return nevek;
 }
 
-// Removes what an ended process of this machine left; true when `nev` is
-// a side file that stays.
+// Removes what an ended process of this machine left (a side folder with
+// what it holds); true when `nev` is a side file that stays.
 bool takaritas(const std::string& mappa, const std::string& nev, const Reszek& r) {
     if (r.gep == gepNevResz() && !folyamatEl(r.pid)) {
-        ::unlink(pathJoin({mappa, nev}).c_str());
+        const std::string ut = pathJoin({mappa, nev});
+        if (::unlink(ut.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) {
+            std::error_code hiba;
+            std::filesystem::remove_all(ut, hiba);
+        }
         return false;
     }
     return true;

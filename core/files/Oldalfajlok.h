@@ -2,9 +2,11 @@
 // "<name>.<pid>@<machine>.uj" beside the file: a copy killed while creating
 // leaves one behind (and a library that wrote into one may leave its own
 // temporary file "<side file>.XXXXXX" beside it). The next open of the file
-// removes those whose process has ended on this machine; one of a living process, of another
-// machine or of an older name without the machine part ("<name>.<pid>.uj") is left, and the
-// stored-data check lists it.
+// removes those whose process has ended on this machine; one of a living
+// process, of another machine or of an older name without the machine part
+// ("<name>.<pid>.uj") is left, and the stored-data check lists it. A run's
+// folder of its own files, named as a side file (letrehozasOldalfajl of a
+// name in the folder), goes the same way with what it holds.
 #pragma once
 
 #include <string>

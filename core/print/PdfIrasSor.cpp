@@ -23,6 +23,7 @@
 #include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
 #include "platform/TovabbitoUi.h"
+#include "platform/Ui.h"
 
 namespace lbx {
 
@@ -58,6 +59,8 @@ bool kiserlet(const PdfMunka& munka, const std::string& resz, const std::string&
 
 void setPdfMunkaKeszito(std::function<PdfMunka()> keszito) { munkaKeszito = std::move(keszito); }
 
+std::function<PdfMunka()> pdfMunkaKeszito() { return munkaKeszito; }
+
 PdfMunka PdfMunkaKeszites() { return munkaKeszito ? munkaKeszito() : PdfMunka{}; }
 
 int pdfIroSzalak() {
@@ -67,7 +70,7 @@ int pdfIroSzalak() {
 
 struct PdfIrasSor::Belso {
     struct Feladat {
-        std::string cel, resz;
+        std::string cel, resz, jelentett;
         PdfMunka munka;
         int kiserletek = 3;
         std::function<void(bool)> kesz;
@@ -237,7 +240,7 @@ struct PdfIrasSor::Belso {
             ~Jelzo() { b = false; }
         } jelzo{helyezes};
         helyezes = true;
-        if (!jo) kozvetito.TovabbitoUi::message("A PDF fájl nem készült el: " + f->cel);
+        if (!jo) kozvetito.TovabbitoUi::message("A PDF fájl nem készült el: " + f->jelentett);
         if (f->kesz) f->kesz(jo);
     }
 
@@ -271,13 +274,20 @@ PdfIrasSor::PdfIrasSor(int szalak)
 PdfIrasSor::~PdfIrasSor() = default;
 
 void PdfIrasSor::atadas(const std::string& mappa, const std::string& nev,
-                        std::function<void(bool)> kesz, int kiserletek) {
+                        std::function<void(bool)> kesz, int kiserletek,
+                        const std::string& jelentett) {
     // What a killed run left in the folder goes with the first PDF into it.
     if (b_->mappak.insert(mappa).second) elhagyottOldalfajlokMappaban(mappa);
     PdfMunka munka = PdfMunkaKeszites();
     if (!munka) {
         b_->vegig();
-        const bool jo = PdfKeszitesJelentve(mappa, nev, kiserletek);
+        bool jo = false;
+        if (jelentett.empty()) {
+            jo = PdfKeszitesJelentve(mappa, nev, kiserletek);
+        } else {
+            for (int i = 0; i < kiserletek && !jo; ++i) jo = KikuldesPDFbe(mappa, nev);
+            if (!jo) ui().message("A PDF fájl nem készült el: " + jelentett);
+        }
         if (kesz) kesz(jo);
         return;
     }
@@ -286,6 +296,7 @@ void PdfIrasSor::atadas(const std::string& mappa, const std::string& nev,
     b_->indulas();
     auto f = std::make_shared<Belso::Feladat>();
     f->cel = pathJoin({mappa, nev});
+    f->jelentett = jelentett.empty() ? f->cel : jelentett;
     // A side file of its own, named as the record layer names its side
     // files (this process and machine): another copy may draw a PDF of the
     // same name into the folder, and a later PDF of the same name may be

@@ -26,6 +26,8 @@ using PdfMunka = std::function<bool(const std::string& utvonal)>;
 // Makes the job of the print file as it is now (calling thread). Installed by
 // the forms layer with the PDF writer; none by default.
 void setPdfMunkaKeszito(std::function<PdfMunka()> keszito);
+// The job maker installed (to be put back after a while without one).
+std::function<PdfMunka()> pdfMunkaKeszito();
 // The job of the print file now; empty when no maker is installed.
 PdfMunka PdfMunkaKeszites();
 
@@ -47,8 +49,10 @@ class PdfIrasSor {
     // `kiserletek` times as PdfKeszitesJelentve tries it (a failure tells
     // the operator which file was not made); `kesz` gets whether it was made.
     // Without a job maker it is made here and now through KikuldesPDFbe.
+    // `jelentett`: the file a PDF not made is told as (default mappa/nev),
+    // for a run that draws into a folder of its own before placing.
     void atadas(const std::string& mappa, const std::string& nev, std::function<void(bool)> kesz,
-                int kiserletek = 3);
+                int kiserletek = 3, const std::string& jelentett = {});
     // Every PDF handed over made or failed, and its callback run.
     void vegig();
     // The end of the run: vegig(), then the PDFs placed made durable in one

@@ -446,7 +446,7 @@ void IdegenBerlap(const IdegenFeliratok& f, int honap) {
     const std::vector<JRtype> lista = jogc.readAll<JRtype>();
 
     IdegenAllapot a{f, honap, {}};
-    const double eves = Kerekit(0, EvesSzabadsag(JVrek.TVhataly));  // loads SZABrek
+    const double eves = Kerekit(0, berlapEvesSzabadsag());  // loads SZABrek
     a.EvesSzabadsagNap = static_cast<int>(std::lround(eves)) + SZABrek.nyito + SZABrek.kieg;
     double kivettOra = 0;
     const int kivett = KivettSzabadsag(honap, kivettOra);

@@ -117,6 +117,12 @@ bool BerszamfejtoLapNormal(int honap, bool betekinto, const std::string& TervUta
 // result is false.
 bool JogcimekRendezese();
 
+// EvesSzabadsag of JVrek for DRrek's employee, who is looked up in
+// CSALSZAB.DTA (CSALSZABfile's name) by the employee index of the stored
+// files (TaroltRekordok.h), not by reading the whole file for each payslip;
+// loads SZABrek as EvesSzabadsag does.
+double berlapEvesSzabadsag();
+
 // Page capacity in elite lines: lines per page x normal / elite font size.
 double BerlapKapacitas();
 // The page test before a block of k lines: the page break when

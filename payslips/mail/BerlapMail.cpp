@@ -29,8 +29,16 @@ std::string PDFKonyvtar;
 
 namespace berlap_mail {
 
-const AlaphelyzetResz pdfKonyvtarAlaphelyzet(Reteg::payslips, "levelezes",
-                                             [] { PDFKonyvtar.clear(); });
+BerlapMailHorog horog;
+
+const AlaphelyzetResz pdfKonyvtarAlaphelyzet(Reteg::payslips, "levelezes", [] {
+    PDFKonyvtar.clear();
+    horog = {};
+});
+
+void lepes(BerlapMailLepes l, const std::string& melleklet) {
+    if (horog) horog(l, melleklet);
+}
 
 constexpr const char* alapSorok[] = {
     "Tisztelt *?DOLGOZO !",
@@ -64,10 +72,10 @@ void cserel(std::string& sor, const std::string& mit, const std::string& mire) {
     if (p != std::string::npos) sor.replace(p, mit.size(), mire);
 }
 
-enum class Valtozat { Normal, Szolgaltato, Uj };
+using Valtozat = BerlapKuldo;
 
-void kuldes(Valtozat v, const std::string& pdfNev, bool Zip, bool& Done, bool& Ok,
-            bool* Bizonytalan) {
+void kuldes(Valtozat v, const std::string& mappa, const std::string& pdfNev, bool Zip, bool& Done,
+            bool& Ok, bool* Bizonytalan) {
     Ok = false;
     Done = false;
     if (Bizonytalan) *Bizonytalan = false;
@@ -102,10 +110,11 @@ void kuldes(Valtozat v, const std::string& pdfNev, bool Zip, bool& Done, bool& O
 
     if (Zip) {
         bool kesz = false, ok = false;
-        TitkositottZIPkeszites(PDFKonyvtar, pdfNev, zipNev, berlapZipJelszo(), kesz, ok);
-        if (ok) u.mellekletek.push_back(pathJoin({PDFKonyvtar, zipNev}));
+        lepes(BerlapMailLepes::Csomagolas, pathJoin({mappa, zipNev}));
+        TitkositottZIPkeszites(mappa, pdfNev, zipNev, berlapZipJelszo(), kesz, ok);
+        if (ok) u.mellekletek.push_back(pathJoin({mappa, zipNev}));
     } else {
-        u.mellekletek.push_back(pathJoin({PDFKonyvtar, pdfNev}));
+        u.mellekletek.push_back(pathJoin({mappa, pdfNev}));
     }
     u.cimzettCim = Levag(SZABrek.Emailcim.get());
     u.cimzettNev = dolgozo;
@@ -126,7 +135,9 @@ void kuldes(Valtozat v, const std::string& pdfNev, bool Zip, bool& Done, bool& O
         b.felhasznalo = m.felhasznalo;
         b.jelszo = m.jelszo;
         b.caFajl = installSettings().get(setting::TovabbiCAfajl);
+        lepes(BerlapMailLepes::Kuldes, u.mellekletek.front());
         const SmtpEredmeny e = SmtpKuldes(b, u);
+        lepes(BerlapMailLepes::Elkuldve, u.mellekletek.front());
         Ok = e.ok();
         if (Bizonytalan) *Bizonytalan = e.fajta == SmtpEredmenyFajta::Bizonytalan;
         hibaSzoveg = smtpHibaSzoveg(e);
@@ -255,14 +266,21 @@ bool levelSzolgaltatoHost(const std::string& host) {
 }
 
 void EgyLapKuldese(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok, bool* Bizonytalan) {
-    berlap_mail::kuldes(berlap_mail::Valtozat::Normal, pdfNev, Zip, Done, Ok, Bizonytalan);
+    berlap_mail::kuldes(BerlapKuldo::Normal, PDFKonyvtar, pdfNev, Zip, Done, Ok, Bizonytalan);
 }
 void EgyLapKuldeseGmail(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok,
                         bool* Bizonytalan) {
-    berlap_mail::kuldes(berlap_mail::Valtozat::Szolgaltato, pdfNev, Zip, Done, Ok, Bizonytalan);
+    berlap_mail::kuldes(BerlapKuldo::Szolgaltato, PDFKonyvtar, pdfNev, Zip, Done, Ok, Bizonytalan);
 }
 void EgyLapKuldeseUJ(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok, bool* Bizonytalan) {
-    berlap_mail::kuldes(berlap_mail::Valtozat::Uj, pdfNev, Zip, Done, Ok, Bizonytalan);
+    berlap_mail::kuldes(BerlapKuldo::Uj, PDFKonyvtar, pdfNev, Zip, Done, Ok, Bizonytalan);
 }
+
+void berlapLapKuldese(BerlapKuldo kuldo, const std::string& mappa, const std::string& pdfNev,
+                      bool Zip, bool& Done, bool& Ok, bool* Bizonytalan) {
+    berlap_mail::kuldes(kuldo, mappa, pdfNev, Zip, Done, Ok, Bizonytalan);
+}
+
+void setBerlapMailHorog(BerlapMailHorog h) { berlap_mail::horog = std::move(h); }
 
 }  // namespace lbx

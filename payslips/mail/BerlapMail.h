@@ -9,6 +9,7 @@
 // in PDFKonyvtar and stay there.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,22 @@ void EgyLapKuldeseGmail(const std::string& pdfNev, bool Zip, bool& Done, bool& O
                         bool* Bizonytalan = nullptr);
 void EgyLapKuldeseUJ(const std::string& pdfNev, bool Zip, bool& Done, bool& Ok,
                      bool* Bizonytalan = nullptr);
+
+// The three senders, and one of them with the folder of the PDF and its
+// archive given: a send run hands the folder of its own, where no other
+// workstation's run makes or removes a file (the senders above take
+// PDFKonyvtar).
+enum class BerlapKuldo { Normal, Szolgaltato, Uj };
+void berlapLapKuldese(BerlapKuldo kuldo, const std::string& mappa, const std::string& pdfNev,
+                      bool Zip, bool& Done, bool& Ok, bool* Bizonytalan = nullptr);
+
+// Test and benchmark seam: called by the senders at the steps of a mail,
+// with the file attached: before its archive is made (Csomagolas), when the
+// attachment is ready and before the mail reads it (Kuldes), and after the
+// sending, sent or not (Elkuldve). None by default.
+enum class BerlapMailLepes { Csomagolas, Kuldes, Elkuldve };
+using BerlapMailHorog = std::function<void(BerlapMailLepes lepes, const std::string& melleklet)>;
+void setBerlapMailHorog(BerlapMailHorog horog);
 
 inline constexpr const char* ZIP_HIBA = "HIBA! NEM VOLT CSOMAGOLHATÓ!";
 inline constexpr const char* BERLAP_TARGY = "Bérszámfejtő lap - ";

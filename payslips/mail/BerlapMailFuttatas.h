@@ -21,7 +21,15 @@ struct BerlapMailParameterek {
 std::string berlapMailPdfNev(const std::string& nev, int ssz, int honap);
 
 // The grouped run (a line per work data) and the per-computation run. The
-// number of mails sent.
+// number of mails sent. The payslips are written one after the other and
+// their PDFs drawn meanwhile on writer threads (PdfIrasSor); each line is
+// mailed, in the order of the lines, once its PDF is made. A run draws, packs
+// and mails in a folder of its own beside PDFKonyvtar's files (named as a
+// side file of this process and machine), so a run of another workstation
+// over the same employees never removes or remakes a file this run packs or
+// mails; after its mail the PDF and the archive are placed under their names
+// in PDFKonyvtar (the earlier files of the names stay until then) and made
+// durable once at the run's end.
 int MailFeldolgozas(std::vector<BerlapListaSor>& sorok, const BerlapMailParameterek& p,
                     const BerlapFrissites& frissit = {});
 int MailFeldolgozasSzelektiven(std::vector<BerlapListaSor>& sorok, const BerlapMailParameterek& p,

@@ -1,6 +1,7 @@
 #include "payslips/pdf/BerlapLista.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 #include <type_traits>
 
@@ -280,6 +281,20 @@ bool BerlapFuttatasAdatok::Elokeszites() {
     }
     munkafajlIras("TKMID.DTA", tkm);
     return van;
+}
+
+BerlapPdfMappa::BerlapPdfMappa(const std::string& mappa) : mappa_(findPath(mappa)) {
+    for (const std::string& n : folderNames(mappa_)) {
+        nevek_.emplace(caseFolded(n), n);
+        pontosan_.insert(n);
+    }
+}
+
+void BerlapPdfMappa::regiTorles(const std::string& nev) const {
+    if (pontosan_.count(nev)) return;
+    const auto it = nevek_.find(caseFolded(nev));
+    if (it != nevek_.end() && it->second != nev)
+        std::remove(pathJoin({mappa_, it->second}).c_str());
 }
 
 bool berlapKonyvtarRendben(const std::string& mappa) {

@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/records/Berrekordok.h"
@@ -109,6 +111,24 @@ class BerlapFuttatasAdatok {
     std::map<int, const SZABtype*> csaladIndex_;
     std::map<Kulcs2, std::vector<const TKMtype*>> mozgasIndex_;
     std::string jvm_, szab_, hmi_;
+};
+
+// The names of a run's PDF folder, read once at its start: the earlier file
+// of a name is found without regard to letter case as findPath finds it,
+// without reading the folder again for each PDF (the run's own files have
+// their names as written).
+class BerlapPdfMappa {
+  public:
+    explicit BerlapPdfMappa(const std::string& mappa);
+    // Once the new file of the name is placed (which replaced the earlier
+    // file of the name as written): the earlier one the folder held in other
+    // letter case, when it held none as written, removed.
+    void regiTorles(const std::string& nev) const;
+
+  private:
+    std::string mappa_;
+    std::unordered_map<std::string, std::string> nevek_;  // lower case -> first name
+    std::unordered_set<std::string> pontosan_;            // every name as written
 };
 
 // The folder of a run checked (the operator may create a missing one); when

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -25,40 +23,12 @@ namespace berlap_pdf {
 
 std::string utvonalFajl() { return pathJoin({ProgramKonyvtar, CegKonyvtar, PDF_UTVONAL_FAJL}); }
 
-// The names of a run's PDF folder, read once at its start: the earlier file
-// of a name is found without regard to letter case as findPath finds it,
-// without reading the folder again for each PDF (the run's own PDFs have
-// their names as written).
-class PdfMappa {
-  public:
-    explicit PdfMappa(const std::string& mappa) : mappa_(findPath(mappa)) {
-        for (const std::string& n : folderNames(mappa_)) {
-            nevek_.emplace(caseFolded(n), n);
-            pontosan_.insert(n);
-        }
-    }
-    // Once the new PDF of the name is placed (which replaced the earlier
-    // file of the name as written): the earlier one the folder held in other
-    // letter case, when it held none as written, removed.
-    void regiTorles(const std::string& nev) const {
-        if (pontosan_.count(nev)) return;
-        const auto it = nevek_.find(caseFolded(nev));
-        if (it != nevek_.end() && it->second != nev)
-            std::remove(pathJoin({mappa_, it->second}).c_str());
-    }
-
-  private:
-    std::string mappa_;
-    std::unordered_map<std::string, std::string> nevek_;  // lower case -> first name
-    std::unordered_set<std::string> pontosan_;            // every name as written
-};
-
 int futtatas(const std::string& mappa, std::vector<BerlapListaSor>& sorok,
              const BerlapPdfParameterek& p, const BerlapFrissites& frissit, bool egyben) {
     int db = 0;
     if (p.honap >= 1 && p.honap <= 12) {
         BerlapFuttatasAdatok a(p.honap);
-        const PdfMappa regiek(mappa);
+        const BerlapPdfMappa regiek(mappa);
         // The payslips are written one after the other; their PDFs are drawn
         // meanwhile by writer threads.
         PdfIrasSor irok;

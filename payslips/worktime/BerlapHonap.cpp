@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/dates/Datumok.h"
+#include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
@@ -125,7 +126,7 @@ void idoszakOsszegek(BerlapAllapot& a) {
 
 void szabadsagAdatok(BerlapAllapot& a) {
     const double d = JVMrek.NapiOra;
-    const double eves = Kerekit(0, EvesSzabadsag(JVrek.TVhataly));  // loads SZABrek
+    const double eves = Kerekit(0, berlapEvesSzabadsag());  // loads SZABrek
     a.EvesSzabadsagNap =
         static_cast<int>(std::lround(eves)) + SZABrek.nyito + SZABrek.kieg + SZABrek.ApasKieg;
     double kivettOra = 0;
@@ -137,6 +138,12 @@ void szabadsagAdatok(BerlapAllapot& a) {
 }
 
 }  // namespace
+
+double berlapEvesSzabadsag() {
+    const std::vector<SZABtype> szab =
+        dolgozoRekordjai<SZABtype>(CSALSZABfile.path(), DRrek.ssz, IOHiba);
+    return EvesSzabadsag(JVrek.TVhataly, szab.empty() ? nullptr : &szab.front());
+}
 
 HMItype BerlapAlapNaptar(int honap) {
     const HMItype mentes = HMIrek;

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <filesystem>
 #include <map>
 
 #include "core/files/Fajlok.h"
 #include "core/files/SMTPjelszo.h"
+#include "core/print/PdfIrasSor.h"
 #include "core/text/Szovegek.h"
 #include "payslips/mail/BerlapMail.h"
 #include "payslips/mail/BerlapMailFuttatas.h"
@@ -352,13 +355,55 @@ TEST_F(BerlapMailTeszt, AFailedPdfNeverMailsAnEarlierFileOfTheName) {
     test::writeFile(regi, "an earlier payslip");
     pdfHibas = true;
     auto sorok = lista(false);
-    ui->expectMessage("A PDF fájl nem készült el");
+    ui->expectMessage("A PDF fájl nem készült el: " + regi);
     ui->expectMessage("0 db e-mail küldése megtörtént.");
     EXPECT_EQ(kuld(sorok, false), 0);
     EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_EQ(allapot(sorok[0]), ALLAPOT_SIKERTELEN);
-    EXPECT_FALSE(std::filesystem::exists(regi));
     EXPECT_TRUE(srv->levelek().empty());
+    // The earlier file stays until a new PDF of the name is placed, as the
+    // PDF export leaves it; the run's own folder is gone.
+    EXPECT_EQ(test::readFile(regi), "an earlier payslip");
+    for (const auto& e : std::filesystem::directory_iterator(PDFKonyvtar))
+        EXPECT_EQ(e.path().filename().string(), kPdf);
+}
+
+// With the program's PDF writer installed, the run draws its PDFs on the
+// writer threads as the PDF export does, and each mail carries its own.
+TEST_F(BerlapMailTeszt, ThePdfsAreDrawnOnTheWriterThreads) {
+    for (int i = 0; i < 3; ++i)
+        felvesz({20 + i, "Dolgozó", std::to_string(i), "d" + std::to_string(i) + "@example.hu"});
+    iras();
+    szerver();
+    const std::thread::id futas = std::this_thread::get_id();
+    std::atomic<int> mellette{0};
+    setPdfMunkaKeszito([&]() -> PdfMunka {
+        const std::string pdf = "%PDF " + test::readFile(NyomtatFile.path());
+        return [&, pdf](const std::string& ut) {
+            if (std::this_thread::get_id() != futas) ++mellette;
+            test::writeFile(ut, pdf);
+            return true;
+        };
+    });
+    auto sorok = lista(false);
+    ui->expectMessage("3 db e-mail küldése megtörtént.");
+    EXPECT_EQ(kuld(sorok, false), 3);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(mellette, 3);
+    EXPECT_EQ(pdfKiserletek, 0);  // none drawn on the run's own thread
+    const auto l = srv->levelek();
+    ASSERT_EQ(l.size(), 3u);
+    for (const auto& level : l) {
+        const test::LevelReszek r = test::levelBontas(level.fajl);
+        ASSERT_EQ(r.mellekletek.size(), 1u);
+        EXPECT_EQ(test::readFile(r.mellekletek[0].second),
+                  test::readFile(pathJoin({PDFKonyvtar, r.mellekletek[0].first})));
+        const std::string& nev = r.mellekletek[0].first;
+        ASSERT_EQ(level.cimzettek.size(), 1u);
+        EXPECT_EQ(
+            level.cimzettek[0],
+            "d" + std::to_string(std::atoi(nev.c_str() + nev.find('(') + 1) - 20) + "@example.hu");
+    }
 }
 
 TEST_F(BerlapMailTeszt, ARefusedLoginShowsTheServersAnswer) {
