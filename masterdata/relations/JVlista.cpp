@@ -6,6 +6,7 @@
 #include "core/collect/Gyujtesek.h"
 #include "core/dates/Datumok.h"
 #include "core/legal/Kodszovegek.h"
+#include "core/files/EviEredmenyek.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -33,26 +34,15 @@ void naplohoz(const std::string& nev, const void* recs, std::size_t n, std::size
     if (n > 0) naplo.appendAll(recs, n);
 }
 
-// The first month 1-12 holding a payroll result or working time of the
-// relationship; 0 when none.
-int tarolvaHonap(Integer ssz, Integer jvssz) {
-    const std::string ev = adatEvKonyvtar(EvSzam);
-    for (int m = 1; m <= 12; ++m) {
-        BERJfile.assign(haviFajl(ev, "BERJ", m));
-        BERJnyitas();
-        bool van = false;
-        for (const BJtype& r : BERJfile.readAll<BJtype>())
-            if (r.ssz == ssz && r.jvssz == jvssz) van = true;
-        BERJfile.close();
-        if (van) return m;
-        HMIDfile.assign(haviFajl(ev, "HMID", m));
-        HMIDnyitas();
-        for (const HMItype& r : HMIDfile.readAll<HMItype>())
-            if (r.ssz == ssz && r.jvssz == jvssz) van = true;
-        HMIDfile.close();
-        if (van) return m;
-    }
-    return 0;
+// Month m's working-time file holds a record of the relationship (a missing
+// file is made, empty).
+bool munkaidoVan(int m, Integer ssz, Integer jvssz) {
+    HMIDfile.assign(haviFajl(adatEvKonyvtar(EvSzam), "HMID", m));
+    HMIDnyitas();
+    ZarasVegen zaras(HMIDfile);
+    for (const HMItype& r : HMIDfile.readAll<HMItype>())
+        if (r.ssz == ssz && r.jvssz == jvssz) return true;
+    return false;
 }
 
 // A relationship's identity: its employee and relationship numbers.
@@ -147,13 +137,25 @@ bool JVmasolasElokeszites(const JVsor& sor) {
 TorlesEredmeny JVtorles(const JVsor& valasztott) {
     if (!ui().ask("Biztosan töröljem?")) return TorlesEredmeny::maradt;
     const Integer ssz = valasztott.rekord.ssz, jvssz = valasztott.rekord.jvssz;
-    const int honap = tarolvaHonap(ssz, jvssz);
-    if (honap > 0) {
-        ui().message("Ehhez a jogviszonyhoz van rögzített számfejtés vagy havi munkaidő adat (" +
-                     std::to_string(honap) + " hónapban), így nem törölhető!");
-        return TorlesEredmeny::maradt;
-    }
     {
+        // No storing of the year runs from the check until the relationship
+        // is out of the file; one that comes later finds it gone. The first
+        // month holding a result or working time of it is named.
+        EviEredmenyekZarva eredmenyek;
+        int munkaidoHonap = 0;
+        int honap = eredmenyek.keres(
+            [ssz, jvssz](const BJtype& r) { return r.ssz == ssz && r.jvssz == jvssz; },
+            [&](int m) {
+                if (munkaidoHonap == 0 && munkaidoVan(m, ssz, jvssz)) munkaidoHonap = m;
+            });
+        if (munkaidoHonap > 0 && (honap == 0 || munkaidoHonap < honap)) honap = munkaidoHonap;
+        if (honap > 0) {
+            ui().message(
+                "Ehhez a jogviszonyhoz van rögzített számfejtés vagy havi munkaidő adat (" +
+                std::to_string(honap) + " hónapban), így nem törölhető!");
+            return TorlesEredmeny::maradt;
+        }
+        if (torlesEllenorzesUtan) torlesEllenorzesUtan();
         // Found, logged and taken out under one lock: of two workstations
         // deleting at once the second finds it gone and logs nothing.
         JOGVISZnyitas();
