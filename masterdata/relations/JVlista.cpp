@@ -142,13 +142,15 @@ TorlesEredmeny JVtorles(const JVsor& valasztott) {
         // is out of the file; one that comes later finds it gone. The first
         // month holding a result or working time of it is named.
         EviEredmenyekZarva eredmenyek;
-        int munkaidoHonap = 0;
         int honap = eredmenyek.keres(
-            [ssz, jvssz](const BJtype& r) { return r.ssz == ssz && r.jvssz == jvssz; },
-            [&](int m) {
-                if (munkaidoHonap == 0 && munkaidoVan(m, ssz, jvssz)) munkaidoHonap = m;
-            });
-        if (munkaidoHonap > 0 && (honap == 0 || munkaidoHonap < honap)) honap = munkaidoHonap;
+            [ssz, jvssz](const BJtype& r) { return r.ssz == ssz && r.jvssz == jvssz; });
+        // The working time of the months held: a working-time entry writes
+        // under its month's result lock (see HMIrogzites.cpp).
+        for (int m = 1; m < (honap > 0 ? honap : 13); ++m)
+            if (munkaidoVan(m, ssz, jvssz)) {
+                honap = m;
+                break;
+            }
         if (honap > 0) {
             ui().message(
                 "Ehhez a jogviszonyhoz van rögzített számfejtés vagy havi munkaidő adat (" +

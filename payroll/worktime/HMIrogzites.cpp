@@ -19,6 +19,7 @@
 #include "core/records/Munkaido.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/accounts/SzamlaSegito.h"
+#include "payroll/storing/Rogzites.h"
 #include "payroll/worktime/HaviMunkaido.h"
 #include "platform/InstallSettings.h"
 #include "platform/Ui.h"
@@ -114,8 +115,24 @@ bool hmiKiesoNapokBekerese(const std::string& egyebKieso) {
 }
 
 // Overwrites the first record of HMIrek's keys in the month file, or appends
-// HMIrek; true when one was overwritten.
-bool hmiRekordIras(int honap) {
+// HMIrek; true when one was overwritten. Written under the month's result
+// lock (as a storing writes, before the working-time file's lock) with the
+// employee and the relationship found in the data folder under it, so a
+// deletion of either, which checks the working time while every month's
+// result lock is held, cannot pass between; nothing when either is gone
+// (the operator told).
+std::optional<bool> hmiRekordIras(int honap) {
+    RecordFile berj(sizeof(BJtype));
+    berj.assign(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", honap));
+    nyitasProtokoll(berj, IOHiba);
+    ZarasVegen berjZaras(berj);
+    RecordFile::Lock berjZar(berj);
+    const bool dolgozo = dolgozoSzamMegvan(HMIrek.ssz);
+    if (!dolgozo || JVrek.ssz != HMIrek.ssz || JVrek.jvssz != HMIrek.jvssz ||
+        !jogviszonyMegvanAdatban(JVrek)) {
+        ui().message(dolgozo ? HMI_JOGVISZONY_NINCS : HMI_DOLGOZO_NINCS);
+        return std::nullopt;
+    }
     HMIDfile.assign(HMIDfajl(honap));
     HMIDnyitas();
     ZarasVegen zaras(HMIDfile);
@@ -152,8 +169,9 @@ bool HMIrogzites(HMIallapot& a, const std::string& munkanap, const std::string& 
     HMInapokSzamlalasa();
     if (!hmiKorlatokRendben(korabbi)) return false;
     if (!hmiKiesoNapokBekerese(egyebKieso)) return false;
-    const bool felulirt = hmiRekordIras(a.honap);
-    ui().message(felulirt ? HMI_MODOSITVA : HMI_TAROLVA);
+    const std::optional<bool> felulirt = hmiRekordIras(a.honap);
+    if (!felulirt) return false;
+    ui().message(*felulirt ? HMI_MODOSITVA : HMI_TAROLVA);
     HMImasolatFrissites(a.honap);
     return true;
 }

@@ -32,6 +32,11 @@ inline constexpr const char* HMI_TOROLVE = "A dolgozó havi munkaidő adatait t�
 inline constexpr const char* HMI_NEM_VOLT = "Nem volt tárolt időadat.";
 inline constexpr const char* HMI_MODOSITVA = "Módosítások tárolva!";
 inline constexpr const char* HMI_TAROLVA = "Beállítások tárolva";
+inline constexpr const char* HMI_DOLGOZO_NINCS =
+    "A dolgozót időközben törölték, ezért a havi munkaidő adatot nem tároltam.";
+inline constexpr const char* HMI_JOGVISZONY_NINCS =
+    "A jogviszonyt időközben törölték vagy megváltozott a belépés dátuma, ezért a havi munkaidő "
+    "adatot nem tároltam.";
 inline constexpr const char* HMI_OSZTOSZAM_HIBA =
     "Az osztószám csak egész szám lehet! Az adatokat nem tároltam.";
 inline constexpr const char* HMI_KIESO_HIBA =

@@ -217,5 +217,39 @@ TEST_F(HMItarolas, TheDeleteButtonAsksReadsAgainAndSaysWhatHappened) {
     EXPECT_TRUE(ui->done()) << ui->report();
 }
 
+// The employee deleted, the relationship deleted or its entry date changed
+// on another workstation since the form opened: nothing is stored.
+TEST_F(HMItarolas, AStoreForAnEmployeeOrRelationshipGoneIsRefused) {
+    struct Eset {
+        const char* nev;
+        std::vector<DRtype> dolgozok;
+        std::vector<JVtype> jogviszonyok;
+        const char* uzenet;
+    } esetek[] = {
+        {"employee gone", {dolgozoRekord(2)}, {JVrek}, HMI_DOLGOZO_NINCS},
+        {"relationship gone",
+         {DRrek},
+         {jogviszonyRekord(1, 2, 0, "2024.03.01")},
+         HMI_JOGVISZONY_NINCS},
+        {"entry date changed",
+         {DRrek},
+         {jogviszonyRekord(1, 1, 0, "2024.04.01")},
+         HMI_JOGVISZONY_NINCS},
+    };
+    const std::vector<HMItype> elotte{tarolt(2, 1, 0)};
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        rekordokIrasa(adat("HMID", 1), elotte);
+        HMIallapot a = megnyitas(1);
+        rekordokIrasa(szintUtvonal(Szint::Y, "DOLGADAT.DTA"), e.dolgozok);
+        rekordokIrasa(szintUtvonal(Szint::Y, "JOGVISZ.DTA"), e.jogviszonyok);
+        nap(15).kod = 2;
+        ui->expectMessage(e.uzenet);
+        EXPECT_FALSE(HMIrogzites(a, "21", "0"));
+        EXPECT_EQ(kulcsok(honap(1)), kulcsok(elotte));
+        EXPECT_TRUE(ui->done()) << ui->report();
+    }
+}
+
 }  // namespace
 }  // namespace lbx::test

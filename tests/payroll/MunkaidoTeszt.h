@@ -30,6 +30,10 @@ class MunkaidoTeszt : public AdatTeszt {
         JVrek = jogviszonyRekord(1, 1, 0, "2024.03.01");
         JVMrek = munkaadatRekord(1, 1, 1, "2024.03.01");
         BJrek = berjRekord(1, 1, 1, 0);
+        // The employee and the relationship a storing of the working time
+        // finds in the data folder.
+        rekordokIrasa(szintUtvonal(Szint::Y, "DOLGADAT.DTA"), std::vector<DRtype>{DRrek});
+        rekordokIrasa(szintUtvonal(Szint::Y, "JOGVISZ.DTA"), std::vector<JVtype>{JVrek});
     }
 
     static std::string adat(const std::string& tove, int honap) {
