@@ -3,6 +3,7 @@
 #include "payroll/weekly/HetiBer.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "core/dates/Datumok.h"
 #include "core/files/Globalis.h"
@@ -11,6 +12,7 @@
 #include "core/files/Nyitas.h"
 #include "core/text/Bevitel.h"
 #include "core/text/Szovegek.h"
+#include "payroll/storing/Rogzites.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
@@ -150,7 +152,25 @@ bool ugyanaz(const HBtype& r, Integer ssz, Integer jvssz, Integer sorszam) {
 }
 }  // namespace
 
-HBtarolas HBtarolasa(HBtype& r, Integer ssz, Integer jvssz) {
+HBtarolas HBtarolasa(HBtype& r, const JVtype& jv) {
+    const Integer ssz = jv.ssz, jvssz = jv.jvssz;
+    // The month's result lock before the payment file's (the storing's
+    // order): no deletion of the employee or the relationship passes between
+    // the lookup and the write.
+    const int honap = szamResz(r.datum.raw(), 5, 2);
+    RecordFile berj(sizeof(BJtype));
+    ZarasVegen berjZaras(berj);
+    std::optional<RecordFile::Lock> berjZar;
+    if (honap >= 1 && honap <= 12) {
+        berj.assign(haviFajl(adatEvKonyvtar(EvSzam), "BERJ", honap));
+        nyitasProtokoll(berj, IOHiba);
+        berjZar.emplace(berj);
+    }
+    const bool dolgozo = dolgozoSzamMegvan(ssz);
+    if (!dolgozo || !jogviszonyMegvanAdatban(jv)) {
+        ui().message(dolgozo ? HB_JOGVISZONY_NINCS : HB_DOLGOZO_NINCS);
+        return HBtarolas::TorzsNincs;
+    }
     RecordFile f(sizeof(HBtype));
     f.assign(hetiberAdatUtvonal());
     nyitasProtokoll(f, IOHiba);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/Jogviszony.h"
 #include "core/records/Munkaido.h"
 
 namespace lbx::heti {
@@ -31,6 +32,11 @@ double HBnetto(const HBtype& r);
 // "Hibás dátum! ..." shown on leaving a date outside the sheet's month.
 inline constexpr const char* HIBAS_DATUM =
     "Hibás dátum! Csak a kiválasztott hónap szerinti számfejthető!";
+inline constexpr const char* HB_DOLGOZO_NINCS =
+    "A dolgozót időközben törölték, ezért a heti bér adatot nem rögzítettem.";
+inline constexpr const char* HB_JOGVISZONY_NINCS =
+    "A jogviszonyt időközben törölték vagy megváltozott a belépés dátuma, ezért a heti bér adatot "
+    "nem rögzítettem.";
 inline constexpr const char* VISSZAIRAS_HIBA =
     "HIBA! Nem tudtam visszaírni a módosítást! Jelezze a forgalamazónak!";
 inline constexpr const char* NEM_TOROLHETO =
@@ -102,9 +108,12 @@ void HBlapMentes(HBtype& r, const HBlapMezok& m);
 // them, read from the data file under its lock, and is appended. Any other
 // overwrites the stored payment of the same keys; the amounts taken back and
 // their date stay those of the data file (a monthly computation may have
-// written them meanwhile). A payment no longer stored is reported.
-enum class HBtarolas { Felveve, Modositva, NincsMeg };
-HBtarolas HBtarolasa(HBtype& r, Integer ssz, Integer jvssz);
+// written them meanwhile). A payment no longer stored is reported. Written
+// under the result lock of the payment's month, as a storing writes, with
+// the employee and the relationship `jv` found in the data folder under it:
+// refused, nothing written, when either is gone.
+enum class HBtarolas { Felveve, Modositva, NincsMeg, TorzsNincs };
+HBtarolas HBtarolasa(HBtype& r, const JVtype& jv);
 
 // Deleting a payment of the data file: the records after it move up one
 // place (the file is rewritten in one step). A payment taken back already is

@@ -138,16 +138,29 @@ TEST_F(HetiLap, ANewPaymentIsProposedADateOfTheChosenMonth) {
     }
 }
 
-class HetiRekord : public HetiTeszt {};
+class HetiRekord : public HetiTeszt {
+  protected:
+    // Employees 5 and 8 with their relationship 1 in the data folder.
+    void SetUp() override {
+        HetiTeszt::SetUp();
+        rekordokIrasa(szintUtvonal(Szint::Y, "DOLGADAT.DTA"),
+                      std::vector<DRtype>{dolgozoRekord(5), dolgozoRekord(8)});
+        rekordokIrasa(szintUtvonal(Szint::Y, "JOGVISZ.DTA"),
+                      std::vector<JVtype>{jv(5, 1), jv(8, 1)});
+    }
+    static JVtype jv(Integer ssz, Integer jvssz) {
+        return jogviszonyRekord(ssz, jvssz, 0, "2025.01.01");
+    }
+};
 
 TEST_F(HetiRekord, ANewPaymentTakesTheNextNumberOfItsRelationship) {
     hetiberIras({fizetes(5, 1, "2025.03.03", 100), fizetes(5, 2, "2025.03.10", 100),
                  fizetes(6, 7, "2025.03.10", 100), fizetes(5, 4, "2025.03.17", 100)});
     HBtype uj = fizetes(0, 0, "2025.03.24", 300);
-    EXPECT_EQ(heti::HBtarolasa(uj, 5, 1), heti::HBtarolas::Felveve);
+    EXPECT_EQ(heti::HBtarolasa(uj, jv(5, 1)), heti::HBtarolas::Felveve);
     EXPECT_EQ(uj.sorszam, 5);
     HBtype elso = fizetes(0, 0, "2025.03.24", 300);
-    EXPECT_EQ(heti::HBtarolasa(elso, 8, 1), heti::HBtarolas::Felveve);
+    EXPECT_EQ(heti::HBtarolasa(elso, jv(8, 1)), heti::HBtarolas::Felveve);
     EXPECT_EQ(elso.sorszam, 1);
     const std::vector<HBtype> f = hetiberOlvasas();
     ASSERT_EQ(f.size(), 6u);
@@ -165,7 +178,7 @@ TEST_F(HetiRekord, AnEditKeepsNumberRelationshipAndWhatWasTakenBack) {
     HBtype szerk = fizetes(5, 2, "2025.03.10", 50000);  // read before the taking back
     szerk.elszam = 60000;
     szerk.megjegyz.set(JobbraTolt("módosítva", 30));
-    EXPECT_EQ(heti::HBtarolasa(szerk, 99, 99), heti::HBtarolas::Modositva);
+    EXPECT_EQ(heti::HBtarolasa(szerk, jv(5, 1)), heti::HBtarolas::Modositva);
     const std::vector<HBtype> f = hetiberOlvasas();
     ASSERT_EQ(f.size(), 2u);
     EXPECT_EQ(f[1].ssz, 5);
@@ -178,8 +191,34 @@ TEST_F(HetiRekord, AnEditKeepsNumberRelationshipAndWhatWasTakenBack) {
     HBtype eltunt = fizetes(5, 3, "2025.03.10", 1);
     const std::string elotte = readFile(hetiber());
     ui->expectMessage(heti::VISSZAIRAS_HIBA);
-    EXPECT_EQ(heti::HBtarolasa(eltunt, 5, 1), heti::HBtarolas::NincsMeg);
+    EXPECT_EQ(heti::HBtarolasa(eltunt, jv(5, 1)), heti::HBtarolas::NincsMeg);
     EXPECT_EQ(readFile(hetiber()), elotte);
+}
+
+// The employee or the relationship deleted, or its entry date changed, on
+// another workstation since the sheet opened: neither a new payment nor an
+// edit is written.
+TEST_F(HetiRekord, APaymentForAnEmployeeOrRelationshipGoneIsRefused) {
+    struct Eset {
+        const char* nev;
+        JVtype jv;
+        Integer sorszam;
+        const char* uzenet;
+    } esetek[] = {
+        {"employee gone, new", jv(6, 1), 0, heti::HB_DOLGOZO_NINCS},
+        {"relationship gone, new", jv(5, 2), 0, heti::HB_JOGVISZONY_NINCS},
+        {"entry date changed, edit", jogviszonyRekord(5, 1, 0, "2025.02.01"), 1,
+         heti::HB_JOGVISZONY_NINCS},
+    };
+    hetiberIras({fizetes(5, 1, "2025.03.03", 100)});
+    const std::string elotte = readFile(hetiber());
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        HBtype r = fizetes(e.sorszam == 0 ? 0 : 5, e.sorszam, "2025.03.24", 300);
+        ui->expectMessage(e.uzenet);
+        EXPECT_EQ(heti::HBtarolasa(r, e.jv), heti::HBtarolas::TorzsNincs);
+        EXPECT_EQ(readFile(hetiber()), elotte);
+    }
 }
 
 TEST_F(HetiRekord, DeletingClosesTheGapAndRefusesATakenBackPayment) {

@@ -103,4 +103,4 @@ void THBlapAlap::Betoltes() {
 
 void THBlapAlap::Mentes() { heti::HBlapMentes(HBrek, hbLapMezok(*this)); }
 
-void THBlapAlap::Iras() { heti::HBtarolasa(HBrek, JVrek.ssz, JVrek.jvssz); }
+void THBlapAlap::Iras() { heti::HBtarolasa(HBrek, JVrek); }

@@ -29,7 +29,18 @@
 namespace lbx::test {
 namespace {
 
-class HetiUrlapok : public HetiTeszt {};
+class HetiUrlapok : public HetiTeszt {
+  protected:
+    // Employee 5 and the relationship 5/1 the sheets store for, in the data
+    // folder.
+    void SetUp() override {
+        HetiTeszt::SetUp();
+        rekordokIrasa(szintUtvonal(Szint::Y, "DOLGADAT.DTA"),
+                      std::vector<DRtype>{dolgozoRekord(5)});
+        rekordokIrasa(szintUtvonal(Szint::Y, "JOGVISZ.DTA"),
+                      std::vector<JVtype>{jogviszonyRekord(5, 1, 0, "2024.01.01")});
+    }
+};
 
 QPushButton* gomb(QWidget* w, const char* felirat) {
     for (QPushButton* g : w->findChildren<QPushButton*>())
