@@ -5,6 +5,7 @@
 
 #include "core/files/HaviFajlok.h"
 #include "core/files/Globalis.h"
+#include "core/records/RekordSegito.h"
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
 #include "shell/ShellHorgok.h"
@@ -117,19 +118,34 @@ bool AdoszamEllenorzes(const std::string& adosz) {
     return false;
 }
 
-bool CegBelepes(int index) {
-    auto rek = ZorqYinput(index);
-    if (!rek) {
+bool ugyanazCeg(const ZorqYtype& a, const ZorqYtype& b) {
+    return a.cegkod == b.cegkod && a.konyvt.raw() == b.konyvt.raw();
+}
+
+bool CegBelepes(const ZorqYtype* mutatott) {
+    if (!mutatott) {
         ui().message("Először ki kell jelölni, melyikbe szeretne belépni!");
         return false;
     }
-    if (!cegKonyvtarRendben(rek->konyvt.get())) {
+    // The company the line showed, found again by its code and folder: a
+    // line left stale by another workstation's deletion or move never
+    // enters the company now standing at its number.
+    const std::vector<ZorqYtype> cegek = cegekOlvasasa();
+    const std::int64_t hely = mutatottHelye(cegek, *mutatott, ugyanazCeg);
+    if (hely < 0) {
+        ui().message("A(z) \"" + Levag(mutatott->nev.get()) +
+                     "\" céget időközben törölték vagy módosították, ezért nem léptem be. "
+                     "Frissítse a listát!");
+        return false;
+    }
+    const ZorqYtype& rek = cegek[static_cast<std::size_t>(hely)];
+    if (!cegKonyvtarRendben(rek.konyvt.get())) {
         ui().message(NEM_EGYSZERU_KONYVTAR);
         return false;
     }
-    listaPozicioIras(index);
-    ZorqYrek = *rek;
-    CegKonyvtar = Levag(rek->konyvt.get());
+    listaPozicioIras(static_cast<int>(hely));
+    ZorqYrek = rek;
+    CegKonyvtar = Levag(rek.konyvt.get());
     if (horgok().konyveltCegNev) horgok().konyveltCegNev(ZorqYrek.nev.get());
     return true;
 }

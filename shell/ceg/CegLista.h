@@ -51,9 +51,14 @@ inline constexpr const char* URES_ADOSZAM = "        - -  ";
 // Leaving EADOSZ: 13 characters or the message (the caller empties the field).
 bool AdoszamEllenorzes(const std::string& adosz);
 
-// Entering the company of line `index` (BelepoGombClick): ZorqYrek,
-// CegKonyvtar, the main window's company name and the position file.
-bool CegBelepes(int index);
+// One company of the register: its code and folder.
+bool ugyanazCeg(const ZorqYtype& a, const ZorqYtype& b);
+
+// Entering the company a list line showed (BelepoGombClick; null: none
+// chosen), found again in the register by its code and folder: ZorqYrek,
+// CegKonyvtar, the main window's company name and the position file (where
+// it stands now). One gone meanwhile is refused with a message.
+bool CegBelepes(const ZorqYtype* mutatott);
 
 // FormCloseQuery: true when the form may close. With no company open it asks
 // whether to leave the program and, on Yes, ends it.

@@ -38,11 +38,6 @@ bool azonos(const ZorqYtype& a, const ZorqYtype& b) {
            a.konyvt.raw() == b.konyvt.raw();
 }
 
-// One company of the register: its code and folder.
-bool ugyanazCeg(const ZorqYtype& a, const ZorqYtype& b) {
-    return a.cegkod == b.cegkod && a.konyvt.raw() == b.konyvt.raw();
-}
-
 // Takes the records equal to `kivett` out of the register under its lock;
 // appends them to `celFajl`. How many were taken out.
 std::size_t kivetel(const ZorqYtype& kivett, const char* celFajl) {

@@ -250,7 +250,9 @@ void TZorqY::ListaClick() {
 }
 
 void TZorqY::BelepoGombClick() {
-    if (!lbx::CegBelepes(kijelolt())) return;
+    const int sor = kijelolt();
+    const bool van = sor >= 0 && sor < static_cast<int>(rekordok_.size());
+    if (!lbx::CegBelepes(van ? &rekordok_[static_cast<std::size_t>(sor)] : nullptr)) return;
     ok = true;
     accept();
 }

@@ -17,6 +17,12 @@ using namespace lbx;
 
 namespace {
 
+// Entering the company of register line `i` as the list shows it now.
+bool belepes(int i) {
+    const auto r = ZorqYinput(i);
+    return r && CegBelepes(&*r);
+}
+
 const char* FELIRAT = "Lonbrix 25.04.0414 verzió";
 
 // The main window around the commands: the register and the login dialog
@@ -33,7 +39,8 @@ class Valtas : public test::ShellTeszt {
         h.cegValasztas = [this] {
             int i = cegek.front();
             cegek.pop_front();
-            return i >= 0 && CegBelepes(i);
+            const auto r = ZorqYinput(i);
+            return r && CegBelepes(&*r);
         };
         h.kezeloValasztas = [this](int mit) {
             EXPECT_EQ(mit, 1);
@@ -58,7 +65,7 @@ class Valtas : public test::ShellTeszt {
         h.kezeloNevKiiras = [this](const std::string& s) { userNeve = s; };
         // Kovács Éva logged in, company 1 open.
         KezeloBelepes("Kovács Éva", "Alma1");
-        ASSERT_TRUE(CegBelepes(0));
+        ASSERT_TRUE(belepes(0));
     }
 
     std::deque<int> cegek;

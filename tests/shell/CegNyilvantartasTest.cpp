@@ -16,6 +16,12 @@ using namespace lbx;
 
 namespace {
 
+// Entering the company of register line `i` as the list shows it now.
+bool sorraBelepes(int i) {
+    const auto r = ZorqYinput(i);
+    return r && CegBelepes(&*r);
+}
+
 class CegNyilvantartas : public test::ShellTeszt {
   protected:
     static CegAdatok adatok(const std::string& nev, const std::string& konyvt,
@@ -367,18 +373,38 @@ TEST_F(CegNyilvantartas, EnteringACompany) {
     std::string kiirt;
     horgok().konyveltCegNev = [&](const std::string& s) { kiirt = s; };
     ui->expectMessage("Először ki kell jelölni, melyikbe szeretne belépni!");
-    EXPECT_FALSE(CegBelepes(-1));
+    EXPECT_FALSE(CegBelepes(nullptr));
     // A folder name that is no plain name is never entered, wherever it came from.
     ui->expectMessage(NEM_EGYSZERU_KONYVTAR);
-    EXPECT_FALSE(CegBelepes(1));
+    EXPECT_FALSE(sorraBelepes(1));
     EXPECT_EQ(CegKonyvtar, "00000000");
     EXPECT_TRUE(ZorqYrek.nev.empty());
 
-    EXPECT_TRUE(CegBelepes(0));
+    EXPECT_TRUE(sorraBelepes(0));
     EXPECT_EQ(Integer(ZorqYrek.cegkod), 1);
     EXPECT_EQ(CegKonyvtar, "EGY");
     EXPECT_EQ(kiirt, "Egy Kft");
     EXPECT_EQ(listaPozicioOlvasas(), 0);
+}
+
+// A line read before another workstation deleted or moved companies enters
+// the company it showed where it stands now, and one gone not at all (never
+// the one now at its number).
+TEST_F(CegNyilvantartas, EnteringFromAStaleLineEntersTheCompanyItShowed) {
+    const ZorqYtype egy = ceg(1, "Egy Kft", "EGY"), ketto = ceg(2, "Kettő Bt", "KETTO"),
+                    harom = ceg(3, "Három Zrt", "HAROM");
+    horgok().konyveltCegNev = [](const std::string&) {};
+    cegFajl(CEGEK_FAJL, {harom, ketto});  // Egy deleted, Három moved up
+    ui->expectMessage(
+        "A(z) \"Egy Kft\" céget időközben törölték vagy módosították, ezért nem léptem be. "
+        "Frissítse a listát!");
+    EXPECT_FALSE(CegBelepes(&egy));
+    EXPECT_EQ(CegKonyvtar, "00000000");
+    EXPECT_TRUE(ZorqYrek.nev.empty());
+    EXPECT_TRUE(CegBelepes(&ketto));
+    EXPECT_EQ(CegKonyvtar, "KETTO");
+    EXPECT_EQ(listaPozicioOlvasas(), 1);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(CegNyilvantartas, ThePageHeaderNamesTheEnteredCompany) {
@@ -388,7 +414,7 @@ TEST_F(CegNyilvantartas, ThePageHeaderNamesTheEnteredCompany) {
     r.cim.set("Tisza L. krt. 1.");
     cegFajl(CEGEK_FAJL, {r});
     horgok().konyveltCegNev = [](const std::string&) {};
-    ASSERT_TRUE(CegBelepes(0));
+    ASSERT_TRUE(sorraBelepes(0));
     test::makeFolders(pathJoin({MunkaKonyvtar, "EGY"}));
     NyomtatasKezdes();
     NyomtFejlec();
