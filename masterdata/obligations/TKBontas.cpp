@@ -1,5 +1,7 @@
 #include "masterdata/obligations/TKBontas.h"
 
+#include <cstring>
+
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -188,13 +190,23 @@ TorlesEredmeny TKBtorles(const ListaElem& valasztott) {
     return TorlesEredmeny::torolve;
 }
 
-bool TKBrekordOlvasas(int rekordszam) {
-    TARTKOTBONTAS2nyitas();
-    ZarasVegen zaras(TKBfile);
-    if (rekordszam < 0 || rekordszam >= TKBfile.count()) return false;
-    TKBfile.seek(rekordszam);
-    TKBfile.read(&TKBrek);
-    return true;
+std::int64_t TKBmegnyitas(const ListaElem& valasztott, std::int64_t rekordszam) {
+    std::vector<TKBtype> mind;
+    {
+        TARTKOTBONTAS2nyitas();
+        ZarasVegen zaras(TKBfile);
+        mind = TKBfile.readAll<TKBtype>();
+    }
+    std::int64_t hely = -1;
+    if (valasztott.rekord.size() == sizeof(TKBtype)) {
+        TKBtype mutatott;
+        std::memcpy(static_cast<void*>(&mutatott), valasztott.rekord.data(), sizeof(TKBtype));
+        hely = mutatottMegnyitasa(mind, mutatott, rekordszam, ugyanazBontas, TKBrek);
+    }
+    if (hely < 0)
+        ui().message(
+            "A bejegyzést időközben törölték, ezért nem nyitottam meg. Frissítse a listát!");
+    return hely;
 }
 
 }  // namespace lbx

@@ -68,7 +68,10 @@ bool TKBmodositas(int& pozicio);
 // lock (never by the line's record number); TKBrek holds it. One no longer
 // there is refused with a message (eltunt).
 TorlesEredmeny TKBtorles(const ListaElem& valasztott);
-// Reads record `rekordszam` of the split file into TKBrek.
-bool TKBrekordOlvasas(int rekordszam);
+// The split a list line showed (`valasztott`, from record `rekordszam`) into
+// TKBrek, to open its sheet: found again by employee, serial and decision
+// number, never by the line's number alone. Its place; -1 (the operator
+// told) when it is gone.
+std::int64_t TKBmegnyitas(const ListaElem& valasztott, std::int64_t rekordszam);
 
 }  // namespace lbx

@@ -199,3 +199,21 @@ TEST_F(TKBontas, AStaleLineDeletesItsOwnSplitOrNothing) {
         EXPECT_EQ(marad, e.marad);
     }
 }
+
+// A line read before a colleague deleted an earlier split opens the split it
+// showed where it stands now; one gone is refused and nothing opened.
+TEST_F(TKBontas, AStaleLineOpensTheSplitItShowedOrIsRefused) {
+    const TKBtype s1 = tkb(7, "123/2024", 1), s2 = tkb(7, "123/2024", 2),
+                  s3 = tkb(7, "123/2024", 3);
+    irC<TKBtype>("TARTKOTBONTAS2.DTA", {s1, s2, s3});
+    const ListaElem sor = sora(1);
+    irC<TKBtype>("TARTKOTBONTAS2.DTA", {s2, s3});  // s1 deleted: s3 now stands at 1
+    EXPECT_EQ(TKBmegnyitas(sor, 1), 0);
+    EXPECT_EQ(TKBrek.sorsz, 2);
+    irC<TKBtype>("TARTKOTBONTAS2.DTA", {s1, s3});
+    TKBrek = s1;
+    ui->expectMessage("A bejegyzést időközben törölték, ezért nem nyitottam meg.");
+    EXPECT_EQ(TKBmegnyitas(sor, 1), -1);
+    EXPECT_EQ(TKBrek.sorsz, 1);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}

@@ -168,8 +168,11 @@ void TTKBform::Hozzaad() {
 }
 
 void TTKBform::Modositas(int rekordszam) {
-    if (!lbx::TKBrekordOlvasas(rekordszam)) return;
-    LapMutatas(*TKBlapForm, rekordszam);
+    const auto mutatott = mutatottak_.find(rekordszam);
+    if (mutatott == mutatottak_.end()) return;
+    const std::int64_t hely = lbx::TKBmegnyitas(mutatott->second, rekordszam);
+    if (hely < 0) return ListaFrissites();
+    LapMutatas(*TKBlapForm, static_cast<int>(hely));
 }
 
 void TTKBform::TorlesGombClick() {
