@@ -2,6 +2,8 @@
 // the settlement sheet and the read copy's sort (see HetiListak.h).
 #include "payroll/weekly/HetiListak.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 #include "core/files/Fajlok.h"
@@ -96,11 +98,20 @@ std::vector<bool> SzamfejtettekJelolese(const std::vector<JVlistaSor>& sorok, in
     return jel;
 }
 
-bool HBjogviszonyBetoltes(int rekordszam) {
-    const std::vector<JVtype> jvk =
-        protokollRekordok<JVtype>(evMasolatUtvonal("JOGVISZ.DTA"), IOHiba);
-    if (rekordszam < 0 || static_cast<std::size_t>(rekordszam) >= jvk.size()) return false;
-    JVrek = jvk[static_cast<std::size_t>(rekordszam)];
+bool HBjogviszonyBetoltes(const JVlistaSor& sor) {
+    const std::vector<JVtype> jvk = evMasolat<JVtype>("JOGVISZ.DTA");
+    auto ez = [&sor](const JVtype& r) { return r.ssz == sor.ssz && r.jvssz == sor.jvssz; };
+    const std::size_t n = static_cast<std::size_t>(sor.rekordszam);
+    if (sor.rekordszam >= 0 && n < jvk.size() && ez(jvk[n])) {
+        JVrek = jvk[n];
+        return true;
+    }
+    const auto it = std::find_if(jvk.begin(), jvk.end(), ez);
+    if (it == jvk.end()) {
+        ui().message(HB_JOGVISZONY_ELTUNT);
+        return false;
+    }
+    JVrek = *it;
     return true;
 }
 

@@ -42,9 +42,13 @@ std::vector<JVlistaSor> JVlistaBetoltes(int honap);
 // For each line: the relationship has a payment dated in the month.
 std::vector<bool> SzamfejtettekJelolese(const std::vector<JVlistaSor>& sorok, int honap);
 
-// The relationship record `rekordszam` of the read copy into JVrek; false
-// when there is none.
-bool HBjogviszonyBetoltes(int rekordszam);
+// The relationship a list line showed, from the read copy into JVrek: the
+// record at the line's number when it is still that relationship, else where
+// the relationship stands now, never another's. False (the operator told)
+// when it is gone.
+bool HBjogviszonyBetoltes(const JVlistaSor& sor);
+inline constexpr const char* HB_JOGVISZONY_ELTUNT =
+    "A jogviszonyt időközben törölték, ezért nem nyitottam meg. Frissítse a listát!";
 
 // The payment lines of the relationship in JVrek for the month.
 std::vector<std::string> HBlistaSorok(int honap);

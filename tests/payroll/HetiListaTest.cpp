@@ -47,6 +47,23 @@ TEST_F(HetiLista, TheMonthListsActiveRelationshipsByYearAndMonth) {
     EXPECT_EQ(heti::JVlistaBetoltes(3).size(), 2u);
 }
 
+// A line read before a colleague deleted an earlier relationship loads the
+// relationship it showed, not the one now at its number; one gone loads none.
+TEST_F(HetiLista, AStaleLineLoadsTheRelationshipItShowedOrNone) {
+    ev.iras();
+    const std::vector<heti::JVlistaSor> s = heti::JVlistaBetoltes(3);
+    ASSERT_EQ(s.size(), 2u);
+    ev.jogviszonyok.erase(ev.jogviszonyok.begin());  // 5/1 deleted: 6/1 now at 0
+    ev.iras();
+    ASSERT_TRUE(heti::HBjogviszonyBetoltes(s[1]));
+    EXPECT_EQ(JVrek.ssz, 6);
+    JVrek = {};
+    ui->expectMessage(heti::HB_JOGVISZONY_ELTUNT);
+    EXPECT_FALSE(heti::HBjogviszonyBetoltes(s[0]));
+    EXPECT_EQ(JVrek.ssz, 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 TEST_F(HetiLista, PaymentLinesTicksAndLookUp) {
     ev.iras();
     HBtype t = fizetes(5, 2, "2025.03.14", 12345, true);
@@ -54,8 +71,7 @@ TEST_F(HetiLista, PaymentLinesTicksAndLookUp) {
     t.megjegyz.set(JobbraTolt("második hét", 30));
     hetiberIras({fizetes(5, 1, "2025.03.07", 20000), fizetes(5, 3, "2025.04.04", 1000), t,
                  fizetes(6, 1, "2025.02.07", 5000)});
-    heti::JVlistaBetoltes(3);
-    ASSERT_TRUE(heti::HBjogviszonyBetoltes(0));
+    ASSERT_TRUE(heti::HBjogviszonyBetoltes(heti::JVlistaBetoltes(3).at(0)));
     const std::vector<std::string> l = heti::HBlistaSorok(3);
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[1],
@@ -72,8 +88,7 @@ TEST_F(HetiLista, PaymentLinesTicksAndLookUp) {
 
 TEST_F(HetiLista, AnAdvancePrintsTwoSheetsOnOnePageAFullComputationOne) {
     ev.iras();
-    heti::JVlistaBetoltes(3);
-    ASSERT_TRUE(heti::HBjogviszonyBetoltes(0));
+    ASSERT_TRUE(heti::HBjogviszonyBetoltes(heti::JVlistaBetoltes(3).at(0)));
     heti::HBkivalasztvaSzoveg(3);
     HBtype e = fizetes(5, 1, "2025.03.07", 20000);
     e.levonas = 1500;

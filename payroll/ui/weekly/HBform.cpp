@@ -189,6 +189,7 @@ void THBform::keresoCimkek() {
 void THBform::listaFeltoltes(const std::vector<heti::JVlistaSor>& sorok,
                              const std::vector<bool>& jelek) {
     const QSignalBlocker b(JVlista);
+    jvSorok_ = sorok;
     JVlista->clear();
     for (std::size_t k = 0; k < sorok.size(); ++k) {
         auto* i = new QListWidgetItem(qs(sorok[k].szoveg), JVlista);
@@ -214,7 +215,11 @@ void THBform::JVlistaClick() {
     const bool kijelolt = JVlista->currentItem() && JVlista->currentItem()->isSelected();
     if (kijelolt) jvpozi = JVlista->currentRow();
     poziciCimke();
-    if (kijelolt) heti::HBjogviszonyBetoltes(ListaAzonosito(ss(JVlista->currentItem()->text())));
+    if (kijelolt) {
+        const int rek = ListaAzonosito(ss(JVlista->currentItem()->text()));
+        for (const heti::JVlistaSor& s : jvSorok_)
+            if (s.rekordszam == rek) heti::HBjogviszonyBetoltes(s);
+    }
     UjelolegGomb->setEnabled(kijelolt);
     UjTeljesSzamfejtes->setEnabled(kijelolt);
     for (QPushButton* g : {TorlesGomb, NyomtatGomb, MegnyitasGomb}) g->setEnabled(false);

@@ -56,6 +56,8 @@ class THBform : public QDialog {
 
   private:
     int honap() const;
+    // The relationship lines as last loaded.
+    std::vector<lbx::heti::JVlistaSor> jvSorok_;
     void listaFeltoltes(const std::vector<lbx::heti::JVlistaSor>& sorok,
                         const std::vector<bool>& jelek);
     void poziciCimke();
