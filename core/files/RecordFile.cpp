@@ -19,7 +19,6 @@
 namespace lbx {
 
 IrasElottiHorog irasElott = nullptr;
-IrasElottiHorog zaroltOlvasasUtan = nullptr;
 OlvasasUtaniHorog olvasasUtan = nullptr;
 ElhelyezesHorog elhelyezesLepes = nullptr;
 int elhelyezesLinkHiba = 0;
@@ -28,10 +27,8 @@ ElhelyezesHibaHorog elhelyezesHiba = nullptr;
 namespace {
 const AlaphelyzetResz irasElottAlaphelyzet(Reteg::core, "iras elotti horog",
                                            [] { irasElott = nullptr; });
-const AlaphelyzetResz olvasasUtanAlaphelyzet(Reteg::core, "olvasas utani horgok", [] {
-    olvasasUtan = nullptr;
-    zaroltOlvasasUtan = nullptr;
-});
+const AlaphelyzetResz olvasasUtanAlaphelyzet(Reteg::core, "olvasas utani horgok",
+                                             [] { olvasasUtan = nullptr; });
 const AlaphelyzetResz elhelyezesAlaphelyzet(Reteg::core, "elhelyezes horgai", [] {
     elhelyezesLepes = nullptr;
     elhelyezesLinkHiba = 0;

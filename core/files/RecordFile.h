@@ -100,15 +100,11 @@ bool lockedByOther(int fd, LockKind kind);
 // puts none back.
 using IrasElottiHorog = void (*)(const std::string& path);
 extern IrasElottiHorog irasElott;
-// Test seam: called with the file's path between the read and the write of
-// a change of the records a list or a sheet showed (a swap, a move, a
-// stored sheet, a serial stepped), under the lock that change holds. None
-// by default; the reset puts none back.
-extern IrasElottiHorog zaroltOlvasasUtan;
 // Test seam: called with the file's path right after each whole-file read
-// (readAll, readAllBytes), its shared lock given back: a read-change-write
-// held here shows whether it keeps the file's lock across its steps. None by
-// default; the reset puts none back.
+// (readAll, readAllBytes), its shared lock given back, and by a
+// read-change-write that reads single records right after its read: a
+// read-change-write held here shows whether it keeps the file's lock across
+// its steps. None by default; the reset puts none back.
 using OlvasasUtaniHorog = void (*)(const std::string& path);
 extern OlvasasUtaniHorog olvasasUtan;
 

@@ -79,13 +79,6 @@ std::int64_t szabKereses(Integer ssz) {
     return -1;
 }
 
-void (*szabTarolasOlvasasUtan)() = nullptr;
-
-namespace {
-const AlaphelyzetResz szabTarolasAlaphelyzet(Reteg::core, "szab-tarolas-horog",
-                                             [] { szabTarolasOlvasasUtan = nullptr; });
-}  // namespace
-
 std::int64_t szabTarolas() {
     SZABrek.tartalek4 = 0;
     nullaBajtok(SZABrek.pad508, SZABrek.pad5043);
@@ -103,7 +96,6 @@ std::int64_t szabTarolas() {
                 break;
             }
         }
-        if (szabTarolasOlvasasUtan) szabTarolasOlvasasUtan();
         if (hova < static_cast<std::int64_t>(recs.size())) {
             CSALSZABfile.seek(hova);
             CSALSZABfile.write(&SZABrek);

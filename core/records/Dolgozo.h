@@ -251,9 +251,6 @@ std::int64_t szabKereses(Integer ssz);
 // 4 and the padding are written as 0. Returns the record number written.
 // The place is found and written under the file's exclusive lock.
 std::int64_t szabTarolas();
-// Test seam: called by szabTarolas between its read of the file and its
-// write. None by default.
-extern void (*szabTarolasOlvasasUtan)();
 
 // Item texts of the lists whose index the records store (item 0 first).
 extern const char* const NEME_LISTA[3];

@@ -127,7 +127,6 @@ template <class T, class Helyek>
 bool mutatottCsere(RecordFile& f, Helyek&& helyek) {
     RecordFile::Lock zar(f);
     std::vector<T> recs = f.readAll<T>();
-    if (zaroltOlvasasUtan) zaroltOlvasasUtan(f.path());
     const std::pair<std::int64_t, std::int64_t> h =
         helyek(static_cast<const std::vector<T>&>(recs));
     const auto n = static_cast<std::int64_t>(recs.size());

@@ -12,18 +12,12 @@
 #include "core/text/Szovegek.h"
 #include "masterdata/accounts/SzamlaSegito.h"
 #include "platform/Codepage.h"
-#include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
 namespace lbx {
 
-void (*cafVisszairasOlvasasUtan)() = nullptr;
-
 namespace {
-
-const AlaphelyzetResz cafVisszairasAlaphelyzet(Reteg::masterdata, "caf-visszairas-horog",
-                                               [] { cafVisszairasOlvasasUtan = nullptr; });
 
 RecordFile cafbmunkFile(sizeof(CAFBtype));
 
@@ -88,7 +82,6 @@ void CAFvisszairas() {
     std::vector<CAFBtype> uj;
     for (const CAFBtype& r : f.readAll<CAFBtype>())
         if (r.ssz != DRrek.ssz) uj.push_back(r);
-    if (cafVisszairasOlvasasUtan) cafVisszairasOlvasasUtan();
     for (CAFBtype r : sajat) {
         r.ssz = DRrek.ssz;
         uj.push_back(r);

@@ -39,9 +39,6 @@ bool CAFtorles(int rekordszam);
 // Read and replaced under one exclusive lock: what another workstation wrote
 // back for its employee meanwhile stays.
 void CAFvisszairas();
-// Test seam: called by CAFvisszairas between its read of CAFBANK.DTA and its
-// write. None by default.
-extern void (*cafVisszairasOlvasasUtan)();
 
 // The sheet's controls; tipus is the index of the kind box.
 struct CAFBlapAdatok {

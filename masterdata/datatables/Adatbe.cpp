@@ -5,7 +5,6 @@
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
-#include "core/files/OlvasasUtan.h"
 #include "core/records/Jogviszony.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/accounts/SzamlaSegito.h"
@@ -41,7 +40,6 @@ void ertekekCsere(const std::string& fnev, const std::vector<ADATBEtype>& uj) {
     std::vector<ADATBEtype> marad;
     for (const ADATBEtype& r : ADATLAPfile.readAll<ADATBEtype>())
         if (!sajat(r)) marad.push_back(r);
-    olvasasUtanJelzes("ertekekCsere");
     for (ADATBEtype r : uj) {
         r.ssz = JVrek.ssz;
         r.jvssz = JVrek.jvssz;

@@ -4,8 +4,8 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
-#include "core/files/OlvasasUtan.h"
 #include "core/files/HaviFajlok.h"
+#include "core/files/RecordFile.h"
 #include "core/gates/Kapuk.h"
 #include "core/log/HasznalatiNaplo.h"
 #include "core/people/Nevek.h"
@@ -163,7 +163,7 @@ DolgozoMentes meglevoDolgozo(std::int64_t pozicio) {
             for (std::size_t i = 0; i < mind.size() && hova < 0; ++i)
                 if (mind[i].ssz == DRrek.ssz) hova = static_cast<std::int64_t>(i);
         }
-        olvasasUtanJelzes("meglevoDolgozo");
+        if (olvasasUtan) olvasasUtan(DOLGADATfile.path());  // read by record: said by hand
         if (hova >= 0) {
             DOLGADATfile.seek(hova);
             DOLGADATfile.write(&DRrek);
@@ -185,7 +185,6 @@ void emailcimTarolas(const std::string& emailcim) {
     // workstation stored meanwhile stay.
     RecordFile::Lock zar(CSALSZABfile);
     std::vector<SZABtype> mind = CSALSZABfile.readAll<SZABtype>();
-    olvasasUtanJelzes("emailcimTarolas");
     for (std::size_t i = 0; i < mind.size(); ++i) {
         if (mind[i].ssz != DRrek.ssz) continue;
         mind[i].Emailcim.set(cim);

@@ -138,7 +138,6 @@ int TKBfelvitel() {
     RecordFile::Lock zar(TKBfile);
     std::vector<TKBtype> recs = naplo.readAll<TKBtype>();
     std::vector<TKBtype> elok = TKBfile.readAll<TKBtype>();
-    if (zaroltOlvasasUtan) zaroltOlvasasUtan(TKBfile.path());
     recs.insert(recs.end(), elok.begin(), elok.end());
     const std::string hatsz = TKBrek.hatsz.raw();
     const Integer ssz = TKBrek.ssz;
@@ -156,7 +155,6 @@ bool TKBmodositas(int& pozicio) {
     {
         RecordFile::Lock zar(TKBfile);
         std::vector<TKBtype> recs = TKBfile.readAll<TKBtype>();
-        if (zaroltOlvasasUtan) zaroltOlvasasUtan(TKBfile.path());
         const int db = static_cast<int>(recs.size());
         if (pozicio < 0 || pozicio >= db || !ugyanazBontas(recs[pozicio], TKBrek)) {
             pozicio = -1;

@@ -7,6 +7,7 @@
 #include "core/files/HaviFajlok.h"
 #include "core/lists/ListaSor.h"
 #include "core/log/HasznalatiNaplo.h"
+#include "core/records/RekordSegito.h"
 #include "core/records/Dolgozo.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/obligations/KotSegedek.h"
@@ -71,16 +72,18 @@ std::string TKkelteBelepeskor(const std::string& kelte) {
 std::int64_t TKmegnyitas(const std::vector<char>& mutatott, std::int64_t rekordszam) {
     TARTASIKOTnyitas();
     ZarasVegen zaras(TARTASIKOTfile);
-    const std::vector<char> bajtok = TARTASIKOTfile.readAllBytes();
-    const std::int64_t hely =
-        mutatott.size() == sizeof(TKtype)
-            ? MegnyitottHelye(bajtok, sizeof(TKtype), mutatott.data(), rekordszam)
-            : -1;
+    const std::vector<TKtype> recs = TARTASIKOTfile.readAll<TKtype>();
+    std::int64_t hely = -1;
+    if (mutatott.size() == sizeof(TKtype)) {
+        TKtype m{};
+        std::memcpy(static_cast<void*>(&m), mutatott.data(), sizeof(TKtype));
+        hely = megnyitottHelye(recs, m, rekordszam);
+    }
     if (hely < 0) {
         ui().message(TK_ELTUNT_MEGNYITAS);
         return -1;
     }
-    std::memcpy(static_cast<void*>(&TKrek), bajtok.data() + hely * sizeof(TKtype), sizeof(TKtype));
+    TKrek = recs[static_cast<std::size_t>(hely)];
     return hely;
 }
 
@@ -91,18 +94,15 @@ bool TKlapTarolas(int pozicio, TKtype megnyitott) {
     const std::string hatsz = TKrek.hatsz.raw();
     // The check and the write under one lock, on the record the sheet opened.
     RecordFile::Lock zar(TARTASIKOTfile);
-    const std::vector<char> bajtok = TARTASIKOTfile.readAllBytes();
+    const std::vector<TKtype> recs = TARTASIKOTfile.readAll<TKtype>();
     std::int64_t hely = -1;
     if (pozicio >= 0) {
-        hely = MegnyitottHelye(bajtok, sizeof(TKtype), &megnyitott, pozicio);
+        hely = megnyitottHelye(recs, megnyitott, pozicio);
         if (hely < 0) {
             ui().message(TK_ELTUNT_MENTES);
             return false;
         }
     }
-    std::vector<TKtype> recs(bajtok.size() / sizeof(TKtype));
-    if (!recs.empty())
-        std::memcpy(static_cast<void*>(recs.data()), bajtok.data(), recs.size() * sizeof(TKtype));
     for (std::size_t i = 0; i < recs.size(); ++i) {
         if (recs[i].ssz == TKrek.ssz && recs[i].hatsz.raw() == hatsz &&
             static_cast<std::int64_t>(i) != hely) {

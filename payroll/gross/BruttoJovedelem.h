@@ -28,9 +28,4 @@ using AtalanyadozoSzamitasFn = void (*)(SzamfejtesAllapot& a, JRtype& jr, int ho
 void AtalanyadozoSzamitas(SzamfejtesAllapot& a, JRtype& jr, int honap);
 void atalanyadozoSzamitasBeallitas(AtalanyadozoSzamitasFn fn);
 
-// Test seam: called by the hourly-performance step between its read of the
-// month's working-time file and its write of the computed working time.
-// None by default.
-extern void (*munkaidoKiirasOlvasasUtan)();
-
 }  // namespace lbx

@@ -11,7 +11,6 @@
 #include "payroll/gross/BruttoFutas.h"
 #include "payroll/gross/BruttoJovedelem.h"
 #include "payroll/worktime/HaviMunkaido.h"
-#include "platform/Alaphelyzet.h"
 #include "platform/Ui.h"
 
 namespace lbx {
@@ -183,15 +182,6 @@ void teljesitmenyberes(BruttoFutas& f, JRtype& jr) {
                 R2(jr.sz_alap / wd * f.betegszab() * f.a.DR.betegszaz / 100);
 }
 
-}  // namespace
-
-void (*munkaidoKiirasOlvasasUtan)() = nullptr;
-
-namespace {
-
-const AlaphelyzetResz munkaidoKiirasAlaphelyzet(Reteg::payroll, "munkaido-kiiras-horog",
-                                                [] { munkaidoKiirasOlvasasUtan = nullptr; });
-
 // The month's record of serial 0 overwritten with the state's working time.
 void munkaidoKiiras(BruttoFutas& f) {
     RecordFile file(sizeof(HMItype));
@@ -202,7 +192,6 @@ void munkaidoKiiras(BruttoFutas& f) {
         // claimed or moved meanwhile is not written over.
         RecordFile::Lock zar(file);
         const std::vector<HMItype> recs = file.readAll<HMItype>();
-        if (munkaidoKiirasOlvasasUtan) munkaidoKiirasOlvasasUtan();
         for (std::size_t i = 0; i < recs.size(); ++i) {
             if (recs[i].ssz == f.a.BJ.ssz && recs[i].jvssz == f.a.BJ.jvssz &&
                 recs[i].hanyadik == 0) {

@@ -165,12 +165,9 @@ int futtatas(std::vector<BerlapListaSor>& sorok, const BerlapMailParameterek& p,
             allapot(i, ALLAPOT_ELOKESZITES);
             const BerlapSorKulcs k = berlapSorKulcs(sorok[i].szoveg);
             NyomtatasKezdes();
-            a.jogviszonyBetoltes(k);
             bool nyomtatva = false;
-            for (const BJtype* szf : a.szamfejtesek(JVMrek.ssz, JVMrek.jvssz, JVMrek.JVMssz)) {
-                const BJtype& bj = *szf;
-                if (!egyben && bj.hanyadik != k.hanyadik) continue;
-                BJrek = bj;
+            for (const BJtype* szf : a.sorSzamfejtesei(k, egyben)) {
+                BJrek = *szf;
                 a.Elokeszites();
                 if (BerszamfejtoLap(p.honap, p.nyelv + 1, false, p.TervUtalasNap)) nyomtatva = true;
                 berlapTkmidUrites();

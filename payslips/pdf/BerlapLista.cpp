@@ -240,6 +240,15 @@ void BerlapFuttatasAdatok::jogviszonyBetoltes(const BerlapSorKulcs& k) {
         JVMrek = *it->second;
 }
 
+std::vector<const BJtype*> BerlapFuttatasAdatok::sorSzamfejtesei(const BerlapSorKulcs& k,
+                                                                 bool egyben) {
+    jogviszonyBetoltes(k);
+    std::vector<const BJtype*> v;
+    for (const BJtype* szf : szamfejtesek(JVMrek.ssz, JVMrek.jvssz, JVMrek.JVMssz))
+        if (egyben || szf->hanyadik == k.hanyadik) v.push_back(szf);
+    return v;
+}
+
 void BerlapFuttatasAdatok::csaladBetoltes(int ssz) {
     SZABnullazas();
     if (ssz == 0) return;

@@ -89,6 +89,10 @@ class BerlapFuttatasAdatok {
     const std::vector<const BJtype*>& szamfejtesek(int ssz, int jvssz, int JVMssz) const;
     // JVrek and JVMrek of the line (reset when there is none).
     void jogviszonyBetoltes(const BerlapSorKulcs& k);
+    // JVrek and JVMrek of the line loaded, the computations its payslip
+    // shows: all of its work data's on one sheet (`egyben`), else the
+    // line's own.
+    std::vector<const BJtype*> sorSzamfejtesei(const BerlapSorKulcs& k, bool egyben);
     // SZABrek of the employee (reset for 0 or none).
     void csaladBetoltes(int ssz);
     // The computation in BJrek prepared for its payslip: DRrek, HMIrek,

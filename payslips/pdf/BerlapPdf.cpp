@@ -60,11 +60,9 @@ int futtatas(const std::string& mappa, std::vector<BerlapListaSor>& sorok,
             allapot(i, ALLAPOT_ELOKESZITES);
             const BerlapSorKulcs k = berlapSorKulcs(sorok[i].szoveg);
             if (egyben) NyomtatasKezdes();
-            a.jogviszonyBetoltes(k);
             bool nyomtatva = false;
-            for (const BJtype* szf : a.szamfejtesek(JVMrek.ssz, JVMrek.jvssz, JVMrek.JVMssz)) {
+            for (const BJtype* szf : a.sorSzamfejtesei(k, egyben)) {
                 const BJtype& bj = *szf;
-                if (!egyben && bj.hanyadik != k.hanyadik) continue;
                 BJrek = bj;
                 if (!egyben) NyomtatasKezdes();
                 const bool dolgozo = a.Elokeszites();

@@ -45,7 +45,6 @@ void kodokPotlasa(const std::vector<ZorqYtype>& cegek) {
         ZarasVegen zaras(CEGEKfile);
         RecordFile::Lock zar(CEGEKfile);
         const std::vector<ZorqYtype> most = CEGEKfile.readAll<ZorqYtype>();
-        if (zaroltOlvasasUtan) zaroltOlvasasUtan(CEGEKfile.path());
         for (std::size_t i = 0; i < most.size(); ++i) {
             if (std::memcmp(&most[i], &kodnelkul, sizeof(ZorqYtype)) != 0) continue;
             ZorqYtype r = most[i];

@@ -99,7 +99,6 @@ Hozzaadas CegHozzaadas(CegAdatok a, bool listaUres) {
         ZarasVegen zaras(CEGEKfile);
         RecordFile::Lock zar(CEGEKfile);
         const std::vector<ZorqYtype> cegek = CEGEKfile.readAll<ZorqYtype>();
-        if (zaroltOlvasasUtan) zaroltOlvasasUtan(CEGEKfile.path());
         for (const ZorqYtype& c : cegek)
             foglalt = foglalt || equalsNoCase(c.konyvt.get(), r.konyvt.get());
         if (!foglalt) CEGEKfile.append(&r);
@@ -171,7 +170,6 @@ bool CegModositas(const CegAdatok& a) {
         ZarasVegen zaras(CEGEKfile);
         RecordFile::Lock zar(CEGEKfile);
         const std::vector<ZorqYtype> cegek = CEGEKfile.readAll<ZorqYtype>();
-        if (zaroltOlvasasUtan) zaroltOlvasasUtan(CEGEKfile.path());
         for (std::size_t i = 0; i < cegek.size() && !irt; ++i) {
             if (!equalsNoCase(cegek[i].konyvt.get(), konyvt)) continue;
             ZorqYtype r = cegek[i];

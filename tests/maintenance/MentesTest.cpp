@@ -112,6 +112,12 @@ class MentesTeszt : public AdatTeszt {
             if (f.is_regular_file()) v[f.path().filename().string()] = readFile(f.path().string());
         return v;
     }
+    // The names of the target's files.
+    std::set<std::string> celNevek() {
+        std::set<std::string> nevek;
+        for (const auto& [n, bajtok] : celFajlok()) nevek.insert(n);
+        return nevek;
+    }
     // The volumes of the target joined, and how many there are.
     std::string kotetek(bool dcf, int* db = nullptr) {
         std::string v;
@@ -488,10 +494,8 @@ TEST_F(MentesTeszt, ABackupOfAnotherYearInTheFolderIsNamedBeforeItIsOverwritten)
     ui->expectAsk(kerdes, true);
     ASSERT_TRUE(m.MentesGombClick());
     EXPECT_TRUE(ui->done()) << ui->report();
-    std::set<std::string> nevek;
-    for (const auto& [n, b] : celFajlok()) nevek.insert(n);
-    EXPECT_EQ(nevek, (std::set<std::string>{"CSOMAG2025_12345678_DZP.000", "ceg_neve.txt",
-                                            "file_len.dta", "program.txt"}));
+    EXPECT_EQ(celNevek(), (std::set<std::string>{"CSOMAG2025_12345678_DZP.000", "ceg_neve.txt",
+                                                 "file_len.dta", "program.txt"}));
 
     // The same year again names it, without the warning.
     ui->expectAsk(
@@ -572,10 +576,8 @@ TEST_F(MentesTeszt, AStoppedSaveOverABackupOfTheOtherKindRestoresTheKeptOne) {
     ui->expectAsk("Felülírhatom?", true);
     ASSERT_TRUE(m.MentesGombClick());
     EXPECT_TRUE(ui->done()) << ui->report();
-    std::set<std::string> nevek;
-    for (const auto& [n, b] : celFajlok()) nevek.insert(n);
-    EXPECT_EQ(nevek, (std::set<std::string>{"CSOMAG2025_12345678_DZP.000", "ceg_neve.txt",
-                                            "file_len.dta", "program.txt"}));
+    EXPECT_EQ(celNevek(), (std::set<std::string>{"CSOMAG2025_12345678_DZP.000", "ceg_neve.txt",
+                                                 "file_len.dta", "program.txt"}));
     EXPECT_EQ(kotetek(false), csomag(false));
 }
 

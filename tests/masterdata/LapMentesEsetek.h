@@ -34,32 +34,9 @@
 #include "masterdata/worknumbers/Munkaszamok.h"
 #include "tests/masterdata/JogcimTeszt.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
+#include "tests/support/LapMentesEset.h"
 
 namespace lbx::test {
-
-// One case: `kezdet` writes the file and opens the sheet (or loads the list)
-// as the clerks did before either acted; `tarto` is the clerk's store (from
-// the sheet's record: the colleague's deletion in this process leaves its
-// record in the shared buffer) or deletion over `fajl` and answers whether
-// it stored (deleted); `kollega` is
-// the colleague's deletion of an earlier line (true when it deleted);
-// `ellenorzes` checks the file afterwards.
-struct LapMentesEset {
-    const char* nev;
-    const char* fajl;
-    std::function<void()> kezdet;
-    std::function<bool()> tarto;
-    std::function<bool()> kollega;
-    std::function<void()> ellenorzes;
-    // A sheet's case: its list line opened again from the list `kezdet`
-    // loaded (the record number now, the buffer checked; -1 when refused),
-    // the removal of the record the sheet opened, as another workstation's
-    // deletion would leave the file, and another workstation's new record
-    // (of another employee where the file has employees) appended.
-    std::function<std::int64_t()> megnyitas = nullptr;
-    std::function<void()> sajatTorles = nullptr;
-    std::function<void()> ujRekord = nullptr;
-};
 
 class LapMentesTeszt : public TorzsadatTeszt {
   protected:

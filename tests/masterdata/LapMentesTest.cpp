@@ -13,17 +13,7 @@ namespace {
 class LapMentes : public LapMentesTeszt {};
 
 TEST_F(LapMentes, AfterAColleaguesDeletionTheSheetStoresOverTheRecordItOpened) {
-    for (const LapMentesEset& e : esetek()) {
-        SCOPED_TRACE(e.nev);
-        e.kezdet();
-        AllandoValaszUi valasz(true);
-        setUi(&valasz);
-        EXPECT_TRUE(e.kollega());
-        EXPECT_TRUE(e.tarto());
-        setUi(ui.get());
-        EXPECT_TRUE(valasz.uzenetek.empty()) << valasz.uzenetek.front();
-        e.ellenorzes();
-    }
+    lapMentesEgymasUtan(esetek(), ui.get());
 }
 
 // The list still shows the sheet's line after a colleague deleted an earlier

@@ -54,6 +54,17 @@ class SmtpKuldoTeszt : public test::AdatTeszt {
         u.mellekletek = {melleklet};
         return u;
     }
+    // Four mails, to dolgozo1..4@example.hu, sent in one run.
+    std::vector<SmtpEredmeny> negyLevelEgyFutasban(const SmtpSzerver& s) {
+        std::vector<SmtpEredmeny> r;
+        SmtpFutas futas;
+        for (int i = 1; i <= 4; ++i) {
+            SmtpUzenet u = uzenet();
+            u.cimzettCim = "dolgozo" + std::to_string(i) + "@example.hu";
+            r.push_back(SmtpKuldes(beallitas(s), u));
+        }
+        return r;
+    }
     std::unique_ptr<test::TesztCA> ca;
     std::pair<std::string, std::string> tan;
     std::string melleklet;
@@ -279,15 +290,7 @@ TEST_F(SmtpKuldoTeszt, InARunARefusedRecipientFailsAloneAndTheNextMailsGoOut) {
     sb.elutasitott = {"dolgozo2@example.hu"};
     SmtpSzerver s(dir->path() + "/srv", tan.first, tan.second, sb);
     ASSERT_TRUE(s.fut());
-    std::vector<SmtpEredmeny> r;
-    {
-        SmtpFutas futas;
-        for (int i = 1; i <= 4; ++i) {
-            SmtpUzenet u = uzenet();
-            u.cimzettCim = "dolgozo" + std::to_string(i) + "@example.hu";
-            r.push_back(SmtpKuldes(beallitas(s), u));
-        }
-    }
+    const std::vector<SmtpEredmeny> r = negyLevelEgyFutasban(s);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_TRUE(r[0].ok()) << r[0].szoveg;
     EXPECT_EQ(r[1].fajta, SmtpEredmenyFajta::Kuldes) << r[1].szoveg;
@@ -328,15 +331,7 @@ TEST_F(SmtpKuldoTeszt, AMailIsTriedAgainOnlyOnceAndNeverAfterItsContent) {
         (e.tarolva ? sb.taroltaEsBont : sb.cimzettnelBont) = {masodik};
         SmtpSzerver s(dir->path() + "/ujra" + std::to_string(++n), tan.first, tan.second, sb);
         ASSERT_TRUE(s.fut());
-        std::vector<SmtpEredmeny> r;
-        {
-            SmtpFutas futas;
-            for (int i = 1; i <= 4; ++i) {
-                SmtpUzenet u = uzenet();
-                u.cimzettCim = "dolgozo" + std::to_string(i) + "@example.hu";
-                r.push_back(SmtpKuldes(beallitas(s), u));
-            }
-        }
+        const std::vector<SmtpEredmeny> r = negyLevelEgyFutasban(s);
         for (int i : {0, 2, 3}) EXPECT_TRUE(r[i].ok()) << i << ": " << r[i].szoveg;
         EXPECT_EQ(r[1].fajta, e.fajta) << r[1].szoveg;
         std::map<std::string, int> peldanyok;

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <vector>
 
-#include <thread>
-
 #include "core/files/Nyitas.h"
 #include "core/files/RecordFile.h"
+#include "tests/support/OlvasasSzunet.h"
+#include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
 
@@ -37,34 +37,7 @@ void olesIrasElott(const std::string&) {
     if (++irasSzam == irasHatar) ::kill(::getpid(), SIGKILL);
 }
 
-// The held window of tartottOlvasasUtan, in the holding child.
-struct Tartas {
-    std::string fajl, jelzo, kesz;
-    std::chrono::milliseconds ido{};
-    bool volt = false;
-};
-Tartas tartas;
-int tartasSorszam = 0;  // the markers of each call have names of their own
-void jelzes(const std::string& utvonal) {
-    std::FILE* f = std::fopen(utvonal.c_str(), "w");
-    if (f) std::fclose(f);
-}
-bool varakozas(const std::string& utvonal, std::chrono::milliseconds legfeljebb) {
-    const auto hatar = std::chrono::steady_clock::now() + legfeljebb;
-    while (!std::filesystem::exists(utvonal)) {
-        if (std::chrono::steady_clock::now() >= hatar) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-void tartasOlvasasUtan(const std::string& path) {
-    if (tartas.volt || path.size() < tartas.fajl.size() ||
-        path.compare(path.size() - tartas.fajl.size(), tartas.fajl.size(), tartas.fajl) != 0)
-        return;
-    tartas.volt = true;
-    jelzes(tartas.jelzo);
-    varakozas(tartas.kesz, tartas.ido);
-}
+int tartasSorszam = 0;  // the markers of each call of tartottOlvasasUtan have names of their own
 
 }  // namespace
 
@@ -103,16 +76,15 @@ bool tartottOlvasasUtan(const std::string& fajl, const std::function<void()>& ta
     const bool jo = parhuzamosan(2, [&](int p) {
         nyitasSzunetMs = 300;  // a lock waited for up to 10 x 400 ms
         if (p == 0) {
-            tartas = {fajl, jelzo, kesz, ido, false};
-            olvasasUtan = tartasOlvasasUtan;
+            olvasasUtanMegall(fajl, jelzo, kesz, static_cast<int>(ido.count()));
             tarto();
             olvasasUtan = nullptr;
-            jelzes(jelzo);  // ended without the write: the other goes on all the same
+            writeFile(jelzo, "");  // ended without the write: the other goes on all the same
             return;
         }
-        varakozas(jelzo, std::chrono::seconds(10));
+        fajlraVar(jelzo, 10000);
         kozbelepo();
-        jelzes(kesz);
+        writeFile(kesz, "");
     });
     std::filesystem::remove(jelzo);
     std::filesystem::remove(kesz);

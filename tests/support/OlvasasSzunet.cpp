@@ -10,22 +10,29 @@
 namespace lbx::test {
 namespace {
 
-std::string szunetJel, szunetTovabb;
-int szunetTartasMs = 0;
+std::string szunetFajl, szunetJel, szunetTovabb;
+int szunetTartasMs = 0, szunetHatra = 0;  // the reads of the file still to come
 
-void szunetMegall(const std::string&) {
-    zaroltOlvasasUtan = nullptr;
+void szunetMegall(const std::string& path) {
+    if (path.size() < szunetFajl.size() ||
+        path.compare(path.size() - szunetFajl.size(), szunetFajl.size(), szunetFajl) != 0)
+        return;
+    if (--szunetHatra > 0) return;
+    olvasasUtan = nullptr;
     writeFile(szunetJel, "olvasott");
     fajlraVar(szunetTovabb, szunetTartasMs);
 }
 
 }  // namespace
 
-void olvasasUtanMegall(const std::string& jel, const std::string& tovabb, int tartasMs) {
+void olvasasUtanMegall(const std::string& fajl, const std::string& jel, const std::string& tovabb,
+                       int tartasMs, int hanyadik) {
+    szunetFajl = fajl;
     szunetJel = jel;
     szunetTovabb = tovabb;
     szunetTartasMs = tartasMs;
-    zaroltOlvasasUtan = szunetMegall;
+    szunetHatra = hanyadik;
+    olvasasUtan = szunetMegall;
 }
 
 bool fajlraVar(const std::string& utvonal, int ms) {

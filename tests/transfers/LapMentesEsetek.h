@@ -17,24 +17,13 @@
 #include "core/files/Globalis.h"
 #include "core/records/Beallitasrekordok.h"
 #include "core/records/Kotelezettseg.h"
+#include "tests/support/LapMentesEset.h"
 #include "tests/support/RiportEv.h"
 #include "transfers/posting/KontBeallitas.h"
 #include "transfers/table/UtalasLap.h"
 #include "transfers/table/UtalasTabla.h"
 
 namespace lbx::test {
-
-// One case, as in the master-data sheets: `kezdet` writes the file and opens
-// the sheet; `tarto` stores it (true when stored); `kollega` is the other
-// workstation's change (true when done); `ellenorzes` checks the file.
-struct UtalasLapEset {
-    const char* nev;
-    const char* fajl;
-    std::function<void()> kezdet;
-    std::function<bool()> tarto;
-    std::function<bool()> kollega;
-    std::function<void()> ellenorzes;
-};
 
 class UtalasLapTeszt : public RiportTeszt {
   protected:
@@ -45,7 +34,7 @@ class UtalasLapTeszt : public RiportTeszt {
     static std::vector<KONTtype> ceg() { return rekordokOlvasasa<KONTtype>(KONTcegUtvonal()); }
     static std::vector<HTUtype> tabla() { return rekordokOlvasasa<HTUtype>(UTALfile.path()); }
 
-    std::vector<UtalasLapEset> esetek() {
+    std::vector<LapMentesEset> esetek() {
         return {
             {"posting settings sheet", "KONT2025.DTA",
              [this] {

@@ -23,23 +23,13 @@ class UtalasLap : public UtalasLapTeszt {
 };
 
 TEST_F(UtalasLap, AfterAColleaguesChangeTheSheetStoresOverTheRecordItOpened) {
-    for (const UtalasLapEset& e : esetek()) {
-        SCOPED_TRACE(e.nev);
-        e.kezdet();
-        AllandoValaszUi valasz(true);
-        setUi(&valasz);
-        EXPECT_TRUE(e.kollega());
-        EXPECT_TRUE(e.tarto());
-        setUi(ui.get());
-        EXPECT_TRUE(valasz.uzenetek.empty()) << valasz.uzenetek.front();
-        e.ellenorzes();
-    }
+    lapMentesEgymasUtan(esetek(), ui.get());
 }
 
 // A stale line (an earlier row gone, a new one added) opens the row it
 // showed, where it stands now; a row gone opens nothing and says so.
 TEST_F(UtalasLap, AStaleLineOpensTheRowItShowedAndAGoneOneIsRefused) {
-    const std::vector<UtalasLapEset> e = esetek();
+    const std::vector<LapMentesEset> e = esetek();
     e[1].kezdet();
     e[0].kezdet();
     AllandoValaszUi valasz(true);
@@ -65,7 +55,7 @@ TEST_F(UtalasLap, AStaleLineOpensTheRowItShowedAndAGoneOneIsRefused) {
 }
 
 TEST_F(UtalasLap, ASheetWhoseRecordChangedMeanwhileStoresNothing) {
-    const std::vector<UtalasLapEset> e = esetek();
+    const std::vector<LapMentesEset> e = esetek();
     e[1].kezdet();  // both files, both sheets opened
     e[0].kezdet();
     // Another workstation stored both records meanwhile.

@@ -76,9 +76,10 @@ class CsereTobbPeldany : public KotTeszt {
         a.nev = kod;
         return a;
     }
-    // A (held after its read) and B (once A has read) at once; each throws
-    // when its own step was refused.
-    void egyszerre(const std::function<void()>& a, const std::function<void()>& b) {
+    // A (held after its read of `fajl`) and B (once A has read) at once; each
+    // throws when its own step was refused.
+    void egyszerre(const char* fajl, const std::function<void()>& a,
+                   const std::function<void()>& b) {
         const std::string jel = *dir / "a-olvasott", kesz = *dir / "b-kesz";
         std::filesystem::remove(jel);
         std::filesystem::remove(kesz);
@@ -86,7 +87,7 @@ class CsereTobbPeldany : public KotTeszt {
             AllandoValaszUi valasz(true);
             setUi(&valasz);
             if (p == 0) {
-                olvasasUtanMegall(jel, kesz, TARTAS_MS);
+                olvasasUtanMegall(fajl, jel, kesz, TARTAS_MS);
                 a();
             } else {
                 if (!fajlraVar(jel, 10000)) throw std::runtime_error("A never read");
@@ -105,12 +106,13 @@ TEST_F(CsereTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
     std::vector<TDsor> tdLista;
     struct Eset {
         const char* nev;
+        const char* fajl;              // the file A is held after reading
         std::function<void()> elotte;  // the files, and the lists both loaded
         std::function<void()> a, b;    // the two workstations' steps
         std::function<void()> utana;   // the files afterwards
     };
     const Eset esetek[] = {
-        {"obligations exchanged while another is deleted",
+        {"obligations exchanged while another is deleted", "/TARTASIKOT.DTA",
          [&] {
              irC<TKtype>("TARTASIKOT.DTA", {o1, o2, o3});
              std::filesystem::remove(cegFajl(TK_TOROLT_FAJL));
@@ -126,7 +128,7 @@ TEST_F(CsereTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
              EXPECT_EQ(tkSzamok("TARTASIKOT.DTA"), (std::vector<std::string>{"O2", "O1"}));
              EXPECT_EQ(tkSzamok(TK_TOROLT_FAJL), (std::vector<std::string>{"O3"}));
          }},
-        {"accounts exchanged while another is deleted",
+        {"accounts exchanged while another is deleted", "/DOLGBANK.DTA",
          [&] {
              rekordokIrasa(evFajl("DOLGBANK.DTA"),
                            std::vector<DBtype>{szamla(7, "11111111"), szamla(8, "22222222"),
@@ -144,7 +146,7 @@ TEST_F(CsereTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
              EXPECT_EQ(szamlak(), (std::vector<std::string>{"8:2", "7:1"}));
              EXPECT_EQ(rekordokOlvasasa<DBtype>(evFajl("DBANTORL.DTA")).size(), 1u);
          }},
-        {"data-table rows moved while one is added",
+        {"data-table rows moved while one is added", "/ADATLAP2025.DEF",
          [&] {
              TDfajlBeallitas("ADATLAP2025");
              std::filesystem::remove(ADATLAPDEFfile.path());
@@ -161,7 +163,7 @@ TEST_F(CsereTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
          [&] {
              EXPECT_EQ(sorKodok(), (std::vector<std::string>{"R2", "R1", "R3", "R4"}));
          }},
-        {"a split changed while an earlier one is deleted",
+        {"a split changed while an earlier one is deleted", "/TARTKOTBONTAS2.DTA",
          [&] {
              irC<TKBtype>("TARTKOTBONTAS2.DTA", {tkb(7, "O1", 1, 0, 100), tkb(7, "O1", 2, 0, 200),
                                                  tkb(7, "O1", 3, 0, 300)});
@@ -181,7 +183,7 @@ TEST_F(CsereTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
          [&] {
              EXPECT_EQ(tkbSzamok(), (std::vector<std::string>{"2:250", "3:300"}));
          }},
-        {"two new splits of one obligation",
+        {"two new splits of one obligation", "/TARTKOTBONTAS2.DTA",
          [&] {
              irC<TKBtype>("TARTKOTBONTAS2.DTA", {tkb(7, "O1", 1, 0, 100)});
              irC<TKBtype>(TKB_TOROLT_FAJL, {tkb(7, "O1", 2, 0, 200)});
@@ -204,7 +206,7 @@ TEST_F(CsereTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);
         e.elotte();
-        egyszerre(e.a, e.b);
+        egyszerre(e.fajl, e.a, e.b);
         e.utana();
     }
 }

@@ -15,7 +15,7 @@
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
-#include "core/files/OlvasasUtan.h"
+#include "core/files/RecordFile.h"
 #include "core/records/Dolgozo.h"
 #include "core/text/Szovegek.h"
 #include "masterdata/accounts/Cafeteria.h"
@@ -38,17 +38,29 @@ void szabadsagTarolas(Integer ssz) {
     szabTarolas();
 }
 
-// Held after its read: the other workstation stores employee 9, waited for
-// as long as it can get on (a while when it cannot).
-void masikTarol() {
-    szabTarolasOlvasasUtan = nullptr;
+// The other workstation's change (`masikValtoztatas`), run while this one
+// is held after its first whole read of the file whose path ends in
+// `tartottFajl` (olvasasUtan), waited for as long as it can get on (a while
+// when it cannot).
+std::string tartottFajl;
+void (*masikValtoztatas)() = nullptr;
+void fajlbanTartva(const std::string& path) {
+    if (path.size() < tartottFajl.size() ||
+        path.compare(path.size() - tartottFajl.size(), tartottFajl.size(), tartottFajl) != 0)
+        return;
+    olvasasUtan = nullptr;
     masik = gyerekben([] {
-        szabadsagTarolas(9);
+        masikValtoztatas();
         writeFile(kesz, "1");
     });
     const auto vege = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
     while (!std::filesystem::exists(kesz) && std::chrono::steady_clock::now() < vege)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+void tartasOlvasasUtan(const char* fajl, void (*valtoztatas)()) {
+    tartottFajl = fajl;
+    masikValtoztatas = valtoztatas;
+    olvasasUtan = fajlbanTartva;
 }
 
 class SzabadsagTobbPeldany : public TorzsadatTeszt {};
@@ -59,7 +71,7 @@ TEST_F(SzabadsagTobbPeldany, ANewEmployeesLeaveStoredMeanwhileIsNotWrittenOver) 
         const std::string szab = pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"});
         rekordokIrasa(szab, std::vector<SZABtype>{csaladRekord(1), csaladRekord(2)});
         kesz = *dir / ("kesz" + std::to_string(kor));
-        szabTarolasOlvasasUtan = masikTarol;
+        tartasOlvasasUtan("/CSALSZAB.DTA", [] { szabadsagTarolas(9); });
         szabadsagTarolas(8);
         ASSERT_TRUE(bevar(masik));
         std::map<Integer, int> db;
@@ -69,22 +81,15 @@ TEST_F(SzabadsagTobbPeldany, ANewEmployeesLeaveStoredMeanwhileIsNotWrittenOver) 
     }
 }
 
-// Held after its read of CAFBANK.DTA: the other workstation writes back the
-// accounts of employee MASIK (masikSzamla) from its own work copy.
+// The other workstation writes back the accounts of employee MASIK
+// (masikSzamla) from its own work copy.
 CAFBtype masikSzamla{};
 void masikVisszair() {
-    cafVisszairasOlvasasUtan = nullptr;
-    masik = gyerekben([] {
-        ProgramKonyvtar = ProgramKonyvtar + "-masik";
-        DRrek.ssz = MASIK;
-        rekordokIrasa(pathJoin({ProgramKonyvtar, CegKonyvtar, "CAFBMUNK.DTA"}),
-                      std::vector<CAFBtype>{masikSzamla});
-        CAFvisszairas();
-        writeFile(kesz, "1");
-    });
-    const auto vege = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-    while (!std::filesystem::exists(kesz) && std::chrono::steady_clock::now() < vege)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ProgramKonyvtar = ProgramKonyvtar + "-masik";
+    DRrek.ssz = MASIK;
+    rekordokIrasa(pathJoin({ProgramKonyvtar, CegKonyvtar, "CAFBMUNK.DTA"}),
+                  std::vector<CAFBtype>{masikSzamla});
+    CAFvisszairas();
 }
 
 class CafeteriaTobbPeldany : public SzamlaTeszt {};
@@ -99,7 +104,7 @@ TEST_F(CafeteriaTobbPeldany, AnotherWorkstationsWriteBackMeanwhileStays) {
                       std::vector<CAFBtype>{cafSzamla(DOLGOZO, "85033", 3)});
         kesz = *dir / ("caf-kesz" + std::to_string(kor));
         masikSzamla = cafSzamla(MASIK, "85031", 1);
-        cafVisszairasOlvasasUtan = masikVisszair;
+        tartasOlvasasUtan("/CAFBANK.DTA", masikVisszair);
         CAFvisszairas();
         ASSERT_TRUE(bevar(masik));
         std::map<Integer, std::string> kodok;
@@ -110,20 +115,6 @@ TEST_F(CafeteriaTobbPeldany, AnotherWorkstationsWriteBackMeanwhileStays) {
     }
 }
 
-// The other workstation's change, run while `rutin` is held after its read.
-const char* tartottRutin = nullptr;
-void (*masikValtoztatas)() = nullptr;
-void rutinbanTartva(const char* rutin) {
-    if (std::string(rutin) != tartottRutin) return;
-    rutinOlvasasUtan = nullptr;
-    masik = gyerekben([] {
-        masikValtoztatas();
-        writeFile(kesz, "1");
-    });
-    const auto vege = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
-    while (!std::filesystem::exists(kesz) && std::chrono::steady_clock::now() < vege)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-}
 // Read, changed and written under the file's lock, as the other workstation does.
 template <class T, class Fn>
 void zaroltValtoztatas(const std::string& utvonal, Fn&& fn) {
@@ -152,12 +143,10 @@ TEST_F(DolgozoLapTobbPeldany, TheEmployeeSheetWritesOverItsOwnEmployee) {
                                                     nevesDolgozo(3, "Három", "C")});
         DRrek = nevesDolgozo(3, "Három", "Cecília");
         kesz = *dir / ("dr-kesz" + std::to_string(kor));
-        tartottRutin = "meglevoDolgozo";
-        masikValtoztatas = [] {
+        tartasOlvasasUtan("/DOLGADAT.DTA", [] {
             zaroltValtoztatas<DRtype>(pathJoin({adatEvKonyvtar(EvSzam), "DOLGADAT.DTA"}),
                                       [](std::vector<DRtype>& r) { r.erase(r.begin()); });
-        };
-        rutinOlvasasUtan = rutinbanTartva;
+        });
         EXPECT_EQ(DolgozoRogzites(2, ""), DolgozoMentes::Modositva);
         ASSERT_TRUE(bevar(masik));
         const std::vector<DRtype> most = rekordokOlvasasa<DRtype>(dolgadat);
@@ -180,12 +169,10 @@ TEST_F(DolgozoLapTobbPeldany, TheEmailAddressKeepsTheLeaveDataStoredMeanwhile) {
         rekordokIrasa(szab, std::vector<SZABtype>{csaladRekord(1), csaladRekord(5)});
         DRrek = nevesDolgozo(5, "Öt", "Ödön");
         kesz = *dir / ("email-kesz" + std::to_string(kor));
-        tartottRutin = "emailcimTarolas";
-        masikValtoztatas = [] {
+        tartasOlvasasUtan("/CSALSZAB.DTA", [] {
             zaroltValtoztatas<SZABtype>(pathJoin({adatEvKonyvtar(EvSzam), "CSALSZAB.DTA"}),
                                         [](std::vector<SZABtype>& r) { r[1].alapszab = 25; });
-        };
-        rutinOlvasasUtan = rutinbanTartva;
+        });
         EXPECT_EQ(DolgozoRogzites(0, "odon@pelda.hu"), DolgozoMentes::Modositva);
         ASSERT_TRUE(bevar(masik));
         const std::vector<SZABtype> most = rekordokOlvasasa<SZABtype>(szab);
@@ -210,12 +197,10 @@ TEST_F(DolgozoLapTobbPeldany, DataTableValuesOfAnotherRelationshipStoredMeanwhil
         JVrek = jogviszonyRekord(3, 1, 1, "2025.01.01");
         const std::vector<ADATBEtype> sorok = ListaLetrehozas("ADATLAP2025");
         kesz = *dir / ("adat-kesz" + std::to_string(kor));
-        tartottRutin = "ertekekCsere";
-        masikValtoztatas = [] {
+        tartasOlvasasUtan("/ADATLAP2025.DTA", [] {
             JVrek = jogviszonyRekord(9, 1, 1, "2025.01.01");
             ADATBErogzites("ADATLAP2025", ListaLetrehozas("ADATLAP2025"));
-        };
-        rutinOlvasasUtan = rutinbanTartva;
+        });
         ADATBErogzites("ADATLAP2025", sorok);
         ASSERT_TRUE(bevar(masik));
         std::map<Integer, int> db;

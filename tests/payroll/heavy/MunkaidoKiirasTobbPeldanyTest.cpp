@@ -20,9 +20,11 @@ namespace {
 std::string hmid, kesz;
 pid_t masik = -1;
 
-// The other workstation claims the record (serial 3) as a storing does.
-void masikFoglal() {
-    munkaidoKiirasOlvasasUtan = nullptr;
+// Held after the first whole read of the month's file (olvasasUtan): the
+// other workstation claims the record (serial 3) as a storing does.
+void masikFoglal(const std::string& path) {
+    if (path != hmid) return;
+    olvasasUtan = nullptr;
     masik = gyerekben([] {
         RecordFile f(sizeof(HMItype));
         f.assign(hmid);
@@ -55,7 +57,7 @@ TEST_F(BruttoTeszt, TheWorkingTimeWrittenBackLeavesAClaimMadeMeanwhile) {
         dialogok.szorzok = {160, 105.5};
         hozzaad(sor("1101", 0, 2000));
         kesz = *dir / ("kesz" + std::to_string(kor));
-        munkaidoKiirasOlvasasUtan = masikFoglal;
+        olvasasUtan = masikFoglal;
         futtatas();
         ASSERT_TRUE(bevar(masik));
         const HMItype r = rekordokOlvasasa<HMItype>(hmid).at(0);

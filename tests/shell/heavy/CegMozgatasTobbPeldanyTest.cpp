@@ -56,6 +56,7 @@ TEST_F(CegMozgatasTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
         const char* bUzenete;  // the message B is to see (none: nullptr)
         std::vector<std::string> utana;
         std::vector<Integer> toroltek;
+        int olvasas = 1;  // A is held after this whole read of the register
     };
     const Eset esetek[] = {
         {"Kettő moved down",
@@ -83,7 +84,8 @@ TEST_F(CegMozgatasTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
          elsoTorlese,
          nullptr,
          {"4:Kettő", "3:Három"},
-         {1}},
+         {1},
+         3},  // the list reads it twice before it gives the codes
         {"one folder added on both",
          {c1},
          [](const std::vector<ZorqYtype>&) {
@@ -95,7 +97,8 @@ TEST_F(CegMozgatasTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
          },
          "Ez a könyvtárnév már létezik!",
          {"1:Egy", "2:Öt"},
-         {}},
+         {},
+         3},  // the folder looked up twice before the locked look-up
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.nev);
@@ -111,7 +114,8 @@ TEST_F(CegMozgatasTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
             setUi(&valasz);
             const char* vart = nullptr;
             if (p == 0) {
-                test::olvasasUtanMegall(jel, kesz, TARTAS_MS);
+                test::olvasasUtanMegall(std::string("/") + CEGEK_FAJL, jel, kesz, TARTAS_MS,
+                                        e.olvasas);
                 if (!e.a(lista)) throw std::runtime_error("refused");
             } else {
                 if (!test::fajlraVar(jel, 10000)) throw std::runtime_error("A never read");
