@@ -14,29 +14,11 @@
 #include "payroll/weekly/HetiBer.h"
 #include "tests/payroll/HetiTeszt.h"
 #include "tests/support/AllandoValaszUi.h"
+#include "tests/payroll/heavy/AblakJelzes.h"
 #include "tests/support/Folyamatok.h"
 
 namespace lbx::test {
 namespace {
-
-std::string jelzesMappa;
-
-std::string jelzes(const char* nev) { return jelzesMappa + "/" + nev; }
-void jelez(const char* nev) { writeFile(jelzes(nev), "1"); }
-bool var(const char* nev, std::chrono::milliseconds meddig) {
-    const auto vege = std::chrono::steady_clock::now() + meddig;
-    while (!std::filesystem::exists(jelzes(nev))) {
-        if (std::chrono::steady_clock::now() >= vege) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-// Held in the window until the other process is done (or 400 ms have passed
-// when it cannot get on).
-void ablakban() {
-    jelez("ablakban");
-    var("masik-kesz", std::chrono::milliseconds(400));
-}
 
 class HetiBerDolgozoTorles : public HetiTeszt {
   protected:

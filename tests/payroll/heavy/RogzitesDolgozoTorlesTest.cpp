@@ -13,35 +13,13 @@
 #include "masterdata/employees/DolgozoLista.h"
 #include "tests/payroll/RogzitesTeszt.h"
 #include "tests/support/AllandoValaszUi.h"
+#include "tests/payroll/heavy/AblakJelzes.h"
 #include "tests/support/Folyamatok.h"
 
 namespace lbx::test {
 namespace {
 
 constexpr int KOROK = 3;
-// How long a process held in its window waits for the other one to finish.
-constexpr auto ABLAK = std::chrono::milliseconds(400);
-
-// The signal files of a round (set before the processes start).
-std::string jelzesMappa;
-
-std::string jelzes(const char* nev) { return jelzesMappa + "/" + nev; }
-void jelez(const char* nev) { writeFile(jelzes(nev), "1"); }
-// Waits for the signal at most `meddig`; true when it came.
-bool var(const char* nev, std::chrono::milliseconds meddig) {
-    const auto vege = std::chrono::steady_clock::now() + meddig;
-    while (!std::filesystem::exists(jelzes(nev))) {
-        if (std::chrono::steady_clock::now() >= vege) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-// Held in the window: says so, then waits for the other process's end (or
-// for as long as a window lasts when the other one cannot get on).
-void ablakban() {
-    jelez("ablakban");
-    var("masik-kesz", ABLAK);
-}
 
 class RogzitesDolgozoTorles : public RogzitesAlap {
   protected:

@@ -15,31 +15,13 @@
 #include "masterdata/relations/JVlista.h"
 #include "tests/payroll/RogzitesTeszt.h"
 #include "tests/support/AllandoValaszUi.h"
+#include "tests/payroll/heavy/AblakJelzes.h"
 #include "tests/support/Folyamatok.h"
 
 namespace lbx::test {
 namespace {
 
 constexpr int KOROK = 3;
-// How long a process held in its window waits for the other one to finish.
-constexpr auto ABLAK = std::chrono::milliseconds(400);
-
-std::string jelzesMappa;
-
-std::string jelzes(const char* nev) { return jelzesMappa + "/" + nev; }
-void jelez(const char* nev) { writeFile(jelzes(nev), "1"); }
-bool var(const char* nev, std::chrono::milliseconds meddig) {
-    const auto vege = std::chrono::steady_clock::now() + meddig;
-    while (!std::filesystem::exists(jelzes(nev))) {
-        if (std::chrono::steady_clock::now() >= vege) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-void ablakban() {
-    jelez("ablakban");
-    var("masik-kesz", ABLAK);
-}
 
 class RogzitesJogviszonyTorles : public RogzitesAlap {
   protected:
