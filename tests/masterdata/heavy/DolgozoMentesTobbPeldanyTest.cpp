@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/Nyitas.h"
 #include "masterdata/employees/DolgozoLap.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
 #include "tests/support/AllandoValaszUi.h"
@@ -33,6 +34,9 @@ TEST_F(DolgozoMentesTobbPeldany, OneTaxIdSavedOnFourWorkstationsAtOnceIsStoredOn
         ASSERT_TRUE(parhuzamosan(PELDANYOK, [&](int p) {
             AllandoValaszUi valasz(true);
             setUi(&valasz);
+            // Four copies queue for one lock: on a loaded machine the last
+            // may wait longer than a clerk's open does.
+            nyitasKiserletek = 4 * NYITAS_KISERLETEK;
             DRrek = nevesDolgozo(0, "Peldany", std::to_string(p), adoazon, "1980.05.17");
             const DolgozoMentes m = DolgozoRogzites(-1, "");
             const bool marVan = valasz.uzent("Már létezik ez az adóazonosító a listában!");
