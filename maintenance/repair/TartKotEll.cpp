@@ -3,11 +3,16 @@
 // without their relationship) leave TARTKOTMOZG.DTA, their amounts go back to
 // the remaining amount of their obligation, and the removed movements are
 // printed.
+#include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
+#include "core/files/Nyitas.h"
+#include "core/files/RecordFile.h"
 #include "core/people/Nevek.h"
 #include "core/print/NyomtFejlec.h"
 #include "core/print/NyomtatFajl.h"
@@ -57,17 +62,59 @@ std::string tartKotSor(const TKMtype& t, const std::vector<DRtype>& dolgozok) {
            OsszegFormaz(12, 0, t.osszeg) + " " + BalLevagJobbraTolt(nev, 30);
 }
 
-}  // namespace
-
-void TartKotEll() {
-    const int ev = evSzamErtek();
-    const std::vector<JVtype> jv = beolvas<JVtype>(evFajl("JOGVISZ.DTA"));
-    const std::vector<TKMtype> mozgasok = beolvas<TKMtype>(cegFajl("TARTKOTMOZG.DTA"));
-    if (jv.empty()) {
-        ui().message(
-            "Az idei jogviszony fájl üres, ezért a tartási kötelezettségeken nem változtattam.");
-        return;
+// A copy of the records `recs` of the locked file `f` (as read under its
+// lock) beside it as <stem><vegzodes>.DTA; false, after telling the
+// operator, when it failed.
+template <class T>
+bool zaroltMelleMasolat(const RecordFile& f, const std::vector<T>& recs,
+                        const std::string& vegzodes) {
+    const std::string forras = findPath(f.path());
+    const std::string nev = fileNameOf(forras);
+    const std::size_t pont = nev.rfind('.');
+    RecordFile masolat(sizeof(T));
+    masolat.assign(pathJoin({folderOf(forras), nev.substr(0, pont) + vegzodes + ".DTA"}));
+    try {
+        masolat.replaceAll(recs);
+        masolat.close();
+        return true;
+    } catch (const IOError&) {
+        ui().message("Nem sikerült biztonsági másolatot készíteni a(z) " + nev +
+                     " fájlról, ezért nem változtattam semmit.");
+        return false;
     }
+}
+
+// The movements removed from TARTKOTMOZG.DTA, their amounts credited back;
+// nothing when a safety copy failed (nothing changed then).
+std::optional<std::vector<TKMtype>> mozgasokRendezese(const std::vector<JVtype>& jv, int ev) {
+    // The month files of the results, then the obligations, then their
+    // movements are locked in this order (the storing's order) and read under
+    // the locks: a result or movement stored meanwhile waits for the rewrite
+    // and is kept. A month file that is missing stays missing.
+    std::array<std::unique_ptr<RecordFile>, 13> berjFajlok;
+    std::array<std::unique_ptr<RecordFile::Lock>, 13> berjZarak;
+    std::array<std::vector<BJtype>, 13> berj;
+    for (int m = 1; m <= 12; ++m) {
+        const std::string nev = evFajl(haviNev("BERJ", m));
+        if (!fileExists(findPath(nev))) continue;
+        berjFajlok[m] = std::make_unique<RecordFile>(sizeof(BJtype));
+        berjFajlok[m]->assign(nev);
+        IOEredmeny r{};
+        nyitasProtokoll(*berjFajlok[m], r);
+        berjZarak[m] = std::make_unique<RecordFile::Lock>(*berjFajlok[m], LockKind::Shared);
+        berj[m] = berjFajlok[m]->readAll<BJtype>();
+    }
+    RecordFile tk(sizeof(TKtype)), mozg(sizeof(TKMtype));
+    tk.assign(cegFajl("TARTASIKOT.DTA"));
+    mozg.assign(cegFajl("TARTKOTMOZG.DTA"));
+    IOEredmeny r{};
+    nyitasProtokoll(tk, r);
+    ZarasVegen tkZaras(tk);
+    nyitasProtokoll(mozg, r);
+    ZarasVegen mozgZaras(mozg);
+    RecordFile::Lock tkZar(tk);
+    RecordFile::Lock mozgZar(mozg);
+    const std::vector<TKMtype> mozgasok = mozg.readAll<TKMtype>();
     std::vector<TKMtype> marad, megy;
     for (std::size_t i = 0; i < mozgasok.size(); ++i) {
         const TKMtype& t = mozgasok[i];
@@ -76,16 +123,17 @@ void TartKotEll() {
         bool all = !sajatEv || vanIlyen(jv, [&](const JVtype& j) { return jvKulcs(j, t); });
         if (all && t.ev == ev) {
             // The month's payroll file must be there: without it nothing is touched.
-            const std::string berjNev = evFajl(haviNev("BERJ", t.honap));
-            if (!fileExists(findPath(berjNev))) throw IOError(IOEredmeny::NincsFajl, berjNev);
-            all = vanIlyen(beolvasHaVan<BJtype>(berjNev), [&](const BJtype& bj) {
+            const bool honapJo = t.honap >= 1 && t.honap <= 12;
+            if (!honapJo || !berjFajlok[static_cast<std::size_t>(t.honap)])
+                throw IOError(IOEredmeny::NincsFajl, evFajl(haviNev("BERJ", t.honap)));
+            all = vanIlyen(berj[static_cast<std::size_t>(t.honap)], [&](const BJtype& bj) {
                 return jvKulcs(bj, t) && bj.hanyadik == t.hanyadik;
             });
         }
         (all ? marad : megy).push_back(t);
     }
 
-    std::vector<TKtype> kotelezettsegek = beolvas<TKtype>(cegFajl("TARTASIKOT.DTA"));
+    std::vector<TKtype> kotelezettsegek = tk.readAll<TKtype>();
     bool jovairva = false;
     for (const TKMtype& t : megy)
         for (TKtype& k : kotelezettsegek)
@@ -97,13 +145,30 @@ void TartKotEll() {
                 break;
             }
     if (!megy.empty()) {
+        // The copies are made under the locks, of what is replaced.
         const std::string belyeg = datumIdoBelyeg();
-        if (!melleMasolat(cegFajl("TARTKOTMOZG.DTA"), belyeg) ||
-            !melleMasolat(cegFajl("TARTASIKOT.DTA"), belyeg))
-            return;
-        csere(cegFajl("TARTKOTMOZG.DTA"), marad);
-        if (jovairva) csere(cegFajl("TARTASIKOT.DTA"), kotelezettsegek);
+        if (!zaroltMelleMasolat(mozg, mozgasok, belyeg) ||
+            !zaroltMelleMasolat(tk, tk.readAll<TKtype>(), belyeg))
+            return std::nullopt;
+        mozg.replaceAll(marad);
+        if (jovairva) tk.replaceAll(kotelezettsegek);
     }
+    return megy;
+}
+
+}  // namespace
+
+void TartKotEll() {
+    const int ev = evSzamErtek();
+    const std::vector<JVtype> jv = beolvas<JVtype>(evFajl("JOGVISZ.DTA"));
+    if (jv.empty()) {
+        ui().message(
+            "Az idei jogviszony fájl üres, ezért a tartási kötelezettségeken nem változtattam.");
+        return;
+    }
+    const std::optional<std::vector<TKMtype>> rendezett = mozgasokRendezese(jv, ev);
+    if (!rendezett) return;
+    const std::vector<TKMtype>& megy = *rendezett;
 
     NyomtatasKezdes();
     const std::vector<DRtype> dolgozok = beolvas<DRtype>(evFajl("DOLGADAT.DTA"));

@@ -355,6 +355,13 @@ void alapSorok(std::vector<HTUtype>& t) {
 
 }  // namespace
 
+namespace {
+void honapBeepites(const TablaFeltoltesErtekek& p, const Osszegek& havi, std::vector<HTUtype>& t) {
+    if (t.size() != UTAL_SOROK || p.alapra) alapSorok(t);
+    for (HTUtype& r : t) UtalasSorSzamitas(r, p.honap, havi[sorSzama(r)]);
+}
+}  // namespace
+
 bool TablaFeltoltes(const TablaFeltoltesErtekek& p) {
     if (p.honap < 1 || p.honap > HTU_HONAPOK) return false;
     Osszegek havi{};
@@ -363,9 +370,16 @@ bool TablaFeltoltes(const TablaFeltoltesErtekek& p) {
     ZarasVegen zaro(UTALfile);
     RecordFile::Lock zar(UTALfile);
     std::vector<HTUtype> t = UTALfile.readAll<HTUtype>();
-    if (t.size() != UTAL_SOROK || p.alapra) alapSorok(t);
-    for (HTUtype& r : t) UtalasSorSzamitas(r, p.honap, havi[sorSzama(r)]);
+    honapBeepites(p, havi, t);
     UTALfile.replaceAll(t);
+    return true;
+}
+
+bool TablaFeltoltesSorokba(const TablaFeltoltesErtekek& p, std::vector<HTUtype>& t) {
+    if (p.honap < 1 || p.honap > HTU_HONAPOK) return false;
+    Osszegek havi{};
+    if (!haviOsszegek(p, havi)) return false;
+    honapBeepites(p, havi, t);
     return true;
 }
 

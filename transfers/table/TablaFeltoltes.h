@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/records/Berrekordok.h"
 #include "core/records/Jogviszony.h"
@@ -29,6 +30,10 @@ struct TablaFeltoltesErtekek {
 // Builds month `honap`; false when the build stopped on a missing
 // relationship (the table untouched).
 bool TablaFeltoltes(const TablaFeltoltesErtekek& p);
+// The same build on the lines `t` in memory, the file untouched: `t` ends as
+// the table TablaFeltoltes would leave in a file that held `t`; false (t
+// unchanged) when the build stopped.
+bool TablaFeltoltesSorokba(const TablaFeltoltesErtekek& p, std::vector<HTUtype>& t);
 
 // The rules of the build, one record at a time.
 // The amount a payroll result gives line n (ev: a sole trader's

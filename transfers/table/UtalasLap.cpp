@@ -2,6 +2,7 @@
 #include "transfers/table/UtalasLap.h"
 
 #include <optional>
+#include <vector>
 
 #include "core/files/Fajlok.h"
 #include "core/files/HaviFajlok.h"
@@ -97,14 +98,19 @@ bool UtalasAlapraAllitas(int m) {
     for (char& c : nagy)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (nagy != "IGEN") return false;
+    // The months are built from an empty table in memory and replace the
+    // table in one step: a colleague never sees it empty or half built, and
+    // a stop on the way leaves it as it was.
+    std::vector<HTUtype> t;
+    for (int h = 1; h <= m; ++h)
+        if (!TablaFeltoltesSorokba(
+                {.honap = h, .alapra = true, .munkaszam = "", .iranyitoszam = ""}, t))
+            return false;
     UTALnyitas();
     {
         ZarasVegen zaro(UTALfile);
-        UTALfile.replaceAll(nullptr, 0);
+        UTALfile.replaceAll(t);
     }
-    for (int h = 1; h <= m; ++h)
-        if (!TablaFeltoltes({.honap = h, .alapra = true, .munkaszam = "", .iranyitoszam = ""}))
-            return false;
     ui().message("A feltöltés megtörtént");
     return true;
 }

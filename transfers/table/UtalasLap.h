@@ -51,7 +51,8 @@ bool UtalasSorRogzites(HTUtype& r, HTUtype megnyitott, int pozicio, int m, doubl
 
 // "Alapra áll": asks for the confirmation (the preset "Nem"); "IGEN" in any
 // letter case empties the table and builds January to month m with the
-// default lines, then says so. False when nothing was done or a build stopped.
+// default lines, then says so. False when nothing was done or a build stopped
+// (the table then as it was).
 bool UtalasAlapraAllitas(int m);
 
 }  // namespace lbx
