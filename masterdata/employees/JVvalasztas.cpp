@@ -1,5 +1,7 @@
 #include "masterdata/employees/JVvalasztas.h"
 
+#include <algorithm>
+
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -68,27 +70,38 @@ std::vector<JVvalasztoSor> JVlistaBetoltes(int szures) {
             DRrek = *d;
         }
         if (DRrek.ssz != JVrek.ssz) continue;
-        sorok.push_back({sor(JVrek, static_cast<int>(i)), kilepett(JVrek)});
+        sorok.push_back({sor(JVrek, static_cast<int>(i)), kilepett(JVrek), static_cast<int>(i),
+                         JVrek.ssz, JVrek.jvssz, JVrek.belep.raw()});
     }
     return sorok;
 }
 
-bool JVvalasztas(int rekordszam) {
-    std::vector<JVtype> jogviszonyok = masolat<JVtype>("JOGVISZ.DTA");
-    if (rekordszam < 0 || rekordszam >= static_cast<int>(jogviszonyok.size())) return false;
-    JVrek = jogviszonyok[rekordszam];
+JVvalasztasEredmeny JVvalasztas(const JVvalasztoSor& sor) {
+    const std::vector<JVtype> jogviszonyok = masolat<JVtype>("JOGVISZ.DTA");
+    auto ez = [&sor](const JVtype& r) {
+        return r.ssz == sor.ssz && r.jvssz == sor.jvssz && r.belep.raw() == sor.belep;
+    };
+    const std::size_t n = static_cast<std::size_t>(sor.rekordszam);
+    auto it = sor.rekordszam >= 0 && n < jogviszonyok.size() && ez(jogviszonyok[n])
+                  ? jogviszonyok.begin() + sor.rekordszam
+                  : std::find_if(jogviszonyok.begin(), jogviszonyok.end(), ez);
+    if (it == jogviszonyok.end()) {
+        ui().message(JV_VALASZTAS_ELTUNT);
+        return JVvalasztasEredmeny::eltunt;
+    }
     std::vector<DRtype> dolgozok = masolat<DRtype>("DOLGADAT.DTA");
-    const DRtype* d = dolgozoKereses(dolgozok, JVrek.ssz);
+    const DRtype* d = dolgozoKereses(dolgozok, it->ssz);
     if (!d) {
         ui().message(NINCS_DOLGOZO);
-        return false;
+        return JVvalasztasEredmeny::nincsDolgozo;
     }
+    JVrek = *it;
     DRrek = *d;
     JOGVMUNKfile.assign(szintUtvonal(Szint::Y, "JOGVMUNK.DTA"));
     JOGVMUNKnyitas();
     ZarasVegen zaras(JOGVMUNKfile);
     JVMbetoltesDatumra(EvSzam + ".12.31");
-    return true;
+    return JVvalasztasEredmeny::valasztva;
 }
 
 NyitoAdat nyitoAdatFajta() {

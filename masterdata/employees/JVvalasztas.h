@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/records/Mezok.h"
+
 namespace lbx {
 
 inline constexpr const char* JV_FEJSOR =
@@ -15,6 +17,11 @@ inline constexpr const char* JV_FEJSOR =
 struct JVvalasztoSor {
     std::string szoveg;
     bool jelolt = false;  // the relationship has ended
+    // What the line showed: the relationship's record number then, its
+    // employee and relationship numbers and its entry date.
+    int rekordszam = -1;
+    Integer ssz = 0, jvssz = 0;
+    std::string belep;
 };
 
 // szures 0: every relationship whose employee exists (a missing employee is
@@ -23,11 +30,18 @@ struct JVvalasztoSor {
 // the last relationship read.
 std::vector<JVvalasztoSor> JVlistaBetoltes(int szures);
 
-// The relationship of record `rekordszam` into JVrek, its employee into DRrek
-// and its work data valid on the year's last day into JVMrek. When the
-// employee cannot be found the message is shown, DRrek is left as it was and
-// nothing is chosen (false).
-bool JVvalasztas(int rekordszam);
+// The relationship a line showed into JVrek, its employee into DRrek and its
+// work data valid on the year's last day into JVMrek. The relationship is
+// found again in the refreshed copy by its employee and relationship numbers
+// and entry date (the record at the line's number when it is still that one),
+// never another's: one gone or changed meanwhile is refused with
+// JV_VALASZTAS_ELTUNT. When the employee cannot be found the message is
+// shown. Refused: JVrek and DRrek are left as they were.
+enum class JVvalasztasEredmeny { valasztva, eltunt, nincsDolgozo };
+JVvalasztasEredmeny JVvalasztas(const JVvalasztoSor& sor);
+inline constexpr const char* JV_VALASZTAS_ELTUNT =
+    "A jogviszonyt időközben törölték vagy módosították, ezért nem választottam ki. "
+    "Frissítse a listát!";
 
 // Which opening data the relationship in JVrek takes: the flat-rate sole
 // trader's form when it is one of the year that started after January 1, a

@@ -280,9 +280,15 @@ bool JRtiltas(const std::string& kod) {
     t.ssz = JVrek.ssz;
     t.jvssz = JVrek.jvssz;
     t.JVMssz = JVMrek.JVMssz;
+    // Another workstation may have blocked the row since this list was read:
+    // looked for under the lock that appends it, so it is blocked only once.
     BERTILTOnyitas();
     ZarasVegen zaras(BERTILTOfile);
-    BERTILTOfile.append(&t);
+    RecordFile::Lock zar(BERTILTOfile);
+    const std::vector<JRtype> tiltottak = BERTILTOfile.readAll<JRtype>();
+    if (std::none_of(tiltottak.begin(), tiltottak.end(),
+                     [&](const JRtype& r) { return rekKod(r) == k && sajatSor(r); }))
+        BERTILTOfile.append(&t);
     return true;
 }
 

@@ -90,8 +90,9 @@ TorlesEredmeny JRtorles(int melyiket, const JRlistaElem& valasztott);
 // the rows of their work data.
 bool JRcsere(const JRlistaElem& felso, const JRlistaElem& also);
 // Blocks the company-list item of the code for JVrek / JVMrek (appended to
-// BERTILTOfile). False when the company list does not open (reported) or
-// does not hold the code.
+// BERTILTOfile, unless a row of the code and these numbers is there already:
+// looked for under the lock of the append). False when the company list does
+// not open (reported) or does not hold the code.
 bool JRtiltas(const std::string& kod);
 // Removes the first blocked row of the code and the current numbers.
 bool JRtiltasFeloldas(const std::string& kod);

@@ -49,8 +49,10 @@ TEST_F(JVvalasztoTeszt, EveryEmployeeAndAMissingOneReported) {
 }
 
 TEST_F(JVvalasztoTeszt, ChoiceLoadsRelationshipEmployeeAndYearEndWorkData) {
+    DRrek = ev.dolgozok[0];
+    const JVvalasztoSor sor = JVlistaBetoltes(1).at(1);
     DRrek = ev.dolgozok[1];
-    ASSERT_TRUE(JVvalasztas(2));
+    ASSERT_EQ(JVvalasztas(sor), JVvalasztasEredmeny::valasztva);
     EXPECT_EQ(JVrek.jvssz, 2);
     EXPECT_EQ(DRrek.ssz, 1);
     EXPECT_EQ(JVMrek.JVMssz, 2);
@@ -59,8 +61,37 @@ TEST_F(JVvalasztoTeszt, ChoiceLoadsRelationshipEmployeeAndYearEndWorkData) {
 TEST_F(JVvalasztoTeszt, RelationshipWithoutEmployeeGivesNoChoice) {
     DRrek = ev.dolgozok[1];
     ui->expectMessage("Súlyos hiba! Nem találom a dolgozó alap adatait!");
-    EXPECT_FALSE(JVvalasztas(3));
+    EXPECT_EQ(JVvalasztas({"", false, 3, 9, 1, "2025.01.01"}), JVvalasztasEredmeny::nincsDolgozo);
     EXPECT_EQ(DRrek.ssz, 2);  // not another employee
+}
+
+// Lines read before a colleague deleted 1/1 and then changed 1/2's entry
+// date: the line of 1/2 chooses 1/2 where it stands now, not the record at
+// its old number; the line of 1/1 (its number now holds 2/1) and the line of
+// the changed 1/2 are refused and nothing is chosen.
+TEST_F(JVvalasztoTeszt, AStaleLineChoosesTheRelationshipItShowedOrIsRefused) {
+    DRrek = ev.dolgozok[0];
+    const std::vector<JVvalasztoSor> sorok = JVlistaBetoltes(1);
+    ASSERT_EQ(sorok.size(), 2u);
+    ev.jogviszonyok.erase(ev.jogviszonyok.begin());
+    ev.iras();
+    ASSERT_EQ(JVvalasztas(sorok[1]), JVvalasztasEredmeny::valasztva);
+    EXPECT_EQ(JVrek.ssz, 1);
+    EXPECT_EQ(JVrek.jvssz, 2);
+    EXPECT_EQ(JVMrek.JVMssz, 2);
+
+    ev.jogviszonyok[1].belep.set("2025.03.01");
+    ev.iras();
+    for (const JVvalasztoSor& s : sorok) {
+        SCOPED_TRACE(s.szoveg);
+        JVrek = {};
+        DRrek = ev.dolgozok[0];
+        ui->expectMessage(JV_VALASZTAS_ELTUNT);
+        EXPECT_EQ(JVvalasztas(s), JVvalasztasEredmeny::eltunt);
+        EXPECT_EQ(JVrek.ssz, 0);
+        EXPECT_EQ(DRrek.ssz, 1);
+        EXPECT_TRUE(ui->done()) << ui->report();
+    }
 }
 
 TEST_F(JVvalasztoTeszt, OpeningDataKindByRelationship) {

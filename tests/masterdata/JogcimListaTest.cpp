@@ -170,6 +170,11 @@ TEST_F(JogcimLista, DefaultListLeavesOutListedAndBlockedCodes) {
     EXPECT_EQ(alapLista(), (std::vector<std::string>{"1200", "2121", "9000"}));
 
     ASSERT_TRUE(JRtiltas("1200"));
+    const std::string egyszer = test::readFile(y("BERTILTO.DTA"));
+    // Blocked again from a list read before (another workstation blocked it
+    // meanwhile): still one row.
+    EXPECT_TRUE(JRtiltas("1200"));
+    EXPECT_EQ(test::readFile(y("BERTILTO.DTA")), egyszer);
     EXPECT_FALSE(JRtiltas("7777"));  // not in the company list
     std::vector<JRtype> tiltott = olvas<JRtype>(y("BERTILTO.DTA"));
     ASSERT_EQ(tiltott.size(), 1u);

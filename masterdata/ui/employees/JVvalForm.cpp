@@ -1,5 +1,7 @@
 #include "masterdata/ui/employees/JVvalForm.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -56,10 +58,10 @@ void TJVvalForm::showEvent(QShowEvent* e) {
 
 void TJVvalForm::JVlistaBetoltes() {
     JVlista->clear();
-    const std::vector<JVvalasztoSor> sorok = lbx::JVlistaBetoltes(szures);
-    for (std::size_t i = 0; i < sorok.size(); ++i) {
-        JVlista->addItem(qs(sorok[i].szoveg));
-        if (sorok[i].jelolt) JVlista->SetMarked(static_cast<int>(i), true);
+    sorok_ = lbx::JVlistaBetoltes(szures);
+    for (std::size_t i = 0; i < sorok_.size(); ++i) {
+        JVlista->addItem(qs(sorok_[i].szoveg));
+        if (sorok_[i].jelolt) JVlista->SetMarked(static_cast<int>(i), true);
     }
     const int poz = KijelolendoSor(jvpozi, JVlista->count());
     JVlista->setCurrentRow(poz);
@@ -78,7 +80,14 @@ void TJVvalForm::RendbenGombClick() {
         ui().message("Először válasszon jogviszonyt!");
         return;
     }
-    if (!JVvalasztas(ListaAzonosito(JVlista->Sor(sor)))) return;
+    const int rekordszam = ListaAzonosito(JVlista->Sor(sor));
+    const auto mutatott =
+        std::find_if(sorok_.begin(), sorok_.end(),
+                     [rekordszam](const JVvalasztoSor& s) { return s.rekordszam == rekordszam; });
+    if (mutatott == sorok_.end()) return;
+    const JVvalasztasEredmeny e = JVvalasztas(*mutatott);
+    if (e == JVvalasztasEredmeny::eltunt) return JVlistaBetoltes();
+    if (e != JVvalasztasEredmeny::valasztva) return;
     ok = true;
     accept();
 }

@@ -3,7 +3,11 @@
 // and JVMrek hold it and `ok` is True.
 #pragma once
 
+#include <vector>
+
 #include <QDialog>
+
+#include "masterdata/employees/JVvalasztas.h"
 
 class QLabel;
 class QPushButton;
@@ -37,4 +41,6 @@ class TJVvalForm : public QDialog {
   private:
     void JVlistaBetoltes();
     int jvpozi = -1;
+    // The lines as last loaded.
+    std::vector<lbx::JVvalasztoSor> sorok_;
 };

@@ -18,6 +18,9 @@
 #include "masterdata/datatables/TablaDef.h"
 #include "masterdata/obligations/TKBontas.h"
 #include "masterdata/obligations/TKlista.h"
+#include "masterdata/payitems/JRfajlok.h"
+#include "masterdata/payitems/JRlista.h"
+#include "tests/masterdata/JogcimTeszt.h"
 #include "tests/masterdata/KotelezettsegTeszt.h"
 #include "tests/support/AllandoValaszUi.h"
 #include "tests/support/Folyamatok.h"
@@ -209,6 +212,23 @@ TEST_F(CsereTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
         egyszerre(e.fajl, e.a, e.b);
         e.utana();
     }
+}
+
+// Both workstations block one pay item of one work data from lists read
+// before either did: the second finds the first's row under its lock, so the
+// item is blocked once.
+TEST_F(CsereTobbPeldany, APayItemBlockedFromTwoWorkstationsIsBlockedOnce) {
+    rekordokIrasa(cegesJogcimFajl(), std::vector<JRtype>{jogcimSor("1200", "Pótlék")});
+    const std::string tilto = szintUtvonal(Szint::Y, "BERTILTO.DTA");
+    rekordokIrasa(tilto, std::vector<JRtype>{});
+    JVrek.ssz = 12;
+    JVrek.jvssz = 1;
+    JVMrek.JVMssz = 2;
+    auto tiltas = [] {
+        if (!JRtiltas("1200")) throw std::runtime_error("not blocked");
+    };
+    egyszerre("/BERTILTO.DTA", tiltas, tiltas);
+    EXPECT_EQ(rekordokOlvasasa<JRtype>(tilto).size(), 1u);
 }
 
 }  // namespace
