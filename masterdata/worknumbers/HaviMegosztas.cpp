@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/files/Atsorolas.h"
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
 #include "core/files/HaviFajlok.h"
@@ -264,19 +263,14 @@ bool HMSZmasolas(int forras, int cel, bool elozoEv, bool celTorles) {
         recs = fajlRekordjai<MHSZtype>(forrasFajl);
     }
 
-    // The target month is read, changed and written in one exclusive lock:
-    // emptied first (replaced by the source), or the source after what it
-    // holds at that moment.
+    RecordFile& celFajl = honapFajl(cel);
+    szamlaNyitas(celFajl);
+    ZarasVegen zaras(celFajl);
     CsikFutas csik("Feldolgozás", 100);
-    zaroltModositas<MHSZtype>(HMSZfajl(cel), [&](std::vector<MHSZtype>& celRecs) {
-        if (celTorles) {
-            celRecs = recs;
-            return true;
-        }
-        if (recs.empty()) return false;
-        celRecs.insert(celRecs.end(), recs.begin(), recs.end());
-        return true;
-    });
+    if (celTorles)
+        celFajl.replaceAll(recs);
+    else if (!recs.empty())
+        celFajl.appendAll(recs.data(), recs.size());
     ui().progressStep(100);
     csik.zaras();
     ui().message("A másolás megtörtént (" + std::to_string(recs.size()) + " tétel).");

@@ -100,8 +100,7 @@ bool HMSZrogzites(int honap, const std::string& kod, const std::string& arany, M
 
 // Copies the source month's split after the target's records (from the
 // previous year's month with `elozoEv`), emptying the target first with
-// `celTorles`; the target is read, changed and written under one exclusive
-// lock. Refuses an unchosen month (0) and a month onto itself within
+// `celTorles`. Refuses an unchosen month (0) and a month onto itself within
 // the year; a missing previous-year file is named and nothing changes.
 // Asks first; true when copied.
 bool HMSZmasolas(int forras, int cel, bool elozoEv, bool celTorles);
