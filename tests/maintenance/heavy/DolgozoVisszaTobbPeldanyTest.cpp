@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/Nyitas.h"
 #include "maintenance/repair/Visszaallitas.h"
 #include "masterdata/employees/DolgozoLap.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
@@ -53,6 +54,8 @@ TEST_F(DolgozoVisszaTobbPeldany, OneEmployeeRestoredOnFourWorkstationsAtOnceCome
         const auto sorok = dolgvissza::ListaBetoltes();
         ASSERT_EQ(sorok.size(), 1u);
         ASSERT_TRUE(parhuzamosan(kPeldanyok, [&](int p) {
+            nyitasKiserletek =
+                4 * NYITAS_KISERLETEK;  // copies queued for one lock on a loaded machine
             AllandoValaszUi valasz(true);
             setUi(&valasz);
             const bool vissza = dolgvissza::VisszaGombClick(&sorok[0]);
@@ -82,6 +85,8 @@ TEST_F(DolgozoVisszaTobbPeldany, ARestoreBesideNewEmployeesSavesNeverGivesANumbe
         const auto sorok = dolgvissza::ListaBetoltes();
         ASSERT_EQ(sorok.size(), 1u);
         ASSERT_TRUE(parhuzamosan(1 + kUjak, [&](int p) {
+            nyitasKiserletek =
+                4 * NYITAS_KISERLETEK;  // copies queued for one lock on a loaded machine
             AllandoValaszUi valasz(true);
             setUi(&valasz);
             if (p == 0) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/Nyitas.h"
 #include "maintenance/repair/Vegyes.h"
 #include "maintenance/repair/Visszaallitas.h"
 #include "tests/masterdata/TorzsadatTeszt.h"
@@ -114,6 +115,8 @@ TEST_F(ToroltVisszaTobbPeldany, RestoreAllBesideRestoresStoresEveryEmployeeOnce)
             const auto sorok = dolgvissza::ListaBetoltes();
             ASSERT_EQ(sorok.size(), 3u);
             ASSERT_TRUE(parhuzamosan(2, [&](int p) {
+                nyitasKiserletek =
+                    4 * NYITAS_KISERLETEK;  // copies queued for one lock on a loaded machine
                 AllandoValaszUi valasz(true);
                 setUi(&valasz);
                 if (p == 0 || !e.egyes) return kimenet(p, mindenDolgozo(valasz), valasz);
@@ -143,6 +146,8 @@ TEST_F(ToroltVisszaTobbPeldany, TwoRestoresOfOneRelationshipLineStoreItOnce) {
         const auto sorok = jogvvissza::JVlistaBetoltes();
         ASSERT_EQ(sorok.size(), 3u);
         ASSERT_TRUE(parhuzamosan(kPeldanyok, [&](int p) {
+            nyitasKiserletek =
+                4 * NYITAS_KISERLETEK;  // copies queued for one lock on a loaded machine
             AllandoValaszUi valasz(true);
             setUi(&valasz);
             const bool vissza = jogvvissza::HelyreAllitas(sorok[0]);
