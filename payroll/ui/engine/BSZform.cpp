@@ -406,8 +406,11 @@ void TBSZform::EgyszGombClick() {
 void TBSZform::MegnyitasGombClick() {
     const int i = BJlista->Kijelolt();
     if (i < 0) return;
-    const int r = ListaAzonosito(BJlista->Sor(i));
-    BSZmegnyitas(honap(), r);
+    const long long r = BSZmegnyitas(honap(), BJlista->Sor(i), JVrek, JVMrek);
+    if (r < 0) {
+        BJlistaBetoltes();
+        return;
+    }
     bool valtozott = false;
     if (BJrek.efjell != 0) {
         UrlapValasz v = UrlapMegnyitas(
