@@ -239,7 +239,7 @@ std::vector<BJtype> BSZberjBetoltes(int honap) {
     return protokollRekordok<BJtype>(bszMasolat(bszHavi("BERJ", honap)), IOHiba);
 }
 
-void BSZujSzamfejtes(int honap, long long jvmRekord) {
+bool BSZujSzamfejtes(int honap, const JVMtype& mutatott) {
     struct Havi {
         RecordFile* f;
         void (*nyito)();
@@ -255,11 +255,19 @@ void BSZujSzamfejtes(int honap, long long jvmRekord) {
     JOGVMUNKfile.assign(bszAdat("JOGVMUNK.DTA"));
     JOGVMUNKnyitas();
     {
+        // The work data as it stands now, found by its numbers: an earlier
+        // record deleted since the list was read moves it to another place.
         ZarasVegen zaras(JOGVMUNKfile);
-        if (jvmRekord >= 0 && jvmRekord < JOGVMUNKfile.count()) {
-            JOGVMUNKfile.seek(jvmRekord);
-            JOGVMUNKfile.read(&JVMrek);
+        const std::vector<JVMtype> recs = JOGVMUNKfile.readAll<JVMtype>();
+        const std::int64_t hely =
+            mutatottHelye(recs, mutatott, [](const JVMtype& a, const JVMtype& b) {
+                return a.ssz == b.ssz && a.jvssz == b.jvssz && a.JVMssz == b.JVMssz;
+            });
+        if (hely < 0) {
+            ui().message(BSZ_MUNKAADAT_ELTUNT);
+            return false;
         }
+        JVMrek = recs[static_cast<std::size_t>(hely)];
     }
     HMInullazas();
     BJnullazas();
@@ -267,6 +275,7 @@ void BSZujSzamfejtes(int honap, long long jvmRekord) {
     BJrek.jvssz = JVrek.jvssz;
     BJrek.JVMssz = JVMrek.JVMssz;
     BJrek.hanyadik = 0;
+    return true;
 }
 
 long long BSZmegnyitas(int honap, const std::string& sor, const JVtype& jv, const JVMtype& jvm) {

@@ -76,9 +76,15 @@ BSZtorzsadatok BSZtorzsadatBetoltes(int honap);
 std::vector<BJtype> BSZberjBetoltes(int honap);
 
 // A new computation: creates missing BERJ/BERD/HMID files of the month,
-// refreshes their copies, reads JVMrek at `jvmRekord` of the data folder's
-// JOGVMUNK.DTA, and resets HMIrek and BJrek with the keys of JVrek/JVMrek.
-void BSZujSzamfejtes(int honap, long long jvmRekord);
+// refreshes their copies, reads into JVMrek the work data `mutatott` (the one
+// the relationship line showed) as the data folder's JOGVMUNK.DTA holds it
+// now, found by its numbers, and resets HMIrek and BJrek with the keys of
+// JVrek/JVMrek. False (the operator told, nothing reset) when the work data
+// is gone.
+bool BSZujSzamfejtes(int honap, const JVMtype& mutatott);
+inline constexpr const char* BSZ_MUNKAADAT_ELTUNT =
+    "A munkaügyi adatot időközben törölték vagy módosították, ezért nem kezdtem számfejtést. "
+    "Frissítse a listát!";
 // The stored computation a result line `sor` of `jv`'s list with `jvm` (see
 // BSZbjLista) showed, found again in the refreshed copy by the line, never
 // another result now at its number: BJrek,

@@ -209,5 +209,33 @@ TEST_F(BSZlistaTeszt, AStaleResultLineOpensTheComputationItShowedOrNone) {
     BSZmegnyitasVege();
 }
 
+// A new computation from a relationship line read before a colleague deleted
+// an earlier work-data record takes the work data the line showed, as stored
+// now; one gone starts none.
+TEST_F(BSZlistaTeszt, ANewComputationTakesTheWorkDataItsLineShowedOrNone) {
+    cegEv();
+    CegEv ev;
+    ev.munkaadatok = {munkaadatRekord(2, 1, 1, "2025.01.01"),
+                      munkaadatRekord(1, 1, 1, "2025.01.01")};
+    ev.iras();
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    const JVMtype mutatott = ev.munkaadatok[1];
+    ev.munkaadatok.erase(ev.munkaadatok.begin());  // 2/1 deleted: 1/1 now at 0
+    ev.munkaadatok[0].NapiOra = 6;                 // and changed by a colleague
+    ev.iras();
+    JVrek = jogviszonyRekord(1, 1, 0, "2025.01.01");
+    ASSERT_TRUE(BSZujSzamfejtes(3, mutatott));
+    EXPECT_EQ(JVMrek.ssz, 1);
+    EXPECT_EQ(JVMrek.NapiOra, 6);
+    EXPECT_EQ(BJrek.ssz, 1);
+    ev.munkaadatok.clear();
+    ev.iras();
+    JVMrek = {};
+    ui->expectMessage(BSZ_MUNKAADAT_ELTUNT);
+    EXPECT_FALSE(BSZujSzamfejtes(3, mutatott));
+    EXPECT_EQ(JVMrek.ssz, 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
 }  // namespace
 }  // namespace lbx::test

@@ -388,7 +388,10 @@ void TBSZform::BJlistaClick() {
 
 void TBSZform::UjszamfGombClick() {
     if (!JVlista->currentItem()) return;
-    BSZujSzamfejtes(honap(), ListaAzonositoKapcsos(ss(JVlista->currentItem()->text())));
+    if (!BSZujSzamfejtes(honap(), JVMrek)) {
+        JVbetoltGombClick();
+        return;
+    }
     UrlapValasz v = UrlapMegnyitas("TNormSZform", {{"honap", std::to_string(honap())},
                                                    {"ETervUtalasNap", mezoSzoveg(ETervUtalasNap)}});
     if (v.mezok["valtozott"] == "1") BJlistaBetoltes();
