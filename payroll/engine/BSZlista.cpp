@@ -239,7 +239,7 @@ std::vector<BJtype> BSZberjBetoltes(int honap) {
     return protokollRekordok<BJtype>(bszMasolat(bszHavi("BERJ", honap)), IOHiba);
 }
 
-void BSZujSzamfejtes(int honap, long long jvmRekord) {
+bool BSZujSzamfejtes(int honap, const JVMtype& mutatott) {
     struct Havi {
         RecordFile* f;
         void (*nyito)();
@@ -255,11 +255,19 @@ void BSZujSzamfejtes(int honap, long long jvmRekord) {
     JOGVMUNKfile.assign(bszAdat("JOGVMUNK.DTA"));
     JOGVMUNKnyitas();
     {
+        // The work data as it stands now, found by its numbers: an earlier
+        // record deleted since the list was read moves it to another place.
         ZarasVegen zaras(JOGVMUNKfile);
-        if (jvmRekord >= 0 && jvmRekord < JOGVMUNKfile.count()) {
-            JOGVMUNKfile.seek(jvmRekord);
-            JOGVMUNKfile.read(&JVMrek);
+        const std::vector<JVMtype> recs = JOGVMUNKfile.readAll<JVMtype>();
+        const std::int64_t hely =
+            mutatottHelye(recs, mutatott, [](const JVMtype& a, const JVMtype& b) {
+                return a.ssz == b.ssz && a.jvssz == b.jvssz && a.JVMssz == b.JVMssz;
+            });
+        if (hely < 0) {
+            ui().message(BSZ_MUNKAADAT_ELTUNT);
+            return false;
         }
+        JVMrek = recs[static_cast<std::size_t>(hely)];
     }
     HMInullazas();
     BJnullazas();
@@ -267,14 +275,26 @@ void BSZujSzamfejtes(int honap, long long jvmRekord) {
     BJrek.jvssz = JVrek.jvssz;
     BJrek.JVMssz = JVMrek.JVMssz;
     BJrek.hanyadik = 0;
+    return true;
 }
 
-void BSZmegnyitas(int honap, long long rekord) {
+long long BSZmegnyitas(int honap, const std::string& sor, const JVtype& jv, const JVMtype& jvm) {
     FileHelyire(bszAdat(bszHavi("BERD", honap)), false);
     FileHelyire(bszAdat(bszHavi("BERJ", honap)), false);
     const std::vector<BJtype> berj = BSZberjBetoltes(honap);
-    if (rekord < 0 || rekord >= static_cast<long long>(berj.size())) return;
-    BJrek = berj[rekord];
+    // The refreshed copy may have lost an earlier result since the list was
+    // read: the computation is the one whose line the list showed.
+    const std::int64_t rekord = mutatottSorHelye(
+        berj, sor, ListaAzonosito(sor),
+        [&](const BJtype& b) {
+            return b.ssz == jv.ssz && b.jvssz == jv.jvssz && b.JVMssz == jvm.JVMssz;
+        },
+        [honap](const BJtype& b, std::int64_t n) { return BSZbjSor(b, n, honap); });
+    if (rekord < 0) {
+        ui().message(BSZ_SZAMFEJTES_ELTUNT);
+        return -1;
+    }
+    BJrek = berj[static_cast<std::size_t>(rekord)];
 
     std::vector<TKMtype> mozgasok;
     for (const TKMtype& t : protokollRekordok<TKMtype>(
@@ -287,7 +307,7 @@ void BSZmegnyitas(int honap, long long rekord) {
     tkmid.replaceAll(mozgasok);
     tkmid.close();
 
-    if (BJrek.efjell != 0) return;
+    if (BJrek.efjell != 0) return rekord;
     std::vector<JRtype> sorok;
     for (const JRtype& jr : protokollRekordok<JRtype>(bszAdat(bszHavi("BERD", honap)), IOHiba))
         if (jr.ssz == BJrek.ssz && jr.jvssz == BJrek.jvssz && jr.hanyadik == BJrek.hanyadik)
@@ -296,6 +316,7 @@ void BSZmegnyitas(int honap, long long rekord) {
     JRMUNKAfile.setWorkFile(true);
     ZarasVegen zaras(JRMUNKAfile);
     JRMUNKAfile.replaceAll(sorok);
+    return rekord;
 }
 
 void BSZmegnyitasVege() { std::remove(szintUtvonal(Szint::P, "TKMID.DTA").c_str()); }

@@ -76,13 +76,25 @@ BSZtorzsadatok BSZtorzsadatBetoltes(int honap);
 std::vector<BJtype> BSZberjBetoltes(int honap);
 
 // A new computation: creates missing BERJ/BERD/HMID files of the month,
-// refreshes their copies, reads JVMrek at `jvmRekord` of the data folder's
-// JOGVMUNK.DTA, and resets HMIrek and BJrek with the keys of JVrek/JVMrek.
-void BSZujSzamfejtes(int honap, long long jvmRekord);
-// A stored computation at `rekord` of the month's result file: BJrek, the
-// garnishment movements into TKMID.DTA and, unless it is a
-// simplified-employment one, its item rows into JRMUNKA.DTA.
-void BSZmegnyitas(int honap, long long rekord);
+// refreshes their copies, reads into JVMrek the work data `mutatott` (the one
+// the relationship line showed) as the data folder's JOGVMUNK.DTA holds it
+// now, found by its numbers, and resets HMIrek and BJrek with the keys of
+// JVrek/JVMrek. False (the operator told, nothing reset) when the work data
+// is gone.
+bool BSZujSzamfejtes(int honap, const JVMtype& mutatott);
+inline constexpr const char* BSZ_MUNKAADAT_ELTUNT =
+    "A munkaügyi adatot időközben törölték vagy módosították, ezért nem kezdtem számfejtést. "
+    "Frissítse a listát!";
+// The stored computation a result line `sor` of `jv`'s list with `jvm` (see
+// BSZbjLista) showed, found again in the refreshed copy by the line, never
+// another result now at its number: BJrek,
+// the garnishment movements into TKMID.DTA and, unless it is a
+// simplified-employment one, its item rows into JRMUNKA.DTA. Its record
+// number; -1 (the operator told, nothing loaded) when it is gone or changed.
+long long BSZmegnyitas(int honap, const std::string& sor, const JVtype& jv, const JVMtype& jvm);
+inline constexpr const char* BSZ_SZAMFEJTES_ELTUNT =
+    "A számfejtést időközben törölték vagy módosították, ezért nem nyitottam meg. Frissítse a "
+    "listát!";
 // Removes TKMID.DTA after the opened computation closed.
 void BSZmegnyitasVege();
 

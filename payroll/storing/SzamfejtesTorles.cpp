@@ -20,7 +20,9 @@
 #include "core/log/HasznalatiNaplo.h"
 #include "core/records/Kotelezettseg.h"
 #include "core/records/Munkaido.h"
+#include "core/records/RekordSegito.h"
 #include "core/text/Szovegek.h"
+#include "payroll/engine/BSZlista.h"
 #include "platform/Ui.h"
 #include "shell/registry/UrlapNyitok.h"
 
@@ -428,11 +430,17 @@ bool TorlesGombClick(int honap, const std::string& kijeloltSor, const JVtype& jv
     const bool munkaidoIs = UrlapMegnyitas("THMIDtorlesForm").ok;
     const std::vector<BJtype> masolat =
         protokollRekordok<BJtype>(haviFajl(masolatEvKonyvtar(EvSzam), "BERJ", honap), IOHiba);
-    if (rekord >= static_cast<int>(masolat.size())) {
+    // The copy may have been refreshed since the list was read: the result is
+    // the one whose line the list showed, never another now at its number.
+    const std::int64_t hely = mutatottSorHelye(
+        masolat, kijeloltSor, rekord,
+        [&jv](const BJtype& b) { return b.ssz == jv.ssz && b.jvssz == jv.jvssz; },
+        [honap](const BJtype& b, std::int64_t n) { return BSZbjSor(b, n, honap); });
+    if (hely < 0) {
         ui().message(TORLES_MAR_NINCS);
         return false;
     }
-    BJrek = masolat[static_cast<std::size_t>(rekord)];
+    BJrek = masolat[static_cast<std::size_t>(hely)];
     if (!SzamfejtesTorles(BJrek, jv, honap, munkaidoIs)) return false;
     ui().message(munkaidoIs ? TORLES_KESZ_MUNKAIDOVEL : TORLES_KESZ);
     return true;

@@ -170,13 +170,71 @@ TEST_F(BSZlistaTeszt, OpeningAStoredComputationFillsTheWorkFiles) {
                   berdSor(1, 1, 9, 2, "1201", 300), berdSor(1, 2, 1, 2, "1101", 400)};
     ev.iras();
     makeFolders(masolatEvKonyvtar(EvSzam));
-    BSZmegnyitas(3, 1);
+    EXPECT_EQ(
+        BSZmegnyitas(3, BSZbjSor(ev.berj[3][1], 1, 3), jogviszonyRekord(1, 1, 0, "2025.01.01"),
+                     munkaadatRekord(1, 1, 1, "2025.01.01")),
+        1);
     EXPECT_EQ(BJrek.hanyadik, 2);
     const auto sorok = rekordokOlvasasa<JRtype>(pathJoin({ProgramKonyvtar, "JRMUNKA.DTA"}));
     ASSERT_EQ(sorok.size(), 2u);  // the work-data serial is not compared
     EXPECT_EQ(sorok[1].kod.get(), "1201    ");
     BSZmegnyitasVege();
     EXPECT_TRUE(rekordokOlvasasa<TKMtype>(pathJoin({ProgramKonyvtar, "TKMID.DTA"})).empty());
+}
+
+// A result line read before a colleague deleted an earlier result of the
+// month opens the computation it showed, not the one now at its number (nor
+// nothing, with the last computation left loaded); a deleted one opens none.
+TEST_F(BSZlistaTeszt, AStaleResultLineOpensTheComputationItShowedOrNone) {
+    cegEv();
+    CegEv ev;
+    ev.berj[3] = {berjRekord(2, 1, 1, 1), berjRekord(1, 1, 1, 1), berjRekord(1, 1, 1, 2)};
+    ev.iras();
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    const JVtype jv = jogviszonyRekord(1, 1, 0, "2025.01.01");
+    const JVMtype jvm = munkaadatRekord(1, 1, 1, "2025.01.01");
+    const std::vector<BSZbjListaSor> sorok = BSZbjLista(ev.berj[3], jv, jvm, 3);
+    ASSERT_EQ(sorok.size(), 2u);
+    ev.berj[3].erase(ev.berj[3].begin());  // 2/1 deleted: 1/1's results move up
+    ev.iras();
+    EXPECT_EQ(BSZmegnyitas(3, sorok[1].szoveg, jv, jvm), 1);
+    EXPECT_EQ(BJrek.hanyadik, 2);
+    ev.berj[3].erase(ev.berj[3].begin());  // then 1/1's first result too
+    ev.iras();
+    BJrek = {};
+    ui->expectMessage(BSZ_SZAMFEJTES_ELTUNT);
+    EXPECT_EQ(BSZmegnyitas(3, sorok[0].szoveg, jv, jvm), -1);
+    EXPECT_EQ(BJrek.ssz, 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
+    BSZmegnyitasVege();
+}
+
+// A new computation from a relationship line read before a colleague deleted
+// an earlier work-data record takes the work data the line showed, as stored
+// now; one gone starts none.
+TEST_F(BSZlistaTeszt, ANewComputationTakesTheWorkDataItsLineShowedOrNone) {
+    cegEv();
+    CegEv ev;
+    ev.munkaadatok = {munkaadatRekord(2, 1, 1, "2025.01.01"),
+                      munkaadatRekord(1, 1, 1, "2025.01.01")};
+    ev.iras();
+    makeFolders(masolatEvKonyvtar(EvSzam));
+    const JVMtype mutatott = ev.munkaadatok[1];
+    ev.munkaadatok.erase(ev.munkaadatok.begin());  // 2/1 deleted: 1/1 now at 0
+    ev.munkaadatok[0].NapiOra = 6;                 // and changed by a colleague
+    ev.iras();
+    JVrek = jogviszonyRekord(1, 1, 0, "2025.01.01");
+    ASSERT_TRUE(BSZujSzamfejtes(3, mutatott));
+    EXPECT_EQ(JVMrek.ssz, 1);
+    EXPECT_EQ(JVMrek.NapiOra, 6);
+    EXPECT_EQ(BJrek.ssz, 1);
+    ev.munkaadatok.clear();
+    ev.iras();
+    JVMrek = {};
+    ui->expectMessage(BSZ_MUNKAADAT_ELTUNT);
+    EXPECT_FALSE(BSZujSzamfejtes(3, mutatott));
+    EXPECT_EQ(JVMrek.ssz, 0);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 }  // namespace

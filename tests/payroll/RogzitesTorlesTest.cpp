@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
+#include "payroll/engine/BSZlista.h"
 #include "payroll/storing/SzamfejtesTorles.h"
 #include "shell/registry/UrlapNyitok.h"
 #include "tests/payroll/RogzitesTeszt.h"
@@ -34,7 +36,12 @@ class RogzitesTorlesTeszt : public RogzitesAlap {
         ui->expectAsk(TORLES_KERDES, true);
         ui->expectMessage(munkaidoIs ? TORLES_KESZ_MUNKAIDOVEL : TORLES_KESZ);
         JVtype j = jv ? *jv : allapot({}).JV;
-        return TorlesGombClick(honap, "sor [" + std::to_string(rekord) + "]", j);
+        return TorlesGombClick(honap, listaSor(rekord, honap), j);
+    }
+    // The result line the payroll list shows for record `rekord` of the copy.
+    static std::string listaSor(int rekord, int honap = ROGZ_HONAP) {
+        const auto m = rekordokOlvasasa<BJtype>(haviFajl(masolatEvKonyvtar(EvSzam), "BERJ", honap));
+        return BSZbjSor(m.at(static_cast<std::size_t>(rekord)), rekord, honap);
     }
 };
 
@@ -157,6 +164,35 @@ TEST_F(RogzitesTorlesTeszt, RefusalsChangeNothing) {
     EXPECT_FALSE(SzamfejtesTorles(mar, jv, ROGZ_HONAP, true));
     EXPECT_EQ(readFile(evFajl("BERJ")), berj);
     EXPECT_TRUE(rekordokOlvasasa<BJtype>(evFajl("TBRJ")).empty());
+}
+
+// A line read before the copy lost an earlier result deletes the result it
+// showed, not the one now at its number; one gone meanwhile deletes nothing.
+TEST_F(RogzitesTorlesTeszt, AStaleLineDeletesTheResultItShowedOrNone) {
+    rekordokIrasa(evFajl("BERJ"), std::vector<BJtype>{berjRekord(9, 1, 1, 1)});
+    ASSERT_EQ(tarol({}), 1);
+    ASSERT_EQ(tarol({}), 2);
+    const std::string elso = listaSor(1);
+    const std::string masolat = haviFajl(masolatEvKonyvtar(EvSzam), "BERJ", ROGZ_HONAP);
+    std::vector<BJtype> maradt = rekordokOlvasasa<BJtype>(evFajl("BERJ"));
+    maradt.erase(maradt.begin());  // 9/1 deleted by a colleague, the copy refreshed
+    rekordokIrasa(evFajl("BERJ"), maradt);
+    rekordokIrasa(masolat, maradt);
+    const JVtype jv = allapot({}).JV;
+    megerosites(false);
+    ui->expectAsk(TORLES_KERDES, true);
+    ui->expectMessage(TORLES_KESZ);
+    ASSERT_TRUE(TorlesGombClick(ROGZ_HONAP, elso, jv));
+    const auto berj = rekordokOlvasasa<BJtype>(evFajl("BERJ"));
+    ASSERT_EQ(berj.size(), 1u);
+    EXPECT_EQ(berj[0].hanyadik, 2);
+    const std::string most = readFile(evFajl("BERJ"));
+    megerosites(false);
+    ui->expectAsk(TORLES_KERDES, true);
+    ui->expectMessage(TORLES_MAR_NINCS);
+    EXPECT_FALSE(TorlesGombClick(ROGZ_HONAP, elso, jv));
+    EXPECT_EQ(readFile(evFajl("BERJ")), most);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 }  // namespace

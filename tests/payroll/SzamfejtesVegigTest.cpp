@@ -8,6 +8,7 @@
 #include "core/files/Globalis.h"
 #include "payroll/absence/Tavolleti.h"
 #include "payroll/engine/TavolletiDij.h"
+#include "payroll/engine/BSZlista.h"
 #include "payroll/engine/JogcimAlap.h"
 #include "payroll/storing/SzamfejtesTorles.h"
 #include "shell/registry/UrlapNyitok.h"
@@ -188,7 +189,7 @@ TEST_F(SzamfejtesVegig, StoredReadBackAndDeletedLeavesTheMonthAsBefore) {
     });
     ui->expectAsk(TORLES_KERDES, true);
     ui->expectMessage(TORLES_KESZ);
-    ASSERT_TRUE(TorlesGombClick(ROGZ_HONAP, "sor [0]", a.JV));
+    ASSERT_TRUE(TorlesGombClick(ROGZ_HONAP, BSZbjSor(tarolt[0], 0, ROGZ_HONAP), a.JV));
     EXPECT_TRUE(ui->done()) << ui->report();
     EXPECT_EQ(readFile(evFajl("BERJ")), berj);
     EXPECT_EQ(readFile(evFajl("BERD")), berd);

@@ -388,7 +388,10 @@ void TBSZform::BJlistaClick() {
 
 void TBSZform::UjszamfGombClick() {
     if (!JVlista->currentItem()) return;
-    BSZujSzamfejtes(honap(), ListaAzonositoKapcsos(ss(JVlista->currentItem()->text())));
+    if (!BSZujSzamfejtes(honap(), JVMrek)) {
+        JVbetoltGombClick();
+        return;
+    }
     UrlapValasz v = UrlapMegnyitas("TNormSZform", {{"honap", std::to_string(honap())},
                                                    {"ETervUtalasNap", mezoSzoveg(ETervUtalasNap)}});
     if (v.mezok["valtozott"] == "1") BJlistaBetoltes();
@@ -406,8 +409,11 @@ void TBSZform::EgyszGombClick() {
 void TBSZform::MegnyitasGombClick() {
     const int i = BJlista->Kijelolt();
     if (i < 0) return;
-    const int r = ListaAzonosito(BJlista->Sor(i));
-    BSZmegnyitas(honap(), r);
+    const long long r = BSZmegnyitas(honap(), BJlista->Sor(i), JVrek, JVMrek);
+    if (r < 0) {
+        BJlistaBetoltes();
+        return;
+    }
     bool valtozott = false;
     if (BJrek.efjell != 0) {
         UrlapValasz v = UrlapMegnyitas(

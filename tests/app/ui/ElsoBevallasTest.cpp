@@ -107,7 +107,7 @@ TEST_F(ElsoBevallas, The2508OfAFreshCompanyFromTheMenu) {
     // March computed and stored on the computation form.
     DRrek = d;
     JVrek = j;
-    BSZujSzamfejtes(3, 0);
+    BSZujSzamfejtes(3, munkaadatRekord(5, 1, 1, "2020.01.01"));
     modalFuttatas(
         [&] {
             return UrlapMegnyitas("TNormSZform", {{"honap", "3"}}).ok ? 1 : 0;

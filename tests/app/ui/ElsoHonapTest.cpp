@@ -324,7 +324,7 @@ TEST_F(ElsoHonap, ComputationFormRecomputedAndStored) {
     // As "Új számfejtés" of the payroll list hands the relationship over.
     DRrek = d;
     JVrek = j;
-    BSZujSzamfejtes(3, 0);
+    BSZujSzamfejtes(3, munkaadatRekord(5, 1, 1, "2020.01.01"));
     const QString cim = QString::fromUtf8("Számfejtés - (5) Kovács Péter 3. hónap / ");
     const auto osszegek = [](TNormSZform* f) {
         return std::vector<std::string>{f->Ebrutto->text().toStdString(),
