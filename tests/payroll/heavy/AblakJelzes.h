@@ -5,9 +5,16 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "core/files/EviEredmenyek.h"
+#include "tests/payroll/RogzitesTeszt.h"
+#include "tests/support/AllandoValaszUi.h"
+#include "tests/support/Folyamatok.h"
 #include "tests/support/TestKornyezet.h"
 
 namespace lbx::test {
@@ -36,5 +43,47 @@ inline void ablakban() {
     jelez("ablakban");
     var("masik-kesz", ABLAK);
 }
+
+// A storing beside a deletion on two workstations: process 0 stores
+// employee 5's computation of `sorok` (after employee 6's, so its series has
+// read the master files before and finds the deletion by looking again),
+// process 1 runs `torles` (true: deleted); the process `rogzitesVar` names
+// is held in its window. What each told goes to the signal files
+// "rogzites" and "torles".
+class TarolasTorlesMellett : public RogzitesAlap {
+  protected:
+    MemoriaMappa memoria;
+
+    void verseny(bool rogzitesVar, const std::vector<JRtype>& sorok,
+                 const std::function<bool()>& torles) {
+        ASSERT_TRUE(parhuzamosan(2, [&](int p) {
+            AllandoValaszUi valasz(true);
+            setUi(&valasz);
+            std::string k;
+            RogzitesMunkamenet m(ROGZ_HONAP);
+            if (p == 0) {
+                SzamfejtesAllapot hatos = allapot({sor("1101", 400000)});
+                hatos.DR.ssz = hatos.JV.ssz = hatos.JVM.ssz = hatos.BJ.ssz = 6;
+                if (!SzamfejtesRogzites(hatos, m, ROGZ_PROGRAMDATUM).tarolva)
+                    throw std::runtime_error("employee 6 not stored");
+            }
+            const bool tartott = (p == 0) == rogzitesVar;
+            if (tartott) {
+                (p == 0 ? rogzitesZarElott : torlesEllenorzesUtan) = ablakban;
+            } else if (!var("ablakban", std::chrono::seconds(10))) {
+                throw std::runtime_error("the other process never reached its window");
+            }
+            if (p == 0) {
+                SzamfejtesAllapot a = allapot(sorok);
+                k = SzamfejtesRogzites(a, m, ROGZ_PROGRAMDATUM).tarolva ? "R" : "-";
+            } else {
+                k = torles() ? "T" : "-";
+            }
+            for (const std::string& u : valasz.uzenetek) k += "[" + u + "]";
+            writeFile(jelzes(p == 0 ? "rogzites" : "torles"), k);
+            if (!tartott) jelez("masik-kesz");
+        }));
+    }
+};
 
 }  // namespace lbx::test

@@ -21,10 +21,8 @@ namespace {
 
 constexpr int KOROK = 3;
 
-class RogzitesDolgozoTorles : public RogzitesAlap {
+class RogzitesDolgozoTorles : public TarolasTorlesMellett {
   protected:
-    MemoriaMappa memoria;
-
     void SetUp() override {
         RogzitesAlap::SetUp();
         torzsadat({5, 6});
@@ -40,40 +38,13 @@ class RogzitesDolgozoTorles : public RogzitesAlap {
         for (const char* n : {"TORLDOLG.DTA", "TORLJOGV.DTA", "TORLJOGVMUNK.DTA"})
             std::filesystem::remove(szintUtvonal(Szint::Y, n));
     }
-    // Process 0 stores employee 5's computation, process 1 deletes the
-    // employee from the list it read before; `kimenet` gets what each told.
+    // Process 1 deletes employee 5 from the list it read before.
     void verseny(bool rogzitesVar) {
         const DRtype dr = rekordokOlvasasa<DRtype>(szintUtvonal(Szint::Y, "DOLGADAT.DTA"))[0];
         ASSERT_EQ(dr.ssz, 5);
-        ASSERT_TRUE(parhuzamosan(2, [&](int p) {
-            AllandoValaszUi valasz(true);
-            setUi(&valasz);
-            std::string k;
-            // The storing's series has read the master files before (employee
-            // 6 stored first): it finds the deletion by looking again.
-            RogzitesMunkamenet m(ROGZ_HONAP);
-            if (p == 0) {
-                SzamfejtesAllapot hatos = allapot({sor("1101", 400000)});
-                hatos.DR.ssz = hatos.JV.ssz = hatos.JVM.ssz = hatos.BJ.ssz = 6;
-                if (!SzamfejtesRogzites(hatos, m, ROGZ_PROGRAMDATUM).tarolva)
-                    throw std::runtime_error("employee 6 not stored");
-            }
-            const bool tartott = (p == 0) == rogzitesVar;
-            if (tartott) {
-                (p == 0 ? rogzitesZarElott : torlesEllenorzesUtan) = ablakban;
-            } else if (!var("ablakban", std::chrono::seconds(10))) {
-                throw std::runtime_error("the other process never reached its window");
-            }
-            if (p == 0) {
-                SzamfejtesAllapot a = allapot({sor("1101", 400000), sor("6101", 60000)});
-                k = SzamfejtesRogzites(a, m, ROGZ_PROGRAMDATUM).tarolva ? "R" : "-";
-            } else {
-                k = DolgozoTorles({"", dr}) == TorlesEredmeny::torolve ? "T" : "-";
-            }
-            for (const std::string& u : valasz.uzenetek) k += "[" + u + "]";
-            writeFile(jelzes(p == 0 ? "rogzites" : "torles"), k);
-            if (!tartott) jelez("masik-kesz");
-        }));
+        TarolasTorlesMellett::verseny(rogzitesVar, {sor("1101", 400000), sor("6101", 60000)}, [&] {
+            return DolgozoTorles({"", dr}) == TorlesEredmeny::torolve;
+        });
     }
     // Every stored result's employee, relationship and working time are
     // there (employee 6's is, always); true when a result of employee 5 is

@@ -23,10 +23,8 @@ namespace {
 
 constexpr int KOROK = 3;
 
-class RogzitesJogviszonyTorles : public RogzitesAlap {
+class RogzitesJogviszonyTorles : public TarolasTorlesMellett {
   protected:
-    MemoriaMappa memoria;
-
     // Employees 5 and 6, each with relationship 1; working time only for
     // 6/1 (one with working time cannot be deleted), so a storing of 5/1
     // stores with the operator told the working time is missing.
@@ -41,40 +39,15 @@ class RogzitesJogviszonyTorles : public RogzitesAlap {
         for (const char* n : {"TORLJOGV.DTA", "TORLJOGVMUNK.DTA"})
             std::filesystem::remove(szintUtvonal(Szint::Y, n));
     }
-    // Process 0 stores relationship 5/1's computation, process 1 deletes the
-    // relationship from the list line it read before.
+    // Process 1 deletes relationship 5/1 from the list line it read before.
     void verseny(bool rogzitesVar) {
         const JVtype jv = rekordokOlvasasa<JVtype>(szintUtvonal(Szint::Y, "JOGVISZ.DTA"))[0];
         ASSERT_EQ(jv.ssz, 5);
-        ASSERT_TRUE(parhuzamosan(2, [&](int p) {
-            AllandoValaszUi valasz(true);
-            setUi(&valasz);
-            std::string k;
-            RogzitesMunkamenet m(ROGZ_HONAP);
-            if (p == 0) {
-                SzamfejtesAllapot hatos = allapot({sor("1101", 400000)});
-                hatos.DR.ssz = hatos.JV.ssz = hatos.JVM.ssz = hatos.BJ.ssz = 6;
-                if (!SzamfejtesRogzites(hatos, m, ROGZ_PROGRAMDATUM).tarolva)
-                    throw std::runtime_error("employee 6 not stored");
-            }
-            const bool tartott = (p == 0) == rogzitesVar;
-            if (tartott) {
-                (p == 0 ? rogzitesZarElott : torlesEllenorzesUtan) = ablakban;
-            } else if (!var("ablakban", std::chrono::seconds(10))) {
-                throw std::runtime_error("the other process never reached its window");
-            }
-            if (p == 0) {
-                SzamfejtesAllapot a = allapot({sor("1101", 400000)});
-                k = SzamfejtesRogzites(a, m, ROGZ_PROGRAMDATUM).tarolva ? "R" : "-";
-            } else {
-                JOGVISZfile.assign(szintUtvonal(Szint::Y, "JOGVISZ.DTA"));
-                JOGVMUNKfile.assign(szintUtvonal(Szint::Y, "JOGVMUNK.DTA"));
-                k = JVtorles({"", 0, true, jv}) == TorlesEredmeny::torolve ? "T" : "-";
-            }
-            for (const std::string& u : valasz.uzenetek) k += "[" + u + "]";
-            writeFile(jelzes(p == 0 ? "rogzites" : "torles"), k);
-            if (!tartott) jelez("masik-kesz");
-        }));
+        TarolasTorlesMellett::verseny(rogzitesVar, {sor("1101", 400000)}, [&] {
+            JOGVISZfile.assign(szintUtvonal(Szint::Y, "JOGVISZ.DTA"));
+            JOGVMUNKfile.assign(szintUtvonal(Szint::Y, "JOGVMUNK.DTA"));
+            return JVtorles({"", 0, true, jv}) == TorlesEredmeny::torolve;
+        });
     }
     // Every stored result's relationship is there; employee 6's result is.
     void rendben() {
