@@ -7,9 +7,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/Alaphelyzet.h"
+
 namespace lbx {
 
+FolderReadHook folderRead = nullptr;
+
 namespace {
+
+const AlaphelyzetResz pathsAlaphelyzet(Reteg::platform, "utvonalak", [] { folderRead = nullptr; });
 
 // Backslashes become slashes and a run of slashes one, in place.
 void normalizeInPlace(std::string& s) {
@@ -65,6 +71,7 @@ bool exists(const std::string& p) {
 
 // The entry of folder dir whose name equals name without regard to case.
 bool matchEntry(const std::string& dir, const std::string& name, std::string& found) {
+    if (folderRead) folderRead(dir);
     DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
     if (!d) return false;
     bool ok = false;
@@ -89,6 +96,7 @@ std::string caseFolded(std::string name) {
 
 std::vector<std::string> folderNames(const std::string& folder) {
     std::vector<std::string> nevek;
+    if (folderRead) folderRead(folder);
     if (DIR* d = ::opendir(folder.empty() ? "." : folder.c_str())) {
         while (const dirent* e = ::readdir(d)) nevek.emplace_back(e->d_name);
         ::closedir(d);

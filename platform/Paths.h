@@ -24,6 +24,10 @@ std::string caseFolded(std::string name);
 // The names in a folder ("." and ".." among them), as read once; empty when it
 // cannot be read.
 std::vector<std::string> folderNames(const std::string& folder);
+// Test seam: called each time a name lookup or folderNames reads a folder's
+// names. None by default.
+using FolderReadHook = void (*)(const std::string& folder);
+extern FolderReadHook folderRead;
 // False for a path holding a NUL byte, which names no file (the system would
 // read the name only up to it).
 bool fileExists(std::string_view p);

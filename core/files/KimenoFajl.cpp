@@ -225,15 +225,16 @@ void futasMappaiSzinkron(const std::vector<std::string>& fajlok,
 }
 
 std::string kimenoOldalfajl(const std::string& utvonal) {
-    const std::string cel = findPath(utvonal);
+    const std::string cel = futasbanTalaltUtvonal(utvonal);
     elhagyottOldalfajlokFutasban(folderOf(cel));
     return letrehozasOldalfajl(cel);
 }
 
 void kimenoOldalfajlElhelyezes(const std::string& oldal, const std::string& utvonal) {
-    const std::string cel = findPath(utvonal);
+    const std::string cel = futasbanTalaltUtvonal(utvonal);
     try {
         helyere(oldal, cel, fileExists(cel), true);
+        futasbanElhelyezve(cel);
     } catch (const KimenoFutasHiba& e) {
         figyeles::sajatIras();
         throw KimenoFutasHiba(IOError(e.code(), utvonal), e.elhelyezett(), e.osszes(), false);
@@ -272,7 +273,7 @@ void kimenoOldalfajlokElhelyezese(const std::vector<std::pair<std::string, std::
     std::vector<std::string> oldalak, celok;
     for (const auto& [oldal, utvonal] : fajlok) {
         oldalak.push_back(oldal);
-        celok.push_back(findPath(utvonal));
+        celok.push_back(futasbanTalaltUtvonal(utvonal));
     }
     const auto elvetes = [&](std::size_t tol) {
         for (std::size_t i = tol; i < oldalak.size(); ++i) ::unlink(oldalak[i].c_str());
@@ -291,6 +292,7 @@ void kimenoOldalfajlokElhelyezese(const std::vector<std::pair<std::string, std::
         const bool volt = fileExists(celok[i]);
         try {
             helyere(oldalak[i], celok[i], volt);
+            futasbanElhelyezve(celok[i]);
         } catch (const IOError& e) {
             elso = IOError(e.code(), fajlok[i].second);
             korabbi = volt;

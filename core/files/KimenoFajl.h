@@ -53,7 +53,9 @@ class Workbook;
 // writer, a workbook saved by its library): the side file to write it into,
 // "<name>.<pid>@<machine>.uj" beside the name as found (the side files of
 // ended processes of this machine in that folder are removed first; inside
-// an OldalfajlFutas, Oldalfajlok.h, only at the run's first file there) ...
+// an OldalfajlFutas, Oldalfajlok.h, only at the run's first file there; a
+// new name is looked up in the run's list of its folder,
+// futasbanTalaltUtvonal) ...
 std::string kimenoOldalfajl(const std::string& utvonal);
 // ... and, once it is written whole, its placement under the name: synced,
 // placed by io::placeSideFile (a new name without replacing one another copy

@@ -190,6 +190,45 @@ void elhagyottOldalfajlokFutasban(const std::string& mappa) {
     elhagyottOldalfajlokMappaban(mappa);
 }
 
+std::string futasbanTalaltUtvonal(const std::string& utvonal) {
+    const std::string p = normalizePath(utvonal);
+    OldalfajlFutas* futas = aktualisOldalfajlFutas;
+    if (p.empty() || fileExists(p)) return p;
+    const std::string nev = fileNameOf(p);
+    if (!futas || folderOf(p).empty() || !isPlainName(nev)) return findPath(p);
+    const std::string mappa = findPath(folderOf(p));
+    if (!folderExists(mappa)) return findPath(p);
+    const auto lista = [&] {
+        std::unordered_map<std::string, std::string> m;
+        for (std::string& n : folderNames(mappa)) m.try_emplace(caseFolded(n), std::move(n));
+        return m;
+    };
+    const std::string kulcs = futasKulcs(mappa);
+    auto it = futas->nevek_.find(kulcs);
+    bool friss = it == futas->nevek_.end();
+    if (friss) it = futas->nevek_.emplace(kulcs, lista()).first;
+    for (;;) {
+        const auto k = it->second.find(caseFolded(nev));
+        if (k == it->second.end()) return pathJoin({mappa, nev});
+        const std::string talalt = pathJoin({mappa, k->second});
+        if (fileExists(talalt)) return talalt;
+        if (friss) return pathJoin({mappa, nev});
+        // Gone since the list was read: read it again.
+        it->second = lista();
+        friss = true;
+    }
+}
+
+void futasbanElhelyezve(const std::string& cel) {
+    OldalfajlFutas* futas = aktualisOldalfajlFutas;
+    if (!futas) return;
+    const std::string p = normalizePath(cel);
+    const auto it = futas->nevek_.find(futasKulcs(folderOf(p)));
+    if (it == futas->nevek_.end()) return;
+    const std::string nev = fileNameOf(p);
+    it->second.insert_or_assign(caseFolded(nev), nev);
+}
+
 std::vector<MaradtOldalfajl> maradtOldalfajlok(const std::string& mappa) {
     std::vector<MaradtOldalfajl> v;
     for (const std::string& n : mappaNevei(mappa)) {

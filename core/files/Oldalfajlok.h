@@ -9,8 +9,10 @@
 // name in the folder), goes the same way with what it holds.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace lbx {
@@ -47,9 +49,27 @@ class OldalfajlFutas {
 
   private:
     friend void elhagyottOldalfajlokFutasban(const std::string& mappa);
+    friend std::string futasbanTalaltUtvonal(const std::string& utvonal);
+    friend void futasbanElhelyezve(const std::string& cel);
     std::set<std::string> mappak_;  // swept by this run
+    // Each folder's names as the run knows them: in lower case, each with
+    // its own spelling.
+    std::map<std::string, std::unordered_map<std::string, std::string>> nevek_;
     OldalfajlFutas* elozo_ = nullptr;
 };
+
+// The path a file this process is about to place goes under, found without
+// regard to letter case as findPath finds it. Inside an OldalfajlFutas a
+// name its folder does not hold in the spelling given is looked for in the
+// run's list of that folder, read at the run's first such name there and
+// kept with the names the run placed (futasbanElhelyezve), so a run of new
+// files does not read its folder again for each. A name the list holds is
+// checked on disk (the list is read again when it is gone). A name another
+// program makes in another spelling during the run is not seen: the run's
+// file is placed beside it under the spelling given.
+std::string futasbanTalaltUtvonal(const std::string& utvonal);
+// The run placed a file under `cel` (as futasbanTalaltUtvonal gave it).
+void futasbanElhelyezve(const std::string& cel);
 
 // elhagyottOldalfajlokMappaban for a file this process is about to place in
 // `mappa`: inside an OldalfajlFutas only at the run's first file there.

@@ -165,6 +165,7 @@ struct PdfIrasSor::Belso {
     bool elhelyez(const Feladat& f) {
         if (f.irva && !f.hiba && nemUresFajl(f.resz) &&
             io::placeSideFile(-1, f.resz, f.cel, true, false, false) == 0) {
+            futasbanElhelyezve(f.cel);
             elhelyezve.push_back(f.cel);
             return true;
         }

@@ -4,10 +4,12 @@
 // writer's exception raised on the run's thread, and the one-after-the-other
 // way without a job maker; each drawn into a side file of this process made
 // exclusively, the run made durable once at its end, and what an ended
-// process left swept at the first PDF into the folder.
+// process left swept at the first PDF into the folder, and the folder's
+// names read once for the run's new names.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -235,6 +237,40 @@ TEST_F(PdfIrasSorTeszt, OneAfterTheOtherTheFolderIsSweptOnceARun) {
     EXPECT_FALSE(fileExists(halott));
     EXPECT_EQ(atnezesek.size(), 2u);
     ::unlink(resz.c_str());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappa), {}), 40);
+}
+
+std::vector<std::string> olvasottMappak;  // the folders a name lookup read
+void mappaOlvasasFelvetel(const std::string& m) { olvasottMappak.push_back(m); }
+
+// The PDFs made one after the other under new names: the run reads its
+// folder's names once, not for each new name. A name the folder holds in
+// another spelling is placed over; one that went meanwhile has the folder
+// read again, and the PDF gets the spelling given.
+TEST_F(PdfIrasSorTeszt, OneAfterTheOtherTheFolderIsReadOnceForTheRunsNewNames) {
+    setPdfMunkaKeszito({});
+    setPdfKeszito([](const std::string& ut) {
+        const std::string resz = kimenoOldalfajl(ut);
+        writeFile(resz, fileNameOf(ut));
+        kimenoOldalfajlElhelyezes(resz, ut);
+        return true;
+    });
+    writeFile(pathJoin({mappa, "P5.PDF"}), "old");
+    writeFile(pathJoin({mappa, "P39.PDF"}), "old");
+    olvasottMappak.clear();
+    folderRead = mappaOlvasasFelvetel;
+    {
+        PdfIrasSor sor;
+        for (int i = 0; i < 40; ++i) {
+            if (i == 20) ::unlink(pathJoin({mappa, "P39.PDF"}).c_str());
+            sor.atadas(mappa, "p" + std::to_string(i) + ".pdf", [](bool jo) { EXPECT_TRUE(jo); });
+        }
+        sor.lezaras();
+    }
+    folderRead = nullptr;
+    EXPECT_EQ(std::count(olvasottMappak.begin(), olvasottMappak.end(), mappa), 2);
+    EXPECT_EQ(readFile(pathJoin({mappa, "P5.PDF"})), "p5.pdf");
+    EXPECT_EQ(readFile(pathJoin({mappa, "p39.pdf"})), "p39.pdf");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mappa), {}), 40);
 }
 
