@@ -23,6 +23,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ struct SzamfejtesUrlap {
 struct SzamfejtesFutas {
     bool lefutott = false;  // a run ended (storing is offered)
     int sor = -1;           // the work-list row a step is valuing (-1: none)
+    // The run stopped without a result: the working-time record it read
+    // was changed or deleted on another workstation meanwhile, so nothing
+    // is computed from it (SZAMFEJTES_HMI_VALTOZOTT).
+    bool munkaidoValtozott = false;
 };
 
 struct SzamfejtesAllapot {
@@ -76,6 +81,10 @@ struct SzamfejtesAllapot {
     JVMtype JVM{};
     DRtype DR{};
     HMItype HMI{};
+    // The working-time record as the computation read it from the month's
+    // file, byte for byte (none: it read none, its working time is empty).
+    // A write of the working time goes only over this record.
+    std::optional<HMItype> HMIbeolvasott;
     CONFIGtype CONFIG{};
     std::vector<MunkaSor> sorok;
     SzamfejtesUrlap urlap;
@@ -150,5 +159,10 @@ inline constexpr const char* SZAKKEPZETTSEG_FIGYELMEZTETES =
     "FIGYELEM! A vállalkozó esetében nem adta meg, hogy a tevékenység végzése "
     "szakképzettséghez kötött-e. Így nem tudok helyesen számolni. Állítsa be a jogviszony "
     "kiegészítő adatok lapján a jobb felső sarokban!";
+// A run stopped because its working time was changed meanwhile (the form
+// then shows the working time as it now stands).
+inline constexpr const char* SZAMFEJTES_HMI_VALTOZOTT =
+    "A havi munkaidő adatot időközben törölték vagy módosították, ezért nem számfejtettem. "
+    "Ellenőrizze a munkaidő adatokat, és számfejtsen újra!";
 
 }  // namespace lbx
