@@ -19,7 +19,9 @@
 // reads whole files (never record by record) and asks the operator through
 // the `Ui` port (messages, Yes/No, input boxes) or through `a.dialogok`
 // (the typed calls of the computation's dialogs). No answer aborts a run:
-// "No" or "Mégse" keeps the computed value and the run goes on.
+// "No" or "Mégse" keeps the computed value and the run goes on. A run stops
+// only when the working time it read is no longer the stored one (a step
+// sets `futas.munkaidoValtozott`): it then leaves no result.
 #pragma once
 
 #include <functional>

@@ -227,6 +227,34 @@ class VisszatoltesEgesz : public RogzitesAlap {
             if (p == evZarVarakozasSzoveg(LEIRAS)) return true;
         return false;
     }
+    // Every month's files of the kinds given, made empty where missing (so a
+    // workstation's run makes none).
+    static void haviFajlok(std::initializer_list<const char*> tovek) {
+        for (int m = 1; m <= 12; ++m)
+            for (const char* tove : tovek)
+                if (const std::string f = haviFajl(adatEvKonyvtar(EvSzam), tove, m); !fs::exists(f))
+                    writeFile(f, "");
+    }
+    // A file's records; none when it is missing.
+    template <class T>
+    static std::vector<T> rekordokHaVan(const std::string& ut) {
+        return fs::exists(ut) ? rekordokOlvasasa<T>(ut) : std::vector<T>{};
+    }
+    // The workstation `t` told `ott` that it stands where it waits for
+    // `tovabb`: the held restore starts, and once it holds, `tovabb` lets
+    // the workstation go on. Both end normally; the year is the package's,
+    // whole.
+    void tartottVisszatoltesMellett(pid_t t, Jelzo& ott, const std::string& tovabb) {
+        ASSERT_TRUE(ott.var());
+        Jelzo j;
+        const pid_t r = tartottVisszatoltes(j);
+        ASSERT_TRUE(j.var());
+        writeFile(tovabb, "");
+        EXPECT_TRUE(bevar(r));
+        EXPECT_TRUE(bevar(t));
+        EXPECT_EQ(readFile(y("DOLGADAT.DTA")), csomagDolgozok);
+        rendben();
+    }
     // The whole restore of the package in a child, held for a second right
     // before it swaps the year; the child tells `j` once it is there.
     pid_t tartottVisszatoltes(Jelzo& j) {
@@ -443,10 +471,7 @@ TEST_F(VisszatoltesEgesz, ADeletionBesideARestoreWaitsForItAndChecksTheRestoredY
         rekordokIrasa(y("JOGVMUNK.DTA"),
                       std::vector<JVMtype>{munkaadatRekord(5, 1, 1, "2025.01.01"),
                                            munkaadatRekord(6, 1, 1, "2025.01.01")});
-        for (int m = 1; m <= 12; ++m)
-            for (const char* tove : {"BERJ", "HMID"})
-                if (const std::string f = haviFajl(adatEvKonyvtar(EvSzam), tove, m); !fs::exists(f))
-                    writeFile(f, "");
+        haviFajlok({"BERJ", "HMID"});
         const DRtype dr = rekordokOlvasasa<DRtype>(y("DOLGADAT.DTA"))[1];
         const JVtype jv = rekordokOlvasasa<JVtype>(y("JOGVISZ.DTA"))[1];
         const JVMtype jvm = rekordokOlvasasa<JVMtype>(y("JOGVMUNK.DTA"))[1];
@@ -529,10 +554,7 @@ TEST_F(VisszatoltesEgesz, AWorkingTimeEntryBesideARestoreWaitsForItAndActsOnTheR
         SZABtype szab = csaladRekord(5);
         szab.alapszab = 0;
         rekordokIrasa(y("CSALSZAB.DTA"), std::vector<SZABtype>{szab});
-        for (int m = 1; m <= 12; ++m)
-            for (const char* tove : {"BERJ", "HMID", "HMTR"})
-                if (const std::string f = haviFajl(adatEvKonyvtar(EvSzam), tove, m); !fs::exists(f))
-                    writeFile(f, "");
+        haviFajlok({"BERJ", "HMID", "HMTR"});
         const std::string tovabb = *dir / "tovabb";
         Jelzo kerdez;
         const pid_t t = gyerekben([&] {
@@ -561,17 +583,9 @@ TEST_F(VisszatoltesEgesz, AWorkingTimeEntryBesideARestoreWaitsForItAndActsOnTheR
             if (!varakozottAVisszatoltesre())
                 throw std::runtime_error("wrote without waiting for the restore");
         });
-        ASSERT_TRUE(kerdez.var());
-        Jelzo j;
-        const pid_t r = tartottVisszatoltes(j);
-        ASSERT_TRUE(j.var());
-        writeFile(tovabb, "");
-        EXPECT_TRUE(bevar(r));
-        EXPECT_TRUE(bevar(t));
-        EXPECT_EQ(readFile(y("DOLGADAT.DTA")), csomagDolgozok);
-        rendben();
-        const auto april =
-            fs::exists(hmid) ? rekordokOlvasasa<HMItype>(hmid) : std::vector<HMItype>{};
+        tartottVisszatoltesMellett(t, kerdez, tovabb);
+        if (HasFatalFailure()) return;
+        const auto april = rekordokHaVan<HMItype>(hmid);
         EXPECT_EQ(april.size(), e.utana);
         for (const HMItype& m : april) EXPECT_EQ(m.ssz, 5);
         if (HasFailure()) return;
@@ -602,10 +616,7 @@ TEST_F(VisszatoltesEgesz, AComputationsWorkingTimeWriteBesideARestoreLandsInTheR
         if (e.honap != ROGZ_HONAP)
             rekordokIrasa(hmid, std::vector<HMItype>{hmiHonap(5, 1, 1, 0, e.honap)});
         const HMItype olvasott = rekordokOlvasasa<HMItype>(hmid).at(0);
-        for (int m = 1; m <= 12; ++m)
-            for (const char* tove : {"BERJ", "HMID"})
-                if (const std::string f = haviFajl(adatEvKonyvtar(EvSzam), tove, m); !fs::exists(f))
-                    writeFile(f, "");
+        haviFajlok({"BERJ", "HMID"});
         const std::string tovabb = *dir / "tovabb";
         Jelzo betoltve;
         const pid_t t = gyerekben([&] {
@@ -646,17 +657,9 @@ TEST_F(VisszatoltesEgesz, AComputationsWorkingTimeWriteBesideARestoreLandsInTheR
             if (!varakozottAVisszatoltesre())
                 throw std::runtime_error("wrote without waiting for the restore");
         });
-        ASSERT_TRUE(betoltve.var());
-        Jelzo j;
-        const pid_t r = tartottVisszatoltes(j);
-        ASSERT_TRUE(j.var());
-        writeFile(tovabb, "");
-        EXPECT_TRUE(bevar(r));
-        EXPECT_TRUE(bevar(t));
-        EXPECT_EQ(readFile(y("DOLGADAT.DTA")), csomagDolgozok);
-        rendben();
-        const auto most =
-            fs::exists(hmid) ? rekordokOlvasasa<HMItype>(hmid) : std::vector<HMItype>{};
+        tartottVisszatoltesMellett(t, betoltve, tovabb);
+        if (HasFatalFailure()) return;
+        const auto most = rekordokHaVan<HMItype>(hmid);
         if (e.lefut) {
             ASSERT_EQ(most.size(), 2u);
             for (int k = 0; k < 42; ++k)
