@@ -27,7 +27,8 @@ class MunkaidoKiiras : public BruttoTeszt {
         tarolt = a.HMI;
         rekordokIrasa(hmidFajl(HONAP), std::vector<HMItype>{tarolt});
         f.allapot = a;
-        f.forras.hmid = [](int m) { return rekordokOlvasasa<HMItype>(hmidFajl(m)); };
+        makeFolders(masolatEvKonyvtar(EvSzam));
+        f.forras.hmid = szabvanyosForrasok().hmid;  // the refreshed read copy
         f.forras.dolgozok = [this] { return std::vector<DRtype>{a.DR}; };
         f.forras.JRmunkaFeltolt = [](SzamfejtesAllapot& s) {
             s.sorok.push_back({sor("1101", 0, 2000), true});

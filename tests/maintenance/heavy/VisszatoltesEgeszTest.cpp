@@ -630,9 +630,7 @@ TEST_F(VisszatoltesEgesz, AComputationsWorkingTimeWriteBesideARestoreLandsInTheR
             f.allapot.JVM.bermod = 4;
             f.allapot.JVM.NapiOra = 8;
             f.allapot.urlap.honap = e.honap;
-            f.forras.hmid = [](int m) {
-                return rekordokOlvasasa<HMItype>(haviFajl(adatEvKonyvtar(EvSzam), "HMID", m));
-            };
+            f.forras.hmid = szabvanyosForrasok().hmid;
             const DRtype dr = f.allapot.DR;
             f.forras.dolgozok = [dr] { return std::vector<DRtype>{dr}; };
             f.forras.JRmunkaFeltolt = [](SzamfejtesAllapot& a) {
