@@ -138,6 +138,7 @@ void RBnormalClick(NormSZ& f) {
         f.v.CBbertablaElemek = {EGYEDI_SZAMFEJTESEK[0]};
     } else {
         HMInullazas(a.HMI);
+        a.HMIbeolvasott.reset();
         f.v.IdoLabel = false;
         for (int i = 0; i < 11; ++i)
             if (i != NORMSZ_APA_KIEG) f.v.napok[i] = NORMSZ_NINCS_ADAT;
@@ -151,10 +152,12 @@ void RBnormalClick(NormSZ& f) {
 void HMIbetoltes(NormSZ& f) {
     SzamfejtesAllapot& a = f.allapot;
     HMInullazas(a.HMI);
+    a.HMIbeolvasott.reset();
     if (a.urlap.RBnormal && f.forras.hmid)
         for (const HMItype& h : f.forras.hmid(a.urlap.honap))
             if (h.ssz == a.BJ.ssz && h.jvssz == a.BJ.jvssz && h.hanyadik == a.BJ.hanyadik) {
                 a.HMI = h;
+                a.HMIbeolvasott = h;
                 break;
             }
     if (a.HMI.szamlalo[hmiSzamlalo::naptari] != 0) {
@@ -175,7 +178,10 @@ void CBbertablaChange(NormSZ& f) {
     a.listaSorok.clear();
     a.futas = {};
     f.v.UjraGomb = f.v.NyomtatGomb = f.v.RogzitesGomb = false;
-    if (a.urlap.CBbertabla > 0) HMInullazas(a.HMI);
+    if (a.urlap.CBbertabla > 0) {
+        HMInullazas(a.HMI);
+        a.HMIbeolvasott.reset();
+    }
     if (f.v.CBbertablaElemek.empty() || (!f.v.RBnormalEngedve && !f.v.RBegyediEngedve)) {
         if (a.BJ.hanyadik > 0 && f.forras.taroltSorok)
             for (const JRtype& jr : f.forras.taroltSorok()) a.sorok.push_back({jr, true});
@@ -189,6 +195,14 @@ void CBbertablaChange(NormSZ& f) {
 
 void SzamfejtesGombClick(NormSZ& f, const SzamfejtesLepesek& l) {
     SzamfejtesFuttatas(f.allapot, l);
+    if (f.allapot.futas.munkaidoValtozott) {
+        // No result: the form shows the working time as it now stands and a
+        // work list built afresh, as "Újra számfejt" leaves it.
+        f.v.osszegekLatszanak = false;
+        HMIbetoltes(f);
+        CBbertablaChange(f);
+        return;
+    }
     if (f.forras.JRMlistaBetoltes) f.forras.JRMlistaBetoltes(f.allapot, false);
     f.v.UjraGomb = f.v.NyomtatGomb = f.v.RogzitesGomb = true;
     f.v.SzamfejtesGomb = false;

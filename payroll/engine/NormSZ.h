@@ -78,7 +78,9 @@ void NormSZnyitas(NormSZ& f);
 void RBnormalClick(NormSZ& f);
 void HMIbetoltes(NormSZ& f);
 void CBbertablaChange(NormSZ& f);
-// The run ("Számfejtés"), over the given steps.
+// The run ("Számfejtés"), over the given steps. A run stopped because its
+// working time was changed meanwhile leaves no result: the working time is
+// loaded again and the work list built afresh.
 void SzamfejtesGombClick(NormSZ& f, const SzamfejtesLepesek& l = alapLepesek());
 // "Újra számfejt": asks first; true when the work list was rebuilt.
 bool UjraGombClick(NormSZ& f);

@@ -19,10 +19,13 @@
 // reads whole files (never record by record) and asks the operator through
 // the `Ui` port (messages, Yes/No, input boxes) or through `a.dialogok`
 // (the typed calls of the computation's dialogs). No answer aborts a run:
-// "No" or "Mégse" keeps the computed value and the run goes on.
+// "No" or "Mégse" keeps the computed value and the run goes on. A run stops
+// only when the working time it read is no longer the stored one (a step
+// sets `futas.munkaidoValtozott`): it then leaves no result.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,10 @@ struct SzamfejtesUrlap {
 struct SzamfejtesFutas {
     bool lefutott = false;  // a run ended (storing is offered)
     int sor = -1;           // the work-list row a step is valuing (-1: none)
+    // The run stopped without a result: the working-time record it read
+    // was changed or deleted on another workstation meanwhile, so nothing
+    // is computed from it (SZAMFEJTES_HMI_VALTOZOTT).
+    bool munkaidoValtozott = false;
 };
 
 struct SzamfejtesAllapot {
@@ -76,6 +83,10 @@ struct SzamfejtesAllapot {
     JVMtype JVM{};
     DRtype DR{};
     HMItype HMI{};
+    // The working-time record as the computation read it from the month's
+    // file, byte for byte (none: it read none, its working time is empty).
+    // A write of the working time goes only over this record.
+    std::optional<HMItype> HMIbeolvasott;
     CONFIGtype CONFIG{};
     std::vector<MunkaSor> sorok;
     SzamfejtesUrlap urlap;
@@ -150,5 +161,10 @@ inline constexpr const char* SZAKKEPZETTSEG_FIGYELMEZTETES =
     "FIGYELEM! A vállalkozó esetében nem adta meg, hogy a tevékenység végzése "
     "szakképzettséghez kötött-e. Így nem tudok helyesen számolni. Állítsa be a jogviszony "
     "kiegészítő adatok lapján a jobb felső sarokban!";
+// A run stopped because its working time was changed meanwhile (the form
+// then shows the working time as it now stands).
+inline constexpr const char* SZAMFEJTES_HMI_VALTOZOTT =
+    "A havi munkaidő adatot időközben törölték vagy módosították, ezért nem számfejtettem. "
+    "Ellenőrizze a munkaidő adatokat, és számfejtsen újra!";
 
 }  // namespace lbx

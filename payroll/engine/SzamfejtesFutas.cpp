@@ -122,6 +122,13 @@ void SzamfejtesFuttatas(SzamfejtesAllapot& a, const SzamfejtesLepesek& l) {
     lepesFuttatas(l.EvesMasolatokFrissitese, a);
     eredmenyNullazas(a);
     lepesFuttatas(l.BruttoJovedelemSzamitas, a, true);
+    if (a.futas.munkaidoValtozott) {
+        // Nothing is built on a working time that is no longer the stored
+        // one; told once the step has given its locks back.
+        a.futas.sor = -1;
+        ui().message(SZAMFEJTES_HMI_VALTOZOTT);
+        return;
+    }
     cafeteriaNullazas(a.BJ);
     lepesFuttatas(l.EGPesNYPszamitas, a);
     if (TappenzSzamitando(a)) lepesFuttatas(l.TappenzSzamitas, a);

@@ -2,8 +2,11 @@
 // the work data: monthly, hourly, performance and hourly with performance
 // percentage; the working-time frame has its own file.
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "core/files/EvZar.h"
+#include "core/files/HaviFajlok.h"
 #include "core/files/Nyitas.h"
 #include "core/files/Globalis.h"
 #include "core/text/Szovegek.h"
@@ -182,26 +185,33 @@ void teljesitmenyberes(BruttoFutas& f, JRtype& jr) {
                 R2(jr.sz_alap / wd * f.betegszab() * f.a.DR.betegszaz / 100);
 }
 
-// The month's record of serial 0 overwritten with the state's working time.
-void munkaidoKiiras(BruttoFutas& f) {
+// The month's free record of the relationship (serial 0) overwritten with
+// the state's working time, only while it is still the record the
+// computation read (HMIbeolvasott, byte for byte): found and written under
+// the file's lock, within the year lock taken before the file is opened (a
+// restore exchanging the year meanwhile is waited for, and the file is the
+// restored year's). False when another workstation changed, claimed or
+// deleted it meanwhile: nothing is written. A computation that read no
+// record has none to write over.
+bool munkaidoKiiras(BruttoFutas& f) {
+    if (!f.a.HMIbeolvasott) return true;
+    const EvIras evIras;
     RecordFile file(sizeof(HMItype));
     file.assign(HMIDfajl(f.honap));
     nyitasProtokoll(file, IOHiba);
-    {
-        // Found and written under one lock: a record another workstation
-        // claimed or moved meanwhile is not written over.
-        RecordFile::Lock zar(file);
-        const std::vector<HMItype> recs = file.readAll<HMItype>();
-        for (std::size_t i = 0; i < recs.size(); ++i) {
-            if (recs[i].ssz == f.a.BJ.ssz && recs[i].jvssz == f.a.BJ.jvssz &&
-                recs[i].hanyadik == 0) {
-                file.seek(static_cast<std::int64_t>(i));
-                file.write(&f.a.HMI);
-                break;
-            }
-        }
+    ZarasVegen zaras(file);
+    RecordFile::Lock zar(file);
+    const std::vector<HMItype> recs = file.readAll<HMItype>();
+    for (std::size_t i = 0; i < recs.size(); ++i) {
+        if (recs[i].ssz != f.a.BJ.ssz || recs[i].jvssz != f.a.BJ.jvssz || recs[i].hanyadik != 0)
+            continue;
+        if (std::memcmp(&recs[i], &*f.a.HMIbeolvasott, sizeof(HMItype)) != 0) return false;
+        file.seek(static_cast<std::int64_t>(i));
+        file.write(&f.a.HMI);
+        f.a.HMIbeolvasott = f.a.HMI;  // the file holds it now
+        return true;
     }
-    file.close();
+    return false;
 }
 
 void oraTeljesitmenyes(BruttoFutas& f, JRtype& jr) {
@@ -213,7 +223,10 @@ void oraTeljesitmenyes(BruttoFutas& f, JRtype& jr) {
     tavdijTavollethez(f);
     const double P = szorzoKerdes(f, jr, "Havi telj. százalék", 100);
     teljesitmenyCellak(f, R2(P));
-    munkaidoKiiras(f);
+    if (!munkaidoKiiras(f)) {
+        f.a.futas.munkaidoValtozott = true;
+        return;
+    }
     if (f.a.HMI.munkanap == 0) f.a.HMI.munkanap = 1;
     if (f.napiOra() != 0)
         jr.sz_ert = R0((f.fizTav() + f.unnep()) * bj.tavoldij + P / 100 * E * jr.szorzo +

@@ -203,6 +203,7 @@ void BruttoJovedelemSzamitas(SzamfejtesAllapot& a, bool) {
         if (ertekelheto(f, s)) {
             f.nullaOszto = false;
             bruttoSorErtekeles(f, jr);
+            if (a.futas.munkaidoValtozott) return;  // the run stops (SzamfejtesFuttatas)
             if (f.nullaOszto) {
                 jr.sz_ert = 0;
                 ui().message(std::string(NULLA_OSZTO_UZENET_ELEJE) + kodSzoveg(jr) +

@@ -233,6 +233,7 @@ TEST_F(BruttoTeszt, PerformancePercentageGoesIntoTheWorkedCells) {
         a.JVM.bermod = e.bermod;
         HMItype tarolt = a.HMI;
         rekordokIrasa(hmidFajl(HONAP), std::vector<HMItype>{tarolt});
+        a.HMIbeolvasott = tarolt;
         dialogok.szorzok.assign(e.valaszok.begin(), e.valaszok.end());
         JRtype& r = hozzaad(sor("1101", 0, e.bermod == 2 ? 300000 : 2000));
         futtatas();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 #include <chrono>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "core/files/EvZar.h"
 #include "core/files/Fajlok.h"
 #include "core/files/RecordFile.h"
+#include "core/text/Szovegek.h"
 #include "maintenance/backup/Mentes.h"
 #include "maintenance/backup/ZipCsomag.h"
 #include "maintenance/closing/HaviZaras.h"
@@ -28,6 +30,8 @@
 #include "masterdata/relations/JVlista.h"
 #include "masterdata/worknumbers/HaviMegosztas.h"
 #include "masterdata/workdata/JVMlista.h"
+#include "payroll/engine/NormSZ.h"
+#include "payroll/gross/BruttoJovedelem.h"
 #include "payroll/storing/SzamfejtesTorles.h"
 #include "payroll/weekly/HetiBer.h"
 #include "payroll/worktime/HaviMunkaido.h"
@@ -222,6 +226,34 @@ class VisszatoltesEgesz : public RogzitesAlap {
         for (const std::string& p : ui->progressShown())
             if (p == evZarVarakozasSzoveg(LEIRAS)) return true;
         return false;
+    }
+    // Every month's files of the kinds given, made empty where missing (so a
+    // workstation's run makes none).
+    static void haviFajlok(std::initializer_list<const char*> tovek) {
+        for (int m = 1; m <= 12; ++m)
+            for (const char* tove : tovek)
+                if (const std::string f = haviFajl(adatEvKonyvtar(EvSzam), tove, m); !fs::exists(f))
+                    writeFile(f, "");
+    }
+    // A file's records; none when it is missing.
+    template <class T>
+    static std::vector<T> rekordokHaVan(const std::string& ut) {
+        return fs::exists(ut) ? rekordokOlvasasa<T>(ut) : std::vector<T>{};
+    }
+    // The workstation `t` told `ott` that it stands where it waits for
+    // `tovabb`: the held restore starts, and once it holds, `tovabb` lets
+    // the workstation go on. Both end normally; the year is the package's,
+    // whole.
+    void tartottVisszatoltesMellett(pid_t t, Jelzo& ott, const std::string& tovabb) {
+        ASSERT_TRUE(ott.var());
+        Jelzo j;
+        const pid_t r = tartottVisszatoltes(j);
+        ASSERT_TRUE(j.var());
+        writeFile(tovabb, "");
+        EXPECT_TRUE(bevar(r));
+        EXPECT_TRUE(bevar(t));
+        EXPECT_EQ(readFile(y("DOLGADAT.DTA")), csomagDolgozok);
+        rendben();
     }
     // The whole restore of the package in a child, held for a second right
     // before it swaps the year; the child tells `j` once it is there.
@@ -439,10 +471,7 @@ TEST_F(VisszatoltesEgesz, ADeletionBesideARestoreWaitsForItAndChecksTheRestoredY
         rekordokIrasa(y("JOGVMUNK.DTA"),
                       std::vector<JVMtype>{munkaadatRekord(5, 1, 1, "2025.01.01"),
                                            munkaadatRekord(6, 1, 1, "2025.01.01")});
-        for (int m = 1; m <= 12; ++m)
-            for (const char* tove : {"BERJ", "HMID"})
-                if (const std::string f = haviFajl(adatEvKonyvtar(EvSzam), tove, m); !fs::exists(f))
-                    writeFile(f, "");
+        haviFajlok({"BERJ", "HMID"});
         const DRtype dr = rekordokOlvasasa<DRtype>(y("DOLGADAT.DTA"))[1];
         const JVtype jv = rekordokOlvasasa<JVtype>(y("JOGVISZ.DTA"))[1];
         const JVMtype jvm = rekordokOlvasasa<JVMtype>(y("JOGVMUNK.DTA"))[1];
@@ -525,10 +554,7 @@ TEST_F(VisszatoltesEgesz, AWorkingTimeEntryBesideARestoreWaitsForItAndActsOnTheR
         SZABtype szab = csaladRekord(5);
         szab.alapszab = 0;
         rekordokIrasa(y("CSALSZAB.DTA"), std::vector<SZABtype>{szab});
-        for (int m = 1; m <= 12; ++m)
-            for (const char* tove : {"BERJ", "HMID", "HMTR"})
-                if (const std::string f = haviFajl(adatEvKonyvtar(EvSzam), tove, m); !fs::exists(f))
-                    writeFile(f, "");
+        haviFajlok({"BERJ", "HMID", "HMTR"});
         const std::string tovabb = *dir / "tovabb";
         Jelzo kerdez;
         const pid_t t = gyerekben([&] {
@@ -557,19 +583,89 @@ TEST_F(VisszatoltesEgesz, AWorkingTimeEntryBesideARestoreWaitsForItAndActsOnTheR
             if (!varakozottAVisszatoltesre())
                 throw std::runtime_error("wrote without waiting for the restore");
         });
-        ASSERT_TRUE(kerdez.var());
-        Jelzo j;
-        const pid_t r = tartottVisszatoltes(j);
-        ASSERT_TRUE(j.var());
-        writeFile(tovabb, "");
-        EXPECT_TRUE(bevar(r));
-        EXPECT_TRUE(bevar(t));
-        EXPECT_EQ(readFile(y("DOLGADAT.DTA")), csomagDolgozok);
-        rendben();
-        const auto april =
-            fs::exists(hmid) ? rekordokOlvasasa<HMItype>(hmid) : std::vector<HMItype>{};
+        tartottVisszatoltesMellett(t, kerdez, tovabb);
+        if (HasFatalFailure()) return;
+        const auto april = rekordokHaVan<HMItype>(hmid);
         EXPECT_EQ(april.size(), e.utana);
         for (const HMItype& m : april) EXPECT_EQ(m.ssz, 5);
+        if (HasFailure()) return;
+    }
+}
+
+// The computation form of employee 5, paid by the hour with a performance
+// percentage, loaded before a colleague starts a restore held right before
+// it swaps the year; then its run writes the working time back. The write
+// waits for the restore (its window says why), then lands on the restored
+// year's record when that is the record the form read (March: the package
+// holds the same), or is refused there with the run left without a result
+// (April: the package has no April), never an I/O error of the year that
+// is gone.
+TEST_F(VisszatoltesEgesz, AComputationsWorkingTimeWriteBesideARestoreLandsInTheRestoredYear) {
+    struct Eset {
+        const char* nev;
+        int honap;
+        bool lefut;  // the run ends with a result
+    };
+    const Eset esetek[] = {{"March", ROGZ_HONAP, true}, {"April", 4, false}};
+    bool elso = true;
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        ujra(elso);
+        elso = false;
+        const std::string hmid = haviFajl(adatEvKonyvtar(EvSzam), "HMID", e.honap);
+        if (e.honap != ROGZ_HONAP)
+            rekordokIrasa(hmid, std::vector<HMItype>{hmiHonap(5, 1, 1, 0, e.honap)});
+        const HMItype olvasott = rekordokOlvasasa<HMItype>(hmid).at(0);
+        haviFajlok({"BERJ", "HMID"});
+        const std::string tovabb = *dir / "tovabb";
+        Jelzo betoltve;
+        const pid_t t = gyerekben([&] {
+            ProgramKonyvtar += "-szamfejto";
+            makeFolders(masolatEvKonyvtar(EvSzam));
+            betoltve.gyerek();
+            RogzitettTavolletiDij dij;
+            NormSZ f{allapot({}), {}, {}};
+            f.allapot.tavolleti = &dij;
+            f.allapot.JV.tavdij = 100;
+            f.allapot.JVM.bermod = 4;
+            f.allapot.JVM.NapiOra = 8;
+            f.allapot.urlap.honap = e.honap;
+            f.forras.hmid = szabvanyosForrasok().hmid;
+            const DRtype dr = f.allapot.DR;
+            f.forras.dolgozok = [dr] { return std::vector<DRtype>{dr}; };
+            f.forras.JRmunkaFeltolt = [](SzamfejtesAllapot& a) {
+                JRtype r{};
+                r.kod.set(JobbraTolt("1101", 8));
+                r.noveli = true;
+                r.erteke = 2000;
+                r.Szocalap = r.NYJalap = r.EGBalap = r.SZJAalp = 100;
+                a.sorok.push_back({r, true});
+            };
+            NormSZnyitas(f);
+            if (!f.v.SzamfejtesGomb) throw std::runtime_error("no working time loaded");
+            (void)!::write(jelzoFd, "x", 1);
+            if (!fajlraVar(tovabb, 20000)) throw std::runtime_error("no restore");
+            if (!e.lefut) ui->expectMessage(SZAMFEJTES_HMI_VALTOZOTT);
+            dialogok.szorzok = {160, 105.5};
+            SzamfejtesLepesek l;
+            l.BruttoJovedelemSzamitas = BruttoJovedelemSzamitas;
+            SzamfejtesGombClick(f, l);
+            if (!ui->done()) throw std::runtime_error(ui->report());
+            if (f.allapot.futas.lefutott != e.lefut) throw std::runtime_error("run");
+            if (!varakozottAVisszatoltesre())
+                throw std::runtime_error("wrote without waiting for the restore");
+        });
+        tartottVisszatoltesMellett(t, betoltve, tovabb);
+        if (HasFatalFailure()) return;
+        const auto most = rekordokHaVan<HMItype>(hmid);
+        if (e.lefut) {
+            ASSERT_EQ(most.size(), 2u);
+            for (int k = 0; k < 42; ++k)
+                EXPECT_EQ(most[0].ora[k].telj, olvasott.nap[k].kod == 1 ? 105.5 : 0) << k;
+            EXPECT_EQ(std::memcmp(&most[1], &olvasott, sizeof olvasott), 0);
+        } else {
+            EXPECT_TRUE(most.empty());
+        }
         if (HasFailure()) return;
     }
 }

@@ -54,6 +54,7 @@ TEST_F(BruttoTeszt, TheWorkingTimeWrittenBackLeavesAClaimMadeMeanwhile) {
         SCOPED_TRACE("round " + std::to_string(kor));
         a.sorok.clear();
         rekordokIrasa(hmid, std::vector<HMItype>{a.HMI});
+        a.HMIbeolvasott = a.HMI;
         dialogok.szorzok = {160, 105.5};
         hozzaad(sor("1101", 0, 2000));
         kesz = *dir / ("kesz" + std::to_string(kor));
