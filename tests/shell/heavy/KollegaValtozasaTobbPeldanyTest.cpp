@@ -100,6 +100,31 @@ TEST_F(CegModositasTobbPeldany, AStoreWaitingForAHeldOneIsRefusedAndTheHeldOneSt
     EXPECT_EQ(nevCim(cegekOlvasasa()[2]), "Három Kft/");
 }
 
+class CegAtvetelTobbPeldany : public test::ShellTeszt {};
+
+// The year's register does not exist yet: one workstation's first look
+// takes the previous edition's over and is held between its read of that
+// register and its write; the other, opening meanwhile, adds a company. The
+// added company stays. Before, the take-over was read and written without
+// the register's lock: the other took over too, added, and the first one's
+// write then dropped the added company.
+TEST_F(CegAtvetelTobbPeldany, ACompanyAddedWhileTheOtherTakesTheRegisterOverStays) {
+    cegFajl(CEGEK_ELOZO_FAJL, {ceg(1, "Egy", "EGY"), ceg(2, "Kettő", "KETTO")});
+    ASSERT_TRUE(test::tartottOlvasasUtan(
+        CEGEK_ELOZO_FAJL, [] { cegekOlvasasa(); },
+        [] {
+            CegAdatok a = uresCegAdatok();
+            a.nev = "Öt";
+            a.konyvt = "OT";
+            a.adosz = "12345678-2-07";
+            tarolando([&] { return CegHozzaadas(a, true) == Hozzaadas::Tarolva; });
+        }));
+    std::vector<std::string> most;
+    for (const ZorqYtype& r : cegekOlvasasa())
+        most.push_back(std::to_string(r.cegkod) + ":" + Levag(r.nev.get()));
+    EXPECT_EQ(most, (std::vector<std::string>{"1:Egy", "2:Kettő", "3:Öt"}));
+}
+
 class KezeloTobbPeldany : public test::ShellTeszt {
   protected:
     void SetUp() override {
