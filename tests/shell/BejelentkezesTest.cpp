@@ -63,25 +63,6 @@ TEST_F(Bejelentkezes, LoginRules) {
 }
 
 namespace {
-// Appends an operator as an earlier installation stored it: name and
-// password padded with blanks to 30 and scrambled.
-ULSTtype regiKezelo(const std::string& nev, const std::string& jelszo) {
-    auto harminc = [](std::string s) {
-        s = fromUtf8(s);
-        s.resize(30, ' ');
-        return KezeloKodolas(s);
-    };
-    ULSTnyitas();
-    ULSTtype r{};
-    r.nev.setRaw(harminc(nev));
-    r.jelszo.setRaw(harminc(jelszo));
-    r.kod = static_cast<Integer>(ULSTfile.count() + 1);
-    r.aktiv = 1;
-    ULSTfile.append(&r);
-    ULSTfile.close();
-    return r;
-}
-
 std::string ulstBajtok() {
     ULSTnyitas();
     auto recs = ULSTfile.readAll<ULSTtype>();

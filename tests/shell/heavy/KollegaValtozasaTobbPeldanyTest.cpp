@@ -13,7 +13,6 @@
 
 #include "core/files/Globalis.h"
 #include "core/text/Szovegek.h"
-#include "platform/Codepage.h"
 #include "platform/Ui.h"
 #include "shell/ceg/CegLista.h"
 #include "shell/ceg/CegMuveletek.h"
@@ -139,22 +138,6 @@ class KezeloTobbPeldany : public test::ShellTeszt {
         ULSTfile.read(&r);
         ULSTfile.close();
         return r;
-    }
-    // An operator of an earlier installation: the password scrambled in the clear.
-    static void regiKezelo(const std::string& nev, const std::string& jelszo) {
-        auto harminc = [](std::string s) {
-            s = fromUtf8(s);
-            s.resize(30, ' ');
-            return KezeloKodolas(s);
-        };
-        ULSTnyitas();
-        ULSTtype r{};
-        r.nev.setRaw(harminc(nev));
-        r.jelszo.setRaw(harminc(jelszo));
-        r.kod = static_cast<Integer>(ULSTfile.count() + 1);
-        r.aktiv = 1;
-        ULSTfile.append(&r);
-        ULSTfile.close();
     }
 };
 
