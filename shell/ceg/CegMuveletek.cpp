@@ -156,40 +156,37 @@ UjCegBevitel UjBevitelAdatok(const CegAdatok& a) {
     return uj;
 }
 
-bool CegModositas(const CegAdatok& a) {
+bool CegModositas(int pozicio, const ZorqYtype* megnyitott, const CegAdatok& a) {
     if (!ui().ask("Biztosan módosítunk?")) return false;
     std::string konyvt = Levag(a.konyvt);
     if (!kitoltve(a.nev, konyvt)) return false;
     if (!konyvtarEllenorzes(konyvt)) return false;
-    // Found by its folder, changed and written in place under the register's
-    // lock: a company another workstation deleted or moved meanwhile never
-    // takes this one's data over.
-    std::optional<ZorqYtype> irt;
-    CEGEKnyitas();
-    {
-        ZarasVegen zaras(CEGEKfile);
-        RecordFile::Lock zar(CEGEKfile);
-        const std::vector<ZorqYtype> cegek = CEGEKfile.readAll<ZorqYtype>();
-        for (std::size_t i = 0; i < cegek.size() && !irt; ++i) {
-            if (!equalsNoCase(cegek[i].konyvt.get(), konyvt)) continue;
-            ZorqYtype r = cegek[i];
-            r.nev.set(JobbraTolt(a.nev, 60));
-            r.irsz.set(JobbraTolt(a.irsz, 6));
-            r.varos.set(JobbraTolt(a.varos, 30));
-            r.cim.set(JobbraTolt(a.cim, 30));
-            r.adosz.set(JobbraTolt(a.adosz, 13));
-            r.status = a.status;
-            r.konyvt.set(konyvt);
-            CEGEKfile.seek(static_cast<std::int64_t>(i));
-            CEGEKfile.write(&r);
-            irt = r;
-        }
-    }
-    if (!irt) {
+    if (!megnyitott || !equalsNoCase(megnyitott->konyvt.get(), konyvt)) {
         ui().message("Az alkönyvtár nem módosítható!");
         return true;
     }
-    naploBejegyzes("Cég adatainak módosítása: " + Levag(irt->nev.get()));
+    ZorqYtype r = *megnyitott;
+    r.nev.set(JobbraTolt(a.nev, 60));
+    r.irsz.set(JobbraTolt(a.irsz, 6));
+    r.varos.set(JobbraTolt(a.varos, 30));
+    r.cim.set(JobbraTolt(a.cim, 30));
+    r.adosz.set(JobbraTolt(a.adosz, 13));
+    r.status = a.status;
+    r.konyvt.set(konyvt);
+    // Written over the record the form opened, found by its bytes under the
+    // register's lock: a company another workstation deleted, moved or
+    // changed meanwhile keeps what it holds, and none takes this one's data.
+    std::int64_t hely = -1;
+    CEGEKnyitas();
+    {
+        ZarasVegen zaras(CEGEKfile);
+        hely = megnyitottFelulirasa(CEGEKfile, *megnyitott, pozicio, r);
+    }
+    if (hely < 0) {
+        ui().message(CEG_ELTUNT_MENTES);
+        return false;
+    }
+    naploBejegyzes("Cég adatainak módosítása: " + Levag(r.nev.get()));
     return true;
 }
 

@@ -33,9 +33,21 @@ struct UjCegBevitel {
 };
 UjCegBevitel UjBevitelAdatok(const CegAdatok& beirt);
 
-// ModositGombClick: the company of the folder is found, changed and written
-// in place under the register's lock; true when the list is to be rebuilt.
-bool CegModositas(const CegAdatok& adatok);
+// ModositGombClick over the company the controls were filled from
+// (`megnyitott`, as read for line `pozicio`; nullptr: they show none). The
+// folder names the company: only its letter case may change, any other
+// folder is refused ("Az alkönyvtár nem módosítható!"). Under the register's
+// exclusive lock the record is found again by its bytes (see
+// megnyitottFelulirasa) and written there with the name, address, tax number
+// and status typed, every other field as opened; a company another
+// workstation deleted or changed since it was opened is not written over:
+// CEG_ELTUNT_MENTES, told after the lock, nothing written or logged. True
+// when the list is to be rebuilt; false (declined, a check failed, refused)
+// leaves the controls as typed.
+inline constexpr const char* CEG_ELTUNT_MENTES =
+    "A céget időközben törölték vagy módosították, ezért nem mentettem. Nyissa meg újra a cég "
+    "adatait!";
+bool CegModositas(int pozicio, const ZorqYtype* megnyitott, const CegAdatok& adatok);
 
 // TorlesGombClick on line `index` showing `mutatott` (nullptr: none chosen):
 // the company is found again by its code and folder under the register's

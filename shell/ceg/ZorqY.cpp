@@ -156,12 +156,25 @@ void CEGEKnyitas() {
     CEGEKfile.assign(lbx::szintUtvonal(lbx::Szint::D, lbx::CEGEK_FAJL));
     lbx::nyitasProtokoll(CEGEKfile, IOHiba);
     if (CEGEKfile.count() == 0 &&
-        lbx::fileExists(lbx::findPath(lbx::szintUtvonal(lbx::Szint::D, lbx::CEGEK_ELOZO_FAJL))))
-        CEGEKatvetel();
+        lbx::fileExists(lbx::findPath(lbx::szintUtvonal(lbx::Szint::D, lbx::CEGEK_ELOZO_FAJL)))) {
+        // Looked at again and taken over under the register's lock: a
+        // company another workstation took over and added meanwhile stays.
+        std::string elutasitott;
+        CEGEKfile.exclusively([&] {
+            if (CEGEKfile.count() == 0) elutasitott = CEGEKatvetel();
+        });
+        if (!elutasitott.empty() && jelzettKonyvtar != MunkaKonyvtar) {
+            jelzettKonyvtar = MunkaKonyvtar;
+            lbx::ui().message(
+                "Az előző évi cégnyilvántartásból ezeket a cégeket nem vettem át, mert a "
+                "könyvtárnevük nem egyszerű mappanév:" +
+                elutasitott);
+        }
+    }
     CEGEKfile.seek(0);
 }
 
-void CEGEKatvetel() {
+std::string CEGEKatvetel() {
     std::vector<ZorqYtype> atvett;
     std::string elutasitott;
     for (const auto& r : lbx::olvasas(lbx::CEGEK_ELOZO_FAJL, false)) {
@@ -171,13 +184,7 @@ void CEGEKatvetel() {
             elutasitott += "\n" + Levag(r.nev.get()) + " (" + r.konyvt.get() + ")";
     }
     CEGEKfile.replaceAll(atvett);
-    if (!elutasitott.empty() && jelzettKonyvtar != MunkaKonyvtar) {
-        jelzettKonyvtar = MunkaKonyvtar;
-        lbx::ui().message(
-            "Az előző évi cégnyilvántartásból ezeket a cégeket nem vettem át, mert a "
-            "könyvtárnevük nem egyszerű mappanév:" +
-            elutasitott);
-    }
+    return elutasitott;
 }
 
 void CEGEKiras(int pos, ZorqYtype rec) {

@@ -53,10 +53,13 @@ extern lbx::RecordFile CEGEKfile;  // LBX25_CEGEK.DTA
 void ZorqYnullazas(ZorqYtype& rek);
 
 // Opens the register (created empty when missing); an empty register is
-// first filled from LBX24_CEGEK.DTA when that exists. Left open at record 0.
+// first filled from LBX24_CEGEK.DTA when that exists, under the register's
+// lock (the companies not taken over are named after it). Left open at
+// record 0.
 void CEGEKnyitas();
-// Copies the previous edition's register into the register and reopens it.
-void CEGEKatvetel();
+// Copies the previous edition's register into the open register (under its
+// lock); the lines of the companies left out for their folder names.
+std::string CEGEKatvetel();
 // pos >= 0 overwrites record pos; pos < 0 appends with a new company code.
 void CEGEKiras(int pos, ZorqYtype rec);
 // Record number of the first company whose folder equals konyvtar (blanks at

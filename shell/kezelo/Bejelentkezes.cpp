@@ -1,6 +1,11 @@
 #include "shell/kezelo/Bejelentkezes.h"
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "core/files/Globalis.h"
+#include "core/files/HaviFajlok.h"
 #include "core/gates/Kapuk.h"
 #include "platform/Codepage.h"
 #include "platform/Ui.h"
@@ -37,20 +42,26 @@ std::vector<ULSTtype> kezelokOlvasasa() {
     return recs;
 }
 
-// Writes the record whose number is kod in place; false when there is none.
-bool visszairas(const ULSTtype& rek) {
+// The change `valtoztat` applied to the record whose number is `kod` as it
+// stands under the file's exclusive lock, and written in place there when
+// it says so (true): the fields it leaves keep what the file holds, so what a
+// colleague changed in them since the action read the record stays. The
+// record as it stands afterwards (written or not); nullopt when there is none.
+std::optional<ULSTtype> visszairas(Integer kod, const std::function<bool(ULSTtype&)>& valtoztat) {
     ULSTnyitas();
+    ZarasVegen zaras(ULSTfile);
     RecordFile::Lock zar(ULSTfile);
-    auto recs = ULSTfile.readAll<ULSTtype>();
-    bool megvan = false;
-    for (std::size_t i = 0; i < recs.size() && !megvan; ++i) {
-        if (recs[i].kod != rek.kod) continue;
-        ULSTfile.seek(static_cast<std::int64_t>(i));
-        ULSTfile.write(&rek);
-        megvan = true;
+    const std::vector<ULSTtype> recs = ULSTfile.readAll<ULSTtype>();
+    for (std::size_t i = 0; i < recs.size(); ++i) {
+        if (recs[i].kod != kod) continue;
+        ULSTtype r = recs[i];
+        if (valtoztat(r)) {
+            ULSTfile.seek(static_cast<std::int64_t>(i));
+            ULSTfile.write(&r);
+        }
+        return r;
     }
-    ULSTfile.close();
-    return megvan;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -67,9 +78,19 @@ void KezeloBelepes(const std::string& nev, const std::string& jelszo) {
         hashEllenorizve = hashEllenorizve || !regi;
         if (!kezeloJelszoHelyes(r, jelszo)) continue;
         if (regi) {
-            // a password of an earlier installation: from now on kept as a hash
-            kezeloJelszoBeallitas(r, jelszo);
-            visszairas(r);
+            // a password of an earlier installation: from now on kept as a
+            // hash, hashed before the lock; only the password is written, and
+            // only while the file still holds the one just checked (a password
+            // a colleague set meanwhile stays)
+            ULSTtype hash = r;
+            kezeloJelszoBeallitas(hash, jelszo);
+            const std::string ellenorzott = r.jelszo.raw();
+            if (std::optional<ULSTtype> most = visszairas(r.kod, [&](ULSTtype& t) {
+                    if (t.jelszo.raw() != ellenorzott) return false;
+                    t.jelszo = hash.jelszo;
+                    return true;
+                }))
+                r = *most;
             hashEllenorizve = true;
         }
         ULSTrek = r;
@@ -143,18 +164,36 @@ bool KezeloModositas(const std::string& nev, const std::string& ujJelszo) {
         ui().message(URES_NEV_UZENET);
         return false;
     }
-    ULSTtype r{};
-    bool megvan = false;
-    for (const ULSTtype& k : kezelokOlvasasa())
-        if (!megvan && k.kod == ULSTrek.kod) r = k, megvan = true;
-    if (!megvan) {
+    // The operator as the form opened it (KezeloKivalasztas). Under the lock
+    // the typed name and the new password go into the record as it stands:
+    // what the clerk left as shown keeps what the file holds, and a field the
+    // clerk changed that a colleague changed too since the opening refuses
+    // the whole change.
+    const ULSTtype megnyitott = ULSTrek;
+    const bool nevAtirva = Levag(nev) != kezeloNeve(megnyitott);
+    const bool ujJelszoVan = !Levag(ujJelszo).empty();
+    ULSTtype beirt = megnyitott;
+    kezeloNevBeallitas(beirt, nev);
+    if (ujJelszoVan) kezeloJelszoBeallitas(beirt, ujJelszo);  // hashed before the lock
+    bool utkozes = false;
+    const std::optional<ULSTtype> most = visszairas(megnyitott.kod, [&](ULSTtype& r) {
+        const bool nevMaradt = r.nev.raw() == megnyitott.nev.raw();
+        utkozes = (nevAtirva && !nevMaradt && r.nev.raw() != beirt.nev.raw()) ||
+                  (ujJelszoVan && r.jelszo.raw() != megnyitott.jelszo.raw());
+        if (utkozes) return false;
+        if (nevMaradt) r.nev = beirt.nev;
+        if (ujJelszoVan) r.jelszo = beirt.jelszo;
+        return true;
+    });
+    if (!most) {
         ui().message("Nem sikerült a visszaírás!");
         return false;
     }
-    kezeloNevBeallitas(r, nev);
-    if (!Levag(ujJelszo).empty()) kezeloJelszoBeallitas(r, ujJelszo);
-    visszairas(r);
-    ULSTrek = r;
+    if (utkozes) {
+        ui().message(KEZELO_MODOSITVA);
+        return false;
+    }
+    ULSTrek = *most;
     ui().message("Módosítás tárolva.");
     return true;
 }
@@ -179,6 +218,7 @@ bool SajatJelszoValtas::lepes(const std::string& jelszo) {
             }
             ui().message("Aktuális jelszó helyes!");
             mod_pwd.clear();
+            ellenorzott = sajat.jelszo.raw();
             hanyadik = 2;
             return false;
         case 2:
@@ -199,9 +239,22 @@ bool SajatJelszoValtas::lepes(const std::string& jelszo) {
                 ui().message("Hibás a jelszó megismétlése. Nem mentettem a változást!");
                 return true;
             }
-            kezeloJelszoBeallitas(sajat, j);
-            visszairas(sajat);
-            ULSTrek = sajat;
+            // Only the password goes into the record as it stands under the
+            // lock, and only over the one checked at the first step.
+            kezeloJelszoBeallitas(sajat, j);  // hashed before the lock
+            bool irva = false;
+            const std::optional<ULSTtype> most = visszairas(KezeloKod, [&](ULSTtype& r) {
+                if (r.jelszo.raw() != ellenorzott) return false;
+                r.jelszo = sajat.jelszo;
+                irva = true;
+                return true;
+            });
+            if (!irva) {
+                ui().message(most ? SAJAT_JELSZO_MODOSITVA
+                                  : "Hibás a jelszó megismétlése. Nem mentettem a változást!");
+                return true;
+            }
+            ULSTrek = *most;
             ui().message("Az új jelszót mentettem!");
             naploBejegyzes("Saját jelszó módosítása");
             return true;

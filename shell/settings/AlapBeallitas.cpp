@@ -12,6 +12,7 @@
 #include "core/print/Nyconf.h"
 #include "core/records/Config.h"
 #include "core/text/Szovegek.h"
+#include "platform/Alaphelyzet.h"
 #include "platform/Clock.h"
 #include "platform/Codepage.h"
 #include "platform/Paths.h"
@@ -21,6 +22,37 @@
 namespace lbx {
 
 namespace {
+
+// The print settings as the form opened them (Betoltes): a margin is stored
+// only where the form changed it.
+NYCONFtype nyconfMegnyitott{};
+bool nyconfMegnyitva = false;
+const AlaphelyzetResz alapbeallitasAlaphelyzet(Reteg::shell, "alapbeallitas", [] {
+    nyconfMegnyitott = NYCONFtype{};
+    nyconfMegnyitva = false;
+});
+
+// The form's margins (szamok[2..4]) put into the print settings `most` as
+// the file holds them: a margin the form shows as it was opened keeps the
+// file's value, so another workstation's margin stored meanwhile stays.
+// False, with `most` unchanged, when a margin the form changed was changed
+// in the file too, to another value.
+bool margokBeallitas(NYCONFtype& most, const long long (&szamok)[5]) {
+    const Integer beirt[3] = {static_cast<Integer>(szamok[2]), static_cast<Integer>(szamok[3]),
+                              static_cast<Integer>(szamok[4])};
+    const Integer nyitott[3] = {nyconfMegnyitott.balmargo, nyconfMegnyitott.fentmargo,
+                                nyconfMegnyitott.maxsor};
+    Integer uj[3] = {most.balmargo, most.fentmargo, most.maxsor};
+    for (int i = 0; i < 3; ++i) {
+        if (nyconfMegnyitva && beirt[i] == nyitott[i]) continue;
+        if (nyconfMegnyitva && uj[i] != nyitott[i] && uj[i] != beirt[i]) return false;
+        uj[i] = beirt[i];
+    }
+    most.balmargo = uj[0];
+    most.fentmargo = uj[1];
+    most.maxsor = uj[2];
+    return true;
+}
 
 std::string intbeallUtvonal() { return lbx::szintUtvonal(Szint::P, "intbeall.dta"); }
 
@@ -138,6 +170,8 @@ void Betoltes(AlapBeallAdatok& a) {
                      CONFIGrek);
     egyRekordOlvasas(NYCONFfile, lbx::szintUtvonal(Szint::C, "NYCONF.DTA"), &NYCONFnyitas,
                      NYCONFrek);
+    nyconfMegnyitott = NYCONFrek;
+    nyconfMegnyitva = true;
 
     const CONFIGtype& r = CONFIGrek;
     a.CBadomod = r.adomod;
@@ -364,25 +398,36 @@ bool Mentes(const AlapBeallAdatok& a, const long long (&szamok)[5], double szaz,
     r.bszemeltnap = static_cast<Integer>(szamok[1]);
     r.bszemeltszaz = szaz;
 
-    CONFIGfile.assign(lbx::szintUtvonal(Szint::Y, "CONFIG.DTA"));
-    CONFIGnyitas();
+    // The print settings' margins go into their record as it stands, under
+    // its lock held across the settings' own write: a margin changed on both
+    // workstations refuses the whole store.
+    NYCONFfile.assign(lbx::szintUtvonal(Szint::C, "NYCONF.DTA"));
+    NYCONFnyitas();
     bool irva = false;
-    CONFIGfile.exclusively([&] {
-        if (megnyitott && !configMaradt(*megnyitott)) return;
-        CONFIGfile.seek(0);
-        CONFIGfile.write(&CONFIGrek);
-        CONFIGfile.truncate();
-        irva = true;
+    NYCONFfile.exclusively([&] {
+        NYCONFtype ny = NYCONFrek;
+        if (NYCONFfile.count() > 0) {
+            NYCONFfile.seek(0);
+            NYCONFfile.read(&ny);
+        }
+        if (!margokBeallitas(ny, szamok)) return;
+        CONFIGfile.assign(lbx::szintUtvonal(Szint::Y, "CONFIG.DTA"));
+        CONFIGnyitas();
+        CONFIGfile.exclusively([&] {
+            if (megnyitott && !configMaradt(*megnyitott)) return;
+            CONFIGfile.seek(0);
+            CONFIGfile.write(&CONFIGrek);
+            CONFIGfile.truncate();
+            irva = true;
+        });
+        CONFIGfile.close();
+        if (!irva) return;
+        NYCONFfile.seek(0);
+        NYCONFfile.write(&ny);
+        NYCONFrek = ny;
     });
-    CONFIGfile.close();
+    NYCONFfile.close();
     if (!irva) return false;
-
-    egyRekordOlvasas(NYCONFfile, lbx::szintUtvonal(Szint::C, "NYCONF.DTA"), &NYCONFnyitas,
-                     NYCONFrek);
-    NYCONFrek.balmargo = static_cast<Integer>(szamok[2]);
-    NYCONFrek.fentmargo = static_cast<Integer>(szamok[3]);
-    NYCONFrek.maxsor = static_cast<Integer>(szamok[4]);
-    egyRekordIras(NYCONFfile, lbx::szintUtvonal(Szint::C, "NYCONF.DTA"), &NYCONFnyitas, NYCONFrek);
 
     egyRekordOlvasas(SERVCONFfile, lbx::szintUtvonal(Szint::P, "SERVCONF.DTA"), &SERVCONFnyitas,
                      SERVCONFrek);
@@ -439,6 +484,11 @@ bool Rogzites(const AlapBeallAdatok& a) {
             maradt = configMaradt(megnyitott);
         }
         CONFIGfile.close();
+    }
+    if (maradt) {
+        NYCONFtype ny = NYCONFrek;
+        egyRekordOlvasas(NYCONFfile, lbx::szintUtvonal(Szint::C, "NYCONF.DTA"), &NYCONFnyitas, ny);
+        maradt = margokBeallitas(ny, szamok);
     }
     if (!maradt) {
         lbx::ui().message(CONFIG_MODOSITVA);

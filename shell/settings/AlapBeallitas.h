@@ -94,6 +94,10 @@ inline constexpr const char* CONFIG_MODOSITVA =
 // record the form opened (its work copy crekmunka.dta), looked at before
 // anything is written and again under the lock of the write: settings
 // another workstation stored meanwhile are refused after CONFIG_MODOSITVA.
+// The print margins go into NYCONF.DTA as it stands, under its lock held
+// across that write: a margin the form left as Betoltes opened it keeps what
+// the file holds, and one the form changed that another workstation changed
+// too (to another value) refuses the store the same way.
 bool Rogzites(const AlapBeallAdatok& a);
 
 }  // namespace lbx

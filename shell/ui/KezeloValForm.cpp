@@ -104,7 +104,7 @@ void TKezeloValForm::RendbenGombClick() {
             }
             break;
         case 4:
-            lbx::KezeloModositas(nev, jelszo);
+            if (!lbx::KezeloModositas(nev, jelszo)) return;  // not stored: stays as typed
             break;
     }
     accept();

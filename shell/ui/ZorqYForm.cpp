@@ -198,6 +198,7 @@ void TZorqY::FormActivate() {
     lbx::CegValasztasKezdet k = lbx::CegValasztas();
     CegListaBeolvasas(k.kijelolt);
     if (k.kijelolt < 0) {
+        megnyitott_.reset();
         kontrollok(lbx::uresCegAdatok());
         ECegnev->setFocus();
     } else {
@@ -219,7 +220,10 @@ void TZorqY::CegListaBeolvasas(int sor) {
 
 void TZorqY::kijeloles(int sor) {
     CegListaBeolvasas(sor);
-    if (sor < 0) kontrollok(lbx::uresCegAdatok());
+    if (sor < 0) {
+        megnyitott_.reset();
+        kontrollok(lbx::uresCegAdatok());
+    }
     Lista->setFocus();
 }
 
@@ -241,6 +245,7 @@ lbx::CegAdatok TZorqY::adatok() const {
 
 void TZorqY::ListaClick() {
     auto rek = lbx::ZorqYinput(kijelolt());
+    megnyitott_ = rek;
     if (!rek) {
         kontrollok(lbx::uresCegAdatok());
         return;
@@ -261,6 +266,7 @@ void TZorqY::HozzaadasGombClick() {
     switch (lbx::CegHozzaadas(adatok(), Lista->count() == 0)) {
         case lbx::Hozzaadas::UjBevitel: {
             const lbx::UjCegBevitel uj = lbx::UjBevitelAdatok(adatok());
+            megnyitott_.reset();
             kontrollok(uj.adatok);
             if (uj.megtartott)
                 Ealkonyvtar->setFocus();
@@ -282,7 +288,9 @@ void TZorqY::HozzaadasGombClick() {
 }
 
 void TZorqY::ModositGombClick() {
-    if (lbx::CegModositas(adatok())) CegListaBeolvasas(kijelolt());
+    // A refusal leaves the controls as typed.
+    if (lbx::CegModositas(listapoz, megnyitott_ ? &*megnyitott_ : nullptr, adatok()))
+        CegListaBeolvasas(kijelolt());
 }
 
 void TZorqY::TorlesGombClick() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,4 +106,7 @@ class TZorqY : public QDialog {
     lbx::CegKereso kereso_;
     QString adoszBelepeskor_;
     std::vector<lbx::ZorqYtype> rekordok_;  // the company each line shows
+    // The company the controls were filled from, as read (none: emptied);
+    // "Módosítás" stores over it.
+    std::optional<lbx::ZorqYtype> megnyitott_;
 };

@@ -258,3 +258,42 @@ TEST_F(AlapBeallitas, SettingsAnotherWorkstationStoredMeanwhileAreNotWrittenOver
     EXPECT_EQ(r.kombi, 1);
     EXPECT_EQ(Levag(r.teaor.get()), "8211");
 }
+
+// Another workstation stored the print margins after this form opened the
+// settings (its settings record came out as it was): a margin this form
+// left as shown keeps the other's value while the form's own changes land;
+// a margin both changed, to different values, refuses the whole store.
+TEST_F(AlapBeallitas, PrintMarginsAnotherWorkstationStoredMeanwhileStay) {
+    test::makeFolders(szintUtvonal(Szint::Y, "AUTOMENT"));
+    const std::string nyconf = szintUtvonal(Szint::C, "NYCONF.DTA");
+    auto masikMargo = [&](Integer fent, Integer maxsor) {
+        NYCONFtype ny = egyRekord<NYCONFtype>(nyconf);
+        ny.fentmargo = fent;
+        ny.maxsor = maxsor;
+        irRekord(nyconf, ny);
+    };
+    AlapBeallAdatok a = nyitas();
+    const NYCONFtype nyitott = egyRekord<NYCONFtype>(nyconf);
+    masikMargo(7, 55);
+    a.CBkombi = true;
+    a.EBalMargo = "12";
+    a.EMaxsor = "55";  // what the other stored too
+    ASSERT_TRUE(Rogzites(a)) << ui->report();
+    NYCONFtype ny = egyRekord<NYCONFtype>(nyconf);
+    EXPECT_EQ(ny.balmargo, 12);
+    EXPECT_EQ(ny.fentmargo, 7);
+    EXPECT_EQ(ny.maxsor, 55);
+    EXPECT_EQ(ny.pica, nyitott.pica);
+    EXPECT_EQ(egyRekord<CONFIGtype>(config()).kombi, 1);
+
+    a = nyitas();
+    masikMargo(7, 50);
+    const std::string konfig = test::readFile(config()), masik = test::readFile(nyconf);
+    a.EMaxsor = "60";
+    a.CBkombi = false;
+    ui->expectMessage(CONFIG_MODOSITVA);
+    EXPECT_FALSE(Rogzites(a));
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(test::readFile(config()), konfig);
+    EXPECT_EQ(test::readFile(nyconf), masik);
+}

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/files/Globalis.h"
 #include "core/gates/Kapuk.h"
 #include "platform/Codepage.h"
 #include "platform/InstallSettings.h"
 #include "platform/Secrets.h"
 #include "shell/kezelo/Bejelentkezes.h"
+#include "shell/kezelo/KezeloAdmin.h"
 #include "shell/kezelo/Kezelok.h"
 #include "shell/kezelo/Menupontok.h"
 #include "tests/shell/ShellTeszt.h"
@@ -60,25 +63,6 @@ TEST_F(Bejelentkezes, LoginRules) {
 }
 
 namespace {
-// Appends an operator as an earlier installation stored it: name and
-// password padded with blanks to 30 and scrambled.
-ULSTtype regiKezelo(const std::string& nev, const std::string& jelszo) {
-    auto harminc = [](std::string s) {
-        s = fromUtf8(s);
-        s.resize(30, ' ');
-        return KezeloKodolas(s);
-    };
-    ULSTnyitas();
-    ULSTtype r{};
-    r.nev.setRaw(harminc(nev));
-    r.jelszo.setRaw(harminc(jelszo));
-    r.kod = static_cast<Integer>(ULSTfile.count() + 1);
-    r.aktiv = 1;
-    ULSTfile.append(&r);
-    ULSTfile.close();
-    return r;
-}
-
 std::string ulstBajtok() {
     ULSTnyitas();
     auto recs = ULSTfile.readAll<ULSTtype>();
@@ -181,6 +165,70 @@ TEST_F(Bejelentkezes, EditingAnOperatorNeverNeedsItsPassword) {
     ULSTrek.kod = 42;
     ui->expectMessage("Nem sikerült a visszaírás!");
     EXPECT_FALSE(KezeloModositas("Valaki", ""));
+}
+
+// The users' form opened Szabó Anna for editing; before the clerk stored,
+// a colleague at another workstation changed her record. What the clerk
+// left as shown keeps the colleague's value; a field both changed refuses
+// the store with nothing written, and the dialog's record stays as opened.
+TEST_F(Bejelentkezes, AnEditKeepsWhatAColleagueStoredSinceTheFormOpened) {
+    auto kollega = [&](const std::function<void()>& valtoztat) {
+        const ULSTtype nyitott = ULSTrek;  // this workstation's form
+        valtoztat();
+        ULSTrek = nyitott;
+    };
+    auto atnevezes = [&](const std::string& nev, const std::string& jelszo) {
+        kollega([&] {
+            ASSERT_TRUE(KezeloKivalasztas(2));
+            ui->expectMessage("Módosítás tárolva.");
+            ASSERT_TRUE(KezeloModositas(nev, jelszo));
+        });
+    };
+    auto belep = [](const std::string& nev, const std::string& jelszo) {
+        KezeloBelepes(nev, jelszo);
+        return int(KezeloKod);
+    };
+
+    // The colleague renamed her; the clerk gives a new password only.
+    ASSERT_TRUE(KezeloKivalasztas(2));
+    atnevezes("Szabó Anna Mária", "");
+    ui->expectMessage("Módosítás tárolva.");
+    EXPECT_TRUE(KezeloModositas("Szabó Anna", "Uj4"));  // the name as shown
+    EXPECT_EQ(belep("Szabó Anna Mária", "Uj4"), 3);
+    EXPECT_EQ(kezeloNeve(ULSTrek), "Szabó Anna Mária");
+
+    // The colleague switched her off in the users list; the clerk renames.
+    ASSERT_TRUE(KezeloKivalasztas(2));
+    kollega([] { KListaClick(2, false); });
+    ui->expectMessage("Módosítás tárolva.");
+    EXPECT_TRUE(KezeloModositas("Szabó Anna", ""));
+    EXPECT_EQ(belep("Szabó Anna", "Uj4"), 0);  // off
+    kollega([] { KListaClick(2, true); });
+    EXPECT_EQ(belep("Szabó Anna", "Uj4"), 3);
+
+    // Both renamed her, differently: refused.
+    ASSERT_TRUE(KezeloKivalasztas(2));
+    atnevezes("Szabó Anna Mária", "");
+    const std::string kollegaUtan = ulstBajtok();
+    ui->expectMessage(KEZELO_MODOSITVA);
+    EXPECT_FALSE(KezeloModositas("Szabó Annamária", ""));
+    EXPECT_EQ(ulstBajtok(), kollegaUtan);
+    EXPECT_EQ(kezeloNeve(ULSTrek), "Szabó Anna");  // as the form opened it
+    // Both set a password: refused.
+    ASSERT_TRUE(KezeloKivalasztas(2));
+    atnevezes("Szabó Anna Mária", "Masik6");
+    const std::string jelszoUtan = ulstBajtok();
+    ui->expectMessage(KEZELO_MODOSITVA);
+    EXPECT_FALSE(KezeloModositas("Szabó Anna Mária", "Sajat7"));
+    EXPECT_EQ(ulstBajtok(), jelszoUtan);
+    EXPECT_EQ(belep("Szabó Anna Mária", "Masik6"), 3);
+    // Both gave the same name: nothing to refuse.
+    ASSERT_TRUE(KezeloKivalasztas(2));
+    atnevezes("Szabó A.", "");
+    ui->expectMessage("Módosítás tárolva.");
+    EXPECT_TRUE(KezeloModositas("Szabó A.", "Sajat7"));
+    EXPECT_EQ(belep("Szabó A.", "Sajat7"), 3);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 TEST_F(Bejelentkezes, OwnPasswordChangeInThreeSteps) {

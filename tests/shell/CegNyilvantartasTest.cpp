@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/files/Globalis.h"
 #include "core/print/NyomtFejlec.h"
 #include "core/print/NyomtatFajl.h"
@@ -139,21 +141,32 @@ TEST_F(CegNyilvantartas, ModifyKeepsCodeAndFolder) {
     r.ssz = 12;
     r.orszag.set("HU");
     r.ures.set("tartalek");
-    cegFajl(CEGEK_FAJL, {ceg(1, "Egy", "EGY"), r});
+    const ZorqYtype egy = ceg(1, "Egy", "EGY");
+    cegFajl(CEGEK_FAJL, {egy, r});
+    const ZorqYtype megnyitott = *ZorqYinput(1);
 
     ui->expectAsk("Biztosan módosítunk?", false);
-    EXPECT_FALSE(CegModositas(adatok("Új név", "CEG7")));
+    EXPECT_FALSE(CegModositas(1, &megnyitott, adatok("Új név", "CEG7")));
     ui->expectAsk("Biztosan módosítunk?", true).expectMessage("Az alkönyvtár nem módosítható!");
-    EXPECT_TRUE(CegModositas(adatok("Új név", "CEG8")));
+    EXPECT_TRUE(CegModositas(1, &megnyitott, adatok("Új név", "CEG8")));
+    // Another company's folder typed over the shown one's changes neither.
+    ui->expectAsk("Biztosan módosítunk?", true).expectMessage("Az alkönyvtár nem módosítható!");
+    EXPECT_TRUE(CegModositas(1, &megnyitott, adatok("Új név", "EGY")));
+    // Controls that show no company (emptied for a new one) change none.
+    ui->expectAsk("Biztosan módosítunk?", true).expectMessage("Az alkönyvtár nem módosítható!");
+    EXPECT_TRUE(CegModositas(-1, nullptr, adatok("Új név", "CEG7")));
     ui->expectAsk("Biztosan módosítunk?", true)
         .expectMessage("A cégnevet és a könyvtárnevet ki kell tölteni!");
-    EXPECT_FALSE(CegModositas(adatok("   ", "CEG7")));
+    EXPECT_FALSE(CegModositas(1, &megnyitott, adatok("   ", "CEG7")));
+    EXPECT_EQ(cegekOlvasasa().size(), 2u);
+    EXPECT_EQ(std::memcmp(&cegekOlvasasa()[0], &egy, sizeof egy), 0);
+    EXPECT_EQ(std::memcmp(&cegekOlvasasa()[1], &r, sizeof r), 0);
 
     CegAdatok a = adatok("Új név", "ceg7");
     a.irsz = "1111";
     a.varos = "Pécs";
     ui->expectAsk("Biztosan módosítunk?", true);
-    EXPECT_TRUE(CegModositas(a));
+    EXPECT_TRUE(CegModositas(1, &megnyitott, a));
     ZorqYtype m = cegekOlvasasa()[1];
     EXPECT_EQ(Integer(m.cegkod), 7);
     EXPECT_EQ(m.ssz, 12);
@@ -164,6 +177,56 @@ TEST_F(CegNyilvantartas, ModifyKeepsCodeAndFolder) {
     EXPECT_EQ(m.varos.get(), JobbraTolt("Pécs", 30));
     EXPECT_EQ(m.konyvt.get(), "ceg7");
     EXPECT_EQ(naplo, std::vector<std::string>{"Cég adatainak módosítása: Új név"});
+    EXPECT_TRUE(ui->done()) << ui->report();
+}
+
+// Two workstations opened one company; the other one stored a new address
+// first. This one's store from the form opened before is refused with
+// nothing written or logged, wherever the company stands now; opened again,
+// it lands and the colleague's address stays. A company deleted meanwhile
+// is refused too.
+TEST_F(CegNyilvantartas, AModificationOverACompanyAColleagueChangedMeanwhileIsRefused) {
+    const ZorqYtype egy = ceg(1, "Egy", "EGY"), ketto = ceg(2, "Kettő", "KETTO");
+    ZorqYtype harom = ceg(3, "Három", "HAROM");
+    harom.cim.set("Fő utca 1.");
+    cegFajl(CEGEK_FAJL, {egy, ketto, harom});
+    const std::string fajl = pathJoin({MunkaKonyvtar, CEGEK_FAJL});
+    const ZorqYtype megnyitott = *ZorqYinput(2);
+    const ZorqYtype kollegae = *ZorqYinput(2);
+
+    CegAdatok k = cegAdatok(kollegae);
+    k.cim = "Kossuth tér 2.";
+    ui->expectAsk("Biztosan módosítunk?", true);
+    ASSERT_TRUE(CegModositas(2, &kollegae, k));
+    cegFajl(CEGEK_FAJL, {ketto, cegekOlvasasa()[2]});  // and Egy deleted: Három moves up
+    const std::string kollegaUtan = test::readFile(fajl);
+    naplo.clear();
+
+    CegAdatok a = cegAdatok(megnyitott);
+    a.nev = "Három Kft";
+    ui->expectAsk("Biztosan módosítunk?", true).expectMessage(CEG_ELTUNT_MENTES);
+    EXPECT_FALSE(CegModositas(2, &megnyitott, a));
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(test::readFile(fajl), kollegaUtan);
+    EXPECT_TRUE(naplo.empty());
+
+    const ZorqYtype ujra = *ZorqYinput(1);
+    a = cegAdatok(ujra);
+    a.nev = "Három Kft";
+    ui->expectAsk("Biztosan módosítunk?", true);
+    EXPECT_TRUE(CegModositas(1, &ujra, a));
+    ASSERT_EQ(cegekOlvasasa().size(), 2u);
+    EXPECT_EQ(Levag(cegekOlvasasa()[1].nev.get()), "Három Kft");
+    EXPECT_EQ(Levag(cegekOlvasasa()[1].cim.get()), "Kossuth tér 2.");
+    EXPECT_EQ(std::memcmp(&cegekOlvasasa()[0], &ketto, sizeof ketto), 0);
+
+    const ZorqYtype kettoMegnyitva = *ZorqYinput(0);
+    cegFajl(CEGEK_FAJL, {cegekOlvasasa()[1]});  // Kettő deleted
+    const std::string torlesUtan = test::readFile(fajl);
+    ui->expectAsk("Biztosan módosítunk?", true).expectMessage(CEG_ELTUNT_MENTES);
+    EXPECT_FALSE(CegModositas(0, &kettoMegnyitva, cegAdatok(kettoMegnyitva)));
+    EXPECT_EQ(test::readFile(fajl), torlesUtan);
+    EXPECT_TRUE(ui->done()) << ui->report();
 }
 
 // The register was listed, then another workstation took out the first

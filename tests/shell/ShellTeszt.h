@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/files/Globalis.h"
+#include "platform/Codepage.h"
 #include "platform/Paths.h"
 #include "shell/HasznalatiNaplo.h"
 #include "shell/ShellHorgok.h"
@@ -33,6 +34,9 @@ class ShellTeszt : public AdatTeszt {
     void jog(int kezelo, int ceg, int jog, bool engedely);
     // Appends an operator with UjKezelo and sets its active flag.
     void kezelo(const std::string& nev, const std::string& jelszo, bool aktiv = true);
+    // Appends an operator as an earlier installation stored it: name and
+    // password padded with blanks to 30 and scrambled.
+    static ULSTtype regiKezelo(const std::string& nev, const std::string& jelszo);
 
     std::vector<std::string> naplo;
 };
@@ -86,6 +90,23 @@ inline void ShellTeszt::kezelo(const std::string& nev, const std::string& jelszo
     ULSTfile.seek(ULSTfile.count() - 1);
     ULSTfile.write(&r);
     ULSTfile.close();
+}
+
+inline ULSTtype ShellTeszt::regiKezelo(const std::string& nev, const std::string& jelszo) {
+    auto harminc = [](std::string s) {
+        s = fromUtf8(s);
+        s.resize(30, ' ');
+        return KezeloKodolas(s);
+    };
+    ULSTnyitas();
+    ULSTtype r{};
+    r.nev.setRaw(harminc(nev));
+    r.jelszo.setRaw(harminc(jelszo));
+    r.kod = static_cast<Integer>(ULSTfile.count() + 1);
+    r.aktiv = 1;
+    ULSTfile.append(&r);
+    ULSTfile.close();
+    return r;
 }
 
 }  // namespace lbx::test

@@ -68,8 +68,8 @@ TEST_F(CegMozgatasTobbPeldany, WhatTheOtherWorkstationDidMeanwhileStays) {
          {1}},
         {"Három modified",
          {c1, c2, c3, c4},
-         [](const std::vector<ZorqYtype>&) {
-             return CegModositas(cegAdatok(ceg(3, "Három Kft", "HAROM")));
+         [](const std::vector<ZorqYtype>& l) {
+             return CegModositas(2, &l[2], cegAdatok(ceg(3, "Három Kft", "HAROM")));
          },
          elsoTorlese,
          nullptr,

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "core/files/Globalis.h"
 #include "shell/AlapNyomtato.h"
@@ -16,6 +17,7 @@
 #include "shell/ui/KezeloForm.h"
 #include "shell/ui/KezeloValForm.h"
 #include "tests/shell/ShellTeszt.h"
+#include "tests/support/ui/ElutasitottMentes.h"
 
 using namespace lbx;
 
@@ -92,6 +94,34 @@ TEST_F(KezeloFormok, EditDialogNeverShowsThePassword) {
     d.RendbenGomb->click();
     KezeloBelepes("Szabó Anna", "Szilva3");
     EXPECT_EQ(KezeloKod, 2);
+}
+
+// The edit dialog opened Szabó Anna; a colleague renamed her meanwhile; the
+// clerk's new name is refused and the dialog stays open as typed.
+TEST_F(KezeloFormok, ARefusedEditKeepsTheDialogAsTyped) {
+    const std::string fajl = szintUtvonal(Szint::D, "ULST.DTA");
+    test::elutasitottMentesek({{
+        "a name changed meanwhile",
+        [] {
+            EXPECT_TRUE(KezeloKivalasztas(1));
+            auto d = std::make_unique<TKezeloValForm>();
+            d->mit = 4;
+            test::ElutasitottLap l{nullptr, d->Edit1, d->RendbenGomb};
+            l.lap = std::move(d);
+            return l;
+        },
+        [] {
+            ULSTtype r = ULSTrek;
+            kezeloNevBeallitas(r, "Szabó Anna Mária");
+            ULSTnyitas();
+            ULSTfile.seek(1);
+            ULSTfile.write(&r);
+            ULSTfile.close();
+        },
+        [fajl] { return fajl; },
+        "Szabó Annamária",
+        KEZELO_MODOSITVA,
+    }});
 }
 
 TEST_F(KezeloFormok, LoginDialog) {

@@ -11,6 +11,8 @@
 
 #include "core/files/Globalis.h"
 #include "shell/ceg/CegLista.h"
+#include "shell/ceg/CegMuveletek.h"
+#include "core/text/Szovegek.h"
 #include "shell/ceg/ZorqY.h"
 #include "shell/ui/ZorqYForm.h"
 #include "tests/shell/ShellTeszt.h"
@@ -196,6 +198,45 @@ TEST_F(ZorqYForm, TypingOverAShownCompanyAndAddingKeepsWhatWasTypedAndSaysWhy) {
     EXPECT_EQ(naplo, std::vector<std::string>{"Új cég felvitele: Delta Zrt"});
     EXPECT_EQ(cegekOlvasasa().back().adosz.get(), "44444444-4-04");
     EXPECT_EQ(cegekOlvasasa().back().varos.get(), "");
+}
+
+// The form shows Béta; another workstation stores Béta's new address; the
+// clerk types a new name and presses "Módosítás": refused, the form stays as
+// typed and the register as the colleague left it. Esc opens Béta again as
+// it stands, and the same change then lands beside the colleague's address.
+TEST_F(ZorqYForm, AModificationRefusedForAColleaguesChangeKeepsWhatWasTyped) {
+    listaPozicioIras(1);
+    megnyitas();
+    ASSERT_EQ(forma->Ealkonyvtar->text(), "BETA");
+    ZorqYtype beta = ceg(2, "Béta Kft", "BETA", "22222222-2-02");
+    beta.cim.set("Új utca 5.");
+    cegFajl(CEGEK_FAJL, {ceg(1, "Alfa Bt", "ALFA", "11111111-1-01"), beta,
+                         ceg(3, "Gamma kft", "GAMMA", "33333333-3-03")});
+    const std::string fajl = pathJoin({MunkaKonyvtar, CEGEK_FAJL});
+    const std::string kollegaUtan = test::readFile(fajl);
+
+    forma->ECegnev->setFocus();
+    forma->ECegnev->setText(QString::fromUtf8("Béta Zrt"));
+    ui->expectAsk("Biztosan módosítunk?", true).expectMessage(CEG_ELTUNT_MENTES);
+    forma->ModositGomb->click();
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_TRUE(forma->isVisible());
+    EXPECT_EQ(forma->ECegnev->text(), QString::fromUtf8("Béta Zrt"));
+    EXPECT_TRUE(forma->Ecim->text().isEmpty());
+    EXPECT_EQ(forma->Lista->currentRow(), 1);
+    EXPECT_EQ(test::readFile(fajl), kollegaUtan);
+    EXPECT_TRUE(naplo.empty());
+
+    forma->ECegnev->setFocus();
+    billentyu(forma->ECegnev, Qt::Key_Escape);
+    EXPECT_EQ(forma->Ecim->text(), QString::fromUtf8("Új utca 5."));
+    forma->ECegnev->setText(QString::fromUtf8("Béta Zrt"));
+    ui->expectAsk("Biztosan módosítunk?", true);
+    forma->ModositGomb->click();
+    EXPECT_TRUE(ui->done()) << ui->report();
+    EXPECT_EQ(Levag(cegekOlvasasa()[1].nev.get()), "Béta Zrt");
+    EXPECT_EQ(Levag(cegekOlvasasa()[1].cim.get()), "Új utca 5.");
+    EXPECT_EQ(naplo, std::vector<std::string>{"Cég adatainak módosítása: Béta Zrt"});
 }
 
 TEST_F(ZorqYForm, ArchiveListRestoresAndTheRegisterFollows) {
