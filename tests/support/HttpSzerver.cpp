@@ -15,6 +15,14 @@ void portraVar(pid_t pid, int port) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
+// Serves the folder as "python3 -m http.server" does, on the loopback only.
+const char* kHttpProgram = R"(
+import functools, http.server, sys
+port, folder = sys.argv[1:3]
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
+http.server.ThreadingHTTPServer(('127.0.0.1', int(port)), handler).serve_forever()
+)";
+
 const char* kHttpsProgram = R"(
 import functools, http.server, ssl, sys
 port, folder, cert, key, target = sys.argv[1:6]
@@ -39,8 +47,8 @@ srv.serve_forever()
 
 HttpSzerver::HttpSzerver(const std::string& konyvtar) {
     port_ = szabadPort();
-    pid_ = csendesInditas({"/usr/bin/python3", "-m", "http.server", std::to_string(port_), "--bind",
-                           "127.0.0.1", "--directory", konyvtar});
+    pid_ = csendesInditas({"/usr/bin/python3", "-c", szulovelVegzodoPython(kHttpProgram),
+                           std::to_string(port_), konyvtar});
     portraVar(pid_, port_);
 }
 
@@ -53,8 +61,8 @@ HttpsSzerver::HttpsSzerver(const std::string& konyvtar, const std::string& tanus
                           "-addext", "subjectAltName=IP:127.0.0.1"}))
         return;
     port_ = szabadPort();
-    pid_ = csendesInditas({"/usr/bin/python3", "-c", kHttpsProgram, std::to_string(port_), konyvtar,
-                           cert_, key, atiranyitas});
+    pid_ = csendesInditas({"/usr/bin/python3", "-c", szulovelVegzodoPython(kHttpsProgram),
+                           std::to_string(port_), konyvtar, cert_, key, atiranyitas});
     portraVar(pid_, port_);
 }
 

@@ -38,12 +38,7 @@ std::vector<std::vector<std::string>> tabosSorok(const std::string& fajl) {
 }
 
 const char* kSzerverProgram = R"(
-import asyncio, base64, ctypes, os, signal, ssl, sys
-# Ends with the program that started it, also when that one is killed.
-parent = os.getppid()
-ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
-if os.getppid() != parent:
-    sys.exit(0)
+import asyncio, base64, os, signal, ssl, sys
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 (mode, port, cert, key, user, pwd, offer, outdir, refuse, echo, limit, ending,
  store_close, rcpt_close, stall, stall_rcpt, cert2, key2) = sys.argv[1:19]
@@ -253,7 +248,7 @@ SmtpSzerver::SmtpSzerver(const std::string& mappa, const std::string& cert,
     };
     pid_ = csendesInditas({"/usr/bin/python3",
                            "-c",
-                           smtp_szerver::kSzerverProgram,
+                           szulovelVegzodoPython(smtp_szerver::kSzerverProgram),
                            b.implicitTls ? "implicit" : "starttls",
                            std::to_string(port_),
                            cert,

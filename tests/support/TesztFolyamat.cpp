@@ -62,6 +62,15 @@ bool csendesFuttatas(const std::vector<std::string>& args) {
     return p > 0 && ::waitpid(p, &st, 0) == p && WIFEXITED(st) && WEXITSTATUS(st) == 0;
 }
 
+std::string szulovelVegzodoPython(const std::string& program) {
+    return R"(import ctypes as _ctypes, os as _os, signal as _signal, sys as _sys
+_parent = _os.getppid()
+_ctypes.CDLL(None).prctl(1, _signal.SIGTERM)  # PR_SET_PDEATHSIG
+if _os.getppid() != _parent:
+    _sys.exit(0)
+)" + program;
+}
+
 void leallitas(pid_t pid) {
     if (pid <= 0) return;
     ::kill(pid, SIGTERM);

@@ -20,5 +20,9 @@ pid_t csendesInditas(const std::vector<std::string>& args);
 bool csendesFuttatas(const std::vector<std::string>& args);
 // Ends a started process and waits for it (a pid of 0 or less: nothing).
 void leallitas(pid_t pid);
+// The Python program `program` (run with python3 -c) preceded by lines that
+// make it end with the process that started it, also when that one is
+// killed, so a killed test leaves no server running.
+std::string szulovelVegzodoPython(const std::string& program);
 
 }  // namespace lbx::test
