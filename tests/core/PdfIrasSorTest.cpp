@@ -200,6 +200,18 @@ TEST_F(PdfIrasSorTeszt, WithoutAJobMakerThePdfIsMadeAtOnce) {
     EXPECT_EQ(readFile(pathJoin({mappa, "x.pdf"})), "x");
 }
 
+// No job maker: each PDF, its own name as content, is written into its side
+// file and placed by itself, as the one-after-the-other run places it.
+void egyenkentElhelyezve() {
+    setPdfMunkaKeszito({});
+    setPdfKeszito([](const std::string& ut) {
+        const std::string resz = kimenoOldalfajl(ut);
+        writeFile(resz, fileNameOf(ut));
+        kimenoOldalfajlElhelyezes(resz, ut);
+        return true;
+    });
+}
+
 std::vector<std::string> atnezesek;  // the folders a sweep listed
 void atnezesFelvetel(const std::string& m) { atnezesek.push_back(m); }
 
@@ -208,13 +220,7 @@ void atnezesFelvetel(const std::string& m) { atnezesek.push_back(m); }
 // each. A side file that an ended process left during the run goes with the
 // first file placed there after the run.
 TEST_F(PdfIrasSorTeszt, OneAfterTheOtherTheFolderIsSweptOnceARun) {
-    setPdfMunkaKeszito({});
-    setPdfKeszito([](const std::string& ut) {
-        const std::string resz = kimenoOldalfajl(ut);
-        writeFile(resz, fileNameOf(ut));
-        kimenoOldalfajlElhelyezes(resz, ut);
-        return true;
-    });
+    egyenkentElhelyezve();
     atnezesek.clear();
     oldalfajlAtnezes = atnezesFelvetel;
     const pid_t vege = gyerekben([] {});
@@ -248,13 +254,7 @@ void mappaOlvasasFelvetel(const std::string& m) { olvasottMappak.push_back(m); }
 // another spelling is placed over; one that went meanwhile has the folder
 // read again, and the PDF gets the spelling given.
 TEST_F(PdfIrasSorTeszt, OneAfterTheOtherTheFolderIsReadOnceForTheRunsNewNames) {
-    setPdfMunkaKeszito({});
-    setPdfKeszito([](const std::string& ut) {
-        const std::string resz = kimenoOldalfajl(ut);
-        writeFile(resz, fileNameOf(ut));
-        kimenoOldalfajlElhelyezes(resz, ut);
-        return true;
-    });
+    egyenkentElhelyezve();
     writeFile(pathJoin({mappa, "P5.PDF"}), "old");
     writeFile(pathJoin({mappa, "P39.PDF"}), "old");
     olvasottMappak.clear();
