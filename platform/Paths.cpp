@@ -104,6 +104,22 @@ std::vector<std::string> folderNames(const std::string& folder) {
     return nevek;
 }
 
+FolderNameIndex::FolderNameIndex(const std::string& folder) {
+    for (const std::string& n : folderNames(folder)) add(n);
+}
+
+std::optional<std::string> FolderNameIndex::find(const std::string& name) const {
+    if (holds(name)) return name;
+    const auto it = folded_.find(caseFolded(name));
+    if (it == folded_.end()) return std::nullopt;
+    return it->second;
+}
+
+void FolderNameIndex::add(const std::string& name) {
+    exact_.insert(name);
+    folded_.emplace(caseFolded(name), name);
+}
+
 std::string findPath(std::string_view p) {
     std::string path = normalizePath(p);
     if (path.empty() || exists(path)) return path;

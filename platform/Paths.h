@@ -5,8 +5,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace lbx {
@@ -24,6 +27,24 @@ std::string caseFolded(std::string name);
 // The names in a folder ("." and ".." among them), as read once; empty when it
 // cannot be read.
 std::vector<std::string> folderNames(const std::string& folder);
+// A folder's names as read once (folderNames), so that a run placing file
+// after file finds a name without regard to letter case as findPath does,
+// without reading the folder again for each; the run adds the names it makes.
+class FolderNameIndex {
+  public:
+    FolderNameIndex() = default;
+    explicit FolderNameIndex(const std::string& folder);
+    // The name in the spelling the folder holds it in: as given when it holds
+    // that, else the first name read that differs only in letter case.
+    std::optional<std::string> find(const std::string& name) const;
+    // Held exactly as written.
+    bool holds(const std::string& name) const { return exact_.count(name) > 0; }
+    void add(const std::string& name);
+
+  private:
+    std::unordered_map<std::string, std::string> folded_;  // lower case -> first name
+    std::unordered_set<std::string> exact_;
+};
 // Test seam: called each time a name lookup or folderNames reads a folder's
 // names. None by default.
 using FolderReadHook = void (*)(const std::string& folder);

@@ -342,27 +342,13 @@ std::string KimenoFutas::celNev(const std::string& utvonal, bool& volt) {
     auto it = mappak_.find(mappa);
     if (it == mappak_.end()) {
         elhagyottOldalfajlokMappaban(mappa);
-        Mappa m;
-        for (const std::string& n : folderNames(mappa)) {
-            m.nevek.emplace(n);
-            m.kisbetus.emplace(caseFolded(n), n);
-        }
-        it = mappak_.emplace(mappa, std::move(m)).first;
+        it = mappak_.emplace(mappa, FolderNameIndex(mappa)).first;
     }
-    Mappa& m = it->second;
-    std::string talalt = nev;
-    volt = true;
-    if (!m.nevek.count(nev)) {
-        const auto k = m.kisbetus.find(caseFolded(nev));
-        if (k != m.kisbetus.end())
-            talalt = k->second;
-        else {
-            m.nevek.emplace(nev);
-            m.kisbetus.emplace(caseFolded(nev), nev);
-            volt = false;
-        }
-    }
-    return mappa.empty() ? talalt : pathJoin({mappa, talalt});
+    const std::optional<std::string> talalt = it->second.find(nev);
+    volt = talalt.has_value();
+    if (!volt) it->second.add(nev);
+    const std::string& n = volt ? *talalt : nev;
+    return mappa.empty() ? n : pathJoin({mappa, n});
 }
 
 namespace {

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/files/IOEredmeny.h"
+#include "platform/Paths.h"
 
 namespace lbx {
 
@@ -182,10 +183,6 @@ class KimenoFutas {
     // The names of a folder the run writes into, read once at its first
     // write there (a name is looked up without regard to letter case as
     // findPath does, without reading the folder again for each file).
-    struct Mappa {
-        std::unordered_map<std::string, std::string> kisbetus;  // lower case -> first name
-        std::unordered_set<std::string> nevek;                  // every name
-    };
     // The name as found, and whether the folder held it.
     std::string celNev(const std::string& utvonal, bool& volt);
     // Fails the run with `e` (the first failure): removes every side file.
@@ -194,7 +191,7 @@ class KimenoFutas {
 
     std::vector<Fajl> fajlok_;
     std::unordered_map<std::string, std::size_t> hely_;  // name -> index in fajlok_
-    std::unordered_map<std::string, Mappa> mappak_;
+    std::unordered_map<std::string, FolderNameIndex> mappak_;
     std::vector<std::pair<std::string, std::string>> munkaFajlok_;  // path, bytes
     std::size_t irasok_ = 0;
     bool lezarva_ = false;

@@ -198,23 +198,18 @@ std::string futasbanTalaltUtvonal(const std::string& utvonal) {
     if (!futas || folderOf(p).empty() || !isPlainName(nev)) return findPath(p);
     const std::string mappa = findPath(folderOf(p));
     if (!folderExists(mappa)) return findPath(p);
-    const auto lista = [&] {
-        std::unordered_map<std::string, std::string> m;
-        for (std::string& n : folderNames(mappa)) m.try_emplace(caseFolded(n), std::move(n));
-        return m;
-    };
     const std::string kulcs = futasKulcs(mappa);
     auto it = futas->nevek_.find(kulcs);
     bool friss = it == futas->nevek_.end();
-    if (friss) it = futas->nevek_.emplace(kulcs, lista()).first;
+    if (friss) it = futas->nevek_.emplace(kulcs, FolderNameIndex(mappa)).first;
     for (;;) {
-        const auto k = it->second.find(caseFolded(nev));
-        if (k == it->second.end()) return pathJoin({mappa, nev});
-        const std::string talalt = pathJoin({mappa, k->second});
+        const std::optional<std::string> n = it->second.find(nev);
+        if (!n) return pathJoin({mappa, nev});
+        const std::string talalt = pathJoin({mappa, *n});
         if (fileExists(talalt)) return talalt;
         if (friss) return pathJoin({mappa, nev});
         // Gone since the list was read: read it again.
-        it->second = lista();
+        it->second = FolderNameIndex(mappa);
         friss = true;
     }
 }
@@ -225,8 +220,7 @@ void futasbanElhelyezve(const std::string& cel) {
     const std::string p = normalizePath(cel);
     const auto it = futas->nevek_.find(futasKulcs(folderOf(p)));
     if (it == futas->nevek_.end()) return;
-    const std::string nev = fileNameOf(p);
-    it->second.insert_or_assign(caseFolded(nev), nev);
+    it->second.add(fileNameOf(p));
 }
 
 std::vector<MaradtOldalfajl> maradtOldalfajlok(const std::string& mappa) {

@@ -12,8 +12,9 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "platform/Paths.h"
 
 namespace lbx {
 
@@ -51,10 +52,8 @@ class OldalfajlFutas {
     friend void elhagyottOldalfajlokFutasban(const std::string& mappa);
     friend std::string futasbanTalaltUtvonal(const std::string& utvonal);
     friend void futasbanElhelyezve(const std::string& cel);
-    std::set<std::string> mappak_;  // swept by this run
-    // Each folder's names as the run knows them: in lower case, each with
-    // its own spelling.
-    std::map<std::string, std::unordered_map<std::string, std::string>> nevek_;
+    std::set<std::string> mappak_;                  // swept by this run
+    std::map<std::string, FolderNameIndex> nevek_;  // each folder's names as the run knows them
     OldalfajlFutas* elozo_ = nullptr;
 };
 

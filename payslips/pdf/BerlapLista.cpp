@@ -292,18 +292,12 @@ bool BerlapFuttatasAdatok::Elokeszites() {
     return van;
 }
 
-BerlapPdfMappa::BerlapPdfMappa(const std::string& mappa) : mappa_(findPath(mappa)) {
-    for (const std::string& n : folderNames(mappa_)) {
-        nevek_.emplace(caseFolded(n), n);
-        pontosan_.insert(n);
-    }
-}
+BerlapPdfMappa::BerlapPdfMappa(const std::string& mappa)
+    : mappa_(findPath(mappa)), nevek_(mappa_) {}
 
 void BerlapPdfMappa::regiTorles(const std::string& nev) const {
-    if (pontosan_.count(nev)) return;
-    const auto it = nevek_.find(caseFolded(nev));
-    if (it != nevek_.end() && it->second != nev)
-        std::remove(pathJoin({mappa_, it->second}).c_str());
+    const std::optional<std::string> regi = nevek_.find(nev);
+    if (regi && *regi != nev) std::remove(pathJoin({mappa_, *regi}).c_str());
 }
 
 bool berlapKonyvtarRendben(const std::string& mappa) {

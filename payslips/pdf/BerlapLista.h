@@ -9,13 +9,12 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "core/records/Berrekordok.h"
 #include "core/records/Dolgozo.h"
 #include "core/records/Jogviszony.h"
+#include "platform/Paths.h"
 #include "core/records/Kotelezettseg.h"
 #include "core/records/Munkaadat.h"
 #include "core/records/Munkaido.h"
@@ -131,8 +130,7 @@ class BerlapPdfMappa {
 
   private:
     std::string mappa_;
-    std::unordered_map<std::string, std::string> nevek_;  // lower case -> first name
-    std::unordered_set<std::string> pontosan_;            // every name as written
+    FolderNameIndex nevek_;
 };
 
 // The folder of a run checked (the operator may create a missing one); when
