@@ -8,6 +8,7 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/IOEredmeny.h"
+#include "core/files/RecordFile.h"
 #include "core/files/RecordIo.h"
 #include "core/text/Szovegek.h"
 #include "platform/Paths.h"
@@ -25,12 +26,7 @@ constexpr const char* EGYEB_SOR = "egyeb 1\n";
 
 // The whole file held: a lock of its open file, so it is gone with the
 // process that holds it.
-bool zarolas(int fd) {
-    struct flock l {};
-    l.l_type = F_WRLCK;
-    l.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_SETLK, &l) == 0;
-}
+bool zarolas(int fd) { return lockWhole(fd, LockKind::Exclusive, false); }
 
 std::string evJel() { return findPath(szintUtvonal(Szint::Y, ATVETEL_JEL)); }
 

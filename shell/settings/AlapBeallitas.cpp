@@ -316,25 +316,17 @@ bool configMaradt(const CONFIGtype& megnyitott) {
     return std::memcmp(&most, &megnyitott, sizeof most) == 0;
 }
 
-// The safety copy of the record as it was when the form opened.
-bool CrekKorabbiMentese() {
+// The safety copy of the record as it was when the form opened (`regi`, as
+// megnyitottConfig read it; nullptr: none could be read).
+bool CrekKorabbiMentese(const CONFIGtype* regi) {
     std::string cel = CrekKorabbiMentesUtvonal();
     bool kesz = false;
-    if (KonyvtarEllenorzes(cel, true)) {
-        lbx::RecordFile munka(sizeof(CONFIGtype));
-        munka.assign(CrekMunkaUtvonal());
-        if (munka.tryOpen() == lbx::IOEredmeny::Rendben) {
-            CONFIGtype regi{};
-            if (munka.count() > 0) {
-                munka.read(&regi);
-                lbx::RecordFile mentes(sizeof(CONFIGtype));
-                mentes.assign(lbx::findPath(cel));
-                mentes.replaceAll(&regi, 1);
-                mentes.close();
-                kesz = true;
-            }
-            munka.close();
-        }
+    if (KonyvtarEllenorzes(cel, true) && regi) {
+        lbx::RecordFile mentes(sizeof(CONFIGtype));
+        mentes.assign(lbx::findPath(cel));
+        mentes.replaceAll(regi, 1);
+        mentes.close();
+        kesz = true;
     }
     if (!kesz)
         lbx::ui().message(
@@ -494,7 +486,7 @@ bool Rogzites(const AlapBeallAdatok& a) {
         lbx::ui().message(CONFIG_MODOSITVA);
         return false;
     }
-    if (!CrekKorabbiMentese()) return false;
+    if (!CrekKorabbiMentese(ismert ? &megnyitott : nullptr)) return false;
 
     if (std::FILE* f = std::fopen(lbx::findPath(intbeallUtvonal()).c_str(), "wb")) {
         std::fputc(a.CBintFriss ? 1 : 0, f);
