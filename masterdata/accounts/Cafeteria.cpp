@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstring>
 #include <optional>
 
 #include "core/files/Fajlok.h"
@@ -37,10 +36,6 @@ struct MunkaEredet {
 MunkaEredet munkaEredet;
 const AlaphelyzetResz cafeteriaAlaphelyzet(Reteg::masterdata, "cafeteria munkamasolat",
                                            [] { munkaEredet = {}; });
-
-bool bajtraAzonos(const CAFBtype& a, const CAFBtype& b) {
-    return std::memcmp(&a, &b, sizeof(CAFBtype)) == 0;
-}
 
 std::string szamlaSzoveg(const CAFBtype& r) {
     return Levag(r.kod.get()) + " " + Levag(r.szla.get());
@@ -132,7 +127,7 @@ void CAFvisszairas() {
         std::vector<CAFBtype> recs = f.readAll<CAFBtype>();
         std::vector<bool> hasznalt(recs.size(), false), torlendo(recs.size(), false);
         auto helye = [&](const CAFBtype& r) {
-            return mutatottHelye(recs, r, bajtraAzonos,
+            return mutatottHelye(recs, r, azonosBajtok<CAFBtype>,
                                  [&](std::size_t i) { return static_cast<bool>(hasznalt[i]); });
         };
         bool valtozott = false;
@@ -155,7 +150,7 @@ void CAFvisszairas() {
                 continue;
             }
             const std::int64_t h = helye(*eredet[i]);
-            if (bajtraAzonos(r, *eredet[i])) {
+            if (azonosBajtok<CAFBtype>(r, *eredet[i])) {
                 if (h >= 0) hasznalt[static_cast<std::size_t>(h)] = true;
                 continue;
             }

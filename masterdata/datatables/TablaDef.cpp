@@ -1,7 +1,6 @@
 #include "masterdata/datatables/TablaDef.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/files/Fajlok.h"
 #include "core/files/Globalis.h"
@@ -18,11 +17,6 @@ std::vector<TABLADEFtype> definiciok() {
     ADATLAPDEFnyitas();
     ZarasVegen zaras(ADATLAPDEFfile);
     return ADATLAPDEFfile.readAll<TABLADEFtype>();
-}
-
-// One row: its bytes.
-bool tdAzonos(const TABLADEFtype& a, const TABLADEFtype& b) {
-    return std::memcmp(&a, &b, sizeof(TABLADEFtype)) == 0;
 }
 
 }  // namespace
@@ -69,20 +63,17 @@ bool TDolvasas(int rekordszam) {
 }
 
 int TDmegnyitas(const TDsor& valasztott) {
-    const std::int64_t hely = mutatottMegnyitasa(
-        definiciok(), valasztott.rekord, ListaAzonosito(valasztott.szoveg),
-        [](const TABLADEFtype& a, const TABLADEFtype& b) {
-            return std::memcmp(&a, &b, sizeof(TABLADEFtype)) == 0;
-        },
-        TABLADEFrek);
+    const std::int64_t hely =
+        mutatottMegnyitasa(definiciok(), valasztott.rekord, ListaAzonosito(valasztott.szoveg),
+                           azonosBajtok<TABLADEFtype>, TABLADEFrek);
     if (hely < 0) ui().message(TD_ELTUNT_MEGNYITAS);
     return static_cast<int>(hely);
 }
 
 TorlesEredmeny TDtorles(const TDsor& valasztott) {
     if (!ui().ask(TD_TORLES_KERDES)) return TorlesEredmeny::maradt;
-    const auto torolt =
-        mutatottKivetele(ADATLAPDEFfile, valasztott.rekord, tdAzonos, std::string());
+    const auto torolt = mutatottKivetele(ADATLAPDEFfile, valasztott.rekord,
+                                         azonosBajtok<TABLADEFtype>, std::string());
     if (!torolt) {
         ui().message(
             "A sort időközben törölték vagy módosították, ezért nem töröltem. Frissítse a listát!");
@@ -102,7 +93,7 @@ int TDmozgatas(const std::vector<TDsor>& sorok, int sor, bool fel) {
     std::int64_t uj = -1;
     const bool kesz =
         mutatottCsere<TABLADEFtype>(ADATLAPDEFfile, [&](const std::vector<TABLADEFtype>& recs) {
-            const auto h = szomszedosHelyek(recs, felso, also, tdAzonos,
+            const auto h = szomszedosHelyek(recs, felso, also, azonosBajtok<TABLADEFtype>,
                                             [](const TABLADEFtype&) { return true; });
             uj = fel ? h.first : h.second;
             return h;

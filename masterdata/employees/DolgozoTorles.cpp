@@ -4,7 +4,6 @@
 // while the year's stored results are held, see EviEredmenyek.h); otherwise each file's deleted
 // records are appended to its log first, then the file is replaced by its surviving records in one
 // step, each under its own lock. Leave, accounts, funds and obligations of the employee stay.
-#include <cstring>
 #include <vector>
 
 #include "core/files/EvZar.h"
@@ -102,11 +101,11 @@ TorlesEredmeny DolgozoTorles(const DolgozoSor& valasztott) {
                 ZarasVegen zaras(DOLGADATfile);
                 RecordFile::Lock zar(DOLGADATfile);
                 std::vector<DRtype> mind = DOLGADATfile.readAll<DRtype>();
-                // Found by its numbers; one whose data a colleague changed
-                // since the list was loaded is refused as a deleted one is.
-                const std::int64_t hely = mutatottHelye(mind, valasztott.rekord, ugyanazDolgozo);
-                if (hely < 0 || std::memcmp(&mind[static_cast<std::size_t>(hely)],
-                                            &valasztott.rekord, sizeof(DRtype)) != 0) {
+                // Found by its bytes as the list showed them (they carry its
+                // numbers); one whose data a colleague changed since the list
+                // was loaded is refused as a deleted one is.
+                const std::int64_t hely = megnyitottHelye(mind, valasztott.rekord, -1);
+                if (hely < 0) {
                     eredmeny = TorlesEredmeny::eltunt;
                     uzenet =
                         "A dolgozót időközben törölték vagy módosították, ezért nem töröltem. "

@@ -10,6 +10,7 @@
 #include "core/records/Dolgozo.h"
 #include "core/records/RekordSegito.h"
 #include "core/text/Szovegek.h"
+#include "masterdata/accounts/SzamlaSegito.h"
 #include "masterdata/obligations/KotSegedek.h"
 #include "platform/Ui.h"
 
@@ -172,9 +173,8 @@ TorlesEredmeny TKBtorles(const ListaElem& valasztott) {
     // Found by its bytes as the list showed them: a split a colleague's
     // sheet changed since the list was loaded is refused as a deleted one.
     std::optional<TKBtype> torolt = naplozottTorles<TKBtype>(
-        TKBfile, valasztott.rekord,
-        [](const TKBtype& a, const TKBtype& b) { return std::memcmp(&a, &b, sizeof a) == 0; },
-        cegFajl(TKB_TOROLT_FAJL), [](const TKBtype& r) { return naploElotag(r) + "bont.törlés"; });
+        TKBfile, valasztott.rekord, azonosBajtok<TKBtype>, cegFajl(TKB_TOROLT_FAJL),
+        [](const TKBtype& r) { return naploElotag(r) + "bont.törlés"; });
     if (!torolt) {
         ui().message(
             "A bejegyzést időközben törölték vagy módosították, ezért nem töröltem. Frissítse a "

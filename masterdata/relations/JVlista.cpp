@@ -1,8 +1,6 @@
 // The legal-relationship list: lines, a new relationship, copy and deletion.
 #include "masterdata/relations/JVlista.h"
 
-#include <cstring>
-
 #include "core/collect/Gyujtesek.h"
 #include "core/dates/Datumok.h"
 #include "core/legal/Kodszovegek.h"
@@ -172,11 +170,11 @@ TorlesEredmeny JVtorles(const JVsor& valasztott) {
             ZarasVegen zaras(JOGVISZfile);
             RecordFile::Lock zar(JOGVISZfile);
             std::vector<JVtype> mind = JOGVISZfile.readAll<JVtype>();
-            // Found by its numbers; one whose data a colleague changed since the
-            // list was loaded is refused as a deleted one is.
-            const std::int64_t hely = mutatottHelye(mind, valasztott.rekord, ugyanazJV);
-            if (hely < 0 || std::memcmp(&mind[static_cast<std::size_t>(hely)], &valasztott.rekord,
-                                        sizeof(JVtype)) != 0) {
+            // Found by its bytes as the list showed them (they carry its
+            // numbers); one whose data a colleague changed since the list was
+            // loaded is refused as a deleted one is.
+            const std::int64_t hely = megnyitottHelye(mind, valasztott.rekord, -1);
+            if (hely < 0) {
                 elutasitas =
                     "A jogviszonyt időközben törölték vagy módosították, ezért nem töröltem. "
                     "Frissítse a listát!";
