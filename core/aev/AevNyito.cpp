@@ -14,6 +14,7 @@
 #include "core/records/Nullazas.h"
 #include "core/text/Szovegek.h"
 #include "platform/Ui.h"
+#include "core/records/RekordSegito.h"
 
 namespace lbx {
 
@@ -91,8 +92,7 @@ bool AEVNYITOtarolas(const AEVnyitoMezok& mezok, const std::optional<AEVtype>& m
         // first one, byte for byte, and a sheet that opened none must find
         // none: another workstation's store meanwhile is not written over.
         const bool valtozatlan =
-            megnyitott ? !regi.empty() && std::memcmp(&regi[0], &*megnyitott, sizeof(AEVtype)) == 0
-                       : regi.empty();
+            megnyitott ? !regi.empty() && azonosBajtok(regi[0], *megnyitott) : regi.empty();
         if (valtozatlan) {
             AEVtype uj{};
             AEVnullazas(uj);

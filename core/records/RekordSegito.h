@@ -17,6 +17,13 @@
 
 namespace lbx {
 
+// Two records the same in every byte (padding included): the identity of a
+// record a list showed or a sheet opened, which refuses one changed since.
+template <class T>
+bool azonosBajtok(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 // A fresh record: every byte 0 (padding included), then the defaults.
 template <class T>
 T ujRekord(void (*nullazas)(T&)) {
@@ -68,7 +75,7 @@ std::int64_t mutatottHelye(const std::vector<T>& recs, const T& mutatott, Azonos
     std::int64_t talalt = -1;
     for (std::size_t i = 0; i < recs.size(); ++i) {
         if (kihagy(i) || !azonos(recs[i], mutatott)) continue;
-        if (std::memcmp(&recs[i], &mutatott, sizeof(T)) == 0) return static_cast<std::int64_t>(i);
+        if (azonosBajtok(recs[i], mutatott)) return static_cast<std::int64_t>(i);
         if (talalt < 0) talalt = static_cast<std::int64_t>(i);
     }
     return talalt;
@@ -146,7 +153,7 @@ bool mutatottCsere(RecordFile& f, Helyek&& helyek) {
 template <class T>
 std::int64_t megnyitottHelye(const std::vector<T>& recs, const T& megnyitott,
                              std::int64_t pozicio) {
-    auto azonos = [&](std::size_t i) { return std::memcmp(&recs[i], &megnyitott, sizeof(T)) == 0; };
+    auto azonos = [&](std::size_t i) { return azonosBajtok(recs[i], megnyitott); };
     if (pozicio >= 0 && static_cast<std::size_t>(pozicio) < recs.size() &&
         azonos(static_cast<std::size_t>(pozicio)))
         return pozicio;
@@ -189,7 +196,7 @@ std::int64_t mutatottMegnyitasa(const std::vector<T>& recs, const T& mutatott,
                                 std::int64_t rekordszam, Azonos&& azonos, T& rekord) {
     std::int64_t hely = -1;
     if (rekordszam >= 0 && static_cast<std::size_t>(rekordszam) < recs.size() &&
-        std::memcmp(&recs[static_cast<std::size_t>(rekordszam)], &mutatott, sizeof(T)) == 0)
+        azonosBajtok(recs[static_cast<std::size_t>(rekordszam)], mutatott))
         hely = rekordszam;
     else
         hely = mutatottHelye(recs, mutatott, azonos);

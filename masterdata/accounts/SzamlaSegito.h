@@ -38,12 +38,6 @@ std::vector<T> fajlRekordjai(RecordFile& f) {
 bool rekordKivetel(RecordFile& f, std::int64_t n);
 // Appends a deleted record to its log (opened by the open-or-create protocol).
 void naploba(const std::string& utvonal, const void* rekord, std::size_t meret);
-// The identity of a deletion that refuses a record changed since the list
-// showed it: its bytes.
-template <class T>
-bool azonosBajtok(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // Removes the record a list line showed (`mutatott`), found again by its
 // identity (`azonos`, see mutatottHelye) under the file's exclusive lock,

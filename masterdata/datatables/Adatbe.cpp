@@ -64,14 +64,11 @@ std::vector<ADATBEtype> ertekekVisszairasa(const std::vector<ADATBEtype>& most,
                 ujak.push_back(r);
             continue;
         }
-        const std::int64_t h = mutatottHelye(
-            recs, tarolt[i],
-            [](const ADATBEtype& a, const ADATBEtype& b) {
-                return std::memcmp(&a, &b, sizeof(ADATBEtype)) == 0;
-            },
-            [&](std::size_t k) { return static_cast<bool>(hasznalt[k]); });
+        const std::int64_t h =
+            mutatottHelye(recs, tarolt[i], azonosBajtok<ADATBEtype>,
+                          [&](std::size_t k) { return static_cast<bool>(hasznalt[k]); });
         if (h >= 0) hasznalt[static_cast<std::size_t>(h)] = true;
-        if (std::memcmp(&r, &tarolt[i], sizeof r) == 0) continue;  // unchanged here
+        if (azonosBajtok(r, tarolt[i])) continue;  // unchanged here
         if (h < 0) {
             elutasitva.push_back(r);  // changed or deleted meanwhile
             continue;

@@ -211,9 +211,7 @@ bool JRbetoltes(int rekordszam) {
 int JRmegnyitas(const JRlistaElem& valasztott) {
     const std::vector<JRtype> recs = osszesRekord<JRtype>(BERDfile, &BERDnyitas);
     const std::int64_t hely = mutatottMegnyitasa(
-        recs, valasztott.rekord, ListaAzonosito(valasztott.sor),
-        [](const JRtype& a, const JRtype& b) { return std::memcmp(&a, &b, sizeof(JRtype)) == 0; },
-        JRrek);
+        recs, valasztott.rekord, ListaAzonosito(valasztott.sor), azonosBajtok<JRtype>, JRrek);
     if (hely < 0) ui().message(JR_ELTUNT_MEGNYITAS);
     return static_cast<int>(hely);
 }
@@ -223,9 +221,7 @@ TorlesEredmeny JRtorles(int melyiket, const JRlistaElem& valasztott) {
     ZarasVegen zaras(BERDfile);
     RecordFile::Lock zar(BERDfile);
     std::vector<JRtype> recs = BERDfile.readAll<JRtype>();
-    const std::int64_t hely = mutatottHelye(
-        recs, valasztott.rekord,
-        [](const JRtype& a, const JRtype& b) { return std::memcmp(&a, &b, sizeof(JRtype)) == 0; });
+    const std::int64_t hely = mutatottHelye(recs, valasztott.rekord, azonosBajtok<JRtype>);
     if (hely < 0) {
         zar.elengedes();
         ui().message(
@@ -245,14 +241,9 @@ bool JRcsere(const JRlistaElem& felso, const JRlistaElem& also) {
     ZarasVegen zaras(BERDfile);
     const JRtype& a = felso.rekord;
     const bool kesz = mutatottCsere<JRtype>(BERDfile, [&](const std::vector<JRtype>& recs) {
-        return szomszedosHelyek(
-            recs, a, also.rekord,
-            [](const JRtype& x, const JRtype& y) {
-                return std::memcmp(&x, &y, sizeof(JRtype)) == 0;
-            },
-            [&](const JRtype& r) {
-                return r.ssz == a.ssz && r.jvssz == a.jvssz && r.JVMssz == a.JVMssz;
-            });
+        return szomszedosHelyek(recs, a, also.rekord, azonosBajtok<JRtype>, [&](const JRtype& r) {
+            return r.ssz == a.ssz && r.jvssz == a.jvssz && r.JVMssz == a.JVMssz;
+        });
     });
     if (!kesz)
         ui().message(

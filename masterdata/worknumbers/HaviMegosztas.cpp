@@ -167,12 +167,8 @@ TorlesEredmeny HMSZtorles(int honap, const MHSZtype* mutatott) {
         ui().message(HMSZ_VALASSZON_SORT);
         return TorlesEredmeny::maradt;
     }
-    const std::optional<MHSZtype> torolt = mutatottKivetele(
-        honapFajl(honap), *mutatott,
-        [](const MHSZtype& a, const MHSZtype& b) {
-            return std::memcmp(&a, &b, sizeof(MHSZtype)) == 0;
-        },
-        std::string());
+    const std::optional<MHSZtype> torolt =
+        mutatottKivetele(honapFajl(honap), *mutatott, azonosBajtok<MHSZtype>, std::string());
     if (!torolt) {
         ui().message(
             "A megosztás sorát időközben törölték vagy módosították, ezért nem töröltem. "
@@ -183,12 +179,9 @@ TorlesEredmeny HMSZtorles(int honap, const MHSZtype* mutatott) {
 }
 
 int HMSZsorMegnyitas(int honap, const MHSZtype& mutatott, int rekordszam) {
-    const std::int64_t hely = mutatottMegnyitasa(
-        fajlRekordjai<MHSZtype>(honapFajl(honap)), mutatott, rekordszam,
-        [](const MHSZtype& a, const MHSZtype& b) {
-            return std::memcmp(&a, &b, sizeof(MHSZtype)) == 0;
-        },
-        MHSZrek);
+    const std::int64_t hely =
+        mutatottMegnyitasa(fajlRekordjai<MHSZtype>(honapFajl(honap)), mutatott, rekordszam,
+                           azonosBajtok<MHSZtype>, MHSZrek);
     if (hely < 0) ui().message(HMSZ_SOR_ELTUNT_MEGNYITAS);
     return static_cast<int>(hely);
 }

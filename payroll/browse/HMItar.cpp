@@ -202,10 +202,9 @@ DuplikaltTorles DuplikaltakTorlese(const std::vector<HMItype>& most,
     std::vector<bool> megy(most.size(), false);
     DuplikaltTorles t;
     for (const HMItype& h : torolni) {
-        const std::int64_t i = mutatottHelye(
-            most, h,
-            [](const HMItype& x, const HMItype& y) { return std::memcmp(&x, &y, sizeof x) == 0; },
-            [&](std::size_t k) { return static_cast<bool>(megy[k]); });
+        const std::int64_t i = mutatottHelye(most, h, azonosBajtok<HMItype>, [&](std::size_t k) {
+            return static_cast<bool>(megy[k]);
+        });
         if (i < 0)
             t.elutasitva.push_back(h);  // changed or deleted meanwhile
         else

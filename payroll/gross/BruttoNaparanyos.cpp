@@ -15,6 +15,7 @@
 #include "payroll/gross/BruttoJovedelem.h"
 #include "payroll/worktime/HaviMunkaido.h"
 #include "platform/Ui.h"
+#include "core/records/RekordSegito.h"
 
 namespace lbx {
 
@@ -205,7 +206,7 @@ bool munkaidoKiiras(BruttoFutas& f) {
     for (std::size_t i = 0; i < recs.size(); ++i) {
         if (recs[i].ssz != f.a.BJ.ssz || recs[i].jvssz != f.a.BJ.jvssz || recs[i].hanyadik != 0)
             continue;
-        if (std::memcmp(&recs[i], &*f.a.HMIbeolvasott, sizeof(HMItype)) != 0) return false;
+        if (!azonosBajtok(recs[i], *f.a.HMIbeolvasott)) return false;
         file.seek(static_cast<std::int64_t>(i));
         file.write(&f.a.HMI);
         f.a.HMIbeolvasott = f.a.HMI;  // the file holds it now

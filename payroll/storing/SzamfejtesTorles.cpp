@@ -150,11 +150,6 @@ bool naplobanVan(const std::string& utvonal, std::uint32_t tol, const std::vecto
     return false;
 }
 
-template <class T>
-bool bajtraEgyenlo(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 // A result's log copy is known by its keys and its storing and deletion times.
 bool ugyanazNaplo(const BJtype& a, const BJtype& b) {
     return std::memcmp(&a, &b, offsetof(BJtype, torlido) + sizeof a.torlido) == 0;
@@ -221,7 +216,7 @@ void munkaidoJavitas(const BJtype& kulcs, const std::string& ev, int honap, cons
         for (const HMItype& r : protokollRekordok<HMItype>(haviFajl(ev, "HMID", honap), IOHiba))
             if (sajatKulcs(r, kulcs)) sajat.push_back(r);
         if (!sajat.empty() &&
-            naplobanVan(haviFajl(ev, "HMTR", honap), t->hmtr, sajat, bajtraEgyenlo<HMItype>)) {
+            naplobanVan(haviFajl(ev, "HMTR", honap), t->hmtr, sajat, azonosBajtok<HMItype>)) {
             RecordFile hmid(sizeof(HMItype));
             torlesNyitas(hmid, haviFajl(ev, "HMID", honap));
             ZarasVegen zaras(hmid);
@@ -376,7 +371,7 @@ bool felbeMaradtJavitas(RecordFile& berj, int honap) {
                 kivetel<JRtype>(
                     berd, [&](const JRtype& r) { return sajatKulcs(r, kulcs); },
                     [&](const std::vector<JRtype>& sorok) {
-                        if (t && !naplobanVan(tbrd, t->tbrd, sorok, bajtraEgyenlo<JRtype>))
+                        if (t && !naplobanVan(tbrd, t->tbrd, sorok, azonosBajtok<JRtype>))
                             naplozas(tbrd, sorok);
                     });
             }

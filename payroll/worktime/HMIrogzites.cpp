@@ -25,6 +25,7 @@
 #include "payroll/worktime/HaviMunkaido.h"
 #include "platform/InstallSettings.h"
 #include "platform/Ui.h"
+#include "core/records/RekordSegito.h"
 
 namespace lbx {
 
@@ -148,8 +149,7 @@ HMIiras hmiRekordIras(int honap, const std::optional<HMItype>& megnyitott) {
     const std::vector<HMItype> recs = HMIDfile.readAll<HMItype>();
     for (std::size_t i = 0; i < recs.size(); ++i)
         if (HMIhezTartozik(recs[i], HMIrek.ssz, HMIrek.jvssz, HMIrek.hanyadik)) {
-            if (!megnyitott || std::memcmp(&recs[i], &*megnyitott, sizeof(HMItype)) != 0)
-                return HMIiras::valtozott;
+            if (!megnyitott || !azonosBajtok(recs[i], *megnyitott)) return HMIiras::valtozott;
             HMIDfile.seek(static_cast<std::int64_t>(i));
             HMIDfile.write(&HMIrek);
             return HMIiras::felulirva;

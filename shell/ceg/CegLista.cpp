@@ -46,7 +46,7 @@ void kodokPotlasa(const std::vector<ZorqYtype>& cegek) {
         RecordFile::Lock zar(CEGEKfile);
         const std::vector<ZorqYtype> most = CEGEKfile.readAll<ZorqYtype>();
         for (std::size_t i = 0; i < most.size(); ++i) {
-            if (std::memcmp(&most[i], &kodnelkul, sizeof(ZorqYtype)) != 0) continue;
+            if (!azonosBajtok(most[i], kodnelkul)) continue;
             ZorqYtype r = most[i];
             r.cegkod = kod;
             CEGEKfile.seek(static_cast<std::int64_t>(i));

@@ -340,7 +340,7 @@ bool CegVisszaallitas(const ArchivSor* valasztott) {
         RecordFile::Lock zar(f);
         auto archiv = f.readAll<ZorqYtype>();
         for (auto it = archiv.begin(); it != archiv.end(); ++it)
-            if (std::memcmp(&*it, &mutatott, sizeof(ZorqYtype)) == 0) {
+            if (azonosBajtok(*it, mutatott)) {
                 archivalt = true;
                 if (!megvan(most)) most.push_back(rek);
                 archiv.erase(it);

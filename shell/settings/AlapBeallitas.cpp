@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "shell/ceg/ZorqY.h"
+#include "core/records/RekordSegito.h"
 
 namespace lbx {
 
@@ -313,7 +314,7 @@ bool configMaradt(const CONFIGtype& megnyitott) {
         CONFIGfile.seek(0);
         CONFIGfile.read(&most);
     }
-    return std::memcmp(&most, &megnyitott, sizeof most) == 0;
+    return azonosBajtok(most, megnyitott);
 }
 
 // The safety copy of the record as it was when the form opened (`regi`, as
