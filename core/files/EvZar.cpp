@@ -13,9 +13,9 @@
 
 #include "core/files/Globalis.h"
 #include "core/files/RecordFile.h"
+#include "core/files/ZarVaras.h"
 #include "platform/Alaphelyzet.h"
 #include "platform/Paths.h"
-#include "platform/Varakozas.h"
 #include "platform/ZarTartas.h"
 
 namespace lbx {
@@ -165,34 +165,29 @@ void megfogva(Zar& z, bool kizarolagos) {
 }
 
 // Waits until `until` for the lock of `z` in short steps, the progress
-// window saying `szoveg` and kept painted between them, zarMutex let go
-// meanwhile (`g` holds it again at the end). A wait the operator gives up
-// (only when this copy holds no other lock, so nothing of an action is
-// written yet) ends as one that ran out: false, errno EWOULDBLOCK; `feladva`
-// tells which.
+// window saying `szoveg` and kept painted between them (lepesenkentVaras),
+// zarMutex let go meanwhile (`g` holds it again at the end). A wait the
+// operator gives up (only when this copy holds no other lock, so nothing of
+// an action is written yet) ends as one that ran out: false, errno
+// EWOULDBLOCK.
 bool lepesenkentVar(std::unique_lock<std::mutex>& g, Zar& z, LockKind kind,
-                    std::chrono::steady_clock::time_point until, const std::string& szoveg,
-                    bool& feladva) {
-    feladva = false;
+                    std::chrono::steady_clock::time_point until, const std::string& szoveg) {
     const bool megszakithato = tartottZarak().empty();
     g.unlock();
     struct Vissza {
         std::unique_lock<std::mutex>& g;
         ~Vissza() { g.lock(); }
     } vissza{g};
-    Varakozas varakozas(szoveg, megszakithato);
-    for (;;) {
-        const auto lepes =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(ZAR_VARAS_LEPES_MS);
-        if (lockWholeUntil(z.fd, kind, std::min(lepes, until))) return true;
-        if (errno != EWOULDBLOCK) return false;
-        if (std::chrono::steady_clock::now() >= until) return false;
-        if (varakozas.lepes() && megszakithato) {
-            feladva = true;
+    switch (lepesenkentVaras(z.fd, kind, until, szoveg, megszakithato)) {
+        case LepesesVaras::Megvan:
+            return true;
+        case LepesesVaras::Feladva:
             errno = EWOULDBLOCK;
-            return false;
-        }
+            break;
+        case LepesesVaras::Nem:
+            break;
     }
+    return false;
 }
 
 // Takes the shared hold; false when there is no lock for the year. Throws
@@ -210,9 +205,8 @@ bool irasKezdesZarolva(std::unique_lock<std::mutex>& g) {
     if (!lockWhole(z->fd, LockKind::Shared, false)) {
         if (errno != EWOULDBLOCK) throw IOError(ioResultFromErrno(errno), fajl);
         const std::string leiras = tartalom(z->fd);
-        bool feladva = false;
         if (!lepesenkentVar(g, *z, LockKind::Shared, hatarido(evZarIrasVarasMs),
-                            evZarVarakozasSzoveg(leiras), feladva)) {
+                            evZarVarakozasSzoveg(leiras))) {
             if (errno != EWOULDBLOCK) throw IOError(ioResultFromErrno(errno), fajl);
             throw EvZarHiba(evZarElutasitasSzoveg(tartalom(z->fd)), fajl);
         }
@@ -304,11 +298,9 @@ EvKizaras::EvKizaras(const std::string& leiras) {
     if (z->melyseg > 0) return;  // a writer of this very copy is in the middle of its action
     if (!lockWhole(z->fd, LockKind::Exclusive, false)) {
         if (errno != EWOULDBLOCK) return;
-        bool feladva = false;
         if (!lepesenkentVar(g, *z, LockKind::Exclusive, hatarido(evZarVisszatoltesVarasMs),
                             "Egy másik munkahely éppen ír a(z) " + EvSzam +
-                                ". év adataiba. A visszatöltés megvárja, amíg befejezi...",
-                            feladva))
+                                ". év adataiba. A visszatöltés megvárja, amíg befejezi..."))
             return;
         // A write of this copy began while it waited: its hold, on the same
         // open file, goes back to the shared one it took.

@@ -488,6 +488,11 @@ std::string futasHibaOka(IOEredmeny e) {
             return "I/O error " + std::to_string(ioKod(e));
     }
 }
+
+// The closing words of a message: the file (or folder) and the cause.
+std::string hibaResz(const std::string& fajl, const IOError& e) {
+    return " A hiba: " + fajl + " (" + futasHibaOka(e.code()) + ").";
+}
 }  // namespace
 
 std::string kimenoFajlUzenet(const IOError& e, const std::string& nemMentve) {
@@ -495,18 +500,17 @@ std::string kimenoFajlUzenet(const IOError& e, const std::string& nemMentve) {
     if (h && h->osszes() > 0 && h->elhelyezett() >= h->osszes())
         return "A fájl a helyére került (" + e.file() +
                "), de a mappát nem sikerült lemezre írni, így egy áramszünet után hiányozhat. "
-               "A mentés megismétlése rendbe teszi a mappát. A hiba: " +
-               folderOf(e.file()) + " (" + futasHibaOka(e.code()) + ").";
-    return nemMentve + " A hiba: " + e.file() + " (" + futasHibaOka(e.code()) + ").";
+               "A mentés megismétlése rendbe teszi a mappát." +
+               hibaResz(folderOf(e.file()), e);
+    return nemMentve + hibaResz(e.file(), e);
 }
 
 std::string megerositetlenIrasUzenet(const IOError& e) {
-    return std::string(LEMEZ_NEM_EROSITETTE_MEG) + " A hiba: " + e.file() + " (" +
-           futasHibaOka(e.code()) + ").";
+    return LEMEZ_NEM_EROSITETTE_MEG + hibaResz(e.file(), e);
 }
 
 std::string kimenoFutasUzenet(const IOError& e) {
-    const std::string ok = " A hiba: " + e.file() + " (" + futasHibaOka(e.code()) + ").";
+    const std::string ok = hibaResz(e.file(), e);
     const auto* h = dynamic_cast<const KimenoFutasHiba*>(&e);
     if (!h || h->elhelyezett() == 0)
         return "Az exportálás hibával zárult, egyik fájl sem került a helyére." + ok;

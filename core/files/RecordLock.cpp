@@ -11,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -23,6 +24,7 @@
 #include "core/files/Oldalfajlok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIo.h"
+#include "core/files/ZarVaras.h"
 #include "platform/Paths.h"
 #include "platform/Varakozas.h"
 #include "platform/ZarTartas.h"
@@ -441,6 +443,18 @@ bool RecordFile::acquire(LockKind kind, bool missingOk) {
     return true;
 }
 
+LepesesVaras lepesenkentVaras(int fd, LockKind kind, std::chrono::steady_clock::time_point until,
+                              const std::string& szoveg, bool megszakithato) {
+    using Ora = std::chrono::steady_clock;
+    Varakozas varakozas(szoveg, megszakithato);
+    for (;;) {
+        const auto lepes = Ora::now() + std::chrono::milliseconds(ZAR_VARAS_LEPES_MS);
+        if (lockWholeUntil(fd, kind, std::min(lepes, until))) return LepesesVaras::Megvan;
+        if (errno != EWOULDBLOCK || Ora::now() >= until) return LepesesVaras::Nem;
+        if (varakozas.lepes() && megszakithato) return LepesesVaras::Feladva;
+    }
+}
+
 bool RecordFile::waitForLock(LockKind kind, bool cancellable) {
     using Ora = std::chrono::steady_clock;
     if (lockWholeUntil(fd_, kind, Ora::now() + std::chrono::milliseconds(zarVarasJelzesMs)))
@@ -448,14 +462,16 @@ bool RecordFile::waitForLock(LockKind kind, bool cancellable) {
     if (errno != EWOULDBLOCK) return false;
     if (kind == LockKind::Shared) cancellable = cancellable && !evTartasAlattIrt();
     const std::string nev = fileNameOf(openedPath_);
-    Varakozas varakozas(zarVarasSzoveg(nev, kind), cancellable);
-    for (;;) {
-        if (lockWholeUntil(fd_, kind, Ora::now() + std::chrono::milliseconds(ZAR_VARAS_LEPES_MS)))
+    switch (lepesenkentVaras(fd_, kind, Ora::time_point::max(), zarVarasSzoveg(nev, kind),
+                             cancellable)) {
+        case LepesesVaras::Megvan:
             return true;
-        if (errno != EWOULDBLOCK) return false;
-        if (varakozas.lepes() && cancellable)
+        case LepesesVaras::Feladva:
             throw ElutasitottIO(zarVarasFeladvaSzoveg(nev, kind), IOEredmeny::Foglalt, path_);
+        case LepesesVaras::Nem:
+            break;
     }
+    return false;
 }
 
 void RecordFile::jelzesKezdete() {
