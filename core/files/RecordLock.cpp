@@ -446,13 +446,29 @@ bool RecordFile::acquire(LockKind kind, bool missingOk) {
 LepesesVaras lepesenkentVaras(int fd, LockKind kind, std::chrono::steady_clock::time_point until,
                               const std::string& szoveg, bool megszakithato) {
     using Ora = std::chrono::steady_clock;
-    Varakozas varakozas(szoveg, megszakithato);
-    for (;;) {
-        const auto lepes = Ora::now() + std::chrono::milliseconds(ZAR_VARAS_LEPES_MS);
-        if (lockWholeUntil(fd, kind, std::min(lepes, until))) return LepesesVaras::Megvan;
-        if (errno != EWOULDBLOCK || Ora::now() >= until) return LepesesVaras::Nem;
-        if (varakozas.lepes() && megszakithato) return LepesesVaras::Feladva;
+    LepesesVaras vege = LepesesVaras::Nem;
+    int hiba = 0;
+    {
+        Varakozas varakozas(szoveg, megszakithato);
+        for (;;) {
+            const auto lepes = Ora::now() + std::chrono::milliseconds(ZAR_VARAS_LEPES_MS);
+            if (lockWholeUntil(fd, kind, std::min(lepes, until))) {
+                vege = LepesesVaras::Megvan;
+                break;
+            }
+            if (errno != EWOULDBLOCK || Ora::now() >= until) {
+                hiba = errno;
+                break;
+            }
+            if (varakozas.lepes() && megszakithato) {
+                vege = LepesesVaras::Feladva;
+                break;
+            }
+        }
     }
+    // The lock's own errno, not what closing the window may have left.
+    if (vege == LepesesVaras::Nem) errno = hiba;
+    return vege;
 }
 
 bool RecordFile::waitForLock(LockKind kind, bool cancellable) {
